@@ -1,0 +1,218 @@
+#include "platform/linux_platform.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <strings.h>
+#include <thread>
+
+namespace fwplat {
+
+namespace {
+
+// Terminal state saved while a key is awaited, so that a signal arriving in
+// the middle of the wait can put the terminal back before the program dies.
+int g_tty_fd = -1;
+struct termios g_saved_tio;
+volatile sig_atomic_t g_tio_saved = 0;
+const int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction g_old_actions[4];
+
+void restore_terminal() {
+    if (g_tio_saved && g_tty_fd >= 0) tcsetattr(g_tty_fd, TCSANOW, &g_saved_tio);
+    g_tio_saved = 0;
+}
+
+void on_signal(int sig) {
+    restore_terminal();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void install_handlers() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int i = 0; i < 4; ++i) sigaction(kSignals[i], &sa, &g_old_actions[i]);
+}
+
+void remove_handlers() {
+    for (int i = 0; i < 4; ++i) sigaction(kSignals[i], &g_old_actions[i], nullptr);
+}
+
+// Scan codes of the keys that a PC console reports as extended keys.
+struct EscapeKey {
+    const char* seq;  // the bytes after ESC
+    int prefix;       // 0 or 224
+    int scan;
+};
+const EscapeKey kEscapeKeys[] = {
+    {"[A", 224, 72},   {"[B", 224, 80},   {"[C", 224, 77},   {"[D", 224, 75},
+    {"[H", 224, 71},   {"[F", 224, 79},   {"OH", 224, 71},   {"OF", 224, 79},
+    {"[1~", 224, 71},  {"[7~", 224, 71},  {"[4~", 224, 79},  {"[8~", 224, 79},
+    {"[2~", 224, 82},  {"[3~", 224, 83},  {"[5~", 224, 73},  {"[6~", 224, 81},
+    {"OP", 0, 59},     {"OQ", 0, 60},     {"OR", 0, 61},     {"OS", 0, 62},
+    {"[11~", 0, 59},   {"[12~", 0, 60},   {"[13~", 0, 61},   {"[14~", 0, 62},
+    {"[15~", 0, 63},   {"[17~", 0, 64},   {"[18~", 0, 65},   {"[19~", 0, 66},
+    {"[20~", 0, 67},   {"[21~", 0, 68},   {"[23~", 224, 133}, {"[24~", 224, 134},
+};
+
+}  // namespace
+
+LinuxPlatform::LinuxPlatform(std::string tty_path) : tty_path_(std::move(tty_path)) {}
+
+LinuxPlatform::~LinuxPlatform() = default;
+
+int LinuxPlatform::read_byte(int timeout_ms) {
+    struct pollfd p = {g_tty_fd, POLLIN, 0};
+    for (;;) {
+        int r = poll(&p, 1, timeout_ms);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return -1;
+        unsigned char c;
+        ssize_t n = read(g_tty_fd, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        return n == 1 ? c : -1;
+    }
+}
+
+int LinuxPlatform::translate_escape() {
+    char seq[8];
+    size_t n = 0;
+    int c = read_byte(30);
+    if (c < 0) return 27;  // a lone Escape key
+    seq[n++] = static_cast<char>(c);
+    if (c == '[' || c == 'O') {
+        // Read up to the final byte of the sequence.
+        for (;;) {
+            c = read_byte(30);
+            if (c < 0) break;
+            if (n < sizeof seq - 1) seq[n++] = static_cast<char>(c);
+            if (c >= 0x40 && c <= 0x7E) break;
+        }
+    }
+    seq[n] = '\0';
+    for (const EscapeKey& k : kEscapeKeys) {
+        if (std::strcmp(k.seq, seq) == 0) {
+            pending_ = k.scan;
+            return k.prefix;
+        }
+    }
+    return 27;
+}
+
+int LinuxPlatform::read_key() {
+    if (pending_ >= 0) {
+        int k = pending_;
+        pending_ = -1;
+        return k;
+    }
+    int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct termios tio;
+    if (tcgetattr(fd, &tio) != 0) {
+        close(fd);
+        return -1;
+    }
+    g_tty_fd = fd;
+    g_saved_tio = tio;
+    g_tio_saved = 1;
+    install_handlers();
+    tio.c_lflag &= ~(ICANON | ECHO);
+    tio.c_iflag &= ~(ICRNL | INLCR | IXON);
+    tio.c_cc[VMIN] = 1;
+    tio.c_cc[VTIME] = 0;
+    tcsetattr(fd, TCSANOW, &tio);
+
+    int key = read_byte(-1);
+    if (key == 27) {
+        key = translate_escape();
+    } else if (key == 127) {
+        key = 8;  // Backspace as the PC console reports it
+    } else if (key == '\n') {
+        key = 13;
+    }
+
+    restore_terminal();
+    remove_handlers();
+    g_tty_fd = -1;
+    close(fd);
+    return key;
+}
+
+void LinuxPlatform::sleep_ms(unsigned ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::time_t LinuxPlatform::now() { return std::time(nullptr); }
+
+std::clock_t LinuxPlatform::cpu_clock() { return std::clock(); }
+
+bool LinuxPlatform::stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+
+namespace {
+LinuxPlatform& default_platform() {
+    static LinuxPlatform p;
+    return p;
+}
+Platform* g_current = nullptr;
+}  // namespace
+
+Platform& current() { return g_current ? *g_current : default_platform(); }
+
+void set_current(Platform* p) { g_current = p; }
+
+int getch_noecho() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return current().read_key();
+}
+
+void sleep_ms(unsigned ms) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    current().sleep_ms(ms);
+}
+
+std::time_t time_now() { return current().now(); }
+
+std::clock_t clock_now() { return current().cpu_clock(); }
+
+bool stdout_is_tty() { return current().stdout_is_terminal(); }
+
+std::string program_dir() {
+    char buf[PATH_MAX + 1];
+    ssize_t n = readlink("/proc/self/exe", buf, PATH_MAX);
+    if (n <= 0) return std::string();
+    buf[n] = '\0';
+    std::string path(buf);
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    return path.substr(0, slash);
+}
+
+bool file_mtime(const char* path, int32_t* mtime) {
+    struct stat st;
+    if (path == nullptr || stat(path, &st) != 0) return false;
+    if (mtime) *mtime = static_cast<int32_t>(st.st_mtime);
+    return true;
+}
+
+int write_through(FILE* f) {
+    if (f == nullptr) return -1;
+    if (std::fflush(f) != 0) return -1;
+    return fsync(fileno(f)) == 0 ? 0 : -1;
+}
+
+bool is_console_name(const char* name) { return name && strcasecmp(name, "CON") == 0; }
+
+}  // namespace fwplat

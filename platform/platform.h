@@ -1,0 +1,63 @@
+// The engine's only door to the console, the clock and the file system's
+// extras.  Everything that waits for a person or for time goes through
+// Platform, so that tests install a ScriptedPlatform and never block.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+namespace fwplat {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // One key from the console, without echo.  Extended keys arrive as two
+    // codes: 0 or 224 first, the key's scan code on the next call.
+    // Returns -1 at once when there is no console to read from.
+    virtual int read_key() = 0;
+
+    virtual void sleep_ms(unsigned ms) = 0;
+
+    // Seconds since the epoch, as the C library's time().
+    virtual std::time_t now() = 0;
+
+    // Processor time in clock ticks, as the C library's clock().
+    virtual std::clock_t cpu_clock() = 0;
+
+    // Whether standard output is a terminal.
+    virtual bool stdout_is_terminal() = 0;
+};
+
+// The platform in force; a LinuxPlatform until set_current() says otherwise.
+Platform& current();
+
+// Installs p (not owned); nullptr restores the default Linux platform.
+void set_current(Platform* p);
+
+// ---- entry points used by the engine ----
+// Both flush standard output and the error stream first, so that what was
+// printed is seen while the program waits.
+int getch_noecho();
+void sleep_ms(unsigned ms);
+std::time_t time_now();
+std::clock_t clock_now();
+bool stdout_is_tty();
+
+// Folder of the running executable, ending without a separator; empty when
+// it cannot be found.
+std::string program_dir();
+
+// Modification time of a file, in 32 bits as the dictionary files keep it.
+// Returns false when the file cannot be examined.
+bool file_mtime(const char* path, int32_t* mtime);
+
+// Pushes what the stream holds through to the disk.  Returns 0 on success.
+int write_through(FILE* f);
+
+// True for the console name "CON" in any case.
+bool is_console_name(const char* name);
+
+}  // namespace fwplat
