@@ -1,0 +1,199 @@
+// quiblexw's three rule-pass tables: sizes, the make-up of each table and rows
+// checked byte for byte.  Expected rows are written out here by hand; a code
+// page 866 letter is written as its byte, whatever Latin letter it looks like.
+#include "rules/quiblex/rule_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+// Rows before the first null pattern, never reading past `capacity` entries.
+int rows_before_end(const ParseRule* rows, int capacity) {
+    int n = 0;
+    while (n < capacity && rows[n].pattern != nullptr) ++n;
+    return n;
+}
+
+struct Shape {
+    const char* name;
+    const ParseRule* rows;
+    int capacity;       // declared array size, end entry included
+    int count;          // rules before the end entry
+    int template_rows;  // op 0
+    int coded_rows;     // op above 0
+    int distinct_codes;
+    int lowest_code;
+    int highest_code;
+};
+
+const Shape kShapes[] = {
+    {"A", word_class_rules, static_cast<int>(std::size(word_class_rules)), 602, 424, 178, 156, 1,
+     209},
+    {"B", word_class_rules2, static_cast<int>(std::size(word_class_rules2)), 241, 134, 107, 87, 1,
+     122},
+    {"C", clause_mark_rules, static_cast<int>(std::size(clause_mark_rules)), 103, 47, 56, 40, 1,
+     77},
+};
+
+TEST(QuiblexRuleTables, EachTableHasItsRowCountAndThenOneEndEntry) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.capacity, s.count + 1);
+        EXPECT_EQ(rows_before_end(s.rows, s.capacity), s.count);
+        const ParseRule& end = s.rows[s.capacity - 1];
+        EXPECT_EQ(end.pattern, nullptr);
+        EXPECT_EQ(end.templ, nullptr);
+        EXPECT_EQ(end.op, 0);
+    }
+}
+
+TEST(QuiblexRuleTables, TemplateAndCodedRowsAddUpAsTheRuleSetCountsThem) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        int template_rows = 0, coded = 0;
+        std::set<int> codes;
+        for (int i = 0; i < s.count; ++i) {
+            const ParseRule& r = s.rows[i];
+            if (r.op == 0) {
+                ++template_rows;
+                EXPECT_NE(r.templ, nullptr) << "row " << i << " has neither code nor template";
+            } else {
+                ++coded;
+                codes.insert(r.op);
+            }
+        }
+        EXPECT_EQ(template_rows, s.template_rows);
+        EXPECT_EQ(coded, s.coded_rows);
+        EXPECT_EQ(static_cast<int>(codes.size()), s.distinct_codes);
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(*codes.begin(), s.lowest_code);
+        EXPECT_EQ(*codes.rbegin(), s.highest_code);
+    }
+}
+
+struct Row {
+    char table;
+    int index;
+    const char* pattern;
+    const char* templ;  // null: the row has no template
+    int op;
+};
+
+// clang-format off
+const Row kRows[] = {
+    // table A: first and last rows, rows of this program only
+    {'A', 0, "`o`~[-*]", ";", 0},
+    {'A', 601, "NCR[\x92T]", "@&", 0},
+    {'A', 2, "`there's`", "S", 0},
+    {'A', 599, "[VEeuhY]<PT'SOIANRM>[PdADaN]", nullptr, 209},
+    // two literals with nothing between them
+    {'A', 7, "`like``even`", "JD", 0},
+    {'A', 187, "H`day`N", "-", 0},
+    // Cyrillic letters beside the Latin letters they look like
+    {'A', 228, "[TOAIHPS]<dA\x8E\xEA>`bit`", "@$N", 0},
+    {'A', 242, "[TSA\x8E\xEAO]<dA\x8E>`felt`", "@$N", 0},
+    {'A', 447, "[#N\x87\xEB?SNRMeDJOQYUXx]", nullptr, 30},
+    // letters above 0x7F in templates
+    {'A', 332, "`first`<$>\xA7", "\xA3$C", 0},
+    {'A', 360, "#[:*]#", "\x89\x89\x89", 0},
+    // double quotes and blanks
+    {'A', 295, "\xA2<KdDN'\">[ZV]", " $V", 120},
+    {'A', 424, "'<$>'", "\"$\"", 0},
+    {'A', 482, "\"<$>,\"E", "|$|=", 0},
+    // a literal whose closing quote is an apostrophe, kept as written
+    {'A', 55, "[EVue]`back'[Gg]P", "@D", 0},
+    {'A', 56, "[SOMN]`close'P", "@D", 0},
+    // a code with no action and no template
+    {'A', 487, "V[NF?]", nullptr, 107},
+
+    // table B: the end rows come in another order than morvelw's
+    {'B', 0, "[NR]Z[Bb][Veu]", "@V", 0},
+    {'B', 237, "GE[*;]", nullptr, 122},
+    {'B', 238, "d[GE]", nullptr, 120},
+    {'B', 239, "DG[*-]", "@F", 121},
+    {'B', 240, ",EPN[;*]", "@e", 0},
+    {'B', 7, "\x92<A>N", nullptr, 6},
+    {'B', 38, "[()*:;,C_\xA7" "B\x89\"]<,kKdDG>[?Z]<Dgkpw>[TOSMi]", ".$V", 0},
+    // the same pattern twice
+    {'B', 34, "[SO]T", "O ", 0},
+    {'B', 206, "[SO]T", nullptr, 114},
+    {'B', 105, "Yv", nullptr, 54},
+    {'B', 208, "Q[R\x89]", nullptr, 81},
+    {'B', 228, "[AN]`raum`", nullptr, 112},
+
+    // table C
+    {'C', 0, "V,NV[*;:]", "@;", 0},
+    {'C', 102, "CR", ";", 0},
+    {'C', 38, "*\xA8~<;>,", "@J$;", 0},
+    {'C', 42, "J[NZ]G[R*]", nullptr, 37},
+    {'C', 75, "AR", nullptr, 4},
+};
+// clang-format on
+
+const Shape& shape_of(char table) {
+    for (const Shape& s : kShapes)
+        if (s.name[0] == table) return s;
+    return kShapes[0];
+}
+
+TEST(QuiblexRuleTables, SampleRowsKeepTheirBytes) {
+    for (const Row& want : kRows) {
+        SCOPED_TRACE(std::string("table ") + want.table + " row " + std::to_string(want.index));
+        const Shape& s = shape_of(want.table);
+        ASSERT_LT(want.index, s.count);
+        const ParseRule& got = s.rows[want.index];
+        ASSERT_NE(got.pattern, nullptr);
+        EXPECT_EQ(std::string(got.pattern), std::string(want.pattern));
+        if (want.templ == nullptr) {
+            EXPECT_EQ(got.templ, nullptr);
+        } else {
+            ASSERT_NE(got.templ, nullptr);
+            EXPECT_EQ(std::string(got.templ), std::string(want.templ));
+        }
+        EXPECT_EQ(got.op, want.op);
+    }
+}
+
+// A lost or doubled backquote shifts every literal after it; only the two rows
+// whose literal closes with an apostrophe have an odd count.
+TEST(QuiblexRuleTables, BackquotesComeInPairsExceptInTheTwoApostropheRows) {
+    for (const Shape& s : kShapes) {
+        for (int i = 0; i < s.count; ++i) {
+            const char* p = s.rows[i].pattern;
+            const bool odd_row = s.name[0] == 'A' && (i == 55 || i == 56);
+            int quotes = 0;
+            for (const char* c = p; *c; ++c) quotes += *c == '`';
+            EXPECT_EQ(quotes % 2 == 1, odd_row) << "table " << s.name << " row " << i << ": " << p;
+            EXPECT_NE(std::strlen(p), 0u) << "table " << s.name << " row " << i;
+        }
+    }
+}
+
+// Text inside the engine is code page 866: a Cyrillic letter copied by its look
+// instead of its byte turns into a UTF-8 pair, 0xD0 or 0xD1 followed by a byte
+// 0x80..0xBF; code page 866 has only box-drawing characters at 0xD0 and 0xD1.
+TEST(QuiblexRuleTables, NoRowCarriesUtf8Letters) {
+    auto has_utf8 = [](const char* s) {
+        for (const unsigned char* c = reinterpret_cast<const unsigned char*>(s); c[0] && c[1];
+             ++c) {
+            if ((c[0] == 0xD0 || c[0] == 0xD1) && (c[1] & 0xC0) == 0x80) return true;
+        }
+        return false;
+    };
+    for (const Shape& s : kShapes) {
+        for (int i = 0; i < s.count; ++i) {
+            const ParseRule& r = s.rows[i];
+            EXPECT_FALSE(has_utf8(r.pattern)) << "table " << s.name << " row " << i;
+            if (r.templ) {
+                EXPECT_FALSE(has_utf8(r.templ)) << "table " << s.name << " row " << i;
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// morvelw's three rule-pass tables: sizes, the make-up of each table and rows
+// checked byte for byte.  Expected rows are written out here by hand; bytes
+// above 0x7F are code page 866 class letters.
+#include "rules/morvel/rule_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
+
+namespace {
+
+// Rows before the first null pattern, never reading past `capacity` entries.
+int rows_before_end(const ParseRule* rows, int capacity) {
+    int n = 0;
+    while (n < capacity && rows[n].pattern != nullptr) ++n;
+    return n;
+}
+
+struct Shape {
+    const char* name;
+    const ParseRule* rows;
+    int capacity;             // declared array size, end entry included
+    int count;                // rules before the end entry
+    int template_rows;        // op 0
+    int coded_rows;           // op above 0
+    int coded_with_template;  // coded rows that also carry a template
+    int distinct_codes;
+    int lowest_code;
+    int highest_code;
+};
+
+const Shape kShapes[] = {
+    {"A", word_class_rules, static_cast<int>(std::size(word_class_rules)), 630, 429, 201, 13, 176,
+     1, 243},
+    {"B", word_class_rules2, static_cast<int>(std::size(word_class_rules2)), 241, 134, 107, 22, 87,
+     1, 122},
+    {"C", clause_mark_rules, static_cast<int>(std::size(clause_mark_rules)), 103, 47, 56, 3, 40, 1,
+     77},
+};
+
+TEST(MorvelRuleTables, EachTableHasItsRuleCountAndThenOneEndEntry) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.capacity, s.count + 1);
+        EXPECT_EQ(rows_before_end(s.rows, s.capacity), s.count);
+        const ParseRule& end = s.rows[s.capacity - 1];
+        EXPECT_EQ(end.pattern, nullptr);
+        EXPECT_EQ(end.templ, nullptr);
+        EXPECT_EQ(end.op, 0);
+    }
+}
+
+TEST(MorvelRuleTables, TemplateAndCodedRowsAddUpAsTheRuleSetCountsThem) {
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(s.name);
+        int template_rows = 0, coded = 0, coded_with_template = 0;
+        std::set<int> codes;
+        for (int i = 0; i < s.count; ++i) {
+            const ParseRule& r = s.rows[i];
+            if (r.op == 0) {
+                ++template_rows;
+                EXPECT_NE(r.templ, nullptr) << "row " << i << " has neither code nor template";
+            } else {
+                ++coded;
+                codes.insert(r.op);
+                if (r.templ != nullptr) ++coded_with_template;
+            }
+        }
+        EXPECT_EQ(template_rows, s.template_rows);
+        EXPECT_EQ(coded, s.coded_rows);
+        EXPECT_EQ(coded_with_template, s.coded_with_template);
+        EXPECT_EQ(static_cast<int>(codes.size()), s.distinct_codes);
+        ASSERT_FALSE(codes.empty());
+        EXPECT_EQ(*codes.begin(), s.lowest_code);
+        EXPECT_EQ(*codes.rbegin(), s.highest_code);
+    }
+}
+
+struct Row {
+    char table;
+    int index;
+    const char* pattern;
+    const char* templ;  // null: the row has no template
+    int op;
+};
+
+// clang-format off
+const Row kRows[] = {
+    // table A: first and last rows
+    {'A', 0, "`o`~[-*]", ";", 0},
+    {'A', 629, "NCR[\x92T]", "@&", 0},
+    // blanks inside templates and literals
+    {'A', 2, "UBX", "@ X", 0},
+    {'A', 247, "`i fancy`[TSOA\x8E\xEA]", "V", 0},
+    {'A', 306, "x<C,KkdD'\">`be`G", " $ V", 115},
+    // a one-character template that is a class letter
+    {'A', 195, "H`day`N", "-", 0},
+    // double quotes inside patterns and templates
+    {'A', 302, "\xA2<KdDN'\">[ZV]", " $V", 120},
+    {'A', 430, "'<$>'", "\"$\"", 0},
+    {'A', 477, "[\"']`a`[\"']", ".#", 61},
+    {'A', 488, "\"<$>,\"E", "|$|=", 0},
+    {'A', 521, "\"`no`\"", "@K", 0},
+    // class letters above 0x7F next to characters that read as hex digits
+    {'A', 331, "\xA8[A\x8E\xEA" "EZN]\xA8", "aA", 0},
+    {'A', 341, "T[ad\x8E" "A]<$>,T[adA\x8E]", nullptr, 10},
+    {'A', 627,
+     "[XPQT-#&BGgKk?JDdMNnwRSsOoMZVvAaEFhu\x81" "eCcxYUIH\xE8\xE9\xE7\xDC\xE0\xFC\x84\xA3\xA2']",
+     nullptr, 243},
+    // a literal whose closing quote is an apostrophe, kept as written
+    {'A', 63, "[EVue]`back'[Gg]P", "@D", 0},
+    {'A', 64, "[SOMN]`close'P", "@D", 0},
+    // a code with no action and no template
+    {'A', 493, "V[NF?]", nullptr, 107},
+
+    // table B
+    {'B', 0, "[NR]Z[Bb][Veu]", "@V", 0},
+    {'B', 240, ",EPN[;*]", "@e", 0},
+    {'B', 239, "GE[*;]", nullptr, 122},
+    {'B', 34, "[SO]T", "O ", 0},
+    {'B', 206, "[SO]T", nullptr, 114},
+    {'B', 59, "\xA2<Dd>U", " ", 0},
+    {'B', 38, "[()*:;,C_\xA7" "B\x89\"]<,kKdDG>[?Z]<Dgkpw>[TOSMi]", ".$V", 0},
+    {'B', 136, "\xA2KY", " D\x93", 27},
+    {'B', 41, "*V[ZNG]*", nullptr, 79},
+    {'B', 105, "Yv", nullptr, 54},
+    {'B', 208, "Q[R\x89]", nullptr, 81},
+    {'B', 228, "[AN]`raum`", nullptr, 112},
+
+    // table C
+    {'C', 0, "V,NV[*;:]", "@;", 0},
+    {'C', 102, "CR", ";", 0},
+    {'C', 2, "[VEG]<N>[\xA4_]", nullptr, 26},
+    {'C', 41, "J<\"'D>G", nullptr, 36},
+    {'C', 64, "^V", "\xA3", 0},
+    {'C', 66, "^<$>^[xX]", ",$,", 50},
+    {'C', 73, "J~[ ]~<,;>R[VUx]", nullptr, 2},
+    {'C', 42, "J[NZ]G[R*]", nullptr, 37},
+    {'C', 75, "AR", nullptr, 4},
+};
+// clang-format on
+
+const Shape& shape_of(char table) {
+    for (const Shape& s : kShapes)
+        if (s.name[0] == table) return s;
+    return kShapes[0];
+}
+
+TEST(MorvelRuleTables, SampleRowsKeepTheirBytes) {
+    for (const Row& want : kRows) {
+        SCOPED_TRACE(std::string("table ") + want.table + " row " + std::to_string(want.index));
+        const Shape& s = shape_of(want.table);
+        ASSERT_LT(want.index, s.count);
+        const ParseRule& got = s.rows[want.index];
+        ASSERT_NE(got.pattern, nullptr);
+        EXPECT_EQ(std::string(got.pattern), std::string(want.pattern));
+        if (want.templ == nullptr) {
+            EXPECT_EQ(got.templ, nullptr);
+        } else {
+            ASSERT_NE(got.templ, nullptr);
+            EXPECT_EQ(std::string(got.templ), std::string(want.templ));
+        }
+        EXPECT_EQ(got.op, want.op);
+    }
+}
+
+// A lost or doubled backquote shifts every literal after it; only the two rows
+// whose literal closes with an apostrophe have an odd count.
+TEST(MorvelRuleTables, BackquotesComeInPairsExceptInTheTwoApostropheRows) {
+    for (const Shape& s : kShapes) {
+        for (int i = 0; i < s.count; ++i) {
+            const char* p = s.rows[i].pattern;
+            const bool odd_row = s.name[0] == 'A' && (i == 63 || i == 64);
+            int quotes = 0;
+            for (const char* c = p; *c; ++c) quotes += *c == '`';
+            EXPECT_EQ(quotes % 2 == 1, odd_row) << "table " << s.name << " row " << i << ": " << p;
+            EXPECT_NE(std::strlen(p), 0u) << "table " << s.name << " row " << i;
+        }
+    }
+}
+
+}  // namespace
