@@ -3,9 +3,18 @@
 // program_variant() wherever the programs part ways, and nowhere else.
 #pragma once
 
+class CEnGener;
+struct in_word;
+
+// The English word-form operation of the generator's form pass: turns the
+// chosen translation of one word into the form its class and features ask
+// for (gener/en_forms.h has the engine's own, en_inflect_word).
+using InflectWordFn = void (*)(CEnGener* gener, in_word* word);
+
 struct ProgramVariant {
     const char* program_name;  // "morvelw" or "quiblexw"
     const char* description;   // one line for the banner
+    InflectWordFn inflect_word = nullptr;  // null: the engine's own English forms
 };
 
 // Supplied by the variant library the program links.

@@ -1,9 +1,11 @@
 #include "app/program_variant.h"
+#include "gener/en_forms.h"
 
 const ProgramVariant& program_variant() {
     static const ProgramVariant v = {
         "quiblexw",
         "English syntactic parser",
+        en_inflect_word,  // the generator's English word forms, until this program has its own
     };
     return v;
 }

@@ -1,0 +1,271 @@
+// The program's dictionary system and its dictionary lists.
+//
+// A dictionary list is 10 entries {priority, owned name}; a NULL name ends
+// it.  The command line (-C), the project reader and the default list all
+// write the current list, which LoadDictionaries then loads into the system.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "app/engine.h"
+#include "app/messages.h"
+#include "dict/dicsys.h"
+#include "text/listfile.h"
+#include "text/util.h"
+
+DicListEntry* dic_lists[kDicListCount] = {};
+DicListEntry* dic_list_main = nullptr;
+DicListEntry* dic_list_current = nullptr;
+
+namespace {
+
+const char* const kDefaultDictionaryNames[4] = {"basedeen.dic", "baseende.dic", "baseen.dig", "basede.dig"};
+
+char upper_first(const char* text) { return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))); }
+
+bool has_separator(const char* name) { return std::strchr(name, '/') || std::strchr(name, '\\'); }
+
+void free_list_names(DicListEntry* list) {
+    if (!list) return;
+    for (int i = 0; i < kDicListSlots; ++i) {
+        std::free(list[i].name);
+        list[i].name = nullptr;
+    }
+}
+
+}  // namespace
+
+short CEngine::CreateDicSystem(short mode) {
+    dic_system = CreateDictionarySystem(mode, settings_block.direction());
+    if (!dic_system) return 0;
+    if (settings_block.program_kind() == 2 && !CreateDicLists()) {
+        DestroyDictionarySystem(dic_system);
+        dic_system = nullptr;
+        return 0;
+    }
+    return 1;
+}
+
+void CEngine::DestroyDicSystem() {
+    if (settings_block.program_kind() == 2) FreeDicLists();
+    DestroyDictionarySystem(dic_system);
+    dic_system = nullptr;
+}
+
+short CEngine::CreateDicLists() {
+    for (int i = 0; i < kDicListCount; ++i) {
+        if (!dic_lists[i]) {
+            dic_lists[i] = static_cast<DicListEntry*>(std::calloc(kDicListSlots, sizeof(DicListEntry)));
+            if (!dic_lists[i]) return 0;
+        }
+    }
+    dic_list_main = dic_lists[0];
+    dic_list_current = dic_list_main;
+    return 1;
+}
+
+void CEngine::FreeDicLists() {
+    // The names are freed with their lists, so nothing is left behind.
+    for (int i = 0; i < kDicListCount; ++i) {
+        free_list_names(dic_lists[i]);
+        std::free(dic_lists[i]);
+        dic_lists[i] = nullptr;
+    }
+    dic_list_main = dic_list_current = nullptr;
+}
+
+char* CEngine::GetDicGbuf() { return dic_system ? lt_dic_get_gbuf(dic_system) : nullptr; }
+char* CEngine::GetDicEbuf() { return dic_system ? lt_dic_get_ebuf(dic_system) : nullptr; }
+
+void CEngine::SetListEntry(int index, DicListEntry* list, const char* name) {
+    if (!list || index < 0 || index >= kDicListEntries || !name) return;
+    char path[kPathMax];
+    if (std::snprintf(path, sizeof path, "%s%s", settings_block.lib_dir(), name) >= static_cast<int>(sizeof path))
+        return;  // a path that does not fit is refused, never cut
+    if (list[index].name) {
+        if (dic_system) dic_unload(dic_system, list[index].name, 0);
+        std::free(list[index].name);
+    }
+    list[index].name = fw_misc_strdup(path);
+    std::free(list[index + 1].name);
+    list[index + 1].name = nullptr;
+}
+
+short CEngine::OpenDefaultDictionaries(DicListEntry* list) {
+    if (dictionaries_given == 0) {
+        if (dic_list_main) {
+            SetListEntry(0, dic_list_main, kDefaultDictionaryNames[0]);
+            dic_list_main[0].priority = 0;
+            SetListEntry(1, dic_list_main, kDefaultDictionaryNames[2]);
+            dic_list_main[1].priority = 1;
+        }
+        LoadDictionaries(dic_list_current, 1);
+    } else {
+        LoadDictionaries(list ? list : dic_list_current, 1);
+    }
+    RenumberDictionaries();
+    subject_count = 0;
+    return 1;
+}
+
+short CEngine::LoadDictionaries(DicListEntry* list, short report) {
+    if (!list) list = dic_list_current;
+    short result = 0;
+    for (int i = 0; list && i < kDicListEntries && list[i].name; ++i) {
+        char path[kPathMax];
+        const char* name = list[i].name;
+        bool fits = true;
+        if (has_separator(name))
+            fits = std::snprintf(path, sizeof path, "%s", name) < static_cast<int>(sizeof path);
+        else
+            fits = std::snprintf(path, sizeof path, "%s%s", settings_block.lib_dir(), name) <
+                   static_cast<int>(sizeof path);
+        DicFile* loaded = (fits && dic_system)
+                              ? dic_load(dic_system, static_cast<uint8_t>(i + 1), path, list[i].priority)
+                              : nullptr;
+        if (!loaded && report) {
+            char message[kPathMax + 64];
+            std::snprintf(message, sizeof message,
+                          run_message(kRunDictionaryNotLoaded, settings_block.messages_russian() != 0),
+                          fits ? path : name);
+            PrintMessage(message);
+            result = 1;
+        }
+    }
+    dictionaries_given = 0;
+    dictionary_count = 0;
+    return result;
+}
+
+void CEngine::RenumberDictionaries() {
+    if (!dic_system) return;
+    int16_t number = 1;
+    QUE** queues[3] = {dic_system->queue1, dic_system->queue2, dic_system->queue3};
+    for (QUE** q : queues) {
+        for (QUE* e = q[0]; e; e = e->next) {
+            e->prio = static_cast<uint8_t>(number);
+            e->id = number;
+            ++number;
+        }
+    }
+}
+
+int CEngine::FillListFromQueue(int start, DicListEntry* list, int queue) {
+    if (!dic_system || !list) return start;
+    QUE** q = queue == 1 ? dic_system->queue1 : queue == 2 ? dic_system->queue2 : dic_system->queue3;
+    int i = start;
+    for (QUE* e = q[0]; e && i < kDicListEntries; e = e->next, ++i) {
+        DicFile* d = reinterpret_cast<DicFile*>(e);
+        std::free(list[i].name);
+        list[i].name = fw_misc_strdup(d->name);
+        list[i].priority = d->mode;
+    }
+    if (i < kDicListSlots) {
+        std::free(list[i].name);
+        list[i].name = nullptr;
+    }
+    return i;
+}
+
+short CEngine::ListLoadedDictionaries(DicListEntry* list) {
+    const short letter = settings_block.mode_letter();
+    if (letter != 0 && letter != 'X') return 0;
+    if (!list) list = dic_list_main;
+    const int next = FillListFromQueue(0, list, 1);
+    const char first = upper_first(settings_block.direction());
+    if (first == 'E' || first == 'D' || first == 'P' || first == 'F')
+        FillListFromQueue(next, list, 2);
+    else
+        FillListFromQueue(next, list, 3);
+    return 0;
+}
+
+short CEngine::ParseDictionaryOption(const char* selector, const char* list) {
+    DicListEntry* entries = dic_list_current;
+    if (!entries || !selector || !list) return 0;
+    static const char kCut[] = ";, \t)";
+    const bool slot_form = std::isdigit(static_cast<unsigned char>(selector[0])) != 0;
+    int index;
+    if (slot_form) {
+        index = selector[0] - '0';
+    } else {
+        if (dictionary_count == 0) {
+            for (int i = 0; i < kDicListEntries; ++i) {
+                if (entries[i].name) {
+                    if (dic_system) dic_unload(dic_system, entries[i].name, 0);
+                    std::free(entries[i].name);
+                    entries[i].name = nullptr;
+                }
+            }
+        }
+        index = dictionary_count;
+    }
+    bool any = false;
+    const char* p = list;
+    while (*p && index < kDicListEntries) {
+        while (*p && std::strchr(kCut, *p)) ++p;
+        if (!*p) break;
+        const char* b = p;
+        while (*p && !std::strchr(kCut, *p)) ++p;
+        const size_t len = static_cast<size_t>(p - b);
+        if (len >= kPathMax) continue;  // a name that cannot be a path is passed over
+        char item[kPathMax];
+        std::memcpy(item, b, len);
+        item[len] = '\0';
+        if (entries[index].name) {
+            if (dic_system) dic_unload(dic_system, entries[index].name, 0);
+            std::free(entries[index].name);
+            entries[index].name = nullptr;
+        }
+        int priority = 0;
+        if (char* colon = std::strrchr(item, ':')) {
+            *colon = '\0';
+            priority = std::atoi(colon + 1);
+        }
+        entries[index].priority = static_cast<uint8_t>(priority);
+        entries[index].name = fw_misc_strdup(item);
+        any = true;
+        if (slot_form) break;
+        ++index;
+        std::free(entries[index].name);
+        entries[index].name = nullptr;
+        ++dictionary_count;
+    }
+    // A list of more than ten keeps its first ten; they are the list in use
+    // all the same, so the default list must not replace them.
+    if (any) dictionaries_given = 1;
+    if (!slot_form && index >= kDicListEntries) return 0;
+    return any ? 1 : 0;
+}
+
+void CEngine::FormatDictionaryOption(char* out, size_t out_size) {
+    if (!out || out_size == 0) return;
+    DicListEntry* entries = dic_list_current;
+    if (!entries) return;
+    char direction[5] = {0};
+    std::strncpy(direction, settings_block.direction(), 4);
+    for (char* c = direction; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    bool first = true;
+    for (int i = 0; i < kDicListEntries; ++i) {
+        if (!entries[i].name) continue;
+        const size_t used = std::strlen(out);
+        if (used + 1 >= out_size) return;
+        if (first)
+            std::snprintf(out + used, out_size - used, "\n-C%s %s:%d", direction, entries[i].name, entries[i].priority);
+        else
+            std::snprintf(out + used, out_size - used, ";%s:%d", entries[i].name, entries[i].priority);
+        first = false;
+    }
+}
+
+short CEngine::CreateListFile() {
+    list_file = new (std::nothrow) CListFile(0);
+    return list_file ? 1 : 0;
+}
+
+void CEngine::DeleteListFile() {
+    delete list_file;
+    list_file = nullptr;
+}

@@ -1,0 +1,353 @@
+// CEngine: the program object.  It owns everything configurable (the
+// embedded settings record) and everything a run needs: the dictionary
+// system, the engine facade of the kernel, the word files, the label tables,
+// the sentence word queue, the files and the work buffers of the pipeline.
+//
+// Life: constructed from argc/argv (settings undefined) -> InitEngine
+// (settings cleared, Init builds everything, registered in the handler
+// table) -> Run unless help was asked for -> Shutdown -> deleted.
+//
+// The virtual operations keep the order of the original table of slots:
+// 0 destructor, 1 SetDefaultSettings, 2 SetDefaultFileNames, 3 BindSettings,
+// 4 Init, 5 Close, 6 OpenKernel, 7 CloseKernel, 8 Finish, 9 Run,
+// 10 WriteSourceText, 11 WriteTargetText, 12 SetOption.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "app/settings.h"
+#include "words/que.h"
+
+class CStrLex;
+class CListFile;
+class CFindBuffer;
+class CDeEnEngine;
+struct DictionarySystem;
+struct LabelRecord;
+struct WordListEntry;
+struct ProjectBody;
+
+// One entry of a dictionary list: load priority and an owned copy of the
+// path (NULL ends the list).
+struct DicListEntry {
+    uint8_t priority;
+    char* name;
+};
+
+// A dictionary list holds 10 entries; two more slots keep the terminating
+// NULL name written after entry 9 inside the block.
+constexpr int kDicListEntries = 10;
+constexpr int kDicListSlots = 12;
+constexpr int kDicListCount = 5;  // main, first saved set (2), second saved set (2)
+
+// The five lists exist while the dictionary system of a program of kind 2
+// exists; the command line, the project reader and FormatDictionaryOption
+// work on the current list, which is the main list.
+extern DicListEntry* dic_lists[kDicListCount];
+extern DicListEntry* dic_list_main;
+extern DicListEntry* dic_list_current;
+
+// Set by -? and -H; read by Init and main.
+extern int16_t help_requested;
+
+// One gathered input line of the paragraph being built (pipeline).
+struct LineItem {
+    int16_t length;       // as handed to the line handler, final LF included
+    int16_t indent;       // column of the first token; 0 for a blank line
+    int16_t text_start;   // column where translation starts (after a bullet)
+    int16_t token_count;  // records the tokeniser made of it when measured
+    char* text;           // own buffer of line_length bytes; NULL in the spare item
+};
+
+// Sizes fixed by the program: the pipeline's line buffers, and the largest
+// paragraph and line that the options -LH and -LS can ask for.  The line
+// items and their texts are allocated for the largest values, because the
+// kernel opens before the command line is read.
+constexpr int kLineBufferSize = 2049;
+constexpr int kWorkText512 = 512;
+constexpr int kMaxLinesLimit = 25;
+constexpr int kLineLengthLimit = 3073;  // -LS 3072, stored plus 1
+constexpr int kLabelTableRecords = 33;
+
+class CEngine {
+public:
+    CEngine(int argc, char** argv);
+    virtual ~CEngine();  // slot 0: back to start_dir, tokenizer released
+
+    // ---- virtual operations, in slot order ----
+    virtual short SetDefaultSettings();                          // 1
+    virtual void SetDefaultFileNames(const char* direction);     // 2
+    virtual void BindSettings();                                 // 3
+    virtual short Init(const char* argv0, int ignored);          // 4
+    virtual void Close();                                        // 5
+    virtual short OpenKernel();                                  // 6 (pipeline)
+    virtual void CloseKernel();                                  // 7 (pipeline)
+    virtual void Finish(const char* input_name, const char* output_name);   // 8 (pipeline)
+    virtual int Run(short unused, const char* input_name, const char* output_name);  // 9 (pipeline)
+    virtual void WriteSourceText(const char* text);              // 10 (pipeline)
+    virtual void WriteTargetText(const char* text);              // 11 (pipeline)
+    virtual short SetOption(const char* token);                  // 12
+
+    // ---- start-up and shutdown ----
+    // Parts of Init: the engine-level prefix list object, the two word
+    // files, and the console-or-file decision for input and output.
+    short CreateListFile();
+    void DeleteListFile();
+    void LoadWordFiles();
+    void DecideConsoleOrFile();
+    // Thirteen 16-bit arguments; main passes 0 for all but program_kind (2).
+    // Returns the engine-handler slot, or -1 on failure.
+    short InitEngine(short init_arg1, short program_kind, short mode_letter, short init_arg4,
+                     short a5 = 0, short a6 = 0, short a7 = 0, short a8 = 0, short a9 = 0,
+                     short a10 = 0, short a11 = 0, short a12 = 0, short init_arg13 = 0);
+    short SetDirectories(const char* argv0);
+    short Shutdown();
+    short GetCommandResult() const { return command_result; }
+    // An input or output name that begins with '-' or holds '*' or '?'
+    // becomes "CON" (the console).
+    void NormaliseConsoleNames(short which);
+    void ResetSession();  // pipeline
+
+    // ---- settings record ----
+    void ClearSettings() { settings_block.clear(); }
+    EngineSettings* GetSettingsBlock() { return &settings_block; }
+    void ResetStatistics();
+
+    // ---- command line and option files ----
+    short ProcessCommandLine();
+    short ProcessOptionLine(char* line);
+    short ReadOptionFile(const char* name);
+    short ParseDictionaryOption(const char* selector, const char* list);
+    short ParseNameList(const char* text, char* list);
+    void FormatDictionaryOption(char* out, size_t out_size);
+    // Project files are not read yet: 0 for every name.
+    short LoadProject(const char* name);
+
+    // ---- dictionary system, lists and word files ----
+    short CreateDicSystem(short mode);
+    void DestroyDicSystem();
+    short CreateDicLists();
+    void FreeDicLists();
+    DictionarySystem* GetDicSystem() { return dic_system; }
+    char* GetDicGbuf();
+    char* GetDicEbuf();
+    void SetListEntry(int index, DicListEntry* list, const char* name);
+    short OpenDefaultDictionaries(DicListEntry* list);
+    short LoadDictionaries(DicListEntry* list, short report);
+    void RenumberDictionaries();
+    int FillListFromQueue(int start, DicListEntry* list, int queue);
+    short ListLoadedDictionaries(DicListEntry* list);
+    short CreateFindBuffers();
+    void DeleteFindBuffers();
+    CFindBuffer* GetStopWordsBuffer() { return stop_words; }
+    CFindBuffer* GetChangesBuffer() { return changes; }
+    void SetFindText(char* text) { find_text = text; }
+    short IsStopWord(const char* word);
+
+    // ---- banner, statistics, help, label tables ----
+    void ShowBanner(const char* input_name, const char* output_name);
+    void WriteTrailer(const char* input_name, const char* output_name);
+    short FormatStatistics(char* out, size_t out_size);
+    short ShowTextFile(const char* name);
+    void PrintMessage(const char* text);
+    short AskYesNoCancel(const char* text);
+    short ResetLabelTable(short index);
+    void FreeLabelTables();
+    short GetLabelCount(short index) const {
+        return static_cast<short>(label_counts[index & 1] & 0xFFFF);
+    }
+
+    // ---- unknown-word logs ----
+    short OpenLogFiles();
+    void CloseLogFiles();
+    short LogUnknownWord(const char* word);
+    short LogUnknownWord2(const char* word, char letter);
+
+    // ---- languages and direction ----
+    short IsRuLanguage(const char* code);
+    short IsEnLanguage(const char* code);
+    short IsDeLanguage(const char* code);
+    short IsSourceLanguage(const char* name);
+    short IsTargetLanguage(const char* name);
+    short IsActiveSourceLanguage(const char* name);
+    const char* GetSourceLanguage(char* out);
+    const char* GetTargetLanguage(char* out);
+    char* GetDirection(char* out);
+    char* GetDirectionCopy(char* out);
+    char* GetActiveDirection(char* out);
+    short SetDirection(const char* text);
+    short SetDirectionCopy(const char* text);
+    short SetActiveDirection(const char* text);
+    void SetDirectionText(const char* text);
+    void SetTargetText(const char* text);
+    short SwitchActiveForWord(const char* word);
+    short SwitchCopyForWord(const char* word);
+
+    // ---- accessor family: GetX / SetX for the settings fields ----
+#define FW_ENGINE_GET_1(Camel, field, type) \
+    type Get##Camel() const { return settings_block.field(); }
+#define FW_ENGINE_GET_0(Camel, field, type)
+#define FW_ENGINE_SET_1(Camel, field, type) \
+    void Set##Camel(type v) { settings_block.set_##field(v); }
+#define FW_ENGINE_SET_0(Camel, field, type)
+#define FW_ENGINE_GETTEXT_1(Camel, field) \
+    char* Get##Camel() { return settings_block.field(); }
+#define FW_ENGINE_GETTEXT_0(Camel, field)
+#define FW_ENGINE_SETTEXT_1(Camel, field) \
+    void Set##Camel(const char* v) { settings_block.set_##field(v); }
+#define FW_ENGINE_SETTEXT_0(Camel, field)
+#define FW_ENGINE_ACCESS_Short(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, int16_t) FW_ENGINE_SET_##s(Camel, field, int16_t)
+#define FW_ENGINE_ACCESS_Int(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, int32_t) FW_ENGINE_SET_##s(Camel, field, int32_t)
+#define FW_ENGINE_ACCESS_Float(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, float) FW_ENGINE_SET_##s(Camel, field, float)
+#define FW_ENGINE_ACCESS_Double(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, double) FW_ENGINE_SET_##s(Camel, field, double)
+#define FW_ENGINE_ACCESS_Char(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, char) FW_ENGINE_SET_##s(Camel, field, char)
+#define FW_ENGINE_ACCESS_Text(Camel, field, g, s) FW_ENGINE_GETTEXT_##g(Camel, field) FW_ENGINE_SETTEXT_##s(Camel, field)
+#define FW_ENGINE_ACCESS(Camel, field, kind, g, s) FW_ENGINE_ACCESS_##kind(Camel, field, g, s)
+#include "app/engine_accessors.def"
+#undef FW_ENGINE_ACCESS
+#undef FW_ENGINE_ACCESS_Short
+#undef FW_ENGINE_ACCESS_Int
+#undef FW_ENGINE_ACCESS_Float
+#undef FW_ENGINE_ACCESS_Double
+#undef FW_ENGINE_ACCESS_Char
+#undef FW_ENGINE_ACCESS_Text
+#undef FW_ENGINE_GET_1
+#undef FW_ENGINE_GET_0
+#undef FW_ENGINE_SET_1
+#undef FW_ENGINE_SET_0
+#undef FW_ENGINE_GETTEXT_1
+#undef FW_ENGINE_GETTEXT_0
+#undef FW_ENGINE_SETTEXT_1
+#undef FW_ENGINE_SETTEXT_0
+
+    // Accessors with more than a store.
+    short SetSeparatorWidth(short n);  // only 0 and 3..15 are taken
+    void SetPriceText(const char* text);
+    void SetPricePerWord(float v) { settings_block.set_price_per_word(v); }
+    void SetOptWO(short v) {
+        settings_block.set_opt_WO(v);
+        settings_block.set_saved_WO(v);
+    }
+    void SetStartDir(const char* dir);
+    void SetBinDir(const char* dir);
+    void SetLibDir(const char* dir);
+    void SetHelpFile(const char* name);
+    void SetTmpDir(const char* dir);
+    void SetInputName(const char* name);
+    void SetOutputName(const char* name);
+    void SetSaveClasses(const char* text);
+    char* GetDictionaryPath();
+    void SetDictionaryPath(const char* text);
+    char* GetPrefixListName();
+    void SetPrefixListName(const char* text);
+    char* GetStopWordsName();
+    void SetStopWordsName(const char* text);
+    const char* GetInputNamePtr() const { return input_name_ptr; }
+    const char* GetOutputNamePtr() const { return output_name_ptr; }
+    short ModeLetter() const { return settings_block.mode_letter(); }
+    // "%04d %04d" of the left and right margins; out holds 10 bytes.
+    void GetInputMargins(char* out);
+    void GetOutputMargins(char* out);
+    short SetInputMargins(const char* text);
+    short SetOutputMargins(const char* text);
+    const char* GetInputCodeName() const;
+    const char* GetOutputCodeName() const;
+    void SetInputCodeByLetter(const char* name);
+    void SetOutputCodeByLetter(const char* name);
+    CListFile* GetListFile() { return engine ? engine->list_file : nullptr; }
+
+    // ---- fields, in the declared order of the program object ----
+    int argc{};
+    char** argv{};
+    char* argv0{};
+    int init_arg{};
+    short handler_id{};  // -1 when not registered
+    CEngine* engine{};   // the object itself
+    EngineSettings settings_block;
+    EngineSettings* settings{};  // points at settings_block
+    DictionarySystem* dic_system{};
+    char* dictionary_path{};   // these five point into settings_block
+    char* prefix_list_name{};
+    char* stop_words_name{};
+    char* subject_list{};      // subject list 0
+    char* subject_list2{};     // subject list 2
+    CListFile* list_file{};    // engine-level prefix list
+    CFindBuffer* stop_words{};
+    CFindBuffer* changes{};
+    char* find_text{};
+    FILE* input_file{};
+    FILE* output_file{};
+    FILE* unknown_log{};
+    FILE* unknown_log2{};
+    short end_of_input{};
+    short console_tty{};
+    short input_from_file{};
+    short output_to_file{};
+    int32_t input_position{};
+    char* line_buffer{};   // 2049 bytes, from OpenKernel
+    char* line_buffer2{};  // 2049 bytes
+    short command_result{};
+    short project_error{};
+    uint8_t project_header[176]{};
+    ProjectBody* project_body{};
+    char language_pair[5]{};
+    char subject_en[31]{};
+    char subject_ru[31]{};  // code page 1251
+    LabelRecord* label_tables[2]{};
+    uint32_t label_counts[2]{};
+    WordListEntry* word_lists[5]{};  // never allocated in this program
+    int32_t word_list_capacity[5]{};
+    int32_t word_list_count[5]{};
+    int32_t word_list_extra[5]{};
+    short block_flags[5]{};
+    QUE* sentence_queue[2]{};
+    QUE* scratch_queue[2]{};
+    // Tokenizer over " \t\f\v\n"; owned, created by the constructor and
+    // released by the destructor.
+    CStrLex* lexer{};
+    short line_state[7]{};
+    void* work_buffers[9]{};
+    short paragraph_state[3]{};
+    short glue_count{};
+    char glue_before[3]{};
+    char glue_after[3]{};
+    uint8_t glue_flag{};
+    int32_t glue_offsets[3]{};
+    short dictionaries_given{};
+    short dictionary_count{};
+    short subject_count{};
+
+    // The settings' two buffer pointers and two name pointers: the slots of
+    // the record stay 0, the pointers live here.
+    void* extra_buffer1{};
+    void* extra_buffer2{};
+    char* input_name_ptr{};
+    char* output_name_ptr{};
+
+    // ---- pipeline members (sizes fixed when the kernel opens) ----
+    char* sentence_text{};  // 2049
+    char* output_text{};    // 2049
+    char* rest_indent{};    // 512
+    char* end_string{};     // 512, zeroed
+    char* indent_buffer{};  // 2049
+    char* rest_buffer{};    // line_length
+    LineItem* line_items{}; // kMaxLinesLimit + 1 records
+    char* line_texts{};     // (kMaxLinesLimit + 1) x kLineLengthLimit
+    short line_count{};
+    short sentence_lines{};
+    short continues_line{};
+    short no_translate_block{};
+    short no_translate_span{};
+    short marker_seen{};
+    short block_transliterate{};
+    short span_transliterate{};
+    char pending_glue[4]{};
+    char* sentence_end{};
+};
+
+// The engine facade of the process; NULL when there is none.
+extern CDeEnEngine* de_en_engine;
+
+// Program entry shared by both executables.
+int engine_main(int argc, char** argv);

@@ -1,0 +1,57 @@
+// The body of main shared by both programs.
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "app/engine.h"
+#include "app/kernel.h"
+#include "app/messages.h"
+#include "app/startup_errors.h"
+
+namespace {
+char missing_name[260];
+int missing_errno = 0;
+}  // namespace
+
+void note_missing_file(const char* path, int error_number) {
+    if (missing_name[0] || !path) return;
+    std::snprintf(missing_name, sizeof missing_name, "%s", path);
+    missing_errno = error_number;
+}
+const char* missing_file() { return missing_name[0] ? missing_name : nullptr; }
+int missing_file_error() { return missing_errno; }
+void clear_missing_file() {
+    missing_name[0] = '\0';
+    missing_errno = 0;
+}
+
+int engine_main(int argc, char** argv) {
+    fw_data_init(2);
+    CEngine* engine = new (std::nothrow) CEngine(argc, argv);
+    if (!engine) {
+        std::fputs("No memory", stderr);
+        fw_data_free();
+        return 1;
+    }
+    if (engine->InitEngine(0, 2, 0, 0) == -1) {
+        // A bad command line has said so already ("Bad argument").
+        if (engine->command_result == 0) {
+            if (const char* name = missing_file())
+                std::fprintf(stderr, ui_messages_en[kUiErrorOpening], missing_file_error(), name);
+            else
+                std::fputs("No memory", stderr);
+        }
+        // Whatever Init built is released before the process ends.
+        engine->Close();
+        if (engine->handler_id != -1) FreeEngineHandler(engine->handler_id);
+        delete engine;
+        fw_data_free();
+        return 1;
+    }
+    int result = 0;
+    if (!help_requested) result = engine->Run(0, engine->settings_block.input_name(), engine->settings_block.output_name());
+    engine->Shutdown();
+    delete engine;
+    fw_data_free();
+    return result;
+}

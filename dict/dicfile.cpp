@@ -1,0 +1,569 @@
+// Dictionary files: header check and rewrite, open, search, walk, close.
+//
+// ---- The dictionary file ---------------------------------------------------
+//
+// One binary file, all integers little-endian (int32 signed, int16 signed):
+//
+//   offset size  field
+//        0   48  signature: kDicSignature, 44 characters and 4 NUL bytes
+//       48    8  short name, NUL-padded (header rewrite only)
+//       56    5  language code, NUL-terminated; its first character picks
+//                the letters a search accepts ('E' a-z, 'R' CP866 small
+//                letters, 'F'/'D' OEM Latin small letters, else any byte)
+//       61    2  kind code, NUL-terminated ('C' main dictionary, ...)
+//       63   40  description, NUL-padded (header rewrite only)
+//      103    1  reserved
+//      104    8  reserved block, copied into the handle
+//      112    1  property byte, kept for the callers
+//      113    2  version, uint16: 0x210; above it a letter table follows the index
+//      115    2  index depth: 3, or 2 (any other value)
+//      117    2  alphabet size N: 26 (a-z), 32 (CP866 small letters without
+//                yo) or 43 (the OEM Latin small letters of latin_index_order)
+//      119    4  index offset: where the prefix index starts and the body ends
+//      123    4  body offset (141 when the body follows the header)
+//      127    4  minimum size of the file
+//      131    4  stored time
+//      135    4  number of entries
+//      139    2  checksum: 16-bit sum of the bytes 0-138
+//
+// Body: entry lines in OEM text, each preceded by a line feed: "\nheadword*data".
+// Headwords are lower case.  The lines are grouped into sections by the
+// first two (depth 2) or three (depth 3) letters of the headword and the
+// sections follow each other in section order (below).
+//
+// Prefix index: int32 cells, N*(N+1) for depth 2, N*(N+1)*(N+1) for depth 3.
+// Cell (a, b) is a*(N+1)+b; cell (a, b, c) is (a*(N+1)+b)*(N+1)+c.  a runs
+// over 0..N-1, b and c over 0..N, where N means "no further letter".  A
+// cell holds the offset of the line feed before the first entry of its
+// section, or -1 for an empty section.  Separators and digits end the
+// letters of a headword; a headword that begins with a digit lives in the
+// first group a whose cell (a, N[, N]) is not empty.
+//
+// Section order: for each a: (a, N[, N]) first; then for each b: depth 2
+// (a, b); depth 3 (a, b, N) and then (a, b, c) for each c.  A section ends
+// where the next non-empty cell in this order begins, the last one at the
+// index offset.
+//
+// Letter table (version above 0x210, right after the index): N records
+// {int32 offset of the letter's first entry or -1, int32 entry count}.
+// -----------------------------------------------------------------------------
+#include "dict/dicfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/platform.h"
+
+const char kDicSignature[kDicSignatureSize] = "Morvel and Quiblex dictionary file, v. 2.10.";
+static_assert(sizeof("Morvel and Quiblex dictionary file, v. 2.10.") - 1 == kDicSignatureLength);
+
+namespace {
+
+int16_t g_dic_errno = 0;
+
+// Reads exactly `size` bytes at `offset` (the file position is left after
+// them).  Returns the number of bytes read, -1 on a read error.
+int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
+    if (offset < 0 || lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) return -1;
+    int64_t done = 0;
+    auto* p = static_cast<unsigned char*>(dest);
+    while (done < size) {
+        const ssize_t got = ::read(fd, p + done, static_cast<size_t>(size - done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+// Reads up to `size` bytes from the current position, retrying short reads.
+int64_t read_some(int fd, void* dest, int64_t size) {
+    int64_t done = 0;
+    auto* p = static_cast<unsigned char*>(dest);
+    while (done < size) {
+        const ssize_t got = ::read(fd, p + done, static_cast<size_t>(size - done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return done > 0 ? done : -1;
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+// The checks that every open applies to a header read from a file of
+// `size` bytes.  `signature_bytes` is 44 for an open and 45 (the text and
+// its NUL) for the header check.  Returns 0 or 202.
+int16_t check_header(const unsigned char* hdr, int64_t size, int signature_bytes) {
+    if (std::memcmp(hdr, kDicSignature, static_cast<size_t>(signature_bytes)) != 0)
+        return kDicErrFormat;
+    const uint32_t min_size = static_cast<uint32_t>(dic_get_i32(hdr + dichdr::kMinSize));
+    if (static_cast<uint64_t>(size) < min_size) return kDicErrFormat;
+    const int32_t index_offset = dic_get_i32(hdr + dichdr::kIndexOffset);
+    if (index_offset > size) return kDicErrFormat;
+    if (index_offset != 0 && index_offset < kDicHeaderSize) return kDicErrFormat;
+    // A body that starts before the file or after its own end would be read
+    // with a negative length.
+    const int32_t body_offset = dic_get_i32(hdr + dichdr::kBodyOffset);
+    if (body_offset < 0 || body_offset > index_offset) return kDicErrFormat;
+    return 0;
+}
+
+void copy_text(char* dest, size_t dest_size, const unsigned char* src, size_t src_size) {
+    size_t i = 0;
+    for (; i + 1 < dest_size && i < src_size && src[i] != 0; ++i) dest[i] = static_cast<char>(src[i]);
+    dest[i] = 0;
+}
+
+void free_handle(DicFile* h) {
+    if (h->fd >= 0) ::close(h->fd);
+    std::free(h->index);
+    std::free(h->letters);
+    std::free(h->name);
+    if (h->own_buffer) std::free(h->buffer);
+    std::free(h);
+}
+
+DicFile* fail_open(DicFile* h, int16_t code) {
+    free_handle(h);
+    g_dic_errno = code;
+    return nullptr;
+}
+
+void end_walk(DicFile* h) {
+    h->entry = nullptr;
+    h->next = nullptr;
+}
+
+// Writes back the line feed that ended the current memory-mode line.
+void restore_cut(DicFile* h) {
+    if (h->cut != nullptr) {
+        *h->cut = '\n';
+        h->cut = nullptr;
+    }
+}
+
+// File mode, the current line longer than a block: reads on until the line
+// ends.  On success `next` is the start of the following line and the data
+// after it is in the buffer.  False at the end of the data or on an error.
+bool skip_long_line(DicFile* h) {
+    for (;;) {
+        const int64_t got = read_some(h->fd, h->buffer, std::min(h->block_size, h->remaining));
+        if (got < 0) {
+            g_dic_errno = kDicErrFile;
+            return false;
+        }
+        h->remaining -= static_cast<int32_t>(got);
+        h->fill = static_cast<int32_t>(got);
+        h->buffer[h->fill] = 0;
+        if (got == 0) return false;
+        char* lf = static_cast<char*>(std::memchr(h->buffer, '\n', static_cast<size_t>(got)));
+        if (lf != nullptr) {
+            h->next = lf + 1;
+            return true;
+        }
+        if (h->remaining <= 0) return false;
+    }
+}
+
+}  // namespace
+
+int32_t dic_get_i32(const unsigned char* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) |
+                                (static_cast<uint32_t>(p[3]) << 24));
+}
+
+uint16_t dic_get_u16(const unsigned char* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+void dic_put_i32(unsigned char* p, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    p[0] = static_cast<unsigned char>(u);
+    p[1] = static_cast<unsigned char>(u >> 8);
+    p[2] = static_cast<unsigned char>(u >> 16);
+    p[3] = static_cast<unsigned char>(u >> 24);
+}
+
+void dic_put_u16(unsigned char* p, uint16_t v) {
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+int16_t fw_dict_dic_errno() { return g_dic_errno; }
+
+int16_t fw_dict_errno() { return static_cast<int16_t>(errno & 0xFFFF); }
+
+uint16_t fw_dict_set_csd(const unsigned char* header) {
+    uint16_t sum = 0;
+    for (int i = 0; i < dichdr::kChecksum; ++i) sum = static_cast<uint16_t>(sum + header[i]);
+    return sum;
+}
+
+int16_t fw_dict_chk_csd(const unsigned char* header) {
+    return dic_get_u16(header + dichdr::kChecksum) == fw_dict_set_csd(header);
+}
+
+int16_t dic_open_file_header(const char* path, unsigned char* header, int32_t* time) {
+    errno = 0;
+    g_dic_errno = 0;
+    if (path == nullptr) return g_dic_errno = kDicErrFile;
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0) return g_dic_errno = kDicErrFile;
+    if (header != nullptr) {
+        struct stat st;
+        const int64_t size = fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
+        if (read_at(fd, 0, header, kDicHeaderSize) != kDicHeaderSize) {
+            g_dic_errno = kDicErrFormat;
+        } else {
+            g_dic_errno = check_header(header, size, kDicSignatureLength + 1);
+        }
+        if (g_dic_errno == 0 && time != nullptr) {
+            if (!fwplat::file_mtime(path, time)) *time = dic_get_i32(header + dichdr::kStoredTime);
+        }
+    }
+    ::close(fd);
+    return g_dic_errno;
+}
+
+int16_t fw_word_set_dic_properties(const char* path, const char* description,
+                                   const char* short_name, int16_t property,
+                                   int32_t /*reserved*/) {
+    unsigned char hdr[kDicHeaderSize];
+    const int16_t rc = dic_open_file_header(path, hdr, nullptr);
+    if (rc != 0) return rc;
+    // The only place where a dictionary is opened for writing.
+    const int fd = ::open(path, O_RDWR);
+    if (fd < 0) return g_dic_errno = kDicErrFile;
+    if (property != 0) hdr[dichdr::kProperty] = static_cast<unsigned char>(property);
+    const auto put_text = [&](int offset, int size, const char* text) {
+        const size_t len = strnlen(text, static_cast<size_t>(size));
+        std::memset(hdr + offset, 0, static_cast<size_t>(size));
+        std::memcpy(hdr + offset, text, len);
+    };
+    if (description != nullptr) put_text(dichdr::kDescription, dichdr::kDescriptionSize, description);
+    if (short_name != nullptr) put_text(dichdr::kShortName, dichdr::kShortNameSize, short_name);
+    if (lseek(fd, 0, SEEK_SET) != 0 || ::write(fd, hdr, kDicHeaderSize) != kDicHeaderSize) {
+        g_dic_errno = kDicErrFile;
+    }
+    ::close(fd);
+    return g_dic_errno;
+}
+
+DicFile* dicopen(const char* path, int16_t mode) {
+    errno = 0;
+    g_dic_errno = 0;
+    auto* h = static_cast<DicFile*>(std::calloc(1, sizeof(DicFile)));
+    if (h == nullptr) {
+        g_dic_errno = kDicErrMemory;
+        return nullptr;
+    }
+    h->fd = -1;
+    if (path == nullptr) return fail_open(h, kDicErrFile);
+    h->fd = ::open(path, O_RDONLY);
+    if (h->fd < 0) return fail_open(h, kDicErrFile);
+
+    struct stat st;
+    if (fstat(h->fd, &st) != 0) return fail_open(h, kDicErrFile);
+    const int64_t size = st.st_size;
+    unsigned char hdr[kDicHeaderSize];
+    if (read_at(h->fd, 0, hdr, kDicHeaderSize) != kDicHeaderSize) return fail_open(h, kDicErrFormat);
+    if (check_header(hdr, size, kDicSignatureLength) != 0) return fail_open(h, kDicErrFormat);
+
+    const int16_t alphabet = static_cast<int16_t>(dic_get_u16(hdr + dichdr::kAlphabet));
+    const int16_t depth = static_cast<int16_t>(dic_get_u16(hdr + dichdr::kDepth));
+    const int32_t cells = dic_index_cells(alphabet, depth);
+    if (cells == 0) return fail_open(h, kDicErrFormat);  // an alphabet without an index layout
+
+    int32_t mtime = 0;
+    if (fwplat::file_mtime(path, &mtime)) {
+        h->modified = mtime;
+        h->created = mtime;
+    }
+
+    const int32_t index_offset = dic_get_i32(hdr + dichdr::kIndexOffset);
+    if (mode == 6) {
+        mode = static_cast<uint32_t>(index_offset - kDicHeaderSize) < static_cast<uint32_t>(kDicMemoryLimit)
+                   ? 1
+                   : 2;
+    }
+
+    h->name = strdup(path);
+    if (h->name == nullptr) return fail_open(h, kDicErrMemory);
+    h->version = dic_get_u16(hdr + dichdr::kVersion);
+    h->property = hdr[dichdr::kProperty];
+    std::memcpy(h->reserved, hdr + dichdr::kReserved, sizeof h->reserved);
+    copy_text(h->language, sizeof h->language, hdr + dichdr::kLanguage, 5);
+    copy_text(h->kind, sizeof h->kind, hdr + dichdr::kKind, 2);
+    h->depth = depth == 3 ? 3 : 2;
+    h->alphabet = alphabet;
+    h->index_offset = index_offset;
+    h->entries = dic_get_i32(hdr + dichdr::kEntries);
+    h->body_offset = dic_get_i32(hdr + dichdr::kBodyOffset);
+
+    // The index, decoded cell by cell.
+    const int64_t index_bytes = static_cast<int64_t>(cells) * 4;
+    auto* raw = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(index_bytes)));
+    h->index = static_cast<int32_t*>(std::calloc(static_cast<size_t>(cells) + 1, sizeof(int32_t)));
+    if (raw == nullptr || h->index == nullptr) {
+        std::free(raw);
+        return fail_open(h, kDicErrMemory);
+    }
+    if (read_at(h->fd, index_offset, raw, index_bytes) != index_bytes) {
+        std::free(raw);
+        return fail_open(h, kDicErrFormat);
+    }
+    for (int32_t i = 0; i < cells; ++i) h->index[i] = dic_get_i32(raw + 4 * i);
+    std::free(raw);
+
+    // The letter table is optional: a file that cuts it short opens without one.
+    if (h->version > kDicVersion) {
+        const int64_t table_bytes = static_cast<int64_t>(alphabet) * 8;
+        unsigned char table[43 * 8];
+        h->letters = static_cast<int32_t*>(std::calloc(static_cast<size_t>(alphabet) * 2, sizeof(int32_t)));
+        if (h->letters != nullptr) {
+            if (read_at(h->fd, static_cast<int64_t>(index_offset) + index_bytes, table, table_bytes) ==
+                table_bytes) {
+                for (int i = 0; i < 2 * alphabet; ++i) h->letters[i] = dic_get_i32(table + 4 * i);
+            } else {
+                std::free(h->letters);
+                h->letters = nullptr;
+            }
+        }
+    }
+
+    h->block_size = kDicBlockSize;
+
+    if (mode == 1) {
+        const int32_t body_len = h->index_offset - h->body_offset;
+        char* body = body_len < kDicMemoryLimit
+                         ? static_cast<char*>(std::malloc(static_cast<size_t>(body_len) + 2))
+                         : nullptr;
+        if (body != nullptr) {
+            if (read_at(h->fd, h->body_offset, body, body_len) != body_len) {
+                std::free(body);
+                return fail_open(h, kDicErrFormat);
+            }
+            body[body_len] = 0;
+            body[body_len + 1] = 0;
+            ::close(h->fd);
+            h->fd = -1;
+            h->buffer = body;
+            h->fill = body_len;
+            h->own_buffer = 1;
+            h->whole_body = 1;
+            std::free(h->index);  // memory-mode searches do not use it
+            h->index = nullptr;
+        } else {
+            mode = 0;
+        }
+    }
+    if (mode != 1) lseek(h->fd, h->body_offset, SEEK_SET);
+    h->mode = static_cast<uint8_t>(mode);
+    return h;
+}
+
+char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
+    g_dic_errno = 0;
+    if (h == nullptr) return nullptr;
+    restore_cut(h);
+    end_walk(h);
+
+    const bool memory = h->whole_body != 0;
+    unsigned char letters[3] = {0, 0, 0};
+    int first = 0, second = 0, third = 0;
+    int32_t start = h->body_offset;
+    size_t word_len = 0;
+    if (word != nullptr) {
+        word_len = std::strlen(word);
+        // A longer word is refused rather than cut: a cut word would find
+        // the entries of a different, shorter word.
+        if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
+        if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) return nullptr;
+        if (!memory) {
+            start = OffsetX(h, letters, &first, &second, &third);
+            if (start < 0) return nullptr;
+        }
+    }
+
+    // The key: a line feed, the word, and '*' for an exact search.
+    char key[kDicMaxWord + 3];
+    size_t key_len = 0;
+    if (word != nullptr) {
+        key[key_len++] = '\n';
+        std::memcpy(key + key_len, word, word_len);
+        key_len += word_len;
+        if (search_mode == 0) key[key_len++] = '*';
+        key[key_len] = 0;
+    }
+
+    if (memory) {
+        char* body = h->buffer;
+        char* hit;
+        if (word == nullptr) {
+            hit = body;
+        } else {
+            hit = static_cast<char*>(memmem(body, static_cast<size_t>(h->fill), key, key_len));
+            if (hit == nullptr) return nullptr;
+        }
+        h->entry = hit;
+        h->next = (*hit == '\n') ? hit + 1 : hit;
+        return dicnext(h);
+    }
+
+    // File mode: read the section in blocks until the key turns up.
+    int32_t length;
+    if (word != nullptr && search_mode != -1) {
+        const int c = (h->depth == 3 && search_mode == 2 && letters[2] == 0) ? -1 : third;
+        length = ArtLenX(h, first, second, c, start);
+    } else {
+        length = h->index_offset - start;
+    }
+    if (length <= 0) length = h->block_size;
+    h->remaining = length;
+
+    if (h->buffer == nullptr) {
+        h->buffer = static_cast<char*>(std::calloc(static_cast<size_t>(h->block_size) + 2, 1));
+        if (h->buffer == nullptr) {
+            g_dic_errno = kDicErrMemory;
+            return nullptr;
+        }
+        h->own_buffer = 1;
+    }
+    h->whole_body = 0;
+    h->fill = 0;
+    h->buffer[0] = 0;
+    if (lseek(h->fd, start, SEEK_SET) < 0) return nullptr;
+
+    char* buf = h->buffer;
+    const int32_t block = h->block_size;
+    int32_t carried = 0;  // text of a line cut by the block end, kept for the next read
+    while (h->remaining > 0) {
+        const int32_t want = std::min(h->remaining, block - carried);
+        if (read_some(h->fd, buf + carried, want) != want) {
+            g_dic_errno = kDicErrFile;
+            h->fill = 0;
+            buf[0] = 0;
+            return nullptr;
+        }
+        h->remaining -= want;
+        const int32_t data = carried + want;
+        h->fill = data;
+        buf[data] = 0;
+
+        char* hit;
+        if (word == nullptr) {
+            hit = buf;
+        } else {
+            hit = static_cast<char*>(memmem(buf, static_cast<size_t>(data), key, key_len));
+        }
+        if (hit != nullptr) {
+            h->entry = hit;
+            h->next = (*hit == '\n') ? hit + 1 : hit;
+            char* line = dicnext(h);
+            // A matching line too long for a block was skipped by dicnext;
+            // what came back then is another entry.
+            if (line != nullptr && word != nullptr && std::strncmp(line, word, word_len) != 0) {
+                end_walk(h);
+                return nullptr;
+            }
+            return line;
+        }
+
+        // Keep the last, possibly unfinished, line for the next read unless
+        // it fills the whole block: such a line is never found whole.
+        carried = 0;
+        if (data == block) {
+            char* lf = static_cast<char*>(memrchr(buf, '\n', static_cast<size_t>(data)));
+            if (lf != nullptr && lf != buf) {
+                carried = static_cast<int32_t>(buf + data - lf);
+                std::memmove(buf, lf, static_cast<size_t>(carried));
+            }
+        }
+    }
+    return nullptr;
+}
+
+char* dicnext(DicFile* h) {
+    g_dic_errno = 0;
+    if (h == nullptr || h->entry == nullptr) return nullptr;
+    if (h->next != nullptr && *h->next == '\n') return nullptr;  // an empty line ends the walk
+
+    for (;;) {
+        char* end = h->buffer + h->fill;
+        if (h->next != nullptr) {
+            char* lf = static_cast<char*>(std::memchr(h->next, '\n', static_cast<size_t>(end - h->next)));
+            if (lf != nullptr) {
+                if (h->whole_body) {
+                    restore_cut(h);
+                    h->cut = lf;
+                }
+                *lf = 0;
+                h->entry = h->next;
+                h->next = lf + 1;
+                return h->entry;
+            }
+        }
+        if (h->whole_body || h->next == nullptr || h->remaining <= 0) break;
+
+        // File mode: the line at `next` goes on in the file.
+        const int32_t block = h->block_size;
+        const int32_t unfinished = static_cast<int32_t>(end - h->next);
+        if (unfinished >= block) {
+            if (!skip_long_line(h)) {
+                end_walk(h);
+                return nullptr;
+            }
+            if (*h->next == '\n') return nullptr;
+            continue;
+        }
+        std::memmove(h->buffer, h->next, static_cast<size_t>(unfinished));
+        // Only up to the end of the section: a walk never returns lines of
+        // the following sections, nor index bytes after the body.
+        const int64_t got =
+            read_some(h->fd, h->buffer + unfinished, std::min(block - unfinished, h->remaining));
+        if (got < 0) {
+            if (h->own_buffer) std::free(h->buffer);
+            h->buffer = nullptr;
+            h->own_buffer = 0;
+            h->fill = 0;
+            end_walk(h);
+            g_dic_errno = kDicErrFile;
+            return nullptr;
+        }
+        h->remaining -= static_cast<int32_t>(got);
+        if (got == 0) h->remaining = 0;  // end of the file
+        h->fill = unfinished + static_cast<int32_t>(got);
+        h->buffer[h->fill] = 0;
+        h->next = h->buffer;
+        h->entry = h->buffer;
+    }
+
+    // The last line: not ended by a line feed, possibly empty.
+    if (h->next == nullptr) {
+        h->entry = nullptr;
+        return nullptr;
+    }
+    h->entry = h->next;
+    h->next = nullptr;
+    h->remaining = 0;
+    return h->entry;
+}
+
+void dicclose(DicFile* h) {
+    if (h == nullptr) return;
+    g_dic_errno = 0;
+    free_handle(h);
+}

@@ -1,0 +1,372 @@
+// English word forms of the form pass (see en_forms.h), and the doubling of
+// a final consonant before an ending.
+#include "gener/en_forms.h"
+
+#include <cstring>
+
+#include "app/program_variant.h"
+#include "gener/gener.h"
+#include "gener/tran_text.h"
+#include "text/codepage.h"
+#include "text/translit.h"
+#include "text/util.h"
+#include "words/in_word.h"
+
+namespace {
+
+constexpr unsigned char kRoleKeepsPretext = 0xA1;  // role letter 'б'
+constexpr unsigned char kPrepositionClass = 0xA4;  // class letter 'д'
+
+bool one_of(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+int16_t length_of(const char* text) { return static_cast<int16_t>(std::strlen(text)); }
+
+bool ends_with(const char* text, const char* ending) {
+    return isflex(text, length_of(text), ending) != 0;
+}
+char last_char(const char* text) {
+    const size_t n = std::strlen(text);
+    return n > 0 ? text[n - 1] : '\0';
+}
+// The letter before the last one; NUL when the text is shorter.
+char before_last(const char* text) {
+    const size_t n = std::strlen(text);
+    return n > 1 ? text[n - 2] : '\0';
+}
+void drop_last(char* text, size_t count) {
+    const size_t n = std::strlen(text);
+    text[n > count ? n - count : 0] = '\0';
+}
+
+// Verb features of a finite form in the third person singular present.
+bool third_singular(const in_word* w) {
+    return w->tense == 0 && w->number == 0 && w->person == 3 && w->tf == 0;
+}
+
+// The source-word test of the -ed and verb handlers: true for a source word
+// that does not begin with an upper-case letter.
+bool source_word_lower(const in_word* w) {
+    const unsigned char c = static_cast<unsigned char>(w->text[0]);
+    return !(c >= 'A' && c <= 'Z');
+}
+
+// The form behind a digit marker: the text starts behind the marker (and
+// behind a second digit right after it) and runs to the next digit.
+// Returns false when the text holds no such marker.
+bool take_marker_form(in_word* w, char marker) {
+    char* at = std::strchr(w->tran, marker);
+    if (at == nullptr) return false;
+    ++at;
+    if (is_digit(static_cast<unsigned char>(*at))) ++at;
+    w->tran = at;
+    trantext::cut_at_digit(w->tran);
+    return true;
+}
+
+class Former {
+public:
+    Former(CEnGener* g, in_word* w) : g_(g), w_(w) {}
+
+    void run();
+
+private:
+    char* text() { return w_->tran; }
+    size_t size() { return trantext::room(w_); }
+    void append(const char* s) { trantext::append(w_, s); }
+    void cut_digit() { trantext::cut_at_digit(w_->tran); }
+    void double_final() { g_->DoubleFinalConsonant(text(), length_of(text()), size()); }
+
+    void set_aside_phrase();
+    void restore_aside();
+
+    void pronoun();
+    void article();
+    void adjective();
+    void ed_form();
+    void regular_past(bool finite);
+    void ing_form();
+    void noun();
+    void verb();
+    void verb_v();
+
+    CEnGener* g_;
+    in_word* w_;
+    char aside_[kTranBufSize] = {};
+    bool has_aside_ = false;
+};
+
+void Former::run() {
+    size();  // the text now lies in tranbuf
+    set_aside_phrase();
+    switch (w_->cat) {
+        case 'R': pronoun(); break;
+        case 'T': article(); break;
+        case 'A': adjective(); break;
+        case 'E': case 'e': case 'h': ed_form(); break;
+        case 'G': case 'g': ing_form(); break;
+        case 'N': case 'n': noun(); break;
+        case 'V': case 'v': verb(); break;
+        default: break;
+    }
+    cut_digit();
+    if (w_->cat_en == 'V' || w_->cat_en == 'N') restore_aside();
+}
+
+// A phrase is inflected by its head: a verb by its first word, a noun by
+// the words before "of", "in", "for", "with" or "at".
+void Former::set_aside_phrase() {
+    char* at = nullptr;
+    if (w_->cat_en == 'V') {
+        at = std::strchr(text(), ' ');
+    } else if (w_->cat_en == 'N') {
+        static const char* const kLinks[] = {"of ", "in ", "for ", "with ", "at "};
+        for (char* p = std::strchr(text(), ' '); p != nullptr && at == nullptr; p = std::strchr(p + 1, ' ')) {
+            for (const char* link : kLinks) {
+                if (std::strncmp(p + 1, link, std::strlen(link)) == 0) {
+                    at = p;
+                    break;
+                }
+            }
+        }
+    }
+    if (at == nullptr) return;
+    std::strncpy(aside_, at, sizeof aside_ - 1);
+    *at = '\0';
+    has_aside_ = true;
+}
+
+void Former::restore_aside() {
+    if (!has_aside_) return;
+    has_aside_ = false;
+    append(aside_);
+}
+
+void Former::pronoun() {
+    if (std::strcmp(text(), "i") == 0) text()[0] = 'I';
+    w_->number = 0;
+    w_->person = 1;
+    if (std::strcmp(text(), "she") == 0 || std::strcmp(text(), "he") == 0) {
+        w_->number = 0;
+    } else if (std::strcmp(text(), "they") == 0 || std::strcmp(text(), "you") == 0) {
+        w_->number = 1;
+    } else if (std::strcmp(text(), "we") == 0) {
+        w_->person = 1;
+        w_->number = 1;
+    }
+}
+
+// "a" or "an" by the first letter of the next word's translation; the end of
+// an empty translation counts as a vowel.
+void Former::article() {
+    if (text()[0] == 't') return;
+    in_word* next = w_->next_word();
+    const char first = (next != nullptr && next->tran != nullptr) ? next->tran[0] : '\0';
+    const bool vowel = std::strchr("aeiouAEIOU", first) != nullptr;
+    trantext::set(w_, vowel ? "an" : "a");
+    w_->cat = ' ';
+    if (next != nullptr) next->number = 0;
+}
+
+void Former::adjective() {
+    if (w_->cat0 == 'V' || w_->cat0 == 'v') {
+        cut_digit();
+        enforms::prepare_stem(g_, text(), size());
+        append("ing");
+    } else if (w_->gram_ru.w36 & 0x100u) {
+        if (w_->tense == 1) append("er");
+        if (w_->tense == 2) append("est");
+    }
+}
+
+// The regular -ed ending of the 'E' handler (finite false) and of a
+// finite past verb (true: "th" endings and the verb letter 'i' take none,
+// and "one", 'd', 't', 'n' are not tested).
+void Former::regular_past(bool finite) {
+    char* t = text();
+    if (ends_with(t, "ed")) return;
+    if (finite) {
+        if (ends_with(t, "th") || (w_->gram_en.w4 & 0x20000u)) return;
+    } else {
+        if (ends_with(t, "one") || one_of(static_cast<unsigned char>(last_char(t)), "dtn")) return;
+    }
+    if (last_char(t) == 'e') {
+        append("d");
+    } else if (last_char(t) == 'y' && !one_of(static_cast<unsigned char>(before_last(t)), "aeo")) {
+        drop_last(t, 1);
+        append("ied");
+    } else {
+        if (last_char(t) == '-') {
+            drop_last(t, 1);
+        } else {
+            double_final();
+        }
+        append("ed");
+    }
+}
+
+void Former::ed_form() {
+    if (source_word_lower(w_) && (one_of(w_->cat0, "VGve") || w_->cat == 'E')) {
+        if (!take_marker_form(w_, '2')) {
+            cut_digit();
+            regular_past(false);
+        }
+    }
+    if ((w_->gram_ru.w28 & 0x200000u) && w_->tf == 1 && w_->v_flag == 0) {
+        std::strcpy(w_->pretext, "having ");
+    }
+}
+
+void Former::ing_form() {
+    if (w_->cat0 == 'P' || w_->cat0 == kPrepositionClass) return;
+    if (take_marker_form(w_, '4')) return;
+    cut_digit();
+    if (w_->tense == 1 || last_char(text()) == 'g') return;
+    if (w_->gram_en.w4 & 0x40000u) return;
+    enforms::prepare_stem(g_, text(), size());
+    append("ing");
+}
+
+void Former::noun() {
+    if (w_->gram_en.w32 & 0x1000000u) w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
+
+    const GramRecord& en = w_->gram_en;
+    const GramRecord& ru = w_->gram_ru;
+    const bool no_plural = (ru.w32 & 0x1000000u) || (ru.w36 & 0x1u) || w_->mark == '=' ||
+                           (en.w16 & 0x400u) || (en.w4 & 0x20000u) || (ru.w4 & 0x40u) ||
+                           (en.w32 & 0x80000000u) || (en.w4 & 0x40u) || (ru.w28 & 0x200000u);
+    if (!no_plural && (w_->number == 1 || (en.w4 & 0x80u))) {
+        if (!take_marker_form(w_, '3')) {
+            cut_digit();
+            enforms::add_s_ending(text(), size(), "aeo");
+        }
+    }
+    restore_aside();
+    if (w_->role == kRoleKeepsPretext) {
+        char pre[kPretextSize];
+        std::memcpy(pre, w_->pretext, sizeof pre);
+        pre[sizeof pre - 1] = '\0';
+        append(pre);
+        w_->pretext[0] = '\0';
+    }
+    if (w_->m_code == 1) append(" ");
+    if (w_->m_code == 3) append(" to");
+    if (w_->tf == 2) std::strcpy(w_->pretext, "the ");
+}
+
+void Former::verb() {
+    if (source_word_lower(w_) && w_->cat0 == 'X') return;
+    if (w_->cat == 'V') {
+        cut_digit();
+        char* t = text();
+        if (last_char(t) == 'a') {
+            drop_last(t, 1);
+        } else if (third_singular(w_) && w_->rule_flag_162() != 1) {
+            if (!ends_with(t, "is")) enforms::add_s_ending(t, size(), "aueo");
+        } else if ((w_->tense == 1 || w_->rule_flag_162() == 1) && w_->paradigm != -1) {
+            regular_past(true);
+        }
+        return;
+    }
+    verb_v();
+}
+
+void Former::verb_v() {
+    if (w_->cat0 == 'V' || w_->cat0 == 'v' || w_->rule_flag_47() == 1) {
+        cut_digit();
+        enforms::prepare_stem(g_, text(), size());
+        append("ing");
+        return;
+    }
+    if ((w_->cat0 == 'N' || w_->cat0 == 'n') && (w_->gram_ru.w28 & 0x200000u)) {
+        drop_last(text(), 3);
+        return;
+    }
+    if (w_->gram_ru.w24 & 0x400u) return;
+    if (w_->tense == 1 && w_->paradigm != -1) {
+        const char c = text()[0];
+        if (w_->v_flag == 0 && (c == '\\' || c == '1')) {
+            char* p = text() + 1;
+            for (int k = 0; k < 2 && is_digit(static_cast<unsigned char>(*p)); ++k) ++p;
+            w_->tran = p;
+            cut_digit();
+        } else if (!take_marker_form(w_, '2')) {
+            // The irregular past behind '2' when the text has one, else the
+            // regular past of the -ed handler.
+            cut_digit();
+            regular_past(false);
+        }
+    }
+    if (third_singular(w_)) {
+        if (!take_marker_form(w_, '3')) {
+            cut_digit();
+            enforms::add_s_ending(text(), size(), "aeo");
+        }
+    }
+}
+
+}  // namespace
+
+namespace enforms {
+
+void add_s_ending(char* text, size_t size, const char* y_keepers) {
+    const int16_t n = length_of(text);
+    if (last_char(text) == 'y' && !one_of(static_cast<unsigned char>(before_last(text)), y_keepers)) {
+        text[n - 1] = '\0';
+        trantext::append_bounded(text, size, "ies");
+    } else if (one_of(static_cast<unsigned char>(last_char(text)), "xso") || isflex(text, n, "zz") ||
+               isflex(text, n, "sh") || isflex(text, n, "ch")) {
+        trantext::append_bounded(text, size, "es");
+    } else {
+        trantext::append_bounded(text, size, "s");
+    }
+}
+
+void prepare_stem(CEnGener* gener, char* text, size_t size) {
+    if (std::strcmp(text, "be") == 0) return;
+    const char last = last_char(text);
+    if (last == 'e' && before_last(text) != 'e' && before_last(text) != 'o') {
+        drop_last(text, 1);
+    } else if (last == '-') {
+        drop_last(text, 1);
+    } else {
+        gener->DoubleFinalConsonant(text, length_of(text), size);
+    }
+}
+
+}  // namespace enforms
+
+void en_inflect_word(CEnGener* gener, in_word* word) {
+    Former(gener, word).run();
+}
+
+void CEnGener::InflectWord(in_word* word) {
+    const InflectWordFn fn = program_variant().inflect_word;
+    (fn != nullptr ? fn : en_inflect_word)(this, word);
+}
+
+void CEnGener::DoubleFinalConsonant(char* text, int16_t length, size_t size) {
+    if (text == nullptr || length <= 0) return;
+    static const char* const kNever[] = {"ll", "ider", "efer", "imit", "iver"};
+    for (const char* ending : kNever) {
+        if (isflex(text, length, ending)) return;
+    }
+    const char last = text[length - 1];
+    bool twice = last == 'l';
+    if (!twice && one_of(static_cast<unsigned char>(last), "lrntpmgb") && length >= 3 &&
+        isvowel(static_cast<unsigned char>(text[length - 2])) != 0) {
+        static const char* const kVowelPairs[] = {"ai", "ei", "ie", "oi", "ee", "ea", "ou",
+                                                  "oe", "oa", "oo", "ue", "ui", "eu", "au"};
+        twice = true;
+        for (const char* pair : kVowelPairs) {
+            if (isflex(text, static_cast<int16_t>(length - 1), pair)) {
+                twice = false;
+                break;
+            }
+        }
+    }
+    if (!twice) return;
+    double_buf[0] = last;
+    double_buf[1] = '\0';
+    trantext::append_bounded(text, size, double_buf);
+}

@@ -1,0 +1,212 @@
+// CParser and its derived classes: construction, binding to the engine, the
+// Parse driver, class preparation and the thin queue-edit forwarders.
+#include "parser/parser.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/engine.h"
+#include "parser/word_rules.h"
+
+namespace {
+
+// The gap successor's delimiters: backquote, tilde, less-than sign, opening
+// square bracket and exclamation mark.
+constexpr char kPatternDelimiters[] = "`~<[!";
+
+WordRulePass g_word_rule_pass = nullptr;
+
+}  // namespace
+
+WordRulePass install_word_rule_pass(WordRulePass pass) {
+    WordRulePass old = g_word_rule_pass;
+    g_word_rule_pass = pass;
+    return old;
+}
+
+WordRulePass installed_word_rule_pass() { return g_word_rule_pass; }
+
+CParser::CParser(const char* parser_name) : lexer(nullptr) {
+    lexer.SetPic(kPatternDelimiters);
+    if (parser_name != nullptr) {
+        std::strncpy(name, parser_name, sizeof name - 1);
+        name[sizeof name - 1] = '\0';
+    }
+}
+
+CParser::~CParser() {
+    // CloseParser frees the class strings; a parser destroyed while open
+    // must not leak them.
+    CloseParser();
+}
+
+int16_t CParser::OpenParser(CEngine* eng) {
+    if (is_open) CloseParser();
+    if (eng == nullptr) return 1;
+    engine = eng;
+    dic_system = eng->dic_system;
+    settings = eng->settings;
+    classes = static_cast<char*>(std::calloc(kClassStringSize, 1));
+    if (classes == nullptr) return 0;
+    group_classes = static_cast<char*>(std::calloc(kClassStringSize, 1));
+    if (group_classes == nullptr) return 0;
+    sentence = eng->sentence_queue;
+    is_open = 1;
+    return 1;
+}
+
+void CParser::CloseParser() {
+    if (classes != nullptr) {
+        std::free(classes);
+        classes = nullptr;
+    }
+    if (group_classes != nullptr) {
+        std::free(group_classes);
+        group_classes = nullptr;
+    }
+    is_open = 0;
+}
+
+void CParser::Parse(int16_t term, int16_t second) {
+    terminator = term;
+    parse_arg = second;
+    const int16_t r = static_cast<int16_t>(ApplyWordRules());
+    if (r != 1) return;
+    GrammarPass1();
+    WordPatternPass();
+    GrammarPass3();
+}
+
+void CParser::PrepareClasses() {
+    if (classes == nullptr) return;
+    for (int i = 1; i <= word_count - 2; ++i) {
+        in_word* w = words[i];
+        if (w == nullptr) break;
+        const unsigned char c = w->cat;
+        if (c == '[' || c == ']' || c == '<' || c == '>') {
+            w->cat = kBracketClass;
+            classes[i] = static_cast<char>(kBracketClass);
+        }
+    }
+}
+
+void CPhraseParser::PrepareClasses() {
+    if (classes == nullptr) return;
+    for (int i = 1; i <= word_count - 2; ++i) {
+        in_word* w = words[i];
+        if (w == nullptr) break;
+        const unsigned char c = w->cat;
+        if (c == '[' || c == ']') {
+            w->cat = kBracketClass;
+            classes[i] = static_cast<char>(kBracketClass);
+        } else if (c == '?' && w->text[0] == '_') {
+            w->cat = '_';
+            classes[i] = '_';
+        }
+    }
+}
+
+int32_t CEnglishParser::ApplyWordRules() {
+    WordRulePass pass = word_rule_pass != nullptr ? word_rule_pass : g_word_rule_pass;
+    return pass != nullptr ? pass(*this) : 0;
+}
+
+// ---- base groupings: one group per word ----
+
+int16_t CParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
+    group_count = BuildWordArray(q, array, cls);
+    return group_count;
+}
+
+int16_t CParser::GroupWords(QUE** q, in_word** array, char* cls) {
+    group_count = BuildWordArray(q, array, cls);
+    return group_count;
+}
+
+int16_t CParser::GroupSegments(QUE** q, in_word** array, char* cls) {
+    group_count = BuildWordArray(q, array, cls);
+    return group_count;
+}
+
+int16_t CParser::GroupSentencePhrases() {
+    if (sentence == nullptr || group_classes == nullptr) return 0;
+    return GroupPhrases(sentence, groups, group_classes);
+}
+
+int16_t CParser::GroupSentenceWords() {
+    if (sentence == nullptr || group_classes == nullptr) return 0;
+    return GroupWords(sentence, groups, group_classes);
+}
+
+int16_t CParser::GroupSentenceSegments() {
+    if (sentence == nullptr || group_classes == nullptr) return 0;
+    return GroupSegments(sentence, groups, group_classes);
+}
+
+void CParser::UngroupSentence() {
+    if (sentence != nullptr) UngroupWords(sentence);
+}
+
+void CParser::UngroupQue(QUE** q) {
+    if (q != nullptr) UngroupWords(q);
+}
+
+int16_t CParser::RefreshWords() {
+    if (sentence == nullptr || classes == nullptr) {
+        word_count = 0;
+        changed = 0;
+        words[0] = nullptr;
+        return 0;
+    }
+    return BuildWordArray(sentence, words, classes);
+}
+
+// ---- forwarders to the word model ----
+
+int16_t CParser::SwapWords(int16_t a, int16_t b, int16_t n) {
+    if (n == 1) return change_wrd(words, classes, a, b);
+    return change_seg(sentence, words, classes, a, b, n);
+}
+
+int16_t CParser::SwapGroups(int16_t a, int16_t b, int16_t n) {
+    if (n == 1) return change_wrd(groups, group_classes, a, b);
+    return change_seg(sentence, groups, group_classes, a, b, n);
+}
+
+int16_t CParser::InsertWord(in_word* word, int16_t index) {
+    return insert_wrd(sentence, words, classes, word, index);
+}
+
+int16_t CParser::InsertGroup(in_word* word, int16_t index) {
+    return insert_wrd(sentence, groups, group_classes, word, index);
+}
+
+int16_t CParser::MoveWords(int16_t a, int16_t b, int16_t n) {
+    return move_seg(sentence, words, classes, a, b, n);
+}
+
+int16_t CParser::MoveWords2(int16_t a, int16_t b, int16_t n) {
+    return move_seg(sentence, words, classes, a, b, n);
+}
+
+int16_t CParser::MoveGroups(int16_t a, int16_t b, int16_t n) {
+    return move_seg(sentence, groups, group_classes, a, b, n);
+}
+
+int16_t CParser::MoveGroups2(int16_t a, int16_t b, int16_t n) {
+    return move_seg(sentence, groups, group_classes, a, b, n);
+}
+
+// ---- safe access ----
+
+in_word* CParser::WordAt(int index) const {
+    if (index < 0 || index >= word_count || index >= kParserArraySize) return nullptr;
+    return words[index];
+}
+
+in_word& CParser::Neighbour(int index) {
+    if (in_word* w = WordAt(index)) return *w;
+    std::memset(static_cast<void*>(&no_word_), 0, sizeof(in_word));
+    no_word_.tran = no_word_.tranbuf;
+    return no_word_;
+}

@@ -1,0 +1,475 @@
+// Phrase and segment grouping, the segment reordering and bullet
+// recognition.
+//
+// A grouping takes the sentence queue apart and rebuilds it from group
+// records: the word that opens a group keeps the group's later words in its
+// `sub` list, its own class in `group_cat`, and carries the group code in
+// `cat`.  UngroupWords undoes it.
+#include <cstdlib>
+#include <cstring>
+
+#include "parser/parser.h"
+#include "parser/pattern_text.h"
+
+using pattern_text::in_set;
+
+const TypedPattern bullet_patterns[bullet_pattern_count] = {
+    {"`.``.``.`", 99},
+    {"[*-][?#H]", 0},
+    {"--[?#H]", 0},
+    {"//[?#H]", 0},
+    {"/*[?#H]", 0},
+    {"[H?#])`.`[?#H]", 1},
+    {"[H?#])[?#H]", 1},
+    {"[H?#][?#H]", 10},
+    {"[H?#]`.`[?#H]", 1},
+    {"([H?#])[?#H]", 1},
+    {"[H?#])`.`", 2},
+    {"(`ii`)", 22},
+    {"(`iii`)", 22},
+    {"[H?#])", 2},
+    {"[H?#]", 12},
+    {"[H?#]`.`", 2},
+    {"H[?#H]", 11},
+};
+
+// Segment codes above 0x7F are code page 866 letters.
+const TypedPattern segment_rules[segment_rule_count] = {
+    {"A\x97N", 5},
+    {"\x97[*,CJj]", 5},
+    {"BDV", 10},
+    {"\x84[\x8C" "N]", 11},
+    {"\x8F[MN]", 11},
+    {"\x8F[\x92N]", 11},
+    {"\x8FP", 15},
+    {"\x97[Pp]", 15},
+};
+
+namespace {
+
+constexpr uint32_t bit(int n) { return 1u << n; }
+
+// The phrase letters of the two groupings.
+constexpr char kPhraseLetters[] = "TNAOIH#?SRrPi$\x89-/&%Qath";
+constexpr char kSegmentLetters[] = "TNAOIH#?SRrPi${\x89-/&Q%ath";
+
+// The class of a record, 0 for none.
+unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
+
+// State shared by the branches of one grouping run.
+struct Grouper {
+    in_word** array;
+    char* cls;
+    int16_t& count;      // the parser's group_count: index of the newest group
+    QUE* queue[2];       // the queue of group records being built
+    in_word* T = nullptr;  // the current group
+    in_word* p = nullptr;  // the previous word
+
+    Grouper(in_word** a, char* c, int16_t& n) : array(a), cls(c), count(n) { initque(queue); }
+
+    void set_code(unsigned char code) {
+        T->cat = code;
+        if (count < kMaxSentenceWords) cls[count] = static_cast<char>(code);
+    }
+    void join(in_word* w) { enque(T->sub, as_que(w)); }
+    void open(in_word* w, unsigned char state) {
+        ++count;
+        enque(queue, as_que(w));
+        // Beyond the array's room a group still goes into the queue; the
+        // array shows the first kMaxSentenceWords entries, as a rebuild does.
+        if (count < kMaxSentenceWords) {
+            array[count] = w;
+            cls[count] = static_cast<char>(w->cat);
+        }
+        w->group_cat = w->cat;
+        T = w;
+        T->group_state = state;
+    }
+    // The start record opens group 0.
+    void open_first(in_word* w) {
+        count = 0;
+        array[0] = w;
+        w->group_cat = w->cat;
+        w->group_state = '*';
+        cls[0] = '*';
+        initque(w->sub);
+        enque(queue, as_que(w));
+        T = w;
+        p = w;
+    }
+    // Closes the array and hands the group records to the sentence queue.
+    int16_t finish(QUE** q) {
+        int16_t entries = static_cast<int16_t>(count + 1);
+        if (entries > kMaxSentenceWords) entries = kMaxSentenceWords;
+        array[entries] = nullptr;
+        cls[entries] = '\0';
+        q[0] = queue[0];  // never empty: the start record is in it
+        q[1] = queue[1];
+        count = entries;
+        return entries;
+    }
+};
+
+// Whether the queue holds a word between its brackets.
+bool has_words(QUE** q) {
+    const QUE* first = q[0];
+    if (first == nullptr || first->next == nullptr) return false;
+    const in_word* second = as_word(first->next);
+    return !(second->cat == '*' && second->spacing == '*');
+}
+
+unsigned char quote_state(unsigned char nc) { return in_set(nc, "N#?AOT") ? 'W' : 'D'; }
+
+}  // namespace
+
+int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
+    group_count = 0;
+    if (q == nullptr || array == nullptr || cls == nullptr || !has_words(q)) return 0;
+    Grouper g(array, cls, group_count);
+    QUE* r = q[0];
+    QUE* next = r->next;
+    g.open_first(as_word(r));
+
+    for (r = next; r != nullptr; r = next) {
+        next = r->next;
+        in_word* w = as_word(r);
+        in_word* n = as_word(next);
+        const unsigned char c = w->cat;
+        const unsigned char nc = cat_of(n);
+        const unsigned char pc = cat_of(g.p);
+        in_word* T = g.T;
+
+        // 1. Words that stay with the sentence start.
+        if (group_count == 0) {
+            if ((c == 'D' && (w->gram_en.w36 & bit(23)) == 0) || in_set(c, ",C){/") ||
+                (c == 'H' && in_set(nc, ".)")) || (c == '#' && in_set(nc, "/)}"))) {
+                g.join(w);
+                continue;
+            }
+        }
+
+        // 2. Phrase letters.
+        if (in_set(c, kPhraseLetters)) {
+            const bool refused =
+                (c == 'P' && (w->tf == 0 || T->cat == 'A')) ||
+                (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') ||
+                (c == 'H' && pc == 'N') || (c == 'Q' && pc != 'P') || (c == 'R' && pc != '&') ||
+                (c == 'S' && pc != 'P') ||
+                (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
+                (pc == 'R' && c != '&') ||
+                (c == 'A' && pc == 'N' && T->cat == 'P' && group_count < 3);
+            if (in_set(T->group_state, "WwKk") && !refused) {
+                if (!in_set(c, "Ph&") && !in_set(T->cat, "PNtW") && !in_set(T->group_state, "Kw")) {
+                    g.set_code(c);
+                } else if (c == 'P') {
+                    if (!(T->group_state == 'k' || T->cat == 'O')) T->group_state = 'w';
+                } else if (c == '&' && T->cat == 'N') {
+                    g.set_code('W');
+                }
+                g.join(w);
+            } else {
+                g.open(w, (c == '&' && pc != 'R') ? '&' : 'W');
+            }
+            T = g.T;
+            g.p = w;
+            if (c == 'I' || c == 'H') T->group_state = 'K';
+            if (c == 'O' && w->tf != 0) T->group_state = 'k';
+            if (c == 'N' && T->group_state != 'w') T->head = w;
+            continue;
+        }
+
+        // 3. Quotes.
+        if (c == '"' || c == '\'') {
+            if (in_set(T->group_state, "KWw") && T->cat != 'S') g.join(w);
+            else g.open(w, quote_state(nc));
+            continue;
+        }
+
+        // 4. Adverbs and particles.
+        if (c == 'D' || c == 'K') {
+            if (in_set(T->group_state, "KWw") && T->cat != 'R' && (w->gram_en.w36 & bit(23)) == 0 &&
+                nc != 'V' && (w->gram_en.w32 & bit(14)) == 0 && (w->sem & (bit(9) | bit(11))) == 0)
+                g.join(w);
+            else
+                g.open(w, quote_state(nc));
+            continue;
+        }
+
+        // 5. A comma or conjunction after the first phrase.
+        if (group_count == 1 && (c == 'C' || c == ',')) {
+            g.p = w;
+            if (in_set(T->cat, "NWI?#A") && !in_set(nc, "EeFGJDSQTsLgP") && w->mark != '=') {
+                if (n != nullptr && n->cat == 'Z') n->cat = 'N';
+                w->cat = '&';
+                g.set_code('W');
+                g.join(w);
+            } else if (T->cat == 'P' && c == 'C') {
+                w->cat = '&';
+                g.join(w);
+            } else {
+                g.open(w, c);
+            }
+            continue;
+        }
+
+        // 6.
+        if (in_set(c, "wc}") || (c == '{' && T->cat != 'G') || (c == 'M' && pc == '&')) {
+            g.join(w);
+            continue;
+        }
+
+        // 7. The sentence end.
+        if (c == '*' && w->spacing == '*') {
+            g.open(w, '*');
+            continue;
+        }
+
+        // 8.
+        g.open(w, c);
+        if (c == 'Z') g.T->head = w;
+    }
+    return g.finish(q);
+}
+
+int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
+    group_count = 0;
+    if (q == nullptr || array == nullptr || cls == nullptr || !has_words(q)) return 0;
+    Grouper g(array, cls, group_count);
+    QUE* r = q[0];
+    QUE* next = r->next;
+    g.open_first(as_word(r));
+    int prepositions = 0;
+    int conjunctions = 0;
+
+    for (r = next; r != nullptr; r = next) {
+        next = r->next;
+        in_word* w = as_word(r);
+        in_word* n = as_word(next);
+        const unsigned char c = w->cat;
+        const unsigned char nc = cat_of(n);
+        const unsigned char pc = cat_of(g.p);
+        in_word* T = g.T;
+
+        // 1. Words that stay with the sentence start.
+        if (group_count == 0) {
+            if (in_set(c, "D,C)/") || (c == 'H' && in_set(nc, ".)")) || (c == '#' && in_set(nc, "/)"))) {
+                g.join(w);
+                continue;
+            }
+        }
+
+        // 2. Phrase letters.
+        if (in_set(c, kSegmentLetters)) {
+            if (c == 'P' && w->mark == 'w' && nc == 's') {
+                // A preposition split off a translation before an 's' word
+                // is dropped from the sentence.
+                free_wrd(w);
+                std::free(w);
+                continue;
+            }
+            if (c == 'N' && nc == 'P' && n->tf != 0) w->role = 'p';
+            const bool refused =
+                (c == 'P' && (w->tf == 0 || T->cat == 'A' || nc == 'M')) ||
+                (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') ||
+                (c == 'Q' && pc != 'P') || (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
+                (c == 'S' && !in_set(pc, "TP&") && !in_set(T->cat, "TO")) ||
+                (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
+                (c == 'a' && pc == 'N' && g.p->cat0 != 'G') ||
+                (c == 'A' && pc == 'N' && nc == 'N');
+            if (in_set(T->group_state, "WwKk") && !refused) {
+                if (c == 'A' && !in_set(T->cat, "NW") &&
+                    !(T->head != nullptr && in_set(T->head->cat, "AN")))
+                    T->head = w;
+                if (c == 'N' && T->cat != 'W' && !(T->head != nullptr && T->head->cat == 'N'))
+                    T->head = w;
+                if (!in_set(c, "Ph&") && !in_set(T->cat, "PNtW") && !in_set(T->group_state, "Kw")) {
+                    g.set_code(c);
+                } else if (c == 'P') {
+                    ++prepositions;
+                    if (!(T->group_state == 'k' || T->cat == 'O')) T->group_state = 'w';
+                } else if (c == '&') {
+                    if (T->cat == 'N' || T->cat == 'R') {
+                        ++conjunctions;
+                        if (T->group_state == 'W') T->m_code = 1;
+                        if (T->m_code != 0) g.set_code('W');
+                    } else if (T->cat == 'P' && pc != 'A' && nc != 'C' && T->m_code == 0) {
+                        T->m_code = 1;
+                    }
+                } else if (c == 'R') {
+                    T->group_state = 'R';
+                }
+                if (T->cat == 'N' && conjunctions != 0 && prepositions > 1) g.set_code('W');
+                g.join(w);
+            } else {
+                g.open(w, c == 'S' ? 'S' : 'W');
+                prepositions = 0;
+                conjunctions = 0;
+                if (c == 'A' || c == 'N') g.T->head = w;
+            }
+            T = g.T;
+            g.p = w;
+            if (in_set(c, "IiH")) T->group_state = 'K';
+            if (in_set(c, "ORS") && (w->gram_en.w24 & bit(29)) != 0) T->group_state = 'k';
+            continue;
+        }
+
+        // 3. Quotes.
+        if (c == '"' || c == '\'') {
+            if (in_set(T->group_state, "KWw")) g.join(w);
+            else g.open(w, quote_state(nc));
+            continue;
+        }
+
+        // 4. Adverbs and particles.
+        if (c == 'D' || c == 'K') {
+            if (pc == 'N' || T->cat == 'R') g.open(w, c);
+            else g.join(w);
+            continue;
+        }
+
+        // 5.
+        if (in_set(c, "wc}")) {
+            g.join(w);
+            continue;
+        }
+
+        // 6.
+        if (c == 'M' && pc == '&' && T->group_state != 'V') {
+            T->group_state = 'M';
+            g.join(w);
+            continue;
+        }
+
+        // 7. The sentence end.
+        if (c == '*' && w->spacing == '*') {
+            if (in_set(pc, "SO")) T->group_state = 'O';
+            g.open(w, '*');
+            continue;
+        }
+
+        // 8.
+        if (in_set(pc, "SO") && T->group_state != 'k') T->group_state = 'O';
+        unsigned char state = c;
+        if (c == 'M' && (w->gram_en.w24 & bit(29)) != 0) state = 'k';
+        else if (c == 'M' && nc == '&') state = 'W';
+        g.open(w, state);
+    }
+    return g.finish(q);
+}
+
+void CEnglishParser::ReorderSegments() {
+    if (sentence == nullptr || group_classes == nullptr) return;
+    group_count = GroupSegments(sentence, groups, group_classes);
+    if (group_count < 3) {
+        UngroupSentence();
+        return;
+    }
+    for (const TypedPattern& rule : segment_rules) {
+        for (int i = 1; i < group_count - 1;) {
+            const int d = MatchPattern(groups, group_classes, static_cast<int16_t>(i), group_count,
+                                       rule.pattern);
+            if (d == 0) {
+                ++i;
+                continue;
+            }
+            in_word* F = groups[i];
+            in_word* L = groups[d];
+            switch (rule.type) {
+                case 5: {
+                    in_word* before = groups[d - 1];
+                    before->group_cat = ' ';
+                    if (before->tran != nullptr) before->tran[0] = '\0';
+                    break;
+                }
+                case 10:
+                    change_seg(sentence, groups, group_classes, i + 1, d, 1);
+                    break;
+                case 11:
+                    change_seg(sentence, groups, group_classes, i, d, 1);
+                    break;
+                case 15:
+                    if (L != nullptr) {
+                        const char* from = F->tran != nullptr ? F->tran : "";
+                        const size_t len = strnlen(from, kTranBufSize - 1);
+                        std::memmove(L->tranbuf, from, len);
+                        L->tranbuf[len] = '\0';
+                        L->tran = L->tranbuf;
+                        F->group_cat = ' ';
+                        if (F->tran != nullptr) F->tran[0] = '\0';
+                        free_mm(L);
+                    }
+                    break;
+                default:
+                    break;
+            }
+            i = d + 1;
+        }
+    }
+    UngroupSentence();
+}
+
+int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
+    if (q == nullptr || classes == nullptr) return 0;
+    const int16_t n = BuildWordArray(q, words, classes);
+    if (n < 3) return 0;
+    for (const TypedPattern& bp : bullet_patterns) {
+        const int16_t r = MatchPattern(words, classes, 0, word_count, bp.pattern);
+        if (r == 0) continue;
+        in_word* W0 = words[0];
+        if (W0 == nullptr || W0->len < 0 || W0->len > 79) return 0;
+        in_word* M = W0->cat == '(' ? words[1] : W0;
+        if (M == nullptr) return 0;
+        in_word* R = words[r];
+        const size_t w0len = strnlen(W0->text, sizeof W0->text);
+        const bool ends_with_dot = w0len > 0 && W0->text[w0len - 1] == '.';
+        const in_word* W0next = W0->next_word();
+        const bool letter_marker = M->cat == '?' && M->kind == 'W' && M->len > 1;
+        int pos;
+        switch (bp.type) {
+            case 1:
+                if (letter_marker || R == nullptr) continue;
+                pos = R->pos;
+                break;
+            case 2: {
+                if (letter_marker) continue;
+                if (R == nullptr) return 0;
+                if (const in_word* after = R->next_word()) pos = after->pos;
+                else if (M->kind == 'W') pos = M->pos + M->len + 2;
+                else pos = M->pos + 3;
+                break;
+            }
+            case 10:
+                if (!(W0->len <= 2 && ends_with_dot) || R == nullptr) continue;
+                pos = R->pos;
+                break;
+            case 11: {
+                const bool ok = std::memchr(W0->text, '.', w0len) != nullptr && W0next != nullptr &&
+                                W0next->text[0] >= 'A' && W0next->text[0] <= 'Z';
+                if (!ok || R == nullptr) continue;
+                pos = R->pos;
+                break;
+            }
+            case 12:
+                if (!(W0->len <= 2 && ends_with_dot && W0next != nullptr && W0next->spacing != '*'))
+                    continue;
+                pos = W0next->pos;
+                break;
+            case 22: {
+                if (R == nullptr) return 0;
+                if (const in_word* after = R->next_word()) pos = after->pos;
+                else pos = M->pos + M->len + 2;
+                break;
+            }
+            case 99:
+                continue;
+            default:
+                if (R == nullptr) return 0;
+                pos = R->pos;
+                break;
+        }
+        if (out != nullptr) *out = static_cast<int16_t>(pos);
+        return r;
+    }
+    // No pattern accepted the line.
+    return 0;
+}

@@ -1,0 +1,98 @@
+// The word array and class string, the per-word normalisation of the build
+// and the undoing of grouping.
+#include <cstdlib>
+
+#include "parser/parser.h"
+
+namespace {
+
+// Releases a deleted record deep: what it owns, the records of its group
+// list (likewise), and the record itself.
+void release_record(in_word* w) {
+    QUE* s = w->sub[0];
+    w->sub[0] = nullptr;
+    while (s != nullptr) {
+        QUE* next = s->next;
+        release_record(as_word(s));
+        s = next;
+    }
+    free_wrd(w);
+    std::free(w);
+}
+
+}  // namespace
+
+int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
+    word_count = 0;
+    if (q == nullptr || array == nullptr || cls == nullptr) {
+        changed = 0;
+        return 0;
+    }
+    QUE* prev = q[0];
+    QUE* r = q[0];
+    while (r != nullptr && word_count < kMaxSentenceWords) {
+        in_word* w = as_word(r);
+        if (w->cat == ' ') {
+            QUE* next = r->next;
+            if (r == q[0]) {
+                // Only a malformed queue starts with a deleted record.
+                q[0] = next;
+                prev = next;
+            } else {
+                prev->next = next;
+            }
+            if (next == nullptr) {
+                // The queue's last record went: keep the pair consistent.
+                if (q[0] == nullptr) initque(q);
+                else q[1] = prev;
+            }
+            release_record(w);
+            r = next;
+            continue;
+        }
+        array[word_count] = w;
+        NormalizeWord(w);
+        cls[word_count] = static_cast<char>(w->cat);
+        ++word_count;
+        prev = r;
+        r = r->next;
+    }
+    array[word_count] = nullptr;
+    cls[word_count] = '\0';
+    changed = 0;
+    return word_count;
+}
+
+void CPhraseParser::NormalizeWord(in_word* w) {
+    if (w->cat == 'N' && (w->cat0 == 'Z' || w->cat0 == 'z')) {
+        w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
+        w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+    }
+    if ((w->cat == 'G' || w->cat == 'E') && (w->cat0 == 'Z' || w->cat0 == 'V')) w->cat0 = w->cat;
+    if (w->cat == 'V' && w->cat0 == 'u') w->cat0 = w->cat;
+    if (w->cat != w->group_cat && (w->cat == 'V' || w->cat == 'S')) w->group_cat = w->cat;
+}
+
+void UngroupWords(QUE** q) {
+    if (q == nullptr) return;
+    QUE* r = q[0];
+    while (r != nullptr) {
+        in_word* w = as_word(r);
+        w->group_state = 0;
+        w->head = nullptr;
+        if (w->sub[0] == nullptr) {
+            r = r->next;
+            continue;
+        }
+        if (w->group_cat != 0) w->cat = w->group_cat;
+        QUE* first = w->sub[0];
+        QUE* last = first;
+        while (last->next != nullptr) last = last->next;
+        last->next = r->next;
+        r->next = first;
+        if (q[1] == r) q[1] = last;
+        w->group_cat = 0;
+        initque(w->sub);
+        r = last->next;
+    }
+}

@@ -1,0 +1,83 @@
+// The walk of a rule table and the form in which a pass supplies its coded
+// actions.
+//
+// A pass owns its tables (arrays of ParseRule ending with a null pattern)
+// and, per table, a map from rule code to coded action.  The walk tries every
+// rule at every start position, in table order: code 0, and a code the map
+// does not hold, apply the rule's template; any other code runs its action,
+// whose result says where the walk goes on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "parser/parse_rule.h"
+
+class CParser;
+
+// The match a coded action is entered with: entry `start` of the parser's
+// `words` is the first matched word (F), entry `end` the last (L), entry
+// end - 1 the word before the last (P).  Other neighbours are read from
+// `words` as it stands when the action reads them (CParser::Neighbour gives
+// a harmless "no word" beyond either end).
+struct RuleMatch {
+    int16_t start;
+    int16_t end;
+    const ParseRule* rule;
+};
+
+// Where the walk of a rule goes on after a coded action.
+struct WalkStep {
+    enum Kind : uint8_t {
+        kResume,         // at end + 1 - back (the usual ending)
+        kApplyTemplate,  // apply the rule's template to the match, then at end + 1
+        kNextStart,      // at start + 1
+        kSkipOne,        // at start + 2
+        kEndWalk,        // no further start position for this rule
+        kLeavePass,      // stop the table; the pass returns at once
+    };
+    Kind kind = kResume;
+    int16_t back = 0;
+
+    static constexpr WalkStep Resume(int16_t back_by = 0) { return {kResume, back_by}; }
+    static constexpr WalkStep Template() { return {kApplyTemplate, 0}; }
+    static constexpr WalkStep NextStart() { return {kNextStart, 0}; }
+    static constexpr WalkStep SkipOne() { return {kSkipOne, 0}; }
+    static constexpr WalkStep EndWalk() { return {kEndWalk, 0}; }
+    static constexpr WalkStep LeavePass() { return {kLeavePass, 0}; }
+};
+
+using CodedAction = WalkStep (*)(CParser& parser, const RuleMatch& match);
+
+struct CodedActionEntry {
+    uint8_t code;
+    CodedAction action;
+};
+
+// A rule table with its code -> action map.  When a code occurs twice in
+// the map the first entry counts.
+struct RuleTable {
+    const ParseRule* rules = nullptr;            // ends with a null pattern
+    std::span<const CodedActionEntry> actions;   // may be empty
+};
+
+// The action of `code` in the table's map, or null.
+CodedAction FindCodedAction(const RuleTable& table, uint8_t code);
+
+// Walks the table over the parser's `words`, `classes` and `word_count`:
+// for each rule, start positions from 0 while below word_count - bound_less
+// (re-read at every step).  After each rule, and once more after the table,
+// the array is rebuilt when `changed` is set.  The next start position is
+// always beyond the current one, so a walk ends however its actions steer.
+// Returns false when an action asked to leave the pass (the walk stops at
+// once, without the rebuilds), true otherwise.
+bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less);
+
+// A program's rule set: the three tables of its rule pass, walked in this
+// order (the third over the phrase groups).
+struct WordRuleSet {
+    RuleTable word_classes;    // table A
+    RuleTable word_classes2;   // table B
+    RuleTable clause_marks;    // table C
+};

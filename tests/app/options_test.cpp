@@ -1,0 +1,349 @@
+// Options, positional names, option files and the lists they fill.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/engine.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using apptest::field_value;
+using apptest::TempDir;
+
+// The defaults of a fresh program object, with its dictionary lists.
+std::unique_ptr<CEngine> fresh_engine() {
+    help_requested = 0;
+    auto e = std::make_unique<CEngine>(0, nullptr);
+    e->ClearSettings();
+    e->settings_block.set_program_kind(2);
+    e->SetDefaultSettings();
+    e->SetDirectories(nullptr);
+    e->SetLibDir("/lib/dics");
+    e->CreateDicSystem(1);
+    return e;
+}
+
+// A settings field by name, or one of the program object's own values.
+std::string value_of(CEngine& e, const std::string& name) {
+    auto list_entry = [&](const std::string& prefix) { return std::stoi(name.substr(prefix.size())); };
+    if (name == "help_requested") return std::to_string(help_requested);
+    if (name == "input_from_file") return std::to_string(e.input_from_file);
+    if (name == "output_to_file") return std::to_string(e.output_to_file);
+    if (name == "dictionaries_given") return std::to_string(e.dictionaries_given);
+    if (name == "dictionary_count") return std::to_string(e.dictionary_count);
+    if (name == "subject_count") return std::to_string(e.subject_count);
+    if (name.rfind("subj", 0) == 0)
+        return e.settings_block.subject_list(0) + list_entry("subj") * EngineSettings::kSubjectSlot;
+    if (name.rfind("list", 0) == 0) {
+        const char* n = dic_list_current[list_entry("list")].name;
+        return n ? n : "<none>";
+    }
+    if (name.rfind("prio", 0) == 0) return std::to_string(dic_list_current[list_entry("prio")].priority);
+    return field_value(e.settings_block, name);
+}
+
+struct OptionCase {
+    std::string line;
+    short result;
+    std::vector<std::pair<const char*, std::string>> fields;
+};
+
+void run_cases(const std::vector<OptionCase>& cases) {
+    for (const OptionCase& c : cases) {
+        auto e = fresh_engine();
+        std::string line = c.line;
+        EXPECT_EQ(e->ProcessOptionLine(line.data()), c.result) << c.line;
+        for (const auto& [name, value] : c.fields) EXPECT_EQ(value_of(*e, name), value) << c.line << " : " << name;
+        e->DestroyDicSystem();
+    }
+    help_requested = 0;
+}
+
+TEST(Options, NamesAndFiles) {
+    run_cases({
+        {"-I in.txt", 0, {{"input_name", "in.txt"}, {"input_from_file", "1"}, {"dictionaries_given", "0"}}},
+        {"-i in.txt", 0, {{"input_name", "in.txt"}}},
+        {"-I", 4, {{"input_from_file", "0"}}},
+        {"-I x", 0, {{"input_name", "x"}}},
+        {"-I #stop.lst", 0, {{"stop_words_name", "stop.lst"}, {"input_from_file", "0"}}},
+        {"-I +pref.pre", 0, {{"prefix_list_name", "pref.pre"}, {"input_from_file", "0"}}},
+        {"-O out.txt", 0, {{"output_name", "out.txt"}, {"output_to_file", "1"}}},
+        {"-O", 4, {{"output_to_file", "0"}}},
+        {"-O+", 0, {{"project_save_mode", "1"}, {"output_to_file", "0"}}},
+        {"-O-", 0, {{"project_save_mode", "0"}}},
+        {"-D /usr/share/dics", 0, {{"lib_dir", "/usr/share/dics/"}}},
+        {"-D", 4, {{"lib_dir", "/lib/dics/"}}},
+        {"-J /x/y.dic", 0, {{"dictionary_path", "/x/y.dic"}}},
+        {"-J", 4, {}},
+        // Positional names: input, then output; an absolute path is a name.
+        {"in.txt out.txt", 0, {{"input_name", "in.txt"}, {"output_name", "out.txt"}, {"output_to_file", "1"}}},
+        {"/home/user/in.txt", 0, {{"input_name", "/home/user/in.txt"}, {"input_from_file", "1"}}},
+        {"/a/in.txt /b/out.txt -X", 0, {{"input_name", "/a/in.txt"}, {"output_name", "/b/out.txt"}, {"transliterate", "1"}}},
+        // Only the first word is looked at for '@', '#' and '+'.
+        {"#stop.lst +pref.pre", 0,
+         {{"stop_words_name", "stop.lst"}, {"prefix_list_name", "prefdeen.pre"}, {"output_name", "+pref.pre"}}},
+        {"+pref.pre", 0, {{"prefix_list_name", "pref.pre"}, {"input_from_file", "0"}}},
+        {"-I in.txt out.txt", 0, {{"input_name", "in.txt out.txt"}}},
+        {"-I in.txt more.txt", 0, {{"input_name", "in.txt more.txt"}, {"output_to_file", "0"}}},
+        // A lone '-': the console as input, then as output; a third is bad.
+        {"- -X", 0, {{"input_name", "-"}, {"input_from_file", "1"}, {"output_to_file", "0"}}},
+        {"- - -X", 0, {{"input_name", "-"}, {"output_name", "-"}, {"output_to_file", "1"}}},
+        {"- - - -X", 2, {{"transliterate", "0"}}},
+        {"-X -", 0, {{"input_from_file", "0"}, {"transliterate", "1"}}},
+        {"- name.txt", 0, {{"input_from_file", "0"}, {"input_name", "*.*"}}},
+    });
+}
+
+TEST(Options, NumbersAndRanges) {
+    run_cases({
+        {"-R 72", 0, {{"out_right", "72"}}},
+        {"-R 20", 2, {{"out_right", "72"}}},
+        {"-R 25", 0, {{"out_right", "25"}}},
+        {"-R 3072", 0, {{"out_right", "3072"}}},
+        {"-R 3073", 2, {}},
+        {"-R 65608", 2, {{"out_right", "72"}}},  // no 16-bit wrap into the range
+        {"-R72", 2, {}},                         // the value starts one place on: "2"
+        {"-R $40", 0, {{"out_right", "64"}}},
+        {"-RI 0", 0, {{"in_right", "0"}}},
+        {"-RI 3073", 2, {{"in_right", "3072"}}},
+        {"-LI 10", 0, {{"in_left", "10"}}},
+        {"-LO 3072", 0, {{"out_left", "3072"}}},
+        {"-LO 3073", 2, {}},
+        {"-LE 7", 0, {{"end_line", "6"}}},
+        {"-LB 3", 0, {{"start_line", "2"}}},
+        {"-LH 5", 0, {{"max_lines", "5"}}},
+        {"-LH 25", 0, {{"max_lines", "25"}}},
+        {"-LH 4", 2, {{"max_lines", "20"}}},
+        {"-LH 26", 2, {{"max_lines", "20"}}},
+        {"-LS 80", 2, {{"line_length", "3073"}}},
+        {"-LS 81", 0, {{"line_length", "82"}}},
+        {"-LS 3072", 0, {{"line_length", "3073"}}},
+        {"-LS 3073", 2, {}},
+        {"-LX 5", 2, {}},
+        {"-CE 10", 0, {{"end_column", "9"}}},
+        {"-CB 4", 0, {{"start_column", "3"}}},
+        {"-C", 0, {}},
+        {"-P 50", 0, {{"input_start", "50"}}},
+        {"-PE 100", 0, {{"input_end", "100"}}},
+        {"-ES", 0, {{"separator_width", "6"}, {"separator", "      "}}},
+        {"-ES+", 0, {{"separator_width", "6"}}},
+        {"-ES-", 0, {{"separator_width", "0"}, {"separator", ""}}},
+        {"-ES 10", 0, {{"separator_width", "10"}, {"separator", "          "}}},
+        {"-ES 3", 0, {{"separator_width", "3"}}},
+        {"-ES 16", 2, {{"separator_width", "0"}}},
+        {"-ES 2", 2, {{"separator_width", "0"}}},
+        {"-EW", 0, {{"opt_EW", "5"}}},
+        {"-EW-", 0, {{"opt_EW", "0"}}},
+        {"-EW 12", 0, {{"opt_EW", "12"}}},
+        {"-EW 40000", 2, {{"opt_EW", "0"}}},  // beyond a short
+        {"-EW -1", 0, {{"opt_EW", "5"}}},     // "-1" is an option of its own
+        {"-$ .20", 0, {{"price_text", ".20"}, {"price_per_word", "0.2"}}},
+        {"-$ 1.5 EUR", 0, {{"price_text", "1.5 EUR"}, {"price_per_word", "1.5"}}},
+        {"-$", 3, {{"price_text", ".10"}}},
+        {"-$ ", 3, {}},
+        {"-$ " + std::string(80, '9'), 2, {{"price_text", ".10"}}},
+    });
+}
+
+TEST(Options, SwitchesByLetter) {
+    run_cases({
+        {"-T", 0, {{"mode_letter", "84"}}},
+        {"-TUx", 0, {{"capitals_letter", "88"}, {"mode_letter", "0"}}},
+        {"-TU-", 0, {{"capitals_letter", "0"}}},
+        {"-AM-", 0, {{"semantic_labels", "0"}}},
+        {"-AR-", 0, {{"opt_AR", "0"}}},
+        {"-N", 0, {{"output_open_mode", "N"}}},
+        {"-N -A", 0, {{"output_open_mode", "A"}}},
+        {"-LA", 0, {{"opt_LA", "1"}}},
+        {"-LA-", 0, {{"opt_LA", "0"}}},
+        {"-L", 0, {{"opt_L", "1"}}},
+        {"-L+", 0, {{"opt_L", "1"}}},
+        {"-L+ -L-", 0, {{"opt_L", "0"}}},
+        {"-L EN", 0, {{"direction", "ENEN"}}},
+        {"-L RU", 0, {{"direction", "RUEN"}}},
+        {"-L en", 2, {{"direction", "DEEN"}}},
+        {"-P", 0, {{"opt_P", "1"}}},
+        {"-P+ -P-", 0, {{"opt_P", "0"}}},
+        {"-Q", 0, {{"opt_Q", "1"}}},
+        {"-Q -Q-", 0, {{"opt_Q", "0"}}},
+        {"-Q?", 0, {{"opt_Qq", "1"}, {"opt_Q", "0"}}},
+        {"-# all", 0, {{"class_filter", ""}, {"class_filter_on", "1"}}},
+        {"-# ALL", 0, {{"class_filter", ""}}},
+        {"-# NVA", 0, {{"class_filter", "NVA"}}},
+        {"-#-", 2, {{"class_filter_on", "0"}, {"class_filter", "VN"}}},
+        {"-#+", 2, {{"class_filter_on", "1"}}},
+        {"-# " + std::string(65, 'N'), 2, {{"class_filter", "VN"}}},
+        {"-# " + std::string(64, 'N'), 0, {{"class_filter", std::string(64, 'N')}}},
+        {"-U", 0, {{"save_new_words", "1"}}},
+        {"-U -U-", 0, {{"save_new_words", "0"}}},
+        {"-UW", 0, {{"opt_UW", "1"}, {"save_new_words", "0"}}},
+        {"-SI", 0, {{"opt_SI", "1"}}},
+        {"-SO", 0, {{"echo_output", "1"}}},
+        {"-SE-", 0, {{"show_header", "0"}}},
+        {"-SM", 0, {{"opt_SM", "1"}}},
+        {"-ST", 0, {{"opt_ST", "1"}}},
+        {"-SX", 0, {{"opt_ST", "1"}}},
+        {"-WI", 0, {{"write_source", "1"}}},
+        {"-WW", 0, {{"echo_output", "1"}}},
+        {"-WM", 0, {{"opt_WM", "1"}}},
+        {"-WO -WO-", 0, {{"opt_WO", "0"}}},
+        {"-WX", 0, {{"opt_WO", "1"}}},
+        {"-EE", 0, {{"opt_E", "1"}, {"opt_EE", "1"}}},
+        {"-EE -EE-", 0, {{"opt_E", "1"}, {"opt_EE", "0"}}},
+        {"-E", 0, {{"opt_E", "1"}}},
+        {"-E -E-", 0, {{"opt_E", "0"}}},
+        {"-MM", 0, {{"opt_MM", "1"}}},
+        {"-MA", 0, {{"all_alternatives", "1"}}},
+        {"-M-", 0, {{"opt_M", "0"}}},
+        {"-M- -M", 0, {{"opt_M", "1"}}},
+        {"-MR", 0, {{"messages_russian", "1"}}},
+        {"-mr", 0, {{"messages_russian", "1"}}},
+        {"-MR -ME", 0, {{"messages_russian", "0"}}},
+        {"-X", 0, {{"transliterate", "1"}}},
+        {"-X -X-", 0, {{"transliterate", "0"}}},
+        {"-B-", 0, {{"beep", "0"}}},
+        {"-B- -BI", 0, {{"beep", "0"}}},
+        {"-B- -B", 0, {{"beep", "1"}}},
+        {"-BW", 0, {{"opt_BW", "1"}}},
+        {"-F", 0, {{"word_per_line", "1"}}},
+        {"-F -F-", 0, {{"word_per_line", "0"}}},
+        {"-FL", 0, {{"opt_FL", "1"}}},
+        {"-FI KOI8", 0, {{"input_code_mode", "3"}}},
+        {"-fi ansi", 0, {{"input_code_mode", "1"}}},
+        {"-FI ebcdic", 0, {{"input_code_mode", "0"}}},
+        {"-FO html", 0, {{"output_code_mode", "6"}}},
+        {"-FO qwerty", 0, {{"output_code_mode", "5"}}},
+        {"-G-", 0, {{"no_parse", "1"}}},
+        {"-G- -G", 0, {{"no_parse", "0"}}},
+        {"-@", 0, {{"opt_at", "1"}}},
+        {"-@ -@-", 0, {{"opt_at", "0"}}},
+        {"-\\N", 0, {{"line_is_sentence", "1"}}},
+        {"-\\N -\\", 0, {{"line_is_sentence", "0"}}},
+        {"-\\T", 0, {{"tab_ends_sentence", "1"}}},
+        {"-{[", 0, {{"alt_open", "["}}},
+        {"-{<<", 0, {{"alt_open", "<<"}}},
+        {"-}]]", 0, {{"alt_close", "]]"}}},
+        {"-<[[", 0, {{"no_translate_open", "[["}}},
+        {"->]]", 0, {{"no_translate_close", "]]"}}},
+        {"-{", 0, {{"alt_open", "{"}}},
+        {"-HR", 0, {{"help_russian", "1"}, {"help_requested", "0"}}},
+        {"-HR -HE", 0, {{"help_russian", "0"}}},
+        {"-H", 0, {{"help_requested", "1"}}},
+        {"-?", 0, {{"help_requested", "1"}}},
+        {"-K -V -Y -Z -% -!", 0, {}},
+    });
+}
+
+TEST(Options, FirstBadTokenEndsTheLine) {
+    run_cases({
+        {"-R 20 -X", 2, {{"transliterate", "0"}}},
+        {"-X -LH 99 -MR", 2, {{"transliterate", "1"}, {"messages_russian", "0"}}},
+        {"-I -X", 4, {{"transliterate", "0"}}},
+        {"-X  -R   30  ", 0, {{"transliterate", "1"}, {"out_right", "30"}}},
+        {"", 0, {}},
+        {"-X\r\n", 0, {{"transliterate", "1"}}},
+    });
+}
+
+TEST(Options, ValuesTooLongForTheirFieldsAreRefused) {
+    const std::string long_name(260, 'a');
+    run_cases({
+        {("-O " + long_name), 2, {{"output_name", "*.*"}, {"output_to_file", "0"}}},
+        {("-I " + long_name), 2, {{"input_from_file", "0"}}},
+        {("-J " + long_name), 2, {{"dictionary_path", ""}}},
+        {("-D " + std::string(259, 'd')), 2, {{"lib_dir", "/lib/dics/"}}},
+        {(long_name), 2, {{"input_from_file", "0"}}},
+        {("-X " + std::string(300, 'x')), 2, {{"transliterate", "0"}}},
+        {("-O " + std::string(259, 'o')), 0, {{"output_name", std::string(259, 'o')}}},
+    });
+}
+
+TEST(Options, DictionaryListsAndSubjectLists) {
+    run_cases({
+        {"-CDEEN a.dic:1;b.dic:2", 0,
+         {{"list0", "a.dic"}, {"prio0", "1"}, {"list1", "b.dic"}, {"prio1", "2"}, {"list2", "<none>"},
+          {"dictionaries_given", "1"}, {"dictionary_count", "2"}}},
+        {"-cdeen x.dic", 0, {{"list0", "x.dic"}, {"prio0", "0"}}},
+        {"-CDEEN /abs/a.dic:0,b.dig:1)c.dic", 0, {{"list0", "/abs/a.dic"}, {"list1", "b.dig"}, {"list2", "c.dic"}}},
+        {"-C3    c.dic:4", 0, {{"list3", "c.dic"}, {"prio3", "4"}, {"list0", "<none>"}, {"dictionary_count", "0"}}},
+        // Eleven names: the first ten stay and are the list in use.
+        {"-CDEEN a0.d;a1.d;a2.d;a3.d;a4.d;a5.d;a6.d;a7.d;a8.d;a9.d;a10.d", 0,
+         {{"list0", "a0.d"}, {"list9", "a9.d"}, {"list10", "<none>"}, {"dictionaries_given", "1"}}},
+        // Without a dot it is no list: -CE is the end column.
+        {"-CEEN 5", 0, {{"list0", "<none>"}, {"end_column", "-1"}}},
+        {"-SL+ law,medicine;sport", 0,
+         {{"use_subjects", "1"}, {"subj0", "law"}, {"subj1", "medicine"}, {"subj2", "sport"},
+          {"subject_count", "3"}}},
+        {"-SL+ engineering", 0, {{"subj0", "engineer"}}},
+        {"-SL- x", 0, {{"use_subjects", "0"}, {"subj0", "x"}}},
+        {"-SL+ a -SL-", 0, {{"use_subjects", "0"}, {"subj0", ""}}},
+        {"-SL+ a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8", 0,
+         {{"subj14", "b6"}, {"subj15", ""}, {"subject_count", "15"}}},
+    });
+}
+
+TEST(Options, FormatDictionaryOptionWritesTheListBack) {
+    auto e = fresh_engine();
+    std::string line = "-Cdeen a.dic:1;b.dic:2";
+    ASSERT_EQ(e->ProcessOptionLine(line.data()), 0);
+    char out[256] = "";
+    e->FormatDictionaryOption(out, sizeof out);
+    EXPECT_STREQ(out, "\n-CDEEN a.dic:1;b.dic:2");
+    char tiny[8] = "";
+    e->FormatDictionaryOption(tiny, sizeof tiny);
+    EXPECT_EQ(std::string(tiny), std::string("\n-CDEEN"));
+    e->DestroyDicSystem();
+}
+
+TEST(Options, OptionFilesApplyEachLineAndNeverRecurseWithoutEnd) {
+    TempDir dir;
+    const std::string self = dir.file("self.opt");
+    const std::string other = dir.file("other.opt");
+    dir.write("self.opt", "* a comment line\n-X\n@" + self + "\n-I @" + other + "\n-R 40\r\n");
+    dir.write("other.opt", "-MR\n@" + self + "\n-LH 99\n-SE-");  // last line without line end
+    auto e = fresh_engine();
+    std::string line = "@" + self + " -G-";
+    EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
+    EXPECT_EQ(e->GetTransliterate(), 1);
+    EXPECT_EQ(e->GetOutRight(), 40);
+    EXPECT_EQ(e->GetMessagesRussian(), 1);
+    EXPECT_EQ(e->GetMaxLines(), 20);   // a bad line of an option file is passed over
+    EXPECT_EQ(e->GetShowHeader(), 0);  // the last line counts too
+    EXPECT_EQ(e->GetNoParse(), 1);
+    EXPECT_EQ(e->input_from_file, 0);
+    // A file that cannot be opened is no error.
+    line = "@" + dir.file("missing.opt");
+    EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
+    e->DestroyDicSystem();
+}
+
+TEST(Options, CommandLineIsJoinedAndBounded) {
+    help_requested = 0;
+    {
+        char a0[] = "morvelw", a1[] = "in.txt", a2[] = "out.txt", a3[] = "-R", a4[] = "30";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        CEngine e(5, argv);
+        e.ClearSettings();
+        e.SetDefaultSettings();
+        EXPECT_EQ(e.ProcessCommandLine(), 0);
+        EXPECT_STREQ(e.GetInputName(), "in.txt");
+        EXPECT_STREQ(e.GetOutputName(), "out.txt");
+        EXPECT_EQ(e.GetOutRight(), 30);
+    }
+    {
+        std::string big(300, 'b');
+        char a0[] = "morvelw";
+        char* argv[] = {a0, big.data(), big.data(), nullptr};
+        CEngine e(3, argv);
+        e.ClearSettings();
+        e.SetDefaultSettings();
+        EXPECT_EQ(e.ProcessCommandLine(), 2);
+        EXPECT_STREQ(e.GetInputName(), "*.*");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,259 @@
+// Start-up in its fixed order: directories, the command line, the
+// console-or-file decision, and what InitEngine resets; then shutdown.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/kernel.h"
+#include "tests/app/app_fixture.h"
+
+namespace {
+
+using apptest::TempDir;
+
+// Environment variables set for one test and restored afterwards.
+class Env {
+public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? old : "", old != nullptr});
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Env() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
+        }
+    }
+
+private:
+    struct Saved {
+        std::string name, value;
+        bool had;
+    };
+    std::vector<Saved> saved_;
+};
+
+// A program object started from a command line, its messages captured.
+class Started {
+public:
+    explicit Started(std::vector<std::string> args) : args_(std::move(args)) {
+        help_requested = 0;
+        args_.insert(args_.begin(), "morvelw");
+        for (auto& a : args_) argv_.push_back(a.data());
+        argv_.push_back(nullptr);
+        engine = new CEngine(static_cast<int>(args_.size()), argv_.data());
+        testing::internal::CaptureStderr();
+        result = engine->InitEngine(0, 2, 0, 0);
+        err = testing::internal::GetCapturedStderr();
+    }
+    ~Started() {
+        engine->Shutdown();
+        delete engine;
+        fw_data_free();
+        help_requested = 0;
+    }
+    CEngine* engine;
+    short result;
+    std::string err;
+
+private:
+    std::vector<std::string> args_;
+    std::vector<char*> argv_;
+};
+
+TEST(Directories, FromTheEnvironmentEachWithOneSeparator) {
+    TempDir dir;
+    Env env;
+    env.set("FWBIN", dir.path().c_str());
+    env.set("FWLIB", (dir.path() + "/lib/").c_str());
+    env.set("FWTMP", "/var/tmp");
+    CEngine e(0, nullptr);
+    e.ClearSettings();
+    e.SetDefaultSettings();
+    e.SetDirectories("prog");
+    EXPECT_EQ(std::string(e.GetBinDir()), dir.path() + "/");
+    EXPECT_EQ(std::string(e.GetLibDir()), dir.path() + "/lib/");
+    EXPECT_STREQ(e.GetTmpDir(), "/var/tmp/");
+    EXPECT_EQ(std::string(e.GetHelpFile()), dir.path() + "/belkoeng.hlp");
+    EXPECT_EQ(std::string(e.GetProjectPath()), dir.path() + "/common.pro");
+    const std::string start = e.GetStartDir();
+    ASSERT_FALSE(start.empty());
+    EXPECT_EQ(start.back(), '/');
+}
+
+TEST(Directories, WithoutTheEnvironmentTheProgramFolderServes) {
+    Env env;
+    env.set("FWBIN", nullptr);
+    env.set("FWLIB", nullptr);
+    env.set("FWTMP", nullptr);
+    CEngine e(0, nullptr);
+    e.ClearSettings();
+    e.settings_block.set_help_russian(1);
+    e.SetDefaultSettings();
+    e.settings_block.set_help_russian(1);
+    e.SetDirectories(nullptr);
+    const std::string bin = e.GetBinDir();
+    EXPECT_EQ(bin, fwplat::program_dir() + "/");
+    EXPECT_EQ(std::string(e.GetLibDir()), bin);
+    EXPECT_STREQ(e.GetTmpDir(), e.GetStartDir());
+    EXPECT_EQ(std::string(e.GetHelpFile()), bin + "belko.hlp");
+}
+
+TEST(Startup, ConsoleOrFileByName) {
+    TempDir dir;
+    Env env;
+    env.set("FWLIB", dir.path().c_str());  // no dictionaries: only messages
+    struct Case {
+        std::vector<std::string> args;
+        int input_from_file, output_to_file;
+        const char* input_name;
+        const char* output_name;
+        char open_mode;
+    };
+    const Case cases[] = {
+        {{}, 0, 0, "CON", "CON", 'A'},
+        {{"in.txt"}, 1, 0, "in.txt", "CON", 'A'},
+        {{"in.txt", "out.txt"}, 1, 1, "in.txt", "out.txt", 'A'},
+        {{"in.txt", "*.*"}, 1, 1, "in.txt", "CON", 'A'},
+        {{"/abs/in.txt", "/abs/out.txt"}, 1, 1, "/abs/in.txt", "/abs/out.txt", 'A'},
+        {{"-I", "<in.txt"}, 1, 0, "in.txt", "CON", 'A'},
+        {{"-O", "con"}, 0, 1, "CON", "con", 'A'},
+        {{"-N", "-O", ">out.txt"}, 0, 1, "CON", "out.txt", 'N'},
+        {{"-N", "-O", ">>out.txt"}, 0, 1, "CON", "out.txt", 'A'},
+        {{"-", "-", "-X"}, 1, 1, "CON", "CON", 'A'},
+    };
+    for (const Case& c : cases) {
+        Started s(c.args);
+        std::string what;
+        for (const auto& a : c.args) what += a + " ";
+        ASSERT_EQ(s.result, 0) << what << s.err;
+        EXPECT_EQ(s.engine->input_from_file, c.input_from_file) << what;
+        EXPECT_EQ(s.engine->output_to_file, c.output_to_file) << what;
+        EXPECT_STREQ(s.engine->GetInputName(), c.input_name) << what;
+        EXPECT_STREQ(s.engine->GetOutputName(), c.output_name) << what;
+        EXPECT_EQ(s.engine->GetOutputOpenMode(), c.open_mode) << what;
+        if (c.output_to_file) {
+            EXPECT_EQ(s.engine->GetOptWO(), 1) << what;
+        } else {
+            EXPECT_EQ(s.engine->output_file, stdout) << what;
+        }
+    }
+}
+
+TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
+    TempDir dir;
+    Env env;
+    env.set("FWLIB", dir.path().c_str());
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"in.txt"}, {"-I", "in.txt"}}) {
+        Started s(args);
+        ASSERT_EQ(s.result, 0);
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/basedeen.dic Not Loaded\n"), std::string::npos)
+            << s.err;
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/baseen.dig Not Loaded\n"), std::string::npos);
+        ASSERT_NE(dic_list_main, nullptr);
+        EXPECT_EQ(dic_list_main[1].priority, 1);
+    }
+    {
+        Started s({"-MR", "-CDEEN", "own.dic:3"});
+        ASSERT_EQ(s.result, 0);
+        // "Словарь ... не загружен" in code page 866, for the given list only.
+        EXPECT_NE(s.err.find("\x91\xAB\xAE\xA2\xA0\xE0\xEC " + dir.path() + "/own.dic \xAD\xA5"), std::string::npos);
+        EXPECT_EQ(s.err.find("basedeen"), std::string::npos);
+    }
+}
+
+TEST(Startup, BadCommandLineShowsHelpThenBadArgument) {
+    TempDir dir;
+    dir.write("razuzuda.diz", "* hidden\nUsage: test help\n");
+    Env env;
+    env.set("FWBIN", dir.path().c_str());
+    {
+        Started s({"-?", "-R", "20"});
+        EXPECT_EQ(s.result, -1);
+        EXPECT_EQ(s.engine->command_result, 2);
+        EXPECT_EQ(s.err.substr(s.err.size() - std::strlen("Usage: test help\nBad argument")),
+                  "Usage: test help\nBad argument");
+        EXPECT_EQ(s.err.find("No memory"), std::string::npos);
+    }
+    {
+        Started s({"-H"});
+        EXPECT_GE(s.result, 0);
+        EXPECT_EQ(help_requested, 1);
+        EXPECT_EQ(s.err, "Usage: test help\n");
+    }
+}
+
+TEST(Startup, RegisteredAndResetAfterInit) {
+    TempDir dir;
+    Env env;
+    env.set("FWLIB", dir.path().c_str());
+    Started s({"-X"});
+    ASSERT_EQ(s.result, 0);
+    EXPECT_EQ(s.engine->handler_id, 0);
+    EXPECT_EQ(FWEngine(0), s.engine);
+    EXPECT_EQ(kernel_engine, s.engine);
+    EXPECT_EQ(s.engine->GetProgramKind(), 2);
+    EXPECT_EQ(s.engine->GetNoHeader(), 0);
+    EXPECT_EQ(s.engine->GetSaveInput(), 0);
+    EXPECT_EQ(s.engine->GetRunMode(), 0);
+    EXPECT_STREQ(s.engine->subject_en, "Common");
+    EXPECT_NE(s.engine->list_file, nullptr);
+    EXPECT_NE(s.engine->stop_words, nullptr);
+    EXPECT_NE(s.engine->label_tables[0], nullptr);
+    EXPECT_STREQ(s.engine->end_string, "\n");
+    s.engine->Shutdown();
+    EXPECT_EQ(s.engine->handler_id, -1);
+    EXPECT_EQ(FWEngine(0), nullptr);
+    EXPECT_EQ(s.engine->dic_system, nullptr);
+    EXPECT_EQ(s.engine->list_file, nullptr);
+    EXPECT_EQ(s.engine->line_items, nullptr);
+}
+
+TEST(Startup, ParagraphBuffersHoldTheLargestOptionValues) {
+    TempDir dir;
+    Env env;
+    env.set("FWLIB", dir.path().c_str());
+    Started s({"-LH", "25", "-LS", "3072"});
+    ASSERT_EQ(s.result, 0);
+    EXPECT_EQ(s.engine->GetMaxLines(), 25);
+    EXPECT_EQ(s.engine->GetLineLength(), 3073);
+    LineItem* items = s.engine->line_items;
+    ASSERT_NE(items, nullptr);
+    for (int i = 0; i < 25; ++i) {
+        ASSERT_NE(items[i].text, nullptr) << i;
+        std::memset(items[i].text, 'x', 3072);
+        items[i].text[3072] = '\0';
+    }
+    EXPECT_EQ(items[25].text, nullptr);
+}
+
+TEST(Startup, WordFilesComeFromTheLibraryDirectoryWhenNotHere) {
+    TempDir dir;
+    dir.write("words.not", "Smith\nIBM");
+    Env env;
+    env.set("FWLIB", dir.path().c_str());
+    Started s({});
+    ASSERT_EQ(s.result, 0);
+    EXPECT_EQ(s.engine->IsStopWord("Smith"), 1);
+    EXPECT_EQ(s.engine->IsStopWord("IBM"), 1);
+    EXPECT_EQ(s.engine->IsStopWord("Smit"), 0);
+    EXPECT_EQ(s.engine->IsStopWord(""), 0);
+    EXPECT_EQ(s.engine->IsStopWord(nullptr), 0);
+    char text[] = "\r\nOnly\r\n";
+    s.engine->SetFindText(text);
+    EXPECT_EQ(s.engine->IsStopWord("Only"), 1);
+    EXPECT_EQ(s.engine->IsStopWord("Smith"), 0);
+    s.engine->SetFindText(nullptr);
+}
+
+}  // namespace

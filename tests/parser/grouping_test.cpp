@@ -1,0 +1,304 @@
+// Phrase and segment grouping, the segment reordering and bullets.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "parser/parser.h"
+#include "tests/parser/parser_rig.h"
+
+using fwtest::Sentence;
+using fwtest::W;
+using parsertest::queue_classes;
+using parsertest::queue_texts;
+using parsertest::Rig;
+using parsertest::words_of_classes;
+
+namespace {
+
+// Texts of a group record's sub list.
+std::string sub_texts(in_word* g) {
+    std::string out;
+    for (QUE* r = g->sub[0]; r != nullptr; r = r->next) {
+        if (!out.empty()) out += ' ';
+        out += as_word(r)->text;
+    }
+    return out;
+}
+
+TEST(GroupPhrases, ArticleAdjectiveNounBecomeOneNounGroup) {
+    Sentence s("T:the A:big N:dog V:sees T:a N:cat");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    in_word* the = s.at(1);
+    in_word* dog = s.at(3);
+    in_word* cat = s.at(6);
+    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 5);
+    EXPECT_EQ(p.group_count, 5);
+    EXPECT_EQ(std::string(p.classes), "*NVN*");
+    EXPECT_EQ(queue_classes(p.sentence), "*NVN*");
+    EXPECT_EQ(p.words[1], the);
+    EXPECT_EQ(p.words[5], nullptr);
+    EXPECT_EQ(sub_texts(the), "big dog");
+    EXPECT_EQ(the->head, dog);
+    EXPECT_EQ(the->group_cat, 'T');
+    EXPECT_EQ(the->group_state, 'W');
+    EXPECT_EQ(p.words[3]->head, cat);
+
+    UngroupWords(p.sentence);
+    EXPECT_EQ(queue_texts(p.sentence), "* the big dog sees a cat *");
+    EXPECT_EQ(queue_classes(p.sentence), "*TANVTN*");
+    EXPECT_EQ(the->head, nullptr);
+    EXPECT_EQ(the->sub[0], nullptr);
+    EXPECT_EQ(the->group_state, 0);
+    // The queue's last pointer is right again: a rebuild sees every word.
+    EXPECT_EQ(p.RefreshWords(), 8);
+}
+
+TEST(GroupPhrases, CommaAfterTheFirstNounGroupJoinsIt) {
+    Sentence s("N:dogs , N:cats V:run");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    in_word* comma = s.at(2);
+    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 4);
+    EXPECT_EQ(std::string(p.classes), "*WV*");
+    EXPECT_EQ(comma->cat, '&');
+    EXPECT_EQ(sub_texts(s.at(1)), ", cats");
+    UngroupWords(p.sentence);
+    EXPECT_EQ(queue_texts(p.sentence), "* dogs , cats run *");
+}
+
+TEST(GroupPhrases, CommaBeforeAGerundOpensItsOwnGroup) {
+    Sentence s("N:dogs , G:running");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 5);
+    EXPECT_EQ(std::string(p.classes), "*N,G*");
+    EXPECT_EQ(p.words[2]->group_state, ',');
+    UngroupWords(p.sentence);
+}
+
+TEST(GroupPhrases, SentenceWithoutWordsIsNotGrouped) {
+    Sentence s("");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 0);
+    EXPECT_EQ(p.GroupSegments(p.sentence, p.words, p.classes), 0);
+    EXPECT_EQ(queue_classes(p.sentence), "**");
+}
+
+TEST(GroupPhrases, LeadingDelimitersStayWithTheStart) {
+    Sentence s(", N:dogs V:run");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 4);
+    EXPECT_EQ(std::string(p.classes), "*NV*");
+    EXPECT_EQ(sub_texts(s.at(0)), ",");
+    UngroupWords(p.sentence);
+    EXPECT_EQ(queue_texts(p.sentence), "* , dogs run *");
+}
+
+TEST(GroupPhrases, BaseParserMakesOneGroupPerWord) {
+    Sentence s("T:the N:dog");
+    Rig<CParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    EXPECT_EQ(p.GroupPhrases(p.sentence, p.groups, p.group_classes), 4);
+    EXPECT_EQ(p.group_count, 4);
+    EXPECT_EQ(std::string(p.group_classes), "*TN*");
+}
+
+// Grouping followed by ungrouping gives back the order and the classes.
+TEST(GroupPhrases, UngroupRestoresOrderAndClasses) {
+    const char* sentences[] = {
+        "T:the A:old N:man V:saw T:a N:dog P:in T:the N:park .",
+        "I:he V:said , \" T:the N:sky V:is A:blue \" .",
+        "D:then N:men C:and N:women V:came , D:slowly D:very .",
+        "H:3 N:cats P:of N:mine V:sleep",
+    };
+    for (const char* text : sentences) {
+        for (int segments = 0; segments < 2; ++segments) {
+            Sentence s(text);
+            Rig<CEnglishParser> rig;
+            rig.bind(s);
+            const std::string before_texts = queue_texts(s.queue());
+            const std::string before_classes = queue_classes(s.queue());
+            CParser& p = rig.parser;
+            const int16_t n = segments ? p.GroupSegments(p.sentence, p.words, p.classes)
+                                       : p.GroupPhrases(p.sentence, p.words, p.classes);
+            EXPECT_GT(n, 1) << text;
+            EXPECT_EQ(static_cast<int>(std::strlen(p.classes)), n) << text;
+            UngroupWords(p.sentence);
+            EXPECT_EQ(queue_texts(s.queue()), before_texts) << text << " " << segments;
+            std::string after = queue_classes(s.queue());
+            if (!segments) {
+                // The phrase grouping turns a comma after the first noun
+                // group into '&'; nothing else.
+                EXPECT_EQ(after.size(), before_classes.size());
+            } else {
+                EXPECT_EQ(after, before_classes) << text;
+            }
+        }
+    }
+}
+
+TEST(GroupPhrases, VeryLongSentenceKeepsTheArrayBounded) {
+    // Alternating verbs and nouns make one group per word.
+    std::string cls;
+    for (int i = 0; i < 300; ++i) cls += "VN";
+    Sentence s(words_of_classes(cls));
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 512);
+    EXPECT_EQ(p.words[512], nullptr);
+    EXPECT_EQ(std::strlen(p.classes), 512u);
+    UngroupWords(p.sentence);
+    EXPECT_EQ(s.size(), 602);
+    EXPECT_EQ(queue_classes(s.queue()), "*" + cls + "*");
+}
+
+TEST(GroupSegments, PrepositionAndHead) {
+    Sentence s("T:the A:old N:man P:of N:town V:came");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    s.at(4)->tf = 1;  // a preposition that joins
+    in_word* the = s.at(1);
+    in_word* man = s.at(3);
+    CParser& p = rig.parser;
+    EXPECT_EQ(p.GroupSegments(p.sentence, p.words, p.classes), 4);
+    EXPECT_EQ(std::string(p.classes), "*NV*");
+    EXPECT_EQ(the->head, man);
+    EXPECT_EQ(the->group_state, 'w');
+    EXPECT_EQ(man->role, 'p');  // a noun before a joining preposition
+    UngroupWords(p.sentence);
+    EXPECT_EQ(queue_texts(s.queue()), "* the old man of town came *");
+}
+
+TEST(GroupSegments, SplitPrepositionBeforeAnSWordIsDropped) {
+    Sentence s("N:man P:of{Mw} s:x V:came");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    p.GroupSegments(p.sentence, p.words, p.classes);
+    UngroupWords(p.sentence);
+    EXPECT_EQ(queue_texts(s.queue()), "* man x came *");
+}
+
+TEST(ReorderSegments, OneOrTwoSegmentsOnlyGroupAndUngroup) {
+    const char* sentences[] = {"N:dogs", "N:dogs V:run"};
+    for (const char* text : sentences) {
+        Sentence s(text);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        const std::string before = queue_texts(s.queue());
+        const std::string classes = queue_classes(s.queue());
+        rig.parser.ReorderSegments();
+        EXPECT_EQ(queue_texts(s.queue()), before);
+        EXPECT_EQ(queue_classes(s.queue()), classes);
+    }
+}
+
+TEST(ReorderSegments, SwapsTheSecondAndTheLastSegment) {
+    // A verb after a noun opens its own segment, as do B and D here.
+    Sentence s("N:n B:b D:d V:v");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    rig.parser.ReorderSegments();
+    EXPECT_EQ(queue_texts(s.queue()), "* n b v d *");
+    EXPECT_EQ(rig.parser.RefreshWords(), 6);
+}
+
+TEST(ReorderSegments, SwapsTheFirstAndTheLastSegment) {
+    Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x"), W('M', "m")});
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    rig.parser.ReorderSegments();
+    EXPECT_EQ(queue_texts(s.queue()), "* n m x *");
+}
+
+TEST(ReorderSegments, MovesTheTranslationToTheLastSegment) {
+    Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x").tr("khorosho"), W('P', "p").tr("old")});
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    in_word* F = s.at(2);
+    in_word* L = s.at(3);
+    in_word* alt = fwtest::make_word(nullptr, W('P', "alt"));
+    L->alts = alt;
+    rig.parser.ReorderSegments();
+    EXPECT_STREQ(L->tran, "khorosho");
+    EXPECT_EQ(L->tran, L->tranbuf);
+    EXPECT_EQ(L->alts, nullptr);
+    EXPECT_STREQ(F->tran, "");
+    EXPECT_EQ(queue_texts(s.queue()), "* n x p *");
+}
+
+TEST(ReorderSegments, BlanksTheSegmentBeforeTheLast) {
+    Sentence s(std::vector<fwtest::WordSpec>{W('A', "a"), W(0x97, "x").tr("chto"), W('N', "m")});
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    in_word* x = s.at(2);
+    rig.parser.ReorderSegments();
+    EXPECT_STREQ(x->tran, "");
+    EXPECT_EQ(x->group_cat, ' ');
+    EXPECT_EQ(queue_texts(s.queue()), "* a x m *");
+}
+
+TEST(SegmentRules, TableRows) {
+    ASSERT_EQ(std::size(segment_rules), 8u);
+    EXPECT_STREQ(segment_rules[0].pattern, "A\x97N");
+    EXPECT_EQ(segment_rules[0].type, 5);
+    EXPECT_STREQ(segment_rules[3].pattern, "\x84[\x8C" "N]");
+    EXPECT_EQ(segment_rules[3].type, 11);
+    EXPECT_STREQ(segment_rules[7].pattern, "\x97[Pp]");
+    EXPECT_EQ(segment_rules[7].type, 15);
+    ASSERT_EQ(std::size(bullet_patterns), 17u);
+    EXPECT_STREQ(bullet_patterns[0].pattern, "`.``.``.`");
+    EXPECT_EQ(bullet_patterns[0].type, 99);
+    EXPECT_STREQ(bullet_patterns[14].pattern, "[H?#]");
+    EXPECT_EQ(bullet_patterns[14].type, 12);
+    EXPECT_STREQ(bullet_patterns[16].pattern, "H[?#H]");
+    EXPECT_EQ(bullet_patterns[16].type, 11);
+}
+
+struct BulletCase {
+    const char* what;
+    const char* line;  // tokens of the line, no sentence brackets
+    int result;        // index of the marker's last token; 0: no bullet
+    int position;      // -1: out not written
+};
+
+// Every token's position is ten times its index.
+const BulletCase kBullets[] = {
+    {"number and closing parenthesis", "H:3 ) ?:word", 2, 20},
+    {"number, parenthesis and full stop", "H:3 ) . ?:word", 3, 30},
+    {"dash", "- ?:word ?:more", 1, 10},
+    {"number and full stop", "H:1 . ?:Item", 2, 20},
+    {"roman number in parentheses", "( ?:ii ) ?:text", 2, 30},
+    {"three full stops are no bullet", ". . . ?:word", 0, -1},
+    {"a number alone before a word", "H:7 ?:word ?:more", 0, -1},
+    {"too short", "H:3 )", 0, -1},
+    {"a word before a parenthesis is no marker", "?:word ) ?:more", 0, -1},
+};
+
+class Bullets : public ::testing::TestWithParam<BulletCase> {};
+
+TEST_P(Bullets, Recognised) {
+    const BulletCase& c = GetParam();
+    Sentence s(c.line, false);
+    for (int i = 0; i < s.size(); ++i) s.at(i)->pos = static_cast<int16_t>(10 * i);
+    Rig<CEnglishParser> rig;
+    int16_t out = -1;
+    EXPECT_EQ(rig.parser.ParseBullets(s.queue(), &out), c.result) << c.what;
+    EXPECT_EQ(out, c.position) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Bullets, ::testing::ValuesIn(kBullets));
+
+}  // namespace

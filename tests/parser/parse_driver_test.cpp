@@ -1,0 +1,258 @@
+// Opening the parser, the Parse driver, class preparation and the table
+// walk.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "parser/parser.h"
+#include "parser/rule_walk.h"
+#include "parser/word_rules.h"
+#include "tests/parser/parser_rig.h"
+
+using fwtest::Sentence;
+using fwtest::W;
+using parsertest::Rig;
+using parsertest::words_of_classes;
+
+namespace {
+
+TEST(OpenParser, BindsTheEngine) {
+    CEngine engine(0, nullptr);
+    CEnglishParser p;
+    EXPECT_EQ(p.is_open, 0);
+    ASSERT_EQ(p.OpenParser(&engine), 1);
+    EXPECT_EQ(p.is_open, 1);
+    EXPECT_EQ(p.engine, &engine);
+    EXPECT_EQ(p.settings, engine.settings);
+    EXPECT_EQ(p.sentence, engine.sentence_queue);
+    EXPECT_EQ(p.queue, engine.sentence_queue);
+    ASSERT_NE(p.classes, nullptr);
+    ASSERT_NE(p.group_classes, nullptr);
+    // Opening again closes first.
+    ASSERT_EQ(p.OpenParser(&engine), 1);
+    EXPECT_EQ(p.is_open, 1);
+    p.CloseParser();
+    p.CloseParser();
+    EXPECT_EQ(p.is_open, 0);
+    EXPECT_EQ(p.classes, nullptr);
+}
+
+TEST(OpenParser, NullEngineLeavesTheParserClosed) {
+    CEngine engine(0, nullptr);
+    CEnglishParser p;
+    ASSERT_EQ(p.OpenParser(&engine), 1);
+    EXPECT_EQ(p.OpenParser(nullptr), 1);
+    EXPECT_EQ(p.is_open, 0);
+    EXPECT_EQ(p.classes, nullptr);
+    CParser fresh("abcdefgh");
+    EXPECT_EQ(fresh.OpenParser(nullptr), 1);
+    EXPECT_EQ(fresh.is_open, 0);
+    EXPECT_STREQ(fresh.name, "abcd");
+}
+
+// A parser that records which passes run.
+class RecordingParser : public CEnglishParser {
+public:
+    int16_t GrammarPass1() override { log += "1"; return 1; }
+    int16_t WordPatternPass() override { log += "2"; return 0; }
+    int16_t GrammarPass3() override { log += "3"; return 0; }
+    std::string log;
+};
+
+int32_t g_rule_result = 0;
+int g_rule_calls = 0;
+int32_t fixed_result(CEnglishParser&) {
+    ++g_rule_calls;
+    return g_rule_result;
+}
+
+TEST(Parse, GrammarPassesRunOnlyAfterResultOne) {
+    struct Case {
+        int32_t result;
+        const char* passes;
+    };
+    const Case cases[] = {{0, ""}, {1, "123"}, {2, ""}, {-1, ""}, {0x10001, "123"}, {0x10000, ""}};
+    for (const Case& c : cases) {
+        RecordingParser p;
+        p.word_rule_pass = &fixed_result;
+        g_rule_result = c.result;
+        p.Parse('?', 7);
+        EXPECT_EQ(p.log, c.passes) << c.result;
+        EXPECT_EQ(p.terminator, '?');
+        EXPECT_EQ(p.parse_arg, 7);
+    }
+}
+
+TEST(Parse, InstalledRulePassIsUsedUnlessTheParserHasItsOwn) {
+    RecordingParser p;
+    p.Parse('.', 0);
+    EXPECT_EQ(p.log, "");  // nothing installed: result 0
+    g_rule_result = 1;
+    g_rule_calls = 0;
+    WordRulePass old = install_word_rule_pass(&fixed_result);
+    p.Parse('.', 0);
+    EXPECT_EQ(p.log, "123");
+    EXPECT_EQ(g_rule_calls, 1);
+    EXPECT_EQ(installed_word_rule_pass(), &fixed_result);
+    install_word_rule_pass(old);
+}
+
+TEST(Parse, BaseParsersRunNoPass) {
+    class Base : public CPhraseParser {
+    public:
+        int16_t GrammarPass1() override { ran = true; return 0; }
+        bool ran = false;
+    } p;
+    p.Parse('.', 0);
+    EXPECT_FALSE(p.ran);
+    EXPECT_EQ(p.ApplyWordRules(), 0);
+}
+
+TEST(PrepareClasses, BracketsGetTheirWorkingClass) {
+    const char* line = "[:a <:b ?:_x ?:y >:c ]:d";
+    {
+        Sentence s(line);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        rig.parser.PrepareClasses();
+        EXPECT_EQ(rig.classes(), "*\xA9<_?>\xA9*");
+        EXPECT_EQ(s.at(1)->cat, 0xA9);
+        EXPECT_EQ(s.at(3)->cat, '_');
+    }
+    {
+        Sentence s(line);
+        Rig<CParser> rig;
+        rig.bind(s);
+        rig.parser.PrepareClasses();
+        EXPECT_EQ(rig.classes(), "*\xA9\xA9??\xA9\xA9*");
+    }
+    // The brackets of the sentence are never changed.
+    {
+        Sentence s("[:a", false);
+        fwtest::make_word(s.queue(), W('[', "b"));
+        fwtest::make_word(s.queue(), W('[', "c"));
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        rig.parser.PrepareClasses();
+        EXPECT_EQ(rig.classes(), "[\xA9[");
+    }
+}
+
+// ---- the table walk ----
+
+std::vector<std::string> g_log;
+
+WalkStep log_and(WalkStep step, const RuleMatch& m) {
+    g_log.push_back(std::to_string(m.start) + "-" + std::to_string(m.end));
+    return step;
+}
+
+WalkStep act_resume(CParser&, const RuleMatch& m) { return log_and(WalkStep::Resume(), m); }
+WalkStep act_next(CParser&, const RuleMatch& m) { return log_and(WalkStep::NextStart(), m); }
+WalkStep act_skip(CParser&, const RuleMatch& m) { return log_and(WalkStep::SkipOne(), m); }
+WalkStep act_end(CParser&, const RuleMatch& m) { return log_and(WalkStep::EndWalk(), m); }
+WalkStep act_leave(CParser&, const RuleMatch& m) { return log_and(WalkStep::LeavePass(), m); }
+WalkStep act_template(CParser&, const RuleMatch& m) { return log_and(WalkStep::Template(), m); }
+WalkStep act_back(CParser&, const RuleMatch& m) { return log_and(WalkStep::Resume(5), m); }
+
+const CodedActionEntry kActions[] = {
+    {1, act_resume}, {2, act_next}, {3, act_skip}, {4, act_end},
+    {5, act_leave},  {6, act_template}, {7, act_back},
+};
+
+struct WalkCase {
+    const char* what;
+    uint8_t op;
+    const char* pattern;
+    const char* templ;
+    int bound_less;
+    const char* matches;  // the matches the action saw
+    const char* after;    // the class string afterwards
+    bool completed;
+};
+
+// On the words * N N N N * (entries 0 to 5).
+const WalkCase kWalks[] = {
+    {"resume after a two-word match", 1, "NN", nullptr, 0, "1-2 3-4", "*NNNN*", true},
+    {"next start", 2, "NN", nullptr, 0, "1-2 2-3 3-4", "*NNNN*", true},
+    {"skip one", 3, "N", nullptr, 0, "1-1 3-3", "*NNNN*", true},
+    {"end the walk", 4, "N", nullptr, 0, "1-1", "*NNNN*", true},
+    {"leave the pass", 5, "N", nullptr, 0, "1-1", "*NNNN*", false},
+    {"template by action", 6, "N", "V", 0, "1-1 2-2 3-3 4-4", "*VVVV*", true},
+    {"code without action applies the template", 99, "NN", "@A", 0, "", "*NANA*", true},
+    {"a step back never turns the walk round", 7, "N", nullptr, 0, "1-1 2-2 3-3 4-4", "*NNNN*", true},
+    {"bound one less: the last entry never starts", 1, "*", nullptr, 1, "", "*NNNN*", true},
+    {"bound: the last entry starts a match", 1, "*", nullptr, 0, "5-5", "*NNNN*", true},
+};
+
+class Walk : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(Walk, FollowsTheAction) {
+    const WalkCase& c = GetParam();
+    Sentence s(words_of_classes("NNNN"));
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    const ParseRule rules[] = {{c.pattern, c.templ, c.op}, {nullptr, nullptr, 0}};
+    g_log.clear();
+    EXPECT_EQ(WalkRuleTable(rig.parser, RuleTable{rules, kActions}, static_cast<int16_t>(c.bound_less)),
+              c.completed)
+        << c.what;
+    std::string seen;
+    for (const std::string& m : g_log) seen += (seen.empty() ? "" : " ") + m;
+    EXPECT_EQ(seen, c.matches) << c.what;
+    EXPECT_EQ(rig.classes(), c.after) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Walk, ::testing::ValuesIn(kWalks));
+
+TEST(Walk, BlankedWordsGoAtTheEndOfTheRule) {
+    Sentence s(words_of_classes("NANA"));
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    // The first rule blanks both A words; they stay in the array during its
+    // walk and are gone before the second rule is tried.
+    struct Seen {
+        static WalkStep count(CParser& p, const RuleMatch& m) {
+            g_log.push_back(std::to_string(p.word_count) + ":" + std::to_string(m.start));
+            return WalkStep::Resume();
+        }
+    };
+    const CodedActionEntry actions[] = {{9, &Seen::count}};
+    const ParseRule rules[] = {{"NA", ". ", 0}, {"N", nullptr, 9}, {nullptr, nullptr, 0}};
+    g_log.clear();
+    EXPECT_TRUE(WalkRuleTable(rig.parser, RuleTable{rules, actions}, 0));
+    EXPECT_EQ(rig.classes(), "*NN*");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"4:1", "4:2"}));
+    EXPECT_EQ(parsertest::queue_classes(s.queue()), "*NN*");
+}
+
+TEST(Walk, CountIsReadAgainAtEveryStep) {
+    Sentence s(words_of_classes("NNN"));
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    // The action deletes every word after the match and rebuilds.
+    struct Cut {
+        static WalkStep act(CParser& p, const RuleMatch& m) {
+            g_log.push_back(std::to_string(m.start));
+            for (int i = m.end + 1; i < p.word_count - 1; ++i) p.words[i]->cat = ' ';
+            p.RefreshWords();
+            return WalkStep::Resume();
+        }
+    };
+    const CodedActionEntry actions[] = {{1, &Cut::act}};
+    const ParseRule rules[] = {{"N", nullptr, 1}, {nullptr, nullptr, 0}};
+    g_log.clear();
+    WalkRuleTable(rig.parser, RuleTable{rules, actions}, 0);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(rig.classes(), "*N*");
+}
+
+TEST(Walk, FirstActionOfACodeCounts) {
+    const CodedActionEntry actions[] = {{3, act_skip}, {3, act_end}};
+    const RuleTable t{nullptr, actions};
+    EXPECT_EQ(FindCodedAction(t, 3), &act_skip);
+    EXPECT_EQ(FindCodedAction(t, 4), nullptr);
+}
+
+}  // namespace

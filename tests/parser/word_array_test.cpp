@@ -1,0 +1,155 @@
+// The word array, its rebuild and normalisation, and ungrouping.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "parser/parser.h"
+#include "tests/parser/parser_rig.h"
+
+using fwtest::Sentence;
+using fwtest::W;
+using parsertest::queue_classes;
+using parsertest::queue_texts;
+using parsertest::Rig;
+using parsertest::words_of_classes;
+
+namespace {
+
+TEST(WordArray, LongSentenceIsCutAt512Entries) {
+    Sentence s(words_of_classes(std::string(600, 'N')));
+    Rig<CEnglishParser> rig;
+    EXPECT_EQ(rig.bind(s), 512);
+    CParser& p = rig.parser;
+    EXPECT_EQ(p.word_count, 512);
+    EXPECT_EQ(p.words[512], nullptr);
+    EXPECT_EQ(std::string(p.classes).size(), 512u);
+    EXPECT_EQ(p.words[511], s.at(511));
+    // The records beyond stay in the queue.
+    EXPECT_EQ(s.size(), 602);
+    // Matching and the walk bound never read past the array.
+    EXPECT_EQ(p.MatchPattern(p.words, p.classes, 511, p.word_count, "NN"), 0);
+    EXPECT_EQ(p.MatchPattern(p.words, p.classes, 510, p.word_count, "N<N>N"), 511);
+}
+
+TEST(WordArray, BlankWordsAreUnlinkedAndFreed) {
+    Sentence s("A:a B:b C:c D:d");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    s.at(2)->cat = ' ';
+    p.changed = 1;
+    EXPECT_EQ(p.RefreshWords(), 5);
+    EXPECT_EQ(p.changed, 0);
+    EXPECT_EQ(std::string(p.classes), "*ACD*");
+    EXPECT_EQ(p.words[2], s.at(2));
+    EXPECT_EQ(queue_texts(s.queue()), "* a c d *");
+}
+
+TEST(WordArray, BlankGroupRecordTakesItsGroupWithIt) {
+    Sentence s("A:a N:n V:v");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    // Make "a" a group record holding a second, separate word.
+    in_word* extra = fwtest::make_word(nullptr, W('N', "extra"));
+    enque(s.at(1)->sub, as_que(extra));
+    s.at(1)->cat = ' ';
+    EXPECT_EQ(rig.parser.RefreshWords(), 4);
+    EXPECT_EQ(queue_texts(s.queue()), "* n v *");
+}
+
+TEST(WordArray, BlankLastRecordKeepsTheQueueWhole) {
+    Sentence s("A:a", false);
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    in_word* b = fwtest::make_word(s.queue(), W('B', "b"));
+    b->cat = ' ';
+    EXPECT_EQ(rig.parser.RefreshWords(), 1);
+    // Appending after the rebuild must link behind "a", not the freed record.
+    fwtest::make_word(s.queue(), W('C', "c"));
+    EXPECT_EQ(queue_texts(s.queue()), "a c");
+}
+
+TEST(WordArray, PhraseParserNormalisesWhileBuilding) {
+    Sentence s("V:v N:n G:g E:e S:s N:m");
+    in_word* n = s.at(2);
+    n->cat0 = 'z';
+    n->gram_en.w24 = 0xFFFFFFFFu;
+    n->gram_en.w32 = 0xFFFFFFFFu;
+    s.at(3)->cat0 = 'Z';
+    s.at(4)->cat0 = 'V';
+    s.at(1)->cat0 = 'u';
+    s.at(6)->cat0 = 'Q';
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    EXPECT_EQ(s.at(1)->group_cat, 'V');
+    EXPECT_EQ(s.at(1)->cat0, 'V');
+    EXPECT_EQ(n->gram_en.w24, ~((1u << 6) | (1u << 27)));
+    EXPECT_EQ(n->gram_en.w32, ~((1u << 5) | (1u << 12) | (1u << 18)));
+    EXPECT_EQ(s.at(3)->cat0, 'G');
+    EXPECT_EQ(s.at(4)->cat0, 'E');
+    EXPECT_EQ(s.at(5)->group_cat, 'S');
+    EXPECT_EQ(s.at(6)->cat0, 'Q');
+    EXPECT_EQ(s.at(6)->group_cat, 0);
+
+    // The plain parser leaves the words alone.
+    Sentence t("V:v");
+    Rig<CParser> plain;
+    plain.bind(t);
+    EXPECT_EQ(t.at(1)->group_cat, 0);
+}
+
+TEST(WordArray, UngroupWithoutGroupsClearsStateAndHead) {
+    Sentence s("A:a N:n");
+    for (int i = 0; i < s.size(); ++i) {
+        s.at(i)->group_state = 'W';
+        s.at(i)->head = s.at(2);
+        s.at(i)->group_cat = 'Q';
+    }
+    UngroupWords(s.queue());
+    EXPECT_EQ(queue_texts(s.queue()), "* a n *");
+    for (int i = 0; i < s.size(); ++i) {
+        EXPECT_EQ(s.at(i)->group_state, 0);
+        EXPECT_EQ(s.at(i)->head, nullptr);
+        EXPECT_EQ(s.at(i)->group_cat, 'Q');  // only a group record gives its class back
+    }
+}
+
+TEST(WordArray, NeighboursBeyondTheEndsAreNoWord) {
+    Sentence s("N:n");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    for (int index : {-1, 3, 600}) {
+        EXPECT_EQ(p.WordAt(index), nullptr);
+        in_word& w = p.Neighbour(index);
+        EXPECT_EQ(w.cat, 0);
+        EXPECT_EQ(w.text[0], '\0');
+        ASSERT_NE(w.tran, nullptr);
+        w.cat = 'N';  // a write goes nowhere
+        w.rule_flags[3] = 1;
+        EXPECT_EQ(p.Neighbour(index).cat, 0);
+        EXPECT_EQ(p.Neighbour(index).rule_flags[3], 0);
+    }
+    EXPECT_EQ(&p.Neighbour(1), s.at(1));
+    EXPECT_EQ(p.WordAt(2), s.at(2));
+}
+
+TEST(WordArray, QueueEditForwarders) {
+    Sentence s("A:a B:b C:c D:d E:e");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    p.SwapWords(1, 2, 1);
+    EXPECT_EQ(std::string(p.classes), "*BACDE*");
+    p.SwapWords(1, 3, 2);
+    EXPECT_EQ(queue_classes(s.queue()), "*CDBAE*");
+    p.MoveWords(1, 4, 1);
+    EXPECT_EQ(queue_classes(s.queue()), "*ACDBE*");
+    in_word* x = fwtest::make_word(nullptr, W('X', "x"));
+    p.InsertWord(x, 2);
+    EXPECT_EQ(queue_classes(s.queue()), "*AXCDBE*");
+    EXPECT_EQ(std::string(p.classes), "*AXCDBE*");
+}
+
+}  // namespace

@@ -1,0 +1,393 @@
+#include "words/in_word.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "words/labels.h"
+
+namespace {
+
+// Copies at most size - 1 bytes of src and terminates; returns the length
+// copied.
+size_t copy_bounded(char* dst, size_t size, const char* src) {
+    size_t n = std::strlen(src);
+    if (n >= size) {
+        n = size - 1;
+    }
+    std::memcpy(dst, src, n);
+    dst[n] = '\0';
+    return n;
+}
+
+in_word* new_record() { return static_cast<in_word*>(std::calloc(1, sizeof(in_word))); }
+
+void free_alts(in_word* w) {
+    in_word* a = w->alts;
+    while (a != nullptr) {
+        in_word* next = a->alts;
+        std::free(a->owned_text2);
+        std::free(a);
+        a = next;
+    }
+    w->alts = nullptr;
+}
+
+void release_deep(in_word* w) {
+    free_wrd(w);
+    std::free(w);
+}
+
+// Releases a record of class ' ' together with its group list.  Records of
+// a group list may head groups of their own; those go as well.
+void release_with_group(in_word* w) {
+    QUE* c = w->sub[0];
+    while (c != nullptr) {
+        QUE* next = c->next;
+        release_with_group(as_word(c));
+        c = next;
+    }
+    release_deep(w);
+}
+
+// After `next` links were changed inside the queue, points the queue's last
+// at the record that now ends it.
+void fix_last(QUE** q) {
+    if (q == nullptr || q[0] == nullptr) {
+        return;
+    }
+    QUE* c = q[0];
+    while (c->next != nullptr) {
+        c = c->next;
+    }
+    q[1] = c;
+}
+
+int class_length(const char* classes) { return static_cast<int>(std::strlen(classes)); }
+
+in_word* make_alternative(in_word* w, const char* text, int16_t variant) {
+    in_word* a = new_record();
+    if (a == nullptr) {
+        return nullptr;
+    }
+    std::memcpy(a, w, sizeof(in_word));
+    a->que.next = nullptr;
+    a->nalts = 0;
+    a->variant = static_cast<uint8_t>(variant);
+    a->owned_text2 = nullptr;
+    a->lemma = nullptr;
+    a->alts = nullptr;
+    a->patterns = nullptr;
+    a->npatterns = 0;
+    a->variants = nullptr;
+    copy_bounded(a->tranbuf, sizeof a->tranbuf, text != nullptr ? text : "");
+    a->tran = a->tranbuf;
+    return a;
+}
+
+}  // namespace
+
+uint8_t* in_word::rule_flag(int k) {
+    if (k >= 1 && k <= 159) return &rule_flags[k - 1];
+    if (k == 160) return &tf;
+    if (k >= 161 && k <= 178) return &rule_flags2[k - 161];
+    switch (k) {
+        case 179:
+            return &cases;
+        case 180:
+            return &gender;
+        case 181:
+            return &m_code;
+        case 182:
+            return &cases2;
+        case 183:
+            return &v_flag;
+        case 184:
+            return &qflag_1;
+        case 185:
+            return &qflag_2;
+        case 186:
+            return &qflag_3;
+        case 191:
+            return &h_flag;
+        default:
+            break;
+    }
+    if (k >= 187 && k <= 190) return &rule_flags4[k - 187];
+    return nullptr;
+}
+
+in_word* enque_dlm(QUE** q, unsigned char ch, unsigned char spacing) {
+    in_word* w = new_record();
+    if (w == nullptr) {
+        return nullptr;
+    }
+    w->cat = ch;
+    w->syn[0] = static_cast<char>(ch);
+    w->text[0] = static_cast<char>(ch);
+    w->len = 1;
+    w->tran = w->tranbuf;
+    w->spacing = spacing;
+    w->kind = 'D';
+    if (q != nullptr) {
+        enque(q, &w->que);
+    }
+    return w;
+}
+
+in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
+    in_word* w = new_record();
+    if (w == nullptr) {
+        return nullptr;
+    }
+    w->kind = 'W';
+    w->cat = cat;
+    w->syn[0] = static_cast<char>(cat);
+    w->paradigm = -1;
+    w->tran = w->tranbuf;
+    if (text == nullptr) {
+        return w;
+    }
+    const size_t n = std::strlen(text);
+    const bool source_text = cat == '?' || cat == '#' || cat == 'H';
+    if (source_text) {
+        if (n >= kWordTextSize - 1) {
+            w->cat = '#';
+        }
+        w->len = static_cast<int16_t>(copy_bounded(w->text, sizeof w->text, text));
+    }
+    if (q != nullptr) {
+        enque(q, &w->que);
+    }
+    if (!source_text) {
+        // A translation longer than the buffer is cut at its end.
+        w->len = static_cast<int16_t>(copy_bounded(w->tranbuf, sizeof w->tranbuf, text));
+    }
+    return w;
+}
+
+in_word* enque_word2(CEngine* eng, in_word* w, const char* text, int16_t variant) {
+    in_word* a = make_alternative(w, text, variant);
+    if (a != nullptr) {
+        skipsem(eng, a, nullptr, 0);
+    }
+    return a;
+}
+
+in_word* enque_word2r(CEngine* eng, in_word* w, const char* text, int16_t variant) {
+    in_word* a = make_alternative(w, text, variant);
+    if (a != nullptr) {
+        skipsemr(eng, a, nullptr, 0);
+    }
+    return a;
+}
+
+ModelEntry* make_model_entry(uint8_t mark, const char* text) {
+    const size_t n = std::strlen(text);
+    void* block = std::calloc(1, sizeof(ModelEntry) + n + 1);
+    if (block == nullptr) {
+        return nullptr;
+    }
+    ModelEntry* m = static_cast<ModelEntry*>(block);
+    m->mark = mark;
+    m->text = static_cast<char*>(block) + sizeof(ModelEntry);
+    std::memcpy(m->text, text, n + 1);
+    return m;
+}
+
+void clrque(QUE** q) {
+    QUE* c = q[0];
+    while (c != nullptr) {
+        QUE* next = c->next;
+        std::free(c);
+        c = next;
+    }
+    initque(q);
+}
+
+void clrtrans(QUE** q) {
+    QUE* c = q[0];
+    while (c != nullptr) {
+        QUE* next = c->next;
+        release_deep(as_word(c));
+        c = next;
+    }
+    initque(q);
+}
+
+void clrmque(QUE** q) {
+    for (QUE* c = q[0]; c != nullptr; c = c->next) {
+        in_word* w = as_word(c);
+        std::free(w->patterns);
+        w->patterns = nullptr;
+        w->npatterns = 0;
+    }
+}
+
+void clrwque(in_word* w) {
+    std::free(w->patterns);
+    w->patterns = nullptr;
+    w->npatterns = 0;
+    while (QUE* m = deque(w->models)) {
+        std::free(m);
+    }
+    initque(w->models);
+    std::free(w->lemma);
+    w->lemma = nullptr;
+}
+
+void free_mm(in_word* w) {
+    free_alts(w);
+    std::free(w->owned_text2);
+    w->owned_text2 = nullptr;
+}
+
+void free_wrd(in_word* w) {
+    free_alts(w);
+    clrwque(w);
+    for (char** p : {&w->owned_text2, &w->owned_text1, &w->owned_text3, &w->inf}) {
+        std::free(*p);
+        *p = nullptr;
+    }
+    if (w->variants != nullptr) {
+        for (int i = 0; i < kVariantsUsed; ++i) {
+            std::free(w->variants[i].text);
+        }
+        std::free(w->variants);
+        w->variants = nullptr;
+    }
+}
+
+int16_t copysynw(QUE** q, in_word** words, char* classes) {
+    int count = 0;
+    QUE* prev = nullptr;
+    QUE* c = q[0];
+    while (c != nullptr && count < kMaxSentenceWords) {
+        in_word* w = as_word(c);
+        QUE* next = c->next;
+        if (w->cat == ' ') {
+            if (prev == nullptr) {
+                q[0] = next;
+            } else {
+                prev->next = next;
+            }
+            if (q[1] == c) {
+                q[1] = prev;
+            }
+            release_with_group(w);
+        } else {
+            words[count] = w;
+            classes[count] = static_cast<char>(w->cat);
+            ++count;
+            prev = c;
+        }
+        c = next;
+    }
+    if (q[0] == nullptr) {
+        initque(q);
+    }
+    words[count] = nullptr;
+    classes[count] = '\0';
+    return static_cast<int16_t>(count);
+}
+
+in_word* swab1(in_word* px, in_word* x, in_word* py, in_word* y) {
+    QUE* y_next = y->que.next;
+    if (x == y) {
+        return as_word(y_next);
+    }
+    if (x->que.next == &y->que) {
+        px->que.next = &y->que;
+        x->que.next = y_next;
+        y->que.next = &x->que;
+    } else if (y_next == &x->que) {
+        py->que.next = &x->que;
+        y->que.next = x->que.next;
+        x->que.next = &y->que;
+    } else {
+        px->que.next = &y->que;
+        py->que.next = &x->que;
+        y->que.next = x->que.next;
+        x->que.next = y_next;
+    }
+    return as_word(y_next);
+}
+
+int16_t change_wrd(in_word** words, char* classes, int i, int j) {
+    const int len = class_length(classes);
+    if (i > 0 && j > 0 && i < len && j < len && i != j) {
+        swab1(words[i - 1], words[i], words[j - 1], words[j]);
+        std::swap(words[i], words[j]);
+        std::swap(classes[i], classes[j]);
+    }
+    return static_cast<int16_t>(len);
+}
+
+int16_t change_seg(QUE** q, in_word** words, char* classes, int i, int j, int n) {
+    if (n == 1) {
+        return change_wrd(words, classes, i, j);
+    }
+    const int len = class_length(classes);
+    if (n > 1 && 0 < i && i < j && j < len && j + n - 1 < len && i + n - 1 < j) {
+        QUE* a_first = &words[i]->que;
+        QUE* a_last = &words[i + n - 1]->que;
+        QUE* b_first = &words[j]->que;
+        QUE* b_last = &words[j + n - 1]->que;
+        QUE* after = b_last->next;
+        words[i - 1]->que.next = b_first;
+        if (i + n == j) {
+            b_last->next = a_first;
+        } else {
+            b_last->next = &words[i + n]->que;
+            words[j - 1]->que.next = a_first;
+        }
+        a_last->next = after;
+        fix_last(q);
+    }
+    return copysynw(q, words, classes);
+}
+
+int16_t insert_wrd(QUE** q, in_word** words, char* classes, in_word* w, int i) {
+    const int len = class_length(classes);
+    if (1 < i && i < len) {
+        words[i - 1]->que.next = &w->que;
+        w->que.next = &words[i]->que;
+    }
+    return copysynw(q, words, classes);
+}
+
+int16_t move_seg(QUE** q, in_word** words, char* classes, int i, int j, int n) {
+    const int len = class_length(classes);
+    // A target inside the segment or directly behind it leaves the order as
+    // it is.
+    const bool in_place = i >= j && i <= j + n;
+    if (n > 0 && 0 < i && 0 < j && i < len && j < len && j + n - 1 < len && !in_place) {
+        QUE* s_first = &words[j]->que;
+        QUE* s_last = &words[j + n - 1]->que;
+        words[j - 1]->que.next = s_last->next;
+        words[i - 1]->que.next = s_first;
+        s_last->next = &words[i]->que;
+        fix_last(q);
+    }
+    return copysynw(q, words, classes);
+}
+
+uint32_t wrdsemcmp(const in_word* a, const in_word* b) {
+    if (a == nullptr || b == nullptr) {
+        return 0;
+    }
+    return a->sem & b->sem;
+}
+
+int in_wordlex() { return 0; }
+
+namespace {
+int16_t max_words = kMaxSentenceWords;
+}
+
+int16_t fw_wrds_set_max_words(int16_t n) {
+    max_words = n;
+    return n;
+}
+
+int16_t fw_wrds_get_max_words() { return max_words; }

@@ -1,0 +1,229 @@
+// in_word: one token of a sentence (a word or a delimiter) and the records a
+// word owns: translation variants, combination models and pattern models.
+//
+// A sentence is a queue (words/que.h) of in_word records in text order,
+// opened by a sentence-start and closed by a sentence-end delimiter.
+// Records are allocated zero-filled with the C library (calloc); every
+// pointer the record owns is C-library memory as well and is released with
+// free() by free_wrd, clrwque, free_mm and friends.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "words/gram_record.h"
+#include "words/que.h"
+
+class CEngine;
+
+// Limits of the fixed buffers of a record.
+constexpr int kWordTextSize = 80;       // in_word::text: 79 characters and a zero
+constexpr int kTranBufSize = 255;       // in_word::tranbuf
+constexpr int kPrefixSize = 40;         // in_word::prefix
+constexpr int kPretextSize = 60;        // in_word::pretext
+constexpr int kGlueSize = 4;            // in_word::glue_pre / glue_post: 3 and a zero
+constexpr int kSynSize = 9;             // in_word::syn
+constexpr int kVariantCount = 11;       // entries of in_word::variants
+constexpr int kVariantsUsed = 10;       // of which the generator fills at most these
+constexpr int kMaxPatternModels = 30;   // entries of in_word::patterns
+constexpr int kMaxSentenceWords = 512;  // entries of the parser's word array
+
+// One translation variant of a word, made by the generator's translation
+// pass.  `text` is owned by the entry.
+struct VariantEntry {
+    uint8_t valid;
+    uint8_t cat;  // class code of the variant
+    uint8_t unused;
+    uint8_t wflag;  // 2 for a word-by-word ('W') variant
+    char* text;
+    uint32_t labmask;
+};
+
+// A combination entry that did not match when the word was looked up, kept
+// for the second look-up pass.  One allocation (make_model_entry): the text
+// lies directly behind the record and `text` points at it; free() releases
+// both.
+struct ModelEntry {
+    QUE que;       // linked with enque into in_word::models
+    uint8_t mark;  // class code of the combination entry
+    char* text;    // rest of the entry after the words already matched
+};
+static_assert(offsetof(ModelEntry, que) == 0, "cast to and from QUE*");
+
+// A '$' combination entry kept for the parser's dictionary-supplied patterns.
+struct PatternModel {
+    char pattern[80];  // the remaining words (text before the '*')
+    char action[255];  // the text after "*$"
+};
+
+struct in_word {
+    QUE que;            // id: word or part number; did: capital count (caps())
+    uint8_t state;      // 0 none, 1 to look up, 2 found, 3 grammar read, 4/5 generator, 255 failed
+    uint8_t cat;        // class code; a delimiter's own character; ' ' deleted
+    uint8_t spacing;    // delimiter spacing code for the output
+    uint8_t group_cat;  // class of the group or segment this record heads
+    uint8_t group_state;  // segment state letter
+    uint8_t kind;         // 'W' word, 'D' delimiter
+    uint8_t mark;         // '=' same as the source, 'w' part of a split translation, ...
+    int16_t pos;          // character position in the sentence
+    QUE* sub[2];          // the other records of the group this record heads
+    in_word* head;        // head of the group this record belongs to (not owned)
+    char text[kWordTextSize];
+    uint8_t flags;  // bit 0: no variant of the wanted class; bit 1: a 'W' variant chosen
+    uint8_t role;
+    uint8_t pmark;  // 0 or 'X'
+    uint8_t cat0;   // previous or dictionary class code
+    uint8_t cat_en;
+    uint8_t cat_ru;
+    GramRecord gram_en;
+    GramRecord gram_ru;
+    uint32_t sem;         // semantic feature bits of the '%' codes
+    uint32_t link_flags;  // bit 1: link letters paired or a sense key pending
+    uint8_t number;       // 0 singular, 1 plural, 2 both
+    uint8_t tense;        // 0..2; the degree for adjectives
+    uint8_t person;       // 1..3
+    uint8_t h_letter;
+    // The run of one-byte fields after h_letter.  Position k (from 1) of the
+    // run is reached with rule_flag(k) or the named rule_flag_k() below.
+    uint8_t rule_flags[159];  // positions 1..159
+    uint8_t tf;               // 160: 2 puts "the " before a noun, 1 "having " before a participle
+    uint8_t rule_flags2[18];  // 161..178
+    uint8_t cases;            // 179: case set, 0x01 nominative .. 0x20 prepositional
+    uint8_t gender;           // 180
+    uint8_t m_code;   // 181: raw byte; bits 0..3 are set separately, some readers compare values
+    uint8_t cases2;   // 182: governed case set
+    uint8_t v_flag;   // 183
+    uint8_t qflag_1;  // 184..186: set only by the syntactic parser program
+    uint8_t qflag_2;
+    uint8_t qflag_3;
+    uint8_t rule_flags4[4];  // 187..190
+    uint8_t h_flag;          // 191
+    uint8_t rule_flags3[2];  // third block of rule flags (not in the numbered run)
+    uint8_t after_bracket;   // set only by the syntactic parser program
+    char link[2];            // link letter and digit of a '&' grammar code
+    int16_t paradigm;        // -1 for a word made by enque_word
+    int16_t len;             // length of text (1 for a delimiter)
+    uint8_t nalts;           // number of alternative records made
+    uint8_t variant;         // index of the chosen translation variant
+    uint8_t has_alts;        // 1 when the chosen translation holds ';' alternatives
+    char* owned_text1;
+    char* owned_text2;
+    char* inf;               // copy of a grammar-code text
+    char syn[kSynSize];      // class code, extended-syntax letters, zero
+    in_word* alts;           // chain of alternative copies, linked through their own alts
+    QUE* models[2];          // ModelEntry records
+    uint8_t npatterns;       // PatternModel records in use
+    PatternModel* patterns;  // array of kMaxPatternModels, or null
+    char* tran;              // current translation text: inside tranbuf unless moved
+    char* lemma;
+    char* owned_text3;
+    char tranbuf[kTranBufSize];
+    uint32_t labmask;        // label mask of the chosen meaning
+    VariantEntry* variants;  // array of kVariantCount, or null
+    char prefix[kPrefixSize];
+    char pretext[kPretextSize];
+    char glue_pre[kGlueSize];
+    char glue_post[kGlueSize];
+
+    int16_t& caps() { return que.did; }
+    int16_t caps() const { return que.did; }
+    in_word* next_word() const { return reinterpret_cast<in_word*>(que.next); }
+
+    // Byte at position k (1..191) of the run after h_letter; null outside.
+    uint8_t* rule_flag(int k);
+
+    // The positions the rule passes name.
+    uint8_t& rule_flag_45() { return rule_flags[44]; }
+    uint8_t& rule_flag_46() { return rule_flags[45]; }
+    uint8_t& rule_flag_47() { return rule_flags[46]; }
+    uint8_t& rule_flag_74() { return rule_flags[73]; }
+    uint8_t& rule_flag_127() { return rule_flags[126]; }
+    uint8_t& rule_flag_161() { return rule_flags2[0]; }
+    uint8_t& rule_flag_162() { return rule_flags2[1]; }
+    uint8_t& rule_flag_164() { return rule_flags2[3]; }
+    uint8_t& rule_flag_166() { return rule_flags2[5]; }
+    uint8_t& rule_flag_167() { return rule_flags2[6]; }
+    uint8_t& rule_flag_173() { return rule_flags2[12]; }
+    uint8_t& rule_flag_174() { return rule_flags2[13]; }
+    uint8_t& rule_flag_175() { return rule_flags2[14]; }
+    uint8_t& rule_flag_176() { return rule_flags2[15]; }
+    uint8_t& rule_flag_177() { return rule_flags2[16]; }
+    uint8_t& rule_flag_189() { return rule_flags4[2]; }
+    uint8_t& rule_flag_190() { return rule_flags4[3]; }
+};
+static_assert(offsetof(in_word, que) == 0, "cast to and from QUE*");
+
+inline in_word* as_word(QUE* q) { return reinterpret_cast<in_word*>(q); }
+inline QUE* as_que(in_word* w) { return &w->que; }
+
+// ---- construction --------------------------------------------------------
+
+// New delimiter record: cat = text[0] = syn[0] = ch, len 1, kind 'D'.
+// Appended when q is not null.  Null when memory is exhausted.
+in_word* enque_dlm(QUE** q, unsigned char ch, unsigned char spacing);
+
+// New word record of class `cat`.  Without a text it is returned at once,
+// not queued.  For '?', '#' and 'H' the text is the source text (a text of
+// 79 characters or more is cut to 79 and the class becomes '#'); for every
+// other class it is a translation and goes into tranbuf (cut to 254).
+// Appended when q is not null.  Null when memory is exhausted.
+in_word* enque_word(QUE** q, unsigned char cat, const char* text);
+
+// Alternative copy of w with the translation `text` (cut to 254) and the
+// variant index; in no queue; its labels skipped with skipsem (skipsemr).
+// The copy shares w's inf, models and spare texts; the caller chains it into
+// w->alts, and it is released only through w (free_wrd / free_mm on w).
+in_word* enque_word2(CEngine* eng, in_word* w, const char* text, int16_t variant);
+in_word* enque_word2r(CEngine* eng, in_word* w, const char* text, int16_t variant);
+
+// Makes a ModelEntry holding a copy of `text` (one allocation).
+ModelEntry* make_model_entry(uint8_t mark, const char* text);
+
+// ---- freeing -------------------------------------------------------------
+
+void clrque(QUE** q);       // frees each record alone; queue left empty
+void clrtrans(QUE** q);     // free_wrd and the record, for each; queue left empty
+void clrmque(QUE** q);      // frees the patterns array of every record
+void clrwque(in_word* w);   // patterns, models and lemma
+void free_mm(in_word* w);   // the alternative chain and owned_text2
+void free_wrd(in_word* w);  // everything w owns; w itself stays
+
+// ---- word array and class string ------------------------------------------
+// The parser's view of a sentence: words[0..count-1] point at the queue's
+// records, classes[] holds their class codes; both need kMaxSentenceWords + 1
+// entries.  The edits relink `next` only and keep the queue's first and last
+// pointers right where the queue is given.
+
+// Rebuilds the array and string; releases records of class ' ' (with their
+// group lists).  Returns the count.
+int16_t copysynw(QUE** q, in_word** words, char* classes);
+
+// Exchanges x and y in a list by relinking `next` (neighbours included);
+// px and py are their predecessors.  Returns y's old successor.
+in_word* swab1(in_word* px, in_word* x, in_word* py, in_word* y);
+
+// Exchanges positions i and j (0 < i, j < length).  Returns the length.
+int16_t change_wrd(in_word** words, char* classes, int i, int j);
+// Exchanges the n records at i with the n records at j; rebuilds.
+int16_t change_seg(QUE** q, in_word** words, char* classes, int i, int j, int n);
+// Links w in before position i (1 < i < length); rebuilds.  Out of range the
+// word is not linked and stays the caller's.
+int16_t insert_wrd(QUE** q, in_word** words, char* classes, in_word* w, int i);
+// Moves the n records at j to stand before position i; rebuilds.
+int16_t move_seg(QUE** q, in_word** words, char* classes, int i, int j, int n);
+
+// ---- splitting a multi-word translation ----------------------------------
+// The word's `tran` holds the chosen translation; its first part stays with
+// the word, each further part becomes a record linked in behind it (state 3,
+// mark 'w').  Returns the word's class code, or 0 (and state 255) when a
+// record cannot be made.  get_tran_wcr serves Russian-to-English,
+// get_tran_wc English-to-Russian.
+int16_t get_tran_wcr(CEngine* eng, in_word* w);
+int16_t get_tran_wc(CEngine* eng, in_word* w);
+
+// ---- other operations ------------------------------------------------------
+
+uint32_t wrdsemcmp(const in_word* a, const in_word* b);
+int in_wordlex();
+int16_t fw_wrds_set_max_words(int16_t n);
+int16_t fw_wrds_get_max_words();
