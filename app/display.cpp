@@ -7,6 +7,7 @@
 #include "app/engine.h"
 #include "app/messages.h"
 #include "platform/platform.h"
+#include "text/codepage.h"
 #include "text/util.h"
 #include "words/labels.h"
 
@@ -30,7 +31,17 @@ void CEngine::ShowBanner(const char* input_name, const char* output_name) {
     init_header(header, input_name, output_name);
     const bool russian = s.messages_russian() != 0;
     WriteTargetText("\n");
-    WriteTargetText(ui_message(kUiBanner, russian));
+    if (russian) {
+        // WriteTargetText takes target text in code page 1251 and converts
+        // it for the output; the Russian banner is kept in 866, so it goes
+        // in as 1251 to come out as itself instead of garbled.
+        char banner[512];
+        std::snprintf(banner, sizeof banner, "%s", ui_message(kUiBanner, true));
+        strruoemtoansi(banner, banner);
+        WriteTargetText(banner);
+    } else {
+        WriteTargetText(ui_message(kUiBanner, false));
+    }
     const char* prompt = prompt_text;
     while (*prompt == ' ') ++prompt;
     WriteTargetText(prompt);
@@ -44,6 +55,8 @@ void CEngine::WriteTrailer(const char* /*input_name*/, const char* /*output_name
     if (!s.show_header() || s.no_header()) return;
     char text[1024] = "";
     FormatStatistics(text, sizeof text);
+    // As the Russian banner: 866 text goes in as 1251 (see ShowBanner).
+    if (s.messages_russian()) strruoemtoansi(text, text);
     WriteTargetText("\n\n");
     WriteTargetText(text);
 }

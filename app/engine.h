@@ -27,6 +27,7 @@ struct DictionarySystem;
 struct LabelRecord;
 struct WordListEntry;
 struct ProjectBody;
+struct in_word;
 
 // One entry of a dictionary list: load priority and an owned copy of the
 // path (NULL ends the list).
@@ -344,6 +345,110 @@ public:
     short span_transliterate{};
     char pending_glue[4]{};
     char* sentence_end{};
+
+    // ---- text pipeline (pipeline/): members added by the pipeline ----
+    short sentence_flagged{};  // the sentence had an unknown word or printed alternatives
+    short layout_column{};     // output column reached by the layout-keeping output
+
+    // Engine facade forwarders (pipeline/kernel.cpp).
+    short ParseBullets(QUE** queue, short* column);
+    void SetDicHandler(void* handler);
+    short ConvertAccent(const char* word, char* out);
+    short GetParadigm(short a, short b, const char* text, short c, short d, char* out);
+    short KernelReserved() { return 0; }
+
+    // Run loop (pipeline/run_loop.cpp).
+    short OpenOutputFile(const char* name);
+    short OpenInputFile(const char* name, const char* unused);
+    short ReadInputFile(short mode);
+    short ReadConsole();
+    short DetectInputCodePage(const char* text);
+    short DetectLanguage(const char* text);
+
+    // Output writers (pipeline/writers.cpp).
+    void WriteText(const char* text);
+    void WriteToOutputFile(const char* text);
+    short WriteSentence(short mode, short with_end, const char* end, short count);
+    void WriteSourceLines(short with_end, short count);
+    void WriteOutputLine(const char* end, short count);
+
+    // Line handling and sentences (pipeline/lines.cpp, pipeline/sentences.cpp).
+    short HandleLine(char* line, short length, short mode);
+    short MeasureLine(short length, char* line);
+    short SplitSentences(char* line, short mode, short result);
+    short TranslateLines(short mode, short count, short terminator);
+    short TranslateSentence(char* text, QUE** queue, short terminator, short mode);
+
+    // Code-mode conversion (pipeline/codemode.cpp).
+    char* ConvertInput(const char* text, char* out);
+    char* ConvertOutput(const char* text, char* out);
+    char* ConvertTargetOutput(const char* text, char* out);
+    char* OutputToAnsi(const char* text, char* out);
+    char* AnsiToTargetOutput(const char* text, char* out);
+    char* AnsiToSourceOutput(const char* text, char* out);
+    char* SourceAnsiToOem(const char* text, char* out);
+    char* TargetAnsiToOem(const char* text, char* out);
+    char* ActiveAnsiToOem(const char* text, char* out);
+    char* SourceOemToAnsi(const char* text, char* out);
+    char* TargetOemToAnsi(const char* text, char* out);
+    char* ActiveOemToAnsi(const char* text, char* out);
+    char* SourceMacToOem(const char* text, char* out);
+    char* SourceOemToMac(const char* text, char* out);
+    char* TargetOemToMac(const char* text, char* out);
+    char* SourceAnsiToMac(const char* text, char* out);
+    char* TargetAnsiToMac(const char* text, char* out);
+    char* TargetMacToAnsi(const char* text, char* out);
+    char* SourceKoi8ToAnsi(const char* text, char* out);
+    char* TargetKoi8ToAnsi(const char* text, char* out);
+    char* SourceKoi8ToOem(const char* text, char* out);
+    char* SourceAnsiToKoi8(const char* text, char* out);
+    char* TargetAnsiToKoi8(const char* text, char* out);
+    char* SourceOemToKoi8(const char* text, char* out);
+    char* TargetOemToKoi8(const char* text, char* out);
+    char* SourceIsoToAnsi(const char* text, char* out);
+    char* TargetIsoToAnsi(const char* text, char* out);
+    char* SourceIsoToOem(const char* text, char* out);
+    char* SourceAnsiToIso(const char* text, char* out);
+    char* TargetAnsiToIso(const char* text, char* out);
+    char* SourceOemToIso(const char* text, char* out);
+    char* TargetOemToIso(const char* text, char* out);
+    short IsSourceAlpha(int c);
+    short IsTargetAlpha(int c);
+    short IsSourceLower(int c);
+    short IsTargetLower(int c);
+    short IsSourceUpper(int c);
+    short IsTargetUpper(int c);
+    int ToSourceUpper(int c);
+    int ToSourceLower(int c);
+    int ToTargetUpper(int c);
+    int ToTargetLower(int c);
+    char* StrUprSource(char* text);
+    char* StrLwrSource(char* text);
+    char* StrUprTarget(char* text);
+    char* StrLwrTarget(char* text);
+    char* StrAnsiUprSource(char* text);
+    char* StrAnsiLwrSource(char* text);
+    char* StrAnsiUprTarget(char* text);
+    char* StrAnsiLwrTarget(char* text);
+
+    // Sentence end finder (pipeline/sentence_end.cpp).  The end buffer
+    // holds at least 16 bytes.
+    char* FindSentenceEnd(const char* text, char* end);
+    short IsSentenceStart(const char* s);
+    short IsNoSentenceStart(const char* s);
+    short IsGluedSentenceEnd(const char* text, const char* mark);
+    short IsAbbreviation(const char* text, const char* mark);
+
+    // Tokeniser (pipeline/tokeniser.cpp).
+    short TokeniseSentence(char* text, QUE** queue, short mode);
+    in_word* ClassifyToken(QUE** queue, char* word, short* count, short pos);
+    short IsLeadingPunct(const char* token);
+    short IsTrailingPunct(const char* token, const char* at);
+
+    // Output text (pipeline/output_text.cpp).
+    short AssembleOutputText(QUE** queue, char* out, short mode);
+    short KeepLayout(char* text, const char* end, short count);
+    // ---- end of the pipeline's members ----
 };
 
 // The engine facade of the process; NULL when there is none.

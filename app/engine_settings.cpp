@@ -47,6 +47,7 @@ short CEngine::SetDefaultSettings() {
     extra_buffer2 = nullptr;
     s.set_reserved_288(0);
     if (s.direction()[0] == '\0') s.set_direction("DEEN");
+    s.set_direction_copy(s.direction());
     SetDefaultFileNames(s.direction());
     s.set_input_name("*.*");
     s.set_output_name("*.*");
@@ -366,7 +367,6 @@ short CEngine::SetActiveDirection(const char* text) {
 }
 void CEngine::SetDirectionText(const char* text) { settings_block.set_direction(text); }
 void CEngine::SetTargetText(const char* text) {
-    put_four(settings_block, EngineSettings::off_direction, settings_block.direction());
     char* d = settings_block.direction();
     if (std::strlen(d) < 2) return;
     std::strncpy(d + 2, text ? text : "", 2);
@@ -374,7 +374,7 @@ void CEngine::SetTargetText(const char* text) {
 }
 
 short CEngine::SwitchActiveForWord(const char* word) {
-    const bool word_ru = fw_word_is_rus_language(word, settings_block.active_direction()) != 0;
+    const bool word_ru = fw_word_is_rus_language(word, settings_block.active_direction()) > 0;
     const bool source_ru = IsActiveSourceLanguage("RU") != 0;
     if (word_ru == source_ru) return 0;
     char d[5];
@@ -386,7 +386,7 @@ short CEngine::SwitchActiveForWord(const char* word) {
 }
 
 short CEngine::SwitchCopyForWord(const char* word) {
-    const bool word_ru = fw_word_is_rus_language(word, settings_block.direction()) != 0;
+    const bool word_ru = fw_word_is_rus_language(word, settings_block.direction()) > 0;
     const bool source_ru = IsActiveSourceLanguage("RU") != 0;
     if (source_ru && word_ru) {
         settings_block.set_direction_copy("RU");

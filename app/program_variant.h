@@ -15,6 +15,9 @@ struct ProgramVariant {
     const char* program_name;  // "morvelw" or "quiblexw"
     const char* description;   // one line for the banner
     InflectWordFn inflect_word = nullptr;  // null: the engine's own English forms
+    // Each written sentence line is also appended to "output.txt" in the
+    // current directory (the syntactic parser program does).
+    bool appends_output_txt = false;
 };
 
 // Supplied by the variant library the program links.

@@ -49,15 +49,15 @@
 // -----------------------------------------------------------------------------
 #include "dict/dicfile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/platform.h"
 
@@ -67,6 +67,21 @@ static_assert(sizeof("Morvel and Quiblex dictionary file, v. 2.10.") - 1 == kDic
 namespace {
 
 int16_t g_dic_errno = 0;
+
+// Opens a regular file read-only; -1 for anything else (a folder, or a
+// pipe that would block the open or the reads).
+int open_regular(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
 
 // Reads exactly `size` bytes at `offset` (the file position is left after
 // them).  Returns the number of bytes read, -1 on a read error.
@@ -122,7 +137,8 @@ int16_t check_header(const unsigned char* hdr, int64_t size, int signature_bytes
 
 void copy_text(char* dest, size_t dest_size, const unsigned char* src, size_t src_size) {
     size_t i = 0;
-    for (; i + 1 < dest_size && i < src_size && src[i] != 0; ++i) dest[i] = static_cast<char>(src[i]);
+    for (; i + 1 < dest_size && i < src_size && src[i] != 0; ++i)
+        dest[i] = static_cast<char>(src[i]);
     dest[i] = 0;
 }
 
@@ -185,9 +201,7 @@ int32_t dic_get_i32(const unsigned char* p) {
                                 (static_cast<uint32_t>(p[3]) << 24));
 }
 
-uint16_t dic_get_u16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
+uint16_t dic_get_u16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 void dic_put_i32(unsigned char* p, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
@@ -220,7 +234,7 @@ int16_t dic_open_file_header(const char* path, unsigned char* header, int32_t* t
     errno = 0;
     g_dic_errno = 0;
     if (path == nullptr) return g_dic_errno = kDicErrFile;
-    const int fd = ::open(path, O_RDONLY);
+    const int fd = open_regular(path);
     if (fd < 0) return g_dic_errno = kDicErrFile;
     if (header != nullptr) {
         struct stat st;
@@ -239,8 +253,7 @@ int16_t dic_open_file_header(const char* path, unsigned char* header, int32_t* t
 }
 
 int16_t fw_word_set_dic_properties(const char* path, const char* description,
-                                   const char* short_name, int16_t property,
-                                   int32_t /*reserved*/) {
+                                   const char* short_name, int16_t property, int32_t /*reserved*/) {
     unsigned char hdr[kDicHeaderSize];
     const int16_t rc = dic_open_file_header(path, hdr, nullptr);
     if (rc != 0) return rc;
@@ -253,7 +266,8 @@ int16_t fw_word_set_dic_properties(const char* path, const char* description,
         std::memset(hdr + offset, 0, static_cast<size_t>(size));
         std::memcpy(hdr + offset, text, len);
     };
-    if (description != nullptr) put_text(dichdr::kDescription, dichdr::kDescriptionSize, description);
+    if (description != nullptr)
+        put_text(dichdr::kDescription, dichdr::kDescriptionSize, description);
     if (short_name != nullptr) put_text(dichdr::kShortName, dichdr::kShortNameSize, short_name);
     if (lseek(fd, 0, SEEK_SET) != 0 || ::write(fd, hdr, kDicHeaderSize) != kDicHeaderSize) {
         g_dic_errno = kDicErrFile;
@@ -272,14 +286,15 @@ DicFile* dicopen(const char* path, int16_t mode) {
     }
     h->fd = -1;
     if (path == nullptr) return fail_open(h, kDicErrFile);
-    h->fd = ::open(path, O_RDONLY);
+    h->fd = open_regular(path);
     if (h->fd < 0) return fail_open(h, kDicErrFile);
 
     struct stat st;
     if (fstat(h->fd, &st) != 0) return fail_open(h, kDicErrFile);
     const int64_t size = st.st_size;
     unsigned char hdr[kDicHeaderSize];
-    if (read_at(h->fd, 0, hdr, kDicHeaderSize) != kDicHeaderSize) return fail_open(h, kDicErrFormat);
+    if (read_at(h->fd, 0, hdr, kDicHeaderSize) != kDicHeaderSize)
+        return fail_open(h, kDicErrFormat);
     if (check_header(hdr, size, kDicSignatureLength) != 0) return fail_open(h, kDicErrFormat);
 
     const int16_t alphabet = static_cast<int16_t>(dic_get_u16(hdr + dichdr::kAlphabet));
@@ -295,7 +310,8 @@ DicFile* dicopen(const char* path, int16_t mode) {
 
     const int32_t index_offset = dic_get_i32(hdr + dichdr::kIndexOffset);
     if (mode == 6) {
-        mode = static_cast<uint32_t>(index_offset - kDicHeaderSize) < static_cast<uint32_t>(kDicMemoryLimit)
+        mode = static_cast<uint32_t>(index_offset - kDicHeaderSize) <
+                       static_cast<uint32_t>(kDicMemoryLimit)
                    ? 1
                    : 2;
     }
@@ -332,10 +348,11 @@ DicFile* dicopen(const char* path, int16_t mode) {
     if (h->version > kDicVersion) {
         const int64_t table_bytes = static_cast<int64_t>(alphabet) * 8;
         unsigned char table[43 * 8];
-        h->letters = static_cast<int32_t*>(std::calloc(static_cast<size_t>(alphabet) * 2, sizeof(int32_t)));
+        h->letters =
+            static_cast<int32_t*>(std::calloc(static_cast<size_t>(alphabet) * 2, sizeof(int32_t)));
         if (h->letters != nullptr) {
-            if (read_at(h->fd, static_cast<int64_t>(index_offset) + index_bytes, table, table_bytes) ==
-                table_bytes) {
+            if (read_at(h->fd, static_cast<int64_t>(index_offset) + index_bytes, table,
+                        table_bytes) == table_bytes) {
                 for (int i = 0; i < 2 * alphabet; ++i) h->letters[i] = dic_get_i32(table + 4 * i);
             } else {
                 std::free(h->letters);
@@ -394,7 +411,8 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) return nullptr;
         if (!memory) {
             start = OffsetX(h, letters, &first, &second, &third);
-            if (start < 0) return nullptr;
+            // A cell that points outside the body names no section.
+            if (start < h->body_offset || start >= h->index_offset) return nullptr;
         }
     }
 
@@ -432,6 +450,8 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         length = h->index_offset - start;
     }
     if (length <= 0) length = h->block_size;
+    length = std::min(length, h->index_offset - start);  // never past the body
+    if (length <= 0) return nullptr;
     h->remaining = length;
 
     if (h->buffer == nullptr) {
@@ -504,7 +524,8 @@ char* dicnext(DicFile* h) {
     for (;;) {
         char* end = h->buffer + h->fill;
         if (h->next != nullptr) {
-            char* lf = static_cast<char*>(std::memchr(h->next, '\n', static_cast<size_t>(end - h->next)));
+            char* lf =
+                static_cast<char*>(std::memchr(h->next, '\n', static_cast<size_t>(end - h->next)));
             if (lf != nullptr) {
                 if (h->whole_body) {
                     restore_cut(h);

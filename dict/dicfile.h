@@ -18,8 +18,8 @@
 // ---- file layout ----------------------------------------------------------
 
 constexpr int kDicHeaderSize = 141;
-constexpr int kDicSignatureSize = 48;   // the text and four NUL bytes
-constexpr int kDicSignatureLength = 44; // the text without its NULs
+constexpr int kDicSignatureSize = 48;    // the text and four NUL bytes
+constexpr int kDicSignatureLength = 44;  // the text without its NULs
 extern const char kDicSignature[kDicSignatureSize];
 
 // Field offsets inside the 141-byte header.
@@ -30,25 +30,25 @@ constexpr int kLanguage = 56;     // 5 bytes, NUL-terminated
 constexpr int kKind = 61;         // 2 bytes, NUL-terminated
 constexpr int kDescription = 63;  // 40 bytes, NUL-padded
 constexpr int kReservedByte = 103;
-constexpr int kReserved = 104;    // 8 bytes
+constexpr int kReserved = 104;  // 8 bytes
 constexpr int kProperty = 112;
-constexpr int kVersion = 113;     // uint16
-constexpr int kDepth = 115;       // int16
-constexpr int kAlphabet = 117;    // int16
-constexpr int kIndexOffset = 119; // int32
-constexpr int kBodyOffset = 123;  // int32
-constexpr int kMinSize = 127;     // int32
-constexpr int kStoredTime = 131;  // int32
-constexpr int kEntries = 135;     // int32
-constexpr int kChecksum = 139;    // uint16 over bytes 0..138
+constexpr int kVersion = 113;      // uint16
+constexpr int kDepth = 115;        // int16
+constexpr int kAlphabet = 117;     // int16
+constexpr int kIndexOffset = 119;  // int32
+constexpr int kBodyOffset = 123;   // int32
+constexpr int kMinSize = 127;      // int32
+constexpr int kStoredTime = 131;   // int32
+constexpr int kEntries = 135;      // int32
+constexpr int kChecksum = 139;     // uint16 over bytes 0..138
 constexpr int kShortNameSize = 8;
 constexpr int kDescriptionSize = 40;
 }  // namespace dichdr
 
-constexpr uint16_t kDicVersion = 0x210;  // above this a letter table follows the index
-constexpr int32_t kDicBlockSize = 2048;  // read block of file-mode searches
+constexpr uint16_t kDicVersion = 0x210;      // above this a letter table follows the index
+constexpr int32_t kDicBlockSize = 2048;      // read block of file-mode searches
 constexpr int32_t kDicMemoryLimit = 0xFFFD;  // largest body + 1 kept in memory
-constexpr int kDicMaxWord = 81;          // longest word a search accepts
+constexpr int kDicMaxWord = 81;              // longest word a search accepts
 
 constexpr int16_t kDicErrFile = 195;
 constexpr int16_t kDicErrMemory = 196;
@@ -67,34 +67,34 @@ int32_t dic_index_cells(int alphabet, int depth);
 // ---- the handle of an open dictionary ------------------------------------
 
 struct DicFile {
-    QUE que;               // links into the dictionary system's queues
-    uint8_t own_buffer;    // 1: buffer was allocated here and is freed at close
-    char* name;            // copy of the path given to dicopen
-    uint8_t mode;          // 1 memory, any other value file
+    QUE que;             // links into the dictionary system's queues
+    uint8_t own_buffer;  // 1: buffer was allocated here and is freed at close
+    char* name;          // copy of the path given to dicopen
+    uint8_t mode;        // 1 memory, any other value file
     uint8_t property;
     uint16_t version;
-    int32_t created;       // no creation time on Linux: the modification time
-    int32_t modified;      // file's modification time at open (reload checks)
+    int32_t created;   // no creation time on Linux: the modification time
+    int32_t modified;  // file's modification time at open (reload checks)
     char language[5];
     char kind[2];
     int16_t depth;
     int16_t alphabet;
-    int32_t remaining;     // bytes of the current section not yet read
+    int32_t remaining;  // bytes of the current section not yet read
     int32_t index_offset;
     int32_t body_offset;
-    int32_t fd;            // -1 when closed
+    int32_t fd;  // -1 when closed
     int32_t block_size;
-    char* buffer;          // whole body, own block buffer, or the shared one
-    char* entry;           // current entry line
-    char* next;            // where the next line starts
-    char* cut;             // memory mode: line feed replaced by NUL to end `entry`
-    int32_t* index;        // prefix index (file mode only)
-    int32_t* mem_index;    // index built in memory; nothing here creates one
-    int32_t* letters;      // letter table: N pairs {offset, count}, or NULL
-    uint8_t whole_body;    // 1: buffer holds the whole body
+    char* buffer;        // whole body, own block buffer, or the shared one
+    char* entry;         // current entry line
+    char* next;          // where the next line starts
+    char* cut;           // memory mode: line feed replaced by NUL to end `entry`
+    int32_t* index;      // prefix index (file mode only)
+    int32_t* mem_index;  // index built in memory; nothing here creates one
+    int32_t* letters;    // letter table: N pairs {offset, count}, or NULL
+    uint8_t whole_body;  // 1: buffer holds the whole body
     int32_t entries;
     unsigned char reserved[8];
-    int32_t fill;          // bytes of data in buffer (the NUL after them excluded)
+    int32_t fill;  // bytes of data in buffer (the NUL after them excluded)
 };
 static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE");
 

@@ -17,11 +17,15 @@ bool is_separator(int ch) { return fw_dict_is_valid_char(ch) != 0; }
 bool acceptable(const char* language, int ch) {
     ch &= 0xFF;
     switch (language ? language[0] : 0) {
-    case 'E': return ch >= 'a' && ch <= 'z';
-    case 'R': return isruoemlower(ch) != 0;
-    case 'F':
-    case 'D': return isoemlower(ch) != 0;
-    default: return true;
+        case 'E':
+            return ch >= 'a' && ch <= 'z';
+        case 'R':
+            return isruoemlower(ch) != 0;
+        case 'F':
+        case 'D':
+            return isoemlower(ch) != 0;
+        default:
+            return true;
     }
 }
 
@@ -170,8 +174,7 @@ int32_t GetDataX2(const DicFile* h, int a, int b) {
 
 int32_t GetDataX3(const DicFile* h, int a, int b, int c) {
     if (h == nullptr) return -1;
-    return cell_or_none(h->index, dic_index_cells(h->alphabet, h->depth),
-                        cell_number3(h, a, b, c));
+    return cell_or_none(h->index, dic_index_cells(h->alphabet, h->depth), cell_number3(h, a, b, c));
 }
 
 int32_t GetDataXFile(const DicFile* h, int a, int b, int c) {

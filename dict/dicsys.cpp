@@ -240,11 +240,21 @@ DicFile* dic_que_first(DictionarySystem* sys, int16_t which) {
     sys->iterator_kind = which;
     QUE** q;
     switch (which) {
-    case 0: q = sys->all; break;
-    case 1: q = sys->queue1; break;
-    case 2: q = sys->queue2; break;
-    case 3: q = sys->queue3; break;
-    default: sys->iterator = nullptr; return nullptr;
+        case 0:
+            q = sys->all;
+            break;
+        case 1:
+            q = sys->queue1;
+            break;
+        case 2:
+            q = sys->queue2;
+            break;
+        case 3:
+            q = sys->queue3;
+            break;
+        default:
+            sys->iterator = nullptr;
+            return nullptr;
     }
     sys->iterator = as_dic(q[0]);
     return sys->iterator;

@@ -31,11 +31,11 @@ struct DictionarySystem {
     char language[5];
     char* gbuf;
     char* ebuf;
-    char* read_buffer;     // block size + 16 bytes
-    DicCursor cursor1;     // queue 1
-    DicCursor cursor3;     // queue 3
-    DicCursor cursor2;     // queue 2
-    DicFile* iterator;     // where dic_que_first / dic_que_next stand
+    char* read_buffer;  // block size + 16 bytes
+    DicCursor cursor1;  // queue 1
+    DicCursor cursor3;  // queue 3
+    DicCursor cursor2;  // queue 2
+    DicFile* iterator;  // where dic_que_first / dic_que_next stand
     int16_t iterator_kind;
     QUE* all[2];
     QUE* queue1[2];

@@ -65,12 +65,12 @@ bool take_marker_form(in_word* w, char marker) {
 }
 
 class Former {
-public:
+  public:
     Former(CEnGener* g, in_word* w) : g_(g), w_(w) {}
 
     void run();
 
-private:
+  private:
     char* text() { return w_->tran; }
     size_t size() { return trantext::room(w_); }
     void append(const char* s) { trantext::append(w_, s); }
@@ -100,14 +100,34 @@ void Former::run() {
     size();  // the text now lies in tranbuf
     set_aside_phrase();
     switch (w_->cat) {
-        case 'R': pronoun(); break;
-        case 'T': article(); break;
-        case 'A': adjective(); break;
-        case 'E': case 'e': case 'h': ed_form(); break;
-        case 'G': case 'g': ing_form(); break;
-        case 'N': case 'n': noun(); break;
-        case 'V': case 'v': verb(); break;
-        default: break;
+        case 'R':
+            pronoun();
+            break;
+        case 'T':
+            article();
+            break;
+        case 'A':
+            adjective();
+            break;
+        case 'E':
+        case 'e':
+        case 'h':
+            ed_form();
+            break;
+        case 'G':
+        case 'g':
+            ing_form();
+            break;
+        case 'N':
+        case 'n':
+            noun();
+            break;
+        case 'V':
+        case 'v':
+            verb();
+            break;
+        default:
+            break;
     }
     cut_digit();
     if (w_->cat_en == 'V' || w_->cat_en == 'N') restore_aside();
@@ -121,7 +141,8 @@ void Former::set_aside_phrase() {
         at = std::strchr(text(), ' ');
     } else if (w_->cat_en == 'N') {
         static const char* const kLinks[] = {"of ", "in ", "for ", "with ", "at "};
-        for (char* p = std::strchr(text(), ' '); p != nullptr && at == nullptr; p = std::strchr(p + 1, ' ')) {
+        for (char* p = std::strchr(text(), ' '); p != nullptr && at == nullptr;
+             p = std::strchr(p + 1, ' ')) {
             for (const char* link : kLinks) {
                 if (std::strncmp(p + 1, link, std::strlen(link)) == 0) {
                     at = p;
@@ -228,7 +249,8 @@ void Former::ing_form() {
 }
 
 void Former::noun() {
-    if (w_->gram_en.w32 & 0x1000000u) w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
+    if (w_->gram_en.w32 & 0x1000000u)
+        w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
 
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
@@ -311,11 +333,12 @@ namespace enforms {
 
 void add_s_ending(char* text, size_t size, const char* y_keepers) {
     const int16_t n = length_of(text);
-    if (last_char(text) == 'y' && !one_of(static_cast<unsigned char>(before_last(text)), y_keepers)) {
+    if (last_char(text) == 'y' &&
+        !one_of(static_cast<unsigned char>(before_last(text)), y_keepers)) {
         text[n - 1] = '\0';
         trantext::append_bounded(text, size, "ies");
-    } else if (one_of(static_cast<unsigned char>(last_char(text)), "xso") || isflex(text, n, "zz") ||
-               isflex(text, n, "sh") || isflex(text, n, "ch")) {
+    } else if (one_of(static_cast<unsigned char>(last_char(text)), "xso") ||
+               isflex(text, n, "zz") || isflex(text, n, "sh") || isflex(text, n, "ch")) {
         trantext::append_bounded(text, size, "es");
     } else {
         trantext::append_bounded(text, size, "s");
@@ -336,9 +359,7 @@ void prepare_stem(CEnGener* gener, char* text, size_t size) {
 
 }  // namespace enforms
 
-void en_inflect_word(CEnGener* gener, in_word* word) {
-    Former(gener, word).run();
-}
+void en_inflect_word(CEnGener* gener, in_word* word) { Former(gener, word).run(); }
 
 void CEnGener::InflectWord(in_word* word) {
     const InflectWordFn fn = program_variant().inflect_word;

@@ -144,7 +144,8 @@ short CEnGener::SelectVariant(in_word* w, short) {
     class_key[0] = static_cast<char>(want);
 
     if (w->variants == nullptr) {
-        w->variants = static_cast<VariantEntry*>(fw_misc_calloc(kVariantCount, sizeof(VariantEntry)));
+        w->variants =
+            static_cast<VariantEntry*>(fw_misc_calloc(kVariantCount, sizeof(VariantEntry)));
     }
     if (w->variants == nullptr) {
         // No memory for the variants: the wanted variant is cut out of the
@@ -289,7 +290,8 @@ short CEnGener::ExpandTranslation(in_word* w, uint32_t) {
     if (!key_found && w->link[0] == 0 && settings->semantic_labels() && one_of(w->cat, "VEFGNA")) {
         w->tran = sem_parse(w->tran);
     }
-    if (!key_found && w->mark != 'w' && !settings->semantic_labels() && engine->subject_list != nullptr) {
+    if (!key_found && w->mark != 'w' && !settings->semantic_labels() &&
+        engine->subject_list != nullptr) {
         for (int i = 0; i < kSubjectNames; ++i) {
             const char* name = engine->subject_list + i * kSubjectSlot;
             const size_t n = strnlen(name, kSubjectSlot - 1);
@@ -373,7 +375,7 @@ short CEnGener::ExpandTranslation(in_word* w, uint32_t) {
             char* p = entry;
             bool first = true;
             while (*p) {
-                char* piece = p;
+                char* chunk = p;
                 p += std::strcspn(p, ";{/");
                 const char c = *p;
                 if (c != '\0') *p++ = '\0';
@@ -387,7 +389,7 @@ short CEnGener::ExpandTranslation(in_word* w, uint32_t) {
                 };
                 if (first) {
                     first = false;
-                    char* s = piece;
+                    char* s = chunk;
                     for (int k = 0; k < 2 && isruoemupper(static_cast<unsigned char>(*s)); ++k) ++s;
                     for (int k = 0; k < 3 && is_digit(static_cast<unsigned char>(*s)); ++k) ++s;
                     if (*s == ',') ++s;
@@ -443,10 +445,17 @@ short CEnGener::ResolveAlternative(in_word* head, in_word* alt, short no_match, 
                 }
             }
             break;
-        case 'E': case 'F': case 'G': case 'V': case 'Z': case 'e': case 'v':
+        case 'E':
+        case 'F':
+        case 'G':
+        case 'V':
+        case 'Z':
+        case 'e':
+        case 'v':
             look_up = cls == 'E' || (cls == 'V' && alt->tense == 1);
             break;
-        case 'N': case 'z':
+        case 'N':
+        case 'z':
             break;
         default:
             ruled_out = true;

@@ -30,7 +30,7 @@ struct DictionarySystem;
 struct in_word;
 
 class CGener {
-public:
+  public:
     explicit CGener(const char* language = nullptr);
     virtual ~CGener();
 
@@ -67,7 +67,7 @@ public:
 bool gener_translatable(const in_word* word);
 
 class CEnGener : public CGener {
-public:
+  public:
     CEnGener();
     ~CEnGener() override;
 

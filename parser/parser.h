@@ -47,20 +47,20 @@ constexpr int kClassStringSize = 517;
 
 // Work-area limits of the matcher.  A pattern whose element needs more is
 // treated as not matching (patterns also come from dictionaries).
-constexpr int kMaxSetLetters = 79;        // letters of a set or gap, "_N" expanded
-constexpr int kMaxAlternatives = 10;      // alternatives of one set or gap
-constexpr int kMaxAlternativeLen = 39;    // one alternative (a label with its ')')
-constexpr int kMaxLiteralLen = 398;       // a literal or label element
-constexpr int kMaxSuccessorLen = 79;      // a bracketed successor of a gap (a label with ')')
-constexpr int kMaxRunLen = 259;           // a successor run of class bytes
-constexpr int kMaxTemplateText = 80;      // text of a backquoted template item
+constexpr int kMaxSetLetters = 79;      // letters of a set or gap, "_N" expanded
+constexpr int kMaxAlternatives = 10;    // alternatives of one set or gap
+constexpr int kMaxAlternativeLen = 39;  // one alternative (a label with its ')')
+constexpr int kMaxLiteralLen = 398;     // a literal or label element
+constexpr int kMaxSuccessorLen = 79;    // a bracketed successor of a gap (a label with ')')
+constexpr int kMaxRunLen = 259;         // a successor run of class bytes
+constexpr int kMaxTemplateText = 80;    // text of a backquoted template item
 
 // The class that '[', ']' (and for CParser also '<', '>') get before the
 // rule pass: code page 866 letter 0xA9.
 constexpr unsigned char kBracketClass = 0xA9;
 
 class CParser {
-public:
+  public:
     // `name` may be null; at most four characters are kept.
     explicit CParser(const char* name = nullptr);
     virtual ~CParser();
@@ -75,7 +75,7 @@ public:
     // Frees the class strings; harmless when already closed.
     void CloseParser();
 
-    // ---- the operations, in the order of the original operation table ----
+    // ---- the virtual operations, in slot order ----
 
     // Runs the rule pass and, only when it returns exactly 1 (as a 16-bit
     // value), grammar pass 1, the word-pattern pass and grammar pass 3.
@@ -130,8 +130,8 @@ public:
     // Alternatives of a set or gap: literal texts, or label texts ending in
     // ')'.  The target word is entry start + length - 1 (resp. index) of
     // `words`, or its head.
-    virtual int16_t MatchAlternativesInSpan(int16_t start, int16_t length,
-                                            const char* const* alts, int16_t n);
+    virtual int16_t MatchAlternativesInSpan(int16_t start, int16_t length, const char* const* alts,
+                                            int16_t n);
     virtual int16_t MatchAlternatives(int16_t index, const char* const* alts, int16_t n);
     virtual int16_t MatchGroups(int16_t start, const char* pattern);
     // Matches the pattern from entry `start` (entries below `count`).
@@ -163,7 +163,8 @@ public:
     in_word* WordAt(int index) const;
     // Entry `index` of `words`; outside the array (or a null entry) a blank
     // "no word" record: class 0, no text, every flag clear.  It is cleared at
-    // every call, so a write to it changes nothing.
+    // every call, so a write to it changes nothing; one such record serves
+    // every call, so read it before asking for the next neighbour.
     in_word& Neighbour(int index);
 
     // ---- state ----
@@ -171,16 +172,16 @@ public:
     EngineSettings* settings = nullptr;
     DictionarySystem* dic_system = nullptr;
     int16_t is_open = 0;
-    QUE** sentence = nullptr;                 // the engine's sentence queue pair
+    QUE** sentence = nullptr;  // the engine's sentence queue pair
     in_word* words[kParserArraySize] = {};
     in_word* groups[kParserArraySize] = {};
-    int16_t changed = 0;                      // a template blanked a word
+    int16_t changed = 0;  // a template blanked a word
     char name[5] = {};
-    CStrLex lexer;                            // delimiters ` ~ < [ !
+    CStrLex lexer;  // delimiters ` ~ < [ !
     int16_t word_count = 0;
     int16_t group_count = 0;
-    char* classes = nullptr;                  // kClassStringSize bytes, owned
-    char* group_classes = nullptr;            // kClassStringSize bytes, owned
+    char* classes = nullptr;        // kClassStringSize bytes, owned
+    char* group_classes = nullptr;  // kClassStringSize bytes, owned
     int16_t terminator = 0;
     int16_t parse_arg = 0;
 
@@ -189,17 +190,17 @@ public:
     QUE**& queue = sentence;
     int16_t& count = word_count;
 
-protected:
+  protected:
     // The matcher's own test of alternatives on one record (the target word
     // of an entry of whatever array is matched).
     int16_t AlternativesMatch(const in_word* entry, const char* const* alts, int16_t n);
 
-private:
+  private:
     in_word no_word_ = {};
 };
 
 class CPhraseParser : public CParser {
-public:
+  public:
     CPhraseParser() : CParser(nullptr) {}
 
     // '[' and ']' get kBracketClass; a '?' word whose text begins with '_'
@@ -223,7 +224,7 @@ class CEnglishParser;
 using WordRulePass = int32_t (*)(CEnglishParser& parser);
 
 class CEnglishParser : public CPhraseParser {
-public:
+  public:
     CEnglishParser() = default;
 
     int32_t ApplyWordRules() override;

@@ -13,37 +13,39 @@
 
 using pattern_text::in_set;
 
+// clang-format off
 const TypedPattern bullet_patterns[bullet_pattern_count] = {
-    {"`.``.``.`", 99},
-    {"[*-][?#H]", 0},
-    {"--[?#H]", 0},
-    {"//[?#H]", 0},
-    {"/*[?#H]", 0},
-    {"[H?#])`.`[?#H]", 1},
-    {"[H?#])[?#H]", 1},
-    {"[H?#][?#H]", 10},
-    {"[H?#]`.`[?#H]", 1},
-    {"([H?#])[?#H]", 1},
-    {"[H?#])`.`", 2},
-    {"(`ii`)", 22},
-    {"(`iii`)", 22},
-    {"[H?#])", 2},
-    {"[H?#]", 12},
-    {"[H?#]`.`", 2},
-    {"H[?#H]", 11},
+    {"`.``.``.`", 99},       // 0: an ellipsis is no marker
+    {"[*-][?#H]", 0},        // 1
+    {"--[?#H]", 0},          // 2
+    {"//[?#H]", 0},          // 3
+    {"/*[?#H]", 0},          // 4
+    {"[H?#])`.`[?#H]", 1},   // 5
+    {"[H?#])[?#H]", 1},      // 6
+    {"[H?#][?#H]", 10},      // 7
+    {"[H?#]`.`[?#H]", 1},    // 8
+    {"([H?#])[?#H]", 1},     // 9
+    {"[H?#])`.`", 2},        // 10
+    {"(`ii`)", 22},          // 11
+    {"(`iii`)", 22},         // 12
+    {"[H?#])", 2},           // 13
+    {"[H?#]", 12},           // 14: one element, so never accepted
+    {"[H?#]`.`", 2},         // 15
+    {"H[?#H]", 11},          // 16
 };
 
 // Segment codes above 0x7F are code page 866 letters.
 const TypedPattern segment_rules[segment_rule_count] = {
-    {"A\x97N", 5},
-    {"\x97[*,CJj]", 5},
-    {"BDV", 10},
-    {"\x84[\x8C" "N]", 11},
-    {"\x8F[MN]", 11},
-    {"\x8F[\x92N]", 11},
-    {"\x8FP", 15},
-    {"\x97[Pp]", 15},
+    {"A\x97N", 5},          // 0: blank the segment before the last
+    {"\x97[*,CJj]", 5},     // 1
+    {"BDV", 10},             // 2: swap the second and the last segment
+    {"\x84[\x8CN]", 11},    // 3: swap the first and the last segment
+    {"\x8F[MN]", 11},       // 4
+    {"\x8F[\x92N]", 11},    // 5
+    {"\x8FP", 15},          // 6: the first segment's translation moves to the last
+    {"\x97[Pp]", 15},       // 7
 };
+// clang-format on
 
 namespace {
 
@@ -60,8 +62,8 @@ unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
 struct Grouper {
     in_word** array;
     char* cls;
-    int16_t& count;      // the parser's group_count: index of the newest group
-    QUE* queue[2];       // the queue of group records being built
+    int16_t& count;        // the parser's group_count: index of the newest group
+    QUE* queue[2];         // the queue of group records being built
     in_word* T = nullptr;  // the current group
     in_word* p = nullptr;  // the previous word
 
@@ -150,14 +152,13 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 2. Phrase letters.
         if (in_set(c, kPhraseLetters)) {
-            const bool refused =
-                (c == 'P' && (w->tf == 0 || T->cat == 'A')) ||
-                (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') ||
-                (c == 'H' && pc == 'N') || (c == 'Q' && pc != 'P') || (c == 'R' && pc != '&') ||
-                (c == 'S' && pc != 'P') ||
-                (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
-                (pc == 'R' && c != '&') ||
-                (c == 'A' && pc == 'N' && T->cat == 'P' && group_count < 3);
+            const bool refused = (c == 'P' && (w->tf == 0 || T->cat == 'A')) ||
+                                 (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') ||
+                                 (c == 'H' && pc == 'N') || (c == 'Q' && pc != 'P') ||
+                                 (c == 'R' && pc != '&') || (c == 'S' && pc != 'P') ||
+                                 (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
+                                 (pc == 'R' && c != '&') ||
+                                 (c == 'A' && pc == 'N' && T->cat == 'P' && group_count < 3);
             if (in_set(T->group_state, "WwKk") && !refused) {
                 if (!in_set(c, "Ph&") && !in_set(T->cat, "PNtW") && !in_set(T->group_state, "Kw")) {
                     g.set_code(c);
@@ -180,8 +181,10 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 3. Quotes.
         if (c == '"' || c == '\'') {
-            if (in_set(T->group_state, "KWw") && T->cat != 'S') g.join(w);
-            else g.open(w, quote_state(nc));
+            if (in_set(T->group_state, "KWw") && T->cat != 'S')
+                g.join(w);
+            else
+                g.open(w, quote_state(nc));
             continue;
         }
 
@@ -252,7 +255,8 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 
         // 1. Words that stay with the sentence start.
         if (group_count == 0) {
-            if (in_set(c, "D,C)/") || (c == 'H' && in_set(nc, ".)")) || (c == '#' && in_set(nc, "/)"))) {
+            if (in_set(c, "D,C)/") || (c == 'H' && in_set(nc, ".)")) ||
+                (c == '#' && in_set(nc, "/)"))) {
                 g.join(w);
                 continue;
             }
@@ -270,12 +274,11 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
             if (c == 'N' && nc == 'P' && n->tf != 0) w->role = 'p';
             const bool refused =
                 (c == 'P' && (w->tf == 0 || T->cat == 'A' || nc == 'M')) ||
-                (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') ||
-                (c == 'Q' && pc != 'P') || (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
+                (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') || (c == 'Q' && pc != 'P') ||
+                (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
                 (c == 'S' && !in_set(pc, "TP&") && !in_set(T->cat, "TO")) ||
                 (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
-                (c == 'a' && pc == 'N' && g.p->cat0 != 'G') ||
-                (c == 'A' && pc == 'N' && nc == 'N');
+                (c == 'a' && pc == 'N' && g.p->cat0 != 'G') || (c == 'A' && pc == 'N' && nc == 'N');
             if (in_set(T->group_state, "WwKk") && !refused) {
                 if (c == 'A' && !in_set(T->cat, "NW") &&
                     !(T->head != nullptr && in_set(T->head->cat, "AN")))
@@ -315,15 +318,19 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 
         // 3. Quotes.
         if (c == '"' || c == '\'') {
-            if (in_set(T->group_state, "KWw")) g.join(w);
-            else g.open(w, quote_state(nc));
+            if (in_set(T->group_state, "KWw"))
+                g.join(w);
+            else
+                g.open(w, quote_state(nc));
             continue;
         }
 
         // 4. Adverbs and particles.
         if (c == 'D' || c == 'K') {
-            if (pc == 'N' || T->cat == 'R') g.open(w, c);
-            else g.join(w);
+            if (pc == 'N' || T->cat == 'R')
+                g.open(w, c);
+            else
+                g.join(w);
             continue;
         }
 
@@ -350,8 +357,10 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
         // 8.
         if (in_set(pc, "SO") && T->group_state != 'k') T->group_state = 'O';
         unsigned char state = c;
-        if (c == 'M' && (w->gram_en.w24 & bit(29)) != 0) state = 'k';
-        else if (c == 'M' && nc == '&') state = 'W';
+        if (c == 'M' && (w->gram_en.w24 & bit(29)) != 0)
+            state = 'k';
+        else if (c == 'M' && nc == '&')
+            state = 'W';
         g.open(w, state);
     }
     return g.finish(q);
@@ -433,9 +442,12 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
             case 2: {
                 if (letter_marker) continue;
                 if (R == nullptr) return 0;
-                if (const in_word* after = R->next_word()) pos = after->pos;
-                else if (M->kind == 'W') pos = M->pos + M->len + 2;
-                else pos = M->pos + 3;
+                if (const in_word* after = R->next_word())
+                    pos = after->pos;
+                else if (M->kind == 'W')
+                    pos = M->pos + M->len + 2;
+                else
+                    pos = M->pos + 3;
                 break;
             }
             case 10:
@@ -456,8 +468,10 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
                 break;
             case 22: {
                 if (R == nullptr) return 0;
-                if (const in_word* after = R->next_word()) pos = after->pos;
-                else pos = M->pos + M->len + 2;
+                if (const in_word* after = R->next_word())
+                    pos = after->pos;
+                else
+                    pos = M->pos + M->len + 2;
                 break;
             }
             case 99:

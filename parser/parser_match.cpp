@@ -74,8 +74,8 @@ int16_t CParser::MatchPattern(in_word** array, const char* cls_text, int16_t sta
     const auto* cls = reinterpret_cast<const unsigned char*>(cls_text);
     // Entries and class bytes the match may use: below the count, inside
     // the array and inside the class string.
-    const int limit = std::min<int>({count, kParserArraySize - 1,
-                                     static_cast<int>(strnlen(cls_text, kClassStringSize))});
+    const int limit = std::min<int>(
+        {count, kParserArraySize - 1, static_cast<int>(strnlen(cls_text, kClassStringSize))});
 
     int i = start;
     bool negated = false;
@@ -177,9 +177,11 @@ int16_t CParser::MatchPattern(in_word** array, const char* cls_text, int16_t sta
             if (gap == 0) {
                 if (negated) return 0;
             } else if (!(letters.len > 0 && letters.text[0] == '$')) {
-                const bool all = letters.len == 0 || all_in(letters.text, letters.len, cls + i, gap);
+                const bool all =
+                    letters.len == 0 || all_in(letters.text, letters.len, cls + i, gap);
                 const bool any = letters.len > 0 && any_in(letters.text, letters.len, cls + i, gap);
-                const bool alt_match = alts.n > 0 && AlternativesMatch(array[found - 1], alts.ptr, alts.n);
+                const bool alt_match =
+                    alts.n > 0 && AlternativesMatch(array[found - 1], alts.ptr, alts.n);
                 bool ok;
                 if (!negated)
                     ok = all && (alts.n == 0 || alt_match);

@@ -25,9 +25,12 @@ namespace {
 const char* element_last(const char* p) {
     if (*p == '~') ++p;
     const char* e = nullptr;
-    if (*p == '[') e = std::strchr(p + 1, ']');
-    else if (*p == '`' || *p == '!') e = std::strchr(p + 1, *p);
-    else return p;
+    if (*p == '[')
+        e = std::strchr(p + 1, ']');
+    else if (*p == '`' || *p == '!')
+        e = std::strchr(p + 1, *p);
+    else
+        return p;
     return e != nullptr ? e : p + std::strlen(p);
 }
 

@@ -43,8 +43,10 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
             }
             if (next == nullptr) {
                 // The queue's last record went: keep the pair consistent.
-                if (q[0] == nullptr) initque(q);
-                else q[1] = prev;
+                if (q[0] == nullptr)
+                    initque(q);
+                else
+                    q[1] = prev;
             }
             release_record(w);
             r = next;

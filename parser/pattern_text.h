@@ -21,9 +21,7 @@ inline bool has_byte(const char* set, size_t n, unsigned char c) {
 }
 
 // Membership in a NUL-terminated set (a zero byte is never a member).
-inline bool in_set(unsigned char c, const char* set) {
-    return has_byte(set, std::strlen(set), c);
-}
+inline bool in_set(unsigned char c, const char* set) { return has_byte(set, std::strlen(set), c); }
 
 inline bool all_in(const char* set, size_t n, const unsigned char* text, size_t len) {
     for (size_t k = 0; k < len; ++k)
@@ -52,9 +50,7 @@ inline bool ascii_equal_nocase(const char* a, const char* b) {
 inline const in_word* target_of(const in_word* w) {
     return w != nullptr && w->head != nullptr ? w->head : w;
 }
-inline in_word* target_of(in_word* w) {
-    return w != nullptr && w->head != nullptr ? w->head : w;
-}
+inline in_word* target_of(in_word* w) { return w != nullptr && w->head != nullptr ? w->head : w; }
 
 // A label (already followed by ')') within the word's translation text.
 inline bool tran_contains(const in_word* w, const char* label) {
@@ -153,10 +149,14 @@ struct Successor {
     // Whether entry (record w, class byte c) is this bracketed successor.
     bool is_at(CParser& parser, const in_word* w, unsigned char c) const {
         switch (kind) {
-            case kSet: return has_byte(text, static_cast<size_t>(len), c);
-            case kLiteral: return parser.WordEquals(target_of(w), text) != 0;
-            case kLabel: return tran_contains(target_of(w), text);
-            default: return false;
+            case kSet:
+                return has_byte(text, static_cast<size_t>(len), c);
+            case kLiteral:
+                return parser.WordEquals(target_of(w), text) != 0;
+            case kLabel:
+                return tran_contains(target_of(w), text);
+            default:
+                return false;
         }
     }
 };
@@ -169,7 +169,9 @@ inline bool read_successor(const char* s, Successor& out) {
         const char* e = std::strpbrk(b, "]`!");
         if (e == nullptr) return false;
         const size_t len = static_cast<size_t>(e - b);
-        out.kind = *e == ']' ? Successor::kSet : *e == '`' ? Successor::kLiteral : Successor::kLabel;
+        out.kind = *e == ']'   ? Successor::kSet
+                   : *e == '`' ? Successor::kLiteral
+                               : Successor::kLabel;
         if (len + (out.kind == Successor::kLabel ? 1 : 0) > static_cast<size_t>(kMaxSuccessorLen))
             return false;
         std::memcpy(out.text, b, len);

@@ -15,25 +15,36 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
         const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
-            const int16_t e = parser.MatchPattern(parser.words, parser.classes, static_cast<int16_t>(s),
-                                                  parser.word_count, rule->pattern);
+            const int16_t e =
+                parser.MatchPattern(parser.words, parser.classes, static_cast<int16_t>(s),
+                                    parser.word_count, rule->pattern);
             if (e == 0) {
                 ++s;
                 continue;
             }
             WalkStep step = WalkStep::Template();
-            if (action != nullptr) step = action(parser, RuleMatch{static_cast<int16_t>(s), e, rule});
+            if (action != nullptr)
+                step = action(parser, RuleMatch{static_cast<int16_t>(s), e, rule});
             int next = e + 1;
             switch (step.kind) {
                 case WalkStep::kApplyTemplate:
                     parser.ApplyTemplate(parser.words, parser.classes, static_cast<int16_t>(s), e,
                                          rule->pattern, rule->templ);
                     break;
-                case WalkStep::kResume: next = e + 1 - step.back; break;
-                case WalkStep::kNextStart: next = s + 1; break;
-                case WalkStep::kSkipOne: next = s + 2; break;
-                case WalkStep::kEndWalk: next = INT16_MAX; break;
-                case WalkStep::kLeavePass: return false;
+                case WalkStep::kResume:
+                    next = e + 1 - step.back;
+                    break;
+                case WalkStep::kNextStart:
+                    next = s + 1;
+                    break;
+                case WalkStep::kSkipOne:
+                    next = s + 2;
+                    break;
+                case WalkStep::kEndWalk:
+                    next = INT16_MAX;
+                    break;
+                case WalkStep::kLeavePass:
+                    return false;
             }
             // However an action steers, the walk moves on.
             s = next > s ? next : s + 1;

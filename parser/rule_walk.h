@@ -58,8 +58,8 @@ struct CodedActionEntry {
 // A rule table with its code -> action map.  When a code occurs twice in
 // the map the first entry counts.
 struct RuleTable {
-    const ParseRule* rules = nullptr;            // ends with a null pattern
-    std::span<const CodedActionEntry> actions;   // may be empty
+    const ParseRule* rules = nullptr;           // ends with a null pattern
+    std::span<const CodedActionEntry> actions;  // may be empty
 };
 
 // The action of `code` in the table's map, or null.
@@ -77,7 +77,7 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less);
 // A program's rule set: the three tables of its rule pass, walked in this
 // order (the third over the phrase groups).
 struct WordRuleSet {
-    RuleTable word_classes;    // table A
-    RuleTable word_classes2;   // table B
-    RuleTable clause_marks;    // table C
+    RuleTable word_classes;   // table A
+    RuleTable word_classes2;  // table B
+    RuleTable clause_marks;   // table C
 };

@@ -18,49 +18,21 @@ inline unsigned byte_of(int ch) { return static_cast<unsigned>(ch) & 0xFFu; }
 // is both small i-circumflex (row 10) and capital OE (row 16).  Sharp s is
 // its own capital.
 const unsigned char latin_pairs_ansi[kLatinPairCount + 1][2] = {
-    {0xE4, 0xC4},
-    {0xF6, 0xD6},
-    {0xFC, 0xDC},
-    {0xE0, 0xC0},
-    {0xE2, 0xC2},
-    {0xE7, 0xC7},
-    {0xE8, 0xC8},
-    {0xE9, 0xC9},
-    {0xEA, 0xCA},
-    {0xEB, 0xCB},
-    {0xEE, 0xCE},
-    {0xEF, 0xCF},
-    {0xF4, 0xD4},
-    {0xF9, 0xD9},
-    {0xFB, 0xDB},
-    {0xDF, 0xDF},
-    {0x9C, 0x8C},
-    {0, 0},
+    {0xE4, 0xC4}, {0xF6, 0xD6}, {0xFC, 0xDC}, {0xE0, 0xC0}, {0xE2, 0xC2}, {0xE7, 0xC7},
+    {0xE8, 0xC8}, {0xE9, 0xC9}, {0xEA, 0xCA}, {0xEB, 0xCB}, {0xEE, 0xCE}, {0xEF, 0xCF},
+    {0xF4, 0xD4}, {0xF9, 0xD9}, {0xFB, 0xDB}, {0xDF, 0xDF}, {0x9C, 0x8C}, {0, 0},
 };
 const unsigned char latin_pairs_oem[kLatinPairCount + 1][2] = {
-    {0x84, 0x8E},
-    {0x94, 0x99},
-    {0x81, 0x9A},
-    {0x85, 0xB7},
-    {0x83, 0xB6},
-    {0x87, 0x80},
-    {0x8A, 0xD4},
-    {0x82, 0x90},
-    {0x88, 0xD2},
-    {0x89, 0xD3},
-    {0x8C, 0xD7},
-    {0x8B, 0xD8},
-    {0x93, 0xE2},
-    {0x97, 0xEB},
-    {0x96, 0xEA},
-    {0xE1, 0xE1},
-    {0x9C, 0x8C},
-    {0, 0},
+    {0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x85, 0xB7}, {0x83, 0xB6}, {0x87, 0x80},
+    {0x8A, 0xD4}, {0x82, 0x90}, {0x88, 0xD2}, {0x89, 0xD3}, {0x8C, 0xD7}, {0x8B, 0xD8},
+    {0x93, 0xE2}, {0x97, 0xEB}, {0x96, 0xEA}, {0xE1, 0xE1}, {0x9C, 0x8C}, {0, 0},
 };
 
 // Small letters only; the dictionary index sorts Latin words in this order.
 const unsigned char latin_index_order[kLatinIndexCount] = {
-    'a', 0x85, 0x83, 0x84, 'b', 'c', 0x87, 'd', 'e', 0x8A, 0x82, 0x88, 0x89, 'f', 'g', 'h', 'i', 0x8C, 0x8B, 'j', 'k', 'l', 'm', 'n', 'o', 0x93, 0x94, 0x9C, 'p', 'q', 'r', 's', 0xE1, 't', 'u', 0x97, 0x96, 0x81, 'v', 'w', 'x', 'y', 'z',
+    'a', 0x85, 0x83, 0x84, 'b', 'c',  0x87, 'd',  'e', 0x8A, 0x82, 0x88, 0x89, 'f', 'g',
+    'h', 'i',  0x8C, 0x8B, 'j', 'k',  'l',  'm',  'n', 'o',  0x93, 0x94, 0x9C, 'p', 'q',
+    'r', 's',  0xE1, 't',  'u', 0x97, 0x96, 0x81, 'v', 'w',  'x',  'y',  'z',
 };
 
 // {CP866, CP1251, CP866, KOI8-R, ISO 8859-5}: A..YA, a..ya, YO, yo.  The
@@ -182,12 +154,25 @@ int map_russian(unsigned b, int from, int to) {
 // -1 for any other byte.
 int typographic(unsigned b) {
     switch (b) {
-        case 0x82: return ',';
-        case 0x84: case 0x93: case 0x94: case 0xAB: case 0xBB: return '"';
-        case 0x91: return 0x60;
-        case 0x92: case 0xB4: return '\'';
-        case 0x96: case 0x97: case 0xAD: return '-';
-        default: return -1;
+        case 0x82:
+            return ',';
+        case 0x84:
+        case 0x93:
+        case 0x94:
+        case 0xAB:
+        case 0xBB:
+            return '"';
+        case 0x91:
+            return 0x60;
+        case 0x92:
+        case 0xB4:
+            return '\'';
+        case 0x96:
+        case 0x97:
+        case 0xAD:
+            return '-';
+        default:
+            return -1;
     }
 }
 
@@ -196,10 +181,15 @@ int typographic(unsigned b) {
 int box_drawing(unsigned b) {
     if (b < 0xB0 || b > 0xDF) return -1;
     switch (b) {
-        case 0xB3: case 0xBA: return ':';
-        case 0xC4: return '-';
-        case 0xCD: return '=';
-        default: return '+';
+        case 0xB3:
+        case 0xBA:
+            return ':';
+        case 0xC4:
+            return '-';
+        case 0xCD:
+            return '=';
+        default:
+            return '+';
     }
 }
 
@@ -247,17 +237,32 @@ int16_t fw_codr_get_internal_code() { return 0; }
 
 // ---- ASCII ----
 
-int16_t _isupper(int ch) { unsigned b = byte_of(ch); return b >= 'A' && b <= 'Z'; }
-int16_t _islower(int ch) { unsigned b = byte_of(ch); return b >= 'a' && b <= 'z'; }
+int16_t _isupper(int ch) {
+    unsigned b = byte_of(ch);
+    return b >= 'A' && b <= 'Z';
+}
+int16_t _islower(int ch) {
+    unsigned b = byte_of(ch);
+    return b >= 'a' && b <= 'z';
+}
 int16_t _isalpha(int ch) { return _isupper(ch) || _islower(ch); }
-int16_t _isdigit(int ch) { unsigned b = byte_of(ch); return b >= '0' && b <= '9'; }
+int16_t _isdigit(int ch) {
+    unsigned b = byte_of(ch);
+    return b >= '0' && b <= '9';
+}
 int16_t _isalnum(int ch) { return _isalpha(ch) || _isdigit(ch); }
 int16_t _isxdigit(int ch) {
     unsigned b = byte_of(ch);
     return _isdigit(ch) || (b >= 'a' && b <= 'f') || (b >= 'A' && b <= 'F');
 }
-int16_t _isspace(int ch) { unsigned b = byte_of(ch); return (b >= 0x09 && b <= 0x0D) || b == ' '; }
-int16_t _iscntrl(int ch) { unsigned b = byte_of(ch); return b < 0x20 || b == 0x7F; }
+int16_t _isspace(int ch) {
+    unsigned b = byte_of(ch);
+    return (b >= 0x09 && b <= 0x0D) || b == ' ';
+}
+int16_t _iscntrl(int ch) {
+    unsigned b = byte_of(ch);
+    return b < 0x20 || b == 0x7F;
+}
 unsigned char __toupper(int ch) {
     unsigned b = byte_of(ch);
     return static_cast<unsigned char>(_islower(b) ? b - 0x20 : b);
@@ -271,16 +276,27 @@ char* __strlwr(char* s) { return apply_in_place<__tolower>(s); }
 
 // ---- letter classes ----
 
-int16_t isoemupper(int ch) { return _isupper(ch) || pair_row(latin_pairs_oem, byte_of(ch), 1) >= 0; }
-int16_t isoemlower(int ch) { return _islower(ch) || pair_row(latin_pairs_oem, byte_of(ch), 0) >= 0; }
+int16_t isoemupper(int ch) {
+    return _isupper(ch) || pair_row(latin_pairs_oem, byte_of(ch), 1) >= 0;
+}
+int16_t isoemlower(int ch) {
+    return _islower(ch) || pair_row(latin_pairs_oem, byte_of(ch), 0) >= 0;
+}
 int16_t isoemalpha(int ch) { return _isalpha(ch) || in_pairs(latin_pairs_oem, byte_of(ch)); }
 int16_t isoemalnum(int ch) { return _isdigit(ch) || isoemalpha(ch); }
-int16_t isansiupper(int ch) { return _isupper(ch) || pair_row(latin_pairs_ansi, byte_of(ch), 1) >= 0; }
-int16_t isansilower(int ch) { return _islower(ch) || pair_row(latin_pairs_ansi, byte_of(ch), 0) >= 0; }
+int16_t isansiupper(int ch) {
+    return _isupper(ch) || pair_row(latin_pairs_ansi, byte_of(ch), 1) >= 0;
+}
+int16_t isansilower(int ch) {
+    return _islower(ch) || pair_row(latin_pairs_ansi, byte_of(ch), 0) >= 0;
+}
 int16_t isansialpha(int ch) { return _isalpha(ch) || in_pairs(latin_pairs_ansi, byte_of(ch)); }
 int16_t isansialnum(int ch) { return _isdigit(ch) || isansialpha(ch); }
 
-int16_t isruoemupper(int ch) { unsigned b = byte_of(ch); return (b >= 0x80 && b <= 0x9F) || b == 0xF0; }
+int16_t isruoemupper(int ch) {
+    unsigned b = byte_of(ch);
+    return (b >= 0x80 && b <= 0x9F) || b == 0xF0;
+}
 int16_t isruoemlower(int ch) {
     unsigned b = byte_of(ch);
     return (b >= 0xA0 && b <= 0xAF) || (b >= 0xE0 && b <= 0xF1);
@@ -290,9 +306,18 @@ int16_t isruoemalpha(int ch) {
     return (b >= 0x80 && b <= 0xAF) || (b >= 0xE0 && b <= 0xF1);
 }
 int16_t isruoemalnum(int ch) { return _isdigit(ch) || isruoemalpha(ch); }
-int16_t isruansiupper(int ch) { unsigned b = byte_of(ch); return (b >= 0xC0 && b <= 0xDF) || b == 0xA8; }
-int16_t isruansilower(int ch) { unsigned b = byte_of(ch); return b >= 0xE0 || b == 0xB8; }
-int16_t isruansialpha(int ch) { unsigned b = byte_of(ch); return b >= 0xC0 || b == 0xA8 || b == 0xB8; }
+int16_t isruansiupper(int ch) {
+    unsigned b = byte_of(ch);
+    return (b >= 0xC0 && b <= 0xDF) || b == 0xA8;
+}
+int16_t isruansilower(int ch) {
+    unsigned b = byte_of(ch);
+    return b >= 0xE0 || b == 0xB8;
+}
+int16_t isruansialpha(int ch) {
+    unsigned b = byte_of(ch);
+    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
 int16_t isruansialnum(int ch) { return _isdigit(ch) || isruansialpha(ch); }
 
 // ---- case changes ----
@@ -312,7 +337,8 @@ unsigned char tooemlower(int ch) {
 // Code page 1252 case mapping, except z-caron (0x9E / 0x8E).
 unsigned char toansiupper(int ch) {
     unsigned b = byte_of(ch);
-    if (_islower(b) || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) return static_cast<unsigned char>(b - 0x20);
+    if (_islower(b) || (b >= 0xE0 && b <= 0xFE && b != 0xF7))
+        return static_cast<unsigned char>(b - 0x20);
     if (b == 0x9A) return 0x8A;
     if (b == 0x9C) return 0x8C;
     if (b == 0xFF) return 0x9F;
@@ -320,7 +346,8 @@ unsigned char toansiupper(int ch) {
 }
 unsigned char toansilower(int ch) {
     unsigned b = byte_of(ch);
-    if (_isupper(b) || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<unsigned char>(b + 0x20);
+    if (_isupper(b) || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
+        return static_cast<unsigned char>(b + 0x20);
     if (b == 0x8A) return 0x9A;
     if (b == 0x8C) return 0x9C;
     if (b == 0x9F) return 0xFF;
@@ -389,7 +416,9 @@ int16_t ischlower(int ch, const char* language, int16_t code) {
     if (code == 1) return ru ? isruansilower(ch) : isansilower(ch);
     return _islower(ch);
 }
-int16_t IsUCharAlpha(int ch, const char* language, int16_t code) { return ischalpha(ch, language, code); }
+int16_t IsUCharAlpha(int ch, const char* language, int16_t code) {
+    return ischalpha(ch, language, code);
+}
 
 // ---- punctuation ----
 
@@ -545,7 +574,8 @@ int16_t fw_codr_is_spec_char(int ch, const char* language) {
 
 unsigned char fw_codr_base_member(int ch, const char* language) {
     unsigned b = byte_of(ch);
-    if (language == nullptr || fw_codr_get_internal_code() != 0) return static_cast<unsigned char>(b);
+    if (language == nullptr || fw_codr_get_internal_code() != 0)
+        return static_cast<unsigned char>(b);
     if (is_russian(language)) return b == kOemYo ? kOemYe : static_cast<unsigned char>(b);
     if (is_german(language)) {
         if (b == 's' || b == 'S' || b == kSharpS) return 's';
@@ -590,7 +620,8 @@ void replace_byte(char* text, unsigned char from, unsigned char to) {
 
 // Copies src to dst with every `from` byte written as the two letters of
 // `pair`; cut to dst_size - 1 bytes, a pair is never split.
-int16_t expand_byte(const char* src, char* dst, size_t dst_size, unsigned char from, const char* pair) {
+int16_t expand_byte(const char* src, char* dst, size_t dst_size, unsigned char from,
+                    const char* pair) {
     if (dst == nullptr || dst_size == 0) return 0;
     int16_t count = 0;
     size_t out = 0;
@@ -711,8 +742,16 @@ int16_t fw_word_is_rus_language(const char* word, const char* language) {
     LetterCounter counter(language);
     for (const char* p = word; *p; ++p) {
         switch (*p) {
-            case '\'': case ' ': case '&': case '/': case '*': case '-': case '.': continue;
-            default: counter.count(static_cast<unsigned char>(*p));
+            case '\'':
+            case ' ':
+            case '&':
+            case '/':
+            case '*':
+            case '-':
+            case '.':
+                continue;
+            default:
+                counter.count(static_cast<unsigned char>(*p));
         }
     }
     if (counter.latin > 0 && counter.latin >= counter.russian) return 0;
@@ -731,13 +770,14 @@ bool word_joiner(unsigned char b) { return b == '.' || b == '-' || b == '/' || b
 // special letter (yo, an umlaut) is Russian or Latin is decided by the
 // letters seen so far in the same word, and at a tie by the next byte.
 char* convert_dictionary_line(const char* src, char* dst, const char* language, bool to_oem) {
-    if (russian_pair(language))
-        return to_oem ? strruansitooem(src, dst) : strruoemtoansi(src, dst);
+    if (russian_pair(language)) return to_oem ? strruansitooem(src, dst) : strruoemtoansi(src, dst);
     if (language != nullptr && language[0] != '\0' && language[1] != '\0' && language[2] != '\0')
         language += 2;
 
     auto latin_form = [to_oem](unsigned char c) { return to_oem ? _ansitooem(c) : _oemtoansi(c); };
-    auto russian_form = [to_oem](unsigned char c) { return to_oem ? _ruansitooem(c) : _ruoemtoansi(c); };
+    auto russian_form = [to_oem](unsigned char c) {
+        return to_oem ? _ruansitooem(c) : _ruoemtoansi(c);
+    };
     auto russian_letter = [to_oem](unsigned char c) {
         return to_oem ? isruansialpha(c) != 0 : isruoemalpha(c) != 0;
     };

@@ -11,7 +11,8 @@ constexpr char kEnVowels[] = "aeiouy";
 constexpr char kEnConsonants[] = "bcdfghjklmnpqrstvwxz";
 constexpr char kDeVowels[] = "aeiouy\x84\x81\x94";
 constexpr char kRuVowels[] = "\xA9\xEC\xA0\xA5\xA8\xAE\xE3\xED\xEE\xEF\xEB";
-constexpr char kRuConsonants[] = "\xA1\xA2\xA3\xA4\xA6\xA7\xAA\xAB\xAC\xAD\xAF\xE0\xE1\xE2\xE4\xE5\xE6\xE7\xE8\xE9\xEA";
+constexpr char kRuConsonants[] =
+    "\xA1\xA2\xA3\xA4\xA6\xA7\xAA\xAB\xAC\xAD\xAF\xE0\xE1\xE2\xE4\xE5\xE6\xE7\xE8\xE9\xEA";
 // Parallel: position i of one set is the partner of position i of the other.
 constexpr char kRuVoiceless[] = "\xE1\xAF\xE2\xAA\xE4\xE8";
 constexpr char kRuVoiced[] = "\xA7\xA1\xA4\xA3\xA2\xE9";
@@ -93,9 +94,8 @@ bool starts_with_ci(const char* code, const char* two) {
 
 int stroemacmp(const char* a, const char* b, const char* language) {
     if (russian(language)) return byte_cmp(a, b);
-    return letter_walk(a, b, isoemalpha, [language](unsigned char c) {
-        return fw_codr_base_member(c, language);
-    });
+    return letter_walk(a, b, isoemalpha,
+                       [language](unsigned char c) { return fw_codr_base_member(c, language); });
 }
 
 int stroemaicmp(const char* a, const char* b, const char* language) {
@@ -107,9 +107,8 @@ int stroemaicmp(const char* a, const char* b, const char* language) {
 
 int stroemancmp(const char* a, const char* b, size_t length, const char* language) {
     if (russian(language)) return byte_ncmp(a, b, length);
-    return key_walk(a, b, length, [language](unsigned char c) {
-        return fw_codr_base_member(c, language);
-    });
+    return key_walk(a, b, length,
+                    [language](unsigned char c) { return fw_codr_base_member(c, language); });
 }
 
 int stroemanicmp(const char* a, const char* b, size_t length, const char* language) {

@@ -13,17 +13,28 @@ const char translit_en_vowels[] = "aeiouyAEIOUY";
 const char translit_ru_vowels[] = "\xA0\xA5\xA8\xAE\xE3\xEB\x80\x85\x88\x8E\x93\x9B";
 // Transcription of a..z: a Russian letter, or an ASCII capital when the
 // letter has a rule of its own (xliterate_letter).
-const char translit_letter_map[] = "A\xA1" "CDE\xE4G\xE5IJK\xAB\xAC\xADOP\xAARSTU\xA2WXY\xA7";
+const char translit_letter_map[] =
+    "A\xA1"
+    "CDE\xE4G\xE5IJK\xAB\xAC\xADOP\xAARSTU\xA2WXY\xA7";
 // The same keys of the Russian and the Latin layout, unshifted then shifted.
-const char translit_ru_keyboard[] = "\xA9\xE6\xE3\xAA\xA5\xAD\xA3\xE8\xE9\xA7\xE5\xEA\xE4\xEB\xA2\xA0\xAF\xE0\xAE\xAB\xA4\xA6\xED\xEF\xE7\xE1\xAC\xA8\xE2\xEC\xA1\xEE\xF1\x89\x96\x93\x8A\x85\x8D\x83\x98\x99\x87\x95\x9A\x94\x9B\x82\x80\x8F\x90\x8E\x8B\x84\x86\x9D\x9F\x97\x91\x8C\x88\x92\x9C\x81\x9E\xF0";
-const char translit_lat_keyboard[] = "qwertyuiop[]asdfghjkl;'zxcvbnm,.`QWERTYUIOP{}ASDFGHJKL:\x22ZXCVBNM<>~";
+const char translit_ru_keyboard[] =
+    "\xA9\xE6\xE3\xAA\xA5\xAD\xA3\xE8\xE9\xA7\xE5\xEA\xE4\xEB\xA2\xA0\xAF\xE0\xAE\xAB\xA4\xA6\xED"
+    "\xEF\xE7\xE1\xAC\xA8\xE2\xEC\xA1\xEE\xF1\x89\x96\x93\x8A\x85\x8D\x83\x98\x99\x87\x95\x9A\x94"
+    "\x9B\x82\x80\x8F\x90\x8E\x8B\x84\x86\x9D\x9F\x97\x91\x8C\x88\x92\x9C\x81\x9E\xF0";
+const char translit_lat_keyboard[] =
+    "qwertyuiop[]asdfghjkl;'zxcvbnm,.`QWERTYUIOP{}ASDFGHJKL:\x22ZXCVBNM<>~";
 // Letters that look alike, small then capital, parallel.
-const char translit_cyr_look_alikes[] = "\xA0\xA2\xA5\xA8\xAA\xAC\xAE\xAF\xE0\xE1\xE3\xE5\x80\x82\x85\x88\x8A\x8C\x8D\x8E\x90\x91\x93\x95";
+const char translit_cyr_look_alikes[] =
+    "\xA0\xA2\xA5\xA8\xAA\xAC\xAE\xAF\xE0\xE1\xE3\xE5\x80\x82\x85\x88\x8A\x8C\x8D\x8E\x90\x91\x93"
+    "\x95";
 const char translit_lat_look_alikes[] = "abeukmonpcyxABEUKMHOPCYX";
 // Romanisation, parallel; a small a..f in the target stands for a pair of
 // letters (kDigraphs in translit.cpp).
-const char translit_roman_source[] = "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F\x90\x91\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F;{}<[>]@ ,.()+-:0123456789\x0A";
-const char translit_roman_target[] = "ABVGDEJZIJKLMNOPRSTUFHCedfJYJEcb,{}(())a ,.()+-:0123456789\x0A";
+const char translit_roman_source[] =
+    "\x80\x81\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8D\x8E\x8F\x90\x91\x92\x93\x94\x95\x96"
+    "\x97\x98\x99\x9A\x9B\x9C\x9D\x9E\x9F;{}<[>]@ ,.()+-:0123456789\x0A";
+const char translit_roman_target[] =
+    "ABVGDEJZIJKLMNOPRSTUFHCedfJYJEcb,{}(())a ,.()+-:0123456789\x0A";
 
 namespace {
 
@@ -63,7 +74,7 @@ int position_in(const char* table, int ch) {
 
 // Reads the word around one position without ever passing its NUL.
 class Letters {
-public:
+  public:
     Letters(const char* word, size_t pos) : w_(word), p_(pos) {}
 
     // The character at p + k (k > 0), or NUL once the word has ended.
@@ -90,7 +101,7 @@ public:
         return true;
     }
 
-private:
+  private:
     const char* w_;
     size_t p_;
 };
@@ -235,7 +246,8 @@ int16_t isrvowel(int ch) {
     return position_in(translit_ru_vowels, b) >= 0;
 }
 
-int16_t xliterate_letter(size_t pos, const char* word, int ch, char (&text)[kXliterateLetterMax + 1]) {
+int16_t xliterate_letter(size_t pos, const char* word, int ch,
+                         char (&text)[kXliterateLetterMax + 1]) {
     unsigned char c = static_cast<unsigned char>(ch);
     text[0] = static_cast<char>(c);
     text[1] = '\0';

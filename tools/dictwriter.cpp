@@ -47,16 +47,35 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return usage();
             const char* value = argv[++i];
             switch (arg[1]) {
-            case 'l': options.language = value; break;
-            case 'k': options.kind = value[0]; break;
-            case 'n': options.alphabet = std::atoi(value); break;
-            case 'd': options.depth = std::atoi(value); break;
-            case 'v': options.version = static_cast<uint16_t>(std::strtoul(value, nullptr, 16)); break;
-            case 's': options.short_name = value; break;
-            case 't': options.description = value; break;
-            case 'p': options.property = static_cast<uint8_t>(std::atoi(value)); break;
-            case 'T': options.stored_time = static_cast<int32_t>(std::atol(value)); break;
-            default: return usage();
+                case 'l':
+                    options.language = value;
+                    break;
+                case 'k':
+                    options.kind = value[0];
+                    break;
+                case 'n':
+                    options.alphabet = std::atoi(value);
+                    break;
+                case 'd':
+                    options.depth = std::atoi(value);
+                    break;
+                case 'v':
+                    options.version = static_cast<uint16_t>(std::strtoul(value, nullptr, 16));
+                    break;
+                case 's':
+                    options.short_name = value;
+                    break;
+                case 't':
+                    options.description = value;
+                    break;
+                case 'p':
+                    options.property = static_cast<uint8_t>(std::atoi(value));
+                    break;
+                case 'T':
+                    options.stored_time = static_cast<int32_t>(std::atol(value));
+                    break;
+                default:
+                    return usage();
             }
         } else {
             names.push_back(arg);

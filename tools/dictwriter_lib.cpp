@@ -63,7 +63,8 @@ bool dictwriter_build(const std::vector<std::string>& lines, const DictWriterOpt
         if (options.check_lengths) {
             if (headword.size() > static_cast<size_t>(kDicMaxWord))
                 return fail(where + "headword longer than " + std::to_string(kDicMaxWord));
-            if (line.size() + 2 > static_cast<size_t>(kDicBlockSize))
+            // The line feed before the line and the line must fit one block.
+            if (line.size() + 1 > static_cast<size_t>(kDicBlockSize))
                 return fail(where + "entry too long for one read block");
         }
         unsigned char letters[3];
@@ -113,7 +114,8 @@ bool dictwriter_build(const std::vector<std::string>& lines, const DictWriterOpt
         const int64_t offset = kDicHeaderSize + static_cast<int64_t>(body.size());
         if (offset > INT32_MAX - 1) return fail("dictionary too large");
         if (e.rank != previous_rank) {
-            index[static_cast<size_t>(cell_number(n, depth, e.a, e.b, e.c))] = static_cast<int32_t>(offset);
+            index[static_cast<size_t>(cell_number(n, depth, e.a, e.b, e.c))] =
+                static_cast<int32_t>(offset);
             previous_rank = e.rank;
         }
         if (letter_offset[static_cast<size_t>(e.a)] == -1)
@@ -125,7 +127,8 @@ bool dictwriter_build(const std::vector<std::string>& lines, const DictWriterOpt
 
     const int64_t index_offset = kDicHeaderSize + static_cast<int64_t>(body.size());
     const bool letter_table = options.version > kDicVersion;
-    const int64_t total = index_offset + static_cast<int64_t>(cells) * 4 + (letter_table ? n * 8 : 0);
+    const int64_t total =
+        index_offset + static_cast<int64_t>(cells) * 4 + (letter_table ? n * 8 : 0);
     if (total > INT32_MAX) return fail("dictionary too large");
 
     std::vector<unsigned char>& out = *image;

@@ -6,6 +6,7 @@ const ProgramVariant& program_variant() {
         "quiblexw",
         "English syntactic parser",
         en_inflect_word,  // the generator's English word forms, until this program has its own
+        true,             // appends each sentence line to "output.txt"
     };
     return v;
 }

@@ -103,4 +103,18 @@ private:
     std::string path_;
 };
 
+// The files the kernel cannot open without, written into a dictionary
+// directory of a test unless the program's data already has them: the
+// German finder's prefix list.
+inline void write_required_files(const TempDir& lib) {
+    const std::string shipped = std::string(FW_BIN_DIR) + "/prefde.pre";
+    if (FILE* f = std::fopen(shipped.c_str(), "r")) {
+        std::fclose(f);
+        const std::string cmd = "cp '" + shipped + "' '" + lib.path() + "/'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        return;
+    }
+    lib.write("prefde.pre", "ge\nver\n");
+}
+
 }  // namespace apptest

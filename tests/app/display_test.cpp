@@ -94,6 +94,7 @@ protected:
     std::string shown(const char* in, const char* out) {
         FILE* f = std::tmpfile();
         engine.output_file = f;
+        engine.output_to_file = 1;
         engine.ShowBanner(in, out);
         engine.WriteTrailer(in, out);
         std::string text;
@@ -103,6 +104,7 @@ protected:
         while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
         std::fclose(f);
         engine.output_file = nullptr;
+        engine.output_to_file = 0;
         return text;
     }
 };
@@ -131,6 +133,8 @@ TEST_F(Banner, RussianBanner) {
     const std::string text = shown("a", "b");
     // "Транслировано DAVREN 2.1" in code page 866.
     EXPECT_EQ(text.rfind("\n\x92\xE0\xA0\xAD\xE1\xAB\xA8\xE0\xAE\xA2\xA0\xAD\xAE DAVREN 2.1\n", 0), 0u);
+    // "Строк: 0 " of the trailer, in code page 866 as well.
+    EXPECT_NE(text.find("\n\n\x91\xE2\xE0\xAE\xAA: 0 "), std::string::npos);
 }
 
 using HelpDisplay = EngineFixture;
@@ -201,6 +205,17 @@ TEST_F(UnknownWordLogs, OpenAppendsAndWritersUseTheirLineFormats) {
 }
 
 TEST(MessageTables, CountsAndSpotRows) {
+    // Every entry of every table is filled; a short generated list would
+    // leave null pointers at the end.
+    for (int i = 0; i < kUiMessageCount; ++i) {
+        EXPECT_NE(ui_messages_en[i], nullptr) << i;
+        EXPECT_NE(ui_messages_ru[i], nullptr) << i;
+    }
+    for (int i = 0; i < kRunMessageCountEn; ++i) EXPECT_NE(run_messages_en[i], nullptr) << i;
+    for (int i = 0; i < kRunMessageCountRu; ++i) EXPECT_NE(run_messages_ru[i], nullptr) << i;
+    for (int i = 0; i < 6; ++i) EXPECT_NE(common_messages[i], nullptr) << i;
+    EXPECT_STREQ(ui_messages_en[kUiOemName], "OEM DOS");
+    EXPECT_STREQ(run_messages_en[kRunBadDecimalDigit], "Error: Invalid decimal digit %c.");
     EXPECT_STREQ(ui_messages_en[kUiErrorOpening], "Error %d opening file %s");
     EXPECT_STREQ(ui_messages_en[kUiBadArgument], "Bad argument");
     EXPECT_STREQ(ui_messages_en[kUiNotGerman], "Text seems to be not in German\nChange language (Y/N)?");

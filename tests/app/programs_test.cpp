@@ -25,6 +25,7 @@ protected:
         const std::string cmd = "mkdir -p '" + lib() + "' && for f in '" FW_BIN_DIR "'/*; do case \"$f\" in "
                                 "*.dic|*.dig) ;; *) [ -x \"$f\" ] || cp \"$f\" '" + lib() + "/' ;; esac; done";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
+        if (dir.read("lib/prefde.pre") == "<missing>") dir.write("lib/prefde.pre", "ge\nver\n");
     }
     std::string lib() const { return dir.path() + "/lib"; }
 
@@ -128,6 +129,14 @@ TEST_F(Programs, FilesThatCannotBeOpenedEndWithStatus255) {
     const Outcome w = run("morvelw", "-SE- -O " + dir.path() + "/no/such/dir/out.txt");
     EXPECT_EQ(w.status, 255);
     EXPECT_NE(w.err.find("Error 2 opening file"), std::string::npos) << w.err;
+}
+
+TEST_F(Programs, AMissingRequiredFileIsNamed) {
+    ASSERT_EQ(std::remove((lib() + "/prefde.pre").c_str()), 0);
+    const Outcome o = run("morvelw", "");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.err.find("Error 2 opening file " + lib() + "/prefde.pre"), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find("No memory"), std::string::npos) << o.err;
 }
 
 TEST_F(Programs, OptionFileNamingItselfEnds) {

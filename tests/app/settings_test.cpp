@@ -167,6 +167,7 @@ TEST_F(SettingsDefaults, ClearedRecordGetsEveryDefault) {
     } expected[] = {
         {"direction", "DEEN"},
         {"active_direction", "DEEN"},
+        {"direction_copy", "DEEN"},
         {"out_right", "72"},
         {"in_right", "3072"},
         {"line_length", "3073"},
@@ -275,6 +276,29 @@ TEST_F(SettingsDefaults, SourceAndTargetLanguageTests) {
     EXPECT_STREQ(engine.GetDirectionCopy(nullptr), "ENRU");
     EXPECT_STREQ(engine.GetActiveDirection(nullptr), "ENRU");
     EXPECT_EQ(engine.SetDirection(nullptr), 0);
+}
+
+TEST_F(SettingsDefaults, ARussianWordTurnsTheActiveDirection) {
+    const char russian[] = "\xA4\xAE\xAC";  // a Russian word in code page 866
+    EXPECT_EQ(engine.SwitchActiveForWord("Haus"), 0);
+    EXPECT_STREQ(engine.GetActiveDirection(nullptr), "DEEN");
+    EXPECT_EQ(engine.SwitchActiveForWord(russian), 1);
+    EXPECT_STREQ(engine.GetActiveDirection(nullptr), "ENDE");
+    EXPECT_STREQ(engine.GetDirection(nullptr), "DEEN");
+
+    engine.SetActiveDirection("DEEN");
+    EXPECT_EQ(engine.SwitchCopyForWord("Haus"), 0);
+    EXPECT_STREQ(engine.GetDirectionCopy(nullptr), "DEEN");
+    EXPECT_EQ(engine.SwitchCopyForWord(russian), 1);
+    EXPECT_STREQ(engine.GetDirectionCopy(nullptr), "EN");
+    engine.SetActiveDirection("RUEN");
+    EXPECT_EQ(engine.SwitchCopyForWord(russian), 1);
+    EXPECT_STREQ(engine.GetDirectionCopy(nullptr), "RU");
+
+    engine.SetTargetText("RU");
+    EXPECT_STREQ(engine.GetDirection(nullptr), "DERU");
+    engine.SetDirectionText("ENDE");
+    EXPECT_EQ(engine.IsSourceLanguage("EN"), 1);
 }
 
 TEST_F(SettingsDefaults, SettersWithMoreThanAStore) {

@@ -7,12 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/kernel.h"
+#include "dict/dicsys.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
 
 using apptest::TempDir;
+using apptest::write_required_files;
 
 // Environment variables set for one test and restored afterwards.
 class Env {
@@ -112,6 +116,7 @@ TEST(Startup, ConsoleOrFileByName) {
     TempDir dir;
     Env env;
     env.set("FWLIB", dir.path().c_str());  // no dictionaries: only messages
+    write_required_files(dir);
     struct Case {
         std::vector<std::string> args;
         int input_from_file, output_to_file;
@@ -153,6 +158,7 @@ TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
     TempDir dir;
     Env env;
     env.set("FWLIB", dir.path().c_str());
+    write_required_files(dir);
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, {"in.txt"}, {"-I", "in.txt"}}) {
         Started s(args);
@@ -175,8 +181,10 @@ TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
 TEST(Startup, BadCommandLineShowsHelpThenBadArgument) {
     TempDir dir;
     dir.write("razuzuda.diz", "* hidden\nUsage: test help\n");
+    write_required_files(dir);
     Env env;
     env.set("FWBIN", dir.path().c_str());
+    env.set("FWLIB", nullptr);
     {
         Started s({"-?", "-R", "20"});
         EXPECT_EQ(s.result, -1);
@@ -197,6 +205,7 @@ TEST(Startup, RegisteredAndResetAfterInit) {
     TempDir dir;
     Env env;
     env.set("FWLIB", dir.path().c_str());
+    write_required_files(dir);
     Started s({"-X"});
     ASSERT_EQ(s.result, 0);
     EXPECT_EQ(s.engine->handler_id, 0);
@@ -223,6 +232,7 @@ TEST(Startup, ParagraphBuffersHoldTheLargestOptionValues) {
     TempDir dir;
     Env env;
     env.set("FWLIB", dir.path().c_str());
+    write_required_files(dir);
     Started s({"-LH", "25", "-LS", "3072"});
     ASSERT_EQ(s.result, 0);
     EXPECT_EQ(s.engine->GetMaxLines(), 25);
@@ -242,6 +252,7 @@ TEST(Startup, WordFilesComeFromTheLibraryDirectoryWhenNotHere) {
     dir.write("words.not", "Smith\nIBM");
     Env env;
     env.set("FWLIB", dir.path().c_str());
+    write_required_files(dir);
     Started s({});
     ASSERT_EQ(s.result, 0);
     EXPECT_EQ(s.engine->IsStopWord("Smith"), 1);
@@ -254,6 +265,75 @@ TEST(Startup, WordFilesComeFromTheLibraryDirectoryWhenNotHere) {
     EXPECT_EQ(s.engine->IsStopWord("Only"), 1);
     EXPECT_EQ(s.engine->IsStopWord("Smith"), 0);
     s.engine->SetFindText(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Dictionaries made by the project's dictionary writer, when it is built.
+bool write_dictionary(const std::string& dir, const std::string& name, const std::string& kind) {
+    const std::string writer = std::string(FW_BIN_DIR) + "/dictwriter";
+    if (access(writer.c_str(), X_OK) != 0) return false;
+    const std::string entries = dir + "/" + name + ".txt";
+    FILE* f = std::fopen(entries.c_str(), "w");
+    if (!f) return false;
+    std::fputs("house*N\nwalk*V\n", f);
+    std::fclose(f);
+    const std::string cmd = "'" + writer + "' -k " + kind + " '" + entries + "' '" + dir + "/" + name + "' >/dev/null 2>&1";
+    return std::system(cmd.c_str()) == 0;
+}
+
+TEST(Startup, DefaultDictionariesLoadAndAreNumbered) {
+    TempDir dir;
+    if (!write_dictionary(dir.path(), "basedeen.dic", "C") || !write_dictionary(dir.path(), "baseen.dig", "C") ||
+        !write_dictionary(dir.path(), "other.dic", "G"))
+        GTEST_SKIP() << "the dictionary writer is not built";
+    Env env;
+    env.set("FWLIB", dir.path().c_str());
+    write_required_files(dir);
+    {
+        Started s({});
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(s.err.find("Not Loaded"), std::string::npos) << s.err;
+        DictionarySystem* sys = s.engine->dic_system;
+        ASSERT_NE(sys, nullptr);
+        QUE* first = sys->queue1[0];
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(first->next, nullptr);
+        EXPECT_EQ(first->id, 1);
+        EXPECT_EQ(first->next->id, 2);
+        EXPECT_EQ(first->next->prio, 2);
+        EXPECT_EQ(reinterpret_cast<DicFile*>(first)->mode, 0);        // file mode
+        EXPECT_EQ(reinterpret_cast<DicFile*>(first->next)->mode, 1);  // held in memory
+
+        // The loaded dictionaries written back into a list, in queue order,
+        // each with its access mode as priority.
+        DicListEntry list[kDicListSlots] = {};
+        s.engine->settings_block.set_mode_letter('T');
+        EXPECT_EQ(s.engine->ListLoadedDictionaries(list), 0);
+        EXPECT_EQ(list[0].name, nullptr);
+        s.engine->settings_block.set_mode_letter(0);
+        EXPECT_EQ(s.engine->ListLoadedDictionaries(list), 0);
+        ASSERT_NE(list[0].name, nullptr);
+        ASSERT_NE(list[1].name, nullptr);
+        EXPECT_EQ(std::string(list[0].name), dir.file("basedeen.dic"));
+        EXPECT_EQ(list[1].priority, 1);
+        EXPECT_EQ(list[2].name, nullptr);
+        for (auto& e : list) std::free(e.name);
+    }
+    {
+        // A path with a separator is loaded as it is; numbers run on across
+        // the queues.
+        Started s({"-CDEEN", dir.file("basedeen.dic") + ";other.dic"});
+        ASSERT_EQ(s.result, 0);
+        EXPECT_EQ(s.err.find("Not Loaded"), std::string::npos) << s.err;
+        DictionarySystem* sys = s.engine->dic_system;
+        ASSERT_NE(sys->queue1[0], nullptr);
+        ASSERT_NE(sys->queue3[0], nullptr);
+        EXPECT_EQ(sys->queue1[0]->id, 1);
+        EXPECT_EQ(sys->queue3[0]->id, 2);
+    }
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <sys/time.h>
-#include <unistd.h>
 
 #include "dict/dicfile.h"
 #include "tools/dictwriter_lib.h"
@@ -20,7 +19,7 @@ namespace dictest {
 
 // A folder under /tmp, removed with its files at the end of the test.
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         char pattern[] = "/tmp/dicttest.XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -47,7 +46,7 @@ public:
     }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
     std::vector<std::string> files_;
     std::vector<std::string> dirs_;

@@ -1,13 +1,12 @@
 // The file layout: header checks and rewrite, index sizes and cell
 // arithmetic, section lengths, letter positions, hostile headers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "dict/dicfile.h"
 #include "dict_fixture.h"
@@ -29,12 +28,13 @@ TEST(DicLayout, IndexSizesOfEveryAlphabetAndDepth) {
         int alphabet, depth;
         int32_t bytes;
     } cases[] = {
-        {26, 2, 2808}, {26, 3, 75816}, {32, 2, 4224}, {32, 3, 139392}, {43, 2, 7568}, {43, 3, 332992},
-        {26, 5, 2808},  // any depth but 3 counts as 2
-        {30, 2, 0},     {0, 3, 0},
+        {26, 2, 2808}, {26, 3, 75816},  {32, 2, 4224}, {32, 3, 139392},
+        {43, 2, 7568}, {43, 3, 332992}, {26, 5, 2808},  // any depth but 3 counts as 2
+        {30, 2, 0},    {0, 3, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(dic_index_cells(c.alphabet, c.depth) * 4, c.bytes) << c.alphabet << "/" << c.depth;
+        EXPECT_EQ(dic_index_cells(c.alphabet, c.depth) * 4, c.bytes)
+            << c.alphabet << "/" << c.depth;
     }
     EXPECT_EQ(kDicSignature[kDicSignatureLength], 0);
     EXPECT_EQ(std::strlen(kDicSignature), static_cast<size_t>(kDicSignatureLength));
@@ -68,13 +68,14 @@ TEST(DicLayout, LetterPositions) {
     struct Case {
         int ch, alphabet, expected;
     } cases[] = {
-        {'a', 26, 0},   {'z', 26, 25},   {'A', 26, 26},   {0xE1, 26, 26},  {'{', 26, 26},
-        {0xA0, 32, 0},  {0xA1, 32, 1},   {0xE0, 32, 16},  {0xEF, 32, 31},  {0xF1, 32, 5},
-        {0xF0, 32, 32}, {'a', 32, 32},   {'a', 43, 0},    {0x9C, 43, 27},  {'A', 43, 43},
+        {'a', 26, 0},   {'z', 26, 25}, {'A', 26, 26},  {0xE1, 26, 26}, {'{', 26, 26},
+        {0xA0, 32, 0},  {0xA1, 32, 1}, {0xE0, 32, 16}, {0xEF, 32, 31}, {0xF1, 32, 5},
+        {0xF0, 32, 32}, {'a', 32, 32}, {'a', 43, 0},   {0x9C, 43, 27}, {'A', 43, 43},
         {0xE1, 43, 32}, {'z', 43, 42},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Index0(c.ch, nullptr, c.alphabet), c.expected) << std::hex << c.ch << " in " << std::dec << c.alphabet;
+        EXPECT_EQ(Index0(c.ch, nullptr, c.alphabet), c.expected)
+            << std::hex << c.ch << " in " << std::dec << c.alphabet;
     }
     EXPECT_EQ(Index1('-', nullptr, 43), 43);
     EXPECT_EQ(Index1('7', nullptr, 26), 26);
@@ -101,7 +102,9 @@ TEST(DicLayout, SeparatorAndWordBeginTests) {
     }
     EXPECT_EQ(count, 23);
     for (char c : separators) EXPECT_EQ(fw_dict_is_valid_char(c), 1) << c;
-    EXPECT_EQ(fw_dict_is_valid_en_word_begin("\x8E" "x"), 1);  // OEM A-umlaut
+    EXPECT_EQ(fw_dict_is_valid_en_word_begin("\x8E"
+                                             "x"),
+              1);  // OEM A-umlaut
     EXPECT_EQ(fw_dict_is_valid_en_word_begin("9"), 1);
     EXPECT_EQ(fw_dict_is_valid_en_word_begin("-a"), 0);
     EXPECT_EQ(fw_dict_is_valid_ru_word_begin("\x80"), 1);
@@ -126,14 +129,27 @@ TEST(DicLayout, WordLettersAsASearchTakesThem) {
         {"EN", 26, 3, "cAt", 0, 0, 0, 0},
         {"EN", 26, 3, "caT", 0, 0, 0, 0},
         {"EN", 26, 3, "ca*", 1, 'c', 'a', 0},
-        {"RU", 32, 3, "\xA0\xF1" "\xA1", 1, 0xA0, 0xF1, 0xA1},
-        {"RU", 32, 3, "\xA0" "b", 0, 0, 0, 0},
-        {"DE", 43, 3, "\x84" "b\xE1", 1, 0x84, 'b', 0xE1},
-        {"DE", 43, 3, "\x8E" "b", 0, 0, 0, 0},  // capital A-umlaut
+        {"RU", 32, 3,
+         "\xA0\xF1"
+         "\xA1",
+         1, 0xA0, 0xF1, 0xA1},
+        {"RU", 32, 3,
+         "\xA0"
+         "b",
+         0, 0, 0, 0},
+        {"DE", 43, 3,
+         "\x84"
+         "b\xE1",
+         1, 0x84, 'b', 0xE1},
+        {"DE", 43, 3,
+         "\x8E"
+         "b",
+         0, 0, 0, 0},  // capital A-umlaut
     };
     for (const Case& c : cases) {
         unsigned char letters[3] = {9, 9, 9};
-        EXPECT_EQ(dic_word_letters(c.language, c.alphabet, c.depth, c.word, letters), c.ok) << c.word;
+        EXPECT_EQ(dic_word_letters(c.language, c.alphabet, c.depth, c.word, letters), c.ok)
+            << c.word;
         if (c.ok) {
             EXPECT_EQ(letters[0], c.l0) << c.word;
             EXPECT_EQ(letters[1], c.l1) << c.word;
@@ -145,7 +161,7 @@ TEST(DicLayout, WordLettersAsASearchTakesThem) {
 // ---- section lengths on a real file --------------------------------------
 
 class SectionLength : public ::testing::Test {
-protected:
+  protected:
     DicFile* open(int depth, const std::vector<std::string>& lines) {
         path_ = dictest::write_dictionary(dir_, "s.dic", lines, dictest::options_for(26, depth));
         DicFile* h = dicopen(path_.c_str(), 0);
@@ -218,7 +234,9 @@ TEST_P(HeaderRejection, GivesTheExpectedCode) {
             // the file and end.
             for (const char* w : {"a", "ab", "abc", "zz", "b", "q", "1"}) {
                 int steps = 0;
-                for (char* line = dicfind(h, w, 1); line != nullptr && steps < 100; line = dicnext(h)) ++steps;
+                for (char* line = dicfind(h, w, 1); line != nullptr && steps < 100;
+                     line = dicnext(h))
+                    ++steps;
                 EXPECT_LT(steps, 100);
             }
             dicclose(h);
@@ -237,7 +255,8 @@ const HeaderCase kHeaderCases[] = {
      [](Image& i) { set_i32(i, dichdr::kMinSize, static_cast<int32_t>(i.size()) + 1); }, 202, 202},
     {"HugeMinimumSizeIsUnsigned", [](Image& i) { set_i32(i, dichdr::kMinSize, -1); }, 202, 202},
     {"IndexOffsetBeyondFile",
-     [](Image& i) { set_i32(i, dichdr::kIndexOffset, static_cast<int32_t>(i.size()) + 1); }, 202, 202},
+     [](Image& i) { set_i32(i, dichdr::kIndexOffset, static_cast<int32_t>(i.size()) + 1); }, 202,
+     202},
     {"IndexOffsetInsideHeader", [](Image& i) { set_i32(i, dichdr::kIndexOffset, 100); }, 202, 202},
     {"IndexOffsetNegative", [](Image& i) { set_i32(i, dichdr::kIndexOffset, -4); }, 202, 202},
     {"SignatureFirstByte", [](Image& i) { i[0] ^= 0x20; }, 202, 202},
@@ -245,7 +264,9 @@ const HeaderCase kHeaderCases[] = {
     // The header check compares the text and its NUL; an open only the text.
     {"SignatureNulByte", [](Image& i) { i[kDicSignatureLength] = 'x'; }, 0, 202},
     {"BodyOffsetBeyondIndex",
-     [](Image& i) { set_i32(i, dichdr::kBodyOffset, dic_get_i32(i.data() + dichdr::kIndexOffset) + 1); },
+     [](Image& i) {
+         set_i32(i, dichdr::kBodyOffset, dic_get_i32(i.data() + dichdr::kIndexOffset) + 1);
+     },
      202, 202},
     {"BodyOffsetNegative", [](Image& i) { set_i32(i, dichdr::kBodyOffset, -1); }, 202, 202},
     {"UnknownAlphabet", [](Image& i) { dic_put_u16(i.data() + dichdr::kAlphabet, 30); }, 202, 0},
@@ -266,7 +287,8 @@ const HeaderCase kHeaderCases[] = {
     {"CellsPointEverywhere",
      [](Image& i) {
          const int32_t index = dic_get_i32(i.data() + dichdr::kIndexOffset);
-         const int32_t values[] = {-2, 0, 5, 140, INT32_MAX, static_cast<int32_t>(i.size()), -100000};
+         const int32_t values[] = {-2,     0, 5, 140, INT32_MAX, static_cast<int32_t>(i.size()),
+                                   -100000};
          for (int32_t c = 0; c < dic_index_cells(26, 3); ++c)
              dic_put_i32(i.data() + index + 4 * c, values[c % 7]);
      },
@@ -275,7 +297,9 @@ const HeaderCase kHeaderCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Headers, HeaderRejection, ::testing::ValuesIn(kHeaderCases),
-                         [](const ::testing::TestParamInfo<HeaderCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<HeaderCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 TEST(DicHostileIndex, FileModeSearchesStayInsideTheFileForAnyCells) {
     ScratchDir dir;
@@ -294,7 +318,8 @@ TEST(DicHostileIndex, FileModeSearchesStayInsideTheFileForAnyCells) {
             for (const char* w : {"a", "ab", "abc", "b", "zz", "1", "zzz"}) {
                 for (int16_t mode : {0, 1, 2, -1}) {
                     int steps = 0;
-                    for (char* line = dicfind(h, w, mode); line != nullptr && steps < 1000; line = dicnext(h))
+                    for (char* line = dicfind(h, w, mode); line != nullptr && steps < 1000;
+                         line = dicnext(h))
                         ++steps;
                     EXPECT_LT(steps, 1000);
                 }
@@ -310,6 +335,14 @@ TEST(DicOpen, UnopenableFileGives195) {
     EXPECT_EQ(dic_open_file_header("/nonexistent/none.dic", nullptr, nullptr), 195);
     EXPECT_EQ(dicopen(nullptr, 0), nullptr);
     EXPECT_EQ(fw_dict_dic_errno(), 195);
+    ScratchDir dir;
+    EXPECT_EQ(dicopen(dir.path().c_str(), 0), nullptr);  // a folder
+    EXPECT_EQ(fw_dict_dic_errno(), 195);
+    const std::string fifo = dir.file("pipe.dic");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(dicopen(fifo.c_str(), 1), nullptr);  // no writer: must not block
+    EXPECT_EQ(fw_dict_dic_errno(), 195);
+    EXPECT_EQ(dic_open_file_header(fifo.c_str(), nullptr, nullptr), 195);
 }
 
 TEST(DicOpen, ReadOnlyFileOpens) {
@@ -403,10 +436,12 @@ TEST(DicHeader, RewriteChangesOnlyTheNamedFields) {
     EXPECT_EQ(read_header(), Image(original.begin(), original.begin() + kDicHeaderSize));
 
     const std::string long_text(60, 'd');
-    ASSERT_EQ(fw_word_set_dic_properties(path.c_str(), long_text.c_str(), "shortnamelong", 9, 0), 0);
+    ASSERT_EQ(fw_word_set_dic_properties(path.c_str(), long_text.c_str(), "shortnamelong", 9, 0),
+              0);
     Image h = read_header();
     EXPECT_EQ(h[dichdr::kProperty], 9);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(&h[dichdr::kDescription]), 40), std::string(40, 'd'));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(&h[dichdr::kDescription]), 40),
+              std::string(40, 'd'));
     EXPECT_EQ(std::string(reinterpret_cast<char*>(&h[dichdr::kShortName]), 8), "shortnam");
     EXPECT_EQ(dic_get_u16(&h[dichdr::kChecksum]), dic_get_u16(&original[dichdr::kChecksum]));
 
@@ -438,8 +473,8 @@ TEST(DicHeader, RewriteOfABadOrReadOnlyFileFails) {
 
 TEST(DicListing, PrintAllOffsetsListsLetterTableAndCells) {
     ScratchDir dir;
-    const std::string path =
-        dictest::write_dictionary(dir, "l.dic", {"a*D a", "ab*N ab"}, dictest::options_for(26, 2, 0x211));
+    const std::string path = dictest::write_dictionary(dir, "l.dic", {"a*D a", "ab*N ab"},
+                                                       dictest::options_for(26, 2, 0x211));
     DicFile* h = dicopen(path.c_str(), 0);
     ASSERT_NE(h, nullptr);
     const std::string out_path = dir.file("listing.txt");

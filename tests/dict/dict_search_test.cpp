@@ -41,19 +41,42 @@ std::vector<std::string> fixture_entries(int n) {
     };
     const int z = n - 1;
     std::vector<std::string> heads = {
-        w({0}), w({1}), w({z}), w({0, 1}), w({0, 0}), w({0, z}), w({z, z}),
-        w({0, 1, 2}), w({0, 1, 2, 3}), w({0, 1, z}), w({1, 0, 0, 0, 0}), w({z, 0, z}),
-        w({2, 3}) + "-" + w({4}), w({2}) + " " + w({5, 6}), w({3, 4}) + "'" + w({1}),
-        w({5, 6, 7}) + "." + w({8}), "12", "7", "3" + w({0, 1}), "4-" + w({2}),
+        w({0}),
+        w({1}),
+        w({z}),
+        w({0, 1}),
+        w({0, 0}),
+        w({0, z}),
+        w({z, z}),
+        w({0, 1, 2}),
+        w({0, 1, 2, 3}),
+        w({0, 1, z}),
+        w({1, 0, 0, 0, 0}),
+        w({z, 0, z}),
+        w({2, 3}) + "-" + w({4}),
+        w({2}) + " " + w({5, 6}),
+        w({3, 4}) + "'" + w({1}),
+        w({5, 6, 7}) + "." + w({8}),
+        "12",
+        "7",
+        "3" + w({0, 1}),
+        "4-" + w({2}),
     };
     if (n == 32) {
         // yo in every indexed place: it shares the cells of ye.
-        heads.push_back("\xF1" "\xA6");
-        heads.push_back("\xA5\xF1" "\xA0");
-        heads.push_back("\xA5\xA0" "\xF1");
+        heads.push_back(
+            "\xF1"
+            "\xA6");
+        heads.push_back(
+            "\xA5\xF1"
+            "\xA0");
+        heads.push_back(
+            "\xA5\xA0"
+            "\xF1");
     }
     std::vector<std::string> lines;
-    for (size_t i = 0; i < heads.size(); ++i) lines.push_back(heads[i] + "*N entry " + std::to_string(i));
+    for (size_t i = 0; i < heads.size(); ++i)
+        lines.push_back(heads[i] + "*N entry " + std::to_string(i));
     // 60 entries of about 90 bytes in one section: several blocks long.
     for (int i = 0; i < 60; ++i) {
         lines.push_back(w({6, 7, 8}) + w({static_cast<int>(i % n)}) + std::to_string(i) + "*V " +
@@ -111,7 +134,8 @@ TEST_P(FixtureMatrix, EveryEntryFoundInBothModesAndWalkReturnsAll) {
         int32_t total = 0;
         for (int a = 0; a < n; ++a) total += file->letters[2 * a + 1];
         EXPECT_EQ(total, static_cast<int32_t>(lines.size()));
-        EXPECT_EQ(LetterOffsetX(file, alphabet_letters(n)[0]), kDicHeaderSize);  // the body's first entry
+        EXPECT_EQ(LetterOffsetX(file, alphabet_letters(n)[0]),
+                  kDicHeaderSize);  // the body's first entry
     } else {
         EXPECT_EQ(file->letters, nullptr);
         EXPECT_EQ(LetterOffsetX(file, alphabet_letters(n)[0]), -1);
@@ -125,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, FixtureMatrix,
                                             ::testing::Values(0x210, 0x211)));
 
 class BothModes : public ::testing::TestWithParam<int> {
-protected:
+  protected:
     DicFile* open(const std::vector<std::string>& lines, DictWriterOptions options) {
         path_ = dictest::write_dictionary(dir_, "d.dic", lines, options);
         DicFile* h = dicopen(path_.c_str(), static_cast<int16_t>(GetParam()));
@@ -140,7 +164,8 @@ protected:
 };
 
 TEST_P(BothModes, ExactSearchNeedsTheWholeHeadwordPrefixSearchDoesNot) {
-    DicFile* h = open({"cat*N cat", "category*N category", "cart*N cart"}, dictest::options_for(26, 2));
+    DicFile* h =
+        open({"cat*N cat", "category*N category", "cart*N cart"}, dictest::options_for(26, 2));
     ASSERT_NE(h, nullptr);
     struct Case {
         const char* word;
@@ -174,11 +199,12 @@ TEST_P(BothModes, WordsWithoutACellAreRefusedNotRead) {
     const std::string long_word(120, 'c');
     const std::string long_word_81 = "c" + std::string(80, 'a');
     const char* refused[] = {
-        "Cat",           // capital in an English dictionary
-        "",              // empty
-        "\xE1" "at",     // a byte outside a-z
-        "c\x82t",        // ... in the second place
-        "ca\x82",        // ... in the third place
+        "Cat",  // capital in an English dictionary
+        "",     // empty
+        "\xE1"
+        "at",      // a byte outside a-z
+        "c\x82t",  // ... in the second place
+        "ca\x82",  // ... in the third place
         long_word.c_str(),
         "*",
     };
@@ -199,7 +225,9 @@ TEST_P(BothModes, AnyByteLanguageRefusesBytesOutsideTheAlphabet) {
     o.language = "XX";
     DicFile* h = open({"ab*N ab", "zz*N zz"}, o);
     ASSERT_NE(h, nullptr);
-    for (const char* word : {"\x01" "b", "a\xFF", "{b", "`", "\x80\x80\x80"}) {
+    for (const char* word : {"\x01"
+                             "b",
+                             "a\xFF", "{b", "`", "\x80\x80\x80"}) {
         EXPECT_EQ(dicfind(h, word, 1), nullptr);
     }
     EXPECT_STREQ(dicfind(h, "zz", 0), "zz*N zz");
@@ -207,7 +235,8 @@ TEST_P(BothModes, AnyByteLanguageRefusesBytesOutsideTheAlphabet) {
 }
 
 TEST_P(BothModes, YoIsFoundInARussianDictionary) {
-    DicFile* h = open({"\xF1\xAB\xAA\xA0*N fir", "\xA5\xAB\xAA\xA0*N other"}, dictest::options_for(32, 3));
+    DicFile* h =
+        open({"\xF1\xAB\xAA\xA0*N fir", "\xA5\xAB\xAA\xA0*N other"}, dictest::options_for(32, 3));
     ASSERT_NE(h, nullptr);
     EXPECT_STREQ(dicfind(h, "\xF1\xAB\xAA\xA0", 0), "\xF1\xAB\xAA\xA0*N fir");
     EXPECT_STREQ(dicfind(h, "\xA5\xAB\xAA\xA0", 0), "\xA5\xAB\xAA\xA0*N other");
@@ -217,7 +246,8 @@ TEST_P(BothModes, YoIsFoundInARussianDictionary) {
 }
 
 TEST_P(BothModes, DigitWordsLiveInTheFirstGroupWithOneLetterEntries) {
-    DicFile* h = open({"b*D b", "12*H twelve", "bee*N bee", "zoo*N zoo"}, dictest::options_for(43, 3));
+    DicFile* h =
+        open({"b*D b", "12*H twelve", "bee*N bee", "zoo*N zoo"}, dictest::options_for(43, 3));
     ASSERT_NE(h, nullptr);
     EXPECT_STREQ(dicfind(h, "12", 0), "12*H twelve");
     if (!h->whole_body) {
@@ -234,7 +264,7 @@ TEST_P(BothModes, LinesTooLongForABlockNeverLoopOrComeBackCut) {
     DictWriterOptions o = dictest::options_for(26, 2);
     o.check_lengths = false;
     const std::vector<std::string> lines = {
-        "aa*N first", "aab*N " + std::string(2046, 'y'), "aac*N " + std::string(5000, 'z'),
+        "aa*N first",  "aab*N " + std::string(2046, 'y'), "aac*N " + std::string(5000, 'z'),
         "aad*N after", "aae*N " + std::string(2041, 'w'), "aaf*N last",
     };
     DicFile* h = open(lines, o);
@@ -276,11 +306,13 @@ TEST(DicFileMode, LastLineOfASectionAcrossABlockEndComesBackWholeThenNull) {
     ScratchDir dir;
     std::vector<std::string> lines = hundred_byte_lines("mm", 21);
     lines.push_back("zz*N next section");
-    const std::string path = dictest::write_dictionary(dir, "d.dic", lines, dictest::options_for(26, 2));
+    const std::string path =
+        dictest::write_dictionary(dir, "d.dic", lines, dictest::options_for(26, 2));
     DicFile* h = dicopen(path.c_str(), 0);
     ASSERT_NE(h, nullptr);
     std::vector<std::string> seen;
-    for (char* line = dicfind(h, "mmaa", 0); line != nullptr; line = dicnext(h)) seen.push_back(line);
+    for (char* line = dicfind(h, "mmaa", 0); line != nullptr; line = dicnext(h))
+        seen.push_back(line);
     EXPECT_EQ(seen, std::vector<std::string>(lines.begin(), lines.begin() + 21));
     EXPECT_EQ(dicnext(h), nullptr);
     // The straddling line is found whole by an exact search too.
@@ -298,7 +330,8 @@ TEST(DicFileMode, AKeyCutByTheBlockEndIsStillFound) {
         pad += std::string(static_cast<size_t>(lf_at - 2000 - 1) - pad.size(), 'p');
         lines.push_back(pad);
         lines.push_back("mmzz*N target");
-        const std::string path = dictest::write_dictionary(dir, "d.dic", lines, dictest::options_for(26, 2));
+        const std::string path =
+            dictest::write_dictionary(dir, "d.dic", lines, dictest::options_for(26, 2));
         DicFile* h = dicopen(path.c_str(), 0);
         ASSERT_NE(h, nullptr);
         ASSERT_EQ(GetDataX2(h, 12, 12) + lf_at, h->index_offset - 14) << "layout of the fixture";
@@ -311,13 +344,16 @@ TEST(DicFileMode, AKeyCutByTheBlockEndIsStillFound) {
 
 TEST(DicFileMode, SearchModesChooseHowFarTheSectionRuns) {
     ScratchDir dir;
-    const std::vector<std::string> lines = {"ca*N ca", "cab*N cab", "cat*N cat", "cb*N cb", "da*N da"};
-    const std::string path = dictest::write_dictionary(dir, "d.dic", lines, dictest::options_for(26, 3));
+    const std::vector<std::string> lines = {"ca*N ca", "cab*N cab", "cat*N cat", "cb*N cb",
+                                            "da*N da"};
+    const std::string path =
+        dictest::write_dictionary(dir, "d.dic", lines, dictest::options_for(26, 3));
     DicFile* h = dicopen(path.c_str(), 0);
     ASSERT_NE(h, nullptr);
     const auto walk_from = [&](const char* word, int16_t mode) {
         std::vector<std::string> seen;
-        for (char* line = dicfind(h, word, mode); line != nullptr; line = dicnext(h)) seen.push_back(line);
+        for (char* line = dicfind(h, word, mode); line != nullptr; line = dicnext(h))
+            seen.push_back(line);
         return seen;
     };
     // Mode 1: the section of "ca" without a third letter only.
@@ -367,18 +403,21 @@ TEST(DicMemoryMode, TheLastLineIsReturnedOnce) {
 
 TEST(DicOpen, ModesChooseMemoryOrFile) {
     ScratchDir dir;
-    const std::string small = dictest::write_dictionary(dir, "s.dic", {"ab*N ab"}, dictest::options_for(26, 2));
+    const std::string small =
+        dictest::write_dictionary(dir, "s.dic", {"ab*N ab"}, dictest::options_for(26, 2));
     std::vector<std::string> many;
-    for (int i = 0; i < 800; ++i) many.push_back("ab" + std::to_string(i) + "*N " + std::string(80, 'k'));
-    const std::string big = dictest::write_dictionary(dir, "b.dic", many, dictest::options_for(26, 2));
+    for (int i = 0; i < 800; ++i)
+        many.push_back("ab" + std::to_string(i) + "*N " + std::string(80, 'k'));
+    const std::string big =
+        dictest::write_dictionary(dir, "b.dic", many, dictest::options_for(26, 2));
     struct Case {
         const std::string* path;
         int16_t mode;
         uint8_t stored_mode;
         uint8_t whole;
     } cases[] = {
-        {&small, 1, 1, 1}, {&small, 6, 1, 1}, {&small, 0, 0, 0}, {&small, 2, 2, 0}, {&small, 9, 9, 0},
-        {&big, 1, 0, 0},   {&big, 6, 2, 0},
+        {&small, 1, 1, 1}, {&small, 6, 1, 1}, {&small, 0, 0, 0}, {&small, 2, 2, 0},
+        {&small, 9, 9, 0}, {&big, 1, 0, 0},   {&big, 6, 2, 0},
     };
     for (const Case& c : cases) {
         DicFile* h = dicopen(c.path->c_str(), c.mode);

@@ -16,15 +16,15 @@ using dictest::ScratchDir;
 #define RU_AB "\xA0\xA1"
 
 class DicSystem : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         sys_ = CreateDictionarySystem(1, "DEEN");
         ASSERT_NE(sys_, nullptr);
     }
     void TearDown() override { DestroyDictionarySystem(sys_); }
 
-    std::string make(const std::string& name, const std::vector<std::string>& lines, char kind = 'C',
-                     const std::string& language = "EN") {
+    std::string make(const std::string& name, const std::vector<std::string>& lines,
+                     char kind = 'C', const std::string& language = "EN") {
         DictWriterOptions o = dictest::options_for(language[0] == 'R' ? 32 : 26, 2);
         o.kind = kind;
         o.language = language;

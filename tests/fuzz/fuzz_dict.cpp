@@ -1,35 +1,58 @@
 // Opens arbitrary bytes as a dictionary file, in memory mode and in file
 // mode, and searches and walks it.  Nothing may read outside the file's
 // buffers or loop, whatever the header, index or body hold.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <unistd.h>
-
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
 
 namespace {
 
-const std::string& scratch_path() {
-    static const std::string path = [] {
+// The file that each input is written to; removed when the run ends.
+struct ScratchFile {
+    std::string path;
+    ScratchFile() {
         char pattern[] = "/tmp/fuzz_dict.XXXXXX";
         const int fd = mkstemp(pattern);
         if (fd < 0) std::abort();
         close(fd);
-        return std::string(pattern);
-    }();
-    return path;
+        path = pattern;
+    }
+    ~ScratchFile() { unlink(path.c_str()); }
+};
+
+const std::string& scratch_path() {
+    static const ScratchFile file;
+    return file.path;
 }
 
 void exercise(DicFile* h, const std::string& tail_word) {
     static const char* const words[] = {
-        "a", "ab", "abc", "abcd", "z", "zz", "1", "12", "a-b", "ab c",
-        "\xA0", "\xA0\xA1", "\xA0\xA1\xA2", "\xF1\xA1", ("\x84" "b"), "\x9C\x9C\x9C",
-        "Ab", "\xFF\xFF\xFF",
+        "a",
+        "ab",
+        "abc",
+        "abcd",
+        "z",
+        "zz",
+        "1",
+        "12",
+        "a-b",
+        "ab c",
+        "\xA0",
+        "\xA0\xA1",
+        "\xA0\xA1\xA2",
+        "\xF1\xA1",
+        ("\x84"
+         "b"),
+        "\x9C\x9C\x9C",
+        "Ab",
+        "\xFF\xFF\xFF",
     };
     const int16_t modes[] = {0, 1, 2, -1};
     const auto walk = [&](char* line) {

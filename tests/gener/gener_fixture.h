@@ -18,7 +18,7 @@
 namespace gentest {
 
 class GenerTest : public ::testing::Test {
-protected:
+  protected:
     GenerTest() : eng(0, nullptr) {
         eng.ClearSettings();
         eng.settings_block.set_class_filter_on(1);
@@ -84,7 +84,7 @@ protected:
     CEngine eng;
     CEnGener gen;
 
-private:
+  private:
     CEngine* saved_kernel_ = nullptr;
     std::vector<in_word*> loose_;
 };

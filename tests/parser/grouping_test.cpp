@@ -224,7 +224,8 @@ TEST(ReorderSegments, SwapsTheFirstAndTheLastSegment) {
 }
 
 TEST(ReorderSegments, MovesTheTranslationToTheLastSegment) {
-    Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x").tr("khorosho"), W('P', "p").tr("old")});
+    Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x").tr("khorosho"),
+                                             W('P', "p").tr("old")});
     Rig<CEnglishParser> rig;
     rig.bind(s);
     in_word* F = s.at(2);
@@ -254,7 +255,9 @@ TEST(SegmentRules, TableRows) {
     ASSERT_EQ(std::size(segment_rules), 8u);
     EXPECT_STREQ(segment_rules[0].pattern, "A\x97N");
     EXPECT_EQ(segment_rules[0].type, 5);
-    EXPECT_STREQ(segment_rules[3].pattern, "\x84[\x8C" "N]");
+    EXPECT_STREQ(segment_rules[3].pattern,
+                 "\x84[\x8C"
+                 "N]");
     EXPECT_EQ(segment_rules[3].type, 11);
     EXPECT_STREQ(segment_rules[7].pattern, "\x97[Pp]");
     EXPECT_EQ(segment_rules[7].type, 15);
@@ -300,5 +303,65 @@ TEST_P(Bullets, Recognised) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Bullets, ::testing::ValuesIn(kBullets));
+
+}  // namespace
+
+namespace {
+
+struct GroupCase {
+    const char* what;
+    const char* sentence;
+    bool segments;       // GroupSegments instead of GroupPhrases
+    const char* groups;  // the class string of the groups
+};
+
+const GroupCase kGroupCases[] = {
+    {"phrases: an adverb first stays with the start", "D:so N:dogs V:run", false, "*NV*"},
+    {"phrases: a number before a full stop stays with the start", "H:3 . N:x", false, "*.N*"},
+    {"phrases: a quote inside a noun phrase joins it", "N:dog \" A:big", false, "*N*"},
+    {"phrases: a quote before a noun opens a phrase", "V:said \" N:x", false, "*VN*"},
+    {"phrases: a preposition opens, its noun joins", "V:go P:to N:town", false, "*VP*"},
+    {"phrases: after a pronoun the code stays", "I:he A:x", false, "*I*"},
+    {"phrases: 'w' joins the current group", "V:go w:x", false, "*V*"},
+    {"phrases: an adverb before a verb opens", "N:dog D:now V:ran", false, "*NDV*"},
+    {"segments: an adverb first stays with the start", "D:so N:dogs V:run", true, "*NV*"},
+    {"segments: an adverb after a noun opens", "N:dogs D:now V:run", true, "*NDV*"},
+    {"segments: an adverb after a verb joins", "V:run D:now", true, "*V*"},
+    {"segments: adjective and noun", "A:big N:dogs", true, "*N*"},
+    {"segments: nouns joined by a conjunction", "N:cats &:and N:dogs", true, "*W*"},
+    {"segments: a subordinate word opens", "N:x S:y", true, "*NS*"},
+};
+
+class GroupTable : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(GroupTable, GroupCodes) {
+    const GroupCase& c = GetParam();
+    Sentence s(c.sentence);
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    const std::string texts = queue_texts(s.queue());
+    CParser& p = rig.parser;
+    const int16_t n = c.segments ? p.GroupSegments(p.sentence, p.words, p.classes)
+                                 : p.GroupPhrases(p.sentence, p.words, p.classes);
+    EXPECT_EQ(std::string(p.classes), c.groups) << c.what;
+    EXPECT_EQ(n, static_cast<int16_t>(std::strlen(c.groups))) << c.what;
+    EXPECT_EQ(queue_classes(p.sentence), c.groups) << c.what;
+    UngroupWords(p.sentence);
+    EXPECT_EQ(queue_texts(s.queue()), texts) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GroupTable, ::testing::ValuesIn(kGroupCases));
+
+TEST(GroupSegments, SubordinateGroupBeforeTheEndIsClosed) {
+    Sentence s("N:x S:y");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    in_word* y = s.at(2);
+    CParser& p = rig.parser;
+    p.GroupSegments(p.sentence, p.words, p.classes);
+    EXPECT_EQ(y->group_state, 'O');
+    UngroupWords(p.sentence);
+    EXPECT_EQ(y->group_state, 0);
+}
 
 }  // namespace

@@ -67,8 +67,9 @@ TEST_P(MatchClasses, ReturnsLastEntryUsed) {
     Rig<CEnglishParser> rig;
     rig.bind(s);
     CParser& p = rig.parser;
-    EXPECT_EQ(p.MatchPattern(p.words, p.classes, static_cast<int16_t>(c.start), p.word_count, c.pattern),
-              c.expected)
+    EXPECT_EQ(
+        p.MatchPattern(p.words, p.classes, static_cast<int16_t>(c.start), p.word_count, c.pattern),
+        c.expected)
         << c.what << ": " << c.pattern;
 }
 

@@ -53,10 +53,19 @@ TEST(OpenParser, NullEngineLeavesTheParserClosed) {
 
 // A parser that records which passes run.
 class RecordingParser : public CEnglishParser {
-public:
-    int16_t GrammarPass1() override { log += "1"; return 1; }
-    int16_t WordPatternPass() override { log += "2"; return 0; }
-    int16_t GrammarPass3() override { log += "3"; return 0; }
+  public:
+    int16_t GrammarPass1() override {
+        log += "1";
+        return 1;
+    }
+    int16_t WordPatternPass() override {
+        log += "2";
+        return 0;
+    }
+    int16_t GrammarPass3() override {
+        log += "3";
+        return 0;
+    }
     std::string log;
 };
 
@@ -85,23 +94,29 @@ TEST(Parse, GrammarPassesRunOnlyAfterResultOne) {
 }
 
 TEST(Parse, InstalledRulePassIsUsedUnlessTheParserHasItsOwn) {
+    // The program variant linked into the tests may have installed its own.
+    const WordRulePass program_pass = install_word_rule_pass(nullptr);
     RecordingParser p;
     p.Parse('.', 0);
     EXPECT_EQ(p.log, "");  // nothing installed: result 0
     g_rule_result = 1;
     g_rule_calls = 0;
     WordRulePass old = install_word_rule_pass(&fixed_result);
+    EXPECT_EQ(old, nullptr);
     p.Parse('.', 0);
     EXPECT_EQ(p.log, "123");
     EXPECT_EQ(g_rule_calls, 1);
     EXPECT_EQ(installed_word_rule_pass(), &fixed_result);
-    install_word_rule_pass(old);
+    install_word_rule_pass(program_pass);
 }
 
 TEST(Parse, BaseParsersRunNoPass) {
     class Base : public CPhraseParser {
-    public:
-        int16_t GrammarPass1() override { ran = true; return 0; }
+      public:
+        int16_t GrammarPass1() override {
+            ran = true;
+            return 0;
+        }
         bool ran = false;
     } p;
     p.Parse('.', 0);
@@ -157,7 +172,7 @@ WalkStep act_template(CParser&, const RuleMatch& m) { return log_and(WalkStep::T
 WalkStep act_back(CParser&, const RuleMatch& m) { return log_and(WalkStep::Resume(5), m); }
 
 const CodedActionEntry kActions[] = {
-    {1, act_resume}, {2, act_next}, {3, act_skip}, {4, act_end},
+    {1, act_resume}, {2, act_next},     {3, act_skip}, {4, act_end},
     {5, act_leave},  {6, act_template}, {7, act_back},
 };
 
@@ -181,7 +196,8 @@ const WalkCase kWalks[] = {
     {"leave the pass", 5, "N", nullptr, 0, "1-1", "*NNNN*", false},
     {"template by action", 6, "N", "V", 0, "1-1 2-2 3-3 4-4", "*VVVV*", true},
     {"code without action applies the template", 99, "NN", "@A", 0, "", "*NANA*", true},
-    {"a step back never turns the walk round", 7, "N", nullptr, 0, "1-1 2-2 3-3 4-4", "*NNNN*", true},
+    {"a step back never turns the walk round", 7, "N", nullptr, 0, "1-1 2-2 3-3 4-4", "*NNNN*",
+     true},
     {"bound one less: the last entry never starts", 1, "*", nullptr, 1, "", "*NNNN*", true},
     {"bound: the last entry starts a match", 1, "*", nullptr, 0, "5-5", "*NNNN*", true},
 };
@@ -195,8 +211,9 @@ TEST_P(Walk, FollowsTheAction) {
     rig.bind(s);
     const ParseRule rules[] = {{c.pattern, c.templ, c.op}, {nullptr, nullptr, 0}};
     g_log.clear();
-    EXPECT_EQ(WalkRuleTable(rig.parser, RuleTable{rules, kActions}, static_cast<int16_t>(c.bound_less)),
-              c.completed)
+    EXPECT_EQ(
+        WalkRuleTable(rig.parser, RuleTable{rules, kActions}, static_cast<int16_t>(c.bound_less)),
+        c.completed)
         << c.what;
     std::string seen;
     for (const std::string& m : g_log) seen += (seen.empty() ? "" : " ") + m;

@@ -15,7 +15,8 @@ namespace parsertest {
 inline std::vector<fwtest::WordSpec> words_of_classes(const std::string& cls) {
     std::vector<fwtest::WordSpec> v;
     int k = 1;
-    for (char c : cls) v.push_back(fwtest::W(static_cast<unsigned char>(c), "w" + std::to_string(k++)));
+    for (char c : cls)
+        v.push_back(fwtest::W(static_cast<unsigned char>(c), "w" + std::to_string(k++)));
     return v;
 }
 

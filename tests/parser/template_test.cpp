@@ -18,8 +18,8 @@ struct TemplateCase {
     const char* classes;  // words between the brackets, one class each
     const char* pattern;
     const char* templ;
-    int end;              // last entry of the span; -1: where the pattern matched
-    const char* after;    // the class string afterwards, brackets included
+    int end;            // last entry of the span; -1: where the pattern matched
+    const char* after;  // the class string afterwards, brackets included
     int result;
 };
 
@@ -55,7 +55,8 @@ TEST_P(Templates, RewriteClasses) {
     EXPECT_EQ(p.ApplyTemplate(p.words, p.classes, 1, end, c.pattern, c.templ), c.result) << c.what;
     EXPECT_EQ(rig.classes(), c.after) << c.what;
     // The words carry the same classes as the string.
-    for (int i = 0; i < p.word_count; ++i) EXPECT_EQ(p.words[i]->cat, (unsigned char)c.after[i]) << c.what;
+    for (int i = 0; i < p.word_count; ++i)
+        EXPECT_EQ(p.words[i]->cat, (unsigned char)c.after[i]) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Templates, ::testing::ValuesIn(kCases));

@@ -57,11 +57,23 @@ std::string conv(char* (*f)(const char*, char*), const std::string& s) {
 // What every conversion does to bytes that are not letters of its alphabet.
 int typographic(unsigned b) {
     switch (b) {
-        case 0x82: return ',';
-        case 0x84: case 0x93: case 0x94: case 0xAB: case 0xBB: return '"';
-        case 0x91: return '`';
-        case 0x92: case 0xB4: return '\'';
-        case 0x96: case 0x97: case 0xAD: return '-';
+        case 0x82:
+            return ',';
+        case 0x84:
+        case 0x93:
+        case 0x94:
+        case 0xAB:
+        case 0xBB:
+            return '"';
+        case 0x91:
+            return '`';
+        case 0x92:
+        case 0xB4:
+            return '\'';
+        case 0x96:
+        case 0x97:
+        case 0xAD:
+            return '-';
     }
     return -1;
 }
@@ -125,7 +137,8 @@ TEST(CodePageTables, RussianLettersAgreeWithTheSystemCodePages) {
         long cp = code_point("CP866", russian_letters[r][kRuOem]);
         ASSERT_TRUE(russian_letter(cp)) << r;
         for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(code_point(pages[c], russian_letters[r][c]), cp) << "row " << r << " col " << c;
+            EXPECT_EQ(code_point(pages[c], russian_letters[r][c]), cp)
+                << "row " << r << " col " << c;
     }
     // Capitals, small letters, then Yo and yo.
     EXPECT_EQ(code_point("CP866", russian_letters[0][0]), 0x410);
@@ -142,8 +155,8 @@ struct ConversionPair {
     unsigned char (*back)(int);
     const char* from;  // iconv names of the two code pages
     const char* to;
-    bool from_ansi;    // typographic punctuation becomes ASCII
-    bool to_ansi;      // block graphics become ASCII
+    bool from_ansi;  // typographic punctuation becomes ASCII
+    bool to_ansi;    // block graphics become ASCII
 };
 
 const ConversionPair kRussianPairs[] = {
@@ -174,8 +187,10 @@ TEST(CodePageConversion, RussianPairsSweepAllBytes) {
                 continue;
             }
             int want = b;
-            if (p.from_ansi && typographic(b) >= 0) want = typographic(b);
-            else if (p.to_ansi && block_graphic(b) >= 0) want = block_graphic(b);
+            if (p.from_ansi && typographic(b) >= 0)
+                want = typographic(b);
+            else if (p.to_ansi && block_graphic(b) >= 0)
+                want = block_graphic(b);
             EXPECT_EQ(static_cast<int>(got), want) << p.name << " byte " << b;
         }
         EXPECT_EQ(letters, 66) << p.name;
@@ -278,7 +293,10 @@ TEST(CodePageConversion, StringFormsConvertEveryByteAndMayWorkInPlace) {
     EXPECT_EQ(conv(stroemtokoi8, "\xB3"), "\xB3");
     EXPECT_EQ(conv(strkoi8toansi, conv(stransitokoi8, ansi)), ansi);
     EXPECT_EQ(conv(strisotoansi, conv(stransitoiso, ansi)), ansi);
-    EXPECT_EQ(conv(stransitooem, "\x93" "caf\xE9\x94"), "\"caf\x82\"");
+    EXPECT_EQ(conv(stransitooem,
+                   "\x93"
+                   "caf\xE9\x94"),
+              "\"caf\x82\"");
     EXPECT_EQ(conv(stroemtoansi, "caf\x82"), "caf\xE9");
 
     char text[] = "\xCF\xF0\xE8";
@@ -399,7 +417,12 @@ TEST(CodePageClasses, InPlaceStringCaseAcceptsNull) {
         const char* in;
         const char* out;
     } cases[] = {
-        {stroemupr, "stra\xE1" "e \x84pfel \xA0", "STRA\xE1" "E \x8E" "PFEL \xA0"},
+        {stroemupr,
+         "stra\xE1"
+         "e \x84pfel \xA0",
+         "STRA\xE1"
+         "E \x8E"
+         "PFEL \xA0"},
         {stroemlwr, "\x8E\x99\x9A \x80", "\x84\x94\x81 \x87"},
         {strruoemupr, "\xA0\xE0\xF1 ab", "\x80\x90\xF0 ab"},
         {strruoemlwr, "\x80\x90\xF0 AB", "\xA0\xE0\xF1 AB"},
@@ -431,11 +454,11 @@ TEST(CodePageClasses, LanguageAndCodeChooseTheClass) {
         {0xC4, "RU", 1, 1, 1, 0},    // capital DE in 1251
         {0x84, "EN", 2, 0, 0, 0},    // plain ASCII
         {'q', "RU", 0, 0, 0, 0},     // the Russian classes know no ASCII letters
-        {'q', "RU", 5, 1, 0, 1},
-        {'Q', nullptr, 0, 1, 1, 0},
+        {'q', "RU", 5, 1, 0, 1},    {'Q', nullptr, 0, 1, 1, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ch << " " << (c.language ? c.language : "null") << " " << c.code);
+        SCOPED_TRACE(testing::Message()
+                     << c.ch << " " << (c.language ? c.language : "null") << " " << c.code);
         EXPECT_EQ(ischalpha(c.ch, c.language, c.code), c.alpha);
         EXPECT_EQ(IsUCharAlpha(c.ch, c.language, c.code), c.alpha);
         EXPECT_EQ(ischupper(c.ch, c.language, c.code), c.upper);
@@ -449,15 +472,15 @@ TEST(CodePagePunctuation, CodeDecidesTheTypographicBytes) {
         unsigned ch;
         int16_t oem, ansi;
     } cases[] = {
-        {iscomma, ',', 1, 1},      {iscomma, 0x82, 0, 1},     {isdash, '-', 1, 1},
-        {isdash, 0x96, 0, 1},      {isdash, 0x97, 0, 1},      {isdash, 0xAD, 0, 1},
-        {isapostrophe, '\'', 1, 1}, {isapostrophe, '`', 1, 1}, {isapostrophe, 0x91, 0, 1},
+        {iscomma, ',', 1, 1},       {iscomma, 0x82, 0, 1},      {isdash, '-', 1, 1},
+        {isdash, 0x96, 0, 1},       {isdash, 0x97, 0, 1},       {isdash, 0xAD, 0, 1},
+        {isapostrophe, '\'', 1, 1}, {isapostrophe, '`', 1, 1},  {isapostrophe, 0x91, 0, 1},
         {isapostrophe, 0x92, 0, 1}, {isapostrophe, 0xB4, 0, 1}, {isqmark, '"', 1, 1},
-        {isqmark, 0x84, 0, 1},     {isqmark, 0x93, 0, 1},     {isqmark, 0x94, 0, 1},
-        {isqmark, 0xAB, 0, 1},     {isqmark, 0xBB, 0, 1},     {isqmark, '\'', 0, 0},
-        {ischpunct, ' ', 1, 1},    {ischpunct, '\n', 1, 1},   {ischpunct, 'a', 0, 0},
-        {ischpunct, '5', 0, 0},    {ischpunct, 0x84, 0, 1},   {ischpunct, 0xE4, 0, 0},
-        {ischpunct, 0xB0, 1, 1},   {ischpunct, 0xF1, 0, 0},   {ischpunct, 0xB8, 1, 0},
+        {isqmark, 0x84, 0, 1},      {isqmark, 0x93, 0, 1},      {isqmark, 0x94, 0, 1},
+        {isqmark, 0xAB, 0, 1},      {isqmark, 0xBB, 0, 1},      {isqmark, '\'', 0, 0},
+        {ischpunct, ' ', 1, 1},     {ischpunct, '\n', 1, 1},    {ischpunct, 'a', 0, 0},
+        {ischpunct, '5', 0, 0},     {ischpunct, 0x84, 0, 1},    {ischpunct, 0xE4, 0, 0},
+        {ischpunct, 0xB0, 1, 1},    {ischpunct, 0xF1, 0, 0},    {ischpunct, 0xB8, 1, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.f(c.ch, 0), c.oem) << c.ch;
@@ -487,9 +510,9 @@ TEST(CodePageSpecial, IsLanguage) {
         const char* name;
         int16_t want;
     } cases[] = {
-        {"DEEN", "DE", 'D'}, {"de", "DE", 'd'},   {"ruen", "RU", 'r'}, {"ENRU", "RU", 0},
-        {"EN", "en", 'E'},   {"XY", "xy", 'X'},   {"XYZ", "XY", 0},    {"", "RU", 0},
-        {"RU", "", 0},       {nullptr, "RU", 0},  {"RU", nullptr, 0},  {"R", "RU", 0},
+        {"DEEN", "DE", 'D'}, {"de", "DE", 'd'},  {"ruen", "RU", 'r'}, {"ENRU", "RU", 0},
+        {"EN", "en", 'E'},   {"XY", "xy", 'X'},  {"XYZ", "XY", 0},    {"", "RU", 0},
+        {"RU", "", 0},       {nullptr, "RU", 0}, {"RU", nullptr, 0},  {"R", "RU", 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fw_codr_is_language(c.code, c.name), c.want)
@@ -523,10 +546,14 @@ TEST(CodePageSpecial, CreateSpecialLetters) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"Ma\"d", "M\x84" "d"},
+        {"Ma\"d",
+         "M\x84"
+         "d"},
         {"A\"O\"U\"", "\x8E\x99\x9A"},
         {"fu\"r o\"l", "f\x81r \x94l"},
-        {"StraSse", "Stra\xE1" "e"},
+        {"StraSse",
+         "Stra\xE1"
+         "e"},
         {"strasse", "strasse"},
         {"SS", "SS"},
         {"e\"", "e\""},
@@ -573,14 +600,29 @@ TEST(CodePageSpecial, ExpansionsCountAndStayInTheBuffer) {
         const char* out;
         int16_t count;
     } cases[] = {
-        {fw_codr_oem_ss, "Stra\xE1" "e", 16, "Strasse", 1},
+        {fw_codr_oem_ss,
+         "Stra\xE1"
+         "e",
+         16, "Strasse", 1},
         {fw_codr_oem_ss, "\xE1\xE1", 16, "ssss", 2},
         {fw_codr_oem_ss, "abc", 16, "abc", 0},
-        {fw_codr_ansi_ss, "Stra\xDF" "e \xDE", 16, "Strasse \xDE", 1},
-        {fw_codr_ansi_oe, "\x9C" "uvre \x8C", 16, "oeuvre \x8C", 1},
+        {fw_codr_ansi_ss,
+         "Stra\xDF"
+         "e \xDE",
+         16, "Strasse \xDE", 1},
+        {fw_codr_ansi_oe,
+         "\x9C"
+         "uvre \x8C",
+         16, "oeuvre \x8C", 1},
         // Cut at the buffer's end; a pair is never split.
-        {fw_codr_oem_ss, "Stra\xE1" "e", 7, "Strass", 1},
-        {fw_codr_oem_ss, "Stra\xE1" "e", 6, "Stra", 0},
+        {fw_codr_oem_ss,
+         "Stra\xE1"
+         "e",
+         7, "Strass", 1},
+        {fw_codr_oem_ss,
+         "Stra\xE1"
+         "e",
+         6, "Stra", 0},
         {fw_codr_ansi_oe, "\x9C\x9C", 4, "oe", 1},
         {fw_codr_ansi_oe, "\x9C", 1, "", 0},
     };
@@ -603,9 +645,9 @@ TEST(CodePageSpecial, AccentCompareOfFirstBytes) {
         int want;
     } cases[] = {
         {"a", "b", "DE", 'a' - 'b'},
-        {"\x84", "z", "DE", 0x84},        // special sorts after plain
+        {"\x84", "z", "DE", 0x84},  // special sorts after plain
         {"z", "\x84", "DE", -0x84},
-        {"\x84", "\x94", "DE", 3 - 26},   // both special: index order
+        {"\x84", "\x94", "DE", 3 - 26},  // both special: index order
         {"\xE1", "\x81", "DE", 32 - 37},
         {"\x8E", "\x84", "DE", 0x8E - 0x84},  // a capital has no index position
         {"\x84", "z", "RU", 0x84 - 'z'},
@@ -613,7 +655,8 @@ TEST(CodePageSpecial, AccentCompareOfFirstBytes) {
         {"\xF1", "\xA5", "R", 0xF1 - 0xA5},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fw_codr_accompare(c.p, c.q, c.language), c.want) << c.p << "/" << c.q << " " << c.language;
+        EXPECT_EQ(fw_codr_accompare(c.p, c.q, c.language), c.want)
+            << c.p << "/" << c.q << " " << c.language;
 }
 
 TEST(CodePageSpecial, FoldedCompareStoresTheFirstTie) {
@@ -664,13 +707,13 @@ TEST(CodePageGuess, BufferAndWord) {
         const char* language;
         int16_t buf, word;
     } cases[] = {
-        {"abc\xA0\xA1\xA2", 100, "ENRU", -1, 0},     // a tie
+        {"abc\xA0\xA1\xA2", 100, "ENRU", -1, 0},  // a tie
         {"ab\xA0\xA1\xA2", 100, "ENRU", 3, 3},
         {"abc\xA0\xA1", 100, "ENRU", 0, 0},
         {"12, 34.", 100, "ENRU", -1, -1},
-        {"\x84\x84", 100, "DE", 2, 2},                 // 866 comes first
-        {"\x85\xB7", 100, "DE", -1, 0},                // 0xB7 is Latin for DE ...
-        {"\x85\xB7", 100, "ENRU", 1, 1},               // ... but no letter for ENRU
+        {"\x84\x84", 100, "DE", 2, 2},    // 866 comes first
+        {"\x85\xB7", 100, "DE", -1, 0},   // 0xB7 is Latin for DE ...
+        {"\x85\xB7", 100, "ENRU", 1, 1},  // ... but no letter for ENRU
         {"\x85\xB7", 100, nullptr, 1, 1},
         {"ab-c\xA0.\xA1'\xA2", 100, "ENRU", -1, 0},
         {"", 100, "ENRU", -1, -1},
@@ -717,18 +760,38 @@ TEST(CodePageDictionary, SpecialLettersFollowTheirWord) {
     } cases[] = {
         // "DEEN": only "EN" counts, so no letter is special; 0x84 is Russian.
         {"\x84", "DEEN", "\xC4"},
-        {"M\x84" "d", "DEEN", "M\xC4" "d"},
+        {"M\x84"
+         "d",
+         "DEEN",
+         "M\xC4"
+         "d"},
         // German: an umlaut after Latin letters is Latin ...
-        {"M\x84" "dchen", "ENDE", "M\xE4" "dchen"},
+        {"M\x84"
+         "dchen",
+         "ENDE",
+         "M\xE4"
+         "dchen"},
         // ... after Russian letters Russian, and a tie decided by the next byte.
         {"\xA0\x84", "DE", "\xE0\xC4"},
-        {"\x84" "a", "DE", "\xE4" "a"},
+        {"\x84"
+         "a",
+         "DE",
+         "\xE4"
+         "a"},
         {"\x84\xA0", "DE", "\xC4\xE0"},
         {"\x84", "DE", "\xC4"},
         {"\x84 ", "DE", "\xC4 "},
         // A blank starts a new word; '-' does not.
-        {"ab \x84" "a", "DE", "ab \xE4" "a"},
-        {"\xA0\xA0 \x84" "a", "DE", "\xE0\xE0 \xE4" "a"},
+        {"ab \x84"
+         "a",
+         "DE",
+         "ab \xE4"
+         "a"},
+        {"\xA0\xA0 \x84"
+         "a",
+         "DE",
+         "\xE0\xE0 \xE4"
+         "a"},
         {"\xA0-\x84", "DE", "\xE0-\xC4"},
         {"a1\x84", "DE", "a1\xE4"},
         // Russian yo with "RU" as the part after the first two letters.
@@ -753,10 +816,20 @@ TEST(CodePageDictionary, AnsiLinesBackToOem) {
         const char* language;
         const char* oem;
     } cases[] = {
-        {"M\xE4" "dchen \xE4\xE4", "ENDE", "M\x84" "dchen \xA4\xA4"},
+        {"M\xE4"
+         "dchen \xE4\xE4",
+         "ENDE",
+         "M\x84"
+         "dchen \xA4\xA4"},
         {"\xE0\xE4", "DE", "\xA0\xA4"},
-        {"\xE4" "a", "DE", "\x84" "a"},
-        {"\x93" "ab\x94", "DE", "\"ab\""},
+        {"\xE4"
+         "a",
+         "DE",
+         "\x84"
+         "a"},
+        {"\x93"
+         "ab\x94",
+         "DE", "\"ab\""},
         {"\xE4", "DEEN", "\xA4"},
         {"ab\xB8", "DERU", "ab\xF1"},
         {"x\x96\xE4", "DE", "x-\x84"},

@@ -26,7 +26,10 @@ TEST(AccentCompare, FoldingCompares) {
         {"u-umlaut folds to u", "f\x81r", "fur", "DE", 0},
         {"Russian: byte difference", "f\x81r", "fur", "RU", 0x81 - 'u'},
         {"English: no folding", "f\x81r", "fur", "EN", 0x81 - 'u'},
-        {"sharp s folds to s", "Stra\xE1" "e", "strase", "DE", 0},
+        {"sharp s folds to s",
+         "Stra\xE1"
+         "e",
+         "strase", "DE", 0},
         {"capital umlaut folds", "\x99l", "ol", "DE", 0},
         {"shorter first", "ab", "abc", "DE", -'c'},
         {"non-letter stops the walk", "a-b", "a b", "DE", '-' - ' '},
@@ -40,8 +43,16 @@ TEST(AccentCompare, FoldingCompares) {
 
 TEST(AccentCompare, CaseFoldingCompares) {
     const CompareCase cases[] = {
-        {"STRASSE after strasse", "STRASSE", "stra\xE1" "e", "DE", 'S' - 'E'},
-        {"case ignored", "\x8E" "PFEL", "\x84" "pfel", "DE", 0},
+        {"STRASSE after strasse", "STRASSE",
+         "stra\xE1"
+         "e",
+         "DE", 'S' - 'E'},
+        {"case ignored",
+         "\x8E"
+         "PFEL",
+         "\x84"
+         "pfel",
+         "DE", 0},
         {"B and b equal", "B\x84r", "bar", "DE", 0},
         {"difference of capitals", "abc", "ABD", "DE", 'C' - 'D'},
         {"Russian uses the 866 compare", "\x80\xA1", "\xA0\x81", "RU", 0},
@@ -63,7 +74,10 @@ TEST(AccentCompare, BoundedFoldingCompares) {
         {"beyond the length", "h\x84user", "hausen", 6, "DE", 'r' - 'n', 'R' - 'N'},
         {"length 0", "x", "y", 0, "DE", 0, 0},
         {"NUL of the first string ends", "ab", "abc", 5, "DE", -'c', -'C'},
-        {"all bytes fold, letters or not", "\x9A" "ber", "uber", 4, "DE", 0, 0},
+        {"all bytes fold, letters or not",
+         "\x9A"
+         "ber",
+         "uber", 4, "DE", 0, 0},
         {"case", "Kern", "kern", 4, "DE", 'K' - 'k', 0},
         {"Russian: plain bytes", "\xA0\xA1", "\xA0\xA2", 2, "RU", -1, -1},
         {"Russian no case", "\x80\xA1", "\xA0\x81", 2, "RU", 0x80 - 0xA0, 0},
@@ -85,7 +99,10 @@ TEST(AccentCompare, OemCaseInsensitiveCompares) {
         const char* b;
         int icmp;
     } cases[] = {
-        {"\x84rger", "\x8E" "RGER", 0},
+        {"\x84rger",
+         "\x8E"
+         "RGER",
+         0},
         {"abc", "ABD", 'C' - 'D'},
         {"a.b", "A,B", '.' - ','},
         {"\x81", "\x9A", 0},
@@ -106,7 +123,7 @@ TEST(AccentCompare, RussianCaseInsensitiveCompares) {
         {"\xAC\xA8\xE0", "\x8C\x88\x90", 0},    // mir / MIR
         {"\xF1\xA6", "\xF0\x86", 0},            // yo folds to Yo
         {"\xA0\xA1", "\x80\x82", 0x81 - 0x82},  // compared as capitals
-        {"ab", "AB", 'a' - 'A'},                 // ASCII letters are not Russian
+        {"ab", "AB", 'a' - 'A'},                // ASCII letters are not Russian
     };
     for (const auto& c : cases) EXPECT_EQ(strruoemicmp(c.a, c.b), c.icmp) << c.a;
     EXPECT_EQ(strruoemnicmp("\xA0\xA1x", "\x80\x81y", 2), 0);
@@ -189,9 +206,9 @@ TEST(LanguageCodes, TableAndTests) {
         int16_t ru, en, de;
         const char* canonical;
     } cases[] = {
-        {"RU", 1, 0, 0, "RU"},     {"ruen", 1, 0, 0, "RU"}, {"enru", 0, 1, 0, "EN"},
-        {"En", 0, 1, 0, "EN"},     {"DEEN", 0, 0, 1, "DE"}, {"R", 0, 0, 0, nullptr},
-        {"", 0, 0, 0, nullptr},    {"FR", 0, 0, 0, nullptr}, {"xRU", 0, 0, 0, nullptr},
+        {"RU", 1, 0, 0, "RU"},  {"ruen", 1, 0, 0, "RU"},  {"enru", 0, 1, 0, "EN"},
+        {"En", 0, 1, 0, "EN"},  {"DEEN", 0, 0, 1, "DE"},  {"R", 0, 0, 0, nullptr},
+        {"", 0, 0, 0, nullptr}, {"FR", 0, 0, 0, nullptr}, {"xRU", 0, 0, 0, nullptr},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fw_locl_is_ru_language(c.code), c.ru) << c.code;
@@ -215,7 +232,7 @@ TEST(LanguageCodes, InvertLanguages) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"ENRU", "RUEN"}, {"DEEN", "ENDE"}, {"EN", "EN"}, {"E", "E"},
+        {"ENRU", "RUEN"}, {"DEEN", "ENDE"}, {"EN", "EN"},      {"E", "E"},
         {"", ""},         {"ENR", "REN"},   {"ENRUX", "RUEN"},
     };
     for (const auto& c : cases) {

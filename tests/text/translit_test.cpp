@@ -36,32 +36,31 @@ TEST(TranslitTables, SizesAndSpotRows) {
         const char* table;
         size_t size;
     } cases[] = {
-        {translit_en_vowels, 12},       {translit_ru_vowels, 12},
-        {translit_letter_map, 26},      {translit_ru_keyboard, 66},
-        {translit_lat_keyboard, 66},    {translit_cyr_look_alikes, 24},
-        {translit_lat_look_alikes, 24}, {translit_roman_source, 59},
-        {translit_roman_target, 59},
+        {translit_en_vowels, 12},       {translit_ru_vowels, 12},    {translit_letter_map, 26},
+        {translit_ru_keyboard, 66},     {translit_lat_keyboard, 66}, {translit_cyr_look_alikes, 24},
+        {translit_lat_look_alikes, 24}, {translit_roman_source, 59}, {translit_roman_target, 59},
     };
     for (const auto& c : cases) EXPECT_EQ(std::strlen(c.table), c.size) << c.table;
 
     EXPECT_STREQ(translit_en_vowels, "aeiouyAEIOUY");
-    EXPECT_EQ(static_cast<unsigned char>(translit_ru_vowels[5]), 0xEB);    // y -> yery
-    EXPECT_EQ(static_cast<unsigned char>(translit_letter_map[1]), 0xA1);   // b -> be
-    EXPECT_EQ(translit_letter_map[0], 'A');                                // a has a rule
-    EXPECT_EQ(static_cast<unsigned char>(translit_letter_map[25]), 0xA7);  // z -> ze
-    EXPECT_EQ(static_cast<unsigned char>(translit_ru_keyboard[32]), 0xF1); // yo on the grave key
+    EXPECT_EQ(static_cast<unsigned char>(translit_ru_vowels[5]), 0xEB);     // y -> yery
+    EXPECT_EQ(static_cast<unsigned char>(translit_letter_map[1]), 0xA1);    // b -> be
+    EXPECT_EQ(translit_letter_map[0], 'A');                                 // a has a rule
+    EXPECT_EQ(static_cast<unsigned char>(translit_letter_map[25]), 0xA7);   // z -> ze
+    EXPECT_EQ(static_cast<unsigned char>(translit_ru_keyboard[32]), 0xF1);  // yo on the grave key
     EXPECT_EQ(translit_lat_keyboard[32], '`');
     EXPECT_EQ(static_cast<unsigned char>(translit_ru_keyboard[65]), 0xF0);
     EXPECT_EQ(translit_lat_keyboard[65], '~');
     EXPECT_EQ(translit_lat_keyboard[55], '"');
-    EXPECT_EQ(translit_lat_look_alikes[18], 'H');                         // capital EN
+    EXPECT_EQ(translit_lat_look_alikes[18], 'H');  // capital EN
     EXPECT_EQ(static_cast<unsigned char>(translit_cyr_look_alikes[18]), 0x8D);
     EXPECT_EQ(translit_roman_source[39], '@');
     EXPECT_EQ(translit_roman_target[39], 'a');
     EXPECT_EQ(translit_roman_source[58], '\n');
     // Every Russian letter of the keyboard is a distinct key.
     for (int i = 0; i < 66; ++i)
-        EXPECT_EQ(std::strchr(translit_ru_keyboard, translit_ru_keyboard[i]) - translit_ru_keyboard, i);
+        EXPECT_EQ(std::strchr(translit_ru_keyboard, translit_ru_keyboard[i]) - translit_ru_keyboard,
+                  i);
 }
 
 TEST(Transcription, Words) {
@@ -71,33 +70,37 @@ TEST(Transcription, Words) {
     } cases[] = {
         {"bomb", "\xA1\xAE\xAC\xA1"},
         {"cat", "\xAA\xA0\xE2"},
-        {"city", "\xE1\xA0\xA9\xE2\xA8"},        // i before consonant + y reads ai
-        {"make", "\xAC\xA5\xA9\xAA"},            // silent final e
+        {"city", "\xE1\xA0\xA9\xE2\xA8"},  // i before consonant + y reads ai
+        {"make", "\xAC\xA5\xA9\xAA"},      // silent final e
         {"the", ""},
         {"with", "\xE3\xA8\xE2"},
-        {"b-2", "\xA1-2"},                       // non-letters pass
+        {"b-2", "\xA1-2"},  // non-letters pass
         {"chin", "\xE7\xA8\xAD"},
         {"phone", "\xE4\xAE\xE3\xAD"},
         {"knife", "\xAD\xA0\xA9\xE4"},
         {"wheel", "\xE3\xA8\xAB"},
-        {"year", "\xA9\xA5\xA0\xE0"},            // y before a vowel
+        {"year", "\xA9\xA5\xA0\xE0"},  // y before a vowel
         {"talk", "\xE2\xAE\xAA\xAA"},
         {"book", "\xA1\xE3\xAA"},
         {"door", "\xA4\xE3\xA0\xE0"},
-        {"boat", "\xA1" "o\xE3\xE2"},
-        {"thought", "\xE2" "o\xE3\xE5\xE2"},
+        {"boat",
+         "\xA1"
+         "o\xE3\xE2"},
+        {"thought",
+         "\xE2"
+         "o\xE3\xE5\xE2"},
         {"judge", "ge\xE3ge"},
         {"these", "\xE2\xA8\xE1"},
         {"other", "\xAE\xA7\xA5\xE0"},
         {"vision", "\xA2\xA8j\xAD"},
-        {"tension", "\xE2\xA5\xADh\xAD"},        // s after a consonant: h
+        {"tension", "\xE2\xA5\xADh\xAD"},  // s after a consonant: h
         {"mission", "\xAC\xA8sion"},
         {"nation", "\xAD\xA0ion"},
         {"precious", "\xAF\xE0\xA5\xE1\xA8\xA0\xE3\xE1"},  // c before i reads s first
         {"box", "\xA1\xAEks"},
         {"quick", "\xAA\xE3\xA8\xAA"},
         {"eat", "\xA8\xE2"},
-        {"europe", "E\xEE\xE0\xAE\xE3\xAF"},     // eu at the start keeps the capital E
+        {"europe", "E\xEE\xE0\xAE\xE3\xAF"},  // eu at the start keeps the capital E
         {"fire", "\xE4\xA0\xA9\xE0"},
         {"goes", "\xA3\xAE\xE3\xE1"},
         {"tables", "\xE2\xA5\xA9\xA1\xAB\xA7"},  // ble, and final es
@@ -135,18 +138,10 @@ TEST(Transcription, LetterGroups) {
         const char* text;
         int16_t consumed;
     } cases[] = {
-        {"the", 0, "", 3},
-        {"nation", 2, "ion", 4},
-        {"precious", 3, "\xE1", 1},
-        {"anxious", 2, "ious", 5},
-        {"question", 3, "tion", 5},
-        {"ruin", 0, "\xE0u", 3},
-        {"watch", 2, "c", 3},
-        {"ought", 0, "o", 1},
-        {"out", 0, "\xA0\xE3", 2},
-        {"our", 0, "\xA0\xA0", 2},
-        {"Ab", 0, "\xA0", 1},
-        {"7", 0, "7", 1},
+        {"the", 0, "", 3},         {"nation", 2, "ion", 4},    {"precious", 3, "\xE1", 1},
+        {"anxious", 2, "ious", 5}, {"question", 3, "tion", 5}, {"ruin", 0, "\xE0u", 3},
+        {"watch", 2, "c", 3},      {"ought", 0, "o", 1},       {"out", 0, "\xA0\xE3", 2},
+        {"our", 0, "\xA0\xA0", 2}, {"Ab", 0, "\xA0", 1},       {"7", 0, "7", 1},
         {"y", 0, "\xA8", 1},
     };
     for (const auto& c : cases) {
@@ -293,9 +288,9 @@ TEST(Vowels, EnglishAndRussian) {
         unsigned ch;
         int16_t want;
     } cases[] = {
-        {isvowel, 'a', 1},   {isvowel, 'y', 6},    {isvowel, 'Y', 12},  {isvowel, 'b', 0},
-        {isvowel, 0, 13},    {isvowel, 0xA0, 0},   {isrvowel, 0xEB, 1}, {isrvowel, 0x9B, 1},
-        {isrvowel, 0xED, 0}, {isrvowel, 0xA0, 1},  {isrvowel, 0xE3, 1}, {isrvowel, 'a', 0},
+        {isvowel, 'a', 1},   {isvowel, 'y', 6},   {isvowel, 'Y', 12},  {isvowel, 'b', 0},
+        {isvowel, 0, 13},    {isvowel, 0xA0, 0},  {isrvowel, 0xEB, 1}, {isrvowel, 0x9B, 1},
+        {isrvowel, 0xED, 0}, {isrvowel, 0xA0, 1}, {isrvowel, 0xE3, 1}, {isrvowel, 'a', 0},
         {isrvowel, 0, 1},    {isrvowel, 0xEF, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.f(c.ch), c.want) << c.ch;

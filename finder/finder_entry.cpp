@@ -1,0 +1,278 @@
+// Reading a dictionary entry into a word: accent variants, class code,
+// source form and lemma, the base grammar reader, prefixes, unknown words.
+#include <cstdlib>
+#include <cstring>
+
+#include "app/engine.h"
+#include "dict/dicfile.h"
+#include "dict/dicsys.h"
+#include "finder/finder.h"
+#include "text/codepage.h"
+#include "text/listfile.h"
+#include "words/attrib.h"
+
+namespace {
+
+char* skip_blanks(char* p) {
+    while (*p == ' ' || *p == '\t') ++p;
+    return p;
+}
+
+void trim_end(char* s) {
+    size_t n = std::strlen(s);
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
+}
+
+}  // namespace
+
+char* CFinder::GetSource(char* rest, char** headword, int16_t keep) {
+    char* first = std::strchr(rest, '\\');
+    if (first == nullptr) return nullptr;
+    if (!keep) *first = 0;
+    if (first[1] == '\\') {
+        *headword = first + 2;
+        return nullptr;
+    }
+    char* src = first + 1;
+    *headword = src;
+    char* end = std::strchr(src, '\\');
+    const size_t n = end ? static_cast<size_t>(end - src) : std::strlen(src);
+    // The source is handed back in the finder's own buffer, so that the
+    // entry keeps its backslash whether or not `keep` is set.
+    const size_t cut = n < sizeof source_buf_ ? n : sizeof source_buf_ - 1;
+    std::memcpy(source_buf_, src, cut);
+    source_buf_[cut] = 0;
+    trim_end(source_buf_);
+    if (end != nullptr && end[1] == '\\') *headword = end + 2;
+    return source_buf_;
+}
+
+int CFinder::ReadEntry(in_word* w, char* entry, unsigned char morph_class, int* defer_memory,
+                       int* allow_comb) {
+    entry_headword_ = entry;
+    entry_source_ = nullptr;
+    entry_left_nothing_ = 1;
+    char* star = morph_class ? std::strrchr(entry, '*') : std::strchr(entry, '*');
+    if (star == nullptr) return 0;
+    *star = 0;
+    char* rest = star + 1;
+    trim_end(rest);
+    if (*rest == 0) return 0;
+
+    // Accent variants: "without|^with".
+    if (char* v = std::strstr(rest, "|^")) {
+        if (accent == 0) {
+            *v = 0;
+        } else {
+            rest = v + 2;
+        }
+    } else if (accent) {
+        w->role = '^';
+    }
+    const unsigned char cls = static_cast<unsigned char>(rest[0]);
+    w->cat0 = w->cat_en = cls;
+    if (morph_class == 0 || cls == '#') w->cat = cls;
+    if (cls == ':' || rest[1] == ':') {
+        if (*defer_memory == ':') {
+            *allow_comb = 0;
+        } else {
+            *defer_memory = ':';
+        }
+        return 1;
+    }
+    char* after = rest + 1;
+    entry_source_ = GetSource(after, &entry_headword_, 0);
+    char* end;
+    if (morph_class) {
+        w->tranbuf[0] = 0;
+        w->tran = w->tranbuf;
+        w->cat = MorphCorr(w->cat0, morph_class, w, entry);
+        end = GetGram(after, w, w->cat, 0);
+        if (w->cat == 'Z' && from_split_) w->cat = 'N';
+    } else {
+        end = GetGram(after, w, w->cat0, 0);
+    }
+    entry_left_nothing_ = end == nullptr || *skip_blanks(end) == 0;
+    *defer_memory = w->cat;
+    return 0;
+}
+
+in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
+    std::free(w->lemma);
+    w->lemma = nullptr;
+    if (entry_source_ == nullptr) {
+        char text[kWordTextSize];
+        finder_copy(text, entry_headword_ ? entry_headword_ : "", sizeof text);
+        if (char* bs = std::strchr(text, '\\')) *bs = 0;
+        trim_end(text);
+        w->lemma = strdup(text);
+        return nullptr;
+    }
+    char source[kWordTextSize];
+    finder_copy(source, entry_source_, sizeof source);
+    ConvertAccent(source, key2);
+    if (std::strcmp(key2, key) == 0) {
+        w->lemma = strdup(source);
+        return nullptr;
+    }
+    const int left_nothing = entry_left_nothing_;
+    char* line = dic_find(dic_system, dic_queue, key2, 0);
+    if (line == nullptr) {
+        w->lemma = strdup(source);
+        SetCursor(own_dic);
+        return nullptr;
+    }
+    finder_copy(results[1], line, kFinderResultSize);
+    char* star = std::strchr(results[1], '*');
+    if (star != nullptr && star[1] != 0) {
+        char* rest = star + 1;
+        trim_end(rest);
+        if (left_nothing) w->cat0 = static_cast<unsigned char>(rest[0]);
+        char* head = results[1];
+        *star = 0;
+        const char* own = GetSource(rest + 1, &head, 1);
+        if (own != nullptr) {
+            w->lemma = strdup(own);
+        } else if (head != results[1]) {
+            char text[kWordTextSize];
+            finder_copy(text, head, sizeof text);
+            trim_end(text);
+            w->lemma = strdup(text);
+        } else {
+            w->lemma = strdup(source);
+        }
+        // The backslash part is no translation.
+        if (char* bs = std::strchr(rest + 1, '\\')) *bs = 0;
+        GetGram(rest + 1, w, w->cat, 0);
+    } else {
+        w->lemma = strdup(source);
+    }
+
+    // Combinations that begin with the source form.
+    in_word* after = w->next_word();
+    const size_t kl = std::strlen(key2);
+    if (after != nullptr && after->spacing != '*' && kl + 1 < static_cast<size_t>(kFinderKeySize)) {
+        key2[kl] = ' ';
+        key2[kl + 1] = 0;
+        ClearCursor();
+        const char* cand = dic_find(dic_system, dic_queue, key2, 1);
+        if (cand != nullptr) {
+            comb_applied_ = false;
+            in_word* r = FindWordComb(cand, key2, static_cast<int16_t>(kl + 1), results[0], w, prev,
+                                      nullptr, 1);
+            if (comb_applied_) return r;
+        }
+    }
+    SetCursor(own_dic);
+    return nullptr;
+}
+
+char* CFinder::GetGram(char* r, in_word* w, unsigned char c, int16_t no_syntax) {
+    const bool letter_mode = settings != nullptr && settings->mode_letter() != 0;
+    if (*r == '[') {
+        if (!(w->state && w->cat0 == 'Z')) {
+            r = re_get_wgram(2, r, w, c);
+        } else if (char* close = std::strchr(r, ']')) {
+            r = close + 1;
+        }
+        r = skip_blanks(r);
+        if (w->tranbuf[0] == 0 && !letter_mode) finder_copy(w->tranbuf, r, sizeof w->tranbuf);
+    } else if (w->state == 0 && c >= 'a' && c <= 'z') {
+        re_set_rgram(w, c);
+    }
+    r = skip_blanks(r);
+    if (!letter_mode) {
+        if (*r == '=') {
+            if (w->mark != 'w') XLiterate(r, w->tranbuf, w->text);
+            if (r[1] != 0 || (settings && settings->opt_L())) w->state = 3;
+            w->mark = '=';
+        } else {
+            w->state = 3;
+            if (w->cat == '#' && w->mark != 'w') w->mark = '=';
+            if (w->tranbuf[0] == 0) {
+                finder_copy(w->tranbuf, r, sizeof w->tranbuf);
+            } else {
+                // A further meaning after a ';' that ends the translation.
+                const char* p = w->tranbuf + 1;
+                if (w->tranbuf[0] == 'W') {
+                    p = w->tranbuf + std::strlen(w->tranbuf);
+                }
+                while (*p) {
+                    const unsigned char ch = static_cast<unsigned char>(*p);
+                    if (ch == 'W') {
+                        const char* slash = std::strchr(p, '/');
+                        p = slash ? slash + 1 : p + std::strlen(p);
+                        continue;
+                    }
+                    if (ch == '{' || ch == '[') {
+                        const char* close = std::strchr(p, ch == '{' ? '}' : ']');
+                        p = close ? close + 1 : p + std::strlen(p);
+                        continue;
+                    }
+                    if ((ch >= 'A' && ch <= 'Z') || ch == '#' || ch == '\\') break;
+                    ++p;
+                }
+                if (p > w->tranbuf && p[-1] == ';') {
+                    finder_append(w->tranbuf, *r == ';' ? r + 1 : r, sizeof w->tranbuf);
+                }
+            }
+        }
+        w->tran = w->tranbuf;
+    }
+    if (no_syntax == 0) {
+        w->syn[0] = static_cast<char>(w->cat);
+        if ((w->syn[1] == 'W' || w->syn[1] == 'w') && (w->syn[2] == 'W' || w->syn[2] == 'w') &&
+            w->syn[3] == 0) {
+            w->syn[2] = 0;
+            get_tran_wcr(engine, w);
+        }
+    }
+    if (w->cat == 'v' && w->cat0 == 'U') w->cat = 'U';
+    return r;
+}
+
+void CFinder::XLiterate(const char* t, char* out, const char*) {
+    if (t != nullptr && t[0] == '=') finder_copy(out, t + 1, kTranBufSize);
+}
+
+char* CFinder::PrefAnalys(char* k, in_word* w) {
+    CListFile* list = engine ? engine->list_file : nullptr;
+    if (list == nullptr) return nullptr;
+    tagLIST_ITEM* item = fw_comm_find_word_in_list(list->GetList(), k, 0);
+    if (item == nullptr || item->key == nullptr) return nullptr;
+    int p = static_cast<int>(std::strlen(item->key));
+    if (p == 0) return nullptr;
+    if (p >= w->len) {
+        finder_copy(w->tranbuf, item->value ? item->value : "", sizeof w->tranbuf);
+        w->tran = w->tranbuf;
+        w->cat = 'D';
+        w->state = 2;
+        return nullptr;
+    }
+    if (k[p] != '-' && std::strchr(k + p, '-') != nullptr) return nullptr;
+    if (item->value) finder_append(w->pretext, item->value, sizeof w->pretext);
+    if (k[p] == '-') {
+        ++p;
+        finder_append(w->pretext, "-", sizeof w->pretext);
+    } else {
+        PrefAnalysCorr(item->key, w);
+    }
+    char head[kWordTextSize];
+    finder_copy(head, w->text, static_cast<size_t>(p) + 1 < sizeof head ? static_cast<size_t>(p) + 1 : sizeof head);
+    finder_append(w->prefix, head, sizeof w->prefix);
+    w->len = static_cast<int16_t>(w->len - p);
+    std::memmove(w->text, w->text + p, std::strlen(w->text + p) + 1);
+    std::memmove(k, k + p, std::strlen(k + p) + 1);
+    w->state = 1;
+    return item->key;
+}
+
+void CFinder::DefUnknownWord(in_word* w) {
+    const unsigned char* t = reinterpret_cast<const unsigned char*>(w->text);
+    const size_t n = std::strlen(w->text);
+    if (n >= 2 && n <= 4 && t[0] == t[1]) w->cat = '#';
+    if (n >= 2 && isoemupper(t[0]) && isoemlower(t[1])) w->cat = 0x89;
+    w->cat0 = w->cat_en = 0x89;
+    w->person = 3;
+    w->gender = 1;
+}

@@ -1,0 +1,147 @@
+// The line handler: control lines (no-translate blocks, one sentence per
+// line, option lines), the lines of a no-translate block, and the
+// gathering of every other line into the paragraph, which ends before an
+// empty line, a bullet line, a full item array or a line much longer than
+// the one before.
+#include <cstring>
+
+#include "app/engine.h"
+#include "text/strlex.h"
+#include "text/translit.h"
+#include "words/in_word.h"
+
+namespace {
+
+bool line_end(char c) { return c == '\r' || c == '\n'; }
+
+bool starts_with_marker(const char* line, const char* marker) {
+    return marker[0] && marker[1] && line[0] == marker[0] && line[1] == marker[1];
+}
+
+}  // namespace
+
+short CEngine::HandleLine(char* line, short length, short mode) {
+    if (!line || !line_items) return 0;
+    const char* open = settings_block.no_translate_open();
+    const char* close = settings_block.no_translate_close();
+
+    if (starts_with_marker(line, open)) {
+        const char* r = line + 2;
+        if (line_end(r[0]) || (r[0] == '=' && line_end(r[1]))) {
+            if (r[0] == '=') block_transliterate = 1;
+            no_translate_block = 1;
+            no_translate_span = 1;
+            return 0;
+        }
+    }
+    if (starts_with_marker(line, close) && line_end(line[2])) {
+        block_transliterate = span_transliterate = no_translate_block = no_translate_span = 0;
+        return 0;
+    }
+    if (starts_with_marker(line, open)) {
+        const char* r = line + 2;
+        if (r[0] == '\\' && (r[1] == 'n' || r[1] == 'N') && line_end(r[2])) {
+            SetLineIsSentence(1);
+            return 0;
+        }
+        if (r[0] == '\\' && r[1] == '.' && line_end(r[2])) {
+            SetLineIsSentence(0);
+            return 0;
+        }
+        if (r[0] == '/' || r[0] == '-') {
+            ProcessOptionLine(line + 2);
+            return 0;
+        }
+    }
+    if (no_translate_block) {
+        if (block_transliterate && output_text) {
+            xliterate(output_text, line, 1, kLineBufferSize);
+            WriteSourceText(output_text);
+        } else {
+            WriteSourceText(line);
+        }
+        return 2;
+    }
+
+    int max_lines = GetMaxLines();
+    if (max_lines > kMaxLinesLimit) max_lines = kMaxLinesLimit;
+    short result = 0;
+    const short r = MeasureLine(length, line);
+    bool ends = r != 0 || line_count >= max_lines || settings_block.line_is_sentence();
+    if (!ends && !continues_line && line_count >= 1) {
+        const LineItem& last = line_items[line_count - 1];
+        if (length > 2 * last.length) ends = true;
+        else if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW()) ends = true;
+    }
+    if (ends) {
+        if (line_count) {
+            sentence_lines = line_count;
+            result = TranslateLines(mode, line_count, '\n');
+            WriteSentence(mode, 0, "\n", line_count);
+            LineItem& last = line_items[line_count - 1];
+            if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW() && line_count < kMaxLinesLimit + 1)
+                last.token_count = line_items[line_count].token_count;
+            if (r != -1) {
+                line_items[0].indent = line_items[line_count].indent;
+                line_items[0].text_start = line_items[line_count].text_start;
+            }
+            line_count = 0;
+            continues_line = 0;
+        }
+        if (r == -1) {
+            WriteSourceText(line);
+            return result ? result : 2;
+        }
+        if (settings_block.line_is_sentence()) {
+            line_count = 1;
+            size_t n = std::strlen(line);
+            if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.') {
+                std::strcpy(end_string, ".");
+                line[n - 2] = '\0';
+                length = static_cast<short>(n - 2);
+            } else {
+                std::strcpy(end_string, "\n");
+            }
+            std::strncpy(line_items[0].text, line, kLineLengthLimit - 1);
+            line_items[0].text[kLineLengthLimit - 1] = '\0';
+            line_items[0].length = length;
+            sentence_lines = 1;
+            result = TranslateLines(mode, 1, '\n');
+            WriteSentence(mode, 1, end_string, 1);
+            if (end_string[0] == '.' && end_string[1] == '\0') WriteSourceText("\n");
+            line_count = 0;
+            return result;
+        }
+    }
+
+    LineItem& item = line_items[line_count];
+    std::strncpy(item.text, line, kLineLengthLimit - 1);
+    item.text[kLineLengthLimit - 1] = '\0';
+    item.length = length;
+    return SplitSentences(line, mode, result);
+}
+
+short CEngine::MeasureLine(short length, char* line) {
+    if (line[0] == '\n' || line[0] == '\r') return -1;
+    LineItem& item = line_items[line_count];
+    const char* first = lexer ? lexer->First(line) : nullptr;
+    if (!first) {
+        item.indent = 0;
+        item.text_start = 0;
+        return -1;
+    }
+    item.indent = static_cast<short>(lexer->LastBegin() - line);
+    item.text_start = item.indent;
+    marker_seen = 0;
+    if (length > 80) return 0;
+    const short w = TokeniseSentence(line, scratch_queue, '=');
+    item.token_count = scratch_queue[1] ? scratch_queue[1]->num : 0;
+    if (w == 0 && marker_seen == 0) {
+        clrque(scratch_queue);
+        return -1;
+    }
+    short result = 0;
+    if (ModeLetter() != 'S' && ModeLetter() != 'M') result = ParseBullets(scratch_queue, &item.text_start);
+    clrque(scratch_queue);
+    return result;
+}

@@ -1,0 +1,310 @@
+// The output text of a sentence, assembled from the sentence word queue
+// after generation: delimiters as the tokeniser recorded them, each word's
+// translation with its source word's capitals, alternatives between the
+// alternative brackets, untranslated words in their source form.  And the
+// layout-keeping output, which spreads that text over the source lines.
+#include <cstring>
+
+#include "app/engine.h"
+#include "text/codepage.h"
+#include "words/in_word.h"
+
+namespace {
+
+// Appends to a buffer of kLineBufferSize bytes, cutting at its end.
+class Out {
+public:
+    explicit Out(char* b) : b_(b), n_(std::strlen(b)) {}
+    void put(const char* t) {
+        while (t && *t && n_ + 1 < static_cast<size_t>(kLineBufferSize)) b_[n_++] = *t++;
+        b_[n_] = '\0';
+    }
+    void put(char c) {
+        if (n_ + 1 < static_cast<size_t>(kLineBufferSize)) b_[n_++] = c;
+        b_[n_] = '\0';
+    }
+
+private:
+    char* b_;
+    size_t n_;
+};
+
+bool upper(char c) { return isoemupper(static_cast<unsigned char>(c)) != 0; }
+void up_first(char* t) {
+    if (t && *t) *t = static_cast<char>(tooemupper(static_cast<unsigned char>(*t)));
+}
+void up_all(char* t) {
+    for (; t && *t; ++t) *t = static_cast<char>(tooemupper(static_cast<unsigned char>(*t)));
+}
+int count_caps(const char* t) {
+    int n = 0;
+    for (; t && *t; ++t)
+        if (upper(*t)) ++n;
+    return n;
+}
+bool is_w_mark(unsigned char m) { return m == 'w' || m == 'W'; }
+
+// The form of a 'W' alternative: capitals become blanks up to the first
+// '#' or '{', which gives a blank and is followed by its group.
+void rewrite_w(const char* t, char* out, size_t size) {
+    size_t n = 0;
+    auto put = [&](char c) {
+        if (n + 1 < size) out[n++] = c;
+    };
+    ++t;  // the 'W'
+    while (*t && *t != '#' && *t != '{') {
+        put(*t >= 'A' && *t <= 'Z' ? ' ' : *t);
+        ++t;
+    }
+    if (*t) {
+        const char close = *t == '#' ? '#' : '}';
+        put(' ');
+        ++t;
+        while (*t && *t != close) put(*t++);
+    }
+    out[n] = '\0';
+    if (out[0] == ' ') std::memmove(out, out + 1, n);
+}
+
+}  // namespace
+
+short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
+    sentence_flagged = 0;
+    if (!queue || !queue[0]) return 0;
+    Out o(out);
+    in_word* first = as_word(queue[0]);
+    in_word* prev = first;
+    const int firstcaps = first->caps();
+    bool first_word = true;
+    int counter = 0;
+    const char* direction = settings_block.direction();
+
+    for (in_word* w = first; w; prev = w, w = w->next_word()) {
+        if (w->glue_pre[0]) {
+            o.put(w->glue_pre);
+            w->glue_pre[0] = '\0';
+        }
+        if (w->kind == 'D') {
+            // The delimiter's own character: the parser may have changed its
+            // class (a comma that marks a clause becomes ';').
+            const char ch = w->text[0] ? w->text[0] : static_cast<char>(w->cat);
+            const unsigned char sp = w->spacing;
+            if (sp == ' ') {
+                o.put(' ');
+                o.put(ch);
+            } else if (sp != '*' && sp != '^' && sp != '|') {
+                if (ch) o.put(ch);
+            }
+            in_word* next = w->next_word();
+            if (w->mark && next && next->kind == 'W') next->spacing = ' ';
+        } else {
+            char* tran = w->tran ? w->tran : w->tranbuf;
+            const bool has_text = tran[0] || w->pretext[0];
+            if (w->cat != '?' && has_text) {
+                const bool same_mark = w->mark == '=' || w->mark == '%';
+                auto own_caps = [&](const char* src) {
+                    // marks '=' and '%': no capitals of their own unless the
+                    // source is capitalised and the translation is not
+                    if (same_mark && (!upper(w->text[0]) || upper(tran[0]))) return 0;
+                    return count_caps(src);
+                };
+                if (is_w_mark(w->mark) && is_w_mark(prev->mark)) {
+                    const char* pt = prev->tran ? prev->tran : prev->tranbuf;
+                    if (upper(pt[0]) || upper(w->text[0])) up_first(tran);
+                    if (counter > 1) up_all(tran);
+                } else if (first_word && firstcaps) {
+                    first_word = false;
+                    if (w->pretext[0]) {
+                        const int pc = count_caps(w->prefix);
+                        counter = firstcaps > pc ? firstcaps : pc;
+                        if (counter > 1) up_all(w->pretext);
+                        else up_first(w->pretext);
+                    }
+                    if (same_mark && (!upper(w->text[0]) || upper(tran[0]))) {
+                        counter = 0;
+                    } else {
+                        const int tc = count_caps(w->text);
+                        counter = firstcaps > tc ? firstcaps : tc;
+                    }
+                    if (counter > 1) {
+                        up_all(tran);
+                    } else {
+                        char* q = tran;
+                        if (*q == ',') ++q;
+                        if (*q == ' ') ++q;
+                        up_first(q);
+                    }
+                } else {
+                    if (w->pretext[0]) {
+                        counter = own_caps(w->prefix);
+                        if (upper(w->prefix[0])) up_first(w->pretext);
+                        if (counter > 1 && w->pretext[0]) up_all(w->pretext + 1);
+                    }
+                    counter = own_caps(w->text);
+                    if (upper(w->text[0])) up_first(tran);
+                    if (counter > 1 && tran[0]) up_all(tran + 1);
+                }
+            }
+
+            const bool translated = w->state > 1 && !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
+            if (translated) {
+                if (tran[0]) {
+                    if (w->spacing == 0 && tran[0] != ',' && tran[0] != ':') o.put(' ');
+                    o.put(w->pretext);
+                    const char* t = tran;
+                    if (t[0] == ',' && prev->kind == 'D') {
+                        if (prev->cat == ',') t += 1;
+                        else if (prev->spacing == '*' || prev->cat == '(') t += (t[1] ? 2 : 1);
+                    }
+                    o.put(t);
+                    const bool alts_on = (mode == 0 || settings_block.opt_E()) &&
+                                         (settings_block.opt_MM() || settings_block.all_alternatives() ||
+                                          settings_block.no_parse());
+                    if (alts_on && w->alts) {
+                        sentence_flagged = 1;
+                        o.put(settings_block.alt_open());
+                        for (in_word* a = w->alts; a; a = a->alts) {
+                            if (a != w->alts) o.put(';');
+                            char text[kTranBufSize + 1];
+                            const char* at = a->tran ? a->tran : a->tranbuf;
+                            if (at[0] == 'W') {
+                                rewrite_w(at, text, sizeof text);
+                            } else {
+                                std::strncpy(text, at, kTranBufSize);
+                                text[kTranBufSize] = '\0';
+                            }
+                            if (upper(tran[0])) {
+                                if (tran[1] && upper(tran[1])) up_all(text);
+                                else up_first(text);
+                            }
+                            o.put(w->pretext);
+                            o.put(text);
+                        }
+                        o.put(settings_block.alt_close());
+                    }
+                }
+            } else {
+                if (w->cat != 'H' && w->cat != '#' && w->text[0] != '_') {
+                    settings_block.set_unknown_words(settings_block.unknown_words() + 1);
+                    sentence_flagged = 1;
+                }
+                if (w->spacing == 0) o.put(' ');
+                if (w->pretext[0]) {
+                    if (w->cat == '#' && std::strchr(w->pretext, '-')) o.put(w->pretext);
+                    else o.put(w->prefix);
+                }
+                o.put(w->text);
+            }
+        }
+        if (w->glue_post[0]) {
+            o.put(w->glue_post);
+            w->glue_post[0] = '\0';
+        }
+    }
+    return 0;
+}
+
+short CEngine::KeepLayout(char* text, const char* end, short count) {
+    if (!text || !line_items || count < 1) return 0;
+    if (!end) end = "";
+    int max_lines = GetMaxLines();
+    if (max_lines > kMaxLinesLimit) max_lines = kMaxLinesLimit;
+    if (count > max_lines) count = static_cast<short>(max_lines);
+    const int width = settings_block.out_right();
+    // Room in a line text for the line, its LF or end string, and the NUL.
+    const int cap = kLineLengthLimit - 2 - static_cast<int>(std::strlen(end));
+    const char* t = text;
+    int written = 0;
+    int col = 0;
+
+    // Fills dst from `at` with text, counting columns from col; returns the
+    // index after the last character written.
+    auto fill = [&](char* dst, int at, int limit) -> int {
+        const int line_from = at;
+        while (*t && col < width && col < limit && at < cap) {
+            dst[at++] = *t++;
+            ++col;
+        }
+        while (*t && *t != ' ' && col < width && at < cap) {  // finish the word
+            dst[at++] = *t++;
+            ++col;
+        }
+        if (*t && *t != ' ' && at > line_from && dst[at - 1] != ' ') {
+            int b = at - 1;
+            while (b >= line_from && dst[b] != ' ') --b;
+            if (b >= line_from) {  // the word moves on to the next line
+                t -= (at - b - 1);
+                col -= (at - b);
+                at = b;
+            }
+        }
+        dst[at++] = '\n';
+        dst[at] = '\0';
+        return at;
+    };
+
+    if (!*t) {
+        LineItem& item = line_items[0];
+        int at = item.text_start;
+        if (at < 0) at = 0;
+        if (at > cap) at = cap;
+        std::strcpy(item.text + at, end);
+        return 1;
+    }
+
+    char indent[kLineBufferSize] = "";
+    {
+        // The indentation of further lines, taken before the source lines
+        // are overwritten.
+        const LineItem& last = line_items[count - 1];
+        if (continues_line) {
+            std::strncpy(indent, rest_indent ? rest_indent : "", kWorkText512 - 1);
+            indent[kWorkText512 - 1] = '\0';
+        } else {
+            const int most = kWorkText512 - 1;
+            int n = last.indent < 0 ? 0 : (last.indent > most ? most : last.indent);
+            const int have = last.text ? static_cast<int>(std::strlen(last.text)) : 0;
+            if (n > have) n = have;
+            if (n) std::memcpy(indent, last.text, static_cast<size_t>(n));
+            const int pad_to = last.text_start > most ? most : last.text_start;
+            while (n < pad_to) indent[n++] = ' ';
+            indent[n] = '\0';
+        }
+    }
+    const int no_limit = 1 << 30;
+    const int before_last = count > 1 ? line_items[count - 2].length : no_limit;
+
+    int last_end = 0;
+    for (int i = 0; i < count && *t; ++i) {
+        LineItem& item = line_items[i];
+        if (*t == ' ') ++t;
+        int at = item.text_start < 0 ? 0 : item.text_start;
+        if (at > cap) at = cap;
+        col = (i == 0 && continues_line) ? layout_column + at + 1 : at;
+        int limit = no_limit;
+        if (count > 1) limit = (i < count - 1) ? item.length : before_last;
+        last_end = fill(item.text, at, limit);
+        written = i + 1;
+    }
+    while (*t && written < max_lines && line_items[written].text) {
+        LineItem& item = line_items[written];
+        if (*t == ' ') ++t;
+        const int n = static_cast<int>(std::strlen(indent));
+        std::memcpy(item.text, indent, static_cast<size_t>(n));
+        item.text[n] = '\0';
+        if (continues_line) line_items[written - 1].indent = static_cast<short>(n);
+        item.indent = static_cast<short>(n);
+        item.text_start = static_cast<short>(n);
+        col = n;
+        last_end = fill(item.text, n, count > 1 ? before_last : no_limit);
+        ++written;
+    }
+    if (end[0] != '\n' && written > 0) {
+        char* last = line_items[written - 1].text;
+        if (last_end > 0 && last[last_end - 1] == '\n') {
+            std::strcpy(last + last_end - 1, end);
+        }
+    }
+    layout_column = static_cast<short>(col);
+    return static_cast<short>(written);
+}

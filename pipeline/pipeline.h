@@ -1,0 +1,49 @@
+// The engine facade and the pipeline's process-wide pieces.
+//
+// CDeEnEngine joins the three components that work on a sentence: the
+// English generator, the English parser and the German finder.  There is
+// one per process, created and opened by CEngine::OpenKernel and reached
+// through the global de_en_engine (app/engine.h); CEngine::CloseKernel
+// closes and deletes it.  Translate runs the components over the engine's
+// sentence word queue: look-up, second look-up, parse, translation, segment
+// reordering and word forms (parse, reordering and forms not with no_parse).
+//
+// The pipeline's own operations are members of CEngine (app/engine.h):
+// Run and Finish (pipeline/run_loop.cpp), the writers (writers.cpp), line
+// handling (lines.cpp), sentences (sentences.cpp), code modes
+// (codemode.cpp), sentence ends (sentence_end.cpp), the tokeniser
+// (tokeniser.cpp) and the output text (output_text.cpp).
+#pragma once
+
+#include "finder/finder.h"
+#include "gener/gener.h"
+#include "parser/parser.h"
+
+class CDeEnEngine : public CEnGener, public CEnglishParser, public CDeFinder {
+public:
+    CDeEnEngine();
+    ~CDeEnEngine() override;
+
+    // Opens the generator, the parser and the finder part with the engine,
+    // in that order (closing first when open); 1 when all three opened.  A
+    // part opened before a failing one stays open.
+    short OpenEngine(CEngine* engine);
+    // Closes the finder, the parser and the generator part, whatever
+    // `opened` says.
+    void CloseEngine();
+    // One sentence through the components.
+    void Translate(short terminator, short mode);
+
+    in_word* _FindWord(short mode, in_word* word, in_word** previous);
+    in_word* _FindWordw(short mode, in_word* word, in_word** previous);
+    short _ParseBullets(QUE** queue, short* column);
+    short _GetParadigm(short, short, const char*, short, short, char*) { return -1; }
+
+    short opened = 0;
+};
+
+// The sentence-end set is one per process: ".?!:;" and TAB in its sixth
+// place while TAB ends sentences.  Nothing in the run switches TAB on; the
+// option only stores the setting.
+void fw_pipe_set_tab_ends_sentence(short on);
+const char* fw_pipe_sentence_end_set();

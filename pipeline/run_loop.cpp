@@ -1,0 +1,280 @@
+// The run: open the output and the input, write the banner, feed every
+// input line (from the file within its window, or from the console) to the
+// line handler, and finish with what is still gathered, the statistics and
+// the closing of files.
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "app/engine.h"
+#include "app/messages.h"
+#include "app/run_files.h"
+#include "platform/platform.h"
+#include "text/codepage.h"
+#include "text/letters.h"
+#include "text/listfile.h"
+#include "text/util.h"
+
+namespace {
+
+void report_open_error(const char* name) {
+    std::fprintf(stderr, ui_messages_en[kUiErrorOpening], errno, name ? name : "");
+    std::fputc('\n', stderr);
+}
+
+// Turns the last character into the line's LF and drops the blanks before
+// it; returns the new length.
+int end_line(char* line, int n) {
+    if (n < 1) {
+        line[0] = '\n';
+        line[1] = '\0';
+        return 1;
+    }
+    line[n - 1] = '\n';
+    while (n >= 2 && std::isspace(static_cast<unsigned char>(line[n - 2]))) {
+        line[n - 2] = '\n';
+        --n;
+    }
+    line[n] = '\0';
+    return n;
+}
+
+}  // namespace
+
+int CEngine::Run(short /*unused*/, const char* input_name, const char* output_name) {
+    SetRunMode(2);
+    BindSettings();
+    if (GetSaveNewWords()) OpenLogFiles();
+    if (output_to_file && OpenOutputFile(output_name) == -1) return -1;
+    if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
+    ShowBanner(input_name, output_name);
+    int result = 0;
+    if (input_from_file) {
+        if (OpenInputFile(input_name, nullptr) == -1) return -1;
+        result = ReadInputFile(0);
+    } else {
+        ReadConsole();
+    }
+    Finish(input_name, output_name);
+    return result;
+}
+
+short CEngine::OpenOutputFile(const char* name) {
+    output_file = open_run_file(name, settings_block.output_open_mode() == 'N' ? "wt" : "at");
+    if (!output_file) {
+        report_open_error(name);
+        return -1;
+    }
+    return 0;
+}
+
+short CEngine::OpenInputFile(const char* name, const char* /*unused*/) {
+    settings_block.set_input_kind('F');
+    input_file = open_run_file(name, "rb");
+    if (!input_file) {
+        report_open_error(name);
+        return -1;
+    }
+    return 0;
+}
+
+short CEngine::ReadInputFile(short mode) {
+    EngineSettings& s = settings_block;
+    FILE* f = input_file;
+    end_of_input = 0;
+    if (!f || !line_buffer) return 0;
+
+    long position;
+    if (s.input_start() >= 0) {
+        position = s.input_start();
+    } else if (s.start_line() != 0) {
+        std::fseek(f, 0, SEEK_SET);
+        s.set_lines_read(s.start_line());
+        for (int32_t skipped = 0; skipped < s.start_line(); ++skipped) {
+            for (;;) {
+                const int c = std::fgetc(f);
+                if (c == EOF) {
+                    end_of_input = 1;
+                    return 0;
+                }
+                if (c == '\n') break;
+                if (c == '\r') {
+                    const int d = std::fgetc(f);
+                    if (d != '\n' && d != EOF) std::ungetc(d, f);
+                    break;
+                }
+            }
+        }
+        position = std::ftell(f) + s.start_column();
+    } else {
+        position = s.start_column();
+    }
+    input_position = static_cast<int32_t>(position);
+    std::fseek(f, position, SEEK_SET);
+
+    // A physical line longer than the buffer arrives in pieces: each piece
+    // holds at most 2047 characters, to which the line's LF is added.
+    constexpr int kPiece = kLineBufferSize - 2;
+    char* line = line_buffer;
+    for (;;) {
+        int n = 0;
+        int consumed = 0;
+        bool at_end = false;
+        for (;;) {
+            if (n >= kPiece) break;
+            const int c = std::fgetc(f);
+            if (c == EOF) {
+                at_end = true;
+                break;
+            }
+            ++consumed;
+            line[n++] = c == 0 ? ' ' : static_cast<char>(c);
+            if (c == '\r') {
+                const int d = std::fgetc(f);
+                if (d == '\n') ++consumed;
+                else if (d != EOF) std::ungetc(d, f);
+                break;
+            }
+            if (c == '\n') break;
+        }
+        if (at_end) {
+            end_of_input = 1;
+            if (n == 0) return 0;
+            line[n++] = '\r';
+        }
+        line[n++] = '\n';
+        line[n] = '\0';
+        s.set_lines_read(s.lines_read() + 1);
+
+        if (s.start_line() != 0 && s.end_line() != 0 && s.lines_read() > s.end_line()) {
+            if (s.end_column() != 0 && n > s.end_column() + 1) n = s.end_column() + 1;
+            end_of_input = 1;
+        }
+        // The character limit counts the bytes taken from the file.
+        if (s.input_end() != -1 && s.input_end() != 0) {
+            s.set_chars_counted(s.chars_counted() + consumed);
+            if (s.chars_counted() > s.input_end()) {
+                const int keep = n - (s.chars_counted() - s.input_end()) + 1;
+                if (keep < n) n = keep < 1 ? 1 : keep;
+                end_of_input = 1;
+            }
+        }
+        n = end_line(line, n);
+        s.set_chars_read(s.chars_read() + n);
+        ConvertInput(line, line);
+        HandleLine(line, static_cast<short>(n), mode);
+        if (end_of_input) return 0;
+    }
+}
+
+short CEngine::ReadConsole() {
+    EngineSettings& s = settings_block;
+    end_of_input = 0;
+    if (!line_buffer) return 0;
+    int size = s.line_length();
+    if (size > kLineBufferSize || size < 2) size = kLineBufferSize;
+    char* line = line_buffer;
+    while (std::fgets(line, size, stdin)) {
+        s.set_lines_read(s.lines_read() + 1);
+        int n = static_cast<int>(std::strlen(line));
+        if (FILE* log = std::fopen("input.txt", "a+")) {
+            std::fputs(line, log);
+            std::fclose(log);
+        }
+        while (n >= 2 && std::isspace(static_cast<unsigned char>(line[n - 2]))) {
+            line[n - 2] = '\n';
+            --n;
+        }
+        line[n] = '\0';
+        s.set_chars_read(s.chars_read() + n);
+        ConvertInput(line, line);
+        HandleLine(line, static_cast<short>(n), 0);
+    }
+    return 0;
+}
+
+void CEngine::Finish(const char* input_name, const char* output_name) {
+    EngineSettings& s = settings_block;
+    if (line_count != 0) {
+        const short count = line_count;
+        TranslateLines(0, count, '\n');
+        WriteSentence(0, 0, GetNoHeader() ? "" : "\n", count);
+        line_count = 0;
+    }
+    const int32_t now = static_cast<int32_t>(fwplat::time_now());
+    s.set_elapsed_seconds(static_cast<double>(now - s.start_time()));
+    if (GetModeLetter() == 0) WriteTrailer(input_name, output_name);
+    if (s.input_kind() != 'B' && input_file) {
+        close_run_file(input_file);
+        input_file = nullptr;
+    }
+    CloseLogFiles();
+    if (output_file) {
+        close_run_file(output_file);
+        output_file = nullptr;
+    }
+    if (s.run_mode() == 2) s.set_opt_WO(s.saved_WO());
+    output_to_file = 0;
+    input_from_file = 0;
+    if (s.beep()) beep();
+    s.set_project_state(0);
+}
+
+short CEngine::DetectInputCodePage(const char* text) {
+    EngineSettings& s = settings_block;
+    const short mode = s.input_code_mode();
+    if (mode == 2 || mode == 3 || !text) return 1;
+    int oem = 0, ansi = 0;
+    for (int i = 0; i < 2048 && text[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c >= 0xE0 && c <= 0xF1) || c == 0xA8) continue;
+        if (isruoemalpha(c)) ++oem;
+        else if (isruansialpha(c)) ++ansi;
+    }
+    if (oem == ansi) return 1;
+    const bool to_oem = mode == 1 && oem > ansi;
+    const bool to_ansi = mode == 0 && ansi > oem;
+    if (!to_oem && !to_ansi) return 1;
+    if (s.auto_switch()) {
+        s.set_input_code_mode(to_oem ? 0 : 1);
+        return 1;
+    }
+    const char* const* table = s.messages_russian() ? ui_messages_ru : ui_messages_en;
+    const short answer = Message_Box(table[to_oem ? kUiSeemsOem : kUiSeemsAnsi],
+                                     table[to_oem ? kUiAnsiName : kUiOemName], 0);
+    if (answer == 2) return 0;
+    if (answer == 6) {
+        s.set_input_code_mode(to_oem ? 0 : 1);
+        return 6;
+    }
+    return 7;
+}
+
+short CEngine::DetectLanguage(const char* text) {
+    char* buf = GetDicGbuf();
+    if (!buf || !text) return 1;
+    std::strncpy(buf, text, 2048);
+    buf[2048] = '\0';
+    if (DetectInputCodePage(buf) == 0) return 0;
+    std::strncpy(buf, text, 2048);
+    buf[2048] = '\0';
+    ConvertInput(buf, buf);
+    char direction[5];
+    GetDirection(direction);
+    const short ru = fw_codr_is_buf_ru_language(buf, 2048, direction);
+    if (ru == -1) return 1;
+    const bool source_ru = IsRuLanguage(GetSourceLanguage(nullptr)) != 0;
+    if ((ru == 1) == source_ru) return 1;
+    EngineSettings& s = settings_block;
+    if (!s.auto_switch()) {
+        const char* const* table = s.messages_russian() ? ui_messages_ru : ui_messages_en;
+        const short answer = Message_Box(table[source_ru ? kUiNotGerman : kUiGerman],
+                                         table[source_ru ? kUiTranslationTo : kUiTranslationFrom], 0);
+        if (answer == 2) return 0;
+        if (answer != 6) return 7;
+    }
+    InvertLanguages(direction);
+    SetDirection(direction);
+    return s.auto_switch() ? 1 : 6;
+}

@@ -1,0 +1,172 @@
+// Where the next sentence of a paragraph ends, and the characters that make
+// up the end (the mark, its closing brackets or quotes, and a line break
+// that follows at once; or the separator run of blanks).
+#include <cctype>
+#include <cstring>
+
+#include "app/engine.h"
+#include "pipeline/pipeline.h"
+#include "text/codepage.h"
+
+namespace {
+
+// ".?!:;" and a sixth place for TAB while TAB ends sentences.
+char sentence_end_set[7] = {'.', '?', '!', ':', ';', '\0', '\0'};
+
+const char* const abbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft", nullptr};
+
+bool blank(unsigned char c) { return std::isspace(c) != 0; }
+bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool same_word(const char* a, size_t n, const char* b) {
+    if (std::strlen(b) != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+        if (x != static_cast<unsigned char>(b[i])) return false;
+    }
+    return true;
+}
+
+bool closing(unsigned char c) {
+    return c == ')' || IsSourceQmark(c) || IsSourceApostrophe(c) || c == '.' || c == ']';
+}
+
+// Appends CR, LF or CR LF when the text at p begins with one.
+void append_line_end(char* end, size_t& n, const unsigned char* p) {
+    if (p[0] == '\r') {
+        end[n++] = '\r';
+        if (p[1] == '\n') end[n++] = '\n';
+    } else if (p[0] == '\n') {
+        end[n++] = '\n';
+    }
+}
+
+}  // namespace
+
+void fw_pipe_set_tab_ends_sentence(short on) { sentence_end_set[5] = on ? '\t' : '\0'; }
+const char* fw_pipe_sentence_end_set() { return sentence_end_set; }
+
+short CEngine::IsSentenceStart(const char* s) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p && blank(*p)) ++p;
+    const unsigned char c = *p;
+    if (!c) return 0;
+    return (IsSourceUpper(c) || IsTargetUpper(c) || c == '(' || IsSourceQmark(c) || IsSourceApostrophe(c) ||
+            c == '[' || digit(c))
+               ? 1
+               : 0;
+}
+
+short CEngine::IsNoSentenceStart(const char* s) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+    while (*p && blank(*p)) ++p;
+    if (!*p) return 0;
+    return IsSentenceStart(reinterpret_cast<const char*>(p)) ? 0 : 1;
+}
+
+short CEngine::IsGluedSentenceEnd(const char* text, const char* mark) {
+    if (mark == text) return 0;
+    const unsigned char next = static_cast<unsigned char>(mark[1]);
+    const unsigned char before = static_cast<unsigned char>(mark[-1]);
+    if (digit(next) || std::iscntrl(next) || IsSourceApostrophe(next)) return 0;
+    if (!IsSentenceStart(mark + 1)) return 0;
+    if (digit(before) || blank(before) || IsSourceUpper(before)) return 0;
+    return 1;
+}
+
+short CEngine::IsAbbreviation(const char* text, const char* mark) {
+    if (mark == text) return 0;
+    const char* q = mark - 1;
+    if (!IsSourceAlpha(static_cast<unsigned char>(*q))) return 0;
+    const char* word = text;
+    while (q > text) {
+        --q;
+        const unsigned char c = static_cast<unsigned char>(*q);
+        if (IsSourceAlpha(c) || c == '.') continue;
+        if (blank(c)) {
+            word = q + 1;
+            break;
+        }
+        if (q == text) break;  // the first character begins the word, whatever it is
+        return 0;
+    }
+    const size_t n = static_cast<size_t>(mark - word);
+    for (int i = 0; abbreviations[i]; ++i)
+        if (same_word(word, n, abbreviations[i])) return 1;
+    return 0;
+}
+
+char* CEngine::FindSentenceEnd(const char* text, char* end) {
+    if (!text) return nullptr;
+    const char* p = text;
+    const short sep_width = settings_block.separator_width();
+    const char* sep = settings_block.separator();
+    for (;;) {
+        const char* m = *p ? std::strpbrk(p, sentence_end_set) : nullptr;
+        if (sep_width && sep[0]) {
+            const char* s = std::strstr(p, sep);
+            if (s && (!m || s < m)) {
+                std::strncpy(end, sep, 15);
+                end[15] = '\0';
+                return const_cast<char*>(s);
+            }
+        }
+        if (!m) return nullptr;
+        const unsigned char* u = reinterpret_cast<const unsigned char*>(m);
+        const unsigned char c = u[0], m1 = u[1];
+        const unsigned char m2 = m1 ? u[2] : 0;
+        const unsigned char m3 = m2 ? u[3] : 0;
+        size_t n = 0;
+        if (c == '.' || c == '?' || c == '!') {
+            if (m1 == 0 || blank(m1)) {
+                if (c == '.' && (IsNoSentenceStart(m + 1) || IsAbbreviation(text, m))) {
+                    p = m + 1;
+                    continue;
+                }
+                end[n++] = static_cast<char>(c);
+                append_line_end(end, n, u + 1);
+                end[n] = '\0';
+                return const_cast<char*>(m);
+            }
+            if (closing(m1) && (m2 == 0 || m2 == '\r' || m2 == '\n' || m2 == ')' || m2 == ']' || m2 == '.' ||
+                                IsSentenceStart(m + 2))) {
+                end[n++] = static_cast<char>(c);
+                end[n++] = static_cast<char>(m1);
+                if (m2 == '\r' || m2 == '\n') {
+                    append_line_end(end, n, u + 2);
+                } else if (m2 == ')' || m2 == '.' || m2 == ']') {
+                    end[n++] = static_cast<char>(m2);
+                    if (m3) append_line_end(end, n, u + 3);
+                }
+                end[n] = '\0';
+                return const_cast<char*>(m);
+            }
+            if (IsGluedSentenceEnd(text, m)) {
+                end[0] = static_cast<char>(c);
+                end[1] = '\0';
+                return const_cast<char*>(m);
+            }
+            p = m + 1;
+            continue;
+        }
+        if (c == ':' || c == ';') {
+            if (m1 == '\r' || m1 == '\n' || m1 == 0) {
+                end[n++] = static_cast<char>(c);
+                append_line_end(end, n, u + 1);
+                end[n] = '\0';
+                return const_cast<char*>(m);
+            }
+            if (c == ';' && blank(m1)) {
+                end[0] = ';';
+                end[1] = '\0';
+                return const_cast<char*>(m);
+            }
+            p = m + 1;
+            continue;
+        }
+        end[0] = static_cast<char>(c);
+        end[1] = '\0';
+        return const_cast<char*>(m);
+    }
+}

@@ -1,0 +1,369 @@
+// The tokeniser: the text of one sentence becomes word and delimiter records
+// of the sentence word queue.  No-translate spans, the German letter
+// transcription, the replacement list and words hyphenated at a line end are
+// handled on the way; each delimiter records whether the next word sticks
+// to it, each word its capitals and the glue characters around it.
+#include <cstring>
+
+#include "app/engine.h"
+#include "dict/dicsys.h"
+#include "text/codepage.h"
+#include "text/findbuffer.h"
+#include "text/strlex.h"
+#include "text/translit.h"
+#include "words/in_word.h"
+
+namespace {
+
+constexpr unsigned char kGlue = 0x1F;   // both glue sets hold this one character
+constexpr size_t kTokenBuffer = 3073;   // as the dictionary system's work buffer
+constexpr size_t kReplaceBuffer = 84;   // transcription and replacement results
+constexpr size_t kJoinBuffer = 256;     // a hyphenated first half joined with its rest
+constexpr size_t kClassifyCopy = 119;   // the classifier's copy of a word
+
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool has_prefix(const char* p, const char* marker) {
+    return marker[0] && marker[1] && p[0] == marker[0] && p[1] == marker[1];
+}
+
+bool has_suffix(const char* p, size_t len, const char* marker) {
+    return len >= 2 && marker[0] && marker[1] && p[len - 2] == marker[0] && p[len - 1] == marker[1];
+}
+
+void append_glue(char* glue, unsigned char c) {
+    const size_t n = std::strlen(glue);
+    if (n < 3) {
+        glue[n] = static_cast<char>(c);
+        glue[n + 1] = '\0';
+    }
+}
+
+void move_glue(char* pending, in_word* w) {
+    if (!w) return;
+    std::memcpy(w->glue_pre, pending, kGlueSize);
+    std::memset(pending, 0, 4);
+}
+
+void untranslatable(in_word* w) {
+    w->gender = 1;
+    w->person = 3;
+}
+
+}  // namespace
+
+short CEngine::IsLeadingPunct(const char* token) {
+    const unsigned char c = static_cast<unsigned char>(token[0]);
+    if (!c || !IsSourcePunct(c) || c == '.' || c == '_' || c == '?') return 0;
+    if ((c == '#' || c == '/') && IsSourceAlpha(static_cast<unsigned char>(token[1]))) return 0;
+    return 1;
+}
+
+short CEngine::IsTrailingPunct(const char* token, const char* at) {
+    const unsigned char c = static_cast<unsigned char>(*at);
+    if (!c || !IsSourcePunct(c) || c == '_') return 0;
+    if (c != '.') return 1;
+    return (at == token || !IsSourceAlpha(static_cast<unsigned char>(at[-1]))) ? 1 : 0;
+}
+
+in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos) {
+    const unsigned char first = static_cast<unsigned char>(word[0]);
+    if (is_digit(first) && std::strspn(word, "0123456789.,") == std::strlen(word))
+        return enque_word(queue, 'H', word);
+    if (first == '.' || first == '#' || first == '_' || first == '?' || IsStopWord(word)) {
+        in_word* w = enque_word(queue, first == '_' ? '?' : '#', word);
+        if (!w) return nullptr;
+        untranslatable(w);
+        move_glue(pending_glue, w);
+        return w;
+    }
+
+    char copy[kClassifyCopy + 1];
+    std::strncpy(copy, word, kClassifyCopy);
+    copy[kClassifyCopy] = '\0';
+
+    int latin = 0, caps = 0, digits = 0, russian = 0, other = 0;
+    bool remembered = false;
+    auto part_class = [&]() -> unsigned char {
+        if ((latin && digits) || russian || other || (settings_block.capitals_letter() && latin && caps > 1))
+            return '#';
+        if (digits && !latin) return 'H';
+        return '?';
+    };
+
+    in_word* last = nullptr;
+    char* part = copy;
+    char* s = copy;
+    if (*s == '/') {
+        ++other;
+        ++s;
+    }
+    for (; *s; ++s) {
+        const unsigned char c = static_cast<unsigned char>(*s);
+        const bool comma_cut = IsSourceComma(c) && s[1] && !is_digit(static_cast<unsigned char>(s[1]));
+        const bool cut = IsSourceDash(c) || c == '(' || c == '[' || c == '/' || comma_cut;
+        if (!cut) {
+            if (c == 0x02 || c == kGlue || IsSourceApostrophe(c) || c == '.') continue;
+            if (isoemalpha(c)) {
+                ++latin;
+                if (isoemupper(c)) ++caps;
+            } else if (isruoemalpha(c)) {
+                ++russian;
+            } else if (is_digit(c)) {
+                ++digits;
+            } else {
+                ++other;
+            }
+            continue;
+        }
+        const bool dash_or_slash = IsSourceDash(c) || c == '/';
+        if (latin && !digits && !russian && !other && dash_or_slash) remembered = true;
+        const unsigned char cls = part_class();
+        if (remembered && cls == '?' && dash_or_slash) continue;  // well-known, and/or
+
+        *s = '\0';
+        in_word* w = enque_word(queue, cls, part);
+        if (!w) return nullptr;
+        move_glue(pending_glue, w);
+        w->pos = pos;
+        pos = static_cast<short>(pos + std::strlen(part));
+        if (cls == '#') untranslatable(w);
+        w->caps() = static_cast<int16_t>(caps);
+        in_word* d = enque_dlm(queue, IsSourceDash(c) ? '-' : (IsSourceComma(c) ? ',' : c), 0);
+        if (!d) return nullptr;
+        d->mark = ' ';
+        d->pos = pos;
+        ++pos;
+        ++*count;
+        if (*count == 1 && cls == '?' && queue[0]) as_word(queue[0])->caps() = static_cast<int16_t>(caps);
+        last = d;
+        latin = caps = digits = russian = other = 0;
+        remembered = false;
+        part = s + 1;
+    }
+
+    const unsigned char cls = part_class();
+    in_word* w = enque_word(queue, cls, part);
+    if (!w) return nullptr;
+    move_glue(pending_glue, w);
+    w->pos = pos;
+    if (cls == '?') {
+        ++*count;
+        w->caps() = static_cast<int16_t>(caps);
+    } else if (cls == '#') {
+        untranslatable(w);
+    }
+    if (*count == 1 && cls == '?' && queue[0]) as_word(queue[0])->caps() = static_cast<int16_t>(caps);
+    last = w;
+    return last;
+}
+
+short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
+    if (!text || !queue) return 0;
+    const bool measuring = mode == '=';
+    const bool ansi = settings_block.input_code_mode() == 1;
+    const char* open = settings_block.no_translate_open();
+    const char* close = settings_block.no_translate_close();
+    short count = 0;
+
+    char token[kTokenBuffer];
+    char replaced[kReplaceBuffer];
+    char replaced2[kReplaceBuffer];
+    char first_half[kJoinBuffer] = "";
+    short first_half_pos = 0;
+    bool half_waiting = false;
+
+    // A delimiter, or glue kept for a neighbour in ANSI mode.  False when
+    // no record could be made.
+    auto put_char = [&](unsigned char c, unsigned char spacing, short pos, bool allow_glue,
+                        in_word** made) -> bool {
+        *made = nullptr;
+        if (allow_glue && ansi && c == kGlue) {
+            if (std::strlen(pending_glue) < 3) {
+                append_glue(pending_glue, c);
+                return true;
+            }
+            in_word* prev = queue[1] ? as_word(queue[1]) : nullptr;
+            if (prev && std::strlen(prev->glue_post) < 3) {
+                append_glue(prev->glue_post, c);
+                return true;
+            }
+        }
+        in_word* d = enque_dlm(queue, c, spacing);
+        if (!d) return false;
+        d->pos = pos;
+        std::memset(pending_glue, 0, sizeof pending_glue);
+        *made = d;
+        return true;
+    };
+
+    auto classify_joined = [&](const char* rest) -> bool {
+        char joined[kJoinBuffer];
+        std::strncpy(joined, first_half, kJoinBuffer - 1);
+        joined[kJoinBuffer - 1] = '\0';
+        std::strncat(joined, rest, kJoinBuffer - 1 - std::strlen(joined));
+        DictionarySystem* sys = dic_system;
+        bool found = false;
+        if (sys) {
+            sys->cursor1.current = nullptr;
+            found = dic_find(sys, sys->queue1, joined, 1) != nullptr;
+        }
+        if (!found) {
+            // first half without its dash, then the rest
+            const size_t half = std::strlen(first_half);
+            std::strncpy(joined, first_half, kJoinBuffer - 1);
+            joined[half ? half - 1 : 0] = '\0';
+            std::strncat(joined, rest, kJoinBuffer - 1 - std::strlen(joined));
+        }
+        half_waiting = false;
+        first_half[0] = '\0';
+        return ClassifyToken(queue, joined, &count, first_half_pos) != nullptr;
+    };
+
+    auto flush_half = [&]() -> bool {
+        half_waiting = false;
+        return ClassifyToken(queue, first_half, &count, first_half_pos) != nullptr;
+    };
+
+    CStrLex lex;  // blank, CR, LF, TAB, FF, VT
+    for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
+        const short tok_start = static_cast<short>(at - text);
+        const char after = lex.LastEnd() ? *lex.LastEnd() : '\0';
+        char* p = token;
+
+        if (!measuring) {
+            if (has_prefix(p, open)) {
+                no_translate_span = 1;
+                if (p[2] == '=') {
+                    p += 3;
+                    span_transliterate = 1;
+                } else {
+                    p += 2;
+                }
+            }
+            size_t len = std::strlen(p);
+            if (no_translate_span || (len > 1 && has_suffix(p, len, close))) {
+                if (len > 1 && has_suffix(p, len, close)) {
+                    p[len - 2] = '\0';
+                    no_translate_span = 0;
+                    if (span_transliterate == 1) span_transliterate = 2;
+                }
+                if (*p) {
+                    in_word* w = enque_word(queue, '#', p);
+                    if (!w) return count;
+                    untranslatable(w);
+                    if (span_transliterate) {
+                        xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
+                        w->tran = w->tranbuf;
+                        w->state = 3;
+                        w->mark = '=';
+                    }
+                }
+                if (span_transliterate == 2) span_transliterate = 0;
+                continue;
+            }
+            if (has_prefix(p, close)) {
+                p += 2;
+                no_translate_span = 0;
+                span_transliterate = 0;
+            }
+        } else {
+            if (has_prefix(p, open)) {
+                p += 2;
+                marker_seen = 1;
+            }
+            const size_t len = std::strlen(p);
+            if (len > 1 && has_suffix(p, len, close)) {
+                p[len - 2] = '\0';
+                marker_seen = 1;
+            }
+            if (has_prefix(p, close)) {
+                p += 2;
+                marker_seen = 1;
+            }
+        }
+
+        // Transcription and replacement.
+        size_t len = std::strlen(p);
+        if (len >= 1 && len <= 79) {
+            if (settings_block.opt_P() && fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
+                p = replaced;
+            if (CFindBuffer* changes_buf = GetChangesBuffer()) {
+                char* target = (p == replaced) ? replaced2 : replaced;
+                ChangeWord(changes_buf, p, target, kReplaceBuffer);
+                p = target;
+            }
+        }
+
+        // Leading punctuation.
+        short cut = 0;
+        in_word* last_delim = nullptr;
+        if (IsLeadingPunct(p)) {
+            unsigned char c = static_cast<unsigned char>(*p);
+            if (IsSourceQmark(c)) c = '"';
+            else if (IsSourceApostrophe(c)) c = '\'';
+            in_word* d = nullptr;
+            if (!put_char(c, ' ', tok_start, true, &d)) return count;
+            if (d) last_delim = d;
+            ++p;
+            ++cut;
+            while (*p && IsSourcePunct(static_cast<unsigned char>(*p)) && *p != '_') {
+                c = static_cast<unsigned char>(*p);
+                const bool stop = c == '.';
+                if (stop) c = '#';
+                if (!put_char(c, 0, 0, true, &d)) return count;
+                if (d && stop) d->text[0] = '.';  // class '#', printed as the full stop
+                if (d) last_delim = d;
+                ++p;
+                ++cut;
+            }
+        }
+        if (!*p) continue;
+        if (last_delim && !half_waiting) last_delim->mark = ' ';
+        const short word_pos = static_cast<short>(tok_start + cut);
+
+        // Trailing punctuation.
+        len = std::strlen(p);
+        size_t k = len;
+        while (k > 0 && IsTrailingPunct(p, p + k - 1)) --k;
+
+        size_t trail_from = k;
+        if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) && (after == '\r' || after == '\n')) {
+            if (half_waiting && !flush_half()) return count;
+            const size_t n = k + 1 < kJoinBuffer ? k + 1 : kJoinBuffer - 1;
+            std::memcpy(first_half, p, n);
+            first_half[n] = '\0';
+            first_half_pos = word_pos;
+            half_waiting = true;
+            trail_from = k + 1;
+        } else {
+            const char keep = p[k];
+            p[k] = '\0';
+            bool ok;
+            if (half_waiting) {
+                ok = classify_joined(p);
+            } else {
+                ok = ClassifyToken(queue, p, &count, word_pos) != nullptr;
+            }
+            p[k] = keep;
+            if (!ok) return count;
+        }
+
+        if (p[len - 1] == '.' && (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])))) continue;
+        for (size_t i = trail_from; i < len; ++i) {
+            unsigned char c = static_cast<unsigned char>(p[i]);
+            if (i == len - 1) {
+                if (IsSourceQmark(c)) c = '"';
+                else if (IsSourceApostrophe(c)) c = '\'';
+            }
+            const bool stop = c == '.';
+            if (stop) c = '#';
+            in_word* d = nullptr;
+            if (!put_char(c, 0, 0, true, &d)) return count;
+            if (d && stop) d->text[0] = '.';
+        }
+    }
+    // A first half that no second part followed keeps its dash.
+    if (half_waiting) flush_half();
+    return count;
+}

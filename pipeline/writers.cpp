@@ -1,0 +1,189 @@
+// The output writers: every text meant for the reader of the output goes
+// through transliteration when asked, through the conversion into the
+// output code mode, to the output file or the standard output, and as an
+// echo on the error stream when asked.  WriteSentence composes the output
+// line of a sentence from its first line's indentation and marker, the
+// assembled output text and the end string.
+#include <cstdio>
+#include <cstring>
+
+#include "app/engine.h"
+#include "app/program_variant.h"
+#include "text/codepage.h"
+#include "text/translit.h"
+
+namespace {
+
+constexpr size_t kScratchSize = 3073;  // the dictionary system's work buffers
+
+// Stand-ins for the dictionary system's work buffers when there is none.
+char spare_gbuf[kScratchSize];
+char spare_ebuf[kScratchSize];
+
+// Copies text into a scratch buffer, cut to what it holds.
+char* copy_bounded(char* dst, const char* text) {
+    std::strncpy(dst, text, kScratchSize - 1);
+    dst[kScratchSize - 1] = '\0';
+    return dst;
+}
+
+void append_bounded(char* dst, size_t size, const char* text) {
+    const size_t n = std::strlen(dst);
+    if (n + 1 >= size) return;
+    std::strncat(dst, text, size - 1 - n);
+}
+
+}  // namespace
+
+static char* scratch1(CEngine* e) {
+    char* b = e->GetDicGbuf();
+    return b ? b : spare_gbuf;
+}
+
+static char* scratch2(CEngine* e) {
+    char* b = e->GetDicEbuf();
+    return b ? b : spare_ebuf;
+}
+
+void CEngine::WriteText(const char* text) {
+    if (!text) return;
+    if (settings_block.echo_output() && !console_tty) std::fputs(text, stderr);
+    if (output_to_file) {
+        WriteToOutputFile(text);
+    } else {
+        std::fputs(text, stdout);
+    }
+}
+
+void CEngine::WriteToOutputFile(const char* text) {
+    if (!text || !*text || !output_file) return;
+    std::fputs(text, output_file);
+    settings_block.set_lines_written(settings_block.lines_written() + 1);
+}
+
+void CEngine::WriteSourceText(const char* text) {
+    if (!text) return;
+    char* b1 = scratch1(this);
+    if (settings_block.transliterate()) {
+        char* b2 = scratch2(this);
+        copy_bounded(b2, text);
+        strlatx(b2, b1, kScratchSize);
+        ConvertOutput(b1, b1);
+    } else {
+        copy_bounded(b1, text);
+        ConvertOutput(b1, b1);
+    }
+    WriteText(b1);
+}
+
+void CEngine::WriteTargetText(const char* text) {
+    if (!text) return;
+    char* b1 = scratch1(this);
+    char* b2 = scratch2(this);
+    const short mode = settings_block.output_code_mode();
+    if (settings_block.transliterate()) {
+        copy_bounded(b2, text);
+        strruansitooem(b2, b2);
+        strlatx(b2, b1, kScratchSize);
+        if (mode == 1) strruoemtoansi(b1, b1);
+        else if (mode == 3) stroemtokoi8(b1, b1);
+        WriteText(b1);
+        return;
+    }
+    switch (mode) {
+        case 0:
+            copy_bounded(b1, text);
+            strruansitooem(b1, b1);
+            WriteText(b1);
+            return;
+        case 2:
+            // The text is in code page 1251: through 866 into Mac Cyrillic.
+            copy_bounded(b1, text);
+            strruansitooem(b1, b1);
+            strruoemtomac(b1, b1);
+            WriteText(b1);
+            return;
+        case 3:
+            copy_bounded(b1, text);
+            stransitokoi8(b1, b1);
+            WriteText(b1);
+            return;
+        default:
+            WriteText(text);
+            return;
+    }
+}
+
+short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end, short count) {
+    WriteSourceLines(with_end, count);
+    if (settings_block.word_per_line()) count = KeepLayout(output_text, end, count);
+    WriteOutputLine(end, count);
+    return 2;
+}
+
+void CEngine::WriteSourceLines(short with_end, short count) {
+    if (!settings_block.write_source() || !line_items) return;
+    char* b1 = scratch1(this);
+    WriteText("\n");
+    for (short i = 0; i < count && line_items[i].text; ++i) {
+        copy_bounded(b1, line_items[i].text);
+        ConvertOutput(b1, b1);
+        WriteText(b1);
+    }
+    if (with_end && end_string && end_string[0] != '\n') {
+        copy_bounded(b1, end_string);
+        ConvertOutput(b1, b1);
+        WriteText(b1);
+    }
+    WriteText("\n");
+}
+
+void CEngine::WriteOutputLine(const char* end, short count) {
+    if (!output_text) return;
+    char* b1 = scratch1(this);
+    if (settings_block.word_per_line() && count) {
+        output_text[0] = '\0';
+        for (short i = 0; i < count && line_items && line_items[i].text; ++i) {
+            const char* t = line_items[i].text;
+            if (settings_block.transliterate()) {
+                strlatx(t, b1, kScratchSize);
+                ConvertTargetOutput(b1, b1);
+            } else {
+                copy_bounded(b1, t);
+                ConvertTargetOutput(b1, b1);
+            }
+            WriteText(b1);
+        }
+        return;
+    }
+    // Prefix of line 0 (indentation and any marker), the output text after
+    // one leading blank, and the end string; cut to the output buffer.
+    const char* p = output_text[0] == ' ' ? output_text + 1 : output_text;
+    b1[0] = '\0';
+    if (line_items && line_items[0].text) {
+        size_t pre = static_cast<size_t>(line_items[0].text_start > 0 ? line_items[0].text_start : 0);
+        const size_t avail = std::strlen(line_items[0].text);
+        if (pre > avail) pre = avail;
+        if (pre > static_cast<size_t>(kLineBufferSize - 1)) pre = kLineBufferSize - 1;
+        std::memcpy(b1, line_items[0].text, pre);
+        b1[pre] = '\0';
+    }
+    // The end string always fits: the text gives way to it.
+    if (!end) end = "";
+    append_bounded(b1, kLineBufferSize - std::strlen(end), p);
+    append_bounded(b1, kLineBufferSize, end);
+    if (settings_block.transliterate()) {
+        strlatx(b1, output_text, kLineBufferSize);
+    } else {
+        std::strncpy(output_text, b1, kLineBufferSize - 1);
+        output_text[kLineBufferSize - 1] = '\0';
+    }
+    ConvertTargetOutput(output_text, output_text);
+    WriteText(output_text);
+    if (program_variant().appends_output_txt) {
+        if (FILE* f = std::fopen("output.txt", "a+")) {
+            std::fputs(output_text, f);
+            std::fclose(f);
+        }
+    }
+}

@@ -1,0 +1,46 @@
+// morvelw's rule set and its installation as the program's rule pass.
+#include <vector>
+
+#include "parser/word_rules.h"
+#include "rules/common/rule_pass.h"
+#include "rules/morvel/actions.h"
+#include "rules/morvel/rule_tables.h"
+
+namespace morvel {
+
+WalkStep pending_action(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
+
+namespace {
+
+// A table's map followed by its pending codes; when a code is in both, the
+// map's action counts (the first entry of a code wins).
+std::vector<CodedActionEntry> full_map(std::span<const CodedActionEntry> built,
+                                       std::span<const uint8_t> pending) {
+    std::vector<CodedActionEntry> all(built.begin(), built.end());
+    for (uint8_t code : pending) all.push_back({code, &pending_action});
+    return all;
+}
+
+}  // namespace
+
+const WordRuleSet& morvel_rule_set() {
+    static const std::vector<CodedActionEntry> a = full_map(table_a_action_map(), pending_a_codes());
+    static const std::vector<CodedActionEntry> b = full_map(table_b_action_map(), pending_b_codes());
+    static const std::vector<CodedActionEntry> c = full_map(table_c_action_map(), pending_c_codes());
+    static const WordRuleSet set{
+        {word_class_rules, a},
+        {word_class_rules2, b},
+        {clause_mark_rules, c},
+    };
+    return set;
+}
+
+int32_t morvel_rule_pass(CEnglishParser& parser) {
+    return RunRulePass(parser, morvel_rule_set(), RulePassOptions{});
+}
+
+namespace {
+[[maybe_unused]] const bool installed = (install_word_rule_pass(&morvel_rule_pass), true);
+}  // namespace
+
+}  // namespace morvel

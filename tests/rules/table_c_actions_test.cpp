@@ -1,0 +1,175 @@
+// The coded actions of table C, each run on a small sentence; the early exit
+// of code 71 through the whole pass.
+#include <gtest/gtest.h>
+
+#include "parser/word_rules.h"
+#include "platform/scripted_platform.h"
+#include "rules/common/rule_pass.h"
+#include "tests/rules/action_case.h"
+
+using actiontest::ActionCase;
+
+namespace {
+
+constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
+constexpr WalkStep::Kind kLeave = WalkStep::kLeavePass;
+
+// A setup of "k.cat=X" changes a class behind the class string's back: the
+// class string shows whether the action rebuilt it.
+const ActionCase kCases[] = {
+    {"second word has A in its text", 7, "Z:a ,:b=xAx Z:c", 1, 3, "", "*ZAZ*", "*ZAZ*", "", kAfter},
+    {"second word without A", 7, "Z:a ,:b=xNx Z:c", 1, 3, "", "*ZNZ*", "*ZNZ*", "", kAfter},
+    {"first G in the match", 8, "V:a N:b G:c N:d", 1, 4, "", "*VNgN*", "*VNgN*", "", kAfter},
+    {"no G before the last: the last word", 8, "V:a N:b G:c", 1, 3, "", "*VNg*", "*VNg*", "", kAfter},
+    {"no G at all: no rebuild", 8, "V:a N:b N:c", 1, 3, "1.cat=X", "*XNN*", "*VNN*", "", kAfter},
+    {"a G: rebuild only", 9, "V:a G:b N:c", 1, 3, "1.cat=X", "*XGN*", "*XGN*", "", kAfter},
+    {"no G: no rebuild", 9, "V:a N:b N:c", 1, 3, "1.cat=X", "*XNN*", "*VNN*", "", kAfter},
+    {"P plural", 10, "S:a s:b N:c{n1} V:d", 1, 4, "", "*SsVV*", "*SsVV*", "", kAfter},
+    {"P singular", 10, "S:a s:b N:c{n0} V:d", 1, 4, "", "*SsNV*", "*SsNV*", "", kAfter},
+    {"F w32.12, L singular", 11, "V:a{w32:0x1000} N:b Z:c{n0}", 1, 3, "", "*VNV*", "*VNV*", "", kAfter},
+    {"F w32.13, L plural", 11, "V:a{w32:0x2000} N:b Z:c{n1}", 1, 3, "", "*VNN*", "*VNN*", "", kAfter},
+    {"F without the bits", 11, "V:a N:b Z:c{n0}", 1, 3, "", "*VNN*", "*VNN*", "", kAfter},
+    {"singular Z: first A of its text", 13, ",:a Z:b=xAN{n0} C:c", 1, 3, "", "*,AC*", "*,AC*", "", kAfter},
+    {"singular Z: first N of its text", 13, ",:a Z:b=xNA{n0} C:c", 1, 3, "", "*,NC*", "*,NC*", "", kAfter},
+    {"plural Z", 13, ",:a Z:b=A{n1} C:c", 1, 3, "", "*,NC*", "*,NC*", "", kAfter},
+    {"Z without A or N", 13, ",:a Z:b=xy{n0} C:c", 1, 3, "", "*,NC*", "*,NC*", "", kAfter},
+    {"first Z only", 14, "s:a Z:b Z:c V:d", 1, 4, "", "*sNZV*", "*sNZV*", "", kAfter},
+    {"G with w32.9", 16, "V:a N:b G:c{w32:0x200} V:d", 1, 4, "", "*VNNV*", "*VNNV*", "", kAfter},
+    {"G without w32.9", 16, "V:a N:b G:c V:d", 1, 4, "1.cat=X", "*XNGV*", "*VNGV*", "", kAfter},
+    {"same number", 19, "V:a{n1} N:b C:c Z:d{n1}", 1, 4, "", "*VNCV*", "*VNCV*", "", kAfter},
+    {"numbers differ", 19, "V:a{n1} N:b C:c Z:d{n0}", 1, 4, "", "*VNCZ*", "*VNCZ*", "", kAfter},
+    {"second singular, last plural", 22, "C:a S:b{n0} Z:c{n1}", 1, 3, "", "*CSV*", "*CSV*", "", kAfter},
+    {"second plural, last singular", 22, "C:a S:b{n2} Z:c{n0}", 1, 3, "", "*CSV*", "*CSV*", "", kAfter},
+    {"both singular", 22, "C:a S:b{n0} Z:c{n0}", 1, 3, "", "*CSZ*", "*CSZ*", "", kAfter},
+    {"both plural", 22, "C:a S:b{n1} Z:c{n1}", 1, 3, "", "*CSZ*", "*CSZ*", "", kAfter},
+    {"singular Z; the walk ends", 23, "P:a Z:b{n0}", 1, 2, "", "*PN*", "*PN*", "", kEnd},
+    {"plural Z; the walk ends", 23, "P:a Z:b{n1}", 1, 2, "", "*PV*", "*PV*", "", kEnd},
+    {"last group T, P was e", 24, "L:a e:b N:c", 1, 3, "3.group_cat=T", "*LVN*", "*LVN*", "2.tf=1", kAfter},
+    {"last group O, P was E", 24, "L:a E:b N:c", 1, 3, "3.group_cat=O", "*LVN*", "*LVN*", "2.tf=0",
+     kAfter},
+    {"last group N", 24, "L:a E:b N:c", 1, 3, "3.group_cat=N", "*LEN*", "*LEN*", "2.tf=0", kAfter},
+    {"F w0.3", 26, "V:a{w0:0x8} N:b", 1, 2, "", "*VN*", "*VN*", "1.role=0xAE", kAfter},
+    {"F without w0.3", 26, "V:a N:b", 1, 2, "", "*VN*", "*VN*", "1.role=0", kAfter},
+    {"second word without tense", 28, "R:a X:b=go{n1,w28:0xA3,c1} I:c", 1, 3, "", "*RXI*", "*RXI*",
+     "2.tran= 2.number=0 2.w32=0x400000 2.w28=0x84 2.cases=4", kTemplate},
+    {"second word with a tense keeps its text", 28, "R:a X:b=go{n1,t1} I:c", 1, 3, "", "*RXI*", "*RXI*",
+     "2.tran=go 2.number=0 2.w28=4 2.cases=4", kTemplate},
+    {"P w28.7", 29, "V:a R:b{w28:0x80} N:c", 1, 3, "", "*VMN*", "*VMN*", "", kAfter},
+    {"P plural, second person", 29, "V:a R:b{n1,p2} N:c", 1, 3, "", "*VMN*", "*VMN*", "", kAfter},
+    {"P plural, third person", 29, "V:a R:b{n1,p3} N:c", 1, 3, "", "*VRN*", "*VRN*", "", kAfter},
+    {"F w32.18", 29, "V:a{w32:0x40000} R:b{w28:0x80} N:c", 1, 3, "", "*VRN*", "*VRN*", "", kAfter},
+    {"F w32.19", 29, "V:a{w32:0x80000} R:b{w28:0x80} N:c", 1, 3, "", "*VRN*", "*VRN*", "", kAfter},
+    {"F's successor w32.10", 30, "R:a U:b{w32:0x400} X:c=cc A:d", 1, 4, "", "*RDXA*", "*RDXA*",
+     "3.tran=", kAfter},
+    {"F's successor without w32.10", 30, "R:a U:b X:c=cc A:d", 1, 4, "", "*RUXA*", "*RUXA*", "3.tran=cc",
+     kAfter},
+    {"F w32.10", 31, "U:a{w32:0x400,p1} Y:b", 1, 2, "", "*DY*", "*DY*", "1.person=3", kAfter},
+    {"F without w32.10", 31, "U:a{p1} Y:b", 1, 2, "", "*UY*", "*UY*", "1.person=1", kAfter},
+    {"past with w32.5, an s word follows", 33, "E:a{w32:0x40020} s:b M:c Z:d", 1, 4, "", "*VsRV*",
+     "*VsRV*", "", kAfter},
+    {"past with w32.5, no s word: no rebuild", 33, "E:a{w32:0x80020} M:b Z:c", 1, 3, "", "*VRV*", "*EMZ*",
+     "", kAfter},
+    {"past without w32.5", 33, "E:a{w32:0x40000} M:b Z:c", 1, 3, "", "*EMZ*", "*EMZ*", "", kAfter},
+    {"w32.20 and w32.13, a Z two on", 34, "E:a{w32:0x102000} N:b Z:c", 1, 3, "", "*ENV*", "*ENV*",
+     "1.role=0xA1 1.tf=1", kAfter},
+    {"w32.20 and w32.13, no Z two on", 34, "E:a{w32:0x102000} N:b V:c", 1, 3, "1.cat=X", "*XNV*", "*ENV*",
+     "1.role=0xA1 1.tf=1", kAfter},
+    {"w32.20 alone", 34, "E:a{w32:0x100000} N:b Z:c", 1, 3, "", "*ENZ*", "*ENZ*", "1.role=0 1.tf=0",
+     kAfter},
+    {"E after the first word, w32.12", 35, "N:a E:b{w32:0x1000} V:c", 0, 3, "2.v_flag=1", "*NVV*", "*NVV*",
+     "2.v_flag=0", kAfter},
+    {"E without w32.12", 35, "N:a E:b V:c", 0, 3, "2.v_flag=1", "*NEV*", "*NEV*", "2.v_flag=1", kAfter},
+    {"F w32.11, L with N", 36, "J:a{w32:0x800} D:b G:c=xN", 1, 3, "", "*PDN*", "*PDN*", "", kAfter},
+    {"F w32.11, L without N", 36, "J:a{w32:0x800} D:b G:c=xA", 1, 3, "", "*JDg*", "*JDg*", "", kAfter},
+    {"F without w32.11", 36, "J:a D:b G:c=xN", 1, 3, "1.cat=X", "*XDG*", "*JDG*", "", kAfter},
+    {"F w28.7", 40, "R:a{w28:0x80} *:b", 1, 2, "", "*M**", "*M**", "", kAfter},
+    {"F w28.7 but marked w", 40, "R:a{w28:0x80,Mw} *:b", 1, 2, "", "*R**", "*R**", "", kAfter},
+    {"spacing of F and P", 50, "^:a X:b ^:c X:d", 1, 3, "", "*^X^X*", "*^X^X*",
+     "1.spacing=61 2.spacing=61 3.spacing=0", kTemplate},
+    {"last group T", 54, "P:a Z:b ,:c N:d", 1, 4, "4.group_cat=T", "*PZ;N*", "*PZ;N*", "", kAfter},
+    {"last group N", 54, "P:a Z:b ,:c N:d", 1, 4, "4.group_cat=N", "*PZ,N*", "*PZ,N*", "", kAfter},
+    {"P's group O", 55, "\x87:a N:b C:c N:d X:e", 1, 5, "4.group_cat=O", "*\x87N;NX*", "*\x87N;NX*", "", kAfter},
+    {"P's group N", 55, "\x87:a N:b C:c N:d X:e", 1, 5, "4.group_cat=N", "*\x87NCNX*", "*\x87NCNX*", "",
+     kAfter},
+    {"first comma", 56, "P:a ,:b N:c ,:d V:e", 1, 5, "", "*P;N,V*", "*P;N,V*", "", kAfter},
+    {"no comma", 56, "P:a N:b V:c", 1, 3, "1.cat=X", "*XNV*", "*PNV*", "", kAfter},
+    {"last group T", 59, "S:a N:b", 1, 2, "2.group_cat=T", "*SN*", "*SN*", "", kAfter},
+    {"last group other", 59, "S:a N:b", 1, 2, "2.group_cat=O", "*SN*", "*SN*", "", kTemplate},
+    {"singular adjective, P without w32.21: leave", 71, "Z:a=A{n0} C:b Z:c", 0, 4, "", "*ACN*", "*ACN*",
+     "", kLeave},
+    {"P w32.21, Z w24.6", 71, "Z:a=A{n0,w24:0x40} C:b G:c{w32:0x200000}", 0, 4, "", "*VCN*", "*VCN*", "",
+     kAfter},
+    {"plural Z", 71, "Z:a=A{n1} C:b Z:c", 0, 4, "", "*NCN*", "*NCN*", "", kAfter},
+    {"no A in the text, then code 73 with a line end", 71, "Z:a=N{n0} C:b E:c C:d G:e", 0, 6, "",
+     "*NCeCN*", "*NCeCN*", "", kAfter, 10},
+    {"line end", 73, "G:a Z:b E:c G:d", 0, 5, "1.w32=0x100 4.w32=0x100", "*NNeN*", "*NNeN*",
+     "1.w32=0 4.w32=0x100", kAfter, 10},
+    {"blank", 73, "G:a Z:b E:c", 0, 4, "", "*NNe*", "*NNe*", "", kAfter, 32},
+    {"stops before a sentence mark", 73, "Z:a *:b Z:c", 0, 4, "", "*N*Z*", "*N*Z*", "", kAfter, 10},
+    {"full stop: nothing", 73, "G:a Z:b E:c", 0, 4, "1.cat=X", "*XZE*", "*GZE*", "", kAfter, '.'},
+    {"plural Z: two classes, no rebuild", 74, "B:a V:b Z:c{n1,p3} N:d", 0, 5, "", "*bVVN*", "*BVZN*",
+     "3.person=0", kAfter},
+    {"singular Z", 74, "B:a V:b Z:c{n0,p3} N:d", 0, 5, "", "*BVZN*", "*BVZN*", "3.person=3", kAfter},
+    {"plural Z", 75, "G:a Z:b{n1} N:c", 0, 4, "", "*GVN*", "*GVN*", "", kAfter},
+    {"singular Z", 75, "G:a Z:b{n0} N:c", 0, 4, "", "*GZN*", "*GZN*", "", kAfter},
+    {"singular Z", 76, "P:a Z:b{n0} S:c", 0, 4, "", "*PVS*", "*PVS*", "", kAfter},
+    {"plural Z", 76, "P:a Z:b{n1} S:c", 0, 4, "", "*PZS*", "*PZS*", "", kAfter},
+    {"both singular", 77, "Z:a{n0} C:b Z:c{n0} J:d", 0, 5, "", "*VCVJ*", "*VCVJ*", "", kAfter},
+    {"the second plural", 77, "Z:a{n0} C:b Z:c{n1} J:d", 0, 5, "", "*ZCZJ*", "*ZCZJ*", "", kAfter},
+};
+
+class TableC : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(TableC, Action) { actiontest::run_case(GetParam(), morvel::morvel_rule_set().clause_marks); }
+
+INSTANTIATE_TEST_SUITE_P(Codes, TableC, ::testing::ValuesIn(kCases));
+
+TEST(TableC, CodesThatOnlyMatchChangeNothing) {
+    for (int code : {1, 2, 3, 48, 51}) {
+        actiontest::run_case({"nothing", code, "J:a G:b N:c X:d", 0, 5, "1.cat=X", "*XGNX*", "*JGNX*", "",
+                              kAfter},
+                             morvel::morvel_rule_set().clause_marks);
+    }
+}
+
+// Code 71 through the whole pass: Parse runs no grammar pass, and no class
+// line or key wait takes place.  The terminator is a full stop: with a line
+// end, code 73 (an earlier rule) would make the 'Z' group a noun first.
+class CountingParser : public CEnglishParser {
+public:
+    int16_t GrammarPass1() override { ++passes; return 0; }
+    int passes = 0;
+};
+
+TEST(TableC, Code71EndsThePassEarly) {
+    struct Case {
+        const char* words;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"Z:light=A{n0} C:and G:dogs{n1}", true},
+        {"Z:light=A{n0} C:and C:or G:dogs{n1}", true},
+        {"Z:light=A{n0} C:and G:dogs{n1,w32:0x200000}", false},
+        {"Z:light=A{n1} C:and G:dogs{n1}", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        fwtest::Sentence s(c.words);
+        fwplat::ScriptedPlatform platform({1});
+        fwplat::ScopedPlatform scoped(platform);
+        parsertest::Rig<CountingParser> rig;
+        rig.parser.sentence = s.queue();
+        testing::internal::CaptureStderr();
+        rig.parser.Parse('.', 0);
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report.empty(), c.leaves) << report;
+        EXPECT_EQ(platform.keys_read, c.leaves ? 0 : 1);
+        EXPECT_EQ(rig.parser.passes, c.leaves ? 0 : 1);
+        // Either way the sentence is ungrouped afterwards.
+        for (int i = 0; i < s.size(); ++i) EXPECT_EQ(s.at(i)->sub[0], nullptr);
+    }
+}
+
+}  // namespace
