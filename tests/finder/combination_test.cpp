@@ -1,0 +1,243 @@
+// Word combinations: the longest matching headword, gap words, models for
+// the second pass and the parser, word-by-word and single-record
+// application, the second pass, the flexion compare.
+#include <cstring>
+#include <string>
+
+#include "finder_fixture.h"
+
+namespace findertest {
+namespace {
+
+// The combinations are read by prefix search, so the tests keep a second
+// main dictionary in the queue.
+const std::vector<std::string> kOther = {"zebra*N Zebra"};
+
+// Translations of word-by-word parts follow their class letter directly;
+// they are Russian words (small code page 866 letters).
+#define kPeryed "\xAF\xA5\xE0\xA5\xA4"
+#define kDom "\xA4\xAE\xAC"
+#define kSad "\xE1\xA0\xA4"
+
+TEST_F(FinderTest, LongestMatchingCombinationIsApplied) {
+    add_dictionary({"in*P in", "in front*D vorn", "in front of*R vor", "the*T der", "house*N Haus"});
+    add_dictionary(kOther);
+    open_finder();
+    {
+        TokenSentence s("in front of the house");
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.texts(), "in front of|the|house");
+        in_word* w = s.at(1);
+        EXPECT_EQ(w->cat, 'R');
+        EXPECT_STREQ(w->tran, "vor");
+        EXPECT_EQ(w->len, 11);
+        EXPECT_EQ(w->mark, 'w');
+        EXPECT_EQ(s.at(2)->cat, 'T');
+        EXPECT_EQ(s.at(3)->cat, 'N');
+    }
+    {
+        TokenSentence s("in front");
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.texts(), "in front");
+        EXPECT_EQ(s.at(1)->cat, 'D');
+    }
+    {
+        TokenSentence s("in the house");
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.texts(), "in|the|house");
+        EXPECT_EQ(s.at(1)->cat, 'P');
+    }
+}
+
+TEST_F(FinderTest, GapWordIsTakenOnlyWhenThereIsOne) {
+    open_finder();
+    {
+        TokenSentence s("take it off now");
+        in_word* gap = nullptr;
+        in_word* last = finder.FindWc(s.at(1), "~ off*V abnehmen", &gap);
+        ASSERT_NE(last, nullptr);
+        EXPECT_STREQ(last->text, "off");
+        ASSERT_NE(gap, nullptr);
+        EXPECT_STREQ(gap->text, "it");
+        EXPECT_EQ(gap->mark, 'W');
+        EXPECT_EQ(s.texts(), "take|off|now");  // taken out until the combination puts it back
+        free_wrd(gap);
+        std::free(gap);
+    }
+    {
+        TokenSentence s("take off now");
+        in_word* gap = nullptr;
+        in_word* last = finder.FindWc(s.at(1), "~ off*V abnehmen", &gap);
+        ASSERT_NE(last, nullptr);
+        EXPECT_STREQ(last->text, "off");
+        EXPECT_EQ(gap, nullptr);
+    }
+}
+
+TEST_F(FinderTest, MismatchKeepsTheCombinationAsAModel) {
+    struct Case {
+        const char* text;
+        int models;
+        int patterns;
+        unsigned char mark;
+    };
+    const Case cases[] = {
+        {"front of*R vor", 1, 0, 'R'},
+        {"front of*$NV", 0, 1, 0},
+        {"front of*w vor", 0, 0, 0},
+    };
+    open_finder();
+    for (const Case& c : cases) {
+        TokenSentence s("in the house");
+        in_word* w = s.at(1);
+        in_word* gap = nullptr;
+        EXPECT_EQ(finder.FindWc(w, c.text, &gap), nullptr) << c.text;
+        int models = 0;
+        for (QUE* q = w->models[0]; q; q = q->next) {
+            ++models;
+            ModelEntry* m = reinterpret_cast<ModelEntry*>(q);
+            EXPECT_EQ(m->mark, c.mark);
+            EXPECT_STREQ(m->text, c.text);
+        }
+        EXPECT_EQ(models, c.models) << c.text;
+        EXPECT_EQ(w->npatterns, c.patterns) << c.text;
+        if (c.patterns) {
+            EXPECT_STREQ(w->patterns[0].pattern, "front of");
+            EXPECT_STREQ(w->patterns[0].action, "NV");
+        }
+    }
+}
+
+TEST_F(FinderTest, PatternModelsStopAtThirty) {
+    open_finder();
+    TokenSentence s("in the house");
+    in_word* w = s.at(1);
+    for (int i = 0; i < kMaxPatternModels + 5; ++i) EXPECT_EQ(finder.GetModel(w, "x y*$AB"), 1);
+    EXPECT_EQ(w->npatterns, kMaxPatternModels);
+    EXPECT_EQ(finder.GetModel(w, "   "), 0);
+}
+
+TEST_F(FinderTest, ModelsAreMadeDuringTheLookUp) {
+    add_dictionary({"in*P in", "in back of*R hinter", "in spite*$AN"});
+    add_dictionary(kOther);
+    open_finder();
+    TokenSentence s("in the house");
+    finder.FindWords(0, s.queue());
+    in_word* w = s.at(1);
+    EXPECT_EQ(w->cat, 'P');
+    ASSERT_NE(w->models[0], nullptr);
+    EXPECT_STREQ(reinterpret_cast<ModelEntry*>(w->models[0])->text, "back of*R hinter");
+    EXPECT_EQ(w->npatterns, 1);
+}
+
+TEST_F(FinderTest, WordByWordCombinationMakesARecordForAnExtraPart) {
+    // Parts in Russian (code page 866): "peryed", "dom", "sad".
+    add_dictionary({"in*P in", "in front*WD" kPeryed "N" kDom "N" kSad, "of*P von"});
+    add_dictionary(kOther);
+    open_finder();
+    TokenSentence s("in front of");
+    finder.FindWords(0, s.queue());
+    ASSERT_EQ(s.size(), 6);
+    EXPECT_STREQ(s.at(1)->tran, kPeryed);
+    EXPECT_EQ(s.at(1)->cat, 'D');
+    EXPECT_STREQ(s.at(2)->tran, kDom);
+    EXPECT_EQ(s.at(2)->cat, 'N');
+    in_word* extra = s.at(3);
+    EXPECT_STREQ(extra->tran, kSad);
+    EXPECT_EQ(extra->mark, 'w');
+    EXPECT_EQ(extra->state, 3);
+    EXPECT_STREQ(s.at(4)->text, "of");
+    EXPECT_EQ(s.at(4)->cat, 'P');
+}
+
+TEST_F(FinderTest, WordByWordCombinationJoinsLeftoverRecords) {
+    add_dictionary({"in*P in", "in front of*WR" kPeryed, "the*T der"});
+    add_dictionary(kOther);
+    open_finder();
+    TokenSentence s("in front of the");
+    finder.FindWords(0, s.queue());
+    EXPECT_EQ(s.texts(), "in front of|the");
+    EXPECT_STREQ(s.at(1)->tran, kPeryed);
+    EXPECT_EQ(s.at(1)->len, 11);
+}
+
+TEST_F(FinderTest, JoinedTextLongerThanTheFieldIsCut) {
+    const std::string a(20, 'a'), b(20, 'b'), c(20, 'c'), d(20, 'd'), e(20, 'e');
+    add_dictionary({a + "*N A", a + " " + b + " " + c + " " + d + " " + e + "*N lang"}, false);
+    add_dictionary(kOther);
+    open_finder();
+    TokenSentence s(a + " " + b + " " + c + " " + d + " " + e);
+    finder.FindWords(0, s.queue());
+    in_word* w = s.at(1);
+    EXPECT_STREQ(w->tran, "lang");
+    EXPECT_EQ(std::strlen(w->text), static_cast<size_t>(kWordTextSize - 1));
+    EXPECT_LE(w->len, kWordTextSize - 1);
+    EXPECT_EQ(s.size(), 3);
+}
+
+TEST_F(FinderTest, SecondPassMatchesByLemma) {
+    open_finder();
+    TokenSentence s("take cares");
+    in_word* w = s.at(1);
+    w->cat = 'V';
+    in_word* next = s.at(2);
+    next->cat = 'N';
+    next->lemma = strdup("care");
+    ModelEntry* m = make_model_entry('V', "care*V sorgen");
+    enque(w->models, &m->que);
+    finder.FindWordsw(0, s.queue());
+    EXPECT_EQ(s.texts(), "take cares");
+    EXPECT_STREQ(w->tran, "sorgen");
+    EXPECT_EQ(w->cat, 'V');
+}
+
+TEST_F(FinderTest, SecondPassPrefersTheFurthestMatch) {
+    open_finder();
+    TokenSentence s("look up to");
+    finder.FindWords(0, s.queue());  // numbers the records
+    in_word* w = s.at(1);
+    w->cat = 'V';
+    s.at(2)->cat = 'D';
+    s.at(3)->cat = 'P';
+    for (const char* text : {"up*V nachschlagen", "up to*V aufblicken"}) {
+        ModelEntry* m = make_model_entry('V', text);
+        enque(w->models, &m->que);
+    }
+    finder.FindWordsw(0, s.queue());
+    EXPECT_EQ(s.texts(), "look up to");
+    EXPECT_STREQ(w->tran, "aufblicken");
+}
+
+TEST_F(FinderTest, LexcmpComparesAgainstPatterns) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* set;
+        int16_t result;
+    };
+    const Case cases[] = {
+        {"talked", "talk", nullptr, 1},
+        {"talked", "walk", nullptr, 0},
+        {"talked", "t?lk", nullptr, 1},
+        {"tal", "talk", nullptr, 0},       // the pattern is not used up
+        {"talk", "t&lk", "a", 1},          // '&' takes a letter of the set
+        {"tilk", "t&lk", "a", 0},
+        {"talk", "t&lk", nullptr, 0},
+        {"m\x84nner", "manner", "a\x84", 1},  // same base letter, both in the set
+        {"m\x84nner", "manner", nullptr, 0},
+    };
+    open_finder();
+    for (const Case& c : cases) {
+        EXPECT_EQ(finder.lexcmp(c.text, c.pattern, c.set), c.result) << c.text << " / " << c.pattern;
+    }
+}
+
+TEST_F(FinderTest, StrflxSplitsAtTheCommonBeginning) {
+    open_finder();
+    char out[kFinderKeySize];
+    EXPECT_STREQ(finder.strflx("walked", "walking", out), "ing*ed");
+    EXPECT_STREQ(finder.strflx("same", "same", out), "*");
+}
+
+}  // namespace
+}  // namespace findertest
