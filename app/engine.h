@@ -122,8 +122,25 @@ public:
     short ParseDictionaryOption(const char* selector, const char* list);
     short ParseNameList(const char* text, char* list);
     void FormatDictionaryOption(char* out, size_t out_size);
-    // Project files are not read yet: 0 for every name.
+    // ---- project files (app/project.cpp) ----
+    // An input name with the extension PRO (any case) is read as a project:
+    // 0 for any other name (nothing touched), else the project's result.
     short LoadProject(const char* name);
+    short LoadCurrentProject();
+    // Reads and applies a project file; 0, 195, 196, 202 or 205.
+    short ReadProject(const char* name);
+    // Applies the body in project_body (already checked by ReadProject).
+    void ApplyProjectBody();
+    void DeriveProjectFileNames(const char* name);
+    // The 176 header bytes (file length 0).  REQUIRES: 176 bytes.
+    void BuildProjectHeader(uint8_t* header, short kind, int32_t stamp);
+    // Fills project_body (6281 + strings_length bytes) from the settings,
+    // the dictionary option text `list_text` and, when with_input is
+    // non-zero and save_input is set, the input position and line_buffer.
+    void BuildProjectBody(short with_input, uint16_t strings_length, const char* list_text);
+    short WriteProject(short kind, int32_t stamp, const char* name);
+    short SaveProject(short mode);
+    short SaveProjectAs(short kind, const char* path, const char* output_name);
 
     // ---- dictionary system, lists and word files ----
     short CreateDicSystem(short mode);
@@ -375,6 +392,7 @@ public:
     // Line handling and sentences (pipeline/lines.cpp, pipeline/sentences.cpp).
     short HandleLine(char* line, short length, short mode);
     short MeasureLine(short length, char* line);
+    int gathered_length() const;  // characters the gathered lines add to a sentence
     short SplitSentences(char* line, short mode, short result);
     short TranslateLines(short mode, short count, short terminator);
     short TranslateSentence(char* text, QUE** queue, short terminator, short mode);

@@ -570,6 +570,3 @@ short CEngine::ParseNameList(const char* text, char* list) {
     }
     return 1;
 }
-
-// Project files are a later addition; every name reads as plain input.
-short CEngine::LoadProject(const char* /*name*/) { return 0; }

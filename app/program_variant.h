@@ -18,6 +18,15 @@ struct ProgramVariant {
     // Each written sentence line is also appended to "output.txt" in the
     // current directory (the syntactic parser program does).
     bool appends_output_txt = false;
+    // The grammar passes' three choices of the syntactic parser program:
+    // grammar pass 1's group rule "a[VXYU]" decides by the adjective-group
+    // letter 'N' (w32 bit 9) and w32 bit 10 instead of the translation text;
+    bool grammar_adjective_n = false;
+    // the fourth role test of pass 1's final rules for "P<...>N" asks for
+    // sem bit 18 of the last word instead of its w12 bit 29;
+    bool grammar_role_by_sem = false;
+    // pass 3's segment rule "K<$>D" also gives the role 0xAD for w16 bit 10.
+    bool grammar_role_w16_bit10 = false;
 };
 
 // Supplied by the variant library the program links.

@@ -21,23 +21,23 @@ void release(in_word* r) {
     std::free(r);
 }
 
-// Releases the records after w up to (not including) stop, appending their
-// texts, each after a blank, to w's text; w's len then reaches from its pos
-// to the end of the last one (never beyond its text, which is cut at its
-// field's end).
-void join_into(QUE** sentence, in_word* w, in_word* stop) {
-    in_word* r = w->next_word();
+// Releases the records after `before` up to (not including) stop or the
+// gap word, appending their texts, each after a blank, to w's text; w's len
+// then reaches from its pos to the end of the last one (never beyond its
+// text, which is cut at its field's end).
+void join_into(QUE** sentence, in_word* w, in_word* before, in_word* stop, const in_word* gap) {
+    in_word* r = before->next_word();
     int end = w->pos + w->len;
-    while (r != nullptr && r != stop) {
+    while (r != nullptr && r != stop && r != gap) {
         in_word* next = r->next_word();
         finder_append(w->text, " ", sizeof w->text);
         finder_append(w->text, r->text, sizeof w->text);
         end = r->pos + r->len;
-        if (sentence != nullptr && sentence[1] == &r->que) sentence[1] = &w->que;
+        before->que.next = r->que.next;
+        if (sentence != nullptr && sentence[1] == &r->que) sentence[1] = &before->que;
         release(r);
         r = next;
     }
-    w->que.next = stop ? &stop->que : nullptr;
     int len = end - w->pos;
     const int text_len = static_cast<int>(std::strlen(w->text));
     if (len < w->len || len > text_len) len = text_len;
@@ -183,27 +183,9 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in
             if (in_word* after = handled->next_word()) after->state = 255;
         }
         // Matched records left over join the first word.
-        if (!failed && handled != nullptr && rec != nullptr && rec != e && rec->spacing != '*') {
-            in_word* before = handled;
-            if (before->next_word() == rec) {
-                // Release rec .. up to e, appending their texts to w.
-                in_word* r = rec;
-                int end = w->pos + w->len;
-                while (r != nullptr && r != e && r != gap) {
-                    in_word* next = r->next_word();
-                    finder_append(w->text, " ", sizeof w->text);
-                    finder_append(w->text, r->text, sizeof w->text);
-                    end = r->pos + r->len;
-                    before->que.next = r->que.next;
-                    if (sentence != nullptr && sentence[1] == &r->que) sentence[1] = &before->que;
-                    release(r);
-                    r = next;
-                }
-                int len = end - w->pos;
-                const int text_len = static_cast<int>(std::strlen(w->text));
-                if (len > text_len || len < w->len) len = text_len;
-                w->len = static_cast<int16_t>(len);
-            }
+        if (!failed && handled != nullptr && rec != nullptr && rec != e && rec->spacing != '*' &&
+            handled->next_word() == rec) {
+            join_into(sentence, w, handled, e, gap);
         }
         // The text after a final '/', ';' or '\'.
         if (stop != 0 && *q == stop) {
@@ -243,7 +225,7 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in
         char* rest = star ? star + 2 : t + std::strlen(t);
         if (star && star[1] == 0) rest = star + 1;
         char* after = GetGram(rest, w, w->cat, 0);
-        join_into(sentence, w, e);
+        join_into(sentence, w, w, e, nullptr);
         if (gap != nullptr) {
             release(gap);
             gap = nullptr;

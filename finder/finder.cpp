@@ -233,7 +233,7 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
         if (w->len >= 0 && w->len < kFinderKeySize && static_cast<size_t>(w->len) < std::strlen(key))
             key[w->len] = 0;
 
-        // Steps 3 to 5: the exact entry, redirections, deferrals and the
+        // The exact entry, redirections, deferrals and the
         // combinations that begin with the key.
         enum class Outcome { kNotFound, kNoFurtherDictionary };
         Outcome outcome = Outcome::kNotFound;
@@ -338,7 +338,7 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
             break;
         }
 
-        // Step 6: short or dotted keys are given up.
+        // Short or dotted keys are given up.
         const size_t key_len = std::strlen(key);
         const bool has_dash = std::strchr(key, '-') || std::strchr(key, '/');
         if ((key_len < 3 && !has_dash) || std::strchr(key, '.')) {
@@ -352,7 +352,7 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
             return w->next_word();
         }
 
-        // Step 7: stem search.
+        // An ending is cut off and the stem searched.
         finder_copy(key3, key, kFinderKeySize);
         char* stem = nullptr;
         if (!(key_len < 3 || key[0] == key[1])) {
@@ -369,12 +369,12 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
         }
         finder_copy(key, key3, kFinderKeySize);
 
-        // Step 8: a known prefix is stripped and the attempt repeats.
+        // A known prefix is stripped and the attempt repeats.
         if (std::strchr(key, '/') == nullptr) {
             if (PrefAnalys(key, w) != nullptr) continue;
         }
 
-        // Step 9: hyphen and slash.
+        // A hyphen or slash splits the word; otherwise it is unknown.
         char* sep = std::strpbrk(key, "-/");
         const long at = sep ? sep - key : -1;
         if (sep == nullptr || at <= 0 || at >= w->len) {

@@ -139,6 +139,7 @@ int16_t CFinder::GetModel(in_word* w, const char* text) {
 in_word* CFinder::FindWordComb(const char* e, char* k, int16_t n, char* b, in_word* w, in_word** p,
                                const char*, int16_t flag) {
     comb_applied_ = false;
+    if (dic_system == nullptr || dic_queue == nullptr || work == nullptr) return nullptr;
     DicCursor* cursor = dic_queue == dic_system->queue2   ? &dic_system->cursor2
                         : dic_queue == dic_system->queue3 ? &dic_system->cursor3
                                                           : &dic_system->cursor1;

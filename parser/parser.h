@@ -232,6 +232,20 @@ class CEnglishParser : public CPhraseParser {
     // the segment rules (swaps, merges, blanks) and ungroups.
     void ReorderSegments() override;
 
+    // The grammar passes (parser/grammar_pass*.cpp).  Pass 1 corrects
+    // classes over the words, the phrase groups and the words again; returns
+    // 1.
+    int16_t GrammarPass1() override;
+    // Walks the question table (it holds no rule); returns `changed`.
+    int16_t QuestionTransform() override;
+    // The patterns that dictionary entries attach to words: the
+    // earliest-ending match of each word's models acts on the word; the
+    // models of the whole sentence are released.  Returns `changed`.
+    int16_t WordPatternPass() override;
+    // Pass 3: the word table, the segment table, 'g' -> 'G' and the pairing
+    // of link letters.  Returns `changed`.
+    int16_t GrammarPass3() override;
+
     // A rule pass for this parser only, overriding the installed one (null:
     // use the installed one).
     WordRulePass word_rule_pass = nullptr;

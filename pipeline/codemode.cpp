@@ -34,14 +34,18 @@ char* CEngine::ConvertInput(const char* text, char* out) {
                 return out;
             }
             return SourceAnsiToOem(text, out);
-        case 2: return SourceMacToOem(text, out);
-        case 3: return SourceKoi8ToOem(text, out);
-        case 4: return SourceIsoToOem(text, out);
+        case 2:
+            return SourceMacToOem(text, out);
+        case 3:
+            return SourceKoi8ToOem(text, out);
+        case 4:
+            return SourceIsoToOem(text, out);
         case 5:
             copy_text(text, out);
             strruscase(out);
             return out;
-        default: return copy_text(text, out);
+        default:
+            return copy_text(text, out);
     }
 }
 
@@ -53,62 +57,86 @@ char* CEngine::ConvertOutput(const char* text, char* out) {
                 return out;
             }
             return SourceOemToAnsi(text, out);
-        case 2: return SourceOemToMac(text, out);
-        case 3: return SourceOemToKoi8(text, out);
-        case 4: return SourceOemToIso(text, out);
+        case 2:
+            return SourceOemToMac(text, out);
+        case 3:
+            return SourceOemToKoi8(text, out);
+        case 4:
+            return SourceOemToIso(text, out);
         case 5:
             copy_text(text, out);
             strlatcase(out);
             return out;
-        default: return copy_text(text, out);
+        default:
+            return copy_text(text, out);
     }
 }
 
 char* CEngine::ConvertTargetOutput(const char* text, char* out) {
     switch (settings_block.output_code_mode()) {
-        case 1: return TargetOemToAnsi(text, out);
-        case 2: return TargetOemToMac(text, out);
-        case 3: return TargetOemToKoi8(text, out);
-        case 4: return TargetOemToIso(text, out);
+        case 1:
+            return TargetOemToAnsi(text, out);
+        case 2:
+            return TargetOemToMac(text, out);
+        case 3:
+            return TargetOemToKoi8(text, out);
+        case 4:
+            return TargetOemToIso(text, out);
         case 5:
             copy_text(text, out);
             strlatcase(out);
             return out;
-        default: return copy_text(text, out);
+        default:
+            return copy_text(text, out);
     }
 }
 
 char* CEngine::OutputToAnsi(const char* text, char* out) {
     switch (settings_block.output_code_mode()) {
-        case 0: return TargetOemToAnsi(text, out);
-        case 2: return TargetMacToAnsi(text, out);
-        case 3: return TargetKoi8ToAnsi(text, out);
-        case 4: return TargetIsoToAnsi(text, out);
-        default: return copy_text(text, out);
+        case 0:
+            return TargetOemToAnsi(text, out);
+        case 2:
+            return TargetMacToAnsi(text, out);
+        case 3:
+            return TargetKoi8ToAnsi(text, out);
+        case 4:
+            return TargetIsoToAnsi(text, out);
+        default:
+            return copy_text(text, out);
     }
 }
 
 char* CEngine::AnsiToTargetOutput(const char* text, char* out) {
     switch (settings_block.output_code_mode()) {
-        case 0: return TargetAnsiToOem(text, out);
-        case 2: return TargetAnsiToMac(text, out);
-        case 3: return TargetAnsiToKoi8(text, out);
-        case 4: return TargetAnsiToIso(text, out);
-        default: return copy_text(text, out);
+        case 0:
+            return TargetAnsiToOem(text, out);
+        case 2:
+            return TargetAnsiToMac(text, out);
+        case 3:
+            return TargetAnsiToKoi8(text, out);
+        case 4:
+            return TargetAnsiToIso(text, out);
+        default:
+            return copy_text(text, out);
     }
 }
 
 char* CEngine::AnsiToSourceOutput(const char* text, char* out) {
     switch (settings_block.output_code_mode()) {
-        case 0: return SourceAnsiToOem(text, out);
-        case 2: return SourceAnsiToMac(text, out);
-        case 3: return SourceAnsiToKoi8(text, out);
-        case 4: return SourceAnsiToIso(text, out);
+        case 0:
+            return SourceAnsiToOem(text, out);
+        case 2:
+            return SourceAnsiToMac(text, out);
+        case 3:
+            return SourceAnsiToKoi8(text, out);
+        case 4:
+            return SourceAnsiToIso(text, out);
         case 5:
             copy_text(text, out);
             strruscase(out);
             return out;
-        default: return copy_text(text, out);
+        default:
+            return copy_text(text, out);
     }
 }
 
@@ -155,7 +183,7 @@ char* CEngine::SourceAnsiToMac(const char* t, char* o) {
     if (SOURCE_RU) {
         strruansitooem(t, o);
         strruoemtomac(o, o);
-    return o;
+        return o;
     }
     stransitooem(t, o);
     stroemtomac(o, o);
@@ -165,7 +193,7 @@ char* CEngine::TargetAnsiToMac(const char* t, char* o) {
     if (TARGET_RU) {
         strruansitooem(t, o);
         strruoemtomac(o, o);
-    return o;
+        return o;
     }
     stransitooem(t, o);
     stroemtomac(o, o);
@@ -175,7 +203,7 @@ char* CEngine::TargetMacToAnsi(const char* t, char* o) {
     if (TARGET_RU) {
         strrumactooem(t, o);
         strruoemtoansi(o, o);
-    return o;
+        return o;
     }
     strmactooem(t, o);
     stroemtoansi(o, o);

@@ -1,7 +1,6 @@
-#include "pipeline/pipeline.h"
-
 #include "app/engine.h"
 #include "app/settings.h"
+#include "pipeline/pipeline.h"
 
 CDeEnEngine::CDeEnEngine() = default;
 CDeEnEngine::~CDeEnEngine() = default;
@@ -43,4 +42,6 @@ in_word* CDeEnEngine::_FindWordw(short mode, in_word* word, in_word** previous) 
     return CFinder::FindWordw(mode, word, previous);
 }
 
-short CDeEnEngine::_ParseBullets(QUE** queue, short* column) { return CParser::ParseBullets(queue, column); }
+short CDeEnEngine::_ParseBullets(QUE** queue, short* column) {
+    return CParser::ParseBullets(queue, column);
+}

@@ -1,12 +1,13 @@
 // The kernel of the program object: the engine facade and the pipeline's
 // work buffers, opened once during initialisation and closed at the end,
 // and the run state of the pipeline.
+#include "app/kernel.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "app/engine.h"
-#include "app/kernel.h"
 #include "pipeline/pipeline.h"
 
 CDeEnEngine* de_en_engine = nullptr;
@@ -40,7 +41,8 @@ short CEngine::OpenKernel() {
     if (!(rest_buffer = alloc_text(kLineLengthLimit))) return 0;
     line_items = static_cast<LineItem*>(std::calloc(kMaxLinesLimit + 1, sizeof(LineItem)));
     if (!line_items) return 0;
-    if (!(line_texts = alloc_text(static_cast<size_t>(kMaxLinesLimit + 1) * kLineLengthLimit))) return 0;
+    if (!(line_texts = alloc_text(static_cast<size_t>(kMaxLinesLimit + 1) * kLineLengthLimit)))
+        return 0;
     if (GetSemanticLabels() && !ResetLabelTable(0)) return 0;
     return CreateFindBuffers() ? 1 : 0;
 }

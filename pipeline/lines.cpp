@@ -68,10 +68,15 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     short result = 0;
     const short r = MeasureLine(length, line);
     bool ends = r != 0 || line_count >= max_lines || settings_block.line_is_sentence();
+    // The joined text of a sentence must fit its buffer: a paragraph that
+    // this line would make too long ends before it, so nothing is cut off.
+    if (!ends && line_count > 0 && gathered_length() + length > kLineBufferSize - 1) ends = true;
     if (!ends && !continues_line && line_count >= 1) {
         const LineItem& last = line_items[line_count - 1];
-        if (length > 2 * last.length) ends = true;
-        else if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW()) ends = true;
+        if (length > 2 * last.length)
+            ends = true;
+        else if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW())
+            ends = true;
     }
     if (ends) {
         if (line_count) {
@@ -79,7 +84,8 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             result = TranslateLines(mode, line_count, '\n');
             WriteSentence(mode, 0, "\n", line_count);
             LineItem& last = line_items[line_count - 1];
-            if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW() && line_count < kMaxLinesLimit + 1)
+            if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW() &&
+                line_count < kMaxLinesLimit + 1)
                 last.token_count = line_items[line_count].token_count;
             if (r != -1) {
                 line_items[0].indent = line_items[line_count].indent;
@@ -115,10 +121,23 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     }
 
     LineItem& item = line_items[line_count];
+    // An option line may have raised the paragraph size since the items
+    // were last set: every item has its own text buffer waiting.
+    if (!item.text) item.text = line_texts + static_cast<size_t>(line_count) * kLineLengthLimit;
     std::strncpy(item.text, line, kLineLengthLimit - 1);
     item.text[kLineLengthLimit - 1] = '\0';
     item.length = length;
     return SplitSentences(line, mode, result);
+}
+
+int CEngine::gathered_length() const {
+    int n = 0;
+    for (int i = 0; i < line_count && line_items[i].text; ++i) {
+        const int len = static_cast<int>(std::strlen(line_items[i].text));
+        const int start = i == 0 ? line_items[0].text_start : 0;
+        n += len > start ? len - start : 0;
+    }
+    return n;
 }
 
 short CEngine::MeasureLine(short length, char* line) {
@@ -141,7 +160,8 @@ short CEngine::MeasureLine(short length, char* line) {
         return -1;
     }
     short result = 0;
-    if (ModeLetter() != 'S' && ModeLetter() != 'M') result = ParseBullets(scratch_queue, &item.text_start);
+    if (ModeLetter() != 'S' && ModeLetter() != 'M')
+        result = ParseBullets(scratch_queue, &item.text_start);
     clrque(scratch_queue);
     return result;
 }

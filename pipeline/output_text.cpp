@@ -13,7 +13,7 @@ namespace {
 
 // Appends to a buffer of kLineBufferSize bytes, cutting at its end.
 class Out {
-public:
+  public:
     explicit Out(char* b) : b_(b), n_(std::strlen(b)) {}
     void put(const char* t) {
         while (t && *t && n_ + 1 < static_cast<size_t>(kLineBufferSize)) b_[n_++] = *t++;
@@ -24,7 +24,7 @@ public:
         b_[n_] = '\0';
     }
 
-private:
+  private:
     char* b_;
     size_t n_;
 };
@@ -117,8 +117,10 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     if (w->pretext[0]) {
                         const int pc = count_caps(w->prefix);
                         counter = firstcaps > pc ? firstcaps : pc;
-                        if (counter > 1) up_all(w->pretext);
-                        else up_first(w->pretext);
+                        if (counter > 1)
+                            up_all(w->pretext);
+                        else
+                            up_first(w->pretext);
                     }
                     if (same_mark && (!upper(w->text[0]) || upper(tran[0]))) {
                         counter = 0;
@@ -146,20 +148,27 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                 }
             }
 
-            const bool translated = w->state > 1 && !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
+            // A record whose look-up or split failed (state 255) is shown in
+            // its source form rather than dropped.
+            const bool translated =
+                w->state > 1 && w->state != 255 &&
+                !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
             if (translated) {
                 if (tran[0]) {
                     if (w->spacing == 0 && tran[0] != ',' && tran[0] != ':') o.put(' ');
                     o.put(w->pretext);
                     const char* t = tran;
                     if (t[0] == ',' && prev->kind == 'D') {
-                        if (prev->cat == ',') t += 1;
-                        else if (prev->spacing == '*' || prev->cat == '(') t += (t[1] ? 2 : 1);
+                        if (prev->cat == ',')
+                            t += 1;
+                        else if (prev->spacing == '*' || prev->cat == '(')
+                            t += (t[1] ? 2 : 1);
                     }
                     o.put(t);
-                    const bool alts_on = (mode == 0 || settings_block.opt_E()) &&
-                                         (settings_block.opt_MM() || settings_block.all_alternatives() ||
-                                          settings_block.no_parse());
+                    const bool alts_on =
+                        (mode == 0 || settings_block.opt_E()) &&
+                        (settings_block.opt_MM() || settings_block.all_alternatives() ||
+                         settings_block.no_parse());
                     if (alts_on && w->alts) {
                         sentence_flagged = 1;
                         o.put(settings_block.alt_open());
@@ -174,8 +183,10 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                                 text[kTranBufSize] = '\0';
                             }
                             if (upper(tran[0])) {
-                                if (tran[1] && upper(tran[1])) up_all(text);
-                                else up_first(text);
+                                if (tran[1] && upper(tran[1]))
+                                    up_all(text);
+                                else
+                                    up_first(text);
                             }
                             o.put(w->pretext);
                             o.put(text);
@@ -190,8 +201,10 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                 }
                 if (w->spacing == 0) o.put(' ');
                 if (w->pretext[0]) {
-                    if (w->cat == '#' && std::strchr(w->pretext, '-')) o.put(w->pretext);
-                    else o.put(w->prefix);
+                    if (w->cat == '#' && std::strchr(w->pretext, '-'))
+                        o.put(w->pretext);
+                    else
+                        o.put(w->prefix);
                 }
                 o.put(w->text);
             }
@@ -225,7 +238,8 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
             dst[at++] = *t++;
             ++col;
         }
-        while (*t && *t != ' ' && col < width && at < cap) {  // finish the word
+        // A word cut by the line's own limit is finished while the width allows.
+        while (*t && *t != ' ' && at > line_from && dst[at - 1] != ' ' && col < width && at < cap) {
             dst[at++] = *t++;
             ++col;
         }

@@ -20,7 +20,7 @@
 #include "parser/parser.h"
 
 class CDeEnEngine : public CEnGener, public CEnglishParser, public CDeFinder {
-public:
+  public:
     CDeEnEngine();
     ~CDeEnEngine() override;
 

@@ -132,8 +132,10 @@ short CEngine::ReadInputFile(short mode) {
             line[n++] = c == 0 ? ' ' : static_cast<char>(c);
             if (c == '\r') {
                 const int d = std::fgetc(f);
-                if (d == '\n') ++consumed;
-                else if (d != EOF) std::ungetc(d, f);
+                if (d == '\n')
+                    ++consumed;
+                else if (d != EOF)
+                    std::ungetc(d, f);
                 break;
             }
             if (c == '\n') break;
@@ -229,8 +231,10 @@ short CEngine::DetectInputCodePage(const char* text) {
     for (int i = 0; i < 2048 && text[i]; ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if ((c >= 0xE0 && c <= 0xF1) || c == 0xA8) continue;
-        if (isruoemalpha(c)) ++oem;
-        else if (isruansialpha(c)) ++ansi;
+        if (isruoemalpha(c))
+            ++oem;
+        else if (isruansialpha(c))
+            ++ansi;
     }
     if (oem == ansi) return 1;
     const bool to_oem = mode == 1 && oem > ansi;
@@ -269,8 +273,9 @@ short CEngine::DetectLanguage(const char* text) {
     EngineSettings& s = settings_block;
     if (!s.auto_switch()) {
         const char* const* table = s.messages_russian() ? ui_messages_ru : ui_messages_en;
-        const short answer = Message_Box(table[source_ru ? kUiNotGerman : kUiGerman],
-                                         table[source_ru ? kUiTranslationTo : kUiTranslationFrom], 0);
+        const short answer =
+            Message_Box(table[source_ru ? kUiNotGerman : kUiGerman],
+                        table[source_ru ? kUiTranslationTo : kUiTranslationFrom], 0);
         if (answer == 2) return 0;
         if (answer != 6) return 7;
     }

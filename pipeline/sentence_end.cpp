@@ -13,7 +13,8 @@ namespace {
 // ".?!:;" and a sixth place for TAB while TAB ends sentences.
 char sentence_end_set[7] = {'.', '?', '!', ':', ';', '\0', '\0'};
 
-const char* const abbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof", "vs", "v", "no", "st", "ft", nullptr};
+const char* const abbreviations[] = {"mr", "ms", "mrs", "messrs", "dr", "prof",
+                                     "vs", "v",  "no",  "st",     "ft", nullptr};
 
 bool blank(unsigned char c) { return std::isspace(c) != 0; }
 bool digit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -52,8 +53,8 @@ short CEngine::IsSentenceStart(const char* s) {
     while (*p && blank(*p)) ++p;
     const unsigned char c = *p;
     if (!c) return 0;
-    return (IsSourceUpper(c) || IsTargetUpper(c) || c == '(' || IsSourceQmark(c) || IsSourceApostrophe(c) ||
-            c == '[' || digit(c))
+    return (IsSourceUpper(c) || IsTargetUpper(c) || c == '(' || IsSourceQmark(c) ||
+            IsSourceApostrophe(c) || c == '[' || digit(c))
                ? 1
                : 0;
 }
@@ -129,8 +130,8 @@ char* CEngine::FindSentenceEnd(const char* text, char* end) {
                 end[n] = '\0';
                 return const_cast<char*>(m);
             }
-            if (closing(m1) && (m2 == 0 || m2 == '\r' || m2 == '\n' || m2 == ')' || m2 == ']' || m2 == '.' ||
-                                IsSentenceStart(m + 2))) {
+            if (closing(m1) && (m2 == 0 || m2 == '\r' || m2 == '\n' || m2 == ')' || m2 == ']' ||
+                                m2 == '.' || IsSentenceStart(m + 2))) {
                 end[n++] = static_cast<char>(c);
                 end[n++] = static_cast<char>(m1);
                 if (m2 == '\r' || m2 == '\n') {

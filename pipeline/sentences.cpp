@@ -43,14 +43,16 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         std::memcpy(indent_buffer, text, indent);
         indent_buffer[indent] = '\0';
         sentence_lines = static_cast<short>(i + 1);
-        result = TranslateLines(mode, static_cast<short>(i + 1), static_cast<unsigned char>(end_string[0]));
+        result = TranslateLines(mode, static_cast<short>(i + 1),
+                                static_cast<unsigned char>(end_string[0]));
         WriteSentence(mode, 1, end_string, static_cast<short>(i + 1));
         line_count = 0;
 
         const char* rest = rest_buffer;
-        const bool close_only = close[0] && close[1] && rest[0] == close[0] && rest[1] == close[1] &&
-                                (rest[2] == '\r' || rest[2] == '\n');
-        if (!rest[0] || rest[0] == '\r' || rest[0] == '\n' || !lexer || !lexer->First(rest) || close_only) {
+        const bool close_only = close[0] && close[1] && rest[0] == close[0] &&
+                                rest[1] == close[1] && (rest[2] == '\r' || rest[2] == '\n');
+        if (!rest[0] || rest[0] == '\r' || rest[0] == '\n' || !lexer || !lexer->First(rest) ||
+            close_only) {
             continues_line = 0;
             return result;
         }
@@ -79,7 +81,8 @@ short CEngine::TranslateLines(short mode, short count, short terminator) {
     };
     if (count > 0 && line_items[0].text) {
         const char* t = line_items[0].text;
-        size_t start = static_cast<size_t>(line_items[0].text_start > 0 ? line_items[0].text_start : 0);
+        size_t start =
+            static_cast<size_t>(line_items[0].text_start > 0 ? line_items[0].text_start : 0);
         if (start > std::strlen(t)) start = std::strlen(t);
         append(t + start);
     }

@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr unsigned char kGlue = 0x1F;   // both glue sets hold this one character
-constexpr size_t kTokenBuffer = 3073;   // as the dictionary system's work buffer
-constexpr size_t kReplaceBuffer = 84;   // transcription and replacement results
-constexpr size_t kJoinBuffer = 256;     // a hyphenated first half joined with its rest
-constexpr size_t kClassifyCopy = 119;   // the classifier's copy of a word
+constexpr unsigned char kGlue = 0x1F;  // both glue sets hold this one character
+constexpr size_t kTokenBuffer = 3073;  // as the dictionary system's work buffer
+constexpr size_t kReplaceBuffer = 84;  // transcription and replacement results
+constexpr size_t kJoinBuffer = 256;    // a hyphenated first half joined with its rest
+constexpr size_t kClassifyCopy = 119;  // the classifier's copy of a word
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -85,7 +85,8 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
     int latin = 0, caps = 0, digits = 0, russian = 0, other = 0;
     bool remembered = false;
     auto part_class = [&]() -> unsigned char {
-        if ((latin && digits) || russian || other || (settings_block.capitals_letter() && latin && caps > 1))
+        if ((latin && digits) || russian || other ||
+            (settings_block.capitals_letter() && latin && caps > 1))
             return '#';
         if (digits && !latin) return 'H';
         return '?';
@@ -100,7 +101,8 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
     }
     for (; *s; ++s) {
         const unsigned char c = static_cast<unsigned char>(*s);
-        const bool comma_cut = IsSourceComma(c) && s[1] && !is_digit(static_cast<unsigned char>(s[1]));
+        const bool comma_cut =
+            IsSourceComma(c) && s[1] && !is_digit(static_cast<unsigned char>(s[1]));
         const bool cut = IsSourceDash(c) || c == '(' || c == '[' || c == '/' || comma_cut;
         if (!cut) {
             if (c == 0x02 || c == kGlue || IsSourceApostrophe(c) || c == '.') continue;
@@ -135,7 +137,8 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
         d->pos = pos;
         ++pos;
         ++*count;
-        if (*count == 1 && cls == '?' && queue[0]) as_word(queue[0])->caps() = static_cast<int16_t>(caps);
+        if (*count == 1 && cls == '?' && queue[0])
+            as_word(queue[0])->caps() = static_cast<int16_t>(caps);
         last = d;
         latin = caps = digits = russian = other = 0;
         remembered = false;
@@ -153,7 +156,8 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
     } else if (cls == '#') {
         untranslatable(w);
     }
-    if (*count == 1 && cls == '?' && queue[0]) as_word(queue[0])->caps() = static_cast<int16_t>(caps);
+    if (*count == 1 && cls == '?' && queue[0])
+        as_word(queue[0])->caps() = static_cast<int16_t>(caps);
     last = w;
     return last;
 }
@@ -286,7 +290,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
         // Transcription and replacement.
         size_t len = std::strlen(p);
         if (len >= 1 && len <= 79) {
-            if (settings_block.opt_P() && fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
+            if (settings_block.opt_P() &&
+                fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
                 p = replaced;
             if (CFindBuffer* changes_buf = GetChangesBuffer()) {
                 char* target = (p == replaced) ? replaced2 : replaced;
@@ -300,8 +305,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
         in_word* last_delim = nullptr;
         if (IsLeadingPunct(p)) {
             unsigned char c = static_cast<unsigned char>(*p);
-            if (IsSourceQmark(c)) c = '"';
-            else if (IsSourceApostrophe(c)) c = '\'';
+            if (IsSourceQmark(c))
+                c = '"';
+            else if (IsSourceApostrophe(c))
+                c = '\'';
             in_word* d = nullptr;
             if (!put_char(c, ' ', tok_start, true, &d)) return count;
             if (d) last_delim = d;
@@ -328,7 +335,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
         while (k > 0 && IsTrailingPunct(p, p + k - 1)) --k;
 
         size_t trail_from = k;
-        if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) && (after == '\r' || after == '\n')) {
+        if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
+            (after == '\r' || after == '\n')) {
             if (half_waiting && !flush_half()) return count;
             const size_t n = k + 1 < kJoinBuffer ? k + 1 : kJoinBuffer - 1;
             std::memcpy(first_half, p, n);
@@ -349,12 +357,15 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
             if (!ok) return count;
         }
 
-        if (p[len - 1] == '.' && (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])))) continue;
+        if (p[len - 1] == '.' && (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2]))))
+            continue;
         for (size_t i = trail_from; i < len; ++i) {
             unsigned char c = static_cast<unsigned char>(p[i]);
             if (i == len - 1) {
-                if (IsSourceQmark(c)) c = '"';
-                else if (IsSourceApostrophe(c)) c = '\'';
+                if (IsSourceQmark(c))
+                    c = '"';
+                else if (IsSourceApostrophe(c))
+                    c = '\'';
             }
             const bool stop = c == '.';
             if (stop) c = '#';

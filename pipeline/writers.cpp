@@ -85,8 +85,10 @@ void CEngine::WriteTargetText(const char* text) {
         copy_bounded(b2, text);
         strruansitooem(b2, b2);
         strlatx(b2, b1, kScratchSize);
-        if (mode == 1) strruoemtoansi(b1, b1);
-        else if (mode == 3) stroemtokoi8(b1, b1);
+        if (mode == 1)
+            strruoemtoansi(b1, b1);
+        else if (mode == 3)
+            stroemtokoi8(b1, b1);
         WriteText(b1);
         return;
     }
@@ -161,7 +163,8 @@ void CEngine::WriteOutputLine(const char* end, short count) {
     const char* p = output_text[0] == ' ' ? output_text + 1 : output_text;
     b1[0] = '\0';
     if (line_items && line_items[0].text) {
-        size_t pre = static_cast<size_t>(line_items[0].text_start > 0 ? line_items[0].text_start : 0);
+        size_t pre =
+            static_cast<size_t>(line_items[0].text_start > 0 ? line_items[0].text_start : 0);
         const size_t avail = std::strlen(line_items[0].text);
         if (pre > avail) pre = avail;
         if (pre > static_cast<size_t>(kLineBufferSize - 1)) pre = kLineBufferSize - 1;

@@ -171,6 +171,8 @@ Platform& current() { return g_current ? *g_current : default_platform(); }
 
 void set_current(Platform* p) { g_current = p; }
 
+Platform* installed() { return g_current; }
+
 int getch_noecho() {
     std::fflush(stdout);
     std::fflush(stderr);

@@ -37,6 +37,10 @@ Platform& current();
 // Installs p (not owned); nullptr restores the default Linux platform.
 void set_current(Platform* p);
 
+// The platform installed with set_current(), or nullptr when the default
+// Linux platform is in force.
+Platform* installed();
+
 // ---- entry points used by the engine ----
 // Both flush standard output and the error stream first, so that what was
 // printed is seen while the program waits.

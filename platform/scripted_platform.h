@@ -34,13 +34,17 @@ private:
     std::deque<int> keys_;
 };
 
-// Installs a ScriptedPlatform for the lifetime of the guard.
+// Installs a platform for the lifetime of the guard, then puts back the one
+// that was installed before.
 class ScopedPlatform {
 public:
-    explicit ScopedPlatform(Platform& p) { set_current(&p); }
-    ~ScopedPlatform() { set_current(nullptr); }
+    explicit ScopedPlatform(Platform& p) : previous_(installed()) { set_current(&p); }
+    ~ScopedPlatform() { set_current(previous_); }
     ScopedPlatform(const ScopedPlatform&) = delete;
     ScopedPlatform& operator=(const ScopedPlatform&) = delete;
+
+private:
+    Platform* previous_;
 };
 
 }  // namespace fwplat

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "dict/dicfile.h"
 
@@ -100,6 +102,12 @@ bool dictwriter_build(const std::vector<std::string>& lines, const DictWriterOpt
     for (Entry& e : entries) e.rank = section_rank(n, depth, e.a, e.b, e.c);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
         if (x.rank != y.rank) return x.rank < y.rank;
+        // A headword's own entries come before the entries of longer
+        // headwords that begin with it ("in*" before "in front*"): the
+        // combination look-up reads on from the exact entry.
+        const std::string_view hx(x.line.data(), x.line.find('*'));
+        const std::string_view hy(y.line.data(), y.line.find('*'));
+        if (hx != hy) return hx < hy;
         return x.line < y.line;
     });
 

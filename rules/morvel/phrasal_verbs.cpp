@@ -192,17 +192,6 @@ constexpr const char* pull_forms = "pull|pulls|pulled|pulling";
 
 }  // namespace
 
-const PhrasalVerbRow* find_phrasal_verb_row(bool gap_table, uint16_t id) {
-    if (gap_table) {
-        for (const PhrasalVerbRow& r : gap_phrasal_verb_rows)
-            if (r.id == id) return &r;
-    } else {
-        for (const PhrasalVerbRow& r : phrasal_verb_rows)
-            if (r.id == id) return &r;
-    }
-    return nullptr;
-}
-
 // A verb, a gap, the object, then the particle.
 WalkStep table_a_6(CParser& p, const RuleMatch& m) {
     walk_rows(p, m, phrasal_verb_rows);
@@ -238,18 +227,21 @@ WalkStep table_a_215(CParser& p, const RuleMatch& m) {
     const bool take = verb_is(take_forms);
     const unsigned char l1_cls = l1 != nullptr ? l1->cat : 0;
     bool deleted = false;
-    if ((bit(f->gram_en.w20, 7) && off && take) || (off && is(l1, "for") && take)) {
+    auto take_off = [&](bool holds) {
+        if (!holds) return;
         both(set_bit, 8, 23);
         both(clear_bit, 20, 20);
         deleted = true;
-    }
-    if (off && is(l1, "for") && take && bit(f->gram_en.w20, 7)) {
-        // Both items above hold: the second sets the same bits again.
-    }
-    if ((off && l1_cls == 'O' && take) || (off && l1_cls == 'M' && take)) {
+    };
+    auto take_off_with = [&](bool holds) {
+        if (!holds) return;
         both(set_bit, 8, 11);
         deleted = true;
-    }
+    };
+    take_off(bit(f->gram_en.w20, 7) && off && take);
+    take_off(off && is(l1, "for") && take);
+    take_off_with(off && l1_cls == 'O' && take);
+    take_off_with(off && l1_cls == 'M' && take);
     if (off && has_bit(l1, &GramRecord::w8, 15) && verb_is(pull_forms)) {
         both(set_bit, 12, 10);
         deleted = true;

@@ -60,14 +60,16 @@ TEST(DictWriter, BodyFollowsSectionOrder) {
         "b*D b",   "abd*N abd", "ab*N ab", "a b*X a b",   "abc*N abc",    "a*D a",
         "ac*N ac", "ba*N ba",   "aa*N aa", "abca*N abca", "ab~x*N tilde",
     };
-    // '~' sorts after the letters but ends the indexed letters: depth 3
-    // puts "ab~x" with "ab", before every third letter.
+    // A headword's own entries come before the longer headwords that begin
+    // with it ("a" before "a b"), since the combination look-up reads on
+    // from the exact entry. '~' sorts after the letters but ends the indexed
+    // letters: depth 3 puts "ab~x" with "ab", before every third letter.
     const std::vector<std::string> depth3 = {
-        "a b*X a b",   "a*D a",     "aa*N aa", "ab*N ab", "ab~x*N tilde", "abc*N abc",
+        "a*D a",       "a b*X a b",     "aa*N aa", "ab*N ab", "ab~x*N tilde", "abc*N abc",
         "abca*N abca", "abd*N abd", "ac*N ac", "b*D b",   "ba*N ba",
     };
     const std::vector<std::string> depth2 = {
-        "a b*X a b", "a*D a",        "aa*N aa", "ab*N ab", "abc*N abc", "abca*N abca",
+        "a*D a",     "a b*X a b",        "aa*N aa", "ab*N ab", "abc*N abc", "abca*N abca",
         "abd*N abd", "ab~x*N tilde", "ac*N ac", "b*D b",   "ba*N ba",
     };
     for (int depth : {2, 3}) {

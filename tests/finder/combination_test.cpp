@@ -161,6 +161,124 @@ TEST_F(FinderTest, WordByWordCombinationJoinsLeftoverRecords) {
     EXPECT_EQ(s.at(1)->len, 11);
 }
 
+TEST_F(FinderTest, GapWordIsPutBackAndLookedUp) {
+    struct Case {
+        const char* entry;
+        const char* texts;
+    };
+    // "~" after a part puts the gap word after that part's record; "~"
+    // right after the 'W' puts it before the combination.
+    const Case cases[] = {
+        {"take ~ off*WV" kDom "~D" kSad, "take|it|off"},
+        {"take ~ off*W~V" kDom "D" kSad, "it|take|off"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        FinderTest::TearDown();
+        FinderTest::SetUp();
+        add_dictionary({"take*V nehmen", c.entry, "it*S es"});
+        add_dictionary(kOther);
+        open_finder();
+        TokenSentence s("take it off");
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.texts(), c.texts);
+        for (int i = 1; i <= 3; ++i) {
+            in_word* w = s.at(i);
+            if (std::strcmp(w->text, "take") == 0) {
+                EXPECT_STREQ(w->tran, kDom);
+            } else if (std::strcmp(w->text, "off") == 0) {
+                EXPECT_STREQ(w->tran, kSad);
+            } else {
+                EXPECT_STREQ(w->text, "it");
+                EXPECT_EQ(w->cat, 'S');
+            }
+        }
+    }
+}
+
+TEST_F(FinderTest, GapWordOfASingleRecordCombinationIsReleased) {
+    add_dictionary({"take*V nehmen", "take ~ off*V " kDom, "now*D jetzt"});
+    add_dictionary(kOther);
+    open_finder();
+    TokenSentence s("take it off now");
+    finder.FindWords(0, s.queue());
+    EXPECT_EQ(s.texts(), "take off|now");
+    EXPECT_STREQ(s.at(1)->tran, kDom);
+    EXPECT_EQ(s.at(2)->cat, 'D');
+}
+
+TEST_F(FinderTest, TextAfterTheLastPartGoesWhereItsSeparatorSays) {
+    struct Case {
+        const char* tail;
+        const char* first_tran;
+        const char* second_tran;
+        const char* lemma;
+    };
+    const Case cases[] = {
+        {";" kSad, kPeryed, kDom ";" kSad, "in"},  // another meaning of the last part
+        {"/" kSad, kPeryed "/" kSad, kDom, "in"},  // an alternative of the first word
+        {"\\\\infront", kPeryed, kDom, "infront"},  // a lemma text
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        FinderTest::TearDown();
+        FinderTest::SetUp();
+        add_dictionary({"in*P in", std::string("in front*WD" kPeryed "N" kDom) + c.tail});
+        add_dictionary(kOther);
+        open_finder();
+        TokenSentence s("in front");
+        finder.FindWords(0, s.queue());
+        ASSERT_EQ(s.texts(), "in|front");
+        EXPECT_STREQ(s.at(1)->tran, c.first_tran);
+        EXPECT_STREQ(s.at(2)->tran, c.second_tran);
+        ASSERT_NE(s.at(1)->lemma, nullptr);
+        EXPECT_STREQ(s.at(1)->lemma, c.lemma);
+    }
+}
+
+TEST_F(FinderTest, CombinationFoundThroughAStem) {
+    add_dictionary({"walk*V geht", "walk out*V " kDom});
+    add_dictionary(kOther);
+    open_finder();
+    TokenSentence s("walks out");
+    finder.FindWords(0, s.queue());
+    EXPECT_EQ(s.texts(), "walks out");
+    in_word* w = s.at(1);
+    EXPECT_STREQ(w->tran, kDom);
+    ASSERT_NE(w->lemma, nullptr);
+    EXPECT_STREQ(w->lemma, "walk");
+    EXPECT_EQ(w->cat, 'V');
+}
+
+TEST_F(FinderTest, StemWalkSurvivesTheCombinationLookUpsInBetween) {
+    // The dictionaries are read in file mode into one shared buffer; the
+    // combination look-up for "walk " reads it again in the middle of the
+    // walk over the candidates of "walk".
+    add_dictionary({"walk out*V " kDom, "walk*V geht", "walker*N Wanderer"});
+    add_dictionary(kOther);
+    open_finder();
+    TokenSentence s("walks home");
+    finder.FindWords(0, s.queue());
+    EXPECT_EQ(s.texts(), "walks|home");
+    in_word* w = s.at(1);
+    EXPECT_EQ(w->cat, 'V');
+    EXPECT_STREQ(w->tran, "geht");
+    ASSERT_NE(w->models[0], nullptr);
+    EXPECT_STREQ(reinterpret_cast<ModelEntry*>(w->models[0])->text, "out*V " kDom);
+}
+
+TEST_F(FinderTest, SecondPassSkipsPartsOfCombinations) {
+    open_finder();
+    TokenSentence s("take care");
+    in_word* w = s.at(1);
+    w->cat = 'w';
+    s.at(2)->cat = 'N';
+    ModelEntry* m = make_model_entry('V', "care*V sorgen");
+    enque(w->models, &m->que);
+    finder.FindWordsw(0, s.queue());
+    EXPECT_EQ(s.texts(), "take|care");
+}
+
 TEST_F(FinderTest, JoinedTextLongerThanTheFieldIsCut) {
     const std::string a(20, 'a'), b(20, 'b'), c(20, 'c'), d(20, 'd'), e(20, 'e');
     add_dictionary({a + "*N A", a + " " + b + " " + c + " " + d + " " + e + "*N lang"}, false);

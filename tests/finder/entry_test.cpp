@@ -220,3 +220,64 @@ TEST_F(FinderTest, EqualsSignTranslatesAsTheSourceText) {
 
 }  // namespace
 }  // namespace findertest
+
+namespace findertest {
+namespace {
+
+TEST_F(FinderTest, BaseGetGramFillsTheTranslation) {
+    struct Case {
+        const char* tran_before;
+        const char* rest;
+        unsigned char cat;
+        unsigned char cat0;
+        const char* tran;
+        uint8_t state;
+        uint8_t mark;
+        unsigned char cat_after;
+    };
+    const Case cases[] = {
+        {"", "Wort", 'N', 'N', "Wort", 3, 0, 'N'},
+        {"alt;", ";neu", 'N', 'N', "alt;neu", 3, 0, 'N'},  // a further meaning
+        {"alt", "neu", 'N', 'N', "alt", 3, 0, 'N'},
+        {"Walt/x;", "neu", 'N', 'N', "Walt/x;neu", 3, 0, 'N'},  // a word-by-word text is passed whole
+        {"alt;Wb;c/d", "neu", 'N', 'N', "alt;Wb;c/d", 3, 0, 'N'},  // a 'W' part up to its '/'
+        {"alt;Nneu", "x", 'N', 'N', "alt;Nneux", 3, 0, 'N'},  // stops at a capital after ';'
+        {"alt;x Nneu", "y", 'N', 'N', "alt;x Nneu", 3, 0, 'N'},
+        {"", "=abc", 'N', 'N', "abc", 3, '=', 'N'},
+        {"", "=", 'N', 'N', "", 0, '=', 'N'},
+        {"", "x", '#', '#', "x", 3, '=', '#'},
+        {"", "muss", 'v', 'U', "muss", 3, 0, 'U'},
+    };
+    CFinder base("EN");
+    ASSERT_EQ(base.OpenFinder(&engine), 1);
+    for (const Case& c : cases) {
+        TokenSentence s("word");
+        in_word* w = s.at(1);
+        w->state = 0;
+        w->cat = c.cat;
+        w->cat0 = c.cat0;
+        std::strcpy(w->tranbuf, c.tran_before);
+        char rest[64];
+        std::strcpy(rest, c.rest);
+        base.GetGram(rest, w, c.cat, 0);
+        EXPECT_STREQ(w->tranbuf, c.tran) << c.rest;
+        EXPECT_EQ(w->state, c.state) << c.rest;
+        EXPECT_EQ(w->mark, c.mark) << c.rest;
+        EXPECT_EQ(w->cat, c.cat_after) << c.rest;
+        EXPECT_EQ(static_cast<unsigned char>(w->syn[0]), c.cat) << c.rest;
+    }
+}
+
+TEST_F(FinderTest, FindWordsOnAGivenQueueLeavesTheEngineQueue) {
+    add_dictionary({"word*N Wort"});
+    open_finder();
+    QUE** before = finder.sentence;
+    TokenSentence s("word");
+    finder.FindWords(0, s.queue());
+    EXPECT_EQ(finder.sentence, before);
+    EXPECT_EQ(before, engine.sentence_queue);
+    EXPECT_EQ(s.at(1)->cat, 'N');
+}
+
+}  // namespace
+}  // namespace findertest

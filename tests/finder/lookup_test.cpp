@@ -37,6 +37,18 @@ TEST_F(FinderTest, WordLengthLimitsTheLookUp) {
     EXPECT_EQ(s.at(2)->cat, '?');
 }
 
+TEST_F(FinderTest, GrammarCodesStandBeforeTheTranslation) {
+    add_dictionary({"house*N[]Haus", "walks*V[]geht"});
+    open_finder();
+    TokenSentence s("house walks");
+    finder.FindWords(0, s.queue());
+    EXPECT_EQ(s.at(1)->cat, 'N');
+    EXPECT_STREQ(s.at(1)->tran, "Haus");
+    EXPECT_EQ(s.at(2)->cat, 'V');
+    EXPECT_STREQ(s.at(2)->tran, "geht");
+    EXPECT_EQ(s.at(2)->cat_en, 'V');
+}
+
 TEST_F(FinderTest, RedirectionLooksTheOtherHeadwordUp) {
     add_dictionary({"colour*=color", "color*N Farbe"});
     open_finder();

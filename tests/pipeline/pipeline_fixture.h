@@ -18,7 +18,7 @@
 namespace pipetest {
 
 class StartedEngine {
-public:
+  public:
     explicit StartedEngine(std::vector<std::string> args = {}) : args_(std::move(args)) {
         help_requested = 0;
         setenv("FWBIN", FW_BIN_DIR, 1);
@@ -65,7 +65,8 @@ public:
         size_t from = 0;
         while (from < text.size()) {
             size_t nl = text.find('\n', from);
-            std::string line = text.substr(from, nl == std::string::npos ? std::string::npos : nl - from + 1);
+            std::string line =
+                text.substr(from, nl == std::string::npos ? std::string::npos : nl - from + 1);
             from = nl == std::string::npos ? text.size() : nl + 1;
             if (line.back() != '\n') line += '\n';
             std::vector<char> buf(line.begin(), line.end());
@@ -93,7 +94,7 @@ public:
     short result = 0;
     std::string init_err;
 
-private:
+  private:
     std::vector<std::string> args_;
     std::vector<char*> argv_;
     FILE* out_ = nullptr;

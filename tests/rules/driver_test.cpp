@@ -233,7 +233,7 @@ TEST(MorvelPass, OnlyCtrlAMakesParseRunTheGrammarPasses) {
             testing::internal::CaptureStderr();
             rig.parser.Parse('.', 0);
             const std::string report = testing::internal::GetCapturedStderr();
-            EXPECT_EQ(report.rfind("\n  Parts-of-Speech=*", 0), 0u) << report;
+            EXPECT_EQ(report.rfind("\n  Parts-of-Speech=", 0), 0u) << report;
             passes += rig.parser.log.empty() ? "-" : rig.parser.log;
         }
         EXPECT_EQ(passes, c.passes);

@@ -1,0 +1,160 @@
+// Capitalised, unknown and untranslatable words: class 0x89 for unknown
+// capitalised words and names, '#' for words passed on untranslated, the
+// brace classes for brackets around a single letter; and the sense-text
+// markers that decide between a noun and an adjective reading.
+//
+// Upper and lower case are the plain A to Z and a to z tests.
+#include <cstring>
+
+#include "rules/morvel/actions.h"
+#include "rules/morvel/corrections_b.h"
+
+namespace morvel {
+
+using namespace act;
+
+namespace {
+
+bool upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool lower(char c) { return c >= 'a' && c <= 'z'; }
+bool letter(char c) { return upper(c) || lower(c); }
+
+size_t buffer_length(const in_word& w) { return ::strnlen(w.tranbuf, sizeof w.tranbuf); }
+
+bool buffer_has(const in_word& w, char c) {
+    return std::memchr(w.tranbuf, c, buffer_length(w)) != nullptr;
+}
+
+bool buffer_has(const in_word& w, const char* text) {
+    const size_t n = buffer_length(w), k = std::strlen(text);
+    for (size_t i = 0; i + k <= n; ++i)
+        if (std::memcmp(w.tranbuf + i, text, k) == 0) return true;
+    return false;
+}
+
+// A marker letter counts when the buffer does not begin with a letter and
+// the character before the marker's last occurrence is not 'W' (the start
+// of a word-by-word part).
+bool counts(const in_word& w, char marker) {
+    const size_t n = buffer_length(w);
+    if (n == 0 || letter(w.tranbuf[0])) return false;
+    for (size_t i = n; i-- > 0;)
+        if (w.tranbuf[i] == marker) return i == 0 || w.tranbuf[i - 1] != 'W';
+    return false;
+}
+
+}  // namespace
+
+// Unknown words, capitalised names, and the sense-text markers of the rest.
+WalkStep table_a_2(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start);
+    if (w.cat0 == 0) {
+        w.cat = kUnknownCapClass;
+        w.cat0 = '?';
+        p.RefreshWords();
+        return WalkStep::NextStart();
+    }
+    if (upper(w.text[0]) && w.number == 0 && !bit(w.gram_en.w12, 28) &&
+        (bit(w.gram_en.w16, 10) || bit(w.gram_en.w32, 24))) {
+        w.cat = kUnknownCapClass;
+        p.RefreshWords();
+        return WalkStep::NextStart();
+    }
+    if (w.mark == '#') {
+        w.cat = 'w';
+        p.RefreshWords();  // keeps the record: only blank words go
+    }
+    in_word& v = w;
+    if (v.number == 0 && (buffer_has(v, "A.") || counts(v, 'A'))) v.rule_flag_167() = 1;
+    if (!buffer_has(v, "n.")) {
+        if (buffer_has(v, 'N')) {
+            if (counts(v, 'N')) v.cat = 'N';
+        } else if (counts(v, 'n')) {
+            v.cat = 'N';
+        }
+    }
+    return WalkStep::NextStart();
+}
+
+// A pronoun before punctuation or after a preposition.
+WalkStep table_a_54(CParser& p, const RuleMatch& m) {
+    if (at(p, m.start).mark == 'w') return WalkStep::NextStart();
+    in_word& r = first(p, m, 'R', m.start);
+    if (r.person == 1) {
+        r.cat = '#';
+        r.state = 0;
+    } else if (bit(r.gram_en.w32, 13)) {
+        r.cat = 'M';
+    }
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// A word before a slash; "a" before punctuation: passed on untranslated.
+WalkStep table_a_60(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start);
+    if (w.mark == 'w') return WalkStep::Resume();
+    w.state = 0;
+    return WalkStep::Template();
+}
+
+// A letter or "us" in quotes or brackets.
+WalkStep table_a_61(CParser& p, const RuleMatch& m) {
+    at(p, m.end - 1).state = 0;
+    return WalkStep::Template();
+}
+
+// A word after an article, a 0x94 word or a slash.
+WalkStep table_a_62(CParser& p, const RuleMatch& m) {
+    in_word& x = at(p, m.end);
+    x.state = 0;
+    x.mark = '=';
+    return WalkStep::Template();
+}
+
+// Capitalised words next to an unknown capitalised word join it.
+WalkStep table_a_65(CParser& p, const RuleMatch& m) {
+    for (int j = m.start; j <= m.end; ++j) {
+        in_word& w = at(p, j);
+        if (w.cat == '*') break;
+        if (upper(w.text[0]) && !bit(w.gram_en.w28, 31) && !bit(w.sem, 8)) w.cat = kUnknownCapClass;
+    }
+    p.RefreshWords();
+    return WalkStep::NextStart();
+}
+
+// A name between underscores; the underscores become braces.
+WalkStep table_a_71(CParser& p, const RuleMatch& m) {
+    in_word& x = at(p, m.start + 1);
+    x.cat = kUnknownCapClass;
+    x.state = 0;
+    in_word& u1 = at(p, m.start);
+    u1.cat = '{';
+    u1.tf = 1;
+    at(p, m.end).cat = '}';
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// A noun before an unknown capitalised word.
+WalkStep table_a_72(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start);
+    if (bit(w.gram_en.w28, 31)) w.cat = kUnknownCapClass;
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// "No" inside a sentence, as in "No. 5": passed on untranslated.
+WalkStep table_a_74(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start);
+    if (m.start > 1 && upper(w.text[0]) && lower(w.text[1])) {
+        w.cat = '#';
+        w.state = 0;
+        in_word& before = at(p, m.start - 1);
+        if (before.cat == 'Z') before.cat = 'N';
+        p.RefreshWords();
+    }
+    return WalkStep::NextStart();
+}
+
+}  // namespace morvel

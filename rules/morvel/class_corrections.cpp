@@ -1,0 +1,407 @@
+// Class corrections by neighbours and sense text: a word that could be a
+// noun, a verb or an adjective gets its class from the sentence-start
+// bracket, commas, articles, numbers and auxiliaries around it, and from the
+// class letters of its sense text.
+//
+// Unless said otherwise an action rebuilds the word array and the walk
+// resumes after the match.
+#include <initializer_list>
+
+#include "rules/morvel/actions.h"
+#include "rules/morvel/contraction_actions.h"
+#include "rules/morvel/corrections_b.h"
+
+namespace morvel {
+
+int16_t sense_position = -1;
+
+using namespace act;
+
+namespace {
+
+WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
+    p.RefreshWords();
+    return step;
+}
+
+bool is_boundary(unsigned char c) { return c == '*' || c == ',' || c == ';'; }
+
+// The letters of c are one of `set`.
+bool one_of(unsigned char c, const char* set) {
+    for (; *set != '\0'; ++set)
+        if (static_cast<unsigned char>(*set) == c) return true;
+    return false;
+}
+
+constexpr uint32_t bits(std::initializer_list<int> list) {
+    uint32_t v = 0;
+    for (int b : list) v |= 1u << b;
+    return v;
+}
+constexpr uint32_t bit_range(int lo, int hi) {
+    uint32_t v = 0;
+    for (int b = lo; b <= hi; ++b) v |= 1u << b;
+    return v;
+}
+
+// The feature bits whose absence makes code 8 rebuild: any of them marks a
+// word whose features the later rules read.
+constexpr uint32_t kW4Features =
+    bits({2, 3, 4, 5, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 24, 27, 28, 29, 30});
+constexpr uint32_t kW8Features =
+    bits({3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31});
+constexpr uint32_t kW12Features = bit_range(0, 9) | bit_range(11, 22) | bit_range(24, 31);
+constexpr uint32_t kW16Features =
+    bit_range(0, 6) | bits({8, 9, 11, 12, 14, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31});
+constexpr uint32_t kW20Features = bit_range(0, 22) | bits({24, 25, 27, 28, 29, 31});
+constexpr uint32_t kW24Features = bits({2, 3, 10});
+
+// 'N' when the sense text holds N, else 'A'.
+unsigned char noun_or_adjective(const in_word& w) { return contains(w, 'N') ? 'N' : 'A'; }
+
+}  // namespace
+
+// Imperative: "*" and the first word.  The bracket becomes 'B' without a
+// text, the word a verb without tense.
+WalkStep table_a_1(CParser& p, const RuleMatch& m) {
+    in_word& s = at(p, m.start);
+    s.cat = 'B';
+    empty_tran(s);
+    in_word& w = at(p, m.end);
+    w.cat = 'V';
+    w.tf = 0;
+    w.tense = 0;
+    w.v_flag = 0;
+    return rebuilt(p);
+}
+
+// A number or "I", a word X, a preposition, a closing word.
+WalkStep table_a_4(CParser& p, const RuleMatch& m) {
+    const bool before_p = at(p, m.start + 2).cat == 'P';
+    in_word& x = at(p, m.start + 1);
+    if (contains(x, 'N') && before_p) x.cat = 'N';
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+// Clause-initial noun or verb: opening word O, X, Y and the last word L.
+WalkStep table_a_7(CParser& p, const RuleMatch& m) {
+    in_word& o = at(p, m.start);
+    in_word& x = at(p, m.start + 1);
+    in_word& y = at(p, m.start + 2);
+    in_word& l = at(p, m.end);
+    const bool boundary = is_boundary(o.cat);
+    if ((o.cat == 'H' || o.cat == 'I') && contains(x, 'N') && y.cat == 'P') x.cat = 'N';
+    if (boundary && contains(x, 'N') && y.cat == 'D' && (l.cat == '*' || l.cat == ',')) x.cat = 'N';
+    if (boundary && contains(x, 'A') && y.cat == 'P') x.cat = 'A';
+    if (boundary && contains(x, 'N') && contains(y, 'N') && (l.cat == '*' || l.cat == ',')) {
+        x.cat = 'V';
+        y.cat = 'N';
+    }
+    if (boundary && contains(x, 'N') && y.cat == 'N' && (l.cat == 'T' || l.cat == 'S')) x.cat = 'V';
+    if (boundary && contains(x, 'V') && y.cat == 'P' && one_of(l.cat, "NTS")) x.cat = 'V';
+    if (boundary && contains(x, 'A') && text_is(y, "like") && one_of(l.cat, "NST")) {
+        x.cat = 'A';
+        y.cat = 'J';
+    }
+    if (boundary && contains(x, 'N') && (y.cat == 'N' || y.cat == 'R') && one_of(l.cat, "PDQJ"))
+        x.cat = 'V';
+    if (boundary && contains(x, 'N') && (y.cat == 'D' || y.cat == 'd') &&
+        (l.cat == 'C' || l.cat == '&')) {
+        in_word& after = next(p, l);
+        if (contains(after, 'N')) {
+            x.cat = 'V';
+            after.cat = 'V';
+        }
+    }
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+// A word without any of the features the later rules read: rebuild.
+WalkStep table_a_8(CParser& p, const RuleMatch& m) {
+    const GramRecord& g = at(p, m.start).gram_en;
+    const bool featured = (g.w4 & kW4Features) != 0 || (g.w8 & kW8Features) != 0 ||
+                          (g.w12 & kW12Features) != 0 || (g.w16 & kW16Features) != 0 ||
+                          (g.w20 & kW20Features) != 0 || (g.w24 & kW24Features) != 0;
+    if (!featured) p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// A number or "I" N0, a word X, a run of N, Z and comma words, a closing
+// word.
+WalkStep table_a_9(CParser& p, const RuleMatch& m) {
+    in_word& n0 = at(p, m.start);
+    in_word& x = at(p, m.start + 1);
+    int16_t count = 0;
+    for (int j = m.start + 1; j < m.end; ++j) {
+        const in_word& w = at(p, j);
+        if (w.cat == '*') break;
+        if (w.cat != 'N') continue;
+        if (w.number != 0) {
+            count = 1;
+            break;
+        }
+        if (contains(x, 'N')) x.cat = 'V';
+    }
+    sense_position = count;
+    if ((text_is(n0, "one") || n0.cat == 'I') && (x.cat == 'Z' || contains(x, 'N'))) x.cat = 'V';
+    if (n0.cat == 'H' && count == 0) n0.cat = 'I';
+    return rebuilt(p);
+}
+
+// "the more ..., the better": article T1, A1, any words, comma, article T2,
+// A2.
+WalkStep table_a_10(CParser& p, const RuleMatch& m) {
+    in_word& t1 = at(p, m.start);
+    in_word& a1 = at(p, m.start + 1);
+    in_word& t2 = at(p, m.end - 1);
+    in_word& a2 = at(p, m.end);
+    if (bit(t1.gram_en.w36, 2) && bit(t2.gram_en.w36, 2) && bit(a1.gram_en.w36, 27) &&
+        bit(a2.gram_en.w36, 27)) {
+        t1.cat = 'J';
+        a1.cat = 'D';
+        t2.cat = 'j';
+        a2.cat = 'D';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A two-word sentence: a Z word and a u word.
+WalkStep table_a_11(CParser& p, const RuleMatch& m) {
+    in_word& z = at(p, m.start + 1);
+    in_word& u = at(p, m.start + 2);
+    if (contains(u, 'N')) {
+        u.cat = 'N';
+        z.cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A boundary, a Z word X, a preposition P, an article.
+WalkStep table_a_19(CParser& p, const RuleMatch& m) {
+    in_word& x = at(p, m.start + 1);
+    const in_word& prep = at(p, m.start + 2);
+    if (x.number == 0 && prep.cat != 'w' && prep.tf == 0) {
+        x.cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A V or X word, optional d D K words, an N or Z word.
+WalkStep table_a_21(CParser& p, const RuleMatch& m) {
+    const in_word& v = at(p, m.start);
+    if (v.cat == 'V' && !bit(v.gram_en.w28, 16)) return WalkStep::Resume();
+    in_word& z = at(p, m.end);
+    if (z.number == 0 && bit(z.sem, 23)) {
+        z.cat = 'A';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A Z word that has w24.6 after a word not of the excluded classes.
+WalkStep table_a_25(CParser& p, const RuleMatch& m) {
+    in_word& x = at(p, m.start + 1);
+    if (bit(x.gram_en.w24, 6)) {
+        x.cat = 'N';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A determiner D and a Z word X agreeing in number.
+WalkStep table_a_26(CParser& p, const RuleMatch& m) {
+    const int after_number = at(p, m.end + 1).number;
+    in_word& d = at(p, m.start);
+    in_word& x = at(p, m.end);
+    if (d.number != 0 && after_number != 0) {
+        d.cat = 'O';
+    } else if (d.number == x.number) {
+        d.cat = 'O';
+        x.cat = 'N';
+    }
+    return rebuilt(p);
+}
+
+// The first Z word of the match becomes a noun; without one before the last
+// word, the last word does, whatever its class.
+WalkStep table_a_27(CParser& p, const RuleMatch& m) {
+    int j = m.start;
+    while (j < m.end && at(p, j).cat != 'Z') ++j;
+    at(p, j).cat = 'N';
+    return rebuilt(p);
+}
+
+// An -ing form or noun G after a determiner D of class a.
+WalkStep table_a_31(CParser& p, const RuleMatch& m) {
+    in_word& d = at(p, m.start);
+    in_word& g = at(p, m.end);
+    const bool d27 = bit(d.gram_en.w36, 27);
+    const bool d28 = bit(d.gram_en.w36, 28);
+    if ((d27 || d28) && g.cat == 'G') {
+        const uint32_t both = (1u << 27) | (1u << 28);
+        g.gram_en.w36 = (g.gram_en.w36 & ~both) | (d.gram_en.w36 & both);
+        g.mark = 'a';
+        g.cat = 'A';
+        g.gram_en.w32 |= 1u << 8;
+        return rebuilt(p);
+    }
+    if (d28 && g.number == 0 && bit(g.gram_en.w32, 8)) {
+        g.gram_en.w36 |= 1u << 28;
+        g.mark = 'a';
+        g.cat = 'A';
+    } else if ((d27 || d28) && (g.number != 0 || bit(g.gram_en.w32, 27))) {
+        d.cat = 'i';
+    }
+    return rebuilt(p);
+}
+
+// An adjective in a list of adjectives: X is the word before the closing
+// word.
+WalkStep table_a_32(CParser& p, const RuleMatch& m) {
+    in_word& x = at(p, m.end - 1);
+    if (bit(x.gram_en.w32, 8) && x.number == 0) {
+        x.cat = 'A';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A subject word near the sentence start.  Ends the rule's walk whatever it
+// did.
+WalkStep table_a_37(CParser& p, const RuleMatch& m) {
+    in_word& x = at(p, m.start);
+    if (m.end < 7) x.cat = noun_or_adjective(x);
+    if (m.start > 1 && m.start < 10) {
+        for (int j = 1; j < m.end; ++j) {
+            const unsigned char before = at(p, j - 1).cat;
+            in_word& w = at(p, j);
+            if (w.cat == '*') break;
+            if (w.cat == 'Z' && before != 'B') w.cat = noun_or_adjective(w);
+        }
+        p.RefreshWords();
+    }
+    return WalkStep::EndWalk();
+}
+
+// A question word outside a question.
+WalkStep table_a_38(CParser& p, const RuleMatch& m) {
+    if (p.terminator != '?') {
+        in_word& q = at(p, m.start);
+        unsigned char c = 0;
+        if (bit(q.gram_en.w32, 0))
+            c = 'S';
+        else if (bit(q.sem, 28))
+            c = 'J';
+        if (c != 0) {
+            q.cat = c;
+            p.RefreshWords();
+        }
+    }
+    return WalkStep::SkipOne();
+}
+
+// A question word before an article.
+WalkStep table_a_39(CParser& p, const RuleMatch& m) {
+    in_word& q = first(p, m, 'Q', m.start);
+    q.cat = (p.terminator != '?' && bit(q.sem, 28)) ? 'J' : 'L';
+    return rebuilt(p);
+}
+
+// An adjective before a noun or a number.
+WalkStep table_a_40(CParser& p, const RuleMatch& m) {
+    const in_word& b = at(p, m.end);
+    const bool adj = bit(b.gram_en.w12, 28) || b.cat0 == 'I';
+    if (adj) at(p, m.start).cat = 'A';
+    return rebuilt(p);
+}
+
+// -ing forms in a coordination: G, T O or S, G2, X.
+WalkStep table_a_41(CParser& p, const RuleMatch& m) {
+    in_word& g2 = at(p, m.start + 2);
+    g2.cat = bit(g2.gram_en.w32, 8) ? 'A' : 'N';
+    at(p, m.end).cat = 'N';
+    return rebuilt(p);
+}
+
+// A 0x97 word before a comma.
+WalkStep table_a_43(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start);
+    w.cat = 'd';
+    w.gram_en.w36 |= 1u << 12;
+    return rebuilt(p);
+}
+
+// A number, a quote, a comma or C word C1, a Z N or A word X.
+WalkStep table_a_49(CParser& p, const RuleMatch& m) {
+    const bool c_word = at(p, m.start + 2).cat == 'C';
+    in_word& x = at(p, m.end);
+    if (x.cat == 'Z') x.cat = 'N';
+    if (c_word) p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// A number, a quote, a closing bracket, a Z N or A word X.
+WalkStep table_a_50(CParser& p, const RuleMatch& m) {
+    in_word& x = at(p, m.end);
+    if (x.cat == 'Z') x.cat = 'N';
+    return rebuilt(p);
+}
+
+// A noun after a 0x94 word; an unknown capitalised word when neither word
+// reads as a noun.
+WalkStep table_a_52(CParser& p, const RuleMatch& m) {
+    const unsigned char f_cat0 = at(p, m.start).cat0;
+    in_word& x = at(p, m.end);
+    x.cat = 'N';
+    if (f_cat0 != 'N' && !contains(x, 'N')) x.cat = kUnknownCapClass;
+    x.cat0 = 'N';
+    return rebuilt(p);
+}
+
+// A plural word before an apostrophe: a possessive.
+WalkStep table_a_53(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start);
+    if (w.number != 0) {
+        w.cat = 0x94;
+        if (w.cat0 == 'n') w.cat0 = 'N';
+        w.mark = '\'';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A comma in a question.
+WalkStep table_a_64(CParser& p, const RuleMatch& m) {
+    if (p.terminator == '?') {
+        at(p, m.start).cat = ';';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A noun after a verb, an article and an adjective or noun.
+WalkStep table_a_66(CParser& p, const RuleMatch& m) {
+    const in_word& v = at(p, m.start);
+    const bool verb = v.cat == 'V' || v.tense == 1;
+    in_word& x = at(p, m.end);
+    if (verb && contains(x, 'N')) x.cat = 'N';
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+// A Z word between a B word and an unknown capitalised word.
+WalkStep table_a_70(CParser& p, const RuleMatch& m) {
+    in_word& b = at(p, m.start);
+    in_word& x = at(p, m.start + 1);
+    if (x.number != 0) {
+        x.cat = 'N';
+        b.cat = 'P';
+    } else {
+        x.cat = 'V';
+    }
+    return rebuilt(p);
+}
+
+}  // namespace morvel

@@ -1,0 +1,544 @@
+// The reader of item conditions and effects (see collocations.h) and the
+// two collocation actions, codes 206 and 207.
+#include "rules/morvel/collocations.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "rules/morvel/actions.h"
+#include "rules/morvel/contraction_actions.h"
+
+namespace morvel {
+
+using namespace act;
+
+namespace {
+
+enum class Tok : uint8_t { kEnd, kWord, kNumber, kString, kChar, kPunct, kBad };
+
+// A literal or word token longer than this is refused (the item does not
+// read).
+constexpr size_t kMaxToken = 63;
+
+struct Token {
+    Tok kind = Tok::kEnd;
+    char text[kMaxToken + 1] = {};
+    long number = 0;
+};
+
+class Reader {
+  public:
+    Reader(CParser* p, const RuleMatch* m, const char* text)
+        : p_(p), m_(m), s_(text != nullptr ? text : "") {
+        advance();
+    }
+
+    bool ok() const { return ok_; }
+    bool at_end() const { return tok_.kind == Tok::kEnd; }
+
+    // ---- conditions ----
+    bool sequence() {
+        bool v = conjunction();
+        while (punct(";")) {
+            advance();
+            if (word("or")) {
+                advance();
+                const bool r = conjunction();
+                v = v || r;
+            } else {
+                const bool r = conjunction();
+                v = v && r;
+            }
+        }
+        return v;
+    }
+
+    // ---- effects ----
+    void effects() {
+        effect();
+        while (ok_ && (punct(";") || punct(","))) {
+            advance();
+            effect();
+        }
+        if (!at_end()) ok_ = false;
+    }
+
+  private:
+    bool conjunction() {
+        bool v = disjunction();
+        for (;;) {
+            if (punct(",")) {
+                advance();
+                if (word("or")) {  // ", or": joins like "or"
+                    advance();
+                    const bool r = disjunction();
+                    v = v || r;
+                    continue;
+                }
+                if (word("and")) advance();
+            } else if (word("and")) {
+                advance();
+            } else if (word("with")) {
+                advance();
+                expect_word("both");
+            } else {
+                break;
+            }
+            const bool r = disjunction();
+            v = v && r;
+        }
+        return v;
+    }
+
+    bool disjunction() {
+        bool v = atom();
+        while (word("or")) {
+            advance();
+            const bool r = atom();
+            v = v || r;
+        }
+        return v;
+    }
+
+    bool atom() {
+        if (!ok_) return false;
+        if (punct("(")) {
+            advance();
+            const bool v = sequence();
+            if (!punct(")")) return fail();
+            advance();
+            return v;
+        }
+        if (word("always")) {
+            advance();
+            return true;
+        }
+        if (word("not")) {
+            advance();
+            return !atom();
+        }
+        if (word("a")) {
+            advance();
+            expect_word("fishing");
+            expect_word("word");
+            if (!ok_) return false;
+            if (p_ == nullptr) return true;
+            return colloc_test(*p_, *m_, fishing_word_condition);
+        }
+        role();
+        return test();
+    }
+
+    // A role name sets the current word; without one the last role stays.
+    void role() {
+        static const char* const names[] = {"F", "F1", "L", "L1", "P"};
+        if (tok_.kind != Tok::kWord) return;
+        for (int k = 0; k < 5; ++k)
+            if (std::strcmp(tok_.text, names[k]) == 0) {
+                role_ = k;
+                advance();
+                return;
+            }
+    }
+
+    // The current role's word; beyond the array a blank record.
+    in_word& who() {
+        switch (role_) {
+            case 0:
+                return at(*p_, m_->start);
+            case 1:
+                return next(*p_, at(*p_, m_->start));
+            case 2:
+                return at(*p_, m_->end);
+            case 3:
+                return next(*p_, at(*p_, m_->end));
+            default:
+                return at(*p_, m_->end - 1);
+        }
+    }
+
+    bool test() {
+        if (!ok_ || role_ < 0) return fail();
+        if (word("is")) {
+            advance();
+            if (word("one")) {  // "is one of"
+                advance();
+                expect_word("of");
+            }
+            return literals(false);
+        }
+        if (word("ends")) {
+            advance();
+            expect_word("in");
+            return literals(true);
+        }
+        if (word("class")) {
+            advance();
+            bool v = false;
+            for (;;) {
+                if (tok_.kind != Tok::kChar) return fail();
+                if (p_ != nullptr && who().cat == static_cast<unsigned char>(tok_.text[0]))
+                    v = true;
+                advance();
+                if (!(word("or") && peek_is(Tok::kChar))) break;
+                advance();
+            }
+            return v;
+        }
+        if (word("translation")) {
+            advance();
+            expect_word("holds");
+            if (tok_.kind != Tok::kChar) return fail();
+            const char c = tok_.text[0];
+            advance();
+            return p_ != nullptr && contains(who(), c);
+        }
+        if (word("tense")) {
+            advance();
+            if (word("is")) advance();
+            bool negate = false;
+            if (word("not")) {
+                negate = true;
+                advance();
+            }
+            if (tok_.kind != Tok::kNumber) return fail();
+            const long n = tok_.number;
+            advance();
+            if (p_ == nullptr) return true;
+            return (who().tense == n) != negate;
+        }
+        uint32_t* g = nullptr;
+        int lo = 0, hi = 0;
+        if (!gram(g, lo, hi)) return fail();
+        const uint32_t value = g != nullptr ? field(*g, lo, hi) : 0;
+        if (lo == hi && !field_form_) return value != 0;
+        if (word("nonzero")) {
+            advance();
+            return value != 0;
+        }
+        if (!punct("=")) return fail();
+        advance();
+        if (tok_.kind != Tok::kNumber) return fail();
+        const long n = tok_.number;
+        advance();
+        return static_cast<long>(value) == n;
+    }
+
+    // One or more string literals joined by "," or "or"; any of them.
+    bool literals(bool ending) {
+        bool v = false;
+        for (;;) {
+            if (tok_.kind != Tok::kString) return fail();
+            if (p_ != nullptr) {
+                in_word& w = who();
+                if (ending ? text_ends_with(w, tok_.text) : text_is(w, tok_.text)) v = true;
+            }
+            advance();
+            if ((punct(",") || word("or")) && peek_is(Tok::kString)) {
+                advance();
+                continue;
+            }
+            return v;
+        }
+    }
+
+    // "wN.b" or "wN[a..b]" (with the current role's word; g null without a
+    // parser).  field_form_ tells which.
+    bool gram(uint32_t*& g, int& lo, int& hi) {
+        if (tok_.kind != Tok::kWord || tok_.text[0] != 'w') return false;
+        char* end = nullptr;
+        const long place = std::strtol(tok_.text + 1, &end, 10);
+        if (end == tok_.text + 1 || *end != '\0' || place < 0 || place > 40 || place % 4 != 0)
+            return false;
+        advance();
+        field_form_ = false;
+        if (punct(".")) {
+            advance();
+            if (tok_.kind != Tok::kNumber || tok_.number > 31) return false;
+            lo = hi = static_cast<int>(tok_.number);
+            advance();
+        } else if (punct("[")) {
+            advance();
+            if (tok_.kind != Tok::kNumber) return false;
+            lo = static_cast<int>(tok_.number);
+            advance();
+            if (!punct("..")) return false;
+            advance();
+            if (tok_.kind != Tok::kNumber) return false;
+            hi = static_cast<int>(tok_.number);
+            advance();
+            if (!punct("]") || lo > hi || hi > 31) return false;
+            advance();
+            field_form_ = true;
+        } else {
+            return false;
+        }
+        g = p_ != nullptr ? word_of(who().gram_en, static_cast<int>(place)) : nullptr;
+        return true;
+    }
+
+    static uint32_t* word_of(GramRecord& r, int place) {
+        uint32_t* words[] = {&r.w0,  &r.w4,  &r.w8,  &r.w12, &r.w16, &r.w20,
+                             &r.w24, &r.w28, &r.w32, &r.w36, &r.w40};
+        return words[place / 4];
+    }
+
+    static uint32_t mask(int lo, int hi) {
+        const int n = hi - lo + 1;
+        return (n >= 32 ? 0xFFFFFFFFu : ((1u << n) - 1u)) << lo;
+    }
+    static uint32_t field(uint32_t w, int lo, int hi) { return (w & mask(lo, hi)) >> lo; }
+
+    void effect() {
+        if (!ok_) return;
+        role();
+        if (role_ < 0) {
+            fail();
+            return;
+        }
+        if (punct("+") || punct("-")) {
+            const bool set = tok_.text[0] == '+';
+            advance();
+            uint32_t* g = nullptr;
+            int lo = 0, hi = 0;
+            if (!gram(g, lo, hi) || field_form_) {
+                fail();
+                return;
+            }
+            if (g != nullptr) *g = set ? (*g | (1u << lo)) : (*g & ~(1u << lo));
+            return;
+        }
+        if (word("class")) {
+            advance();
+            if (tok_.kind != Tok::kChar) {
+                fail();
+                return;
+            }
+            if (p_ != nullptr) who().cat = static_cast<unsigned char>(tok_.text[0]);
+            advance();
+            return;
+        }
+        if (word("deleted")) {
+            advance();
+            if (p_ != nullptr) who().cat = ' ';
+            return;
+        }
+        if (word("translation")) {
+            advance();
+            if (!assign() || tok_.kind != Tok::kString) {
+                fail();
+                return;
+            }
+            if (p_ != nullptr) set_tran(who(), tok_.text);
+            advance();
+            return;
+        }
+        if (word("m_code")) {
+            advance();
+            long n = 0;
+            if (!assign() || !number(n)) return;
+            if (p_ != nullptr) who().m_code = static_cast<uint8_t>(n);
+            return;
+        }
+        if (word("rule_flags2")) {
+            advance();
+            long k = 0;
+            if (!punct("[")) {
+                fail();
+                return;
+            }
+            advance();
+            if (!number(k) || k < 0 || k >= 18 || !punct("]")) {
+                fail();
+                return;
+            }
+            advance();
+            long n = 0;
+            if (!assign() || !number(n)) return;
+            if (p_ != nullptr) who().rule_flags2[k] = static_cast<uint8_t>(n);
+            return;
+        }
+        // wN[a..b] := n
+        uint32_t* g = nullptr;
+        int lo = 0, hi = 0;
+        long n = 0;
+        if (!gram(g, lo, hi) || !field_form_ || !assign() || !number(n)) {
+            fail();
+            return;
+        }
+        if (g != nullptr)
+            *g = (*g & ~mask(lo, hi)) | ((static_cast<uint32_t>(n) << lo) & mask(lo, hi));
+    }
+
+    bool assign() {
+        if (!punct(":=")) return fail();
+        advance();
+        return true;
+    }
+    bool number(long& n) {
+        if (tok_.kind != Tok::kNumber) return fail();
+        n = tok_.number;
+        advance();
+        return true;
+    }
+
+    bool fail() {
+        ok_ = false;
+        tok_.kind = Tok::kEnd;
+        s_ = "";
+        return false;
+    }
+
+    bool word(const char* w) const {
+        return tok_.kind == Tok::kWord && std::strcmp(tok_.text, w) == 0;
+    }
+    bool punct(const char* w) const {
+        return tok_.kind == Tok::kPunct && std::strcmp(tok_.text, w) == 0;
+    }
+    void expect_word(const char* w) {
+        if (!word(w)) {
+            fail();
+            return;
+        }
+        advance();
+    }
+
+    // The kind of the token after the current one.
+    bool peek_is(Tok kind) const {
+        Token t;
+        const char* s = s_;
+        scan(s, t);
+        return t.kind == kind;
+    }
+
+    void advance() {
+        if (!ok_) return;
+        scan(s_, tok_);
+        if (tok_.kind == Tok::kBad) fail();
+    }
+
+    static void scan(const char*& s, Token& t) {
+        t = Token{};
+        while (*s == ' ' || *s == '`') ++s;
+        if (*s == '\0') return;
+        const unsigned char c = static_cast<unsigned char>(*s);
+        size_t n = 0;
+        if (c == '"' || c == '\'') {
+            const char close = static_cast<char>(c);
+            ++s;
+            while (*s != '\0' && *s != close) {
+                if (n >= kMaxToken) {
+                    t.kind = Tok::kBad;
+                    return;
+                }
+                t.text[n++] = *s++;
+            }
+            if (*s != close) {
+                t.kind = Tok::kBad;
+                return;
+            }
+            ++s;
+            t.text[n] = '\0';
+            t.kind = close == '"' ? Tok::kString : Tok::kChar;
+            if (t.kind == Tok::kChar && n != 1) t.kind = Tok::kBad;
+            return;
+        }
+        if (std::isdigit(c)) {
+            while (std::isdigit(static_cast<unsigned char>(*s))) {
+                if (n >= kMaxToken) {
+                    t.kind = Tok::kBad;
+                    return;
+                }
+                t.text[n++] = *s++;
+            }
+            t.number = std::strtol(t.text, nullptr, 10);
+            t.kind = Tok::kNumber;
+            return;
+        }
+        if (std::isalpha(c) || c == '_') {
+            while (std::isalnum(static_cast<unsigned char>(*s)) || *s == '_') {
+                if (n >= kMaxToken) {
+                    t.kind = Tok::kBad;
+                    return;
+                }
+                t.text[n++] = *s++;
+            }
+            t.kind = Tok::kWord;
+            return;
+        }
+        if ((s[0] == ':' && s[1] == '=') || (s[0] == '.' && s[1] == '.')) {
+            t.text[0] = s[0];
+            t.text[1] = s[1];
+            s += 2;
+            t.kind = Tok::kPunct;
+            return;
+        }
+        if (std::strchr("();,.[]=+-", c) != nullptr) {
+            t.text[0] = *s++;
+            t.kind = Tok::kPunct;
+            return;
+        }
+        t.kind = Tok::kBad;
+    }
+
+    CParser* p_;
+    const RuleMatch* m_;
+    const char* s_;
+    Token tok_;
+    bool ok_ = true;
+    int role_ = -1;
+    bool field_form_ = false;
+};
+
+}  // namespace
+
+bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
+    Reader r(&parser, &m, condition);
+    const bool v = r.sequence();
+    return r.ok() && r.at_end() && v;
+}
+
+void colloc_apply(CParser& parser, const RuleMatch& m, const char* effects) {
+    Reader r(&parser, &m, effects);
+    r.effects();
+}
+
+bool colloc_condition_ok(const char* condition) {
+    Reader r(nullptr, nullptr, condition);
+    r.sequence();
+    return r.ok() && r.at_end();
+}
+
+bool colloc_effects_ok(const char* effects) {
+    Reader r(nullptr, nullptr, effects);
+    r.effects();
+    return r.ok();
+}
+
+int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem* items,
+                     size_t count, uint8_t code) {
+    int n = 0;
+    for (size_t k = 0; k < count; ++k) {
+        if (items[k].code != code) continue;
+        ++n;
+        if (colloc_test(parser, m, items[k].condition)) colloc_apply(parser, m, items[k].effects);
+    }
+    return n;
+}
+
+// A verb and its object.  No rebuild: a word given the blank class keeps its
+// place in the array until a later action rebuilds it.
+WalkStep table_a_206(CParser& p, const RuleMatch& m) {
+    colloc_run_items(p, m, collocation_items, collocation_item_count, 206);
+    return WalkStep::Resume();
+}
+
+// A noun, pronoun or preposition and the word after it.
+WalkStep table_a_207(CParser& p, const RuleMatch& m) {
+    colloc_run_items(p, m, collocation_items, collocation_item_count, 207);
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+}  // namespace morvel

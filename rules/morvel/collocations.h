@@ -1,0 +1,81 @@
+// Table A actions driven by item tables: the sense of a word chosen by its
+// neighbour (codes 138 to 173 but 152, neighbour_senses.cpp) and the verb,
+// noun and adjective collocations (codes 206 and 207, collocations.cpp).
+//
+// An item is a condition and its effects, both written as short texts that
+// name the words of the match:
+//   F  the first matched word      F1  F's successor in the sentence queue
+//   L  the last matched word       L1  L's successor in the sentence queue
+//   P  the array entry before L
+// Conditions:
+//   F w4.10                 bit 10 of gram_en.w4 is set (w0 .. w40)
+//   L w4[2..3] = 1          the field of bits 2 and 3 holds 1 ("nonzero": not 0)
+//   F is "a", "b" or "c"    the text is one of them, A to Z in either case
+//   F ends in "x", "y"      the text (within in_word::len) ends in one of
+//                           them, case counts
+//   F class 'K' or 'k'      in_word::cat
+//   L translation holds 'V' the translation text holds the character
+//   F tense is [not] 1      in_word::tense
+//   always, not C, a fishing word, ( ... )
+// joined by "or" (tightest), "and", "," or "with both" (all: and), and ";"
+// (and; "; or" or).  A role may be left out after the first: it repeats.
+// Effects, separated by ";" or ",", the role repeating when left out:
+//   +w8.11  -w8.11  w4[4..5] := 1  class 'M'  translation := "text"
+//   m_code := 1  rule_flags2[15] := 1  deleted (class ' ')
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "parser/rule_walk.h"
+
+class CParser;
+
+namespace morvel {
+
+struct CollocationItem {
+    uint8_t code;
+    const char* gate;  // on a code's first item; null: the code has no gate
+    const char* condition;
+    const char* effects;
+};
+
+// The item tables, in table order (collocations_items.cpp).
+extern const CollocationItem neighbour_sense_items[];
+extern const size_t neighbour_sense_item_count;
+extern const CollocationItem collocation_items[];
+extern const size_t collocation_item_count;
+// The condition "a fishing word" stands for.
+extern const char* const fishing_word_condition;
+
+// Evaluates a condition on the match; a text that does not read as a
+// condition is false.
+bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition);
+// Applies the effects to the words of the match, up to the first part that
+// does not read as an effect.
+void colloc_apply(CParser& parser, const RuleMatch& m, const char* effects);
+// The text reads completely as a condition (resp. as effects).
+bool colloc_condition_ok(const char* condition);
+bool colloc_effects_ok(const char* effects);
+
+// Runs the items of `code` from `items` in order: each whose condition holds
+// has its effects applied.  Returns the number of items of the code.
+int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem* items,
+                     size_t count, uint8_t code);
+
+WalkStep table_a_206(CParser& parser, const RuleMatch& m);
+WalkStep table_a_207(CParser& parser, const RuleMatch& m);
+
+#define MORVEL_SENSE(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
+MORVEL_SENSE(138)
+MORVEL_SENSE(139) MORVEL_SENSE(141) MORVEL_SENSE(142) MORVEL_SENSE(143) MORVEL_SENSE(144)
+    MORVEL_SENSE(145) MORVEL_SENSE(146) MORVEL_SENSE(147) MORVEL_SENSE(148) MORVEL_SENSE(149)
+        MORVEL_SENSE(150) MORVEL_SENSE(151) MORVEL_SENSE(153) MORVEL_SENSE(154) MORVEL_SENSE(155)
+            MORVEL_SENSE(156) MORVEL_SENSE(157) MORVEL_SENSE(158) MORVEL_SENSE(159)
+                MORVEL_SENSE(160) MORVEL_SENSE(161) MORVEL_SENSE(162) MORVEL_SENSE(163)
+                    MORVEL_SENSE(164) MORVEL_SENSE(165) MORVEL_SENSE(166) MORVEL_SENSE(167)
+                        MORVEL_SENSE(168) MORVEL_SENSE(169) MORVEL_SENSE(170) MORVEL_SENSE(171)
+                            MORVEL_SENSE(172) MORVEL_SENSE(173)
+#undef MORVEL_SENSE
+
+}  // namespace morvel

@@ -1,0 +1,210 @@
+// Table A codes 22 to 24, 29, 33 to 36, 42, 45, 46, 55 and 56: compounds
+// with a hyphen or a second word ("child-like", "sugar-free", "half an
+// hour", "ten-year") and lists of like words joined by commas, slashes and
+// conjunctions.
+//
+// The qualifying word of a compound goes into the head's pre-text, which
+// the generator prints before the head's own form; mark 'f' with case set 2
+// tells it that the head carries such a text.  Coordinated nouns get the
+// role '1', and a comma or slash between like words the conjunction class
+// '&'.  A pre-text that would not fit its buffer is cut at the buffer's end.
+#include <cstdint>
+#include <cstring>
+
+#include "rules/morvel/actions.h"
+#include "rules/morvel/word_features.h"
+#include "text/util.h"
+
+namespace morvel {
+
+namespace {
+
+using act::bit;
+using act::contains;
+
+constexpr uint8_t kGenitive = 2;
+
+void prepend(in_word& w, const char* text) { insfst(w.pretext, text, sizeof w.pretext); }
+
+// The head carries a qualifying pre-text.
+void mark_qualified(in_word& w) {
+    w.mark = 'f';
+    w.cases = kGenitive;
+}
+
+// "ten" "-" "year": X's pre-text becomes "ten-" and what it held.
+void prepend_compound(in_word& x, const in_word& w, const in_word& hyphen) {
+    prepend(x, hyphen.text);
+    prepend(x, w.text);
+}
+
+WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
+    p.RefreshWords();
+    return step;
+}
+
+}  // namespace
+
+// N - `like`
+WalkStep table_a_22(CParser& p, const RuleMatch& m) {
+    if (in_word* n = p.WordAt(m.start)) {
+        mark_qualified(*n);
+        prepend(*n, "like ");
+    }
+    return rebuilt(p);
+}
+
+// `half` <T> N
+WalkStep table_a_23(CParser& p, const RuleMatch& m) {
+    in_word* n = p.WordAt(m.end);
+    if (n == nullptr) return WalkStep::Resume();
+    n->h_flag = 1;
+    n->cases = kGenitive;
+    prepend(*n, "half");
+    in_word* before = p.WordAt(m.end - 1);
+    if (before != nullptr && before->cat == 'T') p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// N - `free`: "free" moves in front of the noun.
+WalkStep table_a_24(CParser& p, const RuleMatch& m) {
+    in_word* n = p.WordAt(m.start);
+    in_word* free_word = p.WordAt(m.end);
+    if (n == nullptr || free_word == nullptr) return WalkStep::Resume();
+    free_word->cat = 'A';
+    n->tf = 1;
+    mark_qualified(*n);
+    prepend(*n, "free");
+    p.word_count = move_seg(p.sentence, p.words, p.classes, m.start, m.end, 1);
+    return WalkStep::Resume();
+}
+
+// A , <CaD> [ANZG] [,CJR*]
+WalkStep table_a_29(CParser& p, const RuleMatch& m) {
+    if (in_word* comma = p.WordAt(m.start + 1)) comma->cat = '&';
+    if (in_word* w = p.WordAt(m.end - 1)) w->cat = 'A';
+    return rebuilt(p, WalkStep::SkipOne());
+}
+
+// [C,-] N B N  and  N [/-] N
+WalkStep table_a_33(CParser& p, const RuleMatch& m) {
+    in_word* n1 = p.WordAt(act::first_index(p, m, 'N', m.start));
+    in_word* n2 = p.WordAt(m.end);
+    if (n1 != nullptr && n2 != nullptr && bit(n1->gram_en.w20, 12) && bit(n2->gram_en.w20, 12)) {
+        n1->cat = 'a';
+        prepend(*n2, "-");
+        n2->role = '1';
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+// N [C,/] N
+WalkStep table_a_34(CParser& p, const RuleMatch& m) {
+    in_word* n1 = p.WordAt(m.start);
+    in_word* j = p.WordAt(m.start + 1);
+    in_word* n2 = p.WordAt(m.end);
+    if (n1 != nullptr && j != nullptr && n2 != nullptr && bit(n1->gram_en.w20, 12) &&
+        bit(n1->gram_en.w16, 25) && bit(n2->gram_en.w20, 12) && bit(n2->gram_en.w16, 25)) {
+        n1->role = '1';
+        n2->role = '1';
+        j->cat = '&';
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+// N B <TA\x8e> N
+WalkStep table_a_35(CParser& p, const RuleMatch& m) {
+    in_word* n1 = p.WordAt(m.start);
+    in_word* bw = p.WordAt(m.start + 1);
+    in_word* n2 = p.WordAt(m.end);
+    if (n1 != nullptr && bw != nullptr && n2 != nullptr && bit(n1->gram_en.w20, 12) &&
+        bit(n2->gram_en.w20, 12) && bit(n2->gram_en.w16, 25)) {
+        n1->role = '1';
+        n2->role = '1';
+        bw->cat = 'P';
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+// N C N [A\x8eN]
+WalkStep table_a_36(CParser& p, const RuleMatch& m) {
+    in_word* n1 = p.WordAt(m.start);
+    in_word* c = p.WordAt(m.start + 1);
+    in_word* n2 = p.WordAt(m.start + 2);
+    if (n1 != nullptr && c != nullptr && n2 != nullptr && bit(n1->gram_en.w12, 19) &&
+        bit(n2->gram_en.w12, 19)) {
+        n1->cat = 'A';
+        n2->cat = 'A';
+        c->cat = '&';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// [NZ\x89] - E
+WalkStep table_a_42(CParser& p, const RuleMatch& m) {
+    in_word* w = p.WordAt(m.start);
+    in_word* part = p.WordAt(m.end);
+    if (w == nullptr || part == nullptr) return rebuilt(p);
+    if (w->cat == 'Z') w->cat = 'N';
+    if (bit(part->gram_en.w32, 23) && contains(*part, 'p')) {
+        const char* rest = std::strchr(part->tran, 'p') + 1;
+        prepend(*w, " ");
+        prepend(*w, rest);
+        mark_qualified(*w);
+    }
+    return rebuilt(p);
+}
+
+// [H?#D] - [IAEG]
+WalkStep table_a_45(CParser& p, const RuleMatch& m) {
+    in_word* w = p.WordAt(m.start);
+    in_word* hyphen = p.WordAt(m.start + 1);
+    in_word* x = p.WordAt(m.end);
+    if (w != nullptr && hyphen != nullptr && x != nullptr) {
+        x->cat = 'A';
+        prepend_compound(*x, *w, *hyphen);
+    }
+    return rebuilt(p);
+}
+
+// [H?#] - [ZN]
+WalkStep table_a_46(CParser& p, const RuleMatch& m) {
+    in_word* w = p.WordAt(m.start);
+    in_word* hyphen = p.WordAt(m.start + 1);
+    in_word* x = p.WordAt(m.end);
+    if (w != nullptr && hyphen != nullptr && x != nullptr) {
+        const unsigned char following = act::at(p, m.end + 1).cat;
+        x->cat = contains(*x, 'A') && (following == 'N' || following == 'Z') ? 'A' : 'N';
+        prepend_compound(*x, *w, *hyphen);
+    }
+    return rebuilt(p);
+}
+
+// \x8f <A?> [NZG]: the words after W, up to X, move in front of W.
+WalkStep table_a_55(CParser& p, const RuleMatch& m) {
+    in_word* w = p.WordAt(m.start);
+    in_word* x = p.WordAt(m.end);
+    if (w == nullptr || x == nullptr) return WalkStep::Resume();
+    x->cat = 'N';
+    w->cat = 'w';
+    p.word_count = move_seg(p.sentence, p.words, p.classes, m.start, m.start + 1, m.end - m.start);
+    return WalkStep::Resume();
+}
+
+// ~[H%a] -  (template "@^": the hyphen gets the class '^')
+WalkStep table_a_56(CParser& p, const RuleMatch& m) {
+    const unsigned char following = act::at(p, m.end + 1).cat;
+    in_word* w = p.WordAt(m.start);
+    in_word* hyphen = p.WordAt(m.end);
+    if (w == nullptr || hyphen == nullptr) return WalkStep::SkipOne();
+    if (hyphen->mark == '/' || (w->cat == '#' && w->mark != 'w') || following == 'H' ||
+        following == '#')
+        return WalkStep::SkipOne();
+    return WalkStep::Template();
+}
+
+}  // namespace morvel

@@ -1,0 +1,45 @@
+// Senses chosen by a neighbouring word, codes 138 to 173 of table A (but
+// 152): a verb's sense from its object, an adjective's or noun's from the
+// word next to it, and a few class corrections of the same kind.  The items
+// are in neighbour_sense_items (collocations_items.cpp).
+#include "parser/parser.h"
+#include "rules/morvel/collocations.h"
+
+namespace morvel {
+
+namespace {
+
+// The gate of a code: the gate of its first item, or null.
+const char* gate_of(uint8_t code) {
+    for (size_t k = 0; k < neighbour_sense_item_count; ++k)
+        if (neighbour_sense_items[k].code == code) return neighbour_sense_items[k].gate;
+    return nullptr;
+}
+
+// A closed gate applies the rule's template (these rules have none) and
+// keeps the array as it is; otherwise the items run and the array is
+// rebuilt.
+WalkStep run_sense(CParser& p, const RuleMatch& m, uint8_t code) {
+    const char* gate = gate_of(code);
+    if (gate != nullptr && !colloc_test(p, m, gate)) return WalkStep::Template();
+    colloc_run_items(p, m, neighbour_sense_items, neighbour_sense_item_count, code);
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+}  // namespace
+
+#define MORVEL_SENSE(code) \
+    WalkStep table_a_##code(CParser& p, const RuleMatch& m) { return run_sense(p, m, code); }
+MORVEL_SENSE(138)
+MORVEL_SENSE(139) MORVEL_SENSE(141) MORVEL_SENSE(142) MORVEL_SENSE(143) MORVEL_SENSE(144)
+    MORVEL_SENSE(145) MORVEL_SENSE(146) MORVEL_SENSE(147) MORVEL_SENSE(148) MORVEL_SENSE(149)
+        MORVEL_SENSE(150) MORVEL_SENSE(151) MORVEL_SENSE(153) MORVEL_SENSE(154) MORVEL_SENSE(155)
+            MORVEL_SENSE(156) MORVEL_SENSE(157) MORVEL_SENSE(158) MORVEL_SENSE(159)
+                MORVEL_SENSE(160) MORVEL_SENSE(161) MORVEL_SENSE(162) MORVEL_SENSE(163)
+                    MORVEL_SENSE(164) MORVEL_SENSE(165) MORVEL_SENSE(166) MORVEL_SENSE(167)
+                        MORVEL_SENSE(168) MORVEL_SENSE(169) MORVEL_SENSE(170) MORVEL_SENSE(171)
+                            MORVEL_SENSE(172) MORVEL_SENSE(173)
+#undef MORVEL_SENSE
+
+}  // namespace morvel

@@ -1,0 +1,216 @@
+// Table A codes 3, 5, 15, 17, 18, 48, 51 and 67: a few words whose sense,
+// and with it their feature bits, class or translation text, follows from
+// the word next to them ("jam" before "sweet", "club" before "trumps",
+// "last straw", "blue blood", "English-speaking", "to school", "do" before
+// a verb).
+//
+// Each code runs its steps in order; a step sees what the steps before it
+// changed.  Unless said otherwise a code rebuilds the word array at the end
+// and the walk resumes after the match.
+#include <cstdint>
+
+#include "rules/morvel/actions.h"
+#include "rules/morvel/contraction_actions.h"
+#include "rules/morvel/word_features.h"
+
+namespace morvel {
+
+namespace {
+
+using act::bit;
+using act::contains;
+
+constexpr uint32_t b(int n) { return 1u << n; }
+
+const in_word kNoWord{};
+
+// The successor of w in the sentence queue, or a blank record to read.
+const in_word& after(const in_word& w) {
+    const in_word* n = w.next_word();
+    return n != nullptr ? *n : kNoWord;
+}
+
+uint32_t w4_field(const in_word& w, int shift) { return (w.gram_en.w4 >> shift) & 3u; }
+
+bool bitter_or_sour(const in_word& w) { return text_ends_with(w, "itter") || text_is(w, "sour"); }
+
+WalkStep rebuilt(CParser& p) {
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+}  // namespace
+
+// [NRVX] <XYVEeuPTSADdKk> [NRADOoMV]
+WalkStep table_a_3(CParser& p, const RuleMatch& m) {
+    in_word* a = p.WordAt(m.start);
+    in_word* z = p.WordAt(m.end);
+    if (a == nullptr || z == nullptr) return rebuilt(p);
+    if (text_is_one_of(*a, "jam|jams") &&
+        (bit(z->gram_en.w12, 31) || bit(z->gram_en.w16, 1) || bit(z->gram_en.w8, 17) ||
+         bit(z->gram_en.w20, 17) || w4_field(*z, 2) == 1 ||
+         text_is_one_of(*z, "sweet|tasty|moldy|mouldy|musty"))) {
+        a->gram_en.w8 &= ~b(21);
+        a->rule_flags2[17] = 1;
+    }
+    if (text_is_one_of(*a, "club|clubs") && text_is_one_of(*z, "trump|trumps")) {
+        a->gram_en.w8 &= ~(b(21) | b(20));
+        a->gram_en.w20 &= ~b(10);
+        a->gram_en.w12 &= ~b(22);
+        a->rule_flags2[17] = 1;
+    }
+    if (text_is_one_of(*a, "club|clubs") && (bit(z->gram_en.w20, 29) || bit(z->gram_en.w16, 25))) {
+        a->gram_en.w8 &= ~b(21);
+        a->gram_en.w12 &= ~b(22);
+        a->gram_en.w16 |= b(11);
+    }
+    if (bitter_or_sour(*z) && (w4_field(*a, 4) == 1 || bit(a->gram_en.w16, 1)))
+        z->rule_flags3[0] = 1;
+    if (a->cat == 'V' && text_is(*a, "sour") && after(*a).cat == 'P' &&
+        (bit(z->gram_en.w4, 10) || z->cat == 'M' || z->cat == 'O')) {
+        a->gram_en.w12 |= b(4);
+        a->gram_en.w8 |= b(10);
+    }
+    if (a->cat == 'R' && text_ends_with(*a, "'s") && text_is(*z, "like")) z->cat = 'J';
+    if (a->cat == 'X' && (text_ends_with(*z, "'s") || z->cat == 'N' || z->cat == 'R' ||
+                          z->cat == 'M' || z->cat == 'O')) {
+        in_word* zn = z->next_word();
+        if (zn != nullptr && contains(*zn, 'N')) zn->cat = 'N';
+    }
+    return rebuilt(p);
+}
+
+// [ANVEheuC*] <PK> [NZV]
+WalkStep table_a_5(CParser& p, const RuleMatch& m) {
+    in_word* a = p.WordAt(m.start);
+    in_word* z = p.WordAt(m.end);
+    if (a == nullptr || z == nullptr) return rebuilt(p);
+    in_word* an = a->next_word();
+    const bool to = an != nullptr && text_is(*an, "to");
+    if (!bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && !text_is(*z, "school")) z->cat = 'V';
+    if (bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && text_is(*z, "school")) z->cat = 'N';
+    if (!contains(*a, 'V') && to && contains(*z, 'N') && text_is(*z, "matter")) {
+        a->cat = 'N';
+        z->cat = 'N';
+    }
+    if ((a->cat == 'C' || a->cat == '*') && to && contains(*z, 'V')) {
+        an->cat = 'B';
+        z->cat = 'V';
+    }
+    if ((a->cat == 'C' || a->cat == '*') && contains(*z, 'A') && after(*z).cat == 'D') z->cat = 'D';
+    if (text_is_one_of(*a, "do|does|did") && contains(*z, 'V')) {
+        a->cat = 'V';
+        z->cat = 'V';
+    }
+    return rebuilt(p);
+}
+
+namespace {
+
+// A language word read as an adverb ("speak English well").
+bool language_adverb(const in_word& z) {
+    return bit(z.sem, 20) && bit(z.sem, 19) && bit(z.gram_en.w32, 10);
+}
+
+}  // namespace
+
+// `speak` <dD> A
+WalkStep table_a_15(CParser& p, const RuleMatch& m) {
+    in_word* z = p.WordAt(m.end);
+    if (z != nullptr && language_adverb(*z)) {
+        z->cat = 'D';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// `speak` <AHI> N
+WalkStep table_a_17(CParser& p, const RuleMatch& m) {
+    in_word* z = p.WordAt(m.end);
+    if (z != nullptr && language_adverb(*z)) z->cat = 'D';
+    return WalkStep::Resume();
+}
+
+// N - `speaking`
+WalkStep table_a_18(CParser& p, const RuleMatch& m) {
+    in_word* a = p.WordAt(m.start);
+    in_word* z = p.WordAt(m.end);
+    if (a == nullptr || z == nullptr || !bit(a->sem, 20) || !bit(a->sem, 31))
+        return WalkStep::Resume();
+    z->cat = 'N';
+    a->role = '1';
+    z->role = '1';
+    change_wrd(p.words, p.classes, m.start, m.end);
+    if (bit(a->gram_en.w32, 10)) a->cat = 'D';
+    return WalkStep::Resume();
+}
+
+// [ANG] [NZ]
+WalkStep table_a_48(CParser& p, const RuleMatch& m) {
+    in_word* a = p.WordAt(m.start);
+    in_word* z = p.WordAt(m.end);
+    if (a == nullptr || z == nullptr) return rebuilt(p);
+    z->number =
+        text_ends_with(*z, "s") && !bit(z->gram_en.w4, 6) && !bit(z->gram_en.w32, 27) ? 1 : 0;
+    if (bit(a->gram_en.w16, 6) && text_is_one_of(*z, "stream|streams")) {
+        a->cat = 'A';
+        z->cat = 'N';
+        z->gram_en.w20 &= ~b(6);
+        z->gram_en.w4 |= b(21);
+    }
+    if (bit(z->gram_en.w16, 6) && text_is_one_of(*z, "pass|passes")) {
+        z->cat = 'N';
+        z->gram_en.w20 &= ~b(6);
+        z->gram_en.w20 |= b(16);
+    }
+    if (text_is(*a, "last") && text_ends_with(*z, "traw")) {
+        a->cat = 'A';
+        z->gram_en.w8 |= b(5);
+        act::set_tran(*z, "limit");
+    }
+    const bool taste = bit(a->gram_en.w12, 4) && bitter_or_sour(*a);
+    if (taste && (w4_field(*z, 2) == 1 || w4_field(*z, 4) == 1 || bit(z->gram_en.w16, 1)))
+        a->rule_flags3[0] = 1;
+    if (taste && (bit(z->gram_en.w12, 8) || bit(z->gram_en.w4, 11) || text_is(*z, "face"))) {
+        a->gram_en.w12 |= b(4);
+        a->gram_en.w8 |= b(10);
+    }
+    if (text_is(*a, "sour") && text_is(*z, "stomach")) a->gram_en.w20 |= b(27);
+    if (text_ends_with(*a, "itter") && bit(a->gram_en.w12, 4) && text_ends_with(*z, "xperience")) {
+        a->gram_en.w12 |= b(4);
+        act::set_tran(*a, "unpleasant");
+    }
+    if (text_is(*a, "blue") && bit(z->gram_en.w12, 8) && text_ends_with(*z, "lood")) {
+        a->gram_en.w20 &= ~b(3);
+        a->gram_en.w16 |= b(9);
+        act::set_tran(*a, "noble");
+        z->gram_en.w12 &= ~b(8);
+        z->gram_en.w4 |= b(10);
+    }
+    return rebuilt(p);
+}
+
+// `acute` N
+WalkStep table_a_51(CParser& p, const RuleMatch& m) {
+    in_word* a = p.WordAt(m.start);
+    in_word* z = p.WordAt(m.end);
+    if (a != nullptr && z != nullptr) {
+        if (((z->gram_en.w4 >> 8) & 3u) != 0)
+            a->cat = 'F';
+        else if (bit(z->gram_en.w20, 27))
+            a->cat = 'Q';
+        else
+            a->cat = 'A';
+    }
+    return rebuilt(p);
+}
+
+// Z V
+WalkStep table_a_67(CParser& p, const RuleMatch& m) {
+    in_word* a = p.WordAt(m.start);
+    in_word* z = p.WordAt(m.end);
+    if (a != nullptr && z != nullptr && text_is_one_of(*z, "do|does")) a->cat = 'N';
+    return rebuilt(p);
+}
+
+}  // namespace morvel

@@ -1,0 +1,252 @@
+// Table A code 76: the word-feature table walked over one word.
+//
+// Every entry is tested in table order against the word as the entries
+// before it left it, so a class letter given by one entry decides the class
+// condition of the later ones.  The word array is rebuilt afterwards so that
+// changed classes reach the class string.
+#include "rules/morvel/word_features.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "rules/morvel/actions.h"
+#include "rules/morvel/contraction_actions.h"
+#include "text/codepage.h"
+#include "words/gram.h"
+
+namespace morvel {
+
+namespace {
+
+using act::bit;
+
+uint32_t& gram_at(in_word& w, uint8_t place) { return gram_word_at(w.gram_en, place / 4); }
+bool has(const in_word& w, uint8_t place, int b) {
+    return bit(gram_word_at(w.gram_en, place / 4), b);
+}
+
+// Field w4 bits 2-3 (resp. 4-5).
+uint32_t w4_field(const in_word& w, int shift) { return (w.gram_en.w4 >> shift) & 3u; }
+void set_w4_field(in_word& w, int shift, uint32_t v) {
+    w.gram_en.w4 = (w.gram_en.w4 & ~(3u << shift)) | ((v & 3u) << shift);
+}
+
+// The text ends with one of the '|'-separated endings (case counts, within
+// the word's length).
+bool ends_with_one_of(const in_word& w, const char* list) {
+    if (list == nullptr) return false;
+    char ending[kWordTextSize];
+    const char* alt = list;
+    for (;;) {
+        const char* bar = std::strchr(alt, '|');
+        size_t n = bar != nullptr ? static_cast<size_t>(bar - alt) : std::strlen(alt);
+        if (n >= sizeof ending) n = sizeof ending - 1;
+        std::memcpy(ending, alt, n);
+        ending[n] = '\0';
+        if (text_ends_with(w, ending)) return true;
+        if (bar == nullptr) return false;
+        alt = bar + 1;
+    }
+}
+
+bool first_upper(const in_word& w) { return _isupper(static_cast<unsigned char>(w.text[0])) != 0; }
+bool first_lower(const in_word& w) { return _islower(static_cast<unsigned char>(w.text[0])) != 0; }
+
+bool class_holds(FeatureClass c, unsigned char cat) {
+    switch (c) {
+        case FeatureClass::kAny:
+            return true;
+        case FeatureClass::kN:
+            return cat == 'N';
+        case FeatureClass::kV:
+            return cat == 'V';
+        case FeatureClass::kA:
+            return cat == 'A';
+        case FeatureClass::kHash:
+            return cat == '#';
+        case FeatureClass::kNotV:
+            return cat != 'V';
+        case FeatureClass::kNOrA:
+            return cat == 'N' || cat == 'A';
+    }
+    return false;
+}
+
+bool words_hold(const WordFeatureEntry& e, const in_word& w) {
+    if (e.words != nullptr && text_is_one_of(w, e.words)) return true;
+    if (ends_with_one_of(w, e.endings)) return true;
+    switch (e.select) {
+        case FeatureWords::kListed:
+            return false;
+        case FeatureWords::kAll:
+            return true;
+        case FeatureWords::kAmenityBits:
+            return has(w, 16, 11) &&
+                   (has(w, 16, 0) || has(w, 4, 27) || has(w, 12, 30) || w4_field(w, 2) == 1);
+        case FeatureWords::kNumberWord:
+            return w.cat == 'I' || w.cat == 'H' || act::contains(w, 'I');
+        case FeatureWords::kW16_11:
+            return has(w, 16, 11);
+        case FeatureWords::kW20_25:
+            return has(w, 20, 25);
+        case FeatureWords::kW12_5:
+            return has(w, 12, 5);
+    }
+    return false;
+}
+
+bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) {
+    switch (e.cond) {
+        case FeatureCond::kNone:
+            return true;
+        case FeatureCond::kNextIs:
+            return text_is_one_of(nx, e.arg);
+        case FeatureCond::kNextIsNot:
+            return !text_is_one_of(nx, e.arg);
+        case FeatureCond::kNextEndsWith:
+            return ends_with_one_of(nx, e.arg);
+        case FeatureCond::kTextEndsWith:
+            return ends_with_one_of(w, e.arg);
+        case FeatureCond::kUpper:
+            return first_upper(w);
+        case FeatureCond::kLower:
+            return first_lower(w);
+        case FeatureCond::kFlag2_15Set:
+            return w.rule_flags2[15] == 1;
+        case FeatureCond::kFlag2_15Clear:
+            return w.rule_flags2[15] != 1;
+        case FeatureCond::kMCodeNot1Flag2_15Clear:
+            return w.m_code != 1 && w.rule_flags2[15] != 1;
+        case FeatureCond::kFlag2_16W20_14W8_14:
+            return w.rule_flags2[16] == 1 && has(w, 20, 14) && has(w, 8, 14);
+        case FeatureCond::kNextW12_28:
+            return has(nx, 12, 28);
+        case FeatureCond::kW16_25Upper:
+            return has(w, 16, 25) && first_upper(w);
+        case FeatureCond::kW16_25W16_18:
+            return has(w, 16, 25) && has(w, 16, 18);
+        case FeatureCond::kNextArmsRace:
+            return has(nx, 8, 5) || has(nx, 8, 15) || has(nx, 20, 28) || has(nx, 8, 25) ||
+                   text_is_one_of(nx, e.arg);
+        case FeatureCond::kW16_0:
+            return has(w, 16, 0);
+        case FeatureCond::kW16_10OrW4_10:
+            return has(w, 16, 10) || has(w, 4, 10);
+        case FeatureCond::kW16_10W16_25:
+            return has(w, 16, 10) && has(w, 16, 25);
+        case FeatureCond::kNextW16_25OrW12_19:
+            return has(nx, 16, 25) || has(nx, 12, 19);
+        case FeatureCond::kNextClassN:
+            return nx.cat == 'N';
+        case FeatureCond::kW20_29NextIs:
+            return has(w, 20, 29) && text_is_one_of(nx, e.arg);
+        case FeatureCond::kNextW16_29:
+            return has(nx, 16, 29);
+        case FeatureCond::kNextW20_31:
+            return has(nx, 20, 31);
+        case FeatureCond::kNextW12_28EndsWith:
+            return has(nx, 12, 28) && ends_with_one_of(nx, e.arg);
+    }
+    return false;
+}
+
+// One label line on standard output; the word is data, never a format.
+void print_label(const in_word& w, const char* label) {
+    std::fputs(" \\", stdout);
+    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
+    std::fputs("\\=> ", stdout);
+    std::fputs(label, stdout);
+    std::fputs("\n", stdout);
+}
+
+void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
+    switch (effect) {
+        case FeatureEffect::kNone:
+            break;
+        case FeatureEffect::kCat0A:
+            w.cat0 = 'A';
+            break;
+        case FeatureEffect::kW4Bits45One:
+            set_w4_field(w, 4, 1);
+            break;
+        case FeatureEffect::kW4Bits23One:
+            set_w4_field(w, 2, 1);
+            break;
+        case FeatureEffect::kSetFlag2_15:
+            w.rule_flags2[15] = 1;
+            break;
+        case FeatureEffect::kSetFlag2_6:
+            w.rule_flags2[6] = 1;
+            break;
+        case FeatureEffect::kSetFlag3_0:
+            w.rule_flags3[0] = 1;
+            break;
+        case FeatureEffect::kNumber1:
+            w.number = 1;
+            break;
+        case FeatureEffect::kPrintAmenity:
+            print_label(w, "amenity");
+            break;
+        case FeatureEffect::kPrintPrincipality:
+            print_label(w, "principality");
+            break;
+        case FeatureEffect::kPrintSeason:
+            print_label(w, "season");
+            break;
+        case FeatureEffect::kNextGrand:
+            nx.cat = 'A';
+            nx.gram_en.w16 |= 1u << 0;
+            act::set_tran(nx, "thousand");
+            break;
+        case FeatureEffect::kNextBucks:
+            nx.gram_en.w16 |= 1u << 0;
+            nx.gram_en.w12 &= ~((1u << 5) | (1u << 31));
+            nx.gram_en.w4 &= ~(1u << 11);
+            act::set_tran(nx, "dollar");
+            break;
+        case FeatureEffect::kNextTerm:
+            nx.gram_en.w12 &= ~(1u << 30);
+            nx.gram_en.w12 |= 1u << 28;
+            break;
+        case FeatureEffect::kNextRaceW20_25:
+            nx.gram_en.w20 &= ~(1u << 10);
+            nx.gram_en.w4 &= ~(1u << 10);
+            nx.gram_en.w16 |= 1u << 12;
+            break;
+        case FeatureEffect::kNextRaceW12_5:
+            nx.gram_en.w4 &= ~(1u << 10);
+            nx.gram_en.w16 |= 1u << 12;
+            break;
+    }
+}
+
+}  // namespace
+
+int apply_word_features(in_word& w, in_word& nx) {
+    int applied = 0;
+    for (const WordFeatureEntry& e : word_feature_entries) {
+        if (!class_holds(e.cls, w.cat) || !words_hold(e, w) || !cond_holds(e, w, nx)) continue;
+        for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
+        for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);
+        if (e.new_class != 0) w.cat = e.new_class;
+        if (e.new_tran != nullptr) act::set_tran(w, e.new_tran);
+        apply_effect(e.effect, w, nx);
+        ++applied;
+    }
+    return applied;
+}
+
+// One word of class Z N V A D H I P or #: the matched word and its
+// successor in the sentence queue.
+WalkStep table_a_76(CParser& p, const RuleMatch& m) {
+    in_word* w = p.WordAt(m.start);
+    if (w != nullptr) {
+        in_word* n = w->next_word();
+        in_word blank{};
+        apply_word_features(*w, n != nullptr ? *n : blank);
+    }
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+}  // namespace morvel

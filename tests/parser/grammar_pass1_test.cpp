@@ -1,0 +1,274 @@
+// Grammar pass 1: the coded actions of its word table, the code maps of all
+// grammar tables, and the pass as a whole.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "parser/grammar_tables.h"
+#include "tests/parser/grammar_pass_rig.h"
+
+namespace {
+
+using fwtest::Sentence;
+using grammartest::RowCase;
+using grammartest::tran;
+
+// ---- code maps ----
+
+struct MapCase {
+    const char* name;
+    const ParseRule* rules;
+    std::span<const CodedActionEntry> actions;
+    std::set<int> plain_codes;  // codes that act as code 0
+};
+
+// Every code a table uses has an action or is one of the codes that act as
+// code 0; every action is reached by some row; no code is mapped twice.
+TEST(GrammarCodeMaps, EveryUsedCodeHasItsActionAndNoActionIsStray) {
+    const MapCase cases[] = {
+        {"pass 1 words", grammar1_rules, grammar::pass1_word_actions(), {22, 27}},
+        // Code 39 of the group table (rules 86 to 88) is given no action.
+        {"pass 1 groups", grammar1_group_rules, grammar::pass1_group_actions(), {39}},
+        {"pass 1 final", grammar1_final_rules, grammar::pass1_final_actions(), {19, 22, 51}},
+        {"pass 3 words", grammar3_rules, grammar::pass3_word_actions(), {}},
+        {"pass 3 segments", grammar3_segment_rules, grammar::pass3_segment_actions(),
+         {47, 63, 79}},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::set<int> used;
+        for (const ParseRule* r = c.rules; r->pattern != nullptr; ++r)
+            if (r->op != 0) used.insert(r->op);
+        std::set<int> mapped;
+        for (const CodedActionEntry& e : c.actions) {
+            EXPECT_TRUE(mapped.insert(e.code).second) << "code " << int(e.code) << " twice";
+            EXPECT_TRUE(used.count(e.code)) << "code " << int(e.code) << " used by no row";
+            EXPECT_NE(e.action, nullptr);
+        }
+        for (int code : used) {
+            const bool plain = c.plain_codes.count(code) != 0;
+            EXPECT_NE(mapped.count(code) != 0, plain) << "code " << code;
+        }
+    }
+}
+
+// ---- the word table's actions ----
+
+const RowCase kWordRows[] = {
+    {"1 joins the commas around a name that asks for it", 1,
+     ", N:x{w16:0x2000400} , T:the", ",N,T",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(1)->spacing, '=');
+         EXPECT_EQ(s.at(3)->spacing, '=');
+     }},
+    {"1 leaves the commas without the second bit", 1, ", N:x{w16:0x400} , T:the", ",N,T",
+     [](Sentence& s) { EXPECT_NE(s.at(1)->spacing, '='); }},
+    {"2 G with w32 bit 8 before a word becomes A", 76, "T:the G:running{w32:0x100} N:x", "TAN"},
+    {"2 G with w32 bit 8 before the end becomes N", 76, "T:the G:running{w32:0x100}", "TN"},
+    {"2 G with w28 bit 30 stays", 76, "T:the G:running{w28:0x40000000} N:x", "TGN"},
+    {"3 template for a plain verb", 109, "V:v G:g", "VN"},
+    {"3 nothing for a verb with w32 bit 2", 109, "V:v{w32:0x4} G:g", "VG"},
+    {"4 both commas joined", 2, "N:a , D:d ,", "N,D,",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(2)->spacing, '=');
+         EXPECT_EQ(s.at(4)->spacing, '=');
+     }},
+    {"5 template unless cat0 s", 111, "G:g J:j", "NJ"},
+    {"5 cat0 s keeps the classes", 111, "G:g J:j", "GJ", nullptr,
+     [](Sentence& s) { s.at(2)->cat0 = 's'; }},
+    {"6 article a before a plural becomes the", 112, "T:a=a N:cats{n1}", "TN",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "the"); }},
+    {"6 article a before a singular stays", 112, "T:a=a N:cat", "TN",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "a"); }},
+    {"6 another article stays", 112, "T:an=an N:cats{n1}", "TN",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "an"); }},
+    {"7 tense 1 gives E", 26, "h:x{t1} ,", "E,"},
+    {"7 tense 0 stays", 26, "h:x ,", "h,"},
+    {"8 plural: preposition and noun", 78, "B:b Z:z{n1}", "PN"},
+    {"8 singular: verb", 78, "B:b Z:z", "BV"},
+    {"9 the B is deleted", 14, "Y:y B:b V:v", "UV"},
+    {"10 after a preposition L gets cat0 K", 27, "P:p A:a", "PA",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->cat0, 'K'); }},
+    {"12 Z with Z and N in its text becomes N", 29, "P:p Z:z=ZN", "PN"},
+    {"12 Z with only Z stays", 29, "P:p Z:z=Z", "PZ"},
+    {"13 template when the noun is plural", 3, "I:i N:n Z:z{n1}", "INN"},
+    {"13 nothing when the word after A is plural", 3, "I:i N:n{n1} Z:z{n1}", "INZ"},
+    {"14 Z becomes V", 30, "N:n Z:z=ZN", "NV"},
+    {"15 l and s around an adjective with w32 bit 15", 84,
+     "N:n A:a{w32:0x8000} B:b V:v", "NlsV"},
+    {"15 no bit, no change", 84, "N:n A:a B:b V:v", "NABV"},
+    {"16 semantic bit 6 carried to L", 62, "X:x{s0x40} , S:s X:y", "X,SX",
+     [](Sentence& s) { EXPECT_TRUE(s.at(4)->sem & 0x40); }},
+    {"18 adverb before an infinitive", 83, "X:x{p1,n1} A:a{w32:0x9000} B:b V:v", "XDBV",
+     [](Sentence& s) {
+         in_word* l = s.at(4);
+         EXPECT_EQ(l->tense, 2);
+         EXPECT_EQ(l->tf, 1);
+         EXPECT_EQ(l->person, 1);
+         EXPECT_EQ(l->number, 1);
+     }},
+    {"18 person 0 counts as 3", 83, "X:x A:a{w32:0x9000} B:b V:v", "XDBV",
+     [](Sentence& s) { EXPECT_EQ(s.at(4)->person, 3); }},
+    {"20 does nothing", 31, "X:x V:v", "XV"},
+    {"22 acts as a rule without template", 32, "N:n F:f", "NF"},
+    {"23 w4 bit 7 gives L cat0 V", 33, "N:a{w4:0x80} N:b", "NN",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->cat0, 'V'); }},
+    {"24 after i: first person singular", 34, "N:I V:am{n1}", "NV",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(2)->person, 1);
+         EXPECT_EQ(s.at(2)->number, 0);
+     }},
+    {"25 after does: third person", 36, "N:does V:go", "NV",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->person, 3); }},
+    {"26 verb and M exchanged", 88, "Y:y M:m E:e", "YVM",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(2)->cat0, 'E');
+         EXPECT_TRUE(s.at(2)->gram_en.w24 & 0x400);
+     }},
+    {"26 nothing when Y has a person", 88, "Y:y{p3} M:m E:e", "YME"},
+    {"28 r and x", 115, "R:r X:x _:u", "rx_"},
+    {"30 after we: first person plural", 38, "N:we V:are", "NV",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
+    {"32 a participle by its bit", 137, "E:e{w24:0x200} P:by", "eP"},
+    {"32 nothing without a reason", 137, "E:e P:by", "EP"},
+    {"33 E with w32 bit 1 becomes a verb", 98, "p:as E:e{w32:0x2} ,", "pV,",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(1)->h_flag, 1);
+         EXPECT_EQ(s.at(2)->m_code, 1);
+         EXPECT_EQ(s.at(2)->person, 3);
+     }},
+    {"33 otherwise a participle", 98, "p:as E:e ,", "pe,",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(2)->tf, 1);
+         EXPECT_EQ(s.at(2)->v_flag, 1);
+     }},
+    {"34 P gets h_flag", 100, "J:j E:e , A:a P:p", "JE,AP",
+     [](Sentence& s) { EXPECT_EQ(s.at(4)->h_flag, 1); }},
+    {"35 first E becomes e", 103, ", E:e P:as", ",eP"},
+    {"37 template and m_code bit", 64, "Y:y{w24:0x2000} U:u", "U",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->m_code & 2, 2); }},
+    {"39 G after a verb with w32 bit 2", 117, "V:v{w32:0x4} G:g", "Vg"},
+    {"42 a name gets its capital", 40, "N:london{w32:0x1000000}", "N",
+     [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "London"); }},
+    {"42 another noun keeps its text", 40, "N:london", "N",
+     [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "london"); }},
+    {"43 g after a noun with w32 bit 9", 116, "V:v N:n{w32:0x200} G:g", "VNg"},
+    {"44 plural carried", 41, "N:n{n1} V:v", "NV",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
+    {"45 v_flag and template", 119, "N:n G:g P:with", "NFP",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->v_flag, 1); }},
+    {"47 has becomes an auxiliary", 66, "x:x{w24:0x2000} X:has B:b", "xUB",
+     [](Sentence& s) {
+         EXPECT_EQ(tran(s, 2), "have");
+         EXPECT_EQ(s.at(2)->m_code & 2, 2);
+     }},
+    {"47 with semantic bit 6 only the tense", 66, "x:x X:has{s0x40} B:b", "xXB",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->tense, 2); }},
+    {"48 after i", 42, "N:i X:x{n1}", "NX",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->person, 1); }},
+    {"49 after she", 44, "N:she X:x{n1}", "NX",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(2)->person, 3);
+         EXPECT_EQ(s.at(2)->number, 0);
+     }},
+    {"50 after they", 48, "N:they X:x", "NX",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
+    {"51 to before a verb disappears", 49, "P:to U:u V:v", "UV"},
+    {"53 L cat0 F", 50, "N:n X:x Z:z{w4:0x40000}", "NXZ",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->cat0, 'F'); }},
+    {"53 not after did", 50, "N:n X:did Z:z{w4:0x40000}", "NXZ",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->cat0, 'Z'); }},
+    {"55 are after a singular", 52, "N:n X:are=are", "NX",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "is"); }},
+    {"57 adjective by its text", 53, "N:n=A N:m", "AN"},
+    {"58 person carried", 54, "N:n{p3} V:v{p1}", "NV",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->person, 3); }},
+    {"59 more disappears", 55, "D:more A:a", "A"},
+    {"59 most before a superlative", 55, "D:most A:big{w20:0x800000}", "A"},
+    {"59 most otherwise stays", 55, "D:most A:big", "DA"},
+    {"60 singular carried", 56, "N:n N:m{n1}", "NN",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 0); }},
+    {"61 plural carried back", 57, "X:x N:n{n1}", "XN",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->number, 1); }},
+    {"62 have after a singular", 58, "N:he Y:have=have", "NY",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "has"); }},
+    {"62 has after a plural", 58, "N:they{n1} Y:has=has", "NY",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "have"); }},
+    {"62 never after i", 58, "N:I Y:have=have", "NY",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "have"); }},
+    {"64 of makes L singular", 59, "N:n{n1} P:of N:m{n1}", "NPN",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->number, 0); }},
+    {"65 is after a plural", 60, "N:n{n1} X:is=is", "NX",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "are"); }},
+    {"66 are after a singular", 61, "N:n X:are=are", "NX",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "is"); }},
+};
+
+TEST(GrammarPass1Words, CodedActions) {
+    grammartest::run_cases(grammar1_rules, grammar::pass1_word_actions(), kWordRows);
+}
+
+// Steps that go back to j + 1 let the rule act on overlapping matches.
+TEST(GrammarPass1Words, NextStartAtJPlusOneReachesOverlappingMatches) {
+    // Rule 33 "[ZN]<Dd>[ZN]" (code 23): N N N matches at 1-2 and again at 2-3.
+    Sentence s("N:a{w4:0x80} N:b{w4:0x80} N:c");
+    EXPECT_EQ(grammartest::run_row(grammar1_rules, 33, grammar::pass1_word_actions(), s), "NNN");
+    EXPECT_EQ(s.at(2)->cat0, 'V');
+    EXPECT_EQ(s.at(3)->cat0, 'V');
+}
+
+// A translation text longer than the buffer is never written past it, and
+// a `tran` that points elsewhere is brought back into the word's buffer.
+TEST(GrammarTextWrites, TranslationAndPretextStayInTheirBuffers) {
+    Sentence s("N:n");
+    in_word* w = s.at(1);
+    const std::string long_text(400, 'x');
+    grammar::set_tran(*w, long_text.c_str());
+    EXPECT_EQ(std::string(w->tran).size(), static_cast<size_t>(kTranBufSize - 1));
+
+    char outside[8] = "abc";
+    w->tran = outside;
+    grammar::set_tran(*w, "the");
+    EXPECT_EQ(w->tran, w->tranbuf);
+    EXPECT_STREQ(outside, "abc");
+    EXPECT_STREQ(w->tran, "the");
+
+    w->tran = w->tranbuf + kTranBufSize - 3;
+    grammar::set_tran(*w, "have");
+    EXPECT_STREQ(w->tran, "ha");
+
+    std::memset(w->pretext, 'p', kPretextSize - 1);
+    w->pretext[kPretextSize - 1] = 0;
+    for (int i = 0; i < 30; ++i) grammar::prefix_pretext(*w, "no ");
+    EXPECT_EQ(std::strlen(w->pretext), static_cast<size_t>(kPretextSize - 1));
+    EXPECT_EQ(std::string(w->pretext, 3), "no ");
+}
+
+// ---- the pass as a whole ----
+
+TEST(GrammarPass1, OnlyAQuestionGoesThroughTheQuestionTransformAndItChangesNothing) {
+    for (char term : {'.', '?'}) {
+        SCOPED_TRACE(term);
+        Sentence s("N:cats{n1} V:sit ?");
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        rig.parser.terminator = term;
+        EXPECT_EQ(rig.parser.QuestionTransform(), 0);
+        EXPECT_EQ(rig.parser.GrammarPass1(), 1);
+        EXPECT_EQ(grammartest::inner_classes(s.queue()), "NV?");
+    }
+}
+
+TEST(GrammarPass1, WordsOfEveryGroupComeBackInOrderForTheFinalTable) {
+    Sentence s("T:the A:big N:dog V:barks P:at T:the N:cat .");
+    const std::string texts_before = s.texts();
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    EXPECT_EQ(rig.parser.GrammarPass1(), 1);
+    EXPECT_EQ(s.texts(), texts_before);
+    for (int i = 0; i < s.size(); ++i) EXPECT_EQ(s.at(i)->head, nullptr) << i;
+    EXPECT_EQ(rig.parser.word_count, s.size());
+}
+
+}  // namespace

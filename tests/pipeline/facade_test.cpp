@@ -1,0 +1,51 @@
+// The engine facade: one per process, opened with the kernel, running the
+// components over the sentence word queue.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "pipeline/pipeline.h"
+#include "tests/pipeline/pipeline_fixture.h"
+
+namespace {
+
+TEST(Facade, OpenedWithTheKernel) {
+    pipetest::StartedEngine s;
+    ASSERT_NE(de_en_engine, nullptr);
+    EXPECT_EQ(de_en_engine->opened, 1);
+    // Opening an open facade closes it first and opens it again.
+    EXPECT_EQ(de_en_engine->OpenEngine(s.engine), 1);
+    EXPECT_EQ(de_en_engine->opened, 1);
+    EXPECT_EQ(de_en_engine->_GetParadigm(1, 2, "x", 3, 4, nullptr), -1);
+    EXPECT_EQ(s.engine->GetParadigm(0, 0, nullptr, 0, 0, nullptr), -1);
+    EXPECT_EQ(s.engine->KernelReserved(), 0);
+}
+
+TEST(Facade, ClosedWithTheKernel) {
+    { pipetest::StartedEngine s; }
+    EXPECT_EQ(de_en_engine, nullptr);
+}
+
+// With parsing switched off the sentence is looked up and translated word
+// by word: no word forms are made, so a plural noun keeps the dictionary
+// form of its translation.
+TEST(Facade, NoParseSkipsParserReorderingAndForms) {
+    {
+        // One program object at a time: the facade is one per process.
+        pipetest::StartedEngine parsed;
+        parsed.feed("The children sat.\n");
+        // The dictionary gives "child3children": the form pass takes the
+        // form behind the marker.
+        const std::string with_forms = parsed.take_output();
+        EXPECT_NE(with_forms.find("children"), std::string::npos) << with_forms;
+        EXPECT_EQ(with_forms.find('3'), std::string::npos) << with_forms;
+    }
+
+    pipetest::StartedEngine plain({"-G-"});
+    ASSERT_EQ(plain.engine->settings_block.no_parse(), 1);
+    plain.feed("The children sat.\n");
+    const std::string without = plain.take_output();
+    EXPECT_NE(without.find("child3children"), std::string::npos) << without;
+}
+
+}  // namespace

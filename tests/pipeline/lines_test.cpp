@@ -1,0 +1,157 @@
+// Lines into paragraphs and sentences, and what each writes.  The texts
+// use words that no dictionary knows, which the output repeats as they are,
+// so the expected output follows from the line handling alone.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/pipeline/pipeline_fixture.h"
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    const char* input;
+    const char* output;  // after the input and the end of the paragraph
+};
+
+const LineCase kLines[] = {
+    {"one sentence", "Zorp blat.\n", "Zorp blat.\n"},
+    {"indentation kept", "    Zorp blat.\n", "    Zorp blat.\n"},
+    {"three sentences on one line", "Zorp. Blat. Flim.\n", "Zorp. Blat. Flim.\n"},
+    {"sentence across two lines", "Zorp blat\nflim.\n", "Zorp blat flim.\n"},
+    {"question and exclamation", "Zorp? Blat!\n", "Zorp? Blat!\n"},
+    {"abbreviation does not end", "Mr. Zorp blat.\n", "Mr. Zorp blat.\n"},
+    {"glued end", "zorp.Blat flim.\n", "zorp.Blat flim.\n"},
+    {"empty line ends the paragraph and is copied", "zorp blat\n\nflim glop\n",
+     "zorp blat\n\nflim glop\n"},
+    {"blank-only line is an empty line", "zorp blat\n   \nflim\n", "zorp blat\n   \nflim\n"},
+    {"punctuation-only line counts as empty", "zorp blat\n-- ..\nflim\n",
+     "zorp blat\n-- ..\nflim\n"},
+    {"much longer line starts a paragraph", "zorp\nflim flam glop blat zorp\n",
+     "zorp\nflim flam glop blat zorp\n"},
+    {"similar lines stay together", "zorp flim\nflam glop\n", "zorp flim flam glop\n"},
+    {"no-translate block written as it is", "{~\n  keep {this}  \n~}\n", "  keep {this}  \n"},
+    {"block inside a paragraph comes first", "zorp blat\n{~\nraw text\n~}\nflim.\n",
+     "raw text\nzorp blat flim.\n"},
+    {"one sentence per line", "{~\\N\nzorp blat.\nflim flam\n{~\\.\nglop\nblat\n",
+     "zorp blat.\nflim flam\nglop blat\n"},
+    {"blanks before the next sentence are kept", "Zorp blat.   Flim.\n", "Zorp blat.   Flim.\n"},
+    {"sentence continues on the next line", "Zorp. Blat\nflim.\n", "Zorp. Blat flim.\n"},
+    {"colon ends only at the line end", "zorp: blat flim:\nglop\n", "zorp: blat flim:\nglop\n"},
+    {"span inside a line", "zorp {~Blat Flim~} glop.\n", "zorp Blat Flim glop.\n"},
+};
+
+TEST(LineHandling, ParagraphsSentencesAndBlocks) {
+    for (const LineCase& c : kLines) {
+        pipetest::StartedEngine s;
+        s.feed(c.input);
+        s.finish_paragraph();
+        EXPECT_EQ(s.take_output(), c.output) << c.name;
+        EXPECT_EQ(s.engine->line_count, 0) << c.name;
+    }
+}
+
+TEST(LineHandling, BlockWithEqualsIsTranscribed) {
+    pipetest::StartedEngine s;
+    s.feed("{~=\nHello\n~}\n");
+    const std::string out = s.take_output();
+    EXPECT_FALSE(out.empty());
+    EXPECT_NE(out, "Hello\n");
+    EXPECT_EQ(out.find('{'), std::string::npos);
+    EXPECT_EQ(s.engine->no_translate_block, 0);
+    EXPECT_EQ(s.engine->block_transliterate, 0);
+}
+
+TEST(LineHandling, ChangedMarkersMakeTheControlLines) {
+    pipetest::StartedEngine s({"-NO <<>>"});
+    s.engine->SetNoTranslateOpen("<<");
+    s.engine->SetNoTranslateClose(">>");
+    s.feed("<<\n{~ raw\n>>\n{~\n");
+    // "{~" is no marker now: a line of punctuation only, copied as empty.
+    EXPECT_EQ(s.take_output(), "{~ raw\n{~\n");
+    EXPECT_EQ(s.engine->no_translate_block, 0);
+}
+
+TEST(LineHandling, OptionLineAppliesFromTheNextSentence) {
+    pipetest::StartedEngine s;
+    EXPECT_EQ(s.engine->settings_block.no_parse(), 0);
+    s.feed("{~-G-\n");
+    EXPECT_EQ(s.engine->settings_block.no_parse(), 1);
+    EXPECT_EQ(s.take_output(), "");
+}
+
+TEST(LineHandling, FullParagraphIsTranslatedWhenTheNextLineArrives) {
+    pipetest::StartedEngine s;
+    s.engine->settings_block.set_max_lines(5);
+    s.engine->ResetSession();
+    s.feed("zorp k\nzorp q\nzorp x\nzorp y\nzorp z\n");
+    EXPECT_EQ(s.take_output(), "");
+    EXPECT_EQ(s.engine->line_count, 5);
+    s.feed("zorp j\n");
+    EXPECT_EQ(s.take_output(), "zorp k zorp q zorp x zorp y zorp z\n");
+    EXPECT_EQ(s.engine->line_count, 1);
+}
+
+TEST(LineHandling, ShortLineTestWithOptEW) {
+    pipetest::StartedEngine s;
+    s.engine->settings_block.set_opt_EW(5);
+    s.feed("zorp blat\nflim flam glop\n");
+    EXPECT_EQ(s.take_output(), "zorp blat\n");
+    s.finish_paragraph();
+    EXPECT_EQ(s.take_output(), "flim flam glop\n");
+}
+
+TEST(LineHandling, BulletLineKeepsItsMarker) {
+    pipetest::StartedEngine s;
+    s.feed("zorp blat\n  1) flim flam glop\n");
+    s.finish_paragraph();
+    EXPECT_EQ(s.take_output(), "zorp blat\n  1) flim flam glop\n");
+    s.feed("- flim flam glop\n");
+    s.finish_paragraph();
+    EXPECT_EQ(s.take_output(), "- flim flam glop\n");
+}
+
+TEST(LineHandling, WriteSourceShowsTheSourceBeforeTheTranslation) {
+    pipetest::StartedEngine s;
+    s.engine->settings_block.set_write_source(1);
+    s.feed("Zorp blat.\n");
+    EXPECT_EQ(s.take_output(), "\nZorp blat.\n\nZorp blat.\n");
+    // At a paragraph end the end string is not repeated.
+    s.feed("zorp blat\n\n");
+    EXPECT_EQ(s.take_output(), "\nzorp blat\n\nzorp blat\n\n");
+}
+
+TEST(LineHandling, ResetSessionClearsTheRunState) {
+    pipetest::StartedEngine s({"-LH 5"});
+    CEngine& e = *s.engine;
+    e.SetLineIsSentence(1);
+    e.no_translate_block = e.no_translate_span = 1;
+    e.line_count = 3;
+    std::strcpy(e.end_string, ".");
+    e.ResetSession();
+    EXPECT_STREQ(e.end_string, "\n");
+    EXPECT_EQ(e.line_count, 0);
+    EXPECT_EQ(e.no_translate_block, 0);
+    EXPECT_EQ(e.no_translate_span, 0);
+    EXPECT_EQ(e.settings_block.line_is_sentence(), 0);
+    EXPECT_EQ(e.line_items[5].text, nullptr);
+    EXPECT_NE(e.line_items[4].text, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LineHandlingOptions, ParagraphSizeRaisedByAnOptionLine) {
+    pipetest::StartedEngine s({"-LH 5"});
+    s.engine->ResetSession();
+    s.feed("{~-LH 25\n");
+    ASSERT_EQ(s.engine->GetMaxLines(), 25);
+    for (int i = 0; i < 8; ++i) s.feed("zorp blat\n");
+    EXPECT_EQ(s.engine->line_count, 8);
+    s.finish_paragraph();
+    EXPECT_EQ(s.take_output(), "zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat\n");
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The output text of a sentence word queue, and the layout-keeping output.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "tests/pipeline/pipeline_fixture.h"
+#include "tests/support/sentence.h"
+
+namespace {
+
+using fwtest::D;
+using fwtest::Sentence;
+using fwtest::W;
+using fwtest::WordSpec;
+
+class OutputText : public ::testing::Test {
+  protected:
+    std::string assemble(Sentence& s, short mode = 0) {
+        char out[kLineBufferSize] = "";
+        e.AssembleOutputText(s.queue(), out, mode);
+        return out;
+    }
+    pipetest::StartedEngine started;
+    CEngine& e = *started.engine;
+};
+
+TEST_F(OutputText, DelimitersWordsAndBlanks) {
+    // ( word ) , as the tokeniser leaves "(word),": the bracket sticks to
+    // the word after it.
+    std::vector<WordSpec> words = {W('N', "see").tr("see"), D('('), W('N', "word").tr("word"),
+                                   D(')'), D(',')};
+    Sentence s(words);
+    s.at(2)->spacing = ' ';
+    s.at(2)->mark = ' ';
+    s.at(4)->spacing = 0;
+    s.at(5)->spacing = 0;
+    EXPECT_EQ(assemble(s), " see (word),");
+}
+
+TEST_F(OutputText, CapitalsFollowTheSourceWord) {
+    struct Case {
+        int firstcaps;
+        const char* text;
+        const char* tran;
+        const char* expected;
+    } cases[] = {
+        {1, "house", "house", " House"}, {4, "House", "house", " HOUSE"},
+        {0, "House", "house", " House"}, {0, "NATO", "nato", " NATO"},
+        {0, "house", "house", " house"},
+    };
+    for (const Case& c : cases) {
+        Sentence s(std::vector<WordSpec>{W('N', c.text).tr(c.tran)});
+        s.at(0)->caps() = static_cast<int16_t>(c.firstcaps);
+        EXPECT_EQ(assemble(s), c.expected) << c.text << " " << c.firstcaps;
+    }
+}
+
+TEST_F(OutputText, LeadingCommaAfterTheSentenceStart) {
+    Sentence s(std::vector<WordSpec>{W('C', "und").tr(", and"), W('N', "cat").tr("cat")});
+    s.at(0)->caps() = 1;
+    EXPECT_EQ(assemble(s), "And cat");
+}
+
+TEST_F(OutputText, UnknownWordsAreCountedAndShownAsWritten) {
+    const int before = e.settings_block.unknown_words();
+    std::vector<WordSpec> words = {W('?', "zorp"), W('H', "42"), W('#', "x2"), W('?', "_tag"),
+                                   W(static_cast<unsigned char>(0x89), "Blat")};
+    for (auto& w : words) w.state = 1;
+    words[0].state = 255;  // a failed record is shown, never dropped
+    Sentence s(words);
+    EXPECT_EQ(assemble(s), " zorp 42 x2 _tag Blat");
+    EXPECT_EQ(e.settings_block.unknown_words() - before, 2);
+    EXPECT_EQ(e.sentence_flagged, 1);
+}
+
+TEST_F(OutputText, AlternativesBetweenTheBrackets) {
+    Sentence s(std::vector<WordSpec>{W('N', "Bank").tr("bank")});
+    in_word* w = s.at(1);
+    in_word* a1 = enque_word(nullptr, 'N', "shore");
+    in_word* a2 = enque_word(nullptr, 'N', "WAbc#bench#rest");
+    w->alts = a1;
+    a1->alts = a2;
+    e.settings_block.set_all_alternatives(1);
+    EXPECT_EQ(assemble(s), " Bank{Shore;Bc bench}");
+    EXPECT_EQ(e.sentence_flagged, 1);
+    e.settings_block.set_all_alternatives(0);
+    char out[kLineBufferSize] = "";
+    e.AssembleOutputText(s.queue(), out, 0);
+    EXPECT_STREQ(out, " Bank");
+}
+
+TEST_F(OutputText, GlueTravelsWithTheWord) {
+    Sentence s(std::vector<WordSpec>{W('N', "cat").tr("cat")});
+    std::strcpy(s.at(1)->glue_pre, "<");
+    std::strcpy(s.at(1)->glue_post, ">");
+    EXPECT_EQ(assemble(s), "< cat>");
+    EXPECT_EQ(s.at(1)->glue_pre[0], '\0');
+    EXPECT_EQ(s.at(1)->glue_post[0], '\0');
+}
+
+TEST_F(OutputText, VeryLongSentenceIsCutAtTheBuffer) {
+    std::vector<WordSpec> words;
+    for (int i = 0; i < 400; ++i) words.push_back(W('N', "word").tr("wordwordword"));
+    Sentence s(words);
+    char out[kLineBufferSize + 16];
+    std::memset(out, 'Z', sizeof out);
+    out[0] = '\0';
+    e.AssembleOutputText(s.queue(), out, 0);
+    EXPECT_EQ(std::strlen(out), static_cast<size_t>(kLineBufferSize - 1));
+    EXPECT_EQ(out[kLineBufferSize], 'Z');
+}
+
+class Layout : public ::testing::Test {
+  protected:
+    void source(int i, const char* text, short indent, short start) {
+        LineItem& it = e.line_items[i];
+        std::strcpy(it.text, text);
+        it.length = static_cast<short>(std::strlen(text));
+        it.indent = indent;
+        it.text_start = start;
+    }
+    pipetest::StartedEngine started;
+    CEngine& e = *started.engine;
+};
+
+TEST_F(Layout, OneLineBreaksOnlyAtTheWidth) {
+    e.settings_block.set_out_right(30);
+    source(0, "  zorp\n", 2, 2);
+    char text[] = " aaaa bbbb cccc dddd eeee ffff gggg hhhh";
+    const short n = e.KeepLayout(text, ".\n", 1);
+    ASSERT_EQ(n, 2);
+    EXPECT_STREQ(e.line_items[0].text, "  aaaa bbbb cccc dddd eeee\n");
+    EXPECT_STREQ(e.line_items[1].text, "  ffff gggg hhhh.\n");
+}
+
+TEST_F(Layout, EmptyTextPutsTheEndAtTheTextStart) {
+    source(0, "   \n", 3, 3);
+    char text[] = "";
+    EXPECT_EQ(e.KeepLayout(text, ".", 1), 1);
+    EXPECT_STREQ(e.line_items[0].text, "   .");
+}
+
+TEST(LayoutMode, WritesTheLinesAsTheSourceHadThem) {
+    pipetest::StartedEngine s({"-F"});
+    ASSERT_EQ(s.engine->settings_block.word_per_line(), 1);
+    // Line 0 is filled up to its own length (the blank after "flim"
+    // included); the last line may be as long as the line before it.
+    s.feed("zorp blat flim\nglop zorp.\n");
+    EXPECT_EQ(s.take_output(), "zorp blat flim \nglop zorp.\n");
+}
+
+}  // namespace

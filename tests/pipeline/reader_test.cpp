@@ -1,0 +1,253 @@
+// The file reader and its input window, the console reader, and the
+// conversion of input and output by code mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tests/pipeline/pipeline_fixture.h"
+
+namespace {
+
+// Runs the file reader over the bytes and returns what was written.
+std::string read_file(pipetest::StartedEngine& s, const std::string& bytes) {
+    FILE* f = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    s.engine->input_file = f;
+    testing::internal::CaptureStderr();
+    s.engine->ReadInputFile(0);
+    testing::internal::GetCapturedStderr();
+    s.finish_paragraph();
+    s.engine->input_file = nullptr;
+    std::fclose(f);
+    EXPECT_EQ(s.engine->sentence_queue[0], nullptr);
+    return s.take_output();
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    const char* output;
+};
+
+TEST(FileReader, LineEndsAndLineCleaning) {
+    const ReadCase cases[] = {
+        {"LF", "Zorp blat.\nFlim glop.\n", "Zorp blat.\nFlim glop.\n"},
+        {"CR LF", "Zorp blat.\r\nFlim glop.\r\n", "Zorp blat.\nFlim glop.\n"},
+        {"CR alone", "Zorp blat.\rFlim glop.\r", "Zorp blat.\nFlim glop.\n"},
+        {"mixed", "Zorp blat.\r\nFlim glop.\rGlop zorp.\n", "Zorp blat.\nFlim glop.\nGlop zorp.\n"},
+        {"last line without a line end", "Zorp blat.\nFlim glop.", "Zorp blat.\nFlim glop.\n"},
+        {"trailing blanks and tabs", "Zorp blat. \t \nFlim glop.\t\r\n",
+         "Zorp blat.\nFlim glop.\n"},
+        {"NUL arrives as a blank", std::string("zorp\0blat.\n", 11), "zorp blat.\n"},
+        {"empty file", "", ""},
+        {"empty lines", "\n\r\n\n", "\n\n\n"},
+    };
+    for (const ReadCase& c : cases) {
+        pipetest::StartedEngine s;
+        EXPECT_EQ(read_file(s, c.bytes), c.output) << c.name;
+    }
+}
+
+TEST(FileReader, CountsLinesAndCharacters) {
+    pipetest::StartedEngine s;
+    read_file(s, "zorp  \t\n\nab\r\n");
+    EXPECT_EQ(s.engine->settings_block.lines_read(), 3);
+    EXPECT_EQ(s.engine->settings_block.chars_read(), 5 + 1 + 3);
+}
+
+struct WindowCase {
+    const char* name;
+    int start_line, end_line, start_column, end_column, input_start;
+    const char* output;
+    int lines_read;
+};
+
+TEST(FileReader, InputWindow) {
+    const std::string text = "Aaa zorp.\nBbb blat.\nCcc flim.\nDdd glop.\nEee plix.\n";
+    const WindowCase cases[] = {
+        {"whole file", 0, 0, 0, 0, -1, "Aaa zorp.\nBbb blat.\nCcc flim.\nDdd glop.\nEee plix.\n",
+         5},
+        {"start line 3", 3, 0, 0, 0, -1, "Ddd glop.\nEee plix.\n", 5},
+        {"start and end line", 1, 2, 0, 0, -1, "Bbb blat.\nCcc flim.\n", 3},
+        {"end line alone has no effect", 0, 2, 0, 0, -1,
+         "Aaa zorp.\nBbb blat.\nCcc flim.\nDdd glop.\nEee plix.\n", 5},
+        {"start column after the start line", 1, 0, 4, 0, -1,
+         "blat.\nCcc flim.\nDdd glop.\nEee plix.\n", 5},
+        {"start column alone", 0, 0, 4, 0, -1,
+         "zorp.\nBbb blat.\nCcc flim.\nDdd glop.\nEee plix.\n", 5},
+        {"end column cuts the last line", 1, 1, 0, 3, -1, "Bbb\n", 2},
+        {"byte start wins over start line", 3, 0, 0, 0, 10,
+         "Bbb blat.\nCcc flim.\nDdd glop.\nEee plix.\n", 4},
+        {"start line beyond the end", 9, 0, 0, 0, -1, "", 9},
+    };
+    for (const WindowCase& c : cases) {
+        pipetest::StartedEngine s;
+        EngineSettings& set = s.engine->settings_block;
+        set.set_start_line(c.start_line);
+        set.set_end_line(c.end_line);
+        set.set_start_column(c.start_column);
+        set.set_end_column(c.end_column);
+        set.set_input_start(c.input_start);
+        EXPECT_EQ(read_file(s, text), c.output) << c.name;
+        EXPECT_EQ(set.lines_read(), c.lines_read) << c.name;
+    }
+}
+
+TEST(FileReader, LongPhysicalLineArrivesInPieces) {
+    pipetest::StartedEngine s;
+    std::string line;
+    while (line.size() < 5000) line += "zorp ";
+    const std::string out = read_file(s, line + "\n");
+    EXPECT_GT(s.engine->settings_block.lines_read(), 2);
+    // Every letter of the line comes out: pieces are never cut away.
+    auto letters = [](const std::string& t) {
+        std::string r;
+        for (char c : t)
+            if (c != ' ' && c != '\n') r += c;
+        return r;
+    };
+    EXPECT_EQ(letters(out), letters(line));
+}
+
+TEST(ConsoleReader, EveryLineIsLoggedAndHandled) {
+    pipetest::StartedEngine s;
+    char dir[] = "/tmp/pipe_console_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    char old[4096];
+    ASSERT_NE(getcwd(old, sizeof old), nullptr);
+    ASSERT_EQ(chdir(dir), 0);
+    const std::string input = "Zorp 100% blat.  \nFlim glop.\n";
+    FILE* in = std::tmpfile();
+    std::fputs(input.c_str(), in);
+    std::rewind(in);
+    FILE* saved = stdin;
+    stdin = in;
+    testing::internal::CaptureStderr();
+    s.engine->ReadConsole();
+    testing::internal::GetCapturedStderr();
+    stdin = saved;
+    std::fclose(in);
+    EXPECT_EQ(s.take_output(), "Zorp 100% blat.\nFlim glop.\n");
+    FILE* log = std::fopen("input.txt", "rb");
+    ASSERT_NE(log, nullptr);
+    char buf[256] = {};
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, log);
+    std::fclose(log);
+    EXPECT_EQ(std::string(buf, n), input);
+    ASSERT_EQ(chdir(old), 0);
+    std::system((std::string("rm -rf ") + dir).c_str());
+}
+
+struct CodeCase {
+    const char* direction;
+    short mode;
+    std::string in;
+    std::string out;
+};
+
+TEST(CodeModes, InputIntoTheInternalText) {
+    const CodeCase cases[] = {
+        {"DEEN", 0, "a\xE4\x84", "a\xE4\x84"},  // OEM: unchanged
+        {"DEEN", 6, "a\xE4\x84", "a\xE4\x84"},  // HTML: unchanged
+        {"DEEN", 1, "\xE4\xFC", "\x84\x81"},    // 1252 umlauts to 850
+        {"ENRU", 1, "\xE0\xC0", "\xA0\x80"},    // 1251 Russian to 866
+        {"RUEN", 3, "\xC1\xE1", "\xA0\x80"},    // KOI8-R to 866
+        {"DEEN", 3, "\xC1", "\xC1"},            // KOI8-R with a Latin source: copied
+        {"RUEN", 4, "\xD0\xB0", "\xA0\x80"},    // ISO 8859-5 to 866
+        {"RUEN", 5, "f", "\xA0"},               // Latin keyboard: f is the key of a
+    };
+    for (const CodeCase& c : cases) {
+        pipetest::StartedEngine s;
+        s.engine->SetDirection(c.direction);
+        s.engine->settings_block.set_input_code_mode(c.mode);
+        std::string buf = c.in;
+        s.engine->ConvertInput(buf.data(), buf.data());
+        EXPECT_EQ(buf, c.out) << c.direction << " mode " << c.mode;
+    }
+}
+
+TEST(CodeModes, OutputOutOfTheInternalText) {
+    const CodeCase cases[] = {
+        {"ENRU", 0, "\xA0", "\xA0"},
+        {"ENRU", 1, "\xA0\x80", "\xE0\xC0"},
+        {"DEEN", 3, "\xA0\x80", "\xC1\xE1"},  // KOI8-R takes the Russian table for either language
+        {"ENRU", 5, "\xA0", "f"},
+    };
+    for (const CodeCase& c : cases) {
+        pipetest::StartedEngine s;
+        s.engine->SetDirection(c.direction);
+        s.engine->settings_block.set_output_code_mode(c.mode);
+        std::string buf = c.in;
+        s.engine->ConvertTargetOutput(buf.data(), buf.data());
+        EXPECT_EQ(buf, c.out) << c.direction << " mode " << c.mode;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Writers, EchoOnTheErrorStreamOnlyWithoutATerminal) {
+    for (short tty : {0, 1}) {
+        pipetest::StartedEngine s;
+        s.engine->settings_block.set_echo_output(1);
+        s.engine->console_tty = tty;
+        testing::internal::CaptureStderr();
+        s.engine->WriteText("Zorp.\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s.take_output(), "Zorp.\n");
+        EXPECT_EQ(err, tty ? "" : "Zorp.\n") << "tty " << tty;
+    }
+}
+
+TEST(Writers, EmptyTextIsNotWrittenOrCounted) {
+    pipetest::StartedEngine s;
+    const int before = s.engine->settings_block.lines_written();
+    s.engine->WriteToOutputFile("");
+    s.engine->WriteToOutputFile(nullptr);
+    EXPECT_EQ(s.engine->settings_block.lines_written(), before);
+    s.engine->WriteToOutputFile("x");
+    EXPECT_EQ(s.engine->settings_block.lines_written(), before + 1);
+}
+
+struct DetectCase {
+    const char* name;
+    short mode;
+    short auto_switch;
+    int key;  // answer to the question, -1 for none
+    std::string text;
+    short result;
+    short mode_after;
+};
+
+TEST(CodeModes, InputCodePageDetection) {
+    const std::string oem = "\xAF\xE0\xA8\xA2\xA5\xE2";   // Russian letters of code page 866
+    const std::string ansi = "\xCF\xD0\xC8\xC2\xC5\xD2";  // capitals of code page 1251
+    const DetectCase cases[] = {
+        {"equal counts", 1, 0, -1, "plain", 1, 1},
+        {"ANSI mode, OEM text, automatic", 1, 1, -1, oem, 1, 0},
+        {"OEM mode, ANSI text, automatic", 0, 1, -1, ansi, 1, 1},
+        {"OEM mode, ANSI text, answered Y", 0, 0, 'y', ansi, 6, 1},
+        {"OEM mode, ANSI text, answered C", 0, 0, 'c', ansi, 0, 0},
+        {"OEM mode, ANSI text, other key", 0, 0, 'x', ansi, 7, 0},
+        {"KOI8 mode is never asked", 3, 0, -1, ansi, 1, 3},
+    };
+    for (const DetectCase& c : cases) {
+        pipetest::StartedEngine s;
+        if (c.key >= 0) s.platform.push_key(c.key);
+        s.engine->settings_block.set_input_code_mode(c.mode);
+        s.engine->settings_block.set_auto_switch(c.auto_switch);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        const short r = s.engine->DetectInputCodePage(c.text.c_str());
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(r, c.result) << c.name;
+        EXPECT_EQ(s.engine->settings_block.input_code_mode(), c.mode_after) << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Capitalised, unknown and untranslatable words (table A): each code on
+// small sentences, with the classes, fields, the adjective-reading flag
+// rule_flags2[6] and the walk's ending after it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/morvel/corrections_b.h"
+#include "tests/rules/action_case.h"
+
+namespace {
+
+constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+
+struct Case {
+    const char* what;
+    int code;
+    const char* words;  // between the two '*' brackets
+    int s, e;
+    const char* setup;
+    const char* queue;
+    const char* array;
+    const char* fields;
+    bool adjective_flag;  // rule_flags2[6] of the word at s afterwards
+    WalkStep::Kind ending;
+};
+
+void run(const Case& c) {
+    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
+    const CodedAction action =
+        FindCodedAction(morvel::morvel_rule_set().word_classes, static_cast<uint8_t>(c.code));
+    ASSERT_NE(action, nullptr);
+    ASSERT_NE(action, &morvel::pending_action);
+    fwtest::Sentence s(c.words);
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    actiontest::write_fields(s, c.setup);
+    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
+    const WalkStep step =
+        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
+    EXPECT_EQ(s.classes(), c.queue);
+    EXPECT_EQ(rig.classes(), c.array);
+    actiontest::check_fields(s, c.fields);
+    for (int k = 0; k < s.size(); ++k)
+        EXPECT_EQ(s.at(k)->rule_flags2[6] != 0, c.adjective_flag && k == c.s) << "word " << k;
+    EXPECT_EQ(step.kind, c.ending);
+}
+
+// A setup "k.cat=X" changes a class behind the class string's back: the
+// class string shows whether the action rebuilt the array.
+const Case kCases[] = {
+    {"not found in the dictionary, lower case", 2, "Z:blorp", 1, 1, "1.cat0=0", "*\x89*", "*\x89*",
+     "1.cat0=?", false, kNext},
+    {"Smith with w16.10", 2, "N:Smith{w16:0x400}", 1, 1, "", "*\x89*", "*\x89*", "1.cat0=N", false,
+     kNext},
+    {"Smith with w32.24", 2, "N:Smith{w32:0x1000000}", 1, 1, "", "*\x89*", "*\x89*", "", false,
+     kNext},
+    {"smith keeps its class", 2, "N:smith{w16:0x400}", 1, 1, "", "*N*", "*N*", "", false, kNext},
+    {"Smiths, plural", 2, "N:Smiths{w16:0x400,n1}", 1, 1, "", "*N*", "*N*", "", false, kNext},
+    {"Smith with w12.28", 2, "N:Smith{w16:0x400,w12:0x10000000}", 1, 1, "", "*N*", "*N*", "", false,
+     kNext},
+    {"marked '#': class w, rebuilt", 2, "Z:x{M#}", 1, 1, "", "*w*", "*w*", "", false, kNext},
+    {"markers count: flag and noun", 2, "Z:x=.A;N", 1, 1, "", "*N*", "*Z*", "", true, kNext},
+    {"the buffer begins with a letter: nothing counts", 2, "Z:x=xA;N", 1, 1, "", "*Z*", "*Z*", "",
+     false, kNext},
+    {"A. counts wherever it is", 2, "Z:x=xA.", 1, 1, "", "*Z*", "*Z*", "", true, kNext},
+    {"A. on a plural word", 2, "Z:x=xA.{n1}", 1, 1, "", "*Z*", "*Z*", "", false, kNext},
+    {"N after W does not count", 2, "Z:x=.WN", 1, 1, "", "*Z*", "*Z*", "", false, kNext},
+    {"the last N decides", 2, "Z:x=.WN;N", 1, 1, "", "*N*", "*Z*", "", false, kNext},
+    {"n. stops the noun test", 2, "Z:x=.N_n.", 1, 1, "", "*Z*", "*Z*", "", false, kNext},
+    {"n counts only without any N", 2, "Z:x=.n", 1, 1, "", "*N*", "*Z*", "", false, kNext},
+    {"n with an N that does not count", 2, "Z:x=.n_WN", 1, 1, "", "*Z*", "*Z*", "", false, kNext},
+
+    {"first person before a comma", 54, "R:I{p1} ,", 1, 2, "1.state=3", "*#,*", "*#,*", "1.state=0",
+     false, kAfter},
+    {"first matched word marked w", 54, "R:I{p1,Mw} ,", 1, 2, "0.cat=X", "XR,*", "*R,*",
+     "1.state=3", false, kNext},
+    {"after a preposition, w32.13", 54, "P:to R:him{w32:0x2000}", 1, 2, "", "*PM*", "*PM*", "",
+     false, kAfter},
+    {"neither: rebuilt all the same", 54, "P:to R:it", 1, 2, "1.cat=X", "*XR*", "*XR*", "", false,
+     kAfter},
+
+    {"a word before a slash", 60, "N:and / #", 1, 3, "", "*N/#*", "*N/#*", "1.state=0", false,
+     kTemplate},
+    {"marked w", 60, "N:and{Mw} / #", 1, 3, "", "*N/#*", "*N/#*", "1.state=3", false, kAfter},
+    {"a letter in quotes", 61, "\" Z:a \"", 1, 3, "", "*\"Z\"*", "*\"Z\"*", "2.state=0", false,
+     kTemplate},
+    {"a word after an article", 62, "T:the P:x", 1, 2, "", "*TP*", "*TP*",
+     "2.state=0 2.mark==", false, kTemplate},
+
+    {"capitalised words join an unknown one", 65, "\x89:Bob , N:Smith", 1, 3, "", "*\x89,\x89*",
+     "*\x89,\x89*", "", false, kNext},
+    {"sem bit 8 keeps its class", 65, "\x89:Bob , N:Smith{s0x100}", 1, 3, "", "*\x89,N*",
+     "*\x89,N*", "", false, kNext},
+    {"w28.31 keeps its class; lower case too", 65, "N:Bob{w28:0x80000000} N:smith \x89:X", 1, 3, "",
+     "*NN\x89*", "*NN\x89*", "", false, kNext},
+    {"stops before a '*' word", 65, "\x89:Bob * N:Smith", 1, 3, "", "*\x89*N*", "*\x89*N*", "",
+     false, kNext},
+
+    {"a name between underscores", 71, "_ N:Bob _", 1, 3, "", "*{\x89}*", "*{\x89}*",
+     "2.state=0 1.tf=1", false, kAfter},
+    {"a noun with w28.31", 72, "N:Mr{w28:0x80000000} \x89:Bond", 1, 2, "", "*\x89\x89*",
+     "*\x89\x89*", "", false, kAfter},
+    {"without: rebuilt all the same", 72, "N:Mr \x89:Bond", 1, 2, "1.cat=X", "*X\x89*", "*X\x89*",
+     "", false, kAfter},
+
+    {"see No. 5", 74, "Z:see N:No .", 2, 2, "", "*N#.*", "*N#.*", "2.state=0", false, kNext},
+    {"No at the start stays", 74, "N:No .", 1, 1, "", "*N.*", "*N.*", "1.state=3", false, kNext},
+    {"NO in capitals stays", 74, "V:see N:NO", 2, 2, "", "*VN*", "*VN*", "", false, kNext},
+    {"no in lower case stays", 74, "V:see N:no", 2, 2, "", "*VN*", "*VN*", "", false, kNext},
+};
+
+TEST(Capitalised, Cases) {
+    for (const Case& c : kCases) run(c);
+}
+
+}  // namespace

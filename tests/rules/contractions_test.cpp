@@ -1,0 +1,251 @@
+// Contractions: the "'s" / "'d" verdicts of table A codes 12, 14 and 16 and
+// the split of code 30, each on small sentences; the contraction table's
+// data; codes 12 and 30 together in a walk.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rules/morvel/contraction_table.h"
+#include "rules/morvel/rule_tables.h"
+#include "tests/rules/word_action_case.h"
+
+using wordaction::Case;
+
+namespace {
+
+constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+
+// A setup "k.cat=..." changes a class behind the class string's back: the
+// class string shows whether the action rebuilt it.
+const Case kVerdicts[] = {
+    // code 12: pronoun, U X Y run, verb
+    {"'s before a past participle: has", 12, "R:he's V:gone{t1}", 1, 2, "*RV*", "*RV*", "",
+     "1.f176 2.f176", kAfter},
+    {"'s with a gap, verb of tense 0: has on the pronoun and the gap word", 12, "R:he's U:x Z:go{t0}",
+     1, 3, "*RUZ*", "*RUZ*", "", "1.f176 2.f176", kAfter},
+    {"'s before -ing of tense 2: is, the verb becomes G", 12, "R:he's V:going{t2}", 1, 2, "*RG*",
+     "*RG*", "", "1.f177 2.f177", kAfter},
+    {"'s before -ing of tense 0: both verdicts", 12, "R:she's Z:going{t0}", 1, 2, "*RG*", "*RG*", "",
+     "1.f176 1.f177 2.f176 2.f177", kAfter},
+    {"'s before another form of tense 2: nothing, but a rebuild", 12, "R:he's V:go{t2}", 1, 2, "*XV*",
+     "*XV*", "", "", kAfter, "1.cat=X"},
+    {"'d before tense 0: the modal, the verb becomes V", 12, "R:I'd Z:go{t0}", 1, 2, "*RV*", "*RV*", "",
+     "1.f177 2.f177", kAfter},
+    {"'d before tense 1: nothing", 12, "R:I'd E:gone{t1}", 1, 2, "*RE*", "*RE*", "", "", kAfter},
+    {"the ending test counts case: 'S is not 's", 12, "R:HE'S V:gone{t1}", 1, 2, "*RV*", "*RV*", "", "",
+     kAfter},
+    // code 14: Q J L D word, D d K k run, X E F word
+    {"'s before a tense-1 word", 14, "J:that's E:gone{t1}", 1, 2, "*JE*", "*JE*", "", "1.f176 2.f176",
+     kAfter},
+    {"'s, a gap, then \"been\" (any case)", 14, "Q:what's K:x X:BEEN{t0}", 1, 3, "*QKX*", "*QKX*", "",
+     "1.f176 2.f176", kAfter},
+    {"'s before another word: nothing, but a rebuild", 14, "Q:what's X:is{t0}", 1, 2, "*QN*", "*QN*", "",
+     "", kAfter, "2.cat=N"},
+    {"no 's before been", 14, "D:here X:been", 1, 2, "*DX*", "*DX*", "", "", kAfter},
+    // code 16: N X V E u e word, A run, N Z z word; no rebuild
+    {"after X: a noun gets the has flag", 16, "X:is A:big N:dog", 1, 3, "*XAN*", "*XAN*", "", "3.f176",
+     kAfter},
+    {"after X: a Z with V in its text and 's", 16, "X:is Z:run's=xVx", 1, 2, "*XZ*", "*XZ*", "",
+     "2.f176", kAfter},
+    {"after X: a Z with V but no 's", 16, "X:is Z:runs=xVx", 1, 2, "*XZ*", "*XZ*", "", "", kAfter},
+    {"after N, last of tense 1: a noun gets the flag", 16, "N:man N:dog{t1}", 1, 2, "*NN*", "*NN*", "",
+     "2.f176", kAfter},
+    {"after N, last of tense 0: nothing", 16, "N:man N:dog{t0}", 1, 2, "*NN*", "*NN*", "", "", kAfter},
+    {"'s before a noun: the first word becomes A, not in the class string", 16, "N:John's A:red N:car",
+     1, 3, "*AAN*", "*NAN*", "", "1.f176", kAfter},
+    {"'s before a Z whose text has N", 16, "N:John's Z:car=xNx", 1, 2, "*AZ*", "*NZ*", "", "1.f176",
+     kAfter},
+    {"'s before a Z whose text has no N", 16, "N:John's Z:runs=xVx", 1, 2, "*NZ*", "*NZ*", "", "",
+     kAfter},
+};
+
+TEST(Contractions, VerdictsBeforeTheSplit) {
+    for (const Case& c : kVerdicts) wordaction::run(c);
+}
+
+const Case kSplits[] = {
+    {"he's with has: has, class Y", 30, "R:he's=on_to{f176}", 1, 1, "*RY*", "*RY*",
+     "1.tran=on 2.tran=has 2.text= 2.state=3", "1.f176", kNext},
+    {"he's with is: is, class X", 30, "R:he's=on_to{f177}", 1, 1, "*RX*", "*RX*", "1.tran=on 2.tran=is",
+     "1.f177", kNext},
+    {"he's with both flags: is", 30, "R:he's=on{f176,f177}", 1, 1, "*RX*", "*RX*", "2.tran=is",
+     "1.f176 1.f177", kNext},
+    {"it's with neither flag: is", 30, "R:it's=eto", 1, 1, "*RX*", "*RX*", "1.tran=et 2.tran=is", "",
+     kNext},
+    {"i'd without the modal flag: had", 30, "R:i'd=ya", 1, 1, "*RY*", "*RY*", "1.tran=y 2.tran=had", "",
+     kNext},
+    {"i'd with the modal flag: could", 30, "R:I'd=ya{f177}", 1, 1, "*RU*", "*RU*", "2.tran=could",
+     "1.f177", kNext},
+    {"I'm: am, class X", 30, "R:I'm=ya_esm", 1, 1, "*RX*", "*RX*", "1.tran=y 2.tran=am", "", kNext},
+    {"they'll: will, class x", 30, "R:they'll=oni", 1, 1, "*Rx*", "*Rx*", "1.tran=oni 2.tran=will", "",
+     kNext},
+    {"DON'T: case is ignored", 30, "x:DON'T=ne_delay", 1, 1, "*xK*", "*xK*", "1.tran=ne_ 2.tran=not", "",
+     kNext},
+    {"dont is no contraction", 30, "x:dont=ne", 1, 1, "*x*", "*x*", "1.tran=ne", "", kNext},
+    {"shan't: the text becomes shall", 30, "x:shan't=nelzya", 1, 1, "*xK*", "*xK*",
+     "1.tran=shall 2.tran=not", "", kNext},
+    {"won't: the text becomes will", 30, "x:won't=ne", 1, 1, "*xK*", "*xK*", "1.tran=will 2.tran=not", "",
+     kNext},
+    {"let's: us, class M", 30, "e:let's=davay", 1, 1, "*eM*", "*eM*", "1.tran=dav 2.tran=us", "", kNext},
+    {"where's with has", 30, "Q:where's=gde{f176}", 1, 1, "*QY*", "*QY*", "1.tran=gde 2.tran=has",
+     "1.f176", kNext},
+    {"a text shorter than the part kept stays", 30, "U:couldn't=ab", 1, 1, "*UK*", "*UK*",
+     "1.tran=ab 2.tran=not", "", kNext},
+    {"token ending in a digit: I, then an empty H word", 30, "#:A4=abc", 1, 1, "*IH*", "*IH*",
+     "1.tran=a 2.text= 2.tran= 2.state=3", "", kNext},
+    {"token ending in a letter", 30, "#:A4b=abc", 1, 1, "*#*", "*#*", "1.tran=abc", "", kNext},
+    {"noun with 's: the 's word, class X", 30, "N:Tom's=Toma", 1, 1, "*NX*", "*NX*",
+     "1.tran=T 2.tran='s 2.text=", "", kNext},
+    {"noun with 's read as has: nothing", 30, "N:Tom's=Toma{f176}", 1, 1, "*N*", "*N*", "1.tran=Toma",
+     "1.f176", kNext},
+    {"a noun it's: the table's word stands before the 's word", 30, "N:it's=eto", 1, 1, "*NXX*",
+     "*NXX*", "1.tran=e 2.tran=is 3.tran='s", "", kNext},
+    {"the word after the contraction stays behind the inserted one", 30, "R:we're=my V:here", 1, 1,
+     "*RXV*", "*RXV*", "1.tran=my 2.tran=are 3.text=here", "", kNext},
+    {"no form: only the rebuild", 30, "N:dog=sobaka", 1, 1, "*X*", "*X*", "1.tran=sobaka", "", kNext,
+     "1.cat=X"},
+    {"no place after the word: nothing is linked", 30, "x:don't=ne_delay", 0, 0, "x", "x", "0.tran=ne_",
+     "", kNext, "", false},
+};
+
+TEST(Contractions, SplitInsertsTheVerbAfterTheWord) {
+    for (const Case& c : kSplits) wordaction::run(c);
+}
+
+// The inserted word is a word of the sentence: it has no text of its own,
+// its class is the final class, and it is freed with the sentence.
+TEST(Contractions, InsertedWordIsLinkedAfterTheContraction) {
+    fwtest::Sentence s("R:they're=oni V:here");
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    in_word* they = s.at(1);
+    in_word* here = s.at(2);
+    const ParseRule rule{"", nullptr, 30};
+    FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{1, 1, &rule});
+    ASSERT_EQ(rig.parser.word_count, 5);
+    EXPECT_EQ(rig.parser.words[1], they);
+    EXPECT_EQ(rig.parser.words[3], here);
+    in_word* are = rig.parser.words[2];
+    EXPECT_EQ(they->next_word(), are);
+    EXPECT_EQ(are->next_word(), here);
+    EXPECT_EQ(are->cat, 'X');
+    EXPECT_EQ(are->syn[0], 'R');  // made with R, then given its final class
+    EXPECT_STREQ(are->tran, "are");
+    EXPECT_EQ(are->text[0], '\0');
+    EXPECT_EQ(std::string(rig.parser.classes), "*RXV*");
+}
+
+// A sentence that fills the word array: the word is still split, the array
+// keeps its size and every record stays in the queue, to be freed with it.
+TEST(Contractions, SplitInAFullWordArray) {
+    std::vector<fwtest::WordSpec> words(kMaxSentenceWords - 4, fwtest::W('N', "dog"));
+    words.push_back(fwtest::W('x', "don't").tr("ne"));
+    fwtest::Sentence s(words);
+    parsertest::Rig<CEnglishParser> rig;
+    ASSERT_EQ(rig.bind(s), kMaxSentenceWords - 1);
+    const int16_t at = kMaxSentenceWords - 3;
+    const ParseRule rule{"", nullptr, 30};
+    FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{at, at, &rule});
+    EXPECT_EQ(rig.parser.word_count, kMaxSentenceWords);
+    EXPECT_EQ(s.size(), kMaxSentenceWords);
+    EXPECT_EQ(rig.parser.words[at + 1]->cat, 'K');
+    EXPECT_EQ(rig.parser.words[at + 2]->cat, '*');
+    // One more split now pushes the end bracket out of the array.
+    FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{at, at, &rule});
+    EXPECT_EQ(rig.parser.word_count, kMaxSentenceWords);
+    EXPECT_EQ(s.size(), kMaxSentenceWords + 1);
+}
+
+// Every form of the table in one sentence position each: exactly one row of
+// each form inserts a word, whatever the flags.
+TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
+    std::set<std::string> forms;
+    for (const morvel::ContractionRow& r : morvel::contraction_rows) forms.insert(r.form);
+    const char* settings[] = {"", "{f176}", "{f177}", "{f176,f177}"};
+    for (const std::string& form : forms) {
+        for (const char* flags : settings) {
+            SCOPED_TRACE(form + flags);
+            fwtest::Sentence s("N:" + form + "=abcdefgh" + flags);
+            parsertest::Rig<CEnglishParser> rig;
+            rig.bind(s);
+            const ParseRule rule{"", nullptr, 30};
+            FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{1, 1, &rule});
+            // A noun form ending in 's without the has flag also gets the 's word.
+            const bool noun_s = form.size() > 2 && form.compare(form.size() - 2, 2, "'s") == 0 &&
+                                std::strstr(flags, "176") == nullptr;
+            EXPECT_EQ(s.size(), noun_s ? 5 : 4);
+        }
+    }
+}
+
+TEST(Contractions, TableCountsAndSpotRows) {
+    EXPECT_EQ(morvel::contraction_row_count, 73);
+    std::set<std::string> forms;
+    int replaced = 0;
+    for (const morvel::ContractionRow& r : morvel::contraction_rows) {
+        forms.insert(r.form);
+        if (r.keep < 0) {
+            ++replaced;
+            EXPECT_NE(r.becomes, nullptr);
+        }
+    }
+    EXPECT_EQ(forms.size(), 53u);
+    EXPECT_EQ(replaced, 3);
+    const morvel::ContractionRow& first = morvel::contraction_rows[0];
+    EXPECT_STREQ(first.form, "i'm");
+    EXPECT_EQ(first.keep, 1);
+    EXPECT_EQ(first.made_with, 'R');
+    EXPECT_STREQ(first.inserted, "am");
+    EXPECT_EQ(first.final_cls, 'X');
+    const morvel::ContractionRow& last = morvel::contraction_rows[morvel::contraction_row_count - 1];
+    EXPECT_STREQ(last.form, "weren't");
+    EXPECT_EQ(last.keep, 5);
+    EXPECT_EQ(last.final_cls, 'K');
+    const morvel::ContractionRow& shant = morvel::contraction_rows[52];
+    EXPECT_STREQ(shant.form, "shan't");
+    EXPECT_STREQ(shant.becomes, "shall");
+    EXPECT_EQ(shant.made_with, 'x');
+    const morvel::ContractionRow& hes = morvel::contraction_rows[29];
+    EXPECT_STREQ(hes.form, "he's");
+    EXPECT_EQ(hes.cond, morvel::ContractionCond::kF15NotF16);
+    EXPECT_STREQ(hes.inserted, "has");
+    EXPECT_EQ(hes.final_cls, 'Y');
+}
+
+// The rules of codes 12 and 30 from table A, walked in table order: the
+// verdict of code 12 chooses the word that code 30 inserts, and the walk
+// of code 30 goes on at the inserted word, which it leaves alone.
+TEST(Contractions, VerdictThenSplitInAWalk) {
+    std::vector<ParseRule> rules;
+    for (int k = 0; k < word_class_rule_count; ++k)
+        if (word_class_rules[k].op == 12 || word_class_rules[k].op == 30) rules.push_back(word_class_rules[k]);
+    ASSERT_EQ(rules.size(), 2u);
+    rules.push_back(ParseRule{nullptr, nullptr, 0});
+    const RuleTable table{rules.data(), morvel::table_a_action_map()};
+    struct Walk {
+        const char* words;
+        const char* queue;
+        const char* fields;
+    } walks[] = {
+        {"R:He's=on V:gone{t1} .", "*RYV.*", "1.tran=on 2.tran=has 3.text=gone"},
+        {"R:He's=on V:going{t2} .", "*RXG.*", "2.tran=is"},
+        {"R:she'd=ona V:go{t0} .", "*RUV.*", "2.tran=could"},
+        {"R:she'd=ona E:gone{t1} .", "*RYE.*", "2.tran=had"},
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.words);
+        fwtest::Sentence s(w.words);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        EXPECT_TRUE(WalkRuleTable(rig.parser, table, 0));
+        EXPECT_EQ(s.classes(), w.queue);
+        EXPECT_EQ(rig.classes(), w.queue);
+        actiontest::check_fields(s, w.fields);
+    }
+}
+
+}  // namespace

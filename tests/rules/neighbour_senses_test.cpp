@@ -1,0 +1,161 @@
+// Senses chosen by a neighbouring word (codes 138 to 173 of table A): the
+// item table and the actions on small sentences.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "rules/morvel/collocations.h"
+#include "tests/rules/action_case.h"
+
+namespace {
+
+constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+
+// One action on a small sentence: the queue's classes, the class string,
+// fields (action_case.h items) and the rule flags rule_flags2[15] to [17]
+// (positions 176 to 178) of every word afterwards ("k.fN" items).
+struct Case {
+    const char* what;
+    int code;
+    const char* words;  // between the two '*' brackets
+    int s, e;
+    const char* setup;
+    const char* queue;
+    const char* array;
+    const char* fields;
+    const char* flags;
+    WalkStep::Kind ending;
+};
+
+std::string flags_set(fwtest::Sentence& s) {
+    std::string out;
+    for (int k = 0; k < s.size(); ++k)
+        for (int f = 176; f <= 178; ++f)
+            if (*s.at(k)->rule_flag(f) != 0)
+                out += (out.empty() ? "" : " ") + std::to_string(k) + ".f" + std::to_string(f);
+    return out;
+}
+
+void run(const Case& c) {
+    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
+    const CodedAction action =
+        FindCodedAction(morvel::morvel_rule_set().word_classes, static_cast<uint8_t>(c.code));
+    ASSERT_NE(action, nullptr);
+    ASSERT_NE(action, &morvel::pending_action);
+    fwtest::Sentence s(c.words);
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    actiontest::write_fields(s, c.setup);
+    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
+    const WalkStep step =
+        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
+    EXPECT_EQ(s.classes(), c.queue);
+    EXPECT_EQ(rig.classes(), c.array);
+    actiontest::check_fields(s, c.fields);
+    EXPECT_EQ(flags_set(s), c.flags);
+    EXPECT_EQ(step.kind, c.ending);
+}
+
+constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+
+TEST(NeighbourSenseTable, CountsAndSpotRows) {
+    ASSERT_EQ(morvel::neighbour_sense_item_count, 52u);
+    std::map<int, int> per_code;
+    int gates = 0;
+    for (size_t k = 0; k < morvel::neighbour_sense_item_count; ++k) {
+        ++per_code[morvel::neighbour_sense_items[k].code];
+        if (morvel::neighbour_sense_items[k].gate != nullptr) ++gates;
+    }
+    EXPECT_EQ(per_code.size(), 34u);  // codes 138 to 173 but 140 and 152
+    EXPECT_EQ(per_code.count(140), 0u);
+    EXPECT_EQ(per_code.count(152), 0u);
+    EXPECT_EQ(per_code[151], 9);
+    EXPECT_EQ(per_code[159], 5);
+    EXPECT_EQ(per_code[147], 3);
+    EXPECT_EQ(per_code[163], 3);
+    EXPECT_EQ(per_code[141], 2);
+    EXPECT_EQ(per_code[156], 2);
+    EXPECT_EQ(gates, 18);
+
+    const morvel::CollocationItem& first = morvel::neighbour_sense_items[0];
+    EXPECT_EQ(first.code, 138);
+    EXPECT_STREQ(first.gate, "L w4.10");
+    EXPECT_STREQ(first.condition, "F is \"shadow\", \"shadowed\" or \"shadows\"");
+    EXPECT_STREQ(first.effects, "F translation := \"follow\"");
+    const morvel::CollocationItem& last = morvel::neighbour_sense_items[51];
+    EXPECT_EQ(last.code, 173);
+    EXPECT_STREQ(last.condition, "always");
+    EXPECT_STREQ(last.effects, "P translation := \"to\"");
+    // The word data keeps its spellings.
+    bool inflamation = false;
+    for (size_t k = 0; k < morvel::neighbour_sense_item_count; ++k)
+        inflamation =
+            inflamation ||
+            std::string(morvel::neighbour_sense_items[k].effects).find("\"inflamation\"") !=
+                std::string::npos;
+    EXPECT_TRUE(inflamation);
+}
+
+// A setup "1.cat=X" changes a class behind the class string's back: the
+// class string then shows whether the action rebuilt the array.
+const Case kCases[] = {
+    {"shadow a man", 138, "V:shadowed=x N:man{w4:0x400}", 1, 2, "", "*VN*", "*VN*", "1.tran=follow",
+     "", kAfter},
+    {"a form outside the list", 138, "V:shadowing=x N:man{w4:0x400}", 1, 2, "1.cat=X", "*XN*",
+     "*XN*", "1.tran=x", "", kAfter},
+    {"closed gate: nothing, no rebuild", 138, "V:shadow=x N:car", 1, 2, "1.cat=X", "*XN*", "*VN*",
+     "1.tran=x", "", kTemplate},
+    {"hang a man", 164, "V:hanged=x T:the N:man{w4:0x400}", 1, 3, "", "*VTN*", "*VTN*",
+     "1.tran=kill", "", kAfter},
+    {"hang a picture: no rebuild", 164, "V:hang=x N:picture", 1, 2, "1.cat=X", "*XN*", "*VN*",
+     "1.tran=x", "", kTemplate},
+    {"masters needs w4.10 too", 167, "V:masters=x N:art{w20:0x1000}", 1, 2, "", "*VN*", "*VN*",
+     "1.tran=x", "", kAfter},
+    {"masters with w4.10", 167, "V:masters=x N:art{w20:0x1000,w4:0x400}", 1, 2, "", "*VN*", "*VN*",
+     "1.tran=learn", "", kAfter},
+    {"mastered with the gate alone", 167, "V:Mastered=x N:art{w20:0x1000}", 1, 2, "", "*VN*",
+     "*VN*", "1.tran=learn", "", kAfter},
+    {"confine with one gate bit", 155, "V:confine=x N:man{w12:0x200000}", 1, 2, "", "*VN*", "*VN*",
+     "1.tran=imprison", "", kAfter},
+    {"confined with one gate bit", 155, "V:confined=x N:man{w4:0x400}", 1, 2, "", "*VN*", "*VN*",
+     "1.tran=x", "", kAfter},
+    {"confined with both", 155, "V:confined=x N:man{w4:0x400,w12:0x200000}", 1, 2, "", "*VN*",
+     "*VN*", "1.tran=imprison", "", kAfter},
+    {"gobble in the past", 156, "V:gobble=x{t1} N:food{w4:0x4}", 1, 2, "", "*VN*", "*VN*",
+     "1.tran=ate", "", kAfter},
+    {"gobble in the present", 156, "V:gobble=x{t0} N:food{w4:0x4}", 1, 2, "", "*VN*", "*VN*",
+     "1.tran=eat", "", kAfter},
+    {"founder twice", 159, "N:founder=x{w12:0x120,w20:0x200000} N:founder=y{w12:0x20,w20:0x200000}",
+     1, 2, "", "*NN*", "*NN*",
+     "1.tran=inflamation 2.tran=inflamation 1.w20=0x8000000 2.w20=0x8000000", "", kAfter},
+    {"convention of, F1 the successor", 159, "N:convention{w8:0x2000000} P:of N:b", 1, 3, "",
+     "*NPN*", "*NPN*", "1.w8=0x80 1.w20=0x400", "", kAfter},
+    {"my mine: the class items see the new classes", 151, "D:my{w24:0x4} Z:mine=A{w16:0x10000000}",
+     1, 2, "", "*AN*", "*AN*", "2.w16=0x200000", "", kAfter},
+    {"D before a word that can be an adjective", 151, "D:very Z:good=A", 1, 2, "", "*DA*", "*DA*",
+     "", "", kAfter},
+    {"K before a verb at the sentence end", 151, "K:to Z:run=V", 1, 2, "", "*KV*", "*KV*", "", "",
+     kAfter},
+    {"elbow room", 151, "N:Elbow N:room", 1, 2, "", "*NN*", "*NN*", "", "2.f176", kAfter},
+    {"lip service", 151, "N:lip=x{w12:0x100,w8:0x200000} N:service", 1, 2, "", "*NN*", "*NN*",
+     "1.tran=hypocritical 1.w12=0x20000 1.w8=0", "", kAfter},
+    {"married with a man", 173, "V:married P:with=c N:man{w4:0x400}", 1, 3, "", "*VPN*", "*VPN*",
+     "2.tran=to", "", kAfter},
+    {"married with a thing", 173, "V:married P:with=c N:care", 1, 3, "", "*VPN*", "*VPN*",
+     "2.tran=c", "", kTemplate},
+    {"grow: a field set to 1", 161, "V:grows{w4:0x30,w12:0x1} N:corn{w12:0x20}", 1, 2, "", "*VN*",
+     "*VN*", "1.w4=0x10 1.w12=0", "", kAfter},
+    {"fired after a person", 147, "N:he{w4:0x400} V:fired=x{w16:0x10000000}", 1, 2, "", "*NV*",
+     "*NV*", "2.tran=dismiss 2.w16=0 2.w20=0x100000 2.w8=0x800", "", kAfter},
+    {"baste with L w4[8..9] nonzero", 141, "V:baste T:the N:meat{w4:0x200}", 1, 3, "", "*MTN*",
+     "*MTN*", "", "", kAfter},
+    {"pansy after a person", 168, "N:he{w4:0x400} N:pansy", 1, 2, "", "*NM*", "*NM*", "", "",
+     kAfter},
+};
+
+TEST(NeighbourSenses, Cases) {
+    for (const Case& c : kCases) run(c);
+}
+
+}  // namespace

@@ -1,0 +1,402 @@
+// The coded actions of table B, each run on a small sentence; the walk
+// endings that matter for a few of them; the early exit of code 79 through
+// the whole pass.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "parser/word_rules.h"
+#include "platform/scripted_platform.h"
+#include "rules/common/rule_pass.h"
+#include "tests/rules/action_case.h"
+
+using actiontest::ActionCase;
+
+namespace {
+
+constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
+constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
+constexpr WalkStep::Kind kLeave = WalkStep::kLeavePass;
+
+// A setup of "k.cat=X" changes a class behind the class string's back: the
+// class string shows whether the action rebuilt it.
+const ActionCase kCases[] = {
+    {"F with a tense, second w36.12 and .13", 1, "Y:a{t1} d:b{w36:0x3000,w28:0xC1} Z:c", 1, 3, "", "*YvV*",
+     "*YvV*", "2.w32=0x400000 2.w28=0xC4", kAfter},
+    {"second word w36.13 only", 1, "Y:a{t1} d:b{w36:0x2000} Z:c", 1, 3, "1.cat=X", "*XdZ*", "*YdZ*",
+     "2.w32=0", kAfter},
+    {"F without a tense", 1, "Y:a d:b{w36:0x3000} Z:c", 1, 3, "", "*YdZ*", "*YdZ*", "", kAfter},
+    {"F w32.22", 2, "f:a{w32:0x400000} K:b Z:c", 1, 3, "", "*vKV*", "*vKV*", "1.w28=4 3.w24=0x40", kAfter},
+    {"F w32.22, last not Z", 2, "f:a{w32:0x400000} K:b s:c", 1, 3, "", "*vKs*", "*vKs*", "3.w24=0x40",
+     kAfter},
+    {"F without w32.22", 2, "f:a K:b Z:c", 1, 3, "1.cat=X", "*XKZ*", "*fKZ*", "3.w24=0", kAfter},
+    {"both past", 3, "V:a{w32:0x40000} P:b{w32:0x80000} O:c G:d", 1, 4, "", "*VsRV*", "*VsRV*", "2.cat0=s",
+     kAfter},
+    {"both past, last of class E9", 3, "V:a{w32:0x40000} P:b{w32:0x40000} O:c \xE9" ":d", 1, 4, "",
+     "*VsRY*", "*VsRY*", "", kAfter},
+    {"second not past", 3, "V:a{w32:0x40000} P:b O:c G:d", 1, 4, "", "*VPOG*", "*VPOG*", "2.cat0=P",
+     kAfter},
+    {"A5 and w36.29, place 3: from", 4, "V:a{w36:0x20528000,w40:0xC} P:b N:of=x", 1, 3, "3.tf=1", "*VPN*",
+     "*VPN*", "1.role=0x90 3.mark=P 3.tran=from 3.tf=0 3.w32=0x800 3.cases=0", kAfter},
+    {"A5 and w36.29, place 2", 4, "V:a{w36:0x20528000,w40:0x8} P:b N:of=x", 1, 3, "", "*VPN*", "*VPN*",
+     "1.role=0x90 3.mark=P 3.tran=x", kAfter},
+    {"A5 and w40.1, place 1: about", 4, "V:a{w36:0x528000,w40:0x6} P:b N:of=x", 1, 3, "", "*VPN*",
+     "*VPN*", "1.role=0x8F 3.mark=P 3.tran=about 3.cases=0x20", kAfter},
+    {"A5 alone", 4, "V:a{w36:0x528000} P:b N:of=x", 1, 3, "3.tf=1", "*VPN*", "*VPN*",
+     "1.role=0 3.mark=0 3.tf=0 3.w32=0x800", kAfter},
+    {"other bits 15 to 22", 4, "V:a{w36:0x20520000} P:b N:of=x", 1, 3, "3.tf=1", "*VPN*", "*VPN*",
+     "1.role=0 3.tf=1 3.w32=0", kAfter},
+    {"L marked w", 4, "V:a{w36:0x20528000} P:b N:of{Mw}", 1, 3, "3.tf=1", "*VPN*", "*VPN*",
+     "1.role=0 3.tf=1", kAfter},
+    {"F w12.28", 4, "V:a{w36:0x20528000,w12:0x10000000} P:b N:of", 1, 3, "3.tf=1", "*VPN*", "*VPN*",
+     "1.role=0 3.tf=1", kAfter},
+    {"F w4.0 and w4.1", 6, "\x92" ":a{w4:0x3,g1} A:b N:c{g2}", 1, 3, "", "*\x92" "AN*", "*\x92" "AN*",
+     "1.gender=2", kAfter},
+    {"F w4.0 only", 6, "\x92" ":a{w4:0x1,g1} A:b N:c{g2}", 1, 3, "", "*\x92" "AN*", "*\x92" "AN*",
+     "1.gender=1", kAfter},
+    {"L plural", 7, "i:a Z:b{n1}", 1, 2, "", "*iZ*", "*iZ*", "", kTemplate},
+    {"L singular", 7, "i:a Z:b{n0}", 1, 2, "", "*iZ*", "*iZ*", "", kAfter},
+    {"F singular with A", 8, "N:a=xA{n0} N:b", 1, 2, "", "*AN*", "*AN*", "", kAfter},
+    {"F plural", 8, "N:a=xA{n1} N:b", 1, 2, "", "*NN*", "*NN*", "", kAfter},
+    {"P singular with A", 9, "Z:a N:b=A{n0} N:c", 1, 3, "", "*ZAN*", "*ZAN*", "", kAfter},
+    {"P without A", 9, "Z:a N:b=N{n0} N:c", 1, 3, "", "*ZNN*", "*ZNN*", "", kAfter},
+    {"L's fields", 10, "`:a E:b{m4,t1,p1}", 1, 2, "", "*`E*", "*`E*",
+     "2.m_code=5 2.tense=0 2.person=3 2.mark=J", kTemplate},
+    {"L ends with s and has N", 11, "Y:a Z:cats=xN", 1, 2, "", "*YN*", "*YN*", "", kAfter},
+    {"L without the ending: rebuild all the same", 11, "Y:a Z:cat=xN", 1, 2, "1.cat=X", "*XZ*", "*XZ*",
+     "", kAfter},
+    {"L without N", 11, "Y:a Z:cats=xA", 1, 2, "", "*YZ*", "*YZ*", "", kAfter},
+    {"L's tense", 12, "B:a u:b{t2}", 1, 2, "", "*Bu*", "*Bu*", "2.tense=0", kTemplate},
+    {"second w32.14", 13, "*:a Z:b{w32:0x4000} ?:c ,:d", 1, 4, "", "**V?,*", "**V?,*", "", kAfter},
+    {"second without w32.14", 13, "*:a Z:b ?:c ,:d", 1, 4, "", "**Z?,*", "**Z?,*", "", kAfter},
+    {"same gender", 15, "N:a \x92" ":b{g2} N:c{g2}", 1, 3, "", "*NPN*", "*NPN*", "2.tf=1", kAfter},
+    {"genders differ", 15, "N:a \x92" ":b{g2} N:c{g1}", 1, 3, "", "*N\x92" "N*", "*N\x92" "N*", "2.tf=0",
+     kAfter},
+    {"the last e or u from the end", 18, "x:a e:b u:c K:d", 1, 4, "", "*xeVK*", "*xeVK*", "3.tense=0",
+     kAfter},
+    {"an e before the last", 18, "x:a e:b{t1} K:c e:d{t2} K:e", 1, 5, "", "*xeKVK*", "*xeKVK*",
+     "2.tense=1 4.tense=0", kAfter},
+    {"second marked with an apostrophe", 20, "R:a X:b{M'} E:c", 1, 3, "", "*RYE*", "*RYE*", "", kAfter},
+    {"second not marked", 20, "R:a X:b E:c", 1, 3, "", "*RXE*", "*RXE*", "", kAfter},
+    {"F w32.15 after an N", 21, "N:a x:b{w32:0x8000} Y:c _:d E:e", 2, 5, "", "*NUY_E*", "*NUY_E*",
+     "5.pmark=0", kAfter},
+    {"F w32.15 after an N, L of class G", 21, "N:a x:b{w32:0x8000} Y:c _:d G:e", 2, 5, "", "*NxY_G*",
+     "*NxY_G*", "5.pmark=F", kTemplate},
+    {"L w32.1", 21, "x:a Y:b _:c G:d{w32:0x2,m2,t1}", 1, 4, "", "*xY_G*", "*xY_G*",
+     "4.pmark=F 4.person=3 4.tense=0 4.m_code=0xB 4.tf=0", kTemplate},
+    {"L without w32.1", 21, "x:a{w32:0x8000} Y:b _:c G:d{t1}", 1, 4, "", "*xY_G*", "*xY_G*",
+     "4.pmark=F 4.person=3 4.tense=1 4.tf=1 4.h_flag=1 4.v_flag=1", kTemplate},
+    {"F w24.13", 22, "x:a{w24:0x2000} d:b `:c b:d", 1, 4, "", "*xd`b*", "*xd`b*",
+     "3.role=0xE5 3.tense=1 3.m_code=2 3.w32=0x41020", kTemplate},
+    {"F without w24.13", 22, "x:a d:b `:c b:d", 1, 4, "", "*xd`b*", "*xd`b*", "3.role=0 3.tense=0",
+     kTemplate},
+    {"L's v_flag clear", 23, ":::a u:b{t1}", 1, 2, "", "*:V*", "*:V*", "2.tense=0", kAfter},
+    {"L's v_flag set", 23, ":::a u:b{t1}", 1, 2, "2.v_flag=1", "*:u*", "*:u*", "2.tense=1", kAfter},
+    {"L's form fields", 24, "x:a Y:b _:c E:d{m1}", 1, 4, "", "*xY_E*", "*xY_E*",
+     "4.pmark=X 4.tf=1 4.h_flag=1 4.v_flag=1 4.m_code=3", kTemplate},
+    {"L's tense and w32.1", 25, "Y:a _:b G:c", 1, 3, "", "*Y_G*", "*Y_G*", "3.tense=1 3.w32=2", kTemplate},
+    {"L w32.22, no P after it", 26, "Y:a{p2} _:b E:c{w32:0x400000} N:d", 1, 3, "", "*Y_vN*", "*Y_vN*",
+     "3.tf=1 3.tense=1 3.number=1 3.person=3", kNext},
+    {"L w32.22 before a P, w32.3", 26, "Y:a{p2} _:b E:c{w32:0x400008} P:d", 1, 3, "", "*Y_EP*", "*Y_EP*",
+     "3.tf=1 3.tense=1 3.person=2 3.h_flag=0 3.pmark=0", kTemplate},
+    {"otherwise, F with a tense", 26, "Y:a{p2,t1} _:b E:c", 1, 3, "", "*Y_E*", "*Y_E*",
+     "3.pmark=X 3.tf=1 3.h_flag=1 3.v_flag=1 3.person=2 3.w24=0x280", kTemplate},
+    {"otherwise, F without a tense", 26, "Y:a{p1} _:b E:c", 1, 3, "", "*Y_E*", "*Y_E*",
+     "3.pmark=0 3.person=1 3.w24=0x280", kTemplate},
+    {"tense and person from F", 27, "\xA2" ":a{t2,p1} K:b Y:c{t0,p3}", 1, 3, "", "*\xA2" "KY*",
+     "*\xA2" "KY*", "3.tense=2 3.person=1", kTemplate},
+    {"the same, then rebuild", 28, "\xA2" ":a{t2,p1} R:b Y:c{t0,p3}", 1, 3, "2.cat=X", "*\xA2" "XY*",
+     "*\xA2" "XY*", "3.tense=2 3.person=1", kAfter},
+    {"L's m_code and tense", 29, "\xA2" ":a K:b `:c E:d{m2,t1}", 1, 4, "", "*\xA2" "K`E*",
+     "*\xA2" "K`E*", "4.m_code=7 4.tense=0", kTemplate},
+    {"F w28.7, L w32.10", 30, "X:a=x{w28:0x80,g2} X:b=y N:c{w32:0x400} B:d", 1, 3, "", "*XXDb*",
+     "*XXDb*", "1.tran= 1.gender=0 2.tran= 2.w32=0x1000", kAfter},
+    {"F of class s, L past, second with a tense", 30, "s:a=x{g2} X:b=y{t1} N:c{w32:0x40000} V:d", 1, 3,
+     "", "*sXDV*", "*sXDV*", "1.tran= 1.gender=0 2.tran=y 2.w32=0x1000", kAfter},
+    {"F of class s, second without a tense", 30, "s:a=x X:b=y{t0} A:c{w32:0x80000} B:d", 1, 3, "",
+     "*sXDb*", "*sXDb*", "1.tran= 2.tran= 2.w32=0x1000", kAfter},
+    {"L without the bits", 30, "s:a=x X:b=y N:c B:d", 1, 3, "", "*sXNB*", "*sXNB*", "1.tran=x 2.tran=y",
+     kAfter},
+    {"L's tf", 31, "_:a E:b", 1, 2, "", "*_E*", "*_E*", "2.tf=1", kTemplate},
+    {"F becomes E; skip", 32, "e:a", 1, 1, "", "*E*", "*E*", "1.cat0=e 1.tense=1", kSkip},
+    {"nothing", 33, "G:a -:b `:c", 1, 3, "1.cat=X", "*X-`*", "*G-`*", "", kAfter},
+    {"second w32.8; skip", 34, "*:a N:b{w32:0x100} N:c", 1, 3, "", "**AN*", "**AN*", "", kSkip},
+    {"second without w32.8; skip", 34, "*:a N:b N:c", 1, 3, "", "**NN*", "**NN*", "", kSkip},
+    {"F's person, L's tf", 35, "Y:a{p1} `:b G:c", 1, 3, "", "*Y`G*", "*Y`G*", "1.person=3 3.tf=1",
+     kTemplate},
+    {"L's cases", 37, "R:a `:b", 1, 2, "", "*R`*", "*R`*", "2.cases=8", kTemplate},
+    {"L w32.10", 38, "X:a A:b{w32:0x400}", 1, 2, "", "*Xd*", "*Xd*", "", kAfter},
+    {"L's first N", 38, "X:a A:b=xNA", 1, 2, "", "*XN*", "*XN*", "", kAfter},
+    {"neither: rebuild all the same", 38, "X:a A:b=x", 1, 2, "1.cat=Y", "*YA*", "*YA*", "", kAfter},
+    {"G with A", 39, "N:a G:b=xA N:c", 1, 3, "", "*NAN*", "*NAN*", "", kAfter},
+    {"G without A or N: no rebuild", 39, "N:a G:b=x N:c", 1, 3, "1.cat=X", "*XGN*", "*NGN*", "", kAfter},
+    {"the Z after F, plural; the walk ends", 40, "Z:a Z:b{n1} N:c", 1, 3, "", "*ZVN*", "*ZVN*", "", kEnd},
+    {"singular with w32.8", 40, "Z:a Z:b{w32:0x100} N:c", 1, 3, "", "*ZAN*", "*ZAN*", "", kEnd},
+    {"singular", 40, "Z:a Z:b N:c", 1, 3, "", "*ZNN*", "*ZNN*", "", kEnd},
+    {"P past with w32.7", 41, "N:it=x X:b E:c{w32:0x80080} s:d", 1, 4, "", "*NXlJ*", "*NXlJ*", "",
+     kAfter},
+    {"P past", 41, "N:it=x{g2} X:b E:c{w32:0x40000,t1,g3} s:d", 1, 4, "", "*NXVJ*", "*NXVJ*",
+     "1.gender=0 1.tran= 3.w28=0x80 3.person=3 3.number=1 3.tense=0 3.tf=0 3.gender=1", kAfter},
+    {"P not past", 41, "N:it=x X:b E:c s:d", 1, 4, "", "*NXEs*", "*NXEs*", "1.tran=x", kAfter},
+    {"second becomes S without a rebuild", 42, "*:a s:b T:c", 1, 3, "", "**ST*", "**sT*", "2.role=0xA8",
+     kAfter},
+    {"first e with w32.9", 43, "D:a e:b{w32:0x200} e:c{w32:0x200} U:d", 1, 4, "", "*DNeU*", "*DNeU*", "",
+     kAfter},
+    {"first e without it: rebuild all the same", 43, "D:a e:b e:c{w32:0x200} U:d", 1, 4, "1.cat=X",
+     "*XeeU*", "*XeeU*", "", kAfter},
+    {"L marked w", 44, "k:a O:b P:c{Mw}", 1, 3, "", "*kOP*", "*kOP*", "3.tf=1", kAfter},
+    {"L not marked", 44, "k:a O:b P:c", 1, 3, "", "*kOP*", "*kOP*", "3.tf=0", kAfter},
+    {"F w32.12, L's v_flag clear", 45, "D:a{w32:0x1000} e:b{t2}", 1, 2, "", "*DV*", "*DV*", "2.tense=0",
+     kAfter},
+    {"F without w32.12", 45, "D:a e:b{t2}", 1, 2, "", "*De*", "*De*", "2.tense=2", kAfter},
+    {"P's first N; singular Z", 46, "T:a G:b=xNA Z:c{n0}", 1, 3, "", "*TNN*", "*TNN*", "", kAfter},
+    {"P without A or N; plural Z", 46, "T:a G:b=x Z:c{n1}", 1, 3, "", "*TAZ*", "*TAZ*", "", kAfter},
+    {"second with N", 47, "(:a E:b=xN ):c", 1, 3, "", "*(N)*", "*(N)*", "", kAfter},
+    {"second with n.", 47, "(:a E:b=adj_n. ):c", 1, 3, "", "*(N)*", "*(N)*", "", kAfter},
+    {"second without", 47, "(:a E:b=adj ):c", 1, 3, "", "*(A)*", "*(A)*", "", kAfter},
+    {"L w24.27", 48, "\x83" ":a B:b X:c E:d{w24:0x8000000,t1}", 1, 4, "", "*\x83" "BXE*", "*\x83" "BXE*",
+     "4.tf=1 4.v_flag=1 4.h_flag=1 4.tense=1", kTemplate},
+    {"L without w24.27", 48, "\x83" ":a B:b X:c E:d{t1,m4}", 1, 4, "", "*\x83" "BXE*", "*\x83" "BXE*",
+     "4.m_code=5 4.tense=0 4.tf=0", kTemplate},
+    {"O with w20.26 and w4.1", 49, "O:a{w20:0x4000000,w4:0x2} T:b", 1, 2, "", "*MT*", "*MT*", "", kAfter},
+    {"O with w20.26 only", 49, "O:a{w20:0x4000000} T:b", 1, 2, "", "*OT*", "*OT*", "", kAfter},
+    {"F w32.20", 50, "V:a{w32:0x100000} O:b{w20:0x4000000,w4:0x2} N:c *:d", 1, 4, "", "*VMN**", "*VMN**",
+     "", kAfter},
+    {"F without w32.20", 50, "V:a O:b{w20:0x4000000,w4:0x2} N:c *:d", 1, 4, "", "*VON**", "*VON**", "",
+     kAfter},
+    {"F w28.21 of class Z, P O", 51, "Z:a{w28:0x200000,t1} O:b G:c", 1, 3, "", "*VMV*", "*VMV*",
+     "1.role=0xA3 1.tf=1", kAfter},
+    {"F w28.21 and w32.22, P B", 51, "V:a{w28:0x200000,w32:0x400000,t2} B:b G:c", 1, 3, "", "*vbV*",
+     "*vbV*", "1.person=3 1.role=0xA3 1.tf=0", kAfter},
+    {"F with a v_flag", 51, "Z:a{w28:0x200000} O:b G:c", 1, 3, "1.v_flag=1", "*ZOG*", "*ZOG*", "1.role=0",
+     kAfter},
+    {"F with an m_code", 51, "Z:a{w28:0x200000,m1} O:b G:c", 1, 3, "", "*ZOG*", "*ZOG*", "1.role=0",
+     kAfter},
+    {"F without w28.21", 51, "Z:a O:b G:c", 1, 3, "", "*ZOG*", "*ZOG*", "", kAfter},
+    {"F past", 52, "Z:a{w32:0x80000} s:b T:c", 1, 3, "", "*VJT*", "*VJT*", "", kAfter},
+    {"F not past", 52, "Z:a s:b T:c", 1, 3, "", "*ZsT*", "*ZsT*", "", kAfter},
+    {"three capitalised words, one w16.10", 55, "N:Jo N:Smith{w16:0x400} N:Ltd", 1, 3, "",
+     "*\x89" "NN*", "*\x89" "NN*", "1.person=3", kNext},
+    {"P plural", 55, "N:Jo N:Smith{w16:0x400,n1} N:Ltd", 1, 3, "", "*NNN*", "*NNN*", "", kNext},
+    {"F's second letter upper-case", 55, "N:JO N:Smith{w16:0x400} N:Ltd", 1, 3, "", "*NNN*", "*NNN*", "",
+     kNext},
+    {"L lower-case", 55, "N:Jo N:Smith{w16:0x400} N:ltd", 1, 3, "", "*NNN*", "*NNN*", "", kNext},
+    {"no w16.10", 55, "N:Jo N:Smith N:Ltd", 1, 3, "", "*NNN*", "*NNN*", "", kNext},
+    {"a time", 57, "H:12:30", 1, 1, "", "*h*", "*h*", "", kSkip},
+    {"a year of the 1900s", 57, "H:1984", 1, 1, "", "*h*", "*h*", "", kSkip},
+    {"another year", 57, "H:2001", 1, 1, "", "*H*", "*H*", "", kSkip},
+    {"a five-digit number", 57, "H:19845", 1, 1, "", "*H*", "*H*", "", kSkip},
+    {"L becomes j without a rebuild", 58, "J:a \xA7" ":b", 1, 2, "", "*Jj*", "*J\xA7*", "", kAfter},
+    {"F's role", 61, "N:badly X:b", 1, 2, "", "*NX*", "*NX*", "1.role=0x31", kAfter},
+    {"P's Russian word before L's pretext", 62, "K:a D:b E:c", 1, 3,
+     "2.tran=\xA4\xAE\xAC;house 3.pretext=old", "*KDE*", "*KDE*",
+     "2.tran=\xA4\xAE\xAC 3.pretext=\xA4\xAE\xAC_old", kAfter},
+    {"the text after P's first D", 62, "K:a D:b E:c", 1, 3, "2.tran=\xAA\xAE\xE2" "D\xA4\xAE\xAC" "a", "*KDE*",
+     "*KDE*", "2.tran=\xA4\xAE\xAC 3.pretext=\xA4\xAE\xAC_", kAfter},
+    {"P was an adjective", 62, "K:a D:b E:c", 1, 3, "2.cat0=A 2.tran=\xA4" "x", "*KDE*", "*KDE*",
+     "2.tran=\xA4" "x 3.pretext=", kAfter},
+    {"P w32.8", 62, "K:a D:b{w32:0x100} E:c", 1, 3, "2.tran=\xA4" "x", "*KDE*", "*KDE*", "3.pretext=",
+     kAfter},
+    {"P with a role", 62, "K:a D:b E:c", 1, 3, "2.tran=\xA4" "x 2.role=1", "*KDE*", "*KDE*", "3.pretext=",
+     kAfter},
+    {"F's and P's texts before L's pretext", 63, "P:a C:b P:c", 1, 3,
+     "1.tran=\xA4\xA0;x 2.tran=\xA8 3.pretext=p", "*PCP*", "*PCP*", "3.pretext=\xA4\xA0_\xA8_p", kAfter},
+    {"F was B", 63, "P:a C:b P:c", 1, 3, "1.cat0=B 1.tran=\xA4 2.tran=\xA8", "*PCP*", "*PCP*",
+     "3.pretext=", kAfter},
+    {"second plural, P singular", 66, "O:a N:b{n1} Z:c{n0} N:d", 1, 4, "", "*ONVN*", "*ONVN*", "", kAfter},
+    {"second singular", 66, "O:a N:b{n0} Z:c{n0} N:d", 1, 4, "", "*ONZN*", "*ONZN*", "", kAfter},
+    {"F w28.21", 68, "p:a{w28:0x200000} G:b", 1, 2, "", "*JV*", "*JV*", "2.tf=1 2.w24=0x40", kAfter},
+    {"L w32.19", 68, "p:a G:b{w32:0x80000}", 1, 2, "", "*JV*", "*JV*", "2.tf=1", kAfter},
+    {"neither", 68, "p:a G:b", 1, 2, "", "*pN*", "*pN*", "2.tf=0", kAfter},
+    {"Z and 80 swap", 69, "Z:a \x80" ":b", 1, 2, "", "*AN*", "*AN*", "1.text=b 2.text=a", kAfter},
+    {"N and 80 swap", 69, "N:a \x80" ":b", 1, 2, "", "*AN*", "*AN*", "1.text=b 2.text=a", kAfter},
+    {"two before the last w32.7", 71, "U:a X:b E:c{w32:0x80} B:d V:e", 1, 5, "", "*UXEBV*", "*UXEBV*", "",
+     kTemplate},
+    {"two before the last without w32.7", 71, "U:a X:b E:c B:d V:e", 1, 5, "", "*UXEBV*", "*UXEBV*", "",
+     kAfter},
+    {"F with tense 1, second w32.7", 72, "X:a{t1,p3,n1} E:b{w32:0x80} B:c V:d", 1, 4, "", "*XEBV*",
+     "*XEBV*", "2.role=0xAF 4.tense=2 4.tf=1 4.person=3 4.number=1 3.tran=", kTemplate},
+    {"second w32.18 too", 72, "X:a{t2,p1} E:b{w32:0x40080} B:c=x V:d", 1, 4, "", "*XEBV*", "*XEBV*",
+     "2.role=0 4.tense=1 4.tf=1 4.person=1 4.number=0 3.tran=,_that", kTemplate},
+    {"F without tense, person and number", 72, "X:a E:b{w32:0x80} B:c V:d{t1}", 1, 4, "", "*XEBV*",
+     "*XEBV*", "4.tense=1 4.tf=0", kAfter},
+    {"second without w32.7", 72, "X:a{t1} E:b B:c V:d", 1, 4, "", "*XEBV*", "*XEBV*", "4.tense=0",
+     kAfter},
+    {"P singular, L's tf 1", 73, "N:a Z:b{n0} X:c", 1, 3, "3.tf=1", "*NVX*", "*NVX*", "", kAfter},
+    {"P singular, L's tf 0", 73, "N:a Z:b{n0} X:c", 1, 3, "", "*NNX*", "*NNX*", "", kAfter},
+    {"P plural", 73, "N:a Z:b{n1} X:c", 1, 3, "3.tf=1", "*NNX*", "*NNX*", "", kAfter},
+    {"third plural", 76, "#:a Z:b{n1} N:c", 0, 4, "", "*#VN*", "*#VN*", "", kAfter},
+    {"third singular", 76, "#:a Z:b{n0} N:c", 0, 4, "", "*#NN*", "*#NN*", "", kAfter},
+    {"tense from F", 77, "\xA2" ":a{t2} K:b \xA2" ":c{p1}", 1, 3, "", "*\xA2" "KV*", "*\xA2" "KV*",
+     "3.tense=2 3.person=3", kAfter},
+    {"L w24.20", 78, "R:a y:b{w24:0x100000}", 1, 2, "", "*my*", "*my*", "", kAfter},
+    {"L without w24.20", 78, "R:a y:b", 1, 2, "", "*ry*", "*ry*", "", kAfter},
+    {"line end: leave", 79, "V:a Z:b", 0, 3, "", "*#N*", "*#N*", "1.state=0 1.person=3", kLeave, 10},
+    {"blank: leave, P a verb", 79, "V:a V:b", 0, 3, "", "*#V*", "*#V*", "", kLeave, 32},
+    {"full stop: nothing", 79, "V:a Z:b", 0, 3, "", "*VZ*", "*VZ*", "1.state=3", kAfter, '.'},
+    {"F sem bit 27 with a person", 80, "Q:a{p1} U:b", 1, 2, "1.sem=0x8000000", "*LU*", "*LU*", "1.tf=1",
+     kAfter},
+    {"F sem bit 27, no person", 80, "Q:a U:b", 1, 2, "1.sem=0x8000000", "*LU*", "*LU*", "1.tf=0", kAfter},
+    {"F without it", 80, "Q:a{p1} U:b", 1, 2, "1.sem=0x4000000", "*QU*", "*QU*", "1.tf=0", kAfter},
+    {"P becomes a dash; skip", 82, "H:a B:b=x I:c", 1, 3, "", "*HCI*", "*HCI*", "2.tran=-", kSkip},
+    {"the first E after F", 84, "E:a E:b P:c", 0, 3, "", "*eEP*", "*eEP*",
+     "1.tf=1 1.v_flag=1 1.role=0x22 2.tf=0", kAfter},
+    {"no E: the last word", 84, "N:a P:b", 0, 2, "", "*Ne*", "*Ne*", "2.role=0x22", kAfter},
+    {"E becomes g", 85, "K:a _:b E:c", 1, 3, "", "*K_g*", "*K_g*", "3.tf=1 3.v_flag=1", kAfter},
+    {"F w32.19 and .14, of class Z", 86, "Z:a{w32:0x84000} K:b _:c E:d", 1, 4, "", "*VK_V*", "*VK_V*", "",
+     kAfter},
+    {"F w32.19 only", 86, "Z:a{w32:0x80000} K:b _:c E:d", 1, 4, "", "*ZK_E*", "*ZK_E*", "", kAfter},
+    {"first V", 87, "P:a T:b V:c Z:d V:e", 1, 5, "", "*PT#ZV*", "*PT#ZV*", "3.state=0 3.mark=61 5.state=3",
+     kAfter},
+    {"F w32.9", 90, "u:a{w32:0x200} P:b", 1, 2, "", "*NP*", "*NP*", "", kAfter},
+    {"F without w32.9", 90, "u:a P:b", 1, 2, "", "*VP*", "*VP*", "", kAfter},
+    {"every G of the match", 91, "-:a G:b N:c G:d", 1, 4, "", "*-NNN*", "*-NNN*", "", kAfter},
+    {"a first word of class *", 91, "*:a G:b", 1, 2, "", "**G*", "**G*", "", kAfter},
+    {"second and P swap", 94, "T:a ?:b E:c U:d", 1, 4, "", "*TE?U*", "*TE?U*", "2.text=c 3.text=b",
+     kAfter},
+    {"L moves behind F", 95, "T:a N:b B:c X:d E:e{t1,w24:0x8880}", 1, 5, "2.tf=1 5.h_flag=1", "*TANBX*",
+     "*TANBX*", "2.text=e 2.cat0=G 2.tense=0 2.tf=0 2.h_flag=0 2.w24=0x8000 2.v_flag=1 3.tf=1", kAfter},
+    {"the word before F is B", 96, "B:a X:b{n1,p3,t1} E:c", 2, 3, "", "*BXE*", "*BXE*",
+     "3.number=0 3.m_code=0 3.tf=0", kAfter},
+    {"L w24.26", 96, "N:a X:b{n1,p3,t1} E:c{w24:0x4000000}", 2, 3, "3.tf=1 3.v_flag=1", "*NXE*", "*NXE*",
+     "3.number=1 3.person=3 3.m_code=1 3.tense=1 3.tf=0 3.v_flag=0", kAfter},
+    {"a semicolon after L", 96, "N:a X:b{t2} E:c ;:d", 2, 3, "", "*NXE;*", "*NXE;*",
+     "3.m_code=1 3.tense=2 3.pmark=0", kAfter},
+    {"L w24.7, F with a tense", 96, "N:a X:b{t1} E:c{w24:0x4000080} ;:d", 2, 3, "", "*NXE;*", "*NXE;*",
+     "3.tf=1 3.v_flag=1 3.h_flag=1 3.pmark=X 3.m_code=0", kAfter},
+    {"F without tense, person and number", 96, "N:a X:b E:c", 2, 3, "", "*NXE*", "*NXE*",
+     "3.tf=1 3.pmark=X 3.m_code=8", kAfter},
+    {"F with a person only", 96, "N:a X:b{p2} E:c", 2, 3, "", "*NXE*", "*NXE*",
+     "3.tf=1 3.pmark=0 3.m_code=0 3.person=2", kAfter},
+    {"L j", 97, ",:a j:b", 1, 2, "", "*,j*", "*,j*", "", kAfter},
+    {"L other", 97, ",:a \xA7" ":b", 1, 2, "", "*,\xA7*", "*,\xA7*", "", kTemplate},
+    {"L's text emptied", 98, "\x87" ":a N:with=x", 1, 2, "", "*\x87" "N*", "*\x87" "N*", "2.tran= 1.tran=",
+     kAfter},
+    {"F's text emptied, L marked 1", 99, "N:it=x U:b \x87" ":c=y", 1, 3, "", "*NU\x87*", "*NU\x87*",
+     "1.tran= 3.tran=y 3.mark=1", kAfter},
+    {"F was E", 108, "D:a \x87" ":b", 1, 2, "1.cat0=E 2.pmark=X", "*DV*", "*DV*", "2.pmark=0", kAfter},
+    {"F was D", 108, "D:a \x87" ":b", 1, 2, "2.pmark=X", "*D\x87*", "*D\x87*", "2.pmark=X", kAfter},
+    {"F was E: L's text", 109, "D:a X:b=x", 1, 2, "1.cat0=E", "*DX*", "*DX*", "2.tran=", kAfter},
+    {"F was D: L's text stays", 109, "D:a X:b=x", 1, 2, "", "*DX*", "*DX*", "2.tran=x", kAfter},
+    {"L with a person", 110, "B:a Z:b V:c{p3}", 0, 3, "", "*BNV*", "*BNV*", "", kAfter},
+    {"L without a person", 110, "B:a Z:b V:c", 0, 3, "", "*BZV*", "*BZV*", "", kAfter},
+    {"F without w32.13", 111, "Z:a D:b V:c", 1, 3, "", "*NDV*", "*NDV*", "", kAfter},
+    {"F w32.13, L with a person", 111, "Z:a{w32:0x2000} D:b V:c{p3}", 1, 3, "", "*NDV*", "*NDV*", "",
+     kAfter},
+    {"F w32.13, L without a person", 111, "Z:a{w32:0x2000} D:b V:c", 1, 3, "", "*ZDV*", "*ZDV*", "",
+     kAfter},
+    {"F plural", 114, "S:a{n1} T:b", 1, 2, "", "*OT*", "*OT*", "", kAfter},
+    {"F plural but was s", 114, "S:a{n1} T:b", 1, 2, "1.cat0=s", "*ST*", "*ST*", "", kAfter},
+    {"F singular", 114, "S:a T:b", 1, 2, "", "*ST*", "*ST*", "", kAfter},
+    {"F w36.11", 120, "d:a{w36:0x800} G:b", 1, 2, "", "*DG*", "*DG*", "", kAfter},
+    {"F without w36.11", 120, "d:a G:b", 1, 2, "", "*dG*", "*dG*", "", kAfter},
+    {"P's role", 121, "D:a G:b -:c", 1, 3, "", "*DG-*", "*DG-*", "2.role=0xA8", kTemplate},
+    {"P w32.10", 122, "G:a E:b{w32:0x400} ;:c", 1, 3, "", "*GD;*", "*GD;*", "", kAfter},
+    {"P without w32.10", 122, "G:a E:b ;:c", 1, 3, "", "*GE;*", "*GE;*", "", kAfter},
+};
+
+class TableB : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(TableB, Action) { actiontest::run_case(GetParam(), morvel::morvel_rule_set().word_classes2); }
+
+INSTANTIATE_TEST_SUITE_P(Codes, TableB, ::testing::ValuesIn(kCases));
+
+// A rule of one code walked over a sentence with morvelw's table B map.
+std::string walk_one(const char* pattern, uint8_t code, const char* words) {
+    fwtest::Sentence s(words);
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    const ParseRule rules[] = {{pattern, nullptr, code}, {nullptr, nullptr, 0}};
+    WalkRuleTable(rig.parser, RuleTable{rules, morvel::morvel_rule_set().word_classes2.actions}, 0);
+    rig.parser.RefreshWords();
+    return rig.classes();
+}
+
+TEST(TableB, WalkEndings) {
+    struct Case {
+        const char* what;
+        const char* pattern;
+        uint8_t code;
+        const char* words;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"code 32 on two adjacent e words changes the first only", "e", 32, "e:a e:b e:c", "*EeE*"},
+        {"code 40 acts once per rule", "NZ", 40, "N:a Z:b{n1} N:c Z:d{n1}", "*NVNZ*"},
+        {"code 26 goes on at the next start", "[Yv]E", 26,
+         "Y:a E:b{w32:0x400000} E:c{w32:0x400000} N:d", "*YvvN*"},
+        {"code 95 resumes after the match of the rebuilt array", "TN<B>X", 95, "T:a N:b X:c T:d N:e X:f",
+         "*TANTAN*"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(walk_one(c.pattern, c.code, c.words), c.after) << c.what;
+}
+
+TEST(TableB, PretextWritesAreBounded) {
+    // P's text is longer than the pretext holds: the pretext is cut at its
+    // end and stays a proper string.
+    const std::string long_text(70, '\xA0');
+    fwtest::Sentence s("K:a D:b E:c");
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    std::snprintf(s.at(2)->tranbuf, sizeof s.at(2)->tranbuf, "%s", long_text.c_str());
+    std::snprintf(s.at(3)->pretext, sizeof s.at(3)->pretext, "old");
+    const ParseRule rule{"", nullptr, 62};
+    const CodedAction act62 = FindCodedAction(morvel::morvel_rule_set().word_classes2, 62);
+    act62(rig.parser, RuleMatch{1, 3, &rule});
+    EXPECT_EQ(std::string(s.at(3)->pretext), std::string(kPretextSize - 1, '\xA0'));
+
+    // Code 63 puts two texts in front; the second one is cut as well.
+    fwtest::Sentence t("P:a C:b P:c");
+    rig.bind(t);
+    std::snprintf(t.at(1)->tranbuf, sizeof t.at(1)->tranbuf, "%s", std::string(40, '\xA1').c_str());
+    std::snprintf(t.at(2)->tranbuf, sizeof t.at(2)->tranbuf, "%s", std::string(40, '\xA2').c_str());
+    const CodedAction act63 = FindCodedAction(morvel::morvel_rule_set().word_classes2, 63);
+    act63(rig.parser, RuleMatch{1, 3, &rule});
+    EXPECT_EQ(std::string(t.at(3)->pretext), std::string(40, '\xA1') + " " + std::string(18, '\xA2'));
+}
+
+// Code 79 through the whole pass (rule "*V[ZNG]*").
+// Table A is left out: its actions are not what is tested here.
+class CountingParser : public CEnglishParser {
+public:
+    CountingParser() { word_rule_pass = &without_table_a; }
+    int16_t GrammarPass1() override { ++passes; return 0; }
+    int passes = 0;
+
+    static int32_t without_table_a(CEnglishParser& p) {
+        static const ParseRule no_rules[] = {{nullptr, nullptr, 0}};
+        const WordRuleSet& full = morvel::morvel_rule_set();
+        const WordRuleSet set{{no_rules, {}}, full.word_classes2, full.clause_marks};
+        return RunRulePass(p, set);
+    }
+};
+
+TEST(TableB, Code79EndsThePassOnALineEnd) {
+    struct Case {
+        int16_t terminator;
+        bool leaves;
+    };
+    for (const Case& c : {Case{'\n', true}, Case{' ', true}, Case{'.', false}}) {
+        SCOPED_TRACE(c.terminator);
+        fwtest::Sentence s("V:go Z:home");
+        fwplat::ScriptedPlatform platform({1});
+        fwplat::ScopedPlatform scoped(platform);
+        parsertest::Rig<CountingParser> rig;
+        rig.parser.sentence = s.queue();
+        testing::internal::CaptureStderr();
+        rig.parser.Parse(c.terminator, 0);
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report.empty(), c.leaves) << report;
+        EXPECT_EQ(platform.keys_read, c.leaves ? 0 : 1);
+        EXPECT_EQ(rig.parser.passes, c.leaves ? 0 : 1);
+        if (c.leaves) {
+            EXPECT_EQ(s.classes(), "*#N*");
+        }
+    }
+}
+
+}  // namespace
