@@ -25,8 +25,8 @@ namespace {
 
 uint16_t get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t get32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 void put16(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -58,7 +58,9 @@ void put_field(uint8_t* field, size_t field_size, const char* text) {
 
 bool iequal(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
+        if (std::toupper(static_cast<unsigned char>(*a)) !=
+            std::toupper(static_cast<unsigned char>(*b)))
+            return false;
     return *a == *b;
 }
 
@@ -79,7 +81,9 @@ const char* file_part(const char* path) {
 }
 
 // The directory part, separator included ("" when there is none).
-std::string dir_part(const char* path) { return std::string(path, static_cast<size_t>(file_part(path) - path)); }
+std::string dir_part(const char* path) {
+    return std::string(path, static_cast<size_t>(file_part(path) - path));
+}
 
 // A path that lies under old_dir takes new_dir in its place.  A result
 // that would not fit is not made (the path stays as it was).
@@ -107,25 +111,23 @@ struct OptionForm {
 };
 
 const OptionForm kCheckedOptions[] = {
-    {EngineSettings::off_out_right, "-R %d", 0},
-    {EngineSettings::off_in_right, "-RI%d", 0},
-    {EngineSettings::off_in_left, "-LI%d", 0},
-    {EngineSettings::off_out_left, "-LO%d", 0},
-    {EngineSettings::off_max_lines, "-LH%d", 0},
-    {EngineSettings::off_line_length, "-LS%d", -1},
+    {EngineSettings::off_out_right, "-R %d", 0}, {EngineSettings::off_in_right, "-RI%d", 0},
+    {EngineSettings::off_in_left, "-LI%d", 0},   {EngineSettings::off_out_left, "-LO%d", 0},
+    {EngineSettings::off_max_lines, "-LH%d", 0}, {EngineSettings::off_line_length, "-LS%d", -1},
     {EngineSettings::off_opt_EW, "-EW %d", 0},
 };
 
+// A code mode is accepted when its name, given to the option, sets the
+// same mode again.  The caller puts the settings back.
 bool code_mode_accepted(CEngine& e, int16_t stored, bool input) {
-    // A mode is accepted when its name, given to the option, sets it again.
-    const int16_t saved = input ? e.settings_block.input_code_mode() : e.settings_block.output_code_mode();
-    input ? e.SetInputCodePage(stored) : e.SetOutputCodePage(stored);
-    const std::string name = input ? e.GetInputCodeName() : e.GetOutputCodeName();
-    const std::string token = std::string(input ? "-FI " : "-FO ") + name;
+    if (input)
+        e.SetInputCodePage(stored);
+    else
+        e.SetOutputCodePage(stored);
+    const std::string token = std::string(input ? "-FI " : "-FO ") +
+                              (input ? e.GetInputCodeName() : e.GetOutputCodeName());
     e.SetOption(token.c_str());
-    const int16_t got = input ? e.settings_block.input_code_mode() : e.settings_block.output_code_mode();
-    input ? e.SetInputCodePage(saved) : e.SetOutputCodePage(saved);
-    return got == stored;
+    return (input ? e.GetInputCodePage() : e.GetOutputCodePage()) == stored;
 }
 
 bool stored_values_in_range(CEngine& e, const EngineSettings& stored) {
@@ -135,7 +137,8 @@ bool stored_values_in_range(CEngine& e, const EngineSettings& stored) {
         const int value = stored.get_short(f.offset) + f.adjust;
         char token[32];
         std::snprintf(token, sizeof token, f.format, value);
-        if (value < 0 || e.SetOption(token) != 0 || e.settings_block.get_short(f.offset) != stored.get_short(f.offset)) {
+        if (value < 0 || e.SetOption(token) != 0 ||
+            e.settings_block.get_short(f.offset) != stored.get_short(f.offset)) {
             ok = false;
             break;
         }
@@ -197,7 +200,9 @@ void read_stored_settings(const ProjectBody& body, EngineSettings* stored) {
     }
     for (int list = 0; list < 4; ++list)
         for (size_t slot = 0; slot < 16; ++slot)
-            stored->subject_list(list)[slot * EngineSettings::kSubjectSlot + EngineSettings::kSubjectSlot - 1] = '\0';
+            stored->subject_list(
+                list)[slot * EngineSettings::kSubjectSlot + EngineSettings::kSubjectSlot - 1] =
+                '\0';
 }
 
 void free_body(ProjectBody*& body) {
@@ -234,7 +239,9 @@ void MakeFileName(const char* base, char* out, const char* extension, size_t out
         upper_file_part(out);
         return;
     }
-    std::string name = (!base || iequal(base, "UNTITLED") || std::strcmp(base, "*.*") == 0) ? "UNTITLED.OUT" : base;
+    std::string name = (!base || iequal(base, "UNTITLED") || std::strcmp(base, "*.*") == 0)
+                           ? "UNTITLED.OUT"
+                           : base;
     const size_t name_start = static_cast<size_t>(file_part(name.c_str()) - name.c_str());
     const size_t last_dot = name.rfind('.');
     if (last_dot != std::string::npos && last_dot >= name_start) name.erase(last_dot);
@@ -247,11 +254,14 @@ void MakeFileName(const char* base, char* out, const char* extension, size_t out
 
 // ---- reading ----
 
-short CEngine::LoadProject(const char* name) {
-    if (!IsProjectFileName(name)) return 0;
+short CEngine::LoadProject(const char* name_in) {
+    if (!IsProjectFileName(name_in)) return 0;
+    const std::string copy = name_in;  // the name may be the project-path field itself
+    const char* name = copy.c_str();
     // A name that the project-path field cannot hold whole would name
     // another file once cut.
-    if (std::strlen(name) >= EngineSettings::size_project_path) return project_error = kProjectFileError;
+    if (std::strlen(name) >= EngineSettings::size_project_path)
+        return project_error = kProjectFileError;
     settings_block.set_project_path(name);
     const short result = ReadProject(settings_block.project_path());
     if (result != 0) return result;
@@ -264,7 +274,10 @@ short CEngine::LoadProject(const char* name) {
 
 short CEngine::LoadCurrentProject() { return LoadProject(settings_block.project_path()); }
 
-short CEngine::ReadProject(const char* name) {
+short CEngine::ReadProject(const char* name_in) {
+    // The name may point into the settings, which the body replaces.
+    const std::string copy = name_in ? name_in : "";
+    const char* name = name_in ? copy.c_str() : nullptr;
     project_error = 0;
     free_body(project_body);
     auto fail = [&](FILE* f, short code) {
@@ -290,14 +303,16 @@ short CEngine::ReadProject(const char* name) {
     copy_field(subject_ru, sizeof subject_ru, header + kProjectOffSubjectRu, kProjectSubjectField);
     if (project_stamp == 0) {
         project_stamp = static_cast<int32_t>(get32(header + kProjectOffStamp));
-        copy_field(prompt_text, kProjectPromptMax + 1, header + kProjectOffPrompt, kProjectPromptMax + 1);
+        copy_field(prompt_text, kProjectPromptMax + 1, header + kProjectOffPrompt,
+                   kProjectPromptMax + 1);
     }
 
     // A body must be there, and can be no longer than its fixed part and
     // the largest strings area; a file that says it is longer than it is
     // was cut short.
     const long body_length = file_length - static_cast<long>(kProjectHeaderSize);
-    if (body_length <= 0 || static_cast<unsigned long>(body_length) > kProjectBodyMax) return fail(f, kProjectBadFile);
+    if (body_length <= 0 || static_cast<unsigned long>(body_length) > kProjectBodyMax)
+        return fail(f, kProjectBadFile);
     const uint32_t stated = get32(header + kProjectOffLength);
     if (stated > static_cast<uint32_t>(file_length)) return fail(f, kProjectBadFile);
 
@@ -314,7 +329,8 @@ short CEngine::ReadProject(const char* name) {
         EngineSettings stored;
         read_stored_settings(*project_body, &stored);
         StringsArea strings;
-        if (!find_strings(*project_body, stored.save_input() != 0, &strings)) return fail(f, kProjectBadFile);
+        if (!find_strings(*project_body, stored.save_input() != 0, &strings))
+            return fail(f, kProjectBadFile);
         if (!stored_values_in_range(*this, stored)) return fail(f, kProjectBadFile);
     }
 
@@ -334,14 +350,16 @@ void CEngine::ApplyProjectBody() {
         EngineSettings stored;
         read_stored_settings(*project_body, &stored);
         StringsArea strings;
-        if (!find_strings(*project_body, stored.save_input() != 0, &strings)) return;  // checked by ReadProject
+        if (!find_strings(*project_body, stored.save_input() != 0, &strings))
+            return;  // checked by ReadProject
 
         // 1.-2. The project has moved when the stored project name has the
         // same file name in another directory.
         const std::string current_path = s.project_path();
         const char* stored_path = stored.project_path();
-        const bool moved = iequal(file_part(current_path.c_str()), file_part(stored_path)) &&
-                           !iequal(dir_part(current_path.c_str()).c_str(), dir_part(stored_path).c_str());
+        const bool moved =
+            iequal(file_part(current_path.c_str()), file_part(stored_path)) &&
+            !iequal(dir_part(current_path.c_str()).c_str(), dir_part(stored_path).c_str());
         const std::string program_dir = s.bin_dir();
         const std::string old_dir = dir_part(stored_path);
         const std::string new_dir = dir_part(current_path.c_str());
@@ -358,10 +376,12 @@ void CEngine::ApplyProjectBody() {
             SetDirectories(program_dir.c_str());
             s.set_project_path(current_path.c_str());
             const std::string new_lib = s.lib_dir();
-            for (size_t off : {EngineSettings::off_dictionary_path, EngineSettings::off_second_path}) {
+            for (size_t off :
+                 {EngineSettings::off_dictionary_path, EngineSettings::off_second_path}) {
                 char* path = s.text_at(off);
                 if (!*file_part(path)) continue;
-                if (rebase_under(path, kPathMax, old_dir, new_dir) || rebase_under(path, kPathMax, old_lib, new_lib))
+                if (rebase_under(path, kPathMax, old_dir, new_dir) ||
+                    rebase_under(path, kPathMax, old_lib, new_lib))
                     continue;
                 const std::string rebased = std::string(s.bin_dir()) + file_part(path);
                 if (rebased.size() < kPathMax) s.put_text(off, kPathMax, rebased.c_str());
@@ -370,7 +390,8 @@ void CEngine::ApplyProjectBody() {
         }
 
         // 5.
-        input_position = static_cast<int32_t>(get32(project_body->bytes + kProjectBodyOffInputPosition));
+        input_position =
+            static_cast<int32_t>(get32(project_body->bytes + kProjectBodyOffInputPosition));
         BindSettings();
         s.set_reserved_274(0);
 
@@ -417,7 +438,8 @@ void CEngine::DeriveProjectFileNames(const char* name) {
     if (!name) return;
     EngineSettings& s = settings_block;
     const char* base = file_part(name);
-    for (size_t off : {EngineSettings::off_unknown_log_name, EngineSettings::off_unknown_log2_name}) {
+    for (size_t off :
+         {EngineSettings::off_unknown_log_name, EngineSettings::off_unknown_log2_name}) {
         char* field = s.text_at(off);
         const char* ext = GetExt(field);
         const std::string extension = ext ? ext : "";
@@ -433,7 +455,8 @@ void CEngine::DeriveProjectFileNames(const char* name) {
         std::string stem(base, ::strnlen(base, 4));
         const size_t dot = stem.find('.');
         if (dot != std::string::npos) stem.erase(dot);
-        const std::string file = stem + std::string(s.direction(), ::strnlen(s.direction(), 4)) + ".dic";
+        const std::string file =
+            stem + std::string(s.direction(), ::strnlen(s.direction(), 4)) + ".dic";
         path += file;
         if (path.size() < kPathMax) {
             s.set_dictionary_path(path.c_str());
@@ -464,7 +487,8 @@ void CEngine::BuildProjectBody(short with_input, uint16_t strings_length, const 
     settings_block.write_to(b + kProjectBodyOffSettings);
     put16(b + kProjectBodyOffStringsLength, strings_length);
     uint8_t* area = b + kProjectBodyOffStrings;
-    const size_t list_length = list_text ? ::strnlen(list_text, strings_length ? strings_length - 1u : 0u) : 0;
+    const size_t list_length =
+        list_text ? ::strnlen(list_text, strings_length ? strings_length - 1u : 0u) : 0;
     if (list_length) std::memcpy(area, list_text, list_length);
     area[list_length] = 0;
     if (settings_block.save_input() && with_input) {
@@ -503,7 +527,8 @@ short CEngine::WriteProject(short kind, int32_t stamp, const char* name) {
     list_text[0] = '\0';
     FormatDictionaryOption(list_text, list_size);
     size_t e = std::strlen(list_text) + 1;
-    if (settings_block.save_input()) e += (line_buffer ? ::strnlen(line_buffer, kLineBufferSize - 1) : 0) + 1;
+    if (settings_block.save_input())
+        e += (line_buffer ? ::strnlen(line_buffer, kLineBufferSize - 1) : 0) + 1;
 
     free_body(project_body);
     project_body = new (std::nothrow) ProjectBody;
@@ -514,8 +539,10 @@ short CEngine::WriteProject(short kind, int32_t stamp, const char* name) {
     BuildProjectBody(kind, static_cast<uint16_t>(e), list_text);
 
     const ssize_t body_size = static_cast<ssize_t>(project_body->size);
-    if (::write(fd, project_body->bytes, project_body->size) != body_size) return fail(kProjectFileError);
-    put32(project_header + kProjectOffLength, static_cast<uint32_t>(kProjectHeaderSize + project_body->size));
+    if (::write(fd, project_body->bytes, project_body->size) != body_size)
+        return fail(kProjectFileError);
+    put32(project_header + kProjectOffLength,
+          static_cast<uint32_t>(kProjectHeaderSize + project_body->size));
     if (::lseek(fd, 0, SEEK_SET) != 0 ||
         ::write(fd, project_header, kProjectHeaderSize) != static_cast<ssize_t>(kProjectHeaderSize))
         return fail(kProjectFileError);
@@ -540,7 +567,8 @@ short CEngine::SaveProjectAs(short kind, const char* path, const char* output_na
     char target[kPathMax];
     std::snprintf(target, sizeof target, "%s", path);
     if (!named_project) {
-        const char* base = (output_name && iequal(output_name, "UNTITLED")) ? "UNTITLED.OUT" : output_name;
+        const char* base =
+            (output_name && iequal(output_name, "UNTITLED")) ? "UNTITLED.OUT" : output_name;
         target[0] = '\0';
         MakeFileName(base, target, "PRO", sizeof target);
         if (!target[0]) return 0;

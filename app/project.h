@@ -25,6 +25,13 @@
 //            when save_input is set, the last input line, NUL
 //  6279+e 2  two zero bytes
 //
+// A project has moved when the project name stored in its settings has the
+// file name of the file read but another folder.  The program's own
+// directories are then those of the running program; paths that lay in the
+// project's old folder (dictionary paths, the dictionary list, the input
+// name) or in its old dictionary folder follow to the new ones; a
+// dictionary path elsewhere keeps its file name in the program's folder.
+//
 // The file is read and written field by field at these offsets.  A body
 // whose structure does not hold (strings area beyond the body, names
 // without their terminator, values outside the ranges the options accept)
@@ -39,7 +46,7 @@
 constexpr short kProjectOk = 0;
 constexpr short kProjectFileError = 195;  // cannot open, or a write failed
 constexpr short kProjectNoMemory = 196;
-constexpr short kProjectBadFile = 202;    // too short, too long, wrong kind, unsound body
+constexpr short kProjectBadFile = 202;  // too short, too long, wrong kind, unsound body
 constexpr short kProjectBadVersion = 205;
 
 constexpr size_t kProjectHeaderSize = 176;
@@ -77,8 +84,8 @@ constexpr size_t kProjectBodyMax = kProjectBodyFixed + 0xFFFF;
 
 // The body buffer while a project is read or written.
 struct ProjectBody {
-    size_t size = 0;          // bytes of the body
-    uint8_t* bytes = nullptr; // size + 1 bytes, owned
+    size_t size = 0;           // bytes of the body
+    uint8_t* bytes = nullptr;  // size + 1 bytes, owned
 };
 
 // The process-wide stamp: 0 until a project with a non-zero stamp value

@@ -15,8 +15,7 @@ namespace {
 WalkStep code1(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord& g = m.afterA().gram_en;
-    if (bit(g.w16, 10) &&
-        (bit(g.w16, 25) || bit(g.w12, 19) || bit(g.w4, 21) || bit(g.w16, 6))) {
+    if (bit(g.w16, 10) && (bit(g.w16, 25) || bit(g.w12, 19) || bit(g.w4, 21) || bit(g.w16, 6))) {
         m.P().spacing = '=';
         m.A().spacing = '=';
     }
@@ -430,14 +429,14 @@ WalkStep code66(CParser& p, const RuleMatch& rm) {
 
 // Codes 22 and 27 have no entry: they act as code 0.
 constexpr CodedActionEntry kWordActions[] = {
-    {1, code1},   {2, code2},   {3, code3},   {4, code4},   {5, code5},   {6, code6},
-    {7, code7},   {8, code8},   {9, code9},   {10, code10}, {12, code12}, {13, code13},
+    {1, code1},   {2, code2},   {3, code3},   {4, code4},   {5, code5},    {6, code6},
+    {7, code7},   {8, code8},   {9, code9},   {10, code10}, {12, code12},  {13, code13},
     {14, code14}, {15, code15}, {16, code16}, {18, code18}, {20, nothing}, {23, code23},
-    {24, code24}, {25, code25}, {26, code26}, {28, code28}, {30, code30}, {32, code32},
-    {33, code33}, {34, code34}, {35, code35}, {37, code37}, {39, code39}, {42, code42},
-    {43, code43}, {44, code44}, {45, code45}, {47, code47}, {48, code48}, {49, code49},
-    {50, code50}, {51, code51}, {53, code53}, {54, code44}, {55, code55}, {57, code57},
-    {58, code58}, {59, code59}, {60, code60}, {61, code61}, {62, code62}, {64, code64},
+    {24, code24}, {25, code25}, {26, code26}, {28, code28}, {30, code30},  {32, code32},
+    {33, code33}, {34, code34}, {35, code35}, {37, code37}, {39, code39},  {42, code42},
+    {43, code43}, {44, code44}, {45, code45}, {47, code47}, {48, code48},  {49, code49},
+    {50, code50}, {51, code51}, {53, code53}, {54, code44}, {55, code55},  {57, code57},
+    {58, code58}, {59, code59}, {60, code60}, {61, code61}, {62, code62},  {64, code64},
     {65, code65}, {66, code66},
 };
 

@@ -399,8 +399,7 @@ bool final45_fourth_test(const in_word& last, bool by_sem) {
 bool govern_case(Match& m, const CaseTextRow (&rows)[5]) {
     const unsigned la = letter_of(m.A());
     const unsigned ll = letter_of(m.L());
-    const bool applies =
-        (m.L().cat0 == 'B' && la == 0xA0) || (ll == la && la > 0xA0 && la < 0xAA);
+    const bool applies = (m.L().cat0 == 'B' && la == 0xA0) || (ll == la && la > 0xA0 && la < 0xAA);
     if (!applies) return false;
     if (m.A().cat == 'd') m.set_class(m.j, 'A');
 

@@ -679,8 +679,8 @@ WalkStep code66(CParser& p, const RuleMatch& rm) {
     in_word& k = m.at(m.j + 1);
     if (k.cat == 'N') {
         const in_word* head = k.head;
-        const bool any = head != nullptr &&
-                         (bit(head->gram_en.w32, 24) || bit(head->gram_en.w28, 31));
+        const bool any =
+            head != nullptr && (bit(head->gram_en.w32, 24) || bit(head->gram_en.w28, 31));
         if (!any) return WalkStep::Resume();
     }
     if (m.A().cat == 'Y') m.A().cat = 'V';

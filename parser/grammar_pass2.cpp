@@ -77,13 +77,22 @@ void entry_text_of(DictionarySystem* sys, const char* key, char* out, size_t siz
 // the words themselves.
 bool condition_holds(unsigned char letter, in_word& w, in_word& f, const in_word& after_f) {
     switch (letter) {
-        case '2': return f.number != 0;
-        case '3': return w.cat == 'J';
-        case 'a': return f.cat == 'P';
-        case 'b': return f.cat != 'P';
-        case 'c': w.m_code |= 2; return true;
-        case 'e': return after_f.cat == '*';
-        case 'f': w.state = 0; return true;
+        case '2':
+            return f.number != 0;
+        case '3':
+            return w.cat == 'J';
+        case 'a':
+            return f.cat == 'P';
+        case 'b':
+            return f.cat != 'P';
+        case 'c':
+            w.m_code |= 2;
+            return true;
+        case 'e':
+            return after_f.cat == '*';
+        case 'f':
+            w.state = 0;
+            return true;
         case 'n':
             if (w.mark != 'w') w.role = f.number != 0 ? 0x8A : 0x8D;
             return true;
@@ -92,9 +101,12 @@ bool condition_holds(unsigned char letter, in_word& w, in_word& f, const in_word
             w.cat = 'A';
             w.role = 0xAF;
             return true;
-        case 't': return f.cat == 'N';
-        case 'w': return !(w.mark == 'w' || (f.mark == 'w' && !grammar::bit(f.gram_en.w32, 11)));
-        default: return true;
+        case 't':
+            return f.cat == 'N';
+        case 'w':
+            return !(w.mark == 'w' || (f.mark == 'w' && !grammar::bit(f.gram_en.w32, 11)));
+        default:
+            return true;
     }
 }
 
@@ -142,9 +154,8 @@ int16_t CEnglishParser::WordPatternPass() {
 
         in_word& f = *words[best];
         in_word blank{};
-        const in_word& after_f = (best + 1 < word_count && words[best + 1] != nullptr)
-                                     ? *words[best + 1]
-                                     : blank;
+        const in_word& after_f =
+            (best + 1 < word_count && words[best + 1] != nullptr) ? *words[best + 1] : blank;
         if (!condition_holds(parts.condition, *w, f, after_f)) continue;
 
         const unsigned char c = static_cast<unsigned char>(parts.cls[0]);
@@ -176,9 +187,9 @@ int16_t CEnglishParser::WordPatternPass() {
             // A blank set above must survive the template's own clearing of
             // the flag.
             const int16_t before = changed;
-            const int16_t r = ApplyTemplate(words, classes, static_cast<int16_t>(i + 1),
-                                            static_cast<int16_t>(best), chosen->pattern,
-                                            parts.templ);
+            const int16_t r =
+                ApplyTemplate(words, classes, static_cast<int16_t>(i + 1),
+                              static_cast<int16_t>(best), chosen->pattern, parts.templ);
             changed = (r == 1 || before != 0) ? 1 : 0;
         }
     }

@@ -56,8 +56,8 @@ WalkStep code4(CParser& p, const RuleMatch& rm) {
     const uint8_t l_mark = m.L().mark;
     in_word& a = m.A();
     const bool excluded = a.mark == 'w' || bit(a.gram_en.w24, 9) || bit(a.gram_en.w24, 6) ||
-                          bit(a.gram_en.w32, 2) || a.h_flag != 0 || a.cat == 'e' ||
-                          a.cat == 'E' || p_cat == 'M' || p_cat == 'N';
+                          bit(a.gram_en.w32, 2) || a.h_flag != 0 || a.cat == 'e' || a.cat == 'E' ||
+                          p_cat == 'M' || p_cat == 'N';
     if (!excluded && !bit(a.gram_en.w36, 2)) {
         if (l_mark == 'P')
             a.mark = 0xA8;
@@ -410,8 +410,8 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
     const GramRecord lg = m.L().gram_en;
     in_word& a = m.A();
     const GramRecord& ag = a.gram_en;
-    if (bit(ag.w24, 6) || bit(ag.w24, 9) || bit(lg.w32, 15) || bit(lg.w36, 23) ||
-        bit(lg.w24, 6) || (bit(ag.w32, 20) && !bit(ag.w32, 11)) || bit(ag.w32, 2))
+    if (bit(ag.w24, 6) || bit(ag.w24, 9) || bit(lg.w32, 15) || bit(lg.w36, 23) || bit(lg.w24, 6) ||
+        (bit(ag.w32, 20) && !bit(ag.w32, 11)) || bit(ag.w32, 2))
         return WalkStep::Resume();
     if ((a.m_code == 0 || (a.m_code & (8 | 4 | 2)) != 0) && a.mark != 'w') a.role = 0xA8;
     return WalkStep::Resume();
@@ -423,8 +423,8 @@ WalkStep code51(CParser& p, const RuleMatch& rm) {
     const uint8_t l_role = m.L().role;
     in_word& a = m.A();
     const GramRecord& g = a.gram_en;
-    if ((a.m_code & 1) != 0 || a.v_flag != 0 || bit(g.w24, 27) || bit(g.w24, 6) ||
-        bit(g.w32, 20) || bit(g.w32, 2) || bit(g.w32, 6))
+    if ((a.m_code & 1) != 0 || a.v_flag != 0 || bit(g.w24, 27) || bit(g.w24, 6) || bit(g.w32, 20) ||
+        bit(g.w32, 2) || bit(g.w32, 6))
         return WalkStep::Resume();
     if (l_v != 0 || l_role == 0xA8) a.role = 0xA8;
     return WalkStep::Resume();
@@ -605,8 +605,8 @@ WalkStep code78(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
     in_word& l = m.L();
-    if (a.mark == 0 && a.role == 0 && l.mark == 0 && l.role == 0 &&
-        grammar::letter_of(a) == 0xA4 && grammar::letter_of(l) == 0xA0) {
+    if (a.mark == 0 && a.role == 0 && l.mark == 0 && l.role == 0 && grammar::letter_of(a) == 0xA4 &&
+        grammar::letter_of(l) == 0xA0) {
         a.cases = 2;
         l.cases = 2;
         a.mark = 'P';
@@ -720,8 +720,7 @@ WalkStep code90(CParser& p, const RuleMatch& rm) {
 
 WalkStep code91(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (grammar::segment91_role(m.L(), program_variant().grammar_role_w16_bit10))
-        m.L().role = 0xAD;
+    if (grammar::segment91_role(m.L(), program_variant().grammar_role_w16_bit10)) m.L().role = 0xAD;
     return WalkStep::Resume();
 }
 
@@ -735,21 +734,19 @@ WalkStep code95(CParser& p, const RuleMatch& rm) {
 
 // Codes 47, 63 and 79 have no entry: they act as code 0.
 constexpr CodedActionEntry kSegmentActions[] = {
-    {1, code1},     {2, code2},     {3, code3},     {4, code4},     {5, code5},
-    {6, code6},     {7, code7},     {9, code9},     {10, code10},   {11, code11},
-    {12, code12},   {13, code13},   {14, code14},   {15, code15},   {17, code17},
-    {19, code19},   {20, code20},   {21, code21},   {22, end_rule}, {23, code23},
-    {24, code24},   {25, code25},   {26, code26},   {27, code27},   {28, code28},
-    {29, code29},   {30, code30},   {31, code31},   {32, code32},   {35, code35},
-    {36, code36},   {37, code37},   {38, end_rule}, {39, code39},   {40, code40},
-    {41, code39},   {42, code42},   {43, end_rule}, {44, code44},   {45, code45},
-    {46, code46},   {49, code49},   {50, code50},   {51, code51},   {53, code53},
-    {54, code54},   {55, code55},   {56, code56},   {58, code58},   {59, code59},
-    {61, code61},   {64, code64},   {65, code65},   {66, end_rule}, {67, code67},
-    {68, code68},   {69, code69},   {70, code70},   {71, nothing},  {72, nothing},
-    {73, code73},   {74, code74},   {75, end_rule}, {77, code77},   {78, code78},
-    {80, code80},   {81, code81},   {82, code82},   {87, code87},   {88, code88},
-    {90, code90},   {91, code91},   {95, code95},
+    {1, code1},     {2, code2},     {3, code3},     {4, code4},   {5, code5},    {6, code6},
+    {7, code7},     {9, code9},     {10, code10},   {11, code11}, {12, code12},  {13, code13},
+    {14, code14},   {15, code15},   {17, code17},   {19, code19}, {20, code20},  {21, code21},
+    {22, end_rule}, {23, code23},   {24, code24},   {25, code25}, {26, code26},  {27, code27},
+    {28, code28},   {29, code29},   {30, code30},   {31, code31}, {32, code32},  {35, code35},
+    {36, code36},   {37, code37},   {38, end_rule}, {39, code39}, {40, code40},  {41, code39},
+    {42, code42},   {43, end_rule}, {44, code44},   {45, code45}, {46, code46},  {49, code49},
+    {50, code50},   {51, code51},   {53, code53},   {54, code54}, {55, code55},  {56, code56},
+    {58, code58},   {59, code59},   {61, code61},   {64, code64}, {65, code65},  {66, end_rule},
+    {67, code67},   {68, code68},   {69, code69},   {70, code70}, {71, nothing}, {72, nothing},
+    {73, code73},   {74, code74},   {75, end_rule}, {77, code77}, {78, code78},  {80, code80},
+    {81, code81},   {82, code82},   {87, code87},   {88, code88}, {90, code90},  {91, code91},
+    {95, code95},
 };
 
 }  // namespace
@@ -790,11 +787,20 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
                                         rule->pattern, rule->templ);
                         next = e + 1;
                         break;
-                    case WalkStep::kResume: next = e + 1 - step.back; break;
-                    case WalkStep::kNextStart: next = s + 1; break;
-                    case WalkStep::kSkipOne: next = s + 2; break;
-                    case WalkStep::kEndWalk: go_on = false; break;
-                    case WalkStep::kLeavePass: return;
+                    case WalkStep::kResume:
+                        next = e + 1 - step.back;
+                        break;
+                    case WalkStep::kNextStart:
+                        next = s + 1;
+                        break;
+                    case WalkStep::kSkipOne:
+                        next = s + 2;
+                        break;
+                    case WalkStep::kEndWalk:
+                        go_on = false;
+                        break;
+                    case WalkStep::kLeavePass:
+                        return;
                 }
             }
             if (p.changed) p.RefreshWords();

@@ -5,8 +5,10 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
+#include "rules/morvel/corrections_c.h"
 #include "rules/morvel/collocations.h"
 #include "rules/morvel/word_features.h"
+#include "rules/morvel/meaning_labels.h"
 
 namespace morvel {
 namespace {
@@ -113,6 +115,65 @@ const CodedActionEntry table_a_actions[] = {
     {71, table_a_71},
     {72, table_a_72},
     {74, table_a_74},
+    {77, table_a_77},
+    {79, table_a_79},
+    {80, table_a_80},
+    {83, table_a_83},
+    {84, table_a_84},
+    {85, table_a_85},
+    {86, table_a_86},
+    {88, table_a_88},
+    {89, table_a_89},
+    {90, table_a_90},
+    {91, table_a_91},
+    {92, table_a_92},
+    {93, table_a_93},
+    {97, table_a_97},
+    {99, table_a_99},
+    {100, table_a_100},
+    {101, table_a_101},
+    {102, table_a_102},
+    {103, table_a_103},
+    {104, table_a_104},
+    {105, table_a_105},
+    {108, table_a_108},
+    {109, table_a_109},
+    {110, table_a_110},
+    {112, table_a_112},
+    {113, table_a_113},
+    {115, table_a_115},
+    {116, table_a_116},
+    {117, table_a_117},
+    {120, table_a_120},
+    {128, table_a_128},
+    {174, table_a_174},
+    {175, table_a_175},
+    {176, table_a_176},
+    {177, table_a_177},
+    {178, table_a_178},
+    {179, table_a_179},
+    {180, table_a_180},
+    {181, table_a_181},
+    {183, table_a_183},
+    {184, table_a_184},
+    {185, table_a_185},
+    {186, table_a_186},
+    {187, table_a_187},
+    {188, table_a_188},
+    {189, table_a_189},
+    {190, table_a_190},
+    {191, table_a_191},
+    {192, table_a_192},
+    {193, table_a_193},
+    {194, table_a_194},
+    {214, table_a_214},
+    {218, table_a_218},
+    {220, table_a_220},
+    {221, table_a_221},
+    {222, table_a_222},
+    {223, table_a_223},
+    {224, table_a_224},
+    {243, table_a_243},
     {0, nullptr},  // end
 };
 

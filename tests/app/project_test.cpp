@@ -1,19 +1,19 @@
 // Project files: the writer's layout, write-read-write, the refusals of
 // unsound files, the ranges a project is held to, moved projects, the
 // prompt and stamp, and loading through the command line.
+#include "app/project.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <cstdlib>
-
 #include "app/engine.h"
 #include "app/kernel.h"
 #include "app/messages.h"
-#include "app/project.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -22,7 +22,8 @@ using apptest::field_value;
 using apptest::TempDir;
 
 uint16_t get16(const std::string& b, size_t off) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[off]) | (static_cast<uint8_t>(b[off + 1]) << 8));
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[off]) |
+                                 (static_cast<uint8_t>(b[off + 1]) << 8));
 }
 uint32_t get32(const std::string& b, size_t off) {
     uint32_t v = 0;
@@ -43,14 +44,15 @@ constexpr size_t kSettings = kBody + kProjectBodyOffSettings;
 constexpr size_t kStrings = kBody + kProjectBodyOffStrings;
 
 std::string settings_bytes(const CEngine& e) {
-    return std::string(reinterpret_cast<const char*>(e.settings_block.data()), EngineSettings::kSize);
+    return std::string(reinterpret_cast<const char*>(e.settings_block.data()),
+                       EngineSettings::kSize);
 }
 
 // An engine as Init leaves it before the command line, with dictionary
 // lists and a line buffer; the prompt and the process-wide stamp are put
 // back afterwards.
 class ProjectTest : public apptest::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         with_dictionary_lists();
@@ -158,7 +160,8 @@ TEST_F(ProjectTest, WriterPutsEveryHeaderAndBodyFieldAtItsOffset) {
                        EngineSettings::off_input_name_ptr, EngineSettings::off_output_name_ptr})
         EXPECT_EQ(get32(b, kSettings + off), 0u) << "pointer slot at " << off;
 
-    const std::string strings = std::string("\n-CENRU a.dic:1;b.dic:2") + '\0' + "the last line" + '\0';
+    const std::string strings =
+        std::string("\n-CENRU a.dic:1;b.dic:2") + '\0' + "the last line" + '\0';
     EXPECT_EQ(get16(b, kBody + 2), strings.size());
     EXPECT_EQ(b.substr(kStrings), strings + std::string(2, '\0'));
     EXPECT_EQ(b.size(), kProjectHeaderSize + kProjectBodyFixed + strings.size());
@@ -259,7 +262,12 @@ TEST_F(ProjectTest, UnsoundFilesAreRefusedWithTheirCode) {
         {"exactly the header", [](std::string& b) { b.resize(176); }, 202},
         {"another signature", [](std::string& b) { b[10] = 'X'; }, 202},
         {"version 0x0251", [](std::string& b) { b[82] = 0x51; }, 205},
-        {"version 0x0251 and no body", [](std::string& b) { b[82] = 0x51; b.resize(176); }, 205},
+        {"version 0x0251 and no body",
+         [](std::string& b) {
+             b[82] = 0x51;
+             b.resize(176);
+         },
+         205},
         {"body shorter than it claims",
          [](std::string& b) {
              b.resize(b.size() - 10);
@@ -274,11 +282,7 @@ TEST_F(ProjectTest, UnsoundFilesAreRefusedWithTheirCode) {
          },
          202},
         {"strings area beyond the body", [](std::string& b) { put16(b, kBody + 2, 0xFFFF); }, 202},
-        {"list offset beyond the text",
-         [](std::string& b) {
-             b[kStrings + 3] = '\0';
-         },
-         202},
+        {"list offset beyond the text", [](std::string& b) { b[kStrings + 3] = '\0'; }, 202},
         {"list without its terminator",
          [&](std::string& b) {
              put16(b, kSettings + EngineSettings::off_save_input, 0);
@@ -286,7 +290,8 @@ TEST_F(ProjectTest, UnsoundFilesAreRefusedWithTheirCode) {
          },
          202},
         {"input line without its terminator",
-         [&](std::string& b) { put16(b, kBody + 2, static_cast<uint16_t>(list_length + 1 + 5)); }, 202},
+         [&](std::string& b) { put16(b, kBody + 2, static_cast<uint16_t>(list_length + 1 + 5)); },
+         202},
         {"saved input with no room for the line",
          [&](std::string& b) { put16(b, kBody + 2, static_cast<uint16_t>(list_length + 1)); }, 202},
         {"longer than any project", [](std::string& b) { b.append(70000, '\0'); }, 202},
@@ -342,9 +347,9 @@ TEST_F(ProjectTest, BodyWithoutSignatureAppliesOnlyTheHeader) {
 TEST_F(ProjectTest, NamesWithoutTerminatorAreCutToTheirFields) {
     const std::string path = dir.file("cut.pro");
     std::string b = write(path);
-    std::memset(b.data() + 20, 'e', 30);   // English subject
-    std::memset(b.data() + 50, 'r', 30);   // Russian subject
-    std::memset(b.data() + 88, 'q', 82);   // prompt, byte 169 included
+    std::memset(b.data() + 20, 'e', 30);  // English subject
+    std::memset(b.data() + 50, 'r', 30);  // Russian subject
+    std::memset(b.data() + 88, 'q', 82);  // prompt, byte 169 included
     std::memset(b.data() + kSettings + EngineSettings::off_dictionary_path, 'd', 260);
     std::memset(b.data() + kSettings + EngineSettings::off_subject_lists, 's', 9);
     dir.write("cut.pro", b);
@@ -393,7 +398,8 @@ TEST_F(ProjectTest, StoredValuesAreHeldToTheOptionRanges) {
         const std::string label = std::string(c.field) + "=" + std::to_string(c.value);
         EXPECT_EQ(engine.ReadProject(path.c_str()), c.result) << label;
         if (c.result == 0)
-            EXPECT_EQ(field_value(engine.settings_block, c.field), std::to_string(c.value)) << label;
+            EXPECT_EQ(field_value(engine.settings_block, c.field), std::to_string(c.value))
+                << label;
         else
             EXPECT_EQ(settings_bytes(engine), before) << label;
     }
@@ -419,7 +425,8 @@ TEST_F(ProjectTest, MovedProjectFindsItsFilesAtItsNewPlace) {
         const char* file_name;
         bool moved;
     };
-    for (const MoveCase& c : {MoveCase{"work.pro", true}, MoveCase{"WORK.PRO", true}, MoveCase{"copy.pro", false}}) {
+    for (const MoveCase& c :
+         {MoveCase{"work.pro", true}, MoveCase{"WORK.PRO", true}, MoveCase{"copy.pro", false}}) {
         reset_engine();
         const std::string program_dir = s.bin_dir();
         const std::string lib_now = s.lib_dir();
@@ -459,11 +466,8 @@ TEST_F(ProjectTest, PromptFollowsProjectsUntilOneCarriesAStamp) {
         int32_t stamp_after;
     };
     const Step steps[] = {
-        {"first", 0, "first", 0},
-        {"second", 0, "second", 0},
-        {"third", 42, "third", 42},
-        {"fourth", 0, "unchanged", 42},
-        {"fifth", 9, "unchanged", 42},
+        {"first", 0, "first", 0},       {"second", 0, "second", 0},    {"third", 42, "third", 42},
+        {"fourth", 0, "unchanged", 42}, {"fifth", 9, "unchanged", 42},
     };
     int n = 0;
     for (const Step& st : steps) {
@@ -684,6 +688,37 @@ TEST_F(ProjectTest, SaveProjectAsFollowsTheSaveMode) {
             EXPECT_EQ(dir.read(c.path), "<missing>") << c.path;
     }
     EXPECT_EQ(dir.read("any.pro"), "<missing>");
+}
+
+TEST_F(ProjectTest, SaveProjectWritesTheCurrentProjectForLoadCurrentProject) {
+    configure();
+    const std::string path = dir.file("current.pro");
+    engine.settings_block.set_project_path(path.c_str());
+    engine.settings_block.set_dictionary_path("");
+    ASSERT_EQ(engine.SaveProject(1), 0);
+    EXPECT_EQ(engine.GetProjectSaveMode(), 1);
+    EXPECT_STREQ(engine.settings_block.unknown_log_name(), "CURRENT.UNW");
+    EXPECT_EQ(std::string(engine.settings_block.dictionary_path()), dir.path() + "/CURRENRU.DIC");
+
+    reset_engine();
+    engine.settings_block.set_project_path(path.c_str());
+    testing::internal::CaptureStderr();  // the listed dictionaries do not exist
+    EXPECT_EQ(engine.LoadCurrentProject(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(engine.GetOutRight(), 100);
+    EXPECT_EQ(std::string(engine.settings_block.dictionary_path()), dir.path() + "/CURRENRU.DIC");
+    EXPECT_EQ(engine.dictionaries_given, 1);
+}
+
+// The derived names follow the file read, also when its name is given as
+// the project-path field that the body replaces.
+TEST_F(ProjectTest, NamesAreDerivedFromTheFileRead) {
+    const std::string b = write(dir.file("first.pro"));
+    dir.write("second.pro", b);
+    engine.settings_block.set_project_path(dir.file("second.pro").c_str());
+    ASSERT_EQ(engine.ReadProject(engine.settings_block.project_path()), 0);
+    EXPECT_EQ(std::string(engine.settings_block.project_path()), dir.file("first.pro"));
+    EXPECT_STREQ(engine.settings_block.unknown_log_name(), "SECOND.UNW");
 }
 
 TEST_F(ProjectTest, UnwritableFileGives195) {

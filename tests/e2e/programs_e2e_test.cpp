@@ -168,6 +168,43 @@ TEST_F(Programs, SyntacticParserAlsoWritesOutputTxt) {
     EXPECT_EQ(dir.read("output.txt"), "Zorp blat. Flim 100% glop.\n");  // morvelw adds nothing
 }
 
+struct FileCase {
+    const char* name;
+    std::string input;
+    const char* options;
+    std::string output;
+};
+
+// Input files through the whole program, bare text out: the words are
+// unknown to the dictionaries and come out as they went in, so the
+// expected text follows from the line and sentence handling alone.
+TEST_F(Programs, InputFilesAsTheyComeOut) {
+    const FileCase cases[] = {
+        {"LF", "Zorp blat.\nFlim glop.\n", "", "Zorp blat.\nFlim glop.\n"},
+        {"CR LF", "Zorp blat.\r\nFlim glop.\r\n", "", "Zorp blat.\nFlim glop.\n"},
+        {"CR", "Zorp blat.\rFlim glop.\r", "", "Zorp blat.\nFlim glop.\n"},
+        {"no line end at the end", "Zorp blat.\nFlim glop.", "", "Zorp blat.\nFlim glop.\n"},
+        {"abbreviation and glued end", "Mr. Zorp blat.Flim glop.\n", "", "Mr. Zorp blat.Flim glop.\n"},
+        {"empty lines", "zorp blat\n\n\nflim glop\n", "", "zorp blat\n\n\nflim glop\n"},
+        {"bullets", "zorp blat\n  1) flim flam glop\n  2) glop flim flam\n", "",
+         "zorp blat\n  1) flim flam glop\n  2) glop flim flam\n"},
+        {"block", "zorp blat\n{~\nraw   text {x}\n~}\nflim.\n", "", "raw   text {x}\nzorp blat flim.\n"},
+        {"span", "Zorp {~Blat Flim~} glop.\n", "", "Zorp Blat Flim glop.\n"},
+        {"line window", "Aaa zorp.\nBbb blat.\nCcc flim.\nDdd glop.\n", "-LB 2 -LE 3", "Bbb blat.\nCcc flim.\n"},
+        {"ANSI input", "Zorp m\xE4" "dchen.\n", "-FI ansi", "Zorp m\x84" "dchen.\n"},
+        {"KOI8 bytes under a Latin source are kept", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n", "-FI koi8",
+         "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n"},
+        {"one sentence per line", "{~\\N\nzorp blat.\nflim\n", "", "zorp blat.\nflim\n"},
+    };
+    for (const FileCase& c : cases) {
+        dir.write("in.txt", c.input);
+        std::remove((dir.path() + "/out.txt").c_str());
+        const Outcome o = run("morvelw", std::string("in.txt out.txt -SE- ") + c.options);
+        EXPECT_EQ(o.status, 0) << c.name << o.err;
+        EXPECT_EQ(dir.read("out.txt"), c.output) << c.name;
+    }
+}
+
 TEST_F(Programs, SampleTextRuns) {
     const Outcome o = run("morvelw", "'" FW_SOURCE_DIR "/samples/sample.txt' out.txt -SE-");
     EXPECT_EQ(o.status, 0) << o.err;

@@ -49,12 +49,15 @@ void run_one(const std::string& path) {
 
     const EngineSettings before = engine.settings_block;
     const short result = engine.ReadProject(path.c_str());
-    if (result != 0 && std::memcmp(before.data(), engine.settings_block.data(), EngineSettings::kSize) != 0)
+    if (result != 0 &&
+        std::memcmp(before.data(), engine.settings_block.data(), EngineSettings::kSize) != 0)
         std::abort();  // a refused project changed the settings
     if (result == 0) {
-        // What was read must write again.
-        const std::string out = path + ".out";
-        engine.WriteProject(1, 0, out.c_str());
+        // What was read must write again, and be read back.
+        const std::string out = path + ".out.pro";
+        if (engine.WriteProject(1, 0, out.c_str()) != 0) std::abort();
+        engine.settings_block.set_project_path(out.c_str());
+        if (engine.ReadProject(out.c_str()) != 0) std::abort();
         unlink(out.c_str());
     }
 

@@ -17,9 +17,13 @@ constexpr uint32_t letter_bits(unsigned letter) { return letter << 15; }
 
 const RowCase kFinalRows[] = {
     {"3 of with a proper name", 0,
-     "N:n{w28:0x80000000} P:of \x89" ":x{w24:0x800000,w32:0x1000000,s0x100000}", "Nww",
-     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, '1'); }},
-    {"3 without the name bits", 0, "N:n{w28:0x80000000} P:of \x89" ":x", "NP\x89"},
+     "N:n{w28:0x80000000} P:of \x89"
+     ":x{w24:0x800000,w32:0x1000000,s0x100000}",
+     "Nww", [](Sentence& s) { EXPECT_EQ(s.at(1)->role, '1'); }},
+    {"3 without the name bits", 0,
+     "N:n{w28:0x80000000} P:of \x89"
+     ":x",
+     "NP\x89"},
     {"32 adverb after a determiner", 3, "T:t{w36:0x4} N:n{w32:0x400}", "TD"},
     {"33 adverb before a preposition", 4, "V:v N:n{w32:0x400} P:p", "VDP"},
     {"33 a plain noun stays", 4, "V:v N:n P:p", "VNP"},
@@ -38,8 +42,7 @@ const RowCase kFinalRows[] = {
     {"37 the adjective moved before the noun", 47, "N:n _:x A:a", "AN_",
      [](Sentence& s) { EXPECT_EQ(s.at(1)->mark, '%'); }},
     {"35 three words moved before the noun", 48, "T:t N:n A:a C:c A:b P:p", "TACANP"},
-    {"35 not when L is part of a split translation", 48, "T:t N:n A:a C:c A:b P:p{Mw}",
-     "TNACAP"},
+    {"35 not when L is part of a split translation", 48, "T:t N:n A:a C:c A:b P:p{Mw}", "TNACAP"},
     {"9 role of the word number", 53, "N:n N:number", "NN",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->role, 0x8D); }},
     {"12 see after the start", 54, "V:see", "V",
@@ -82,6 +85,34 @@ const RowCase kFinalRows[] = {
      }},
     {"65 mark cleared", 108, "P:p{Mx,w36:0x8}", "P",
      [](Sentence& s) { EXPECT_EQ(s.at(1)->mark, 0); }},
+    {"27 mark K", 99, "d:d G:g", "dG", [](Sentence& s) { EXPECT_EQ(s.at(2)->mark, 'K'); }},
+    {"28 participle before with", 51, "N:n e:e P:with", "NFP"},
+    {"29 back to cat0", 52, "W:w", "N", nullptr, [](Sentence& s) { s.at(1)->cat0 = 'N'; }},
+    {"43 by as instrumental", 76, "P:by I:i V:v", "PIV",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0x92); }},
+    {"44 cases", 72, "P:p N:n{s0x8000100}", "PN",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->cases, 8); }},
+    {"47 by a person", 77, "P:by N:n{w12:0x10000000}", "PN",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0x92); }},
+    {"48 over a person", 78, "P:over=x N:n{w12:0x10000000}", "PN",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), ""); }},
+    {"50 role by semantic bits", 79, "P:p{s0x800} N:n{s0x80000000}", "PN",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0x9F); }},
+    {"50 cat0 B", 79, "P:p N:n{s0x80000000}", "PN",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(1)->cases, 8);
+         EXPECT_EQ(s.at(1)->mark, 'l');
+     },
+     [](Sentence& s) { s.at(1)->cat0 = 'B'; }},
+    {"52 noun as adjective", 83, "N:n{f167} & A:a V:v", "A&AV"},
+    {"55 i after a link", 101, "A:a N:n{n1}", "iN", nullptr,
+     [](Sentence& s) { s.at(1)->link_flags = 1; }},
+    {"61 template", 105, "P:p i:i{w24:0x400000}", "PA"},
+    {"61 nothing", 105, "P:p i:i", "Pi"},
+    {"64 bit", 107, "Q:q N:n V:v", "QNV",
+     [](Sentence& s) { EXPECT_TRUE(s.at(3)->gram_en.w24 & 0x40); }},
+    {"66 template before a singular", 91, "D:most A:a N:n", "aAN"},
+    {"66 nothing before a plural", 91, "D:most A:a N:n{n1}", "DAN"},
 };
 
 TEST(GrammarPass1Final, CodedActions) {
@@ -124,8 +155,8 @@ TEST(GrammarPass1Final, Code24GovernedCaseByLetterCaseBitAndLinkNumber) {
          "for", 0x90, 0x02, 'A', 0},
         {"letters differ", "A", l5 | (1u << 29), 1u << 2, letter_bits(0xA6), 'P', -1, "p", 0, 0,
          'A', 0},
-        {"letter 0xAA is outside", "A", letter_bits(0xAA) | (1u << 29), 1u << 2,
-         letter_bits(0xAA), 'P', -1, "p", 0, 0, 'A', 0},
+        {"letter 0xAA is outside", "A", letter_bits(0xAA) | (1u << 29), 1u << 2, letter_bits(0xAA),
+         'P', -1, "p", 0, 0, 'A', 0},
         {"split translation", "d", l5 | (1u << 29), 1u << 2, l5, 'P', 'w', "p", 0, 0, 'd', 0},
         {"noun before the preposition gets tf", "N", l5 | (1u << 29), 1u << 2, l5, 'P', -1, "for",
          0x90, 0x02, 'N', 1},

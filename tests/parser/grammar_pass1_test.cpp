@@ -32,8 +32,7 @@ TEST(GrammarCodeMaps, EveryUsedCodeHasItsActionAndNoActionIsStray) {
         {"pass 1 groups", grammar1_group_rules, grammar::pass1_group_actions(), {39}},
         {"pass 1 final", grammar1_final_rules, grammar::pass1_final_actions(), {19, 22, 51}},
         {"pass 3 words", grammar3_rules, grammar::pass3_word_actions(), {}},
-        {"pass 3 segments", grammar3_segment_rules, grammar::pass3_segment_actions(),
-         {47, 63, 79}},
+        {"pass 3 segments", grammar3_segment_rules, grammar::pass3_segment_actions(), {47, 63, 79}},
     };
     for (const MapCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,8 +55,7 @@ TEST(GrammarCodeMaps, EveryUsedCodeHasItsActionAndNoActionIsStray) {
 // ---- the word table's actions ----
 
 const RowCase kWordRows[] = {
-    {"1 joins the commas around a name that asks for it", 1,
-     ", N:x{w16:0x2000400} , T:the", ",N,T",
+    {"1 joins the commas around a name that asks for it", 1, ", N:x{w16:0x2000400} , T:the", ",N,T",
      [](Sentence& s) {
          EXPECT_EQ(s.at(1)->spacing, '=');
          EXPECT_EQ(s.at(3)->spacing, '=');
@@ -95,8 +93,7 @@ const RowCase kWordRows[] = {
     {"13 template when the noun is plural", 3, "I:i N:n Z:z{n1}", "INN"},
     {"13 nothing when the word after A is plural", 3, "I:i N:n{n1} Z:z{n1}", "INZ"},
     {"14 Z becomes V", 30, "N:n Z:z=ZN", "NV"},
-    {"15 l and s around an adjective with w32 bit 15", 84,
-     "N:n A:a{w32:0x8000} B:b V:v", "NlsV"},
+    {"15 l and s around an adjective with w32 bit 15", 84, "N:n A:a{w32:0x8000} B:b V:v", "NlsV"},
     {"15 no bit, no change", 84, "N:n A:a B:b V:v", "NABV"},
     {"16 semantic bit 6 carried to L", 62, "X:x{s0x40} , S:s X:y", "X,SX",
      [](Sentence& s) { EXPECT_TRUE(s.at(4)->sem & 0x40); }},
@@ -165,15 +162,13 @@ const RowCase kWordRows[] = {
      }},
     {"47 with semantic bit 6 only the tense", 66, "x:x X:has{s0x40} B:b", "xXB",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->tense, 2); }},
-    {"48 after i", 42, "N:i X:x{n1}", "NX",
-     [](Sentence& s) { EXPECT_EQ(s.at(2)->person, 1); }},
+    {"48 after i", 42, "N:i X:x{n1}", "NX", [](Sentence& s) { EXPECT_EQ(s.at(2)->person, 1); }},
     {"49 after she", 44, "N:she X:x{n1}", "NX",
      [](Sentence& s) {
          EXPECT_EQ(s.at(2)->person, 3);
          EXPECT_EQ(s.at(2)->number, 0);
      }},
-    {"50 after they", 48, "N:they X:x", "NX",
-     [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
+    {"50 after they", 48, "N:they X:x", "NX", [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
     {"51 to before a verb disappears", 49, "P:to U:u V:v", "UV"},
     {"53 L cat0 F", 50, "N:n X:x Z:z{w4:0x40000}", "NXZ",
      [](Sentence& s) { EXPECT_EQ(s.at(3)->cat0, 'F'); }},

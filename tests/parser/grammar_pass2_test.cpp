@@ -100,11 +100,8 @@ TEST(WordPatternPass, ClassPartAloneSetsClassAndTextAndKeepingLettersKeepTheClas
         const char* tran;
     };
     const Row rows[] = {
-        {"Nhouse", 'N', "house"},
-        {"?house", 'Z', "house"},
-        {"@house", 'Z', "house"},
-        {"N", 'N', "old"},
-        {"", 'Z', "old"},
+        {"Nhouse", 'N', "house"}, {"?house", 'Z', "house"}, {"@house", 'Z', "house"},
+        {"N", 'N', "old"},        {"", 'Z', "old"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.action);

@@ -2,6 +2,8 @@
 // walk, the link pairing, and the grammar passes run end to end.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,11 +23,14 @@ void set_cat0(Sentence& s, int i, unsigned char c) { s.at(i)->cat0 = c; }
 
 const RowCase kWordRows[] = {
     {"3 Z with N in its text", 0, "Z:z=N V:v V:w", "NVV"},
-    {"3 Z without", 0, "Z:z V:v V:w", "ZVV"},
+    {"3 Z without", 0, "Z:z V:v V:w", "ZVV", nullptr, [](Sentence& s) { set_cat0(s, 1, 'V'); }},
     {"4 adjective before a singular noun", 1, "H:h N:n X:x", "ANX"},
     {"4 not before a plural", 1, "H:h N:n{n1} X:x", "HNX"},
     {"5 both with w20 bit 12", 2, "A:a{w20:0x1000} A:b{w20:0x1000}", "aA"},
-    {"11 m_code and the emptied text", 3, "J:j{w24:0x200000}=t \x81" ":x", "J\x81",
+    {"11 m_code and the emptied text", 3,
+     "J:j=t{w24:0x200000} \x81"
+     ":x",
+     "J\x81",
      [](Sentence& s) {
          EXPECT_EQ(s.at(2)->m_code & 16, 16);
          EXPECT_EQ(tran(s, 1), "");
@@ -33,11 +38,10 @@ const RowCase kWordRows[] = {
     {"12 J and b", 4, "D:d{w32:0x8000} B:b V:v", "JbV"},
     {"12 not with w32 bit 12", 4, "D:d{w32:0x9000} B:b V:v", "DBV"},
     {"7 that", 5, "X:x{s0x40} B:b", "Xb", [](Sentence& s) { EXPECT_EQ(tran(s, 2), "that"); }},
-    {"6 template for a finite form", 6, "X:x{p3}=is d:d B:b V:v", "DUV"},
+    {"6 template for a finite form", 6, "X:x=is{p3} d:d B:b V:v", "DUV"},
     {"6 nothing without person or number", 6, "X:x=is d:d B:b V:v", "XdBV"},
-    {"6 nothing before w32 bit 18", 6, "X:x{p3}=is d:d{w32:0x40000} B:b V:v", "XdBV"},
-    {"8 back to cat0", 8, "& A:a , E:e", "CA,E", nullptr,
-     [](Sentence& s) { set_cat0(s, 1, 'C'); }},
+    {"6 nothing before w32 bit 18", 6, "X:x=is{p3} d:d{w32:0x40000} B:b V:v", "XdBV"},
+    {"8 back to cat0", 8, "& A:a , E:e", "CA,E", nullptr, [](Sentence& s) { set_cat0(s, 1, 'C'); }},
     {"9 the word after A back to cat0", 9, "A:a & N:n", "A,N", nullptr,
      [](Sentence& s) { set_cat0(s, 2, ','); }},
     {"10 unchanged & becomes C", 10, "& O:o", "CO", nullptr,
@@ -59,9 +63,15 @@ const RowCase kWordRows[] = {
     {"20 otherwise nothing", 17, "N:n E:e N:m", "NEN"},
     {"24 role after w32 bit 18", 18, "A:a{w32:0x40000} s:s", "As",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->role, 0xA9); }},
-    {"25 f with cases", 19, "\x81" ":a{w24:0x400000} O:o{w24:0x20000000}", "fO",
-     [](Sentence& s) { EXPECT_EQ(s.at(1)->cases, 2); }},
-    {"26 no in front", 20, "\x83" ":a O:o{w24:0x20000000}", "\x83" "O",
+    {"25 f with cases", 19,
+     "\x81"
+     ":a{w24:0x400000} O:o{w24:0x20000000}",
+     "fO", [](Sentence& s) { EXPECT_EQ(s.at(1)->cases, 2); }},
+    {"26 no in front", 20,
+     "\x83"
+     ":a O:o{w24:0x20000000}",
+     "\x83"
+     "O",
      [](Sentence& s) { EXPECT_STREQ(s.at(1)->pretext, "no "); }},
     {"27 r and x", 21, "R:r x:x Y:y N:n", "rxxN",
      [](Sentence& s) { EXPECT_EQ(s.at(3)->tense, 2); }},
@@ -96,6 +106,18 @@ const RowCase kWordRows[] = {
      }},
     {"45 past otherwise", 34, "x:x V:v N:n", "xVN",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->tense, 2); }},
+    {"15 tf", 13, "A:a b:b V:v", "AbV", [](Sentence& s) { EXPECT_EQ(s.at(3)->tf, 1); }},
+    {"17 h_flag", 15, "N:one U:u", "NU", [](Sentence& s) { EXPECT_EQ(s.at(2)->h_flag, 1); }},
+    {"18 nothing", 16, "N:women", "N"},
+    {"29 bit after K", 23, "r:r D:d x:x", "rDx",
+     [](Sentence& s) { EXPECT_TRUE(s.at(3)->gram_en.w28 & 0x80); },
+     [](Sentence& s) { set_cat0(s, 2, 'K'); }},
+    {"31 two words moved", 27, "X:x N:a H:h A:b N:c V:v", "XANNHV",
+     [](Sentence& s) { EXPECT_EQ(s.at(4)->mark, '%'); }},
+    {"32 three words moved", 28, "V:v P:p , D:d ,", "V,D,P"},
+    {"36 adjective moved", 30, "A:a - N:n N:m", "NA-N"},
+    {"36 no move after a noun", 30, "N:a - N:n N:m", "N-NN",
+     [](Sentence& s) { EXPECT_EQ(s.at(4)->mark, '%'); }},
 };
 
 TEST(GrammarPass3Words, CodedActions) {
@@ -120,27 +142,199 @@ const RowCase kSegmentRows[] = {
          EXPECT_EQ(tran(s, 2), "to");
          EXPECT_EQ(s.at(2)->mark, 'P');
      }},
-    {"78 not with a role", 55, "P:a{w36:0x520000}=x P:b{w36:0x500000}", "PP",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "x"); },
-     [](Sentence& s) { s.at(2)->role = 1; }},
-    {"87 no in front", 59, "J:j{w24:0x20000000} V:v", "JV",
-     [](Sentence& s) { EXPECT_STREQ(s.at(2)->pretext, "no "); }},
-    {"87 nor in front", 59, "J:j{w28:0x80000000} V:v", "JV",
+    {"78 not with a role", 55, "P:a=x{w36:0x520000} P:b{w36:0x500000}", "PP",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "x"); }, [](Sentence& s) { s.at(2)->role = 1; }},
+    {"87 no in front", 59, "J:j{w24:0x20000000} N:n V:v", "JNV",
+     [](Sentence& s) { EXPECT_STREQ(s.at(3)->pretext, "no "); }},
+    {"87 nor in front", 59, "J:j{w28:0x80000000} N:n V:v", "JNV",
      [](Sentence& s) {
-         EXPECT_STREQ(s.at(2)->pretext, "nor ");
-         EXPECT_EQ(s.at(2)->tense, 1);
+         EXPECT_STREQ(s.at(3)->pretext, "nor ");
+         EXPECT_EQ(s.at(3)->tense, 1);
      }},
-    {"87 past conjunction", 59, "J:j{t2} y:v", "Jx",
+    {"87 past conjunction", 59, "J:j{t2} N:n y:v", "JNx",
      [](Sentence& s) {
-         EXPECT_EQ(s.at(2)->tense, 2);
-         EXPECT_EQ(s.at(2)->pmark, 'F');
+         EXPECT_EQ(s.at(3)->tense, 2);
+         EXPECT_EQ(s.at(3)->pmark, 'F');
      }},
-    {"87 cat0 s", 59, "J:j V:v", "sV", nullptr, [](Sentence& s) { set_cat0(s, 1, 's'); }},
-    {"95 M and P moved", 86, "Q:q N:n V:v \x8f" ":p", "\x8fMNV"},
+    {"87 cat0 s", 59, "J:j N:n V:v", "sNV", nullptr, [](Sentence& s) { set_cat0(s, 1, 's'); }},
+    {"95 M and P moved", 86,
+     "Q:q N:n V:v \x8f"
+     ":p",
+     "PMNV"},
     {"91 role by w16 bit 25", 119, "K:k D:d{w16:0x2000000}", "KD",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->role, 0xAD); }},
     {"91 w16 bit 10 is not enough here", 119, "K:k D:d{w16:0x400}", "KD",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->role, 0); }},
+    {"1 b after a verb", 6, "O:o X:x B:b", "OXb"},
+    {"2 b after X", 8, "X:x B:b", "Xb"},
+    {"2 not after a question group", 8, "X:x B:b", "XB", nullptr,
+     [](Sentence& s) { s.at(1)->group_cat = 'Q'; }},
+    {"5 m_code and tf of the first verb", 61, "B:b V:v{f160} , V:w", "BV,V",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(4)->m_code & 8, 8);
+         EXPECT_EQ(s.at(4)->tf, 1);
+     }},
+    {"6 template for a plain noun", 33, "N:n X:is B:b V:v", "NUV"},
+    {"6 b after a noun whose head has w32 bit 12", 33, "N:n X:is B:b V:v", "NXbV", nullptr,
+     [](Sentence& s) {
+         static in_word head;
+         head = in_word{};
+         head.cat = 'N';
+         head.gram_en.w32 = 1u << 12;
+         s.at(1)->head = &head;
+     }},
+    {"7 m_code and tense of the first verb", 64, ", V:v{t2,m8} , V:w", ",V,V",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(4)->m_code & 8, 8);
+         EXPECT_EQ(s.at(4)->tense, 2);
+     }},
+    {"9 N after the start", 25, "G:g ?:x V:v{p3}", "N?V"},
+    {"11 U", 3, "x:x{w32:0x8000} Y:y", "UY"},
+    {"12 segment from l moved before A", 32, "N:n l:l V:v s:s", "lVsN"},
+    {"13 role", 30, "F:f B:b", "FB", [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0xA8); }},
+    {"14 role of a transitive participle", 69, "E:e{w32:0x2} P:p", "EP",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0xA8); }},
+    {"15 acts once", 4, "V:v{w32:0x1000} N:n E:e V:w{w32:0x1000} N:m E:f", "VNVVNE"},
+    {"17 U", 1, "N:n x:x{w32:0x8000}", "NU"},
+    {"20 verb with its Russian form", 38, "N:n X:x N:m", "NVN",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(2)->gram_ru.w28 & 0x3F, 16u);
+         EXPECT_TRUE(s.at(2)->gram_ru.w28 & 0x10000);
+     }},
+    {"21 present verb", 42,
+     "\xa3"
+     ":a E:e",
+     "\xa3"
+     "V",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->tense, 1); }},
+    {"23 bit and end", 9, "V:v{w32:0x100000} P:p N:n", "VPN",
+     [](Sentence& s) { EXPECT_TRUE(s.at(1)->gram_en.w24 & 0x40); }},
+    {"24 it as an adverb", 18, "N:it=x x:x d:d{w32:0x400}", "NxD",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), ""); }},
+    {"25 role", 65, "e:e{w32:0x2} p:p", "ep", [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0xA8); }},
+    {"26 first person perfect, then the template", 19, "V:v{w32:0x2000,w24:0x400} b:b V:w", "f-V",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->tense, 2); }},
+    {"27 tf", 101, "U:u V:v", "UV", [](Sentence& s) { EXPECT_EQ(s.at(2)->tf, 1); }},
+    {"28 verb after a participle", 52, "V:v C:c E:e", "VCV", nullptr,
+     [](Sentence& s) { set_cat0(s, 1, 'E'); }},
+    {"29 person from the two-bit field", 20, "V:v{w4:0x200}", "V",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->person, 2); }},
+    {"29 step S", 20, "V:v{w24:0x400}", "V",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(1)->tf, 1);
+         EXPECT_EQ(s.at(1)->m_code & 4, 4);
+     }},
+    {"30 tf and m_code", 21, "f:f{w24:0x400} V:v", "fV",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->m_code & 4, 4); }},
+    {"31 cases, then the template, once", 40, "S:s v:v{w32:0x400000,w28:0x8}", "Mv",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->cases, 8); }},
+    {"32 tf", 22, "v:v{w36:0x8000000} V:w", "vV", [](Sentence& s) { EXPECT_EQ(s.at(2)->tf, 1); }},
+    {"35 present after role 0xA9", 83, "s:s N:n V:v", "sNV",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->tense, 1); }, [](Sentence& s) { s.at(1)->role = 0xA9; }},
+    {"37 move with tf", 84, "L:l N:n p:p{f160}", "pLN"},
+    {"37 no move without", 84, "L:l N:n p:p", "LNp"},
+    {"40 person and number", 74, "N:n V:v", "NV",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(2)->person, 3);
+         EXPECT_EQ(s.at(2)->number, 1);
+     },
+     [](Sentence& s) {
+         static in_word head;
+         head = in_word{};
+         head.cat = 'N';
+         head.number = 2;
+         s.at(1)->head = &head;
+     }},
+    {"42 bit after a question group", 77, "V:v N:n N:m V:w", "VNNV",
+     [](Sentence& s) { EXPECT_TRUE(s.at(4)->gram_en.w24 & 0x40); },
+     [](Sentence& s) { s.at(2)->group_cat = 'Q'; }},
+    {"44 that", 82, "V:v{w32:0x40000} s:s N:n V:w", "VsNV",
+     [](Sentence& s) {
+         EXPECT_EQ(tran(s, 2), ", that");
+         EXPECT_EQ(s.at(4)->tense, 1);
+         EXPECT_EQ(s.at(1)->role, 0xA9);
+     }},
+    {"45 bits carried, person cleared", 92, "V:v{w24:0x400040} V:w{p2}", "VV",
+     [](Sentence& s) {
+         EXPECT_TRUE(s.at(2)->gram_en.w24 & 0x40);
+         EXPECT_EQ(s.at(2)->tf, 1);
+         EXPECT_EQ(s.at(2)->person, 0);
+     }},
+    {"46 in a question", 87, "V:v", "V",
+     [](Sentence& s) { EXPECT_TRUE(s.at(1)->gram_en.w24 & 0x40); }, nullptr, '?'},
+    {"46 not in a statement", 87, "V:v", "V",
+     [](Sentence& s) { EXPECT_FALSE(s.at(1)->gram_en.w24 & 0x40); }},
+    {"49 bit", 89,
+     "\x83"
+     ":a V:v",
+     "\x83"
+     "V",
+     [](Sentence& s) { EXPECT_TRUE(s.at(2)->gram_en.w24 & 0x40); }},
+    {"50 nothing for w32 bit 2", 94, "V:v{w32:0x4}", "V",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0); }},
+    {"50 role of a plain verb", 94, "V:v", "V",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0xA8); }},
+    {"51 role from L", 96, "V:v , V:w{f183}", "V,V",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0xA8); }},
+    {"53 no before L", 99, "N:n k:k V:v{t1,f160}", "NkV",
+     [](Sentence& s) {
+         EXPECT_STREQ(s.at(3)->pretext, "no ");
+         EXPECT_EQ(s.at(3)->tf, 0);
+     }},
+    {"54 no before A", 102, "V:v{t1} k:k", "Vk",
+     [](Sentence& s) { EXPECT_STREQ(s.at(1)->pretext, "no "); }},
+    {"55 adjective", 98, "X:x d:d{w36:0x1000}", "XA"},
+    {"56 case word emptied, L cleared", 103, "b:b=t{c2} V:v{p3,n1,t1}", "bV",
+     [](Sentence& s) {
+         EXPECT_EQ(tran(s, 1), "");
+         EXPECT_EQ(s.at(2)->person, 0);
+         EXPECT_EQ(s.at(2)->tense, 0);
+     }},
+    {"58 bit after an adverb", 88, "D:d B:b V:v", "DBV",
+     [](Sentence& s) { EXPECT_TRUE(s.at(3)->gram_en.w24 & 0x40); },
+     [](Sentence& s) { set_cat0(s, 1, 'd'); }},
+    {"59 J and b", 58, "D:d{w36:0x800000} B:b V:v", "JbV",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->m_code & 16, 16); }},
+    {"61 if were", 66, "J:if N:n V:were{n1,p3}", "JNV",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(1)->m_code, 2);
+         EXPECT_EQ(s.at(3)->number, 0);
+     }},
+    {"65 D", 97, "b:b V:v X:x d:d", "bVXD"},
+    {"67 tf by L", 104, "V:v D:d{w36:0x10}", "VD", [](Sentence& s) { EXPECT_EQ(s.at(1)->tf, 1); },
+     [](Sentence& s) { set_cat0(s, 1, 'E'); }},
+    {"69 bit", 100, "U:u K:k", "UK", [](Sentence& s) { EXPECT_TRUE(s.at(1)->gram_en.w32 & 0x2); }},
+    {"70 comma becomes &", 37, "P:p , W:w", "P&W"},
+    {"70 joined comma stays", 37, "P:p , W:w", "P,W", nullptr,
+     [](Sentence& s) { s.at(2)->spacing = '='; }},
+    {"77 tense of the participle", 114, "N:n V:v{t2} j:j N:m V:w", "NVjNV",
+     [](Sentence& s) { EXPECT_EQ(s.at(5)->tense, 2); }, [](Sentence& s) { set_cat0(s, 5, 'e'); }},
+    {"80 if be", 115,
+     "J:if \x81"
+     ":x V:v{t1}",
+     "J\x81"
+     "V",
+     [](Sentence& s) {
+         EXPECT_EQ(tran(s, 2), "be");
+         EXPECT_EQ(s.at(2)->tense, 1);
+     }},
+    {"81 tense carried", 116, "N:n V:v{t2,f160} J:j N:m V:w", "NVJNV",
+     [](Sentence& s) {
+         EXPECT_EQ(s.at(5)->tense, 2);
+         EXPECT_EQ(s.at(5)->tf, 1);
+     }},
+    {"82 tf", 117, "J:j{w24:0x100} j:k V:v{t1}", "JjV",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->tf, 1); }},
+    {"88 no", 60,
+     "J:j{w24:0x20000000} N:n \x83"
+     ":x",
+     "JN\x83", [](Sentence& s) { EXPECT_STREQ(s.at(3)->pretext, "no "); }},
+    {"90 role and D", 118, "V:v{s0x800} d:d{s0x800}", "VD",
+     [](Sentence& s) { EXPECT_EQ(s.at(2)->role, 0xA4); }},
+    {"73 participles up to the 0xA3 word", 16,
+     "N:n E:e E:f \xa3"
+     ":x",
+     "Nee\xa3"},
 };
 
 TEST(GrammarPass3Segments, CodedActions) {
@@ -152,8 +346,8 @@ TEST(GrammarPass3Segments, Code64RestartsTheRuleAtEntryFour) {
     const char* adj = "{s0x20800000}";
     Sentence s(std::string("E:a") + adj + " E:b" + adj + " E:c" + adj + " E:d" + adj + " E:e" +
                adj);
-    EXPECT_EQ(grammartest::run_row(grammar3_segment_rules, 107, grammar::pass3_segment_actions(),
-                                   s, '.', Walk::kSegments),
+    EXPECT_EQ(grammartest::run_row(grammar3_segment_rules, 107, grammar::pass3_segment_actions(), s,
+                                   '.', Walk::kSegments),
               "AEEAA");
 }
 
@@ -219,7 +413,8 @@ TEST(GrammarPass3Links, UpperCaseLettersPairWithTheNearestLowerCase) {
         {"nearest outward", {"", "B1", "b2", "", "b3"}, {"", "2*", "2*", "", "3"}},
         {"left side nearer", {"b4", "B1", "", "b2"}, {"4*", "4*", "", "2"}},
         {"no partner", {"", "B1", "c2", ""}, {"", "1", "2", ""}},
-        {"the search goes on from where it stopped", {"b3", "", "B1", "b2"},
+        {"the search goes on from where it stopped",
+         {"b3", "", "B1", "b2"},
          {"3*", "", "3*", "2*"}},
         {"lower-case letters look for nothing", {"b1", "", "b2"}, {"1", "", "2"}},
     };
@@ -295,7 +490,7 @@ TEST(GrammarPasses, EndOnSentencesOfEveryClass) {
 // After a sentence, Ctrl+A (key code 1) at the console runs the three
 // grammar passes; another key runs none.
 TEST(GrammarPasses, CtrlAAfterTheSentenceRunsThePassesEndToEnd) {
-    for (int key : {1, 'x'}) {
+    for (int key : {1, int('x')}) {
         SCOPED_TRACE(key);
         fwplat::ScriptedPlatform platform({key});
         fwplat::ScopedPlatform guard(platform);
@@ -320,7 +515,7 @@ TEST(GrammarPasses, CtrlAAfterTheSentenceRunsThePassesEndToEnd) {
         const bool ran = key == 1;
         EXPECT_EQ(upper->npatterns == 0, ran);
         EXPECT_EQ((upper->link_flags & 2) != 0, ran);
-        if (ran) EXPECT_EQ(upper->link[1], '2');
+        EXPECT_EQ(upper->link[1], ran ? '2' : '1');
         EXPECT_EQ(grammartest::inner_classes(s.queue()).find('g'), std::string::npos);
         // Without the passes the models stay with the word until it is freed.
         if (!ran) clrmque(s.queue());

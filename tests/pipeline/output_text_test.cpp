@@ -148,6 +148,12 @@ TEST(LayoutMode, WritesTheLinesAsTheSourceHadThem) {
     // included); the last line may be as long as the line before it.
     s.feed("zorp blat flim\nglop zorp.\n");
     EXPECT_EQ(s.take_output(), "zorp blat flim \nglop zorp.\n");
+    // Two sentences on one line stay on one line.
+    s.feed("Zorp blat. Flim glop.\n");
+    EXPECT_EQ(s.take_output(), "Zorp blat. Flim glop.\n");
+    // A paragraph end writes what is gathered, with its own line break.
+    s.feed("  zorp blat\n\n");
+    EXPECT_EQ(s.take_output(), "  zorp blat\n\n");
 }
 
 }  // namespace

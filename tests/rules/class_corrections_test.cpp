@@ -205,4 +205,26 @@ TEST(ClassCorrections, EndingsSteerTheWalk) {
     }
 }
 
+// Code 8 rebuilds unless the word has one of its feature bits: count, per
+// grammar word, the single bits that keep the array as it is.
+TEST(ClassCorrections, Code8FeatureBitsPerWord) {
+    const CodedAction action = FindCodedAction(morvel::morvel_rule_set().word_classes, 8);
+    ASSERT_NE(action, nullptr);
+    const int expected[11] = {0, 19, 23, 30, 22, 29, 3, 0, 0, 0, 0};  // w0, w4, ..., w40
+    for (int place = 0; place <= 40; place += 4) {
+        int features = 0;
+        for (int b = 0; b < 32; ++b) {
+            fwtest::Sentence s("N:x");
+            parsertest::Rig<CEnglishParser> rig;
+            rig.bind(s);
+            *fwtest::gram_word(s.at(1)->gram_en, place) = 1u << b;
+            s.at(1)->cat = 'X';
+            const ParseRule rule{"", nullptr, 8};
+            action(rig.parser, RuleMatch{1, 1, &rule});
+            if (rig.classes() == "*N*") ++features;
+        }
+        EXPECT_EQ(features, expected[place / 4]) << "w" << place;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,156 @@
+// Small tests and writes that the coded actions of a rule pass share.
+//
+// Words are passed by pointer: a null pointer stands for "no word" (a
+// neighbour beyond either end of the word array, or the queue successor of
+// the last record).  Every test on a null word is false, its class is 0, and
+// every write to it does nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "parser/parser.h"
+#include "text/util.h"
+#include "words/in_word.h"
+
+namespace ruleact {
+
+inline unsigned char ascii_lower(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+// Class letter of the word, 0 for no word.
+inline unsigned char cat(const in_word* w) { return w != nullptr ? w->cat : 0; }
+
+inline void set_cat(in_word* w, unsigned char c) {
+    if (w != nullptr) w->cat = c;
+}
+
+// The class is one of the bytes of `set`.
+inline bool cat_in(const in_word* w, const char* set) {
+    return w != nullptr && w->cat != 0 && std::strchr(set, static_cast<char>(w->cat)) != nullptr;
+}
+
+// The word after w in the sentence queue, or null.
+inline in_word* succ(const in_word* w) { return w != nullptr ? w->next_word() : nullptr; }
+
+// The text, held to its buffer.
+inline size_t text_length(const in_word& w) { return ::strnlen(w.text, sizeof w.text); }
+
+// The text equals the `n` characters at `alt`, ASCII letters in either case.
+inline bool text_equals(const in_word* w, const char* alt, size_t n) {
+    if (w == nullptr || alt == nullptr || text_length(*w) != n) return false;
+    for (size_t k = 0; k < n; ++k)
+        if (ascii_lower(static_cast<unsigned char>(w->text[k])) !=
+            ascii_lower(static_cast<unsigned char>(alt[k])))
+            return false;
+    return true;
+}
+
+// The text equals `literal`, ASCII letters in either case.
+inline bool is(const in_word* w, const char* literal) {
+    return literal != nullptr && text_equals(w, literal, std::strlen(literal));
+}
+
+// The text equals one of the '|'-separated alternatives of `list`.
+inline bool is_one_of(const in_word* w, const char* list) {
+    if (w == nullptr || list == nullptr) return false;
+    const char* alt = list;
+    while (*alt != '\0') {
+        const char* bar = std::strchr(alt, '|');
+        const size_t n = bar != nullptr ? static_cast<size_t>(bar - alt) : std::strlen(alt);
+        if (text_equals(w, alt, n)) return true;
+        if (bar == nullptr) break;
+        alt = bar + 1;
+    }
+    return false;
+}
+
+// The first in_word::len characters of the text end with `ending`; case
+// counts.  The length is held to the text buffer.
+inline bool ends_with(const in_word* w, const char* ending) {
+    if (w == nullptr) return false;
+    int16_t len = w->len;
+    const auto most = static_cast<int16_t>(text_length(*w));
+    if (len > most) len = most;
+    return isflex(w->text, len, ending) != 0;
+}
+
+// The translation text holds the character.
+inline bool tran_has(const in_word* w, char c) {
+    return w != nullptr && w->tran != nullptr && c != '\0' && std::strchr(w->tran, c) != nullptr;
+}
+
+// The text begins with an upper-case letter A to Z.
+inline bool capitalised(const in_word* w) { return w != nullptr && w->text[0] >= 'A' && w->text[0] <= 'Z'; }
+
+// The text begins with an upper-case letter followed by a lower-case one.
+inline bool upper_then_lower(const in_word* w) {
+    return capitalised(w) && w->text[1] >= 'a' && w->text[1] <= 'z';
+}
+
+// The English grammar word at byte place 0, 4, ..., 40, or null.
+inline uint32_t* gram_word(in_word* w, int place) {
+    if (w == nullptr) return nullptr;
+    GramRecord& g = w->gram_en;
+    switch (place) {
+        case 0: return &g.w0;
+        case 4: return &g.w4;
+        case 8: return &g.w8;
+        case 12: return &g.w12;
+        case 16: return &g.w16;
+        case 20: return &g.w20;
+        case 24: return &g.w24;
+        case 28: return &g.w28;
+        case 32: return &g.w32;
+        case 36: return &g.w36;
+        case 40: return &g.w40;
+        default: return nullptr;
+    }
+}
+
+// Every bit of `mask` is set in the grammar word at `place`.
+inline bool gram(const in_word* w, int place, uint32_t mask) {
+    const uint32_t* g = gram_word(const_cast<in_word*>(w), place);
+    return g != nullptr && (*g & mask) == mask;
+}
+// Some bit of `mask` is set.
+inline bool gram_any(const in_word* w, int place, uint32_t mask) {
+    const uint32_t* g = gram_word(const_cast<in_word*>(w), place);
+    return g != nullptr && (*g & mask) != 0;
+}
+inline void gram_set(in_word* w, int place, uint32_t mask) {
+    if (uint32_t* g = gram_word(w, place)) *g |= mask;
+}
+inline void gram_clear(in_word* w, int place, uint32_t mask) {
+    if (uint32_t* g = gram_word(w, place)) *g &= ~mask;
+}
+
+// Puts `text` in front of the word's pretext, cut to the pretext buffer.
+inline void prefix_pretext(in_word* w, const char* text) {
+    if (w != nullptr && text != nullptr) insfst(w->pretext, text, sizeof w->pretext);
+}
+
+// The translation text becomes `text`, cut to the word's own buffer.
+inline void set_tran(in_word* w, const char* text) {
+    if (w == nullptr || text == nullptr) return;
+    std::strncpy(w->tranbuf, text, sizeof w->tranbuf - 1);
+    w->tranbuf[sizeof w->tranbuf - 1] = '\0';
+    w->tran = w->tranbuf;
+}
+
+// Ends the translation text after `n` characters; a shorter text stays.
+inline void cut_tran(in_word* w, size_t n) {
+    if (w != nullptr && w->tran != nullptr && std::strlen(w->tran) > n) w->tran[n] = '\0';
+}
+
+// Index of the first entry k, from <= k < to, whose class is c; `to` when
+// there is none.
+inline int first_of_class(CParser& p, int from, int to, unsigned char c) {
+    for (int k = from < 0 ? 0 : from; k < to; ++k)
+        if (cat(p.WordAt(k)) == c) return k;
+    return to;
+}
+
+}  // namespace ruleact

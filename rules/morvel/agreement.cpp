@@ -1,0 +1,473 @@
+// Agreement, relative pronouns and word corrections: person and number of
+// verbs after a subject or an auxiliary, the translation of a relative
+// pronoun after a noun, fixed phrases ("since ... years", "run out of",
+// "fast", "last"), and feature bits, rule flags and classes of nouns and
+// adjectives.
+//
+// Each action tests its items in order, each on its own, and applies the
+// effects of every item that holds; an item sees what the items before it
+// changed.  A failed gate applies the rule's template (these rules have
+// none) and ends at once.  Codes 184 and 188 to 193 leave the word array
+// alone (a later rebuild shows their classes); the others rebuild it.  The
+// walk then resumes after the match.
+#include <cstdint>
+
+#include "parser/parser.h"
+#include "rules/morvel/actions.h"
+#include "rules/morvel/contraction_actions.h"
+#include "rules/morvel/corrections_c.h"
+
+namespace morvel {
+
+using namespace act;
+
+namespace {
+
+WalkStep rebuilt(CParser& p) {
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+void set_bit(uint32_t& word, int b) { word |= 1u << b; }
+void clear_bit(uint32_t& word, int b) { word &= ~(1u << b); }
+
+// The two-bit field of gram_en.w4 at bits lo and lo + 1.
+unsigned field4(const in_word& w, int lo) { return (w.gram_en.w4 >> lo) & 3u; }
+
+bool is_verb_like(unsigned char c) { return c == 'V' || c == 'X' || c == 'x' || c == 'U' || c == 'Y'; }
+
+bool ends_in(const in_word& w, const char* ending) { return text_ends_with(w, ending); }
+
+}  // namespace
+
+// A preposition, articles or adjectives, a noun.
+WalkStep table_a_174(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& f1 = next(p, f);
+    in_word& l = at(p, m.end);
+    in_word& l1 = next(p, l);
+    GramRecord& fg = f.gram_en;
+    GramRecord& lg = l.gram_en;
+    auto place_noun = [&] { return bit(lg.w8, 26) && bit(lg.w16, 4) && bit(lg.w20, 20); };
+    if (text_is(f, "on") && text_is(f1, "the") && place_noun()) {
+        set_bit(fg.w8, 26);
+        clear_bit(fg.w16, 4);
+        clear_bit(fg.w20, 20);
+    }
+    if (place_noun() && bit(l1.gram_en.w12, 28)) {
+        clear_bit(fg.w8, 26);
+        set_bit(fg.w16, 4);
+        clear_bit(fg.w20, 20);
+    }
+    if (text_is(f, "on") && place_noun() && text_is(l1, "that")) {
+        set_bit(fg.w8, 26);
+        clear_bit(fg.w16, 4);
+        clear_bit(fg.w20, 20);
+    }
+    if (place_noun() && text_is(l1, "of")) {
+        clear_bit(fg.w8, 26);
+        clear_bit(fg.w16, 4);
+        set_bit(fg.w20, 20);
+    }
+    if (text_is(f, "by") && text_is(f1, "air")) clear_bit(f1.gram_en.w12, 27);
+    if (text_is(l, "charge") && text_is_one_of(f, "in|of|without")) clear_bit(lg.w12, 13);
+    if (text_is(f, "at") && ends_in(l, "onvention")) {
+        clear_bit(lg.w8, 25);
+        set_bit(lg.w20, 10);
+        set_bit(lg.w8, 7);
+    }
+    if (text_is(l, "can")) {
+        l.cat = 'N';
+        set_bit(lg.w12, 31);
+    }
+    return rebuilt(p);
+}
+
+// A verb, any words, a noun: verbs whose object is a dish, a prize, a date
+// or a birthday.
+WalkStep table_a_175(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& l = at(p, m.end);
+    GramRecord& fg = f.gram_en;
+    if (field4(l, 2) == 1 &&
+        (text_is_one_of(f, "prepare|prepared|baste|prepares|preparing") || bit(fg.w8, 30)))
+        f.rule_flag_164() = 1;
+    if (bit(fg.w20, 20) || bit(fg.w12, 2) || text_is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
+        (text_is(f, "earned") && bit(fg.w16, 0)))
+        f.rule_flag_127() = 1;
+    if (!bit(l.gram_en.w4, 10) && text_is_one_of(f, "date|dated|dating|dates")) clear_bit(fg.w8, 19);
+    if (text_is_one_of(f, "fire|fired|firing|fires") && (ends_in(l, "irthday") || ends_in(l, "nniversary"))) {
+        clear_bit(fg.w16, 28);
+        set_bit(fg.w8, 9);
+        set_bit(fg.w8, 11);
+        set_tran(f, "celebrate");
+    }
+    return rebuilt(p);
+}
+
+// A determiner, a word that can be an adjective, a noun.
+WalkStep table_a_176(CParser& p, const RuleMatch& m) {
+    in_word& f1 = next(p, at(p, m.start));
+    if (contains(f1, 'A')) f1.cat = 'A';
+    return rebuilt(p);
+}
+
+// A noun, "which", a noun: "whose".
+WalkStep table_a_177(CParser& p, const RuleMatch& m) {
+    const in_word& l = at(p, m.end);
+    if (!bit(l.gram_en.w4, 10)) return WalkStep::Template();
+    const bool noun = l.cat == 'N';
+    const in_word& f = at(p, m.start);
+    const bool person_noun = bit(f.gram_en.w4, 10);
+    const bool thing_noun = field4(f, 8) == 1;
+    in_word& pr = at(p, m.end - 1);
+    if (noun && (person_noun || (thing_noun && text_is(pr, "which")))) set_tran(pr, "whose");
+    return rebuilt(p);
+}
+
+// A person noun, a relative pronoun, a verb: "who".
+WalkStep table_a_178(CParser& p, const RuleMatch& m) {
+    if (!bit(at(p, m.start).gram_en.w4, 10)) return WalkStep::Template();
+    const bool verb = is_verb_like(at(p, m.end).cat);
+    if (verb) set_tran(at(p, m.end - 1), "who");
+    return rebuilt(p);
+}
+
+// A thing noun, "which", a verb: "that".
+WalkStep table_a_179(CParser& p, const RuleMatch& m) {
+    const in_word& f = at(p, m.start);
+    const bool thing = !bit(f.gram_en.w4, 10) && field4(f, 8) != 1 && f.cat == 'N';
+    const bool verb = is_verb_like(at(p, m.end).cat);
+    in_word& pr = at(p, m.end - 1);
+    if (thing && verb && text_is(pr, "which")) set_tran(pr, "that");
+    return rebuilt(p);
+}
+
+// "since ... <number> years".
+WalkStep table_a_180(CParser& p, const RuleMatch& m) {
+    const unsigned char before = at(p, m.end - 1).cat;
+    const bool years = text_is(at(p, m.end), "years");
+    in_word& f = at(p, m.start);
+    if (years && text_is(f, "since") && (before == 'H' || before == 'I')) set_tran(f, "for the past");
+    return rebuilt(p);
+}
+
+// "since the last <number> years", the words joined into one.
+WalkStep table_a_181(CParser& p, const RuleMatch& m) {
+    const unsigned char before = at(p, m.end - 1).cat;
+    const bool years = text_is(at(p, m.end), "years");
+    in_word& f = at(p, m.start);
+    if (years && text_is_one_of(f, "since the last|since the past") && (before == 'H' || before == 'I'))
+        set_tran(f, "for the past");
+    return rebuilt(p);
+}
+
+// An article or number word and a noun.
+WalkStep table_a_183(CParser& p, const RuleMatch& m) {
+    const in_word& f = at(p, m.start);
+    in_word& l = at(p, m.end);
+    GramRecord& lg = l.gram_en;
+    if (text_is(f, "the") && text_is(l, "ditch")) set_tran(l, "english-channel");
+    if (text_is_one_of(f, "an|the") && text_is(l, "extend")) set_tran(l, "extent");
+    if (text_is(l, "us")) {
+        l.cat = 'N';
+        set_bit(lg.w16, 25);
+    }
+    if (text_is(f, "under") && text_is(l, "stress")) clear_bit(lg.w4, 11);
+    if (text_is(f, "all") && bit(lg.w12, 8) && ends_in(l, "ars")) {
+        clear_bit(lg.w12, 8);
+        set_bit(lg.w4, 20);
+    }
+    return rebuilt(p);
+}
+
+// An auxiliary, adverbs, a verb form.  No rebuild.
+WalkStep table_a_184(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (l.tense == 1 && contains(l, 'F') && (bit(l.gram_en.w4, 17) || bit(l.gram_en.w4, 18))) {
+        l.cat = 'F';
+        l.rule_flag_162() = 1;
+    }
+    in_word& f = at(p, m.start);
+    if (text_is(f, "can")) {
+        f.cat = 'U';
+        clear_bit(f.gram_en.w12, 31);
+    }
+    return WalkStep::Resume();
+}
+
+// A number, adverbs, a plural-looking z word: a plural noun.
+WalkStep table_a_185(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    const GramRecord& g = l.gram_en;
+    const bool gate = !bit(g.w4, 6) && !bit(g.w32, 31) && !bit(g.w36, 0) && !bit(g.w32, 27) &&
+                      !bit(g.w32, 24) && l.number == 1 && !bit(g.w4, 7) && !ends_in(l, "ism");
+    if (!gate) return WalkStep::Template();
+    if (ends_in(l, "es") || ends_in(l, "s")) l.cat = 'n';
+    return rebuilt(p);
+}
+
+// Two adjectives or nouns, a noun.
+WalkStep table_a_186(CParser& p, const RuleMatch& m) {
+    const GramRecord& lg = at(p, m.end).gram_en;
+    const bool l_ok = bit(lg.w16, 31) || bit(lg.w12, 25);
+    GramRecord& fg = at(p, m.start).gram_en;
+    if (bit(fg.w12, 15) && bit(fg.w4, 25) && bit(fg.w12, 5) && l_ok) {
+        set_bit(fg.w4, 25);
+        clear_bit(fg.w12, 5);
+        clear_bit(fg.w12, 15);
+    }
+    return rebuilt(p);
+}
+
+// A noun: nothing but the rebuild.
+WalkStep table_a_187(CParser& p, const RuleMatch&) { return rebuilt(p); }
+
+// An auxiliary, adverbs, a verb: the auxiliary's person and the verb's
+// number.  No rebuild.
+WalkStep table_a_188(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& l = at(p, m.end);
+    if (text_is(f, "am") || ends_in(f, "m")) {
+        f.person = 1;
+        f.number = 0;
+        l.number = 0;
+    }
+    if (text_is_one_of(f, "is|was")) {
+        f.person = 3;
+        l.number = 0;
+    }
+    if (text_is_one_of(f, "are|were")) {
+        f.person = 1;
+        l.number = 1;
+    }
+    return WalkStep::Resume();
+}
+
+namespace {
+
+// Codes 189 and 190: an -ing form takes the person and number of the
+// auxiliary after the subject; code 189 also marks both.  No rebuild.
+WalkStep ing_agreement(CParser& p, const RuleMatch& m, bool mark) {
+    in_word& l = at(p, m.end);
+    if (!ends_in(l, "ing")) return WalkStep::Template();
+    in_word& f1 = next(p, at(p, m.start));
+    auto apply = [&](uint8_t person, uint8_t number) {
+        l.person = person;
+        l.number = number;
+        if (mark) {
+            l.rule_flag_166() = 1;
+            f1.rule_flag_166() = 1;
+        }
+    };
+    if (f1.number == 0 && f1.person != 1 && f1.person != 2) apply(3, 0);
+    if (f1.number == 0 && f1.person == 1) apply(1, 0);
+    if (f1.number == 1 || f1.person == 2) apply(1, 1);
+    return WalkStep::Resume();
+}
+
+}  // namespace
+
+WalkStep table_a_189(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, true); }
+WalkStep table_a_190(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, false); }
+
+// A verb, articles or pronouns, a noun.  No rebuild.
+WalkStep table_a_191(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& l = at(p, m.end);
+    GramRecord& fg = f.gram_en;
+    GramRecord& lg = l.gram_en;
+    if (text_is(f, "dispatch") && (bit(lg.w12, 5) || bit(lg.w4, 10))) f.rule_flag_74() = 1;
+    const bool bat = f.cat == 'V' && text_is_one_of(f, "bat|batted|bats");
+    if (bat && bit(lg.w12, 8)) set_bit(fg.w20, 6);
+    if (bat && !bit(lg.w12, 8)) set_bit(fg.w8, 21);
+    if (text_is(l, "way") && text_is_one_of(f, "pave|paved|paving|paves")) {
+        clear_bit(lg.w20, 16);
+        set_bit(lg.w24, 12);
+    }
+    if (text_is(l, "ground") && text_is_one_of(f, "prepare|prepared|preparing|prepares")) {
+        clear_bit(lg.w12, 19);
+        set_bit(lg.w24, 12);
+    }
+    return WalkStep::Resume();
+}
+
+// A determiner or number, an adjective or noun, a noun: "mountain stream",
+// "mountain pass".  No rebuild.
+WalkStep table_a_192(CParser& p, const RuleMatch& m) {
+    in_word& f1 = next(p, at(p, m.start));
+    in_word& l = at(p, m.end);
+    const bool w16_6 = bit(f1.gram_en.w16, 6);
+    if (w16_6 && text_is_one_of(l, "stream|streams")) {
+        f1.cat = 'A';
+        l.cat = 'N';
+        clear_bit(l.gram_en.w20, 6);
+        set_bit(l.gram_en.w4, 21);
+    }
+    if (bit(f1.gram_en.w16, 6) && text_is_one_of(l, "pass|passes")) {
+        f1.cat = 'A';
+        l.cat = 'N';
+        clear_bit(l.gram_en.w20, 6);
+        set_bit(l.gram_en.w20, 16);
+    }
+    return WalkStep::Resume();
+}
+
+// A verb, adverbs, an adjective or noun.  No rebuild.
+WalkStep table_a_193(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (contains(l, 'A')) {
+        l.rule_flag_167() = 1;
+        l.cat = 'A';
+    }
+    const bool w4_11 = bit(at(p, m.start).gram_en.w4, 11);
+    if (w4_11 && bit(l.gram_en.w8, 6) && !bit(l.gram_en.w20, 12)) set_bit(l.gram_en.w20, 12);
+    return WalkStep::Resume();
+}
+
+// A noun or adjective, adverbs, a word, determiners, a noun or verb.
+WalkStep table_a_194(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& f2 = next(p, next(p, f));
+    in_word& l = at(p, m.end);
+    const bool l_noun = contains(l, 'N') || contains(l, 'Z');
+    if (contains(f2, 'V') && l_noun) {
+        f2.cat = 'V';
+        l.cat = 'N';
+    }
+    if (contains(f, 'A') && (contains(l, 'N') || contains(l, 'Z'))) {
+        f.cat = 'A';
+        l.cat = 'N';
+    }
+    return rebuilt(p);
+}
+
+// "bring ... to book".
+WalkStep table_a_214(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (text_is(l, "book") && text_is_one_of(at(p, m.start), "bring|brings|brought")) {
+        set_bit(l.gram_en.w16, 11);
+        set_bit(l.gram_en.w8, 16);
+        l.rule_flag_177() = 1;
+    }
+    return rebuilt(p);
+}
+
+// A noun, a preposition, determiners, a noun: "settlement between",
+// "heart of", "term of".
+WalkStep table_a_218(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& f1 = next(p, f);
+    in_word& l = at(p, m.end);
+    GramRecord& fg = f.gram_en;
+    const GramRecord& lg = l.gram_en;
+    if (bit(fg.w20, 29) && ends_in(f, "ettlement") && text_is(f1, "between") &&
+        (bit(lg.w4, 10) || bit(lg.w8, 20) || bit(lg.w16, 25))) {
+        clear_bit(fg.w20, 29);
+        set_bit(fg.w8, 25);
+    }
+    if (bit(fg.w12, 8) && ends_in(f, "eart") &&
+        (bit(lg.w20, 29) || bit(lg.w12, 19) || bit(lg.w16, 25) || bit(lg.w20, 8))) {
+        clear_bit(fg.w12, 8);
+        set_tran(f, "center");
+    }
+    if (text_is(f, "term") && text_is(f1, "of") && (bit(lg.w12, 29) || bit(lg.w16, 11))) {
+        clear_bit(fg.w12, 30);
+        set_bit(fg.w12, 28);
+    }
+    return rebuilt(p);
+}
+
+// A noun, verbs or determiners, a word: "jam", "club", "bitter", "sour".
+WalkStep table_a_220(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& l = at(p, m.end);
+    GramRecord& fg = f.gram_en;
+    const GramRecord& lg = l.gram_en;
+    if (text_is_one_of(f, "jam|jams") &&
+        (bit(lg.w12, 31) || bit(lg.w16, 1) || field4(l, 2) == 1 || text_is(l, "sweet") || bit(lg.w8, 17) ||
+         bit(lg.w20, 17) || text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
+        clear_bit(fg.w8, 21);
+        f.rule_flags2[17] = 1;
+    }
+    if (text_is_one_of(f, "club|clubs") && text_is_one_of(l, "trump|trumps")) {
+        clear_bit(fg.w8, 21);
+        clear_bit(fg.w8, 20);
+        clear_bit(fg.w20, 10);
+        clear_bit(fg.w12, 22);
+        f.rule_flags2[17] = 1;
+    }
+    if (text_is(f, "club") || (text_is(f, "clubs") && (bit(lg.w20, 29) || bit(lg.w16, 25)))) {
+        clear_bit(fg.w8, 21);
+        clear_bit(fg.w12, 22);
+        set_bit(fg.w16, 11);
+    }
+    if ((ends_in(l, "itter") || text_is(l, "sour")) && (field4(f, 4) == 1 || bit(fg.w16, 1)))
+        l.rule_flags3[0] = 1;
+    return rebuilt(p);
+}
+
+// A verb of use, adverbs, determiners, adjectives, "muscle".
+WalkStep table_a_221(CParser& p, const RuleMatch& m) {
+    const in_word& f = at(p, m.start);
+    const bool user =
+        bit(f.gram_en.w4, 19) || text_is_one_of(f, "use|used|uses|using|pump|pumped|pumps");
+    in_word& l = at(p, m.end);
+    if (user && !ends_in(l, "puscle") && !ends_in(l, "puscles") && (ends_in(l, "uscle") || ends_in(l, "uscles"))) {
+        set_bit(l.gram_en.w4, 16);
+        set_bit(l.gram_en.w8, 11);
+    }
+    return rebuilt(p);
+}
+
+// "club" before a verb of winning.
+WalkStep table_a_222(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    const in_word& l = at(p, m.end);
+    const GramRecord& lg = l.gram_en;
+    if (text_is_one_of(f, "club|clubs") && (bit(lg.w16, 12) || bit(lg.w12, 26) || bit(lg.w4, 23) ||
+                                            bit(lg.w12, 2) || text_is_one_of(l, "win|winning|won"))) {
+        clear_bit(f.gram_en.w8, 21);
+        clear_bit(f.gram_en.w12, 22);
+    }
+    return rebuilt(p);
+}
+
+// "run out of", "ran out of the ...".
+WalkStep table_a_223(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    in_word& f1 = next(p, f);
+    in_word& l = at(p, m.end);
+    in_word& l1 = next(p, l);
+    GramRecord& fg = f.gram_en;
+    const bool ran_out_of = text_is(f, "ran") && text_is(f1, "out") && text_is(l, "of");
+    if (text_is(f, "run") || (ran_out_of && text_is(l1, "the"))) {
+        clear_bit(fg.w20, 6);
+        set_bit(fg.w8, 23);
+    }
+    if (text_is(f, "run") || (ran_out_of && l1.cat == 'N')) {
+        clear_bit(fg.w20, 6);
+        clear_bit(fg.w8, 23);
+        set_bit(fg.w8, 5);
+    }
+    return rebuilt(p);
+}
+
+// The adjectives "fast" and "last".
+WalkStep table_a_224(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    GramRecord& fg = f.gram_en;
+    const bool l_w12_28 = bit(at(p, m.end).gram_en.w12, 28);
+    if (f.cat == 'A' && text_is(f, "fast") && !l_w12_28) {
+        clear_bit(fg.w20, 17);
+        set_bit(fg.w20, 2);
+        set_tran(f, "speedy");
+    }
+    if (f.cat == 'A' && text_is(f, "last")) {
+        clear_bit(fg.w12, 29);
+        clear_bit(fg.w8, 3);
+    }
+    return rebuilt(p);
+}
+
+}  // namespace morvel

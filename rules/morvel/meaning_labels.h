@@ -1,0 +1,181 @@
+// Meaning labels (table A code 243), themes (codes 195 to 205), canned
+// answers and owner sentences (codes 130, 137, 152, 212).
+//
+// The label action walks the label table for one word and prints a line
+// " \word\=> label" for every rule that holds.  A rule's condition is kept
+// as text in a small notation (below), compiled once on first use, so that
+// rows are plain data and further rows drop in without code.
+//
+// Condition notation.  Items are separated by ';' and must all hold.  An
+// item in parentheses holds when one of its alternatives, separated by '|',
+// holds; an alternative is one or more tests joined by '&'.  A test may
+// name its word with a prefix: "next." (the word after the labelled word in
+// the sentence queue), or, for the clause actions, "F.", "F1.", "F2.",
+// "L.", "L1."; without a prefix it reads the labelled word (F).
+//   text=a,b,c     the text is one of these (ASCII letters compared without
+//                  case); text!=a,b: none of them
+//   end=a,b        the text ends with one of these (case kept); end!=a,b
+//   cls=XY         the class is one of the letters; cls!=XY: none of them
+//   old=XY         the same on the old class (cat0); old!=XY
+//   num=n num!=n   number; per=n per!=n person; tns=n tns!=n tense
+//   r1.k=v r1.k!=v rule_flags[k] (r2.k rule_flags2, r3.k rule_flags3)
+//   w8.11 !w8.11   bit 11 of gram_en.w8 set / clear (w0 .. w40)
+//   w4[2..3]=v     a two-bit field of gram_en.w4 (any word, any bit pair);
+//                  w4[2..3]!=v
+//   term=!         the parser's terminator is the character
+//   tran~N         the translation text contains the letter
+//   stem=a,b^5m    the translation text from the sense position on begins
+//                  with one of the stems; "^5m" after a stem: and the byte
+//                  5 places after the sense position is not 'm' (several
+//                  letters allowed, several ^ groups allowed)
+// Texts of a list may hold blanks and points, not , ; | & ( ).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "parser/parser.h"
+#include "parser/rule_walk.h"
+
+namespace morvel {
+
+// ---- conditions ------------------------------------------------------------
+
+// The words a condition reads.  Slot 0 is the labelled word (F), slot 1 its
+// queue successor (next, F1); a null slot reads as a blank "no word".
+enum CondWord : uint8_t { kCondF = 0, kCondF1 = 1, kCondF2 = 2, kCondL = 3, kCondL1 = 4 };
+inline constexpr int kCondWords = 5;
+
+struct CondContext {
+    const in_word* word[kCondWords] = {};
+    int terminator = 0;
+    int sense_position = 0;  // byte offset into the translation text
+};
+
+struct CompiledCondition;
+
+// A compiled condition; an empty text always holds.
+class Condition {
+  public:
+    Condition();  // always holds
+    // Compiles `text`; on a malformed text ok() is false and error() says
+    // why, and the condition never holds.
+    explicit Condition(const char* text);
+    ~Condition();
+    Condition(Condition&&) noexcept;
+    Condition& operator=(Condition&&) noexcept;
+
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    bool holds(const CondContext& ctx) const;
+
+  private:
+    std::unique_ptr<CompiledCondition> c_;
+    std::string error_;
+};
+
+// ---- the label table -------------------------------------------------------
+
+// Where a row stands.  Inner blocks lie inside the noun block.
+enum class LabelBlock : uint8_t {
+    kTop,
+    kAdjective,
+    kSingular,
+    kNoun,
+    kVerb,
+};
+
+enum class LabelFormat : uint8_t {
+    kStandard,   // " \%s\=> label\n"
+    kNoBlank,    // "\%s\=> label\n"
+    kTwoBlanks,  // " \%s\=>  label\n"
+};
+
+enum class LabelAppend : uint8_t { kNone, kMeaning, kTheme };
+
+struct LabelRule {
+    int16_t no;             // rule number 1 .. 5640
+    LabelBlock block;
+    uint8_t inner;          // 0, or the inner block 1 or 2 of the noun block
+    uint8_t branch;         // in an inner block: 0 first branch, 1 second
+    const char* cond;       // condition notation; "" always holds
+    const char* label;      // null only for the number rule
+    const char* label2;     // a second label line, or null
+    LabelFormat format;
+    uint16_t delay_ms;      // 0: no wait
+    LabelAppend append;
+    const char* append_text;  // ends with '\n'; null without an append
+    bool number_rule;       // sets number to 1 when cond holds, else 0
+};
+
+// An inner block of the noun block: its gate and the test that picks the
+// branch (first branch when it holds).
+struct LabelInnerBlock {
+    const char* gate;
+    const char* test;
+};
+
+inline constexpr int kMeaningLabelRules = 5640;  // rules of the complete table
+inline constexpr int kMeaningLabelCount = 1730;  // different labels
+extern const char* const meaning_label_list[kMeaningLabelCount];
+
+// The rows written so far, in table order (ascending rule numbers).
+extern const LabelRule meaning_label_rules[];
+extern const int meaning_label_rule_count;
+extern const LabelInnerBlock meaning_label_inner_blocks[2];
+
+// The block conditions, in notation.
+const char* label_block_condition(LabelBlock block);
+
+// The files the label action appends to, in the current directory.
+inline constexpr const char* kMeaningFile = "meaning.txt";
+inline constexpr const char* kThemeFile = "theme.txt";
+
+// Labels one word: walks the table, prints the lines on standard output,
+// waits through the platform, appends to the two open streams (either may
+// be null: its appends are lost).  `next` is the word's queue successor or
+// null.  Returns the number of label lines printed.
+int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning, FILE* theme);
+
+// One label line in the given format; the word is data, never a format.
+void print_label_line(const in_word& word, const char* label, LabelFormat format);
+
+// ---- the coded actions -----------------------------------------------------
+
+// Code 243: labels F; opens and closes meaning.txt and theme.txt.
+WalkStep table_a_243(CParser& parser, const RuleMatch& m);
+
+// Themes: codes 195 to 205.
+struct ThemeRule {
+    uint8_t code;
+    const char* theme;     // printed
+    const char* appended;  // appended to thematic.txt with '\n'
+    bool word_first;       // print F's text and a blank first
+    const char* cond;      // in notation, with F. F1. F2. L. prefixes
+};
+inline constexpr int kThemeRuleCount = 35;
+extern const ThemeRule theme_rules[kThemeRuleCount];
+inline constexpr const char* kThematicFile = "thematic.txt";
+
+WalkStep table_a_195(CParser& parser, const RuleMatch& m);
+WalkStep table_a_196(CParser& parser, const RuleMatch& m);
+WalkStep table_a_197(CParser& parser, const RuleMatch& m);
+WalkStep table_a_198(CParser& parser, const RuleMatch& m);
+WalkStep table_a_199(CParser& parser, const RuleMatch& m);
+WalkStep table_a_200(CParser& parser, const RuleMatch& m);
+WalkStep table_a_201(CParser& parser, const RuleMatch& m);
+WalkStep table_a_202(CParser& parser, const RuleMatch& m);
+WalkStep table_a_203(CParser& parser, const RuleMatch& m);
+WalkStep table_a_204(CParser& parser, const RuleMatch& m);
+WalkStep table_a_205(CParser& parser, const RuleMatch& m);
+
+// Canned answers, owner sentences and the "ended" label.
+WalkStep table_a_130(CParser& parser, const RuleMatch& m);
+WalkStep table_a_137(CParser& parser, const RuleMatch& m);
+WalkStep table_a_152(CParser& parser, const RuleMatch& m);
+WalkStep table_a_212(CParser& parser, const RuleMatch& m);
+
+}  // namespace morvel

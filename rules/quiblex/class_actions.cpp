@@ -1,0 +1,637 @@
+// Table A codes 1 to 75 (but 6, 12, 14, 16 and 30): small corrections of one
+// match.  They test classes, texts, translation texts and grammar bits of
+// the matched words and their neighbours, then recode classes, set bits and
+// flags, put text before a word's translation or move words.
+//
+// In every action: f is the first matched word (entry s), l the last (entry
+// e), bl the word before the last (entry e - 1), all taken when the action
+// starts; "second" is entry s + 1 and "after-last" entry e + 1 of the word
+// array as it stands when read; f1, f2 and l1 are queue successors.  Any of
+// them may be null (no word): tests on it fail, writes to it are dropped.
+#include <cstdio>
+#include <cstring>
+
+#include "rules/common/rule_actions.h"
+#include "rules/quiblex/actions.h"
+
+namespace quiblex {
+
+namespace {
+
+using namespace ruleact;
+
+constexpr unsigned char kClassIo = 0x89;  // code page 866 letter, proper names
+constexpr unsigned char kClassEf = 0x94;  // code page 866 letter, possessive nouns
+
+struct Match {
+    CParser& p;
+    int s, e;
+    in_word* f;
+    in_word* l;
+    in_word* bl;
+
+    Match(CParser& parser, const RuleMatch& m)
+        : p(parser),
+          s(m.start),
+          e(m.end),
+          f(parser.WordAt(m.start)),
+          l(parser.WordAt(m.end)),
+          bl(parser.WordAt(m.end - 1)) {}
+
+    in_word* entry(int k) const { return p.WordAt(k); }
+    in_word* second() const { return p.WordAt(s + 1); }
+    in_word* after_last() const { return p.WordAt(e + 1); }
+};
+
+WalkStep rebuilt(CParser& p, WalkStep step) {
+    p.RefreshWords();
+    return step;
+}
+
+int number_of(const in_word* w) { return w != nullptr ? w->number : 0; }
+
+}  // namespace
+
+WalkStep table_a_no_change(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
+
+// The word right after the sentence-start bracket is marked.
+WalkStep table_a_1(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (cat(x.f) == '*' && x.l != nullptr) x.l->after_bracket = 1;
+    return rebuilt(p, WalkStep::Resume());
+}
+
+// A capitalised word that does not open the sentence is a name.
+WalkStep table_a_2(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr && x.f->after_bracket != 1 && upper_then_lower(x.f)) {
+        x.f->cat = 'N';
+        gram_set(x.f, 16, 0x400);
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_3(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (cat(x.f) == 'R' && ends_with(x.f, "'s") && is(x.l, "like")) set_cat(x.l, 'J');
+    if (cat(x.f) == 'X' && (ends_with(x.l, "'s") || cat_in(x.l, "NRMO"))) {
+        in_word* l1 = succ(x.l);
+        if (tran_has(l1, 'N')) set_cat(l1, 'N');
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_4(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f1 = succ(x.f);
+    if (cat_in(x.f, "HI") && tran_has(f1, 'N') && cat(succ(f1)) == 'P') set_cat(f1, 'N');
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+WalkStep table_a_5(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f1 = succ(x.f);
+    const bool to = is(f1, "to");
+    const bool w20_40 = gram(x.f, 20, 0x40);
+    if (!w20_40 && to && tran_has(x.l, 'N') && !is(x.l, "school")) set_cat(x.l, 'V');
+    if (w20_40 && to && tran_has(x.l, 'N') && is(x.l, "school")) set_cat(x.l, 'N');
+    if (x.f != nullptr && !tran_has(x.f, 'V') && to && tran_has(x.l, 'N') && is(x.l, "matter")) {
+        set_cat(x.f, 'N');
+        set_cat(x.l, 'N');
+    }
+    if (cat_in(x.f, "C*") && to && tran_has(x.l, 'V')) {
+        set_cat(f1, 'B');
+        set_cat(x.l, 'V');
+    }
+    if (cat_in(x.f, "C*") && tran_has(x.l, 'A') && cat(succ(x.l)) == 'D') set_cat(x.l, 'D');
+    if (is(x.f, "do") || is(x.f, "does") || (is(x.f, "did") && tran_has(x.l, 'V'))) {
+        set_cat(x.f, 'V');
+        set_cat(x.l, 'V');
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_8(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f1 = succ(x.f);
+    in_word* f2 = succ(f1);
+    const auto stop = [&](bool with_semicolon) { return cat_in(x.f, with_semicolon ? "*,;" : "*,"); };
+    if (cat_in(x.f, "HI") && tran_has(f1, 'N') && cat(f2) == 'P') set_cat(f1, 'N');
+    if (stop(false) && tran_has(f1, 'N') && cat(f2) == 'D' && cat_in(x.l, "*,")) set_cat(f1, 'N');
+    if (stop(false) && tran_has(f1, 'A') && cat(f2) == 'P') set_cat(f1, 'A');
+    if (stop(false) && tran_has(f1, 'N') && tran_has(f2, 'N') && cat_in(x.l, "*,")) {
+        set_cat(f1, 'V');
+        set_cat(f2, 'N');
+    }
+    if (stop(true) && tran_has(f1, 'N') && cat(f2) == 'N' && cat_in(x.l, "TS")) set_cat(f1, 'V');
+    if (stop(true) && tran_has(f1, 'V') && cat(f2) == 'P' && cat_in(x.l, "NTS")) set_cat(f1, 'V');
+    if (stop(true) && tran_has(f1, 'A') && is(f2, "like") && cat_in(x.l, "NST")) {
+        set_cat(f1, 'A');
+        set_cat(f2, 'J');
+    }
+    if (stop(true) && tran_has(f1, 'N') && cat_in(f2, "NR") && cat_in(x.l, "PDQJ")) set_cat(f1, 'V');
+    if (stop(true) && tran_has(f1, 'N') && cat_in(f2, "Dd") && cat_in(x.l, "C&")) {
+        in_word* l1 = succ(x.l);
+        if (tran_has(l1, 'N')) {
+            set_cat(f1, 'V');
+            set_cat(l1, 'V');
+        }
+    }
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+WalkStep table_a_9(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f1 = succ(x.f);
+    bool plural = false;
+    for (int k = x.s + 1; k <= x.e - 1; ++k) {
+        in_word* w = x.entry(k);
+        if (cat(w) == '*') break;
+        if (cat(w) != 'N') continue;
+        if (w->number != 0) {
+            plural = true;
+            break;
+        }
+        if (tran_has(f1, 'N')) set_cat(f1, 'V');
+    }
+    if ((is(x.f, "one") || cat(x.f) == 'I') && (cat(f1) == 'Z' || tran_has(f1, 'N'))) set_cat(f1, 'V');
+    if (cat(x.f) == 'H' && !plural) set_cat(x.f, 'I');
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_10(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* second = x.second();
+    if (gram(x.f, 36, 0x4) && gram(x.bl, 36, 0x4) && gram(second, 36, 0x8000000) &&
+        gram(x.l, 36, 0x8000000)) {
+        set_cat(x.f, 'J');
+        set_cat(second, 'D');
+        set_cat(x.bl, 'j');
+        set_cat(x.l, 'D');
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_11(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.bl, 32, 0x200)) {
+        set_cat(x.bl, 'N');
+        set_cat(x.second(), 'V');
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_19(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* second = x.second();
+    if (second != nullptr && second->number == 0 && x.bl != nullptr && x.bl->cat != 'w' && x.bl->tf == 0) {
+        second->cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// "N-like": "like" goes before the noun's translation.
+WalkStep table_a_22(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr) {
+        x.f->mark = 'f';
+        x.f->cases = 2;
+        prefix_pretext(x.f, "like ");
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_23(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) {
+        x.l->h_flag = 1;
+        x.l->cases = 2;
+        prefix_pretext(x.l, "half");
+    }
+    if (cat(x.bl) == 'T') p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// "N-free": "free" becomes an adjective and stands before the noun.
+WalkStep table_a_24(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.l, 'A');
+    if (x.f != nullptr) {
+        x.f->tf = 1;
+        x.f->mark = 'f';
+        x.f->cases = 2;
+        prefix_pretext(x.f, "free");
+    }
+    if (p.sentence != nullptr && p.classes != nullptr)
+        p.word_count = move_seg(p.sentence, p.words, p.classes, x.s, x.e, 1);
+    else
+        p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_25(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.bl, 24, 0x40)) {
+        set_cat(x.bl, 'N');
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_26(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr) {
+        if (x.f->number != 0 && number_of(x.after_last()) != 0) {
+            x.f->cat = 'O';
+        } else if (x.l != nullptr && x.f->number == x.l->number) {
+            x.f->cat = 'O';
+            x.l->cat = 'N';
+        }
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+// The first 'Z' of the match (but the last word) is a noun; without one, the
+// last word is.
+WalkStep table_a_27(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.entry(first_of_class(p, x.s, x.e, 'Z')), 'N');
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_29(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.second(), '&');
+    set_cat(x.bl, 'A');
+    return rebuilt(p, WalkStep::SkipOne());
+}
+
+WalkStep table_a_31(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f == nullptr || x.l == nullptr) return rebuilt(p, WalkStep::Resume());
+    constexpr uint32_t kBoth = 0x18000000;
+    if (gram_any(x.f, 36, kBoth) && x.l->cat == 'G') {
+        x.l->gram_en.w36 = (x.l->gram_en.w36 & ~kBoth) | (x.f->gram_en.w36 & kBoth);
+        x.l->mark = 'a';
+        x.l->cat = 'A';
+        gram_set(x.l, 32, 0x100);
+        return rebuilt(p, WalkStep::Resume());
+    }
+    if (gram(x.f, 36, 0x10000000) && x.l->number == 0 && gram(x.l, 32, 0x100)) {
+        gram_set(x.l, 36, 0x10000000);
+        x.l->mark = 'a';
+        x.l->cat = 'A';
+    } else if (gram_any(x.f, 36, kBoth) && (x.l->number != 0 || gram(x.l, 32, 0x8000000))) {
+        x.f->cat = 'i';
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_32(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.bl, 32, 0x100) && x.bl->number == 0) {
+        x.bl->cat = 'A';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// Two place names joined by a hyphen or a slash.
+WalkStep table_a_33(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* n = x.entry(first_of_class(p, x.s, x.e, 'N'));
+    if (gram(n, 20, 0x1000) && gram(x.l, 20, 0x1000)) {
+        set_cat(n, 'a');
+        prefix_pretext(x.l, "-");
+        x.l->role = '1';
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_a_34(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.f, 20, 0x1000) && gram(x.f, 16, 0x2000000) && gram(x.l, 20, 0x1000) &&
+        gram(x.l, 16, 0x2000000)) {
+        x.f->role = '1';
+        x.l->role = '1';
+        set_cat(x.bl, '&');
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_a_35(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.f, 20, 0x1000) && gram(x.l, 20, 0x1000) && gram(x.l, 16, 0x2000000)) {
+        x.f->role = '1';
+        x.l->role = '1';
+        set_cat(x.second(), 'P');
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_a_36(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.f, 12, 0x80000) && gram(x.bl, 12, 0x80000)) {
+        set_cat(x.bl, 'A');
+        set_cat(x.f, 'A');
+        set_cat(x.second(), '&');
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// Once per sentence: the 'Z' words near its start become nouns or
+// adjectives.
+WalkStep table_a_37(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.e < 7 && x.bl != nullptr) x.bl->cat = gram(x.bl, 32, 0x200) ? 'N' : 'A';
+    if (x.s > 1 && x.s < 10) {
+        for (int k = 1; k <= x.e - 1; ++k) {
+            in_word* w = x.entry(k);
+            if (cat(w) == '*') break;
+            if (cat(w) == 'Z' && cat(x.entry(k - 1)) != 'B') w->cat = gram(w, 32, 0x200) ? 'N' : 'A';
+        }
+        p.RefreshWords();
+    }
+    return WalkStep::EndWalk();
+}
+
+WalkStep table_a_38(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (p.terminator != '?' && gram(x.f, 32, 0x1)) {
+        x.f->cat = 'S';
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_a_39(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.entry(first_of_class(p, x.s, x.e, 'Q')), 'L');
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_40(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.l, 12, 0x10000000) || (x.l != nullptr && x.l->cat0 == 'I')) set_cat(x.f, 'A');
+    if (is(x.f, "let's") && x.l != nullptr && x.l->cat0 == 'V') {
+        std::printf("OK, let's ");
+        std::printf("%.*s.", static_cast<int>(text_length(*x.l)), x.l->text);
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_41(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.bl, tran_has(x.bl, 'A') ? 'A' : 'N');
+    set_cat(x.l, 'N');
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_42(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (cat(x.f) == 'Z') x.f->cat = 'N';
+    if (x.f != nullptr && gram(x.l, 32, 0x800000) && tran_has(x.l, 'p')) {
+        prefix_pretext(x.f, " ");
+        prefix_pretext(x.f, std::strchr(x.l->tran, 'p') + 1);
+        x.f->mark = 'f';
+        x.f->cases = 2;
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_43(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.f, 'd');
+    gram_set(x.f, 36, 0x1000);
+    return rebuilt(p, WalkStep::Resume());
+}
+
+// A number or token, a hyphen and a word: the whole goes before the word.
+WalkStep table_a_45(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) {
+        x.l->cat = 'A';
+        if (x.bl != nullptr) prefix_pretext(x.l, x.bl->text);
+        if (x.f != nullptr) prefix_pretext(x.l, x.f->text);
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_46(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) {
+        x.l->cat = tran_has(x.l, 'A') && cat_in(x.after_last(), "NZ") ? 'A' : 'N';
+        if (x.bl != nullptr) prefix_pretext(x.l, x.bl->text);
+        if (x.f != nullptr) prefix_pretext(x.l, x.f->text);
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_48(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) x.l->number = ends_with(x.l, "s") ? 1 : 0;
+    if (cat(x.f) == 'G' && is(x.l, "mine") && cat(succ(x.l)) != 'N') set_cat(x.l, 'O');
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_49(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (cat(x.l) == 'Z') x.l->cat = 'N';
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_50(CParser& p, const RuleMatch& m) { return table_a_49(p, m); }
+
+WalkStep table_a_51(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram_any(x.l, 4, 0x300))
+        set_cat(x.f, 'F');
+    else if (gram(x.l, 20, 0x8000000))
+        set_cat(x.f, 'Q');
+    else
+        set_cat(x.f, 'A');
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_52(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) {
+        x.l->cat = 'N';
+        if (x.f != nullptr && x.f->cat0 != 'N' && !tran_has(x.l, 'N')) x.l->cat = kClassIo;
+        x.l->cat0 = 'N';
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_53(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr && x.f->number != 0) {
+        x.f->cat = kClassEf;
+        if (x.f->cat0 == 'n') x.f->cat0 = 'N';
+        x.f->mark = '\'';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A pronoun that is a letter ("I" as a name or a label) or an object form.
+// The form with the comma word the row also allows is not made: that word
+// would stand nowhere.
+WalkStep table_a_54(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr && x.f->mark == 'w') return WalkStep::NextStart();
+    in_word* r = x.entry(first_of_class(p, x.s, x.e, 'R'));
+    if (r != nullptr) {
+        if (r->person == 1) {
+            r->cat = '#';
+            r->state = 0;
+        } else if (gram(r, 32, 0x2000)) {
+            r->cat = 'M';
+        }
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+// The words after the first move before it, so the first follows the last.
+WalkStep table_a_55(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.l, 'N');
+    set_cat(x.f, 'w');
+    if (p.sentence != nullptr && p.classes != nullptr)
+        p.word_count = move_seg(p.sentence, p.words, p.classes, x.s, x.s + 1, x.e - x.s);
+    else
+        p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_56(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    const bool keep = (x.l != nullptr && x.l->mark == '/') ||
+                      (cat(x.f) == '#' && x.f->mark != 'w') || cat_in(x.after_last(), "H#");
+    return keep ? WalkStep::SkipOne() : WalkStep::Template();
+}
+
+WalkStep table_a_60(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f == nullptr || x.f->mark == 'w') return WalkStep::Resume();
+    x.f->state = 0;
+    return WalkStep::Template();
+}
+
+WalkStep table_a_61(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.bl != nullptr) x.bl->state = 0;
+    return WalkStep::Template();
+}
+
+WalkStep table_a_62(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) {
+        x.l->state = 0;
+        x.l->mark = '=';
+    }
+    return WalkStep::Template();
+}
+
+WalkStep table_a_63(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr) {
+        if (gram(x.f, 32, 0x100) || tran_has(x.f, 'A')) {
+            x.f->pmark = 'A';
+            x.f->cat = 'A';
+        } else {
+            x.f->cat = 'N';
+        }
+    }
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+WalkStep table_a_64(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (p.terminator == '?' && x.f != nullptr) {
+        x.f->cat = ';';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// Capitalised words next to a name are names too, unless their grammar or
+// semantic mark says otherwise.
+WalkStep table_a_65(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    for (int k = x.s; k <= x.e; ++k) {
+        in_word* w = x.entry(k);
+        if (cat(w) == '*') break;
+        if (capitalised(w) && !gram_any(w, 28, 0x80000000) && (w->sem & 0x100) == 0) w->cat = kClassIo;
+    }
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+WalkStep table_a_66(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if ((cat(x.f) == 'V' || (x.f != nullptr && x.f->tense == 1)) && tran_has(x.l, 'N')) x.l->cat = 'N';
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+WalkStep table_a_67(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (is(x.l, "do") || is(x.l, "does")) set_cat(x.f, 'N');
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_70(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (number_of(x.bl) != 0) {
+        set_cat(x.bl, 'N');
+        set_cat(x.f, 'P');
+    } else {
+        set_cat(x.bl, 'V');
+    }
+    return rebuilt(p, WalkStep::Resume());
+}
+
+// A name between two marks: the marks become braces around it.
+WalkStep table_a_71(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* second = x.second();
+    if (second != nullptr) {
+        second->cat = kClassIo;
+        second->state = 0;
+    }
+    set_cat(x.f, '{');
+    set_cat(x.l, '}');
+    if (x.f != nullptr) x.f->tf = 1;
+    return rebuilt(p, WalkStep::Resume());
+}
+
+WalkStep table_a_72(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram_any(x.f, 28, 0x80000000)) {
+        x.f->cat = kClassIo;
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+// A capitalised "No" inside the sentence is a token (a number sign), not
+// the negation.
+WalkStep table_a_74(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.s > 1 && upper_then_lower(x.f)) {
+        x.f->cat = '#';
+        x.f->state = 0;
+        in_word* before = x.entry(x.s - 1);
+        if (cat(before) == 'Z') before->cat = 'N';
+        p.RefreshWords();
+    }
+    return WalkStep::NextStart();
+}
+
+}  // namespace quiblex

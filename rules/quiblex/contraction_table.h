@@ -1,0 +1,109 @@
+// The contraction table of table A code 30, in its fixed order: a written
+// form, the condition on the word's "'s"/"'d" flags, how many characters of
+// its translation text stay (and the text that then replaces it, if any),
+// and the word inserted after it.  Generated data; rows are not edited by
+// hand.
+#pragma once
+
+#include <cstdint>
+
+namespace quiblex {
+
+// Tests of rule_flag_176 ("'s" reads as "has") and rule_flag_177 ("'s" reads
+// as "is", "'d" as "could") of the contracted word; "set" means the value 1.
+enum class ContractionCond : uint8_t { kAlways, kNot176, k176, kNot177, k177, k176Not177, kNeither };
+
+struct ContractionRow {
+    const char* form;          // whole text, ASCII case ignored
+    ContractionCond cond;
+    uint8_t keep;              // characters of the translation text kept
+    const char* becomes;       // then the translation text, or null
+    unsigned char made_with;   // class the inserted word is made with
+    const char* inserted;      // its text
+    unsigned char final_cls;   // its class once linked in
+};
+
+inline constexpr int contraction_row_count = 71;
+
+namespace detail {
+using Cond = ContractionCond;
+// clang-format off
+inline constexpr ContractionRow contraction_rows[] = {
+    {"i'm", Cond::kAlways, 1, nullptr, 'R', "am", 'X'},
+    {"which's", Cond::kNot176, 5, nullptr, 'Q', "is", 'X'},
+    {"which's", Cond::k176, 5, nullptr, 'Q', "has", 'Y'},
+    {"i'd", Cond::kNot177, 1, nullptr, 'R', "had", 'Y'},
+    {"i'd", Cond::k177, 1, nullptr, 'R', "could", 'U'},
+    {"he'd", Cond::kNot177, 2, nullptr, 'R', "had", 'Y'},
+    {"he'd", Cond::k177, 2, nullptr, 'R', "could", 'U'},
+    {"she'd", Cond::kNot177, 3, nullptr, 'R', "had", 'Y'},
+    {"she'd", Cond::k177, 3, nullptr, 'R', "could", 'U'},
+    {"we'd", Cond::kNot177, 2, nullptr, 'R', "had", 'Y'},
+    {"we'd", Cond::k177, 2, nullptr, 'R', "could", 'U'},
+    {"you'd", Cond::kNot177, 3, nullptr, 'R', "had", 'Y'},
+    {"you'd", Cond::k177, 3, nullptr, 'R', "could", 'U'},
+    {"they'd", Cond::kNot177, 4, nullptr, 'R', "had", 'Y'},
+    {"they'd", Cond::k177, 4, nullptr, 'R', "could", 'U'},
+    {"i've", Cond::kAlways, 1, nullptr, 'R', "have", 'Y'},
+    {"you've", Cond::kAlways, 3, nullptr, 'R', "have", 'Y'},
+    {"here's", Cond::kNot176, 4, nullptr, 'D', "is", 'X'},
+    {"here's", Cond::k176, 4, nullptr, 'D', "has", 'Y'},
+    {"they've", Cond::kAlways, 4, nullptr, 'R', "have", 'Y'},
+    {"i'll", Cond::kAlways, 1, nullptr, 'R', "will", 'x'},
+    {"it'll", Cond::kAlways, 2, nullptr, 'R', "will", 'x'},
+    {"he'll", Cond::kAlways, 2, nullptr, 'R', "will", 'x'},
+    {"she'll", Cond::kAlways, 3, nullptr, 'R', "will", 'x'},
+    {"they'll", Cond::kAlways, 4, nullptr, 'R', "will", 'x'},
+    {"you'll", Cond::kAlways, 3, nullptr, 'R', "will", 'x'},
+    {"we'll", Cond::kAlways, 2, nullptr, 'R', "will", 'x'},
+    {"we're", Cond::kAlways, 2, nullptr, 'R', "are", 'X'},
+    {"we've", Cond::kAlways, 2, nullptr, 'R', "have", 'Y'},
+    {"he's", Cond::k176Not177, 2, nullptr, 'R', "has", 'Y'},
+    {"he's", Cond::k177, 2, nullptr, 'R', "is", 'X'},
+    {"he's", Cond::kNeither, 2, nullptr, 'R', "is", 'X'},
+    {"it's", Cond::k176Not177, 2, nullptr, 'R', "has", 'Y'},
+    {"it's", Cond::k177, 2, nullptr, 'R', "is", 'X'},
+    {"she's", Cond::k176Not177, 3, nullptr, 'R', "has", 'Y'},
+    {"she's", Cond::k177, 3, nullptr, 'R', "is", 'X'},
+    {"what's", Cond::kNot176, 4, nullptr, 'Q', "is", 'X'},
+    {"what's", Cond::k176, 4, nullptr, 'Q', "has", 'Y'},
+    {"that's", Cond::kNot176, 4, nullptr, 'J', "is", 'X'},
+    {"that's", Cond::k176, 4, nullptr, 'J', "has", 'Y'},
+    {"you're", Cond::kAlways, 3, nullptr, 'R', "are", 'X'},
+    {"they're", Cond::kAlways, 4, nullptr, 'R', "are", 'X'},
+    {"can't", Cond::kAlways, 3, nullptr, 'U', "not", 'K'},
+    {"couldn't", Cond::kAlways, 6, nullptr, 'U', "not", 'K'},
+    {"wasn't", Cond::kAlways, 4, nullptr, 'X', "not", 'K'},
+    {"wouldn't", Cond::kAlways, 6, nullptr, 'x', "not", 'K'},
+    {"didn't", Cond::kAlways, 4, nullptr, 'x', "not", 'K'},
+    {"aren't", Cond::kAlways, 4, nullptr, 'X', "not", 'K'},
+    {"isn't", Cond::kAlways, 3, nullptr, 'X', "not", 'K'},
+    {"arn't", Cond::kAlways, 3, nullptr, 'X', "not", 'K'},
+    {"shan't", Cond::kAlways, 4, "shall", 'x', "not", 'K'},
+    {"was't", Cond::kAlways, 3, "was", 'X', "not", 'K'},
+    {"won't", Cond::kAlways, 3, "will", 'x', "not", 'K'},
+    {"hadn't", Cond::kAlways, 4, nullptr, 'Y', "not", 'K'},
+    {"hasn't", Cond::kAlways, 4, nullptr, 'Y', "not", 'K'},
+    {"haven't", Cond::kAlways, 5, nullptr, 'Y', "not", 'K'},
+    {"where're", Cond::kAlways, 5, nullptr, 'Q', "is", 'X'},
+    {"don't", Cond::kAlways, 3, nullptr, 'x', "not", 'K'},
+    {"doesn't", Cond::kAlways, 5, nullptr, 'x', "not", 'K'},
+    {"where's", Cond::kNot176, 5, nullptr, 'Q', "is", 'X'},
+    {"where's", Cond::k176, 5, nullptr, 'Q', "has", 'Y'},
+    {"how's", Cond::kNot176, 3, nullptr, 'Q', "is", 'X'},
+    {"how's", Cond::k176, 3, nullptr, 'Q', "has", 'Y'},
+    {"who're", Cond::kAlways, 3, nullptr, 'Q', "is", 'X'},
+    {"who's", Cond::kNot176, 3, nullptr, 'Q', "is", 'X'},
+    {"who's", Cond::k176, 3, nullptr, 'Q', "has", 'Y'},
+    {"let's", Cond::kAlways, 3, nullptr, 'e', "us", 'M'},
+    {"there're", Cond::kAlways, 5, nullptr, 'S', "are", 'X'},
+    {"there's", Cond::kNot176, 5, nullptr, 'S', "is", 'X'},
+    {"there's", Cond::k176, 5, nullptr, 'S', "has", 'Y'},
+    {"weren't", Cond::kAlways, 5, nullptr, 'X', "not", 'K'},
+};
+// clang-format on
+}  // namespace detail
+
+using detail::contraction_rows;
+
+}  // namespace quiblex

@@ -1,0 +1,150 @@
+// Table A codes 12, 14, 16 and 30: contracted forms split into two words.
+//
+// Codes 12, 14 and 16 come earlier in the table and leave their verdict in
+// two flags of the contracted word (and of its successor): rule_flag_176
+// when its "'s" reads as "has", rule_flag_177 when it reads as "is" before an
+// -ing form or its "'d" as "could".  Code 30 then cuts the word's
+// translation text to its first part and links a new word after it holding
+// the full second part ("am", "not", "has" ...).
+#include <cstring>
+#include <initializer_list>
+
+#include "rules/common/rule_actions.h"
+#include "rules/quiblex/actions.h"
+#include "rules/quiblex/contraction_table.h"
+
+namespace quiblex {
+
+namespace {
+
+using namespace ruleact;
+
+void flag_pair_176(in_word* w) {
+    for (in_word* x : {w, succ(w)})
+        if (x != nullptr) x->rule_flag_176() = 1;
+}
+void flag_pair_177(in_word* w) {
+    for (in_word* x : {w, succ(w)})
+        if (x != nullptr) x->rule_flag_177() = 1;
+}
+
+bool condition_holds(ContractionCond c, in_word& w) {
+    const bool f176 = w.rule_flag_176() == 1;
+    const bool f177 = w.rule_flag_177() == 1;
+    switch (c) {
+        case ContractionCond::kAlways: return true;
+        case ContractionCond::kNot176: return !f176;
+        case ContractionCond::k176: return f176;
+        case ContractionCond::kNot177: return !f177;
+        case ContractionCond::k177: return f177;
+        case ContractionCond::k176Not177: return f176 && !f177;
+        case ContractionCond::kNeither: return !f176 && !f177;
+    }
+    return false;
+}
+
+// Makes a word with `text` and the class `made_with` (a word made with 'H'
+// holds the text as its source text, any other as its translation), gives it
+// the class `cls_linked` and links it in directly after entry `start`.
+// Returns the new word, or null when no record could be made (or the place
+// lies outside the sentence, which the row's class set rules out).
+in_word* insert_after(CParser& p, int start, unsigned char made_with, const char* text,
+                      unsigned char cls_linked) {
+    const int place = start + 1;
+    if (p.sentence == nullptr || p.classes == nullptr) return nullptr;
+    if (!(1 < place && place < static_cast<int>(std::strlen(p.classes)))) return nullptr;
+    in_word* w = enque_word(nullptr, made_with, text);
+    if (w == nullptr) return nullptr;
+    w->cat = cls_linked;
+    w->state = 3;
+    p.word_count = insert_wrd(p.sentence, p.words, p.classes, w, place);
+    return w;
+}
+
+bool ends_in_digit(const in_word* w) {
+    for (char d = '0'; d <= '9'; ++d) {
+        const char ending[2] = {d, '\0'};
+        if (ends_with(w, ending)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A pronoun, a run of U X Y words, then the verb.
+WalkStep table_a_12(CParser& p, const RuleMatch& m) {
+    in_word* first = p.WordAt(m.start);
+    in_word* last = p.WordAt(m.end);
+    const bool apos_s = ends_with(first, "'s");
+    const int tense = last != nullptr ? last->tense : -1;
+    if (apos_s && tense == 1) flag_pair_176(first);
+    if (apos_s && tense == 0) flag_pair_176(first);
+    if (apos_s && ends_with(last, "ing")) {
+        flag_pair_177(first);
+        set_cat(last, 'G');
+    }
+    if (ends_with(first, "'d") && tense == 0) {
+        flag_pair_177(first);
+        set_cat(last, 'V');
+    }
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// A Q J L D R S or a word, a run of D d K k words, then an X E or F word.
+WalkStep table_a_14(CParser& p, const RuleMatch& m) {
+    in_word* first = p.WordAt(m.start);
+    in_word* last = p.WordAt(m.end);
+    const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
+    if (ends_with(first, "'s") && perfect) flag_pair_176(first);
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+// An N X V E u or e word, a run of A words, then an N Z or z word.  No
+// rebuild: a class written here reaches the class string at the next one.
+WalkStep table_a_16(CParser& p, const RuleMatch& m) {
+    in_word* first = p.WordAt(m.start);
+    in_word* last = p.WordAt(m.end);
+    if (first == nullptr || last == nullptr) return WalkStep::Resume();
+    if (first->cat == 'X' || first->cat == 'V' || last->tense == 1) {
+        if (last->cat == 'N' || (tran_has(last, 'V') && ends_with(last, "'s"))) last->rule_flag_176() = 1;
+    }
+    if (ends_with(first, "'s") && (last->cat == 'N' || tran_has(last, 'N'))) {
+        first->cat = 'A';
+        first->rule_flag_176() = 1;
+    }
+    return WalkStep::Resume();
+}
+
+// One word.  Each insertion goes directly after it, so a word that two steps
+// split is followed first by the later insertion.
+WalkStep table_a_30(CParser& p, const RuleMatch& m) {
+    in_word* w = p.WordAt(m.start);
+    if (w == nullptr) return WalkStep::Resume();
+
+    // A token ending in a digit: an empty number word follows it.
+    if ((w->cat == '#' || w->cat == '$' || w->cat == 'I') && ends_in_digit(w)) {
+        cut_tran(w, 1);
+        if (insert_after(p, m.start, 'H', "", 'H') != nullptr) w->cat = 'I';
+    }
+
+    // A noun with "'s" that does not read as "has": the "'s" becomes a word.
+    if (w->rule_flag_176() == 0 && w->cat == 'N' && ends_with(w, "'s")) {
+        cut_tran(w, 1);
+        if (insert_after(p, m.start, 'N', "'s", 'X') != nullptr) w->cat = 'N';
+    }
+
+    for (const ContractionRow& row : contraction_rows) {
+        if (!is(w, row.form) || !condition_holds(row.cond, *w)) continue;
+        cut_tran(w, row.keep);
+        if (row.becomes != nullptr) set_tran(w, row.becomes);
+        if (insert_after(p, m.start, row.made_with, row.inserted, row.made_with) != nullptr)
+            set_cat(p.WordAt(m.start + 1), row.final_cls);
+    }
+
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+}  // namespace quiblex

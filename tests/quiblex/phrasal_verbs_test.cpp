@@ -1,0 +1,119 @@
+// Separated phrasal verbs, table A codes 6 and 209: which rows hold for a
+// match, what they write, which particle goes, and where the walk goes on.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "rules/quiblex/phrasal_verb_table.h"
+#include "tests/quiblex/action_case.h"
+
+using qtest::Case;
+
+namespace {
+
+constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+
+const Case kCode6[] = {
+    {"pull ... down: both rows hold, their bits add up, down goes once", 6,
+     "V:pull D:the{w16:0x800} N:curtain{w8:0x10} P:down", 1, 4, "", "*VDN*", "*VDN*",
+     "1.w8=0x900 1.w20=0x200000", kAfter},
+    {"only the first pull-down row", 6, "V:pull D:the N:box{w16:0x200000} P:down", 1, 4, "",
+     "*VDN*", "*VDN*", "1.w8=0x900 1.w20=0", kAfter},
+    {"pull-down without the successors' bits: nothing, particle stays", 6,
+     "V:pull D:the N:box P:down", 1, 4, "", "*VDNP*", "*VDNP*", "1.w8=0", kAfter},
+    {"case does not matter", 6, "V:PULLED D:the{w16:0x800} N:box P:DOWN", 1, 4, "", "*VDN*",
+     "*VDN*", "1.w8=0x900", kAfter},
+    {"lends is not a listed form of lend", 6, "V:lends D:a N:hand", 1, 3, "", "*VDN*", "*VDN*",
+     "1.w16=0", kAfter},
+    {"the misspelt form of leave is listed and matches", 6, "V:leave D:the N:door A:adjar", 1, 4, "",
+     "*VDN*", "*VDN*", "1.w12=0x40000", kAfter},
+    {"a row that keeps the particle", 6, "V:bring M:them P:up", 1, 3, "", "*VMP*", "*VMP*",
+     "1.w8=0x8000000 1.w12=0x1", kAfter},
+    {"set and clear bits in one row", 6, "V:blows D:the N:bridge P:apart", 1, 4,
+     "1.w4=0x80000000 1.w8=0x200001", "*VDN*", "*VDN*",
+     "1.w24=0x400 1.w4=0 1.w8=0x1", kAfter},
+    {"spare ... life: code 6 keeps the last word", 6, "V:spare M:his N:life", 1, 3, "1.w4=0x1000",
+     "*VMN*", "*VMN*", "1.w8=0x2000800 1.w4=0 1.w20=0", kAfter},
+    {"pass ... on: code 6 only", 6, "V:passes D:the N:word P:on", 1, 4, "", "*VDN*", "*VDN*",
+     "1.w8=0x8000", kAfter},
+    {"disposed ... to: the has flag, nothing deleted", 6, "V:disposed M:him P:to", 1, 3, "",
+     "*VMP*", "*VMP*", "1.w8=0x200 1.f176=1", kAfter},
+    {"pull ... out: the translation becomes withdraw", 6, "V:pulled=vytashchil D:the N:troops P:out",
+     1, 4, "", "*VDN*", "*VDN*", "1.tran=withdraw 1.w8=0", kAfter},
+    {"change hands: the last word loses bits, the verb none", 6,
+     "V:changed D:the N:hands{w8:0x8001,w12:0x101}", 1, 3, "", "*VDN*", "*VDN*",
+     "3.w8=0x1 3.w12=0x1 1.w8=0", kAfter},
+    {"raise: no particle, the last word's bits decide", 6, "V:raised D:a N:child{w16:0x1}", 1, 3,
+     "1.w8=0x40000000 1.w12=0x1", "*VDN*", "*VDN*", "1.w8=0x80 1.w12=0", kAfter},
+    {"raise: without them nothing", 6, "V:raised D:a N:flag", 1, 3, "", "*VDN*", "*VDN*",
+     "1.w8=0", kAfter},
+    {"have the nerve: the noun gets the flag", 6, "V:had D:the N:nerve{w12:0x100}", 1, 3, "",
+     "*VDN*", "*VDN*", "3.f176=1 3.w12=0 1.f176=0", kAfter},
+    {"have a nerve: the successor is not the", 6, "V:had D:a N:nerve{w12:0x100}", 1, 3, "", "*VDN*",
+     "*VDN*", "3.f176=0 3.w12=0x100", kAfter},
+    {"take ... off: the successor gets a bit", 6, "V:took N:hat{w12:0x10000000} P:off", 1, 3, "",
+     "*VNP*", "*VNP*", "2.w16=0x10", kAfter},
+    {"evacuate: the last word's bit decides", 6, "V:evacuated D:the N:town{w12:0x100}", 1, 3,
+     "1.w8=0x800", "*VDN*", "*VDN*", "1.w12=0x10 1.w8=0", kAfter},
+};
+
+TEST(QuiblexPhrasalVerbs, Code6AfterTheObject) {
+    for (const Case& c : kCode6) qtest::run(c);
+}
+
+const Case kCode209[] = {
+    {"turn down the offer: through the successor, down goes", 209, "V:turn P:down D:the N:offer", 1,
+     2, "", "*VDN*", "*VDN*", "1.w4=0x800 1.w8=0x8000000", kNext},
+    {"turn it away: through the last word", 209, "V:turn R:it P:away", 1, 3, "", "*VR*", "*VR*",
+     "1.w4=0x800", kNext},
+    {"turn it down: no row holds, the array is still rebuilt", 209, "V:turn R:it P:down", 1, 3,
+     "2.cat=M", "*VMP*", "*VMP*", "1.w4=0", kNext},
+    {"give up before an object pronoun: nothing", 209, "V:give P:up M:them", 1, 2, "", "*VPM*",
+     "*VPM*", "1.w4=0", kNext},
+    {"give it up: the successor is not M", 209, "V:gave R:it P:up", 1, 3, "", "*VR*", "*VR*",
+     "1.w4=0x800 1.w8=0x8000000", kNext},
+    {"spare ... life: code 209 deletes it and sets other bits", 209, "V:spare M:his N:life", 1, 3,
+     "1.w4=0x1000", "*VM*", "*VM*", "1.w20=0x40000 1.w8=0 1.w4=0", kNext},
+    {"pass on: not a row of code 209", 209, "V:passes P:on", 1, 2, "", "*VP*", "*VP*", "1.w8=0",
+     kNext},
+    {"pen up: code 209 only", 209, "V:penned M:them P:up", 1, 3, "", "*VMP*", "*VMP*",
+     "1.w8=0x10000020", kNext},
+};
+
+TEST(QuiblexPhrasalVerbs, Code209WithOrWithoutAGap) {
+    for (const Case& c : kCode209) qtest::run(c);
+}
+
+TEST(QuiblexPhrasalVerbs, PenUpIsNotARowOfCode6) {
+    qtest::run({"pen up", 6, "V:penned M:them P:up", 1, 3, "", "*VMP*", "*VMP*", "1.w8=0", kAfter});
+}
+
+// The counts the table's two actions carry.
+TEST(QuiblexPhrasalVerbs, TableCounts) {
+    int six = 0, gap = 0, both = 0, special = 0;
+    for (const quiblex::PhrasalVerbRow& r : quiblex::phrasal_verb_rows) {
+        const bool a = (r.codes & quiblex::kCode6) != 0, b = (r.codes & quiblex::kCode209) != 0;
+        six += a;
+        gap += b;
+        both += a && b;
+        special += r.special != 0;
+        if (r.particles[0] == '\0') EXPECT_NE(r.special, 0) << r.forms;
+    }
+    EXPECT_EQ(six + 1, 210);  // code 6 lists "team up" twice
+    EXPECT_EQ(six, quiblex::phrasal_rows_code6);
+    EXPECT_EQ(gap, quiblex::phrasal_rows_code209);
+    EXPECT_EQ(both, quiblex::phrasal_rows_both);
+    EXPECT_EQ(special, quiblex::phrasal_special_rows);
+    EXPECT_EQ(std::size(quiblex::phrasal_verb_rows), 215u);
+    const quiblex::PhrasalVerbRow& first = quiblex::phrasal_verb_rows[0];
+    EXPECT_STREQ(first.forms, "back|backed|backing|backs");
+    EXPECT_STREQ(first.particles, "down");
+    EXPECT_EQ(first.set[0].place, 8);
+    EXPECT_EQ(first.set[0].mask, 0x800000u);
+    EXPECT_EQ(first.clear[0].place, 16);
+    EXPECT_EQ(first.clear[0].mask, 0x20u);
+}
+
+}  // namespace

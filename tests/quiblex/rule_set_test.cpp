@@ -1,0 +1,124 @@
+// quiblexw's rule set as a whole: every code its tables carry is either an
+// action, pending, or one of the few codes that take the template path; the
+// pass is the one installed; a sentence goes through all three tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "parser/word_rules.h"
+#include "platform/scripted_platform.h"
+#include "rules/quiblex/actions.h"
+#include "rules/quiblex/rule_tables.h"
+#include "tests/parser/parser_rig.h"
+#include "tests/support/sentence.h"
+
+namespace {
+
+std::set<int> codes_of(const ParseRule* rows) {
+    std::set<int> out;
+    for (const ParseRule* r = rows; r->pattern != nullptr; ++r)
+        if (r->op != 0) out.insert(r->op);
+    return out;
+}
+
+struct TableCodes {
+    const char* name;
+    const ParseRule* rows;
+    std::span<const CodedActionEntry> built;
+    std::span<const uint8_t> pending;
+    std::set<int> template_only;  // codes with no action at all
+};
+
+std::vector<TableCodes> tables() {
+    return {
+        {"A", word_class_rules, quiblex::table_a_action_map(), quiblex::pending_a_codes(), {107}},
+        {"B", word_class_rules2, quiblex::table_b_action_map(), quiblex::pending_b_codes(), {54, 81, 112}},
+        {"C", clause_mark_rules, quiblex::table_c_action_map(), quiblex::pending_c_codes(), {4, 37}},
+    };
+}
+
+TEST(QuiblexRuleSet, EveryCodeIsBuiltPendingOrTemplateOnlyAndNoneTwice) {
+    for (const TableCodes& t : tables()) {
+        SCOPED_TRACE(t.name);
+        const std::set<int> carried = codes_of(t.rows);
+        std::set<int> built, pending;
+        for (const CodedActionEntry& e : t.built) {
+            EXPECT_TRUE(built.insert(e.code).second) << "code " << int(e.code) << " mapped twice";
+            EXPECT_NE(e.action, nullptr) << int(e.code);
+            EXPECT_TRUE(carried.count(e.code)) << "no row carries mapped code " << int(e.code);
+        }
+        for (uint8_t c : t.pending) {
+            EXPECT_TRUE(pending.insert(c).second) << "code " << int(c) << " pending twice";
+            EXPECT_FALSE(built.count(c)) << "code " << int(c) << " is built and pending";
+            EXPECT_TRUE(carried.count(c)) << "no row carries pending code " << int(c);
+        }
+        for (int c : carried) {
+            const int places = int(built.count(c)) + int(pending.count(c)) + int(t.template_only.count(c));
+            EXPECT_EQ(places, 1) << "code " << c;
+        }
+    }
+}
+
+TEST(QuiblexRuleSet, CodesWithoutActionTakeTheTemplatePath) {
+    const WordRuleSet& set = quiblex::quiblex_rule_set();
+    EXPECT_EQ(FindCodedAction(set.word_classes, 107), nullptr);
+    for (uint8_t c : {54, 81, 112}) EXPECT_EQ(FindCodedAction(set.word_classes2, c), nullptr) << int(c);
+    for (uint8_t c : {4, 37}) EXPECT_EQ(FindCodedAction(set.clause_marks, c), nullptr) << int(c);
+    // A pending code still selects its (empty) action.
+    EXPECT_EQ(FindCodedAction(set.word_classes2, 79), &quiblex::pending_action);
+}
+
+TEST(QuiblexRuleSet, TheProgramsPassIsInstalled) {
+    EXPECT_EQ(installed_word_rule_pass(), &quiblex::quiblex_rule_pass);
+}
+
+struct PassOutcome {
+    int32_t result;
+    std::string report;
+    int keys_read;
+    std::string queue;
+    std::string texts;
+};
+
+PassOutcome run_pass(const char* words, std::vector<int> keys) {
+    fwtest::Sentence s(words);
+    fwplat::ScriptedPlatform platform(keys);
+    fwplat::ScopedPlatform scoped(platform);
+    parsertest::Rig<CEnglishParser> rig;
+    rig.parser.sentence = s.queue();
+    rig.parser.terminator = '.';
+    testing::internal::CaptureStderr();
+    const int32_t r = rig.parser.ApplyWordRules();
+    return {r, testing::internal::GetCapturedStderr(), platform.keys_read, s.classes(), s.texts()};
+}
+
+TEST(QuiblexRulePass, ReturnsTheKeyAfterTheClassLine) {
+    struct KeyCase {
+        int key;
+        int32_t result;
+    } cases[] = {{1, 1}, {'k', 'k'}, {-1, -1}};
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        const PassOutcome o = run_pass("R:it", {c.key});
+        EXPECT_EQ(o.result, c.result);
+        EXPECT_EQ(o.keys_read, 1);
+        EXPECT_EQ(o.report.rfind("\n  Parts-of-Speech=*", 0), 0u) << o.report;
+        EXPECT_EQ(o.report.back(), '\n');
+    }
+}
+
+// The class line shows every word of the sentence, the words that the
+// contraction action inserted included.
+TEST(QuiblexRulePass, AContractionIsSplitOnTheWayThroughTheTables) {
+    const PassOutcome o = run_pass("R:I'm=ya_esm A:happy .", {'k'});
+    EXPECT_EQ(o.result, 'k');
+    EXPECT_EQ(o.texts.substr(0, 7), "* I'm  ") << o.texts;
+    EXPECT_EQ(o.queue.size(), 6u) << o.queue;
+    const std::string line = o.report.substr(std::string("\n  Parts-of-Speech=").size());
+    EXPECT_EQ(line.size(), 7u) << o.report;  // six classes and the line end
+}
+
+}  // namespace
