@@ -331,7 +331,10 @@ short CEngine::ReadProject(const char* name_in) {
         StringsArea strings;
         if (!find_strings(*project_body, stored.save_input() != 0, &strings))
             return fail(f, kProjectBadFile);
-        if (!stored_values_in_range(*this, stored)) return fail(f, kProjectBadFile);
+        // Every writer stores a direction of four letters; the list's
+        // place in the strings area depends on it.
+        if (std::strlen(stored.direction()) != 4 || !stored_values_in_range(*this, stored))
+            return fail(f, kProjectBadFile);
     }
 
     ApplyProjectBody();

@@ -174,6 +174,21 @@ const CodedActionEntry table_a_actions[] = {
     {223, table_a_223},
     {224, table_a_224},
     {243, table_a_243},
+    {130, table_a_130},
+    {137, table_a_137},
+    {152, table_a_152},
+    {195, table_a_195},
+    {196, table_a_196},
+    {197, table_a_197},
+    {198, table_a_198},
+    {199, table_a_199},
+    {200, table_a_200},
+    {201, table_a_201},
+    {202, table_a_202},
+    {203, table_a_203},
+    {204, table_a_204},
+    {205, table_a_205},
+    {212, table_a_212},
     {0, nullptr},  // end
 };
 

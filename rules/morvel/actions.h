@@ -16,6 +16,7 @@
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
+#include "rules/common/table_bc_shared.h"
 
 namespace morvel {
 
@@ -40,96 +41,58 @@ const WordRuleSet& morvel_rule_set();
 // morvelw's rule pass, installed as the process-wide pass.
 int32_t morvel_rule_pass(CEnglishParser& parser);
 
-// ---- table B actions (table_b_actions.cpp) ----
-#define MORVEL_B(code) WalkStep table_b_##code(CParser& parser, const RuleMatch& m);
-MORVEL_B(1) MORVEL_B(2) MORVEL_B(3) MORVEL_B(4) MORVEL_B(6) MORVEL_B(7) MORVEL_B(8)
-MORVEL_B(9) MORVEL_B(10) MORVEL_B(11) MORVEL_B(12) MORVEL_B(13) MORVEL_B(15) MORVEL_B(18)
-MORVEL_B(20) MORVEL_B(21) MORVEL_B(22) MORVEL_B(23) MORVEL_B(24) MORVEL_B(25) MORVEL_B(26)
-MORVEL_B(27) MORVEL_B(28) MORVEL_B(29) MORVEL_B(30) MORVEL_B(31) MORVEL_B(32) MORVEL_B(33)
-MORVEL_B(34) MORVEL_B(35) MORVEL_B(37) MORVEL_B(38) MORVEL_B(39) MORVEL_B(40) MORVEL_B(41)
-MORVEL_B(42) MORVEL_B(43) MORVEL_B(44) MORVEL_B(45) MORVEL_B(46) MORVEL_B(47) MORVEL_B(48)
-MORVEL_B(49) MORVEL_B(50) MORVEL_B(51) MORVEL_B(52) MORVEL_B(55) MORVEL_B(57) MORVEL_B(58)
-MORVEL_B(61) MORVEL_B(62) MORVEL_B(63) MORVEL_B(66) MORVEL_B(68) MORVEL_B(69) MORVEL_B(71)
-MORVEL_B(72) MORVEL_B(73) MORVEL_B(76) MORVEL_B(77) MORVEL_B(78) MORVEL_B(79) MORVEL_B(80)
-MORVEL_B(82) MORVEL_B(84) MORVEL_B(85) MORVEL_B(86) MORVEL_B(87) MORVEL_B(90) MORVEL_B(91)
-MORVEL_B(94) MORVEL_B(95) MORVEL_B(96) MORVEL_B(97) MORVEL_B(98) MORVEL_B(99) MORVEL_B(108)
-MORVEL_B(109) MORVEL_B(110) MORVEL_B(111) MORVEL_B(114) MORVEL_B(120) MORVEL_B(121)
-MORVEL_B(122)
-#undef MORVEL_B
-
-// ---- table C actions (table_c_actions.cpp) ----
-#define MORVEL_C(code) WalkStep table_c_##code(CParser& parser, const RuleMatch& m);
-MORVEL_C(1) MORVEL_C(2) MORVEL_C(3) MORVEL_C(7) MORVEL_C(8) MORVEL_C(9) MORVEL_C(10)
-MORVEL_C(11) MORVEL_C(13) MORVEL_C(14) MORVEL_C(16) MORVEL_C(19) MORVEL_C(22) MORVEL_C(23)
-MORVEL_C(24) MORVEL_C(26) MORVEL_C(28) MORVEL_C(29) MORVEL_C(30) MORVEL_C(31) MORVEL_C(33)
-MORVEL_C(34) MORVEL_C(35) MORVEL_C(36) MORVEL_C(40) MORVEL_C(48) MORVEL_C(50) MORVEL_C(51)
-MORVEL_C(54) MORVEL_C(55) MORVEL_C(56) MORVEL_C(59) MORVEL_C(71) MORVEL_C(73) MORVEL_C(74)
-MORVEL_C(75) MORVEL_C(76) MORVEL_C(77)
-#undef MORVEL_C
+// ---- table B and C actions ----
+// morvelw's own (table_b_actions.cpp, table_c_actions.cpp):
+WalkStep table_b_3(CParser& parser, const RuleMatch& m);
+WalkStep table_c_36(CParser& parser, const RuleMatch& m);
+WalkStep table_c_71(CParser& parser, const RuleMatch& m);
+// the ones quiblexw runs unchanged (rules/common/table_bc_shared.h):
+using rulebc::table_b_1; using rulebc::table_b_2; using rulebc::table_b_4;
+using rulebc::table_b_6; using rulebc::table_b_7; using rulebc::table_b_8;
+using rulebc::table_b_9; using rulebc::table_b_10; using rulebc::table_b_11;
+using rulebc::table_b_12; using rulebc::table_b_13; using rulebc::table_b_15;
+using rulebc::table_b_18; using rulebc::table_b_20; using rulebc::table_b_21;
+using rulebc::table_b_22; using rulebc::table_b_23; using rulebc::table_b_24;
+using rulebc::table_b_25; using rulebc::table_b_26; using rulebc::table_b_27;
+using rulebc::table_b_28; using rulebc::table_b_29; using rulebc::table_b_30;
+using rulebc::table_b_31; using rulebc::table_b_32; using rulebc::table_b_33;
+using rulebc::table_b_34; using rulebc::table_b_35; using rulebc::table_b_37;
+using rulebc::table_b_38; using rulebc::table_b_39; using rulebc::table_b_40;
+using rulebc::table_b_41; using rulebc::table_b_42; using rulebc::table_b_43;
+using rulebc::table_b_44; using rulebc::table_b_45; using rulebc::table_b_46;
+using rulebc::table_b_47; using rulebc::table_b_48; using rulebc::table_b_49;
+using rulebc::table_b_50; using rulebc::table_b_51; using rulebc::table_b_52;
+using rulebc::table_b_55; using rulebc::table_b_57; using rulebc::table_b_58;
+using rulebc::table_b_61; using rulebc::table_b_62; using rulebc::table_b_63;
+using rulebc::table_b_66; using rulebc::table_b_68; using rulebc::table_b_69;
+using rulebc::table_b_71; using rulebc::table_b_72; using rulebc::table_b_73;
+using rulebc::table_b_76; using rulebc::table_b_77; using rulebc::table_b_78;
+using rulebc::table_b_79; using rulebc::table_b_80; using rulebc::table_b_82;
+using rulebc::table_b_84; using rulebc::table_b_85; using rulebc::table_b_86;
+using rulebc::table_b_87; using rulebc::table_b_90; using rulebc::table_b_91;
+using rulebc::table_b_94; using rulebc::table_b_95; using rulebc::table_b_96;
+using rulebc::table_b_97; using rulebc::table_b_98; using rulebc::table_b_99;
+using rulebc::table_b_108; using rulebc::table_b_109; using rulebc::table_b_110;
+using rulebc::table_b_111; using rulebc::table_b_114; using rulebc::table_b_120;
+using rulebc::table_b_121; using rulebc::table_b_122;
+using rulebc::table_c_1; using rulebc::table_c_2; using rulebc::table_c_3;
+using rulebc::table_c_7; using rulebc::table_c_8; using rulebc::table_c_9;
+using rulebc::table_c_10; using rulebc::table_c_11; using rulebc::table_c_13;
+using rulebc::table_c_14; using rulebc::table_c_16; using rulebc::table_c_19;
+using rulebc::table_c_22; using rulebc::table_c_23; using rulebc::table_c_24;
+using rulebc::table_c_26; using rulebc::table_c_28; using rulebc::table_c_29;
+using rulebc::table_c_30; using rulebc::table_c_31; using rulebc::table_c_33;
+using rulebc::table_c_34; using rulebc::table_c_35; using rulebc::table_c_40;
+using rulebc::table_c_48; using rulebc::table_c_50; using rulebc::table_c_51;
+using rulebc::table_c_54; using rulebc::table_c_55; using rulebc::table_c_56;
+using rulebc::table_c_59; using rulebc::table_c_73; using rulebc::table_c_74;
+using rulebc::table_c_75; using rulebc::table_c_76; using rulebc::table_c_77;
 
 // ---- table A actions ----
 // Declared by the files that define them; add one line per code to
 // action_map_a.cpp.
 
-// ---- what the actions share ----
-namespace act {
-
-// Entry k of the word array as it stands now; beyond either end a blank
-// record whose writes are lost.
-inline in_word& at(CParser& p, int k) { return p.Neighbour(k); }
-
-inline bool bit(uint32_t word, int b) { return ((word >> b) & 1u) != 0; }
-
-// The translation text holds the character (or text).
-inline bool contains(const in_word& w, char c) {
-    return w.tran != nullptr && c != 0 && std::strchr(w.tran, c) != nullptr;
-}
-inline bool contains(const in_word& w, const char* text) {
-    return w.tran != nullptr && std::strstr(w.tran, text) != nullptr;
-}
-
-// The first 'A' or 'N' of the translation text, or 0.
-inline unsigned char first_a_or_n(const in_word& w) {
-    if (w.tran == nullptr) return 0;
-    for (const char* t = w.tran; *t != '\0'; ++t)
-        if (*t == 'A' || *t == 'N') return static_cast<unsigned char>(*t);
-    return 0;
-}
-
-inline void empty_tran(in_word& w) {
-    if (w.tran != nullptr) w.tran[0] = '\0';
-}
-
-// The translation text becomes `text` (cut to the buffer), in the word's
-// own buffer.
-inline void set_tran(in_word& w, const char* text) {
-    std::strncpy(w.tranbuf, text, sizeof w.tranbuf - 1);
-    w.tranbuf[sizeof w.tranbuf - 1] = '\0';
-    w.tran = w.tranbuf;
-}
-
-// Bits 0 to 5 of gram_en.w28, the word's case set.
-inline void set_w28_cases(in_word& w, uint32_t cases) {
-    w.gram_en.w28 = (w.gram_en.w28 & ~0x3Fu) | (cases & 0x3Fu);
-}
-
-// Index of the first entry j, k <= j < end of the match, of class c; the
-// match's end when there is none.
-inline int first_index(CParser& p, const RuleMatch& m, unsigned char c, int k) {
-    for (int j = k < 0 ? 0 : k; j < m.end; ++j)
-        if (at(p, j).cat == c) return j;
-    return m.end;
-}
-inline in_word& first(CParser& p, const RuleMatch& m, unsigned char c, int k) {
-    return at(p, first_index(p, m, c, k));
-}
-
-// The word after w in the sentence queue; a blank record after the last.
-inline in_word& next(CParser& p, in_word& w) {
-    in_word* n = w.next_word();
-    return n != nullptr ? *n : p.Neighbour(-1);
-}
-
-}  // namespace act
+// ---- what the actions share (rules/common/table_bc_shared.h) ----
+namespace act = rulebc::act;
 
 }  // namespace morvel

@@ -34,7 +34,9 @@ void clear_bit(uint32_t& word, int b) { word &= ~(1u << b); }
 // The two-bit field of gram_en.w4 at bits lo and lo + 1.
 unsigned field4(const in_word& w, int lo) { return (w.gram_en.w4 >> lo) & 3u; }
 
-bool is_verb_like(unsigned char c) { return c == 'V' || c == 'X' || c == 'x' || c == 'U' || c == 'Y'; }
+bool is_verb_like(unsigned char c) {
+    return c == 'V' || c == 'X' || c == 'x' || c == 'U' || c == 'Y';
+}
 
 bool ends_in(const in_word& w, const char* ending) { return text_ends_with(w, ending); }
 
@@ -92,11 +94,14 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
     if (field4(l, 2) == 1 &&
         (text_is_one_of(f, "prepare|prepared|baste|prepares|preparing") || bit(fg.w8, 30)))
         f.rule_flag_164() = 1;
-    if (bit(fg.w20, 20) || bit(fg.w12, 2) || text_is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
+    if (bit(fg.w20, 20) || bit(fg.w12, 2) ||
+        text_is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
         (text_is(f, "earned") && bit(fg.w16, 0)))
         f.rule_flag_127() = 1;
-    if (!bit(l.gram_en.w4, 10) && text_is_one_of(f, "date|dated|dating|dates")) clear_bit(fg.w8, 19);
-    if (text_is_one_of(f, "fire|fired|firing|fires") && (ends_in(l, "irthday") || ends_in(l, "nniversary"))) {
+    if (!bit(l.gram_en.w4, 10) && text_is_one_of(f, "date|dated|dating|dates"))
+        clear_bit(fg.w8, 19);
+    if (text_is_one_of(f, "fire|fired|firing|fires") &&
+        (ends_in(l, "irthday") || ends_in(l, "nniversary"))) {
         clear_bit(fg.w16, 28);
         set_bit(fg.w8, 9);
         set_bit(fg.w8, 11);
@@ -148,7 +153,8 @@ WalkStep table_a_180(CParser& p, const RuleMatch& m) {
     const unsigned char before = at(p, m.end - 1).cat;
     const bool years = text_is(at(p, m.end), "years");
     in_word& f = at(p, m.start);
-    if (years && text_is(f, "since") && (before == 'H' || before == 'I')) set_tran(f, "for the past");
+    if (years && text_is(f, "since") && (before == 'H' || before == 'I'))
+        set_tran(f, "for the past");
     return rebuilt(p);
 }
 
@@ -157,7 +163,8 @@ WalkStep table_a_181(CParser& p, const RuleMatch& m) {
     const unsigned char before = at(p, m.end - 1).cat;
     const bool years = text_is(at(p, m.end), "years");
     in_word& f = at(p, m.start);
-    if (years && text_is_one_of(f, "since the last|since the past") && (before == 'H' || before == 'I'))
+    if (years && text_is_one_of(f, "since the last|since the past") &&
+        (before == 'H' || before == 'I'))
         set_tran(f, "for the past");
     return rebuilt(p);
 }
@@ -385,8 +392,8 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     GramRecord& fg = f.gram_en;
     const GramRecord& lg = l.gram_en;
     if (text_is_one_of(f, "jam|jams") &&
-        (bit(lg.w12, 31) || bit(lg.w16, 1) || field4(l, 2) == 1 || text_is(l, "sweet") || bit(lg.w8, 17) ||
-         bit(lg.w20, 17) || text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
+        (bit(lg.w12, 31) || bit(lg.w16, 1) || field4(l, 2) == 1 || text_is(l, "sweet") ||
+         bit(lg.w8, 17) || bit(lg.w20, 17) || text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
         clear_bit(fg.w8, 21);
         f.rule_flags2[17] = 1;
     }
@@ -413,7 +420,8 @@ WalkStep table_a_221(CParser& p, const RuleMatch& m) {
     const bool user =
         bit(f.gram_en.w4, 19) || text_is_one_of(f, "use|used|uses|using|pump|pumped|pumps");
     in_word& l = at(p, m.end);
-    if (user && !ends_in(l, "puscle") && !ends_in(l, "puscles") && (ends_in(l, "uscle") || ends_in(l, "uscles"))) {
+    if (user && !ends_in(l, "puscle") && !ends_in(l, "puscles") &&
+        (ends_in(l, "uscle") || ends_in(l, "uscles"))) {
         set_bit(l.gram_en.w4, 16);
         set_bit(l.gram_en.w8, 11);
     }
@@ -425,8 +433,9 @@ WalkStep table_a_222(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     const in_word& l = at(p, m.end);
     const GramRecord& lg = l.gram_en;
-    if (text_is_one_of(f, "club|clubs") && (bit(lg.w16, 12) || bit(lg.w12, 26) || bit(lg.w4, 23) ||
-                                            bit(lg.w12, 2) || text_is_one_of(l, "win|winning|won"))) {
+    if (text_is_one_of(f, "club|clubs") &&
+        (bit(lg.w16, 12) || bit(lg.w12, 26) || bit(lg.w4, 23) || bit(lg.w12, 2) ||
+         text_is_one_of(l, "win|winning|won"))) {
         clear_bit(f.gram_en.w8, 21);
         clear_bit(f.gram_en.w12, 22);
     }

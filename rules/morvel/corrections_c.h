@@ -22,6 +22,7 @@ class CParser;
 
 namespace morvel {
 
+// clang-format off
 #define MORVEL_CORR_C(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
 // capitalised names, brackets and small class fixes
 MORVEL_CORR_C(77) MORVEL_CORR_C(79) MORVEL_CORR_C(80) MORVEL_CORR_C(83) MORVEL_CORR_C(85)
@@ -41,10 +42,11 @@ MORVEL_CORR_C(190) MORVEL_CORR_C(191) MORVEL_CORR_C(192) MORVEL_CORR_C(193) MORV
 MORVEL_CORR_C(214) MORVEL_CORR_C(218) MORVEL_CORR_C(220) MORVEL_CORR_C(221) MORVEL_CORR_C(222)
 MORVEL_CORR_C(223) MORVEL_CORR_C(224)
 #undef MORVEL_CORR_C
+// clang-format on
 
-// The number of items of the window actions 84 and 91, tried in order on
-// every window (readings.cpp).
-extern const size_t kReadingItems84;
+    // The number of items of the window actions 84 and 91, tried in order on
+    // every window (readings.cpp).
+    extern const size_t kReadingItems84;
 extern const size_t kReadingItems91;
 
 }  // namespace morvel

@@ -4,9 +4,9 @@
 // 4607-5639 verb block, 5640 top level (the last rule).  Rows are data: a
 // further row goes in at its number with its block.  Conditions use the
 // notation of meaning_labels.h.
-#include "rules/morvel/meaning_labels.h"
-
 #include <iterator>
+
+#include "rules/morvel/meaning_labels.h"
 
 namespace morvel {
 
@@ -15,8 +15,9 @@ namespace {
 using B = LabelBlock;
 
 constexpr LabelRule R(int16_t no, LabelBlock block, const char* cond, const char* label) {
-    return LabelRule{no,      block, 0, 0, cond, label, nullptr, LabelFormat::kStandard, 0,
-                     LabelAppend::kNone, nullptr, false};
+    return LabelRule{
+        no,      block, 0, 0, cond, label, nullptr, LabelFormat::kStandard, 0, LabelAppend::kNone,
+        nullptr, false};
 }
 constexpr LabelRule wait(LabelRule r, uint16_t ms) {
     r.delay_ms = ms;
@@ -52,7 +53,7 @@ constexpr LabelRule number_rule(int16_t no, const char* cond) {
 }
 
 // Shared parts of conditions.
-#define NEG_BITS                                                                              \
+#define NEG_BITS                                                                            \
     "!w12.5; !w16.24; !w20.6; !w20.7; !w20.14; !w20.15; !w20.17; !w20.20; !w4.10; !w4.11; " \
     "!w4.12; !w8.0; !w8.8; !w8.10; !w8.16; !w8.19; !w8.21"
 #define SEE_LOOK "cls!=N; w8.19; !w8.11; !w8.27; !w8.28; !w12.4; !w12.30; "
@@ -68,7 +69,8 @@ const LabelRule meaning_label_rules[] = {
       "(end=bjection,bjections,xpostulation,emonstrance,emonstration | text=demur,gripe)",
       "objection"),
 
-    format(R(3, B::kAdjective, "text=n501y,d614g,p314l", "illness - covid virus"), LabelFormat::kNoBlank),
+    format(R(3, B::kAdjective, "text=n501y,d614g,p314l", "illness - covid virus"),
+           LabelFormat::kNoBlank),
     R(4, B::kAdjective, "term=!; text=piss off,buzz off,bugger off,fuck off,scram", "go away"),
     format(R(7, B::kAdjective, "r3.0=1", "taste"), LabelFormat::kNoBlank),
     to_meaning(R(8, B::kAdjective, "w12.4; w8.10", "angry"), "anger\n"),
@@ -76,7 +78,8 @@ const LabelRule meaning_label_rules[] = {
     R(10, B::kAdjective, "w20.2; w20.6", "following"),
     R(11, B::kAdjective, "w20.2; !w20.6", "speedy"),
 
-    to_meaning(R(12, B::kTop, "text=unperturbed,unflurried,unflustered,unruffled", "calm"), "calm\n"),
+    to_meaning(R(12, B::kTop, "text=unperturbed,unflurried,unflustered,unruffled", "calm"),
+               "calm\n"),
 
     R(13, B::kSingular, "stem=evening,sunset,gloam,nightfa,twiligh,crepuscu", "evening"),
     R(16, B::kSingular, "stem=night^5m", "night"),
@@ -112,17 +115,21 @@ const LabelRule meaning_label_rules[] = {
                "computerising\n"),
     R(217, B::kTop, "end=osmopolitan", "world"),
     R(239, B::kTop, "w8.2; end=ete", "border"),
-    R(240, B::kTop, "end=ebut,xtemporisation,xtemporization,remiere,erformance,pectacular", "performance"),
+    R(240, B::kTop, "end=ebut,xtemporisation,xtemporization,remiere,erformance,pectacular",
+      "performance"),
     R(422, B::kTop, "!w4.12; text=sit,perch,roost,hunker,lounge,seat", "sit"),
     R(426, B::kTop, "!w4.12; text=sat,perched,roosted,hunkered,lounged,seated", "sit"),
     to_theme(R(806, B::kTop, "text=rot,rotten,putrefy,decay", "spoil")),
     to_theme(R(807, B::kTop, "text=rots,rottens,putrefies,decays", "spoil")),
     to_theme(R(808, B::kTop, "r2.1!=1; " ROTTED, "spoil")),
     to_theme(R(809, B::kTop, "r2.1=1; " ROTTED, "spoil")),
-    to_theme(R(810, B::kTop, "text=get critical,get worse,exacerbate,deteriorate,aggravate", "worsen")),
+    to_theme(
+        R(810, B::kTop, "text=get critical,get worse,exacerbate,deteriorate,aggravate", "worsen")),
     to_theme(R(811, B::kTop, "text=exacerbates,deteriorates,aggravates,worsens", "worsen")),
-    to_theme(R(812, B::kTop, "r2.1!=1; text=exacerbated,deteriorated,aggravated,worsened,spoiled", "worsen")),
-    to_theme(R(813, B::kTop, "r2.1=1; text=exacerbated,deteriorated,aggravated,worsened", "worsen")),
+    to_theme(R(812, B::kTop, "r2.1!=1; text=exacerbated,deteriorated,aggravated,worsened,spoiled",
+               "worsen")),
+    to_theme(
+        R(813, B::kTop, "r2.1=1; text=exacerbated,deteriorated,aggravated,worsened", "worsen")),
     to_meaning(R(1666, B::kTop, "r2.16=1; end=isposal", "use"), "use\n"),
     // The second verb concept labelled "hurry"; of its forms only those of
     // "hurry" itself are known so far.
@@ -161,11 +168,13 @@ const LabelRule meaning_label_rules[] = {
     to_meaning(R(3882, B::kNoun, "num=1; w12.23", "mechanical part"), "mechanical part\n"),
     two(R(3904, B::kNoun, "num=0; w12.9; w16.1", "fruit"), "tree"),
     two(R(3905, B::kNoun, "num=1; w12.9; w16.1", "fruit"), "tree"),
-    R(4002, B::kNoun, "stem=^0f; num=0; w16.12; !w4.10; !w8.29; !w12.26; !w16.11; !w16.13; !w20.10", "sport"),
+    R(4002, B::kNoun, "stem=^0f; num=0; w16.12; !w4.10; !w8.29; !w12.26; !w16.11; !w16.13; !w20.10",
+      "sport"),
     R(4016, B::kNoun, "stem=^0s; num=0; w20.11; !w4.10", "science"),
     wait(R(4041, B::kNoun, "num=0; w16.21", "construction"), 1500),
     wait(R(4042, B::kNoun, "num=1; w16.21", "construction"), 1700),
-    format(R(4103, B::kNoun, "(text=rally,rallies,contest,race,races,contests | end=ournament,ournaments)",
+    format(R(4103, B::kNoun,
+             "(text=rally,rallies,contest,race,races,contests | end=ournament,ournaments)",
              "competition"),
            LabelFormat::kNoBlank),
     to_meaning(R(4177, B::kNoun, "w12.28; !w16.26", "time"), "time\n"),
@@ -174,7 +183,8 @@ const LabelRule meaning_label_rules[] = {
     inner(R(4185, B::kNoun, "", "hit"), 2, 0),
     inner(R(4186, B::kNoun, "(w4.7 | num=1 | per=1)", "hit"), 2, 1),
     wait(R(4221, B::kNoun, "w16.28; end=gun", "gun"), 1100),
-    wait(R(4241, B::kNoun, "end!=ngratitude; end=hankfulness,ratitude,ppreciativeness,ratefulness", "thank"),
+    wait(R(4241, B::kNoun, "end!=ngratitude; end=hankfulness,ratitude,ppreciativeness,ratefulness",
+           "thank"),
          1200),
     wait(R(4256, B::kNoun, "(text=temperature | end=temperature)", "temperature"), 1900),
     wait(R(4258, B::kNoun, "(text=firm | end=firm)", "firm"), 1100),
@@ -183,8 +193,9 @@ const LabelRule meaning_label_rules[] = {
     to_meaning(R(4307, B::kNoun, "r2.15=1; text=nerve", "courage"), "courage\n"),
     to_meaning(R(4383, B::kNoun, "r2.17=1; text=fell", "skin"), "skin\n"),
     wait(R(4454, B::kNoun, "text=place,position,dump,haunt,superpose,seat,site", "place"), 1200),
-    to_meaning(R(4529, B::kNoun, "end=omputerization,igitisation,omputerisation", "computerization"),
-               "computerization\n"),
+    to_meaning(
+        R(4529, B::kNoun, "end=omputerization,igitisation,omputerisation", "computerization"),
+        "computerization\n"),
     to_meaning(R(4530, B::kNoun, "end=isfortune,nhappiness,isery", "unhappiness"), "unhappiness\n"),
     wait(R(4593, B::kNoun, "end=nstallation", "installation"), 1350),
     wait(R(4606, B::kNoun, "text=britain,england,shcotland", "britain"), 1300),

@@ -13,11 +13,11 @@ namespace morvel {
 namespace {
 
 const char* const kBlockConditions[] = {
-    "",                                                                 // top level
-    "cls!=N; (cls=AD | old=Ad)",                                        // adjective block
-    "num=0",                                                            // singular block
-    "cls!=V; (cls=NnAGg | old=N | tran~N | tran~Z)",                    // noun block
-    "(cls=VEhvue | old=VE | tns=1 | end=ing)",                          // verb block
+    "",                                               // top level
+    "cls!=N; (cls=AD | old=Ad)",                      // adjective block
+    "num=0",                                          // singular block
+    "cls!=V; (cls=NnAGg | old=N | tran~N | tran~Z)",  // noun block
+    "(cls=VEhvue | old=VE | tns=1 | end=ing)",        // verb block
 };
 
 struct Compiled {
@@ -31,7 +31,8 @@ const Compiled& compiled() {
     static const Compiled c = [] {
         Compiled k;
         k.rows.reserve(static_cast<size_t>(meaning_label_rule_count));
-        for (int i = 0; i < meaning_label_rule_count; ++i) k.rows.emplace_back(meaning_label_rules[i].cond);
+        for (int i = 0; i < meaning_label_rule_count; ++i)
+            k.rows.emplace_back(meaning_label_rules[i].cond);
         for (int b = 0; b < 5; ++b) k.blocks[b] = Condition(kBlockConditions[b]);
         for (int i = 0; i < 2; ++i) {
             k.inner_gate[i] = Condition(meaning_label_inner_blocks[i].gate);
@@ -107,7 +108,9 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
             print_label_line(word, r.label2, r.format);
             ++printed;
         }
-        FILE* f = r.append == LabelAppend::kMeaning ? meaning : r.append == LabelAppend::kTheme ? theme : nullptr;
+        FILE* f = r.append == LabelAppend::kMeaning ? meaning
+                  : r.append == LabelAppend::kTheme ? theme
+                                                    : nullptr;
         if (f != nullptr && r.append_text != nullptr) std::fputs(r.append_text, f);
     }
     return printed;

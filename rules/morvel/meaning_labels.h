@@ -77,6 +77,9 @@ class Condition {
     std::string error_;
 };
 
+// The word's text equals `x`, the letters A to Z compared without case.
+bool word_text_is(const in_word& w, const char* x);
+
 // ---- the label table -------------------------------------------------------
 
 // Where a row stands.  Inner blocks lie inside the noun block.
@@ -97,18 +100,18 @@ enum class LabelFormat : uint8_t {
 enum class LabelAppend : uint8_t { kNone, kMeaning, kTheme };
 
 struct LabelRule {
-    int16_t no;             // rule number 1 .. 5640
+    int16_t no;  // rule number 1 .. 5640
     LabelBlock block;
-    uint8_t inner;          // 0, or the inner block 1 or 2 of the noun block
-    uint8_t branch;         // in an inner block: 0 first branch, 1 second
-    const char* cond;       // condition notation; "" always holds
-    const char* label;      // null only for the number rule
-    const char* label2;     // a second label line, or null
+    uint8_t inner;       // 0, or the inner block 1 or 2 of the noun block
+    uint8_t branch;      // in an inner block: 0 first branch, 1 second
+    const char* cond;    // condition notation; "" always holds
+    const char* label;   // null only for the number rule
+    const char* label2;  // a second label line, or null
     LabelFormat format;
-    uint16_t delay_ms;      // 0: no wait
+    uint16_t delay_ms;  // 0: no wait
     LabelAppend append;
     const char* append_text;  // ends with '\n'; null without an append
-    bool number_rule;       // sets number to 1 when cond holds, else 0
+    bool number_rule;         // sets number to 1 when cond holds, else 0
 };
 
 // An inner block of the noun block: its gate and the test that picks the

@@ -12,7 +12,21 @@ namespace morvel {
 
 namespace {
 
-enum class Kind : uint8_t { kText, kEnd, kCls, kOld, kNum, kPer, kTns, kFlag, kBit, kField, kTerm, kTranHas, kStem };
+enum class Kind : uint8_t {
+    kText,
+    kEnd,
+    kCls,
+    kOld,
+    kNum,
+    kPer,
+    kTns,
+    kFlag,
+    kBit,
+    kField,
+    kTerm,
+    kTranHas,
+    kStem
+};
 
 struct Stem {
     std::string letters;
@@ -71,8 +85,8 @@ bool gram_place(const std::string& s, int* place) {
 
 bool parse_test(std::string t, Test* out, std::string* err) {
     static const std::pair<const char*, uint8_t> prefixes[] = {
-        {"next.", kCondF1}, {"F1.", kCondF1}, {"F2.", kCondF2}, {"L1.", kCondL1},
-        {"F.", kCondF},     {"L.", kCondL},
+        {"next.", kCondF1}, {"F1.", kCondF1}, {"F2.", kCondF2},
+        {"L1.", kCondL1},   {"F.", kCondF},   {"L.", kCondL},
     };
     for (const auto& [p, slot] : prefixes) {
         if (t.compare(0, std::strlen(p), p) == 0) {
@@ -213,7 +227,7 @@ bool parse_test(std::string t, Test* out, std::string* err) {
 }
 
 uint32_t gram_at(const GramRecord& g, int place) {
-    const uint32_t* words[] = {&g.w0, &g.w4, &g.w8, &g.w12, &g.w16, &g.w20,
+    const uint32_t* words[] = {&g.w0,  &g.w4,  &g.w8,  &g.w12, &g.w16, &g.w20,
                                &g.w24, &g.w28, &g.w32, &g.w36, &g.w40};
     return *words[place / 4];
 }
@@ -238,9 +252,12 @@ int16_t text_len(const in_word& w) {
 
 uint8_t flag_at(const in_word& w, int block, int k) {
     switch (block) {
-        case 1: return w.rule_flags[k];
-        case 2: return w.rule_flags2[k];
-        default: return w.rule_flags3[k];
+        case 1:
+            return w.rule_flags[k];
+        case 2:
+            return w.rule_flags2[k];
+        default:
+            return w.rule_flags3[k];
     }
 }
 
@@ -254,7 +271,8 @@ bool stem_holds(const Stem& st, const char* tran, int pos) {
         if (t[k] != st.letters[k]) return false;
     for (const auto& [dist, letters] : st.not_after) {
         const size_t at = static_cast<size_t>(pos) + static_cast<size_t>(dist);
-        if (at <= len && tran[at] != '\0' && letters.find(tran[at]) != std::string::npos) return false;
+        if (at <= len && tran[at] != '\0' && letters.find(tran[at]) != std::string::npos)
+            return false;
     }
     return true;
 }
@@ -278,13 +296,26 @@ bool test_holds(const Test& t, const CondContext& ctx) {
         case Kind::kOld:
             r = w.cat0 != 0 && t.letters.find(static_cast<char>(w.cat0)) != std::string::npos;
             break;
-        case Kind::kNum: r = w.number == t.a; break;
-        case Kind::kPer: r = w.person == t.a; break;
-        case Kind::kTns: r = w.tense == t.a; break;
-        case Kind::kFlag: r = flag_at(w, t.a, t.b) == t.c; break;
-        case Kind::kBit: return (((gram_at(w.gram_en, t.a) >> t.b) & 1u) != 0) != t.neg;
-        case Kind::kField: r = static_cast<int>((gram_at(w.gram_en, t.a) >> t.b) & 3u) == t.c; break;
-        case Kind::kTerm: r = ctx.terminator == t.a; break;
+        case Kind::kNum:
+            r = w.number == t.a;
+            break;
+        case Kind::kPer:
+            r = w.person == t.a;
+            break;
+        case Kind::kTns:
+            r = w.tense == t.a;
+            break;
+        case Kind::kFlag:
+            r = flag_at(w, t.a, t.b) == t.c;
+            break;
+        case Kind::kBit:
+            return (((gram_at(w.gram_en, t.a) >> t.b) & 1u) != 0) != t.neg;
+        case Kind::kField:
+            r = static_cast<int>((gram_at(w.gram_en, t.a) >> t.b) & 3u) == t.c;
+            break;
+        case Kind::kTerm:
+            r = ctx.terminator == t.a;
+            break;
         case Kind::kTranHas:
             r = w.tran != nullptr && std::strchr(w.tran, t.a) != nullptr;
             break;
@@ -296,6 +327,8 @@ bool test_holds(const Test& t, const CondContext& ctx) {
 }
 
 }  // namespace
+
+bool word_text_is(const in_word& w, const char* x) { return x != nullptr && text_is(w, x); }
 
 struct CompiledCondition {
     std::vector<Item> items;

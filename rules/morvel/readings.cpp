@@ -7,7 +7,6 @@
 // item that holds recodes at once, so the items after it see the new
 // classes.  Then the word array is rebuilt and the walk goes on at the next
 // start position, so that the windows overlap.
-#include <cstring>
 #include <iterator>
 
 #include "parser/parser.h"
@@ -61,8 +60,8 @@ const Item kItems84[] = {
         }
     },
     [](Window& w) {  // 2
-        if (w.question && (text_is_one_of(w.f, "did|do|does") || cls(w.f, "U")) && reads(w.f1, 'N') &&
-            reads(w.l, 'V')) {
+        if (w.question && (text_is_one_of(w.f, "did|do|does") || cls(w.f, "U")) &&
+            reads(w.f1, 'N') && reads(w.l, 'V')) {
             w.f1.cat = 'N';
             w.l.cat = 'V';
         }
@@ -71,18 +70,20 @@ const Item kItems84[] = {
         if (w.question && cls(w.f, "M") && reads(w.f1, 'N') && reads(w.l, 'A')) w.f1.cat = 'N';
     },
     [](Window& w) {  // 4
-        if (w.question && cls(w.f, "A") && cls(w.f1, "N") && !bit(w.f1.gram_en.w24, 2) && !reads(w.f1, 'A') &&
-            !text_is(w.l, "mine") && w.l.number == 0 && reads(w.l, 'N'))
+        if (w.question && cls(w.f, "A") && cls(w.f1, "N") && !bit(w.f1.gram_en.w24, 2) &&
+            !reads(w.f1, 'A') && !text_is(w.l, "mine") && w.l.number == 0 && reads(w.l, 'N'))
             w.l.cat = 'V';
     },
     [](Window& w) {  // 5
         if (!text_is(w.l, "be") && reads(w.f1, 'N') && cls(w.l, "X")) w.f1.cat = 'N';
     },
     [](Window& w) {  // 6
-        if (verb_or_past(w.f) && cls(w.l, "N") && reads(w.l1, 'A') && !text_is(w.l1, "like")) w.l1.cat = 'A';
+        if (verb_or_past(w.f) && cls(w.l, "N") && reads(w.l1, 'A') && !text_is(w.l1, "like"))
+            w.l1.cat = 'A';
     },
     [](Window& w) {  // 7
-        if (verb_or_past(w.f) && cls(w.l, "N") && reads(w.l1, 'A') && text_is(w.l1, "like")) w.l1.cat = 'J';
+        if (verb_or_past(w.f) && cls(w.l, "N") && reads(w.l1, 'A') && text_is(w.l1, "like"))
+            w.l1.cat = 'J';
     },
     [](Window& w) {  // 8
         if (verb_or_past(w.f) && cls(w.f1, "MO") && reads(w.l, 'V')) w.l.cat = 'V';
@@ -103,10 +104,12 @@ const Item kItems84[] = {
         }
     },
     [](Window& w) {  // 12
-        if (w.question && cls(w.f, "Q") && reads(w.f1, 'N') && cls(w.l, "NR") && cls(w.l1, "V")) w.f1.cat = 'N';
+        if (w.question && cls(w.f, "Q") && reads(w.f1, 'N') && cls(w.l, "NR") && cls(w.l1, "V"))
+            w.f1.cat = 'N';
     },
     [](Window& w) {  // 13
-        if (!possessive(w.f) && cls(w.f, "N") && reads(w.f1, 'N') && reads(w.l, 'N') && cls(w.l1, "DPQJ*")) {
+        if (!possessive(w.f) && cls(w.f, "N") && reads(w.f1, 'N') && reads(w.l, 'N') &&
+            cls(w.l1, "DPQJ*")) {
             w.f1.cat = 'V';
             w.l.cat = 'N';
         }
@@ -118,7 +121,8 @@ const Item kItems84[] = {
         if (cls(w.f, "SN") && reads(w.f1, 'z') && possessive(w.f1) && cls(w.l, "D")) w.f1.cat = 'V';
     },
     [](Window& w) {  // 16
-        if (cls(w.f, "N") && cls(w.f1, "U") && reads(w.f1, 'N') && bit(w.l.gram_en.w12, 29)) w.f1.cat = 'N';
+        if (cls(w.f, "N") && cls(w.f1, "U") && reads(w.f1, 'N') && bit(w.l.gram_en.w12, 29))
+            w.f1.cat = 'N';
     },
     [](Window& w) {  // 17
         if (cls(w.f, "C") && reads(w.f1, 'N') && cls(w.l, "N")) w.f1.cat = 'V';
@@ -136,7 +140,8 @@ const Item kItems84[] = {
         if (cls(w.f, "K") && reads(w.f1, 'N') && cls(w.l, "JLQ")) w.f1.cat = 'N';
     },
     [](Window& w) {  // 21
-        if (!possessive(w.f) && cls(w.f, "N") && reads(w.f1, 'N') && cls(w.l, "ADd")) w.f1.cat = 'V';
+        if (!possessive(w.f) && cls(w.f, "N") && reads(w.f1, 'N') && cls(w.l, "ADd"))
+            w.f1.cat = 'V';
     },
     [](Window& w) {  // 22
         if (possessive(w.f) && cls(w.f, "N") && reads(w.f1, 'N') && cls(w.l, "ADd")) w.f1.cat = 'N';
@@ -148,17 +153,20 @@ const Item kItems84[] = {
         if (cls(w.f, "P") && cls(w.f1, "ST") && reads(w.l, 'N')) w.l.cat = 'N';
     },
     [](Window& w) {  // 25
-        if ((possessive(w.f) || cls(w.f, "MOoST")) && reads(w.f1, 'N') && reads(w.l, 'V') && cls(w.l1, "D")) {
+        if ((possessive(w.f) || cls(w.f, "MOoST")) && reads(w.f1, 'N') && reads(w.l, 'V') &&
+            cls(w.l1, "D")) {
             w.f1.cat = 'N';
             w.l.cat = 'V';
         }
     },
     [](Window& w) {  // 26
-        if (verb_or_past(w.f) && (cls(w.f1, "NM") || text_is_one_of(w.f1, "it|this")) && reads(w.l, 'D'))
+        if (verb_or_past(w.f) && (cls(w.f1, "NM") || text_is_one_of(w.f1, "it|this")) &&
+            reads(w.l, 'D'))
             w.l.cat = 'D';
     },
     [](Window& w) {  // 27
-        if (text_is(w.f, "one") && (reads(w.f1, 'N') || w.f1.tense == 1) && cls(w.l, ",*;dPDTSQJ")) {
+        if (text_is(w.f, "one") && (reads(w.f1, 'N') || w.f1.tense == 1) &&
+            cls(w.l, ",*;dPDTSQJ")) {
             w.f.cat = 'N';
             w.f.gram_en.w4 |= 1u << 10;
             w.f1.cat = 'V';
@@ -180,7 +188,8 @@ const Item kItems91[] = {
         }
     },
     [](Window& w) {  // 3
-        if (cls(w.f, "N") && text_is(w.f1, "of") && reads(w.f2, 'A') && reads(w.l, 'N')) w.l.cat = 'N';
+        if (cls(w.f, "N") && text_is(w.f1, "of") && reads(w.f2, 'A') && reads(w.l, 'N'))
+            w.l.cat = 'N';
     },
     [](Window& w) {  // 4
         if (cls(w.f, "Dd") && reads(w.f1, 'N') && cls(w.f2, "HIA") && cls(w.l, "N")) w.f1.cat = 'V';
@@ -192,11 +201,13 @@ const Item kItems91[] = {
         }
     },
     [](Window& w) {  // 6
-        if (cls(w.f, "NR") && cls(w.f1, "YUx") && cls(w.f2, "DKd") && reads(w.l, 'N') && cls(w.l1, "P"))
+        if (cls(w.f, "NR") && cls(w.f1, "YUx") && cls(w.f2, "DKd") && reads(w.l, 'N') &&
+            cls(w.l1, "P"))
             w.l.cat = 'V';
     },
     [](Window& w) {  // 7
-        if (cls(w.f, "NR") && cls(w.f1, "YUx") && verb_or_past(w.f2) && reads(w.l, 'N')) w.l.cat = 'N';
+        if (cls(w.f, "NR") && cls(w.f1, "YUx") && verb_or_past(w.f2) && reads(w.l, 'N'))
+            w.l.cat = 'N';
     },
     [](Window& w) {  // 8
         if (cls(w.f, "Dd") && reads(w.f1, 'N') && cls(w.l, "PQ")) w.f1.cat = 'V';
@@ -205,17 +216,20 @@ const Item kItems91[] = {
         if (cls(w.f, "PT") && cls(w.f1, "AN") && reads(w.f2, 'N') && cls(w.l, ",;")) w.f2.cat = 'N';
     },
     [](Window& w) {  // 10
-        if (cls(w.f, "TS") && reads(w.f1, 'N') && reads(w.f2, 'V') && reads(w.l, 'N') && cls(w.l1, "D")) {
+        if (cls(w.f, "TS") && reads(w.f1, 'N') && reads(w.f2, 'V') && reads(w.l, 'N') &&
+            cls(w.l1, "D")) {
             w.f2.cat = 'N';
             w.l.cat = 'V';
         }
     },
     [](Window& w) {  // 11
-        if (cls(w.f, "ST") && cls(w.f1, "N") && reads(w.f2, 'N') && cls(w.l, "N") && !cls(w.l1, "D"))
+        if (cls(w.f, "ST") && cls(w.f1, "N") && reads(w.f2, 'N') && cls(w.l, "N") &&
+            !cls(w.l1, "D"))
             w.f2.cat = 'V';
     },
     [](Window& w) {  // 12
-        if (cls(w.f, "QJ") && (cls(w.f1, "XV") || w.f1.tense == 1) && cls(w.f2, "MO") && reads(w.l, 'N'))
+        if (cls(w.f, "QJ") && (cls(w.f1, "XV") || w.f1.tense == 1) && cls(w.f2, "MO") &&
+            reads(w.l, 'N'))
             w.l.cat = 'N';
     },
     [](Window& w) {  // 13

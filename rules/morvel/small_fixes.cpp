@@ -33,7 +33,9 @@ bool capitalised(const in_word& w) { return upper(w.text[0]); }
 bool second_capitalised(const in_word& w) { return w.text[0] != '\0' && upper(w.text[1]); }
 
 // Bits 15 to 22 of gram_en.w36.
-unsigned char link_letter(const in_word& w) { return static_cast<unsigned char>((w.gram_en.w36 >> 15) & 0xFFu); }
+unsigned char link_letter(const in_word& w) {
+    return static_cast<unsigned char>((w.gram_en.w36 >> 15) & 0xFFu);
+}
 
 WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
     p.RefreshWords();

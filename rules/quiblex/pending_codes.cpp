@@ -16,22 +16,10 @@ const uint8_t pending_a[] = {
     184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 206, 207,
 };
 
-const uint8_t pending_b[] = {
-    1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 15, 18, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-    32, 33, 34, 35, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 55, 57, 58, 61,
-    62, 63, 66, 68, 69, 71, 72, 73, 76, 77, 78, 79, 80, 82, 84, 85, 86, 87, 90, 91, 94, 95, 96, 97,
-    98, 99, 108, 109, 110, 111, 114, 120, 121, 122,
-};
-
-const uint8_t pending_c[] = {
-    1, 2, 3, 7, 8, 9, 10, 11, 13, 14, 16, 19, 22, 23, 24, 26, 28, 29, 30, 31, 33, 34, 35, 36, 40,
-    48, 50, 51, 54, 55, 56, 59, 71, 73, 74, 75, 76, 77,
-};
-
 }  // namespace
 
 std::span<const uint8_t> pending_a_codes() { return pending_a; }
-std::span<const uint8_t> pending_b_codes() { return pending_b; }
-std::span<const uint8_t> pending_c_codes() { return pending_c; }
+std::span<const uint8_t> pending_b_codes() { return {}; }  // every code has its action
+std::span<const uint8_t> pending_c_codes() { return {}; }  // every code has its action
 
 }  // namespace quiblex

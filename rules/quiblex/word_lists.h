@@ -56,8 +56,8 @@ enum class WordListTest : uint8_t {
     kNextBitSet,     // the same on the next word
     kFieldIs1,       // `field` is 1
     kFieldIsNot1,
-    kClassIn,        // cat is one of the letters of `texts`
-    kProse,          // a condition kept as a predicate (word_list_predicate)
+    kClassIn,  // cat is one of the letters of `texts`
+    kProse,    // a condition kept as a predicate (word_list_predicate)
 };
 
 struct WordListCond {

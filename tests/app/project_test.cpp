@@ -295,6 +295,8 @@ TEST_F(ProjectTest, UnsoundFilesAreRefusedWithTheirCode) {
         {"saved input with no room for the line",
          [&](std::string& b) { put16(b, kBody + 2, static_cast<uint16_t>(list_length + 1)); }, 202},
         {"longer than any project", [](std::string& b) { b.append(70000, '\0'); }, 202},
+        {"direction shorter than four letters",
+         [](std::string& b) { b[kSettings + EngineSettings::off_direction + 2] = '\0'; }, 202},
     };
     for (const FileCase& c : cases) {
         reset_engine();

@@ -1,12 +1,15 @@
 // The pattern pass: patterns that dictionary entries attach to a word.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "dict/dicsys.h"
 #include "tests/parser/grammar_pass_rig.h"
+#include "tools/dictwriter_lib.h"
 
 namespace {
 
@@ -246,6 +249,66 @@ TEST(WordPatternPass, SkippedWordsKeepTheirClassButLoseTheirModels) {
         attach(s, 1, {{"N", "Aa"}});
         run_pass(s);
         EXPECT_EQ(s.at(1)->cat, before);
+        expect_no_models(s);
+    }
+}
+
+// A key found in the main dictionaries: its entry (from two characters after
+// the '*') gives the word's grammar and translation when the class part
+// brings no text of its own.
+class WordPatternKeyTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char dir_pattern[] = "/tmp/grammarkey.XXXXXX";
+        ASSERT_NE(mkdtemp(dir_pattern), nullptr);
+        dir_ = dir_pattern;
+        path_ = dir_ + "/keys.dic";
+        std::string error;
+        ASSERT_TRUE(dictwriter_write_file({"wide*A[]broad", "plain*Awords"}, DictWriterOptions{},
+                                          path_, &error))
+            << error;
+        engine_.ClearSettings();
+        engine_.SetDefaultSettings();
+        ASSERT_EQ(engine_.CreateDicSystem(1), 1);
+        ASSERT_NE(dic_load(engine_.dic_system, 1, path_.c_str(), 0), nullptr);
+        ASSERT_EQ(parser_.OpenParser(&engine_), 1);
+    }
+    void TearDown() override {
+        parser_.CloseParser();
+        engine_.DestroyDicSystem();
+        unlink(path_.c_str());
+        rmdir(dir_.c_str());
+    }
+    void run(Sentence& s) {
+        parser_.sentence = s.queue();
+        parser_.WordPatternPass();
+    }
+
+    std::string dir_;
+    std::string path_;
+    CEngine engine_{0, nullptr};
+    CEnglishParser parser_;
+};
+
+TEST_F(WordPatternKeyTest, EntryTextGivesGrammarAndTranslation) {
+    struct Row {
+        const char* name;
+        const char* action;
+        const char* tran_after;
+    };
+    const Row rows[] = {
+        {"grammar codes, then the text after them", "A\\\\\\wide", "broad"},
+        {"an entry without codes empties the text", "A\\\\\\plain", ""},
+        {"a key that is not found leaves the text", "A\\\\\\narrow", "old"},
+        {"the class part's own text wins", "Anew\\\\\\wide", "new"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Sentence s("Z:w=old N:a");
+        attach(s, 1, {{"N", r.action}});
+        run(s);
+        EXPECT_EQ(s.at(1)->cat, 'A');
+        EXPECT_EQ(tran(s, 1), r.tran_after);
         expect_no_models(s);
     }
 }

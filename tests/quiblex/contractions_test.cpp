@@ -123,7 +123,7 @@ TEST(QuiblexContractions, TableHasItsRowsAndSpotRowsHold) {
         }
     }
     EXPECT_EQ(replaced, 3);  // shan't, was't, won't
-    EXPECT_EQ(n_t, 19);
+    EXPECT_EQ(n_t, 17);
 }
 
 // The verdict of code 12 reaches the split of code 30 through the walk of

@@ -67,8 +67,9 @@ TEST(QuiblexRuleSet, CodesWithoutActionTakeTheTemplatePath) {
     EXPECT_EQ(FindCodedAction(set.word_classes, 107), nullptr);
     for (uint8_t c : {54, 81, 112}) EXPECT_EQ(FindCodedAction(set.word_classes2, c), nullptr) << int(c);
     for (uint8_t c : {4, 37}) EXPECT_EQ(FindCodedAction(set.clause_marks, c), nullptr) << int(c);
-    // A pending code still selects its (empty) action.
-    EXPECT_EQ(FindCodedAction(set.word_classes2, 79), &quiblex::pending_action);
+    // A pending code selects the empty action, which resumes after the match.
+    for (uint8_t c : quiblex::pending_a_codes())
+        EXPECT_EQ(FindCodedAction(set.word_classes, c), &quiblex::pending_action) << int(c);
 }
 
 TEST(QuiblexRuleSet, TheProgramsPassIsInstalled) {

@@ -73,8 +73,9 @@ TEST(WordListRules, CountAndOrder) {
 // lists name, as the descriptions of the three lists give them.
 TEST(WordListRules, WhoReadsAndWritesWhat) {
     using V = std::vector<int>;
-    EXPECT_EQ(rules_where([](const WordListRule& r) { return r.cls == WordListClass::kFirstFormOnly; }),
-              (V{47, 73, 143, 147, 193, 209}));
+    EXPECT_EQ(
+        rules_where([](const WordListRule& r) { return r.cls == WordListClass::kFirstFormOnly; }),
+        (V{47, 73, 143, 147, 193, 209}));
     EXPECT_EQ(rules_where([](const WordListRule& r) { return writes(r, WordListEffect::kClass); }),
               (V{2, 3, 384, 399, 401, 402, 442}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
@@ -85,16 +86,19 @@ TEST(WordListRules, WhoReadsAndWritesWhat) {
                   return writes(r, WordListEffect::kByte, WordListField::kNumber);
               }),
               (V{445}));
-    EXPECT_EQ(rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kFlag176); }),
-              (V{54, 175, 192, 237, 327}));
+    EXPECT_EQ(
+        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kFlag176); }),
+        (V{54, 175, 192, 237, 327}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
                   return writes(r, WordListEffect::kByte, WordListField::kFlag176);
               }),
               (V{409, 413}));
-    EXPECT_EQ(rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kFlag177); }),
-              (V{390}));
-    EXPECT_EQ(rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kMCode); }),
-              (V{175}));
+    EXPECT_EQ(
+        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kFlag177); }),
+        (V{390}));
+    EXPECT_EQ(
+        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kMCode); }),
+        (V{175}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
                   return writes(r, WordListEffect::kByte, WordListField::kQflag1) ||
                          writes(r, WordListEffect::kByte, WordListField::kQflag2) ||
@@ -110,11 +114,13 @@ TEST(WordListRules, WhoReadsAndWritesWhat) {
               }),
               (V{443}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
-                  return has_test(r, WordListTest::kNextIs) || has_test(r, WordListTest::kNextIsNot);
+                  return has_test(r, WordListTest::kNextIs) ||
+                         has_test(r, WordListTest::kNextIsNot);
               }),
               (V{32, 134, 275, 276, 277, 311, 389, 391, 392, 405, 407, 408, 409, 413, 436, 445}));
-    EXPECT_EQ(rules_where([](const WordListRule& r) { return has_test(r, WordListTest::kNextBitSet); }),
-              (V{393}));
+    EXPECT_EQ(
+        rules_where([](const WordListRule& r) { return has_test(r, WordListTest::kNextBitSet); }),
+        (V{393}));
     // The second part tests no ending; the first ends with "th" (rule 2).
     EXPECT_EQ(rules_where([](const WordListRule& r) {
                   return r.endings != nullptr && r.no >= 194 && r.no <= 382;
@@ -196,8 +202,7 @@ TEST(WordListRules, SpotRows) {
         {383, WordListClass::kIs, 'N', "dog", "dog", "w20-0x4 w20-0x40"},
         {386, WordListClass::kIs, 'N', "mum", nullptr, "w4:0x30=0x10 w8+0x800"},
         {397, WordListClass::kAny, 0, nullptr, "pple", "w16-0x2 w12-0x200 w4-0xc w8+0x100000"},
-        {435, WordListClass::kAny, 0, nullptr, "ortugal|ngola|razil|ozambique|bissau",
-         "f10=1"},
+        {435, WordListClass::kAny, 0, nullptr, "ortugal|ngola|razil|ozambique|bissau", "f10=1"},
         {443, WordListClass::kAny, 0, "award|contest|prize", "ompetition|ournament|hampionship",
          "f7=1"},
         {444, WordListClass::kAny, 0, nullptr, "tom bomb|tomic bomb|uclear bomb",
@@ -250,11 +255,10 @@ TEST(WordListBitLetters, SpotRowsByByte) {
         unsigned char noun, verb, adj;
     };
     const Row rows[] = {
-        {4, 0xc, 'X', 0, 0},           {4, 0x1000, 0xD1, 0xD1, 0},
-        {4, 0x2000, 0xA8, 0xA8, 0xA8}, {8, 0x4, 0xD0, 0xD0, 0xD0},
-        {8, 0x20000, 0, 0xFB, 0},      {12, 0x10, 0xF1, 0xF1, 0xF1},
-        {12, 0x10000000, 'T', 0, 'T'}, {16, 0x2000000, 'C', 0, 0},
-        {20, 0x20000000, 0xE3, 0, 0},  {24, 0x1000, '>', '>', 0},
+        {4, 0xc, 'X', 0, 0},           {4, 0x1000, 0xD1, 0xD1, 0}, {4, 0x2000, 0xA8, 0xA8, 0xA8},
+        {8, 0x4, 0xD0, 0xD0, 0xD0},    {8, 0x20000, 0, 0xFB, 0},   {12, 0x10, 0xF1, 0xF1, 0xF1},
+        {12, 0x10000000, 'T', 0, 'T'}, {16, 0x2000000, 'C', 0, 0}, {20, 0x20000000, 0xE3, 0, 0},
+        {24, 0x1000, '>', '>', 0},
     };
     for (const Row& want : rows) {
         bool found = false;
@@ -301,7 +305,7 @@ struct Watched {
     uint8_t in_word::*member;
 };
 const Watched kWatched[] = {
-    {"cat", &in_word::cat},       {"cat0", &in_word::cat0}, {"number", &in_word::number},
+    {"cat", &in_word::cat},       {"cat0", &in_word::cat0},  {"number", &in_word::number},
     {"m_code", &in_word::m_code}, {"q1", &in_word::qflag_1}, {"q2", &in_word::qflag_2},
     {"q3", &in_word::qflag_3},
 };
@@ -318,7 +322,8 @@ Snapshot snapshot(in_word& w) {
     Snapshot s{};
     s.gram = w.gram_en;
     for (size_t k = 0; k < std::size(kWatched); ++k) s.bytes[k] = w.*kWatched[k].member;
-    for (size_t k = 0; k < std::size(kWatchedFlags); ++k) s.flags[k] = *w.rule_flag(kWatchedFlags[k]);
+    for (size_t k = 0; k < std::size(kWatchedFlags); ++k)
+        s.flags[k] = *w.rule_flag(kWatchedFlags[k]);
     return s;
 }
 
@@ -369,8 +374,8 @@ void expect_same(const Snapshot& got, const Snapshot& want) {
     for (int place = 0; place <= 40; place += 4) {
         GramRecord g = got.gram, w = want.gram;
         EXPECT_EQ(*fwtest::gram_word(g, place), *fwtest::gram_word(w, place))
-            << "w" << place << std::hex << " got 0x" << *fwtest::gram_word(g, place)
-            << " want 0x" << *fwtest::gram_word(w, place);
+            << "w" << place << std::hex << " got 0x" << *fwtest::gram_word(g, place) << " want 0x"
+            << *fwtest::gram_word(w, place);
     }
     for (size_t k = 0; k < std::size(kWatched); ++k)
         EXPECT_EQ(int{got.bytes[k]}, int{want.bytes[k]}) << kWatched[k].name;
@@ -380,7 +385,7 @@ void expect_same(const Snapshot& got, const Snapshot& want) {
 
 struct Case {
     const char* what;
-    const char* words;  // compact sentence between the brackets; '~' is a blank in a text
+    const char* words;    // compact sentence between the brackets; '~' is a blank in a text
     const char* changes;  // what the action changes on word 1 (empty: nothing)
 };
 
@@ -432,6 +437,8 @@ const Case kEdgeCases[] = {
     {"bray without flag", "N:bray{w12:0x2}", ""},
     {"class Z meets only the any rules", "Z:bows{w16:0x10000000}", ""},
     {"class D meets the any rules", "D:blinded{w20:0x8000000}", "w20-0x8000000"},
+    {"class Z meets a first-form rule through another form", "Z:inches{w12:0x20000000}",
+     "w12-0x20000000"},
     {"loaf of, with its blank", "Z:loaf~of{w20:0x40,w4:0xc}", "w20-0x40 w4-0xc"},
     {"loaf alone is a verb of walking only", "V:loaf{w20:0x40,w4:0xc}", "f189=1"},
     {"scores of", "N:scores{w8:0x40000000,w20:0x400} P:of", "w8-0x40000000 w20-0x400"},
@@ -439,6 +446,7 @@ const Case kEdgeCases[] = {
     {"scores of, as a verb", "V:scores{w8:0x40000000,w20:0x400} P:of", ""},
     {"long as a noun", "N:long{w12:0x100000}", "w12-0x100000"},
     {"long as #", "#:long{w12:0x100000}", "w12-0x100000"},
+    {"long as an adjective", "A:long{w12:0x100000}", "w12-0x100000"},
     {"long as a verb", "V:long{w12:0x100000}", ""},
     {"offset of any class", "V:offset{w12:0x800}", "w12-0x800"},
     {"goose only as a noun", "V:goose{w12:0x800}", ""},
@@ -487,8 +495,7 @@ const Case kRuleCases[] = {
      "w20-0x4000 w8-0x4000"},
     {"ake without flag 177", "V:make{w20:0x4000,w8:0x4000}", ""},
     {"ake with one bit", "V:make{f177,w8:0x4000}", ""},
-    {"a bit set by an earlier rule is seen by a later one", "N:shake{f177,w8:0x4000}",
-     "w8-0x4000"},
+    {"a bit set by an earlier rule is seen by a later one", "N:shake{f177,w8:0x4000}", "w8-0x4000"},
     {"assume before that", "V:assumes{w20:0x100000,w8:0x4000000} C:that", "w20-0x100000"},
     {"assume before it", "V:assumes{w20:0x100000,w8:0x4000000} R:it", "w8-0x4000000"},
     {"assumption before a word with w12 0x10000000",
@@ -525,6 +532,118 @@ const Case kRuleCases[] = {
 
 TEST(WordListAction, RuleKinds) {
     for (const Case& c : kRuleCases) run_case(c);
+}
+
+// ---------------------------------------------------------------------------
+// Every row against a word made from its own data
+// ---------------------------------------------------------------------------
+
+std::vector<std::string> alternatives(const char* list) {
+    std::vector<std::string> out;
+    if (list == nullptr) return out;
+    std::string cur;
+    for (const char* p = list;; ++p) {
+        if (*p == '|' || *p == '\0') {
+            out.push_back(cur);
+            cur.clear();
+            if (*p == '\0') break;
+        } else {
+            cur += *p;
+        }
+    }
+    return out;
+}
+
+void set_text(in_word& w, const std::string& text) {
+    std::snprintf(w.text, sizeof w.text, "%s", text.c_str());
+    w.len = static_cast<int16_t>(std::strlen(w.text));
+}
+
+// A word and a successor that meet every further test of the row, with the
+// row's class; the text is set by the caller.
+void meet_tests(const WordListRule& r, in_word& w, in_word& next) {
+    w.cat = r.cls == WordListClass::kIsNot ? 'Z'
+            : r.cls == WordListClass::kAny ? 'Q'
+                                           : r.cls_letter;
+    set_text(next, "zzz");
+    for (int k = 0; k < r.ntests; ++k) {
+        const WordListCond& t = r.tests[k];
+        switch (t.kind) {
+            case WordListTest::kNextIs:
+                set_text(next, alternatives(t.texts)[0]);
+                break;
+            case WordListTest::kBitSet:
+                *fwtest::gram_word(w.gram_en, t.place) |= t.mask;
+                break;
+            case WordListTest::kNextBitSet:
+                *fwtest::gram_word(next.gram_en, t.place) |= t.mask;
+                break;
+            case WordListTest::kFieldIs1:
+                if (t.field == WordListField::kFlag176) w.rule_flag_176() = 1;
+                if (t.field == WordListField::kFlag177) w.rule_flag_177() = 1;
+                break;
+            case WordListTest::kClassIn:
+                w.cat = static_cast<uint8_t>(t.texts[0]);
+                break;
+            case WordListTest::kProse:
+                if (r.no == 403) set_text(next, "race");
+                if (r.no == 442) w.gram_en.w16 |= 0x400;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// The text as the row's first-character test wants it.
+std::string shaped(const WordListRule& r, std::string text) {
+    if (has_test(r, WordListTest::kCapitalised) && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+TEST(WordListRules, EveryFormAndEndingOfEveryRowMatches) {
+    int checked = 0;
+    for (const WordListRule& r : word_list_rules) {
+        SCOPED_TRACE("rule " + std::to_string(r.no));
+        std::vector<std::string> texts;
+        for (const std::string& f : alternatives(r.forms)) texts.push_back(shaped(r, f));
+        for (const std::string& e : alternatives(r.endings)) texts.push_back(shaped(r, "x" + e));
+        if (texts.empty()) texts.push_back("x");
+        for (size_t k = 0; k < texts.size(); ++k) {
+            in_word w{}, next{};
+            meet_tests(r, w, next);
+            set_text(w, texts[k]);
+            EXPECT_TRUE(word_list_rule_holds(r, w, next)) << texts[k];
+            ++checked;
+            // The class test decides on its own.
+            const bool first_form = r.forms != nullptr && k == 0;
+            switch (r.cls) {
+                case WordListClass::kIs:
+                    w.cat = 'Q';
+                    EXPECT_FALSE(word_list_rule_holds(r, w, next)) << texts[k] << " as Q";
+                    break;
+                case WordListClass::kIsNot:
+                    w.cat = r.cls_letter;
+                    EXPECT_FALSE(word_list_rule_holds(r, w, next)) << texts[k];
+                    break;
+                case WordListClass::kFirstFormOnly:
+                    w.cat = 'Q';
+                    EXPECT_EQ(word_list_rule_holds(r, w, next), !first_form) << texts[k];
+                    break;
+                case WordListClass::kAny:
+                    break;
+            }
+        }
+        // A text in none of the lists never matches a row that names texts.
+        if (r.forms != nullptr || r.endings != nullptr) {
+            in_word w{}, next{};
+            meet_tests(r, w, next);
+            set_text(w, "qqqq");
+            EXPECT_FALSE(word_list_rule_holds(r, w, next));
+        }
+    }
+    EXPECT_GT(checked, 1000);
 }
 
 // ---------------------------------------------------------------------------
@@ -570,7 +689,8 @@ TEST(WordListAction, OutsideTheArrayNothingHappens) {
 // The row walked over a sentence: every word of the six classes is seen
 // once, the others not at all, and the class string follows.
 TEST(WordListAction, TheRowWalksEveryWordOfItsClasses) {
-    fwtest::Sentence s("P:May N:May V:bows{w16:0x10000000} Z:bows{w16:0x10000000} #:fifth A:grand{w4:0x400} .");
+    fwtest::Sentence s(
+        "P:May N:May V:bows{w16:0x10000000} Z:bows{w16:0x10000000} #:fifth A:grand{w4:0x400} .");
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
     const ParseRule rows[] = {{"[ZNVAD#]", nullptr, 76}, {nullptr, nullptr, 0}};

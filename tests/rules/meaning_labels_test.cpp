@@ -4,7 +4,6 @@
 #include "rules/morvel/meaning_labels.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -38,8 +37,8 @@ TEST(MeaningLabelTable, LabelListHasAllLabelsOnce) {
         EXPECT_TRUE(seen.insert(l).second) << "twice: " << l;
     }
     const std::map<int, std::string> spot = {
-        {0, "ones own"},   {1, "objection"},  {2, "illness - covid virus"}, {12, "evening"},
-        {110, "hurry"},    {1729, "unknown word"}, {1728, "computerise"},
+        {0, "ones own"}, {1, "objection"},       {2, "illness - covid virus"}, {12, "evening"},
+        {110, "hurry"},  {1729, "unknown word"}, {1728, "computerise"},
     };
     for (const auto& [k, l] : spot) EXPECT_EQ(meaning_label_list[k], l) << k;
 }
@@ -112,15 +111,27 @@ TEST(MeaningLabelTable, WaitsAppendsAndFormatsAreTheGivenOnes) {
         {4258, 1100}, {4267, 1100}, {4268, 1300}, {4454, 1200}, {4593, 1350}, {4606, 1300},
     };
     const std::map<int, std::string> to_meaning = {
-        {8, "anger\n"}, {9, "negative\n"}, {12, "calm\n"}, {177, "computerising\n"},
-        {1666, "use\n"}, {3833, "negative\n"}, {3881, "mechanical part\n"},
-        {3882, "mechanical part\n"}, {4177, "time\n"}, {4307, "courage\n"}, {4383, "skin\n"},
-        {4529, "computerization\n"}, {4530, "unhappiness\n"}, {5639, "time\n"},
+        {8, "anger\n"},
+        {9, "negative\n"},
+        {12, "calm\n"},
+        {177, "computerising\n"},
+        {1666, "use\n"},
+        {3833, "negative\n"},
+        {3881, "mechanical part\n"},
+        {3882, "mechanical part\n"},
+        {4177, "time\n"},
+        {4307, "courage\n"},
+        {4383, "skin\n"},
+        {4529, "computerization\n"},
+        {4530, "unhappiness\n"},
+        {5639, "time\n"},
     };
     const std::set<int> to_theme = {806, 807, 808, 809, 810, 811, 812, 813};
     const std::map<int, LabelFormat> formats = {
-        {3, LabelFormat::kNoBlank}, {7, LabelFormat::kNoBlank},
-        {107, LabelFormat::kTwoBlanks}, {4103, LabelFormat::kNoBlank},
+        {3, LabelFormat::kNoBlank},
+        {7, LabelFormat::kNoBlank},
+        {107, LabelFormat::kTwoBlanks},
+        {4103, LabelFormat::kNoBlank},
     };
     std::map<int, int> w;
     std::map<int, std::string> m;
@@ -154,10 +165,9 @@ TEST(MeaningLabelTable, WaitsAppendsAndFormatsAreTheGivenOnes) {
 
 TEST(MeaningLabelTable, MalformedConditionsNeverHold) {
     const char* bad[] = {
-        "text=",       "cls=",        "num=x",          "r2.18=1",        "r4.0=1",
-        "w3.1",        "w8.32",       "!w8",            "w4[2..4]=1",     "stem=abcdefghi",
-        "stem=ab^m",   "a|b",         "(num=1 | )",     "(num=1",         "tran=N",
-        "term~!",      "num=1;;",     "foo=1",          "stem!=x",
+        "text=",  "cls=",       "num=x",          "r2.18=1",   "r4.0=1",  "w3.1",       "w8.32",
+        "!w8",    "w4[2..4]=1", "stem=abcdefghi", "stem=ab^m", "a|b",     "(num=1 | )", "(num=1",
+        "tran=N", "term~!",     "num=1;;",        "foo=1",     "stem!=x",
     };
     const CondContext ctx;
     for (const char* b : bad) {
@@ -206,7 +216,7 @@ struct LabelCase {
     const char* meaning;  // lines appended to meaning.txt
     const char* theme;    // lines appended to theme.txt
     int16_t terminator = '.';
-    int sense = -1;       // code 9's count
+    int sense = -1;  // code 9's count
     int number_after = -1;
     bool taste_flag = false;  // rule_flags3[0]
 };
@@ -219,52 +229,117 @@ const LabelCase kCases[] = {
     {"demonstration is excluded", "N:demonstration", "", {}, "", ""},
     {"subjections is excluded", "N:subjections", "", {}, "", ""},
     {"remonstrance by its ending", "N:remonstrance", " \\remonstrance\\=> objection\n", {}, "", ""},
-    {"hoop: net, then ring after 1.1 s", "N:hoop", " \\hoop\\=> net\n \\hoop\\=> ring\n", {1100}, "",
+    {"hoop: net, then ring after 1.1 s",
+     "N:hoop",
+     " \\hoop\\=> net\n \\hoop\\=> ring\n",
+     {1100},
+     "",
      ""},
     {"ring waits 1.1 s", "V:ring", " \\ring\\=> ring\n", {1100}, "", ""},
     {"rung waits 1.3 s", "V:rung", " \\rung\\=> ring\n", {1300}, "", ""},
-    {"objects as a plural noun: twice", "N:objects{n1}", " \\objects\\=> object\n \\objects\\=> object\n",
-     {}, "", ""},
+    {"objects as a plural noun: twice",
+     "N:objects{n1}",
+     " \\objects\\=> object\n \\objects\\=> object\n",
+     {},
+     "",
+     ""},
     {"objects as a verb: once", "V:objects{n1}", " \\objects\\=> object\n", {}, "", ""},
-    {"hurry: two concepts, two lines", "V:hurry", " \\hurry\\=> hurry\n \\hurry\\=> hurry\n", {}, "", ""},
+    {"hurry: two concepts, two lines",
+     "V:hurry",
+     " \\hurry\\=> hurry\n \\hurry\\=> hurry\n",
+     {},
+     "",
+     ""},
     {"unknown word alone", "?:blorf", " \\blorf\\=> unknown word\n", {}, "", ""},
-    {"unknown word after the others", "#:hurry",
-     " \\hurry\\=> hurry\n \\hurry\\=> hurry\n \\hurry\\=> unknown word\n", {}, "", ""},
+    {"unknown word after the others",
+     "#:hurry",
+     " \\hurry\\=> hurry\n \\hurry\\=> hurry\n \\hurry\\=> unknown word\n",
+     {},
+     "",
+     ""},
     {"spoiled after an auxiliary: nothing", "V:spoiled{f162}", "", {}, "", ""},
     {"spoiled otherwise: worsen", "V:spoiled", " \\spoiled\\=> worsen\n", {}, "", "negative\n"},
-    {"worsened after an auxiliary", "V:worsened{f162}", " \\worsened\\=> worsen\n", {}, "", "negative\n"},
+    {"worsened after an auxiliary",
+     "V:worsened{f162}",
+     " \\worsened\\=> worsen\n",
+     {},
+     "",
+     "negative\n"},
     {"worsened otherwise", "V:worsened", " \\worsened\\=> worsen\n", {}, "", "negative\n"},
-    {"rotted after an auxiliary: rule 809", "V:rotted{f162}", " \\rotted\\=> spoil\n", {}, "",
+    {"rotted after an auxiliary: rule 809",
+     "V:rotted{f162}",
+     " \\rotted\\=> spoil\n",
+     {},
+     "",
      "negative\n"},
     {"britain as a noun waits 1.3 s", "N:britain", " \\britain\\=> britain\n", {1300}, "", ""},
     {"britain outside the noun block", "D:britain", "", {}, "", ""},
     {"ringing, number 0, person 3, no flag", "V:ringing{p3}", "", {}, "", ""},
-    {"ringing, number 0, person 3, progressive", "V:ringing{p3,f166}", " \\ringing\\=> ring\n", {1200},
-     "", ""},
+    {"ringing, number 0, person 3, progressive",
+     "V:ringing{p3,f166}",
+     " \\ringing\\=> ring\n",
+     {1200},
+     "",
+     ""},
     {"ringing, plural", "V:ringing{n1,p3}", " \\ringing\\=> ring\n", {1200}, "", ""},
     {"ringing, plural but progressive", "V:ringing{n1,p3,f166}", "", {}, "", ""},
     {"term as a noun and as a verb", "N:term", " \\term\\=> term\n", {}, "", ""},
-    {"covid variant: no leading blank", "A:N501Y", "\\N501Y\\=> illness - covid virus\n", {}, "", ""},
+    {"covid variant: no leading blank",
+     "A:N501Y",
+     "\\N501Y\\=> illness - covid virus\n",
+     {},
+     "",
+     ""},
     {"bad: two blanks", "A:lousy", " \\lousy\\=>  bad\n", {}, "", ""},
-    {"competition: no leading blank", "N:tournaments", "\\tournaments\\=> competition\n", {}, "", ""},
-    {"taste flag: no leading blank", "A:sweet", "\\sweet\\=> taste\n", {}, "", "", '.', -1, -1, true},
+    {"competition: no leading blank",
+     "N:tournaments",
+     "\\tournaments\\=> competition\n",
+     {},
+     "",
+     ""},
+    {"taste flag: no leading blank",
+     "A:sweet",
+     "\\sweet\\=> taste\n",
+     {},
+     "",
+     "",
+     '.',
+     -1,
+     -1,
+     true},
     {"go away with '!'", "A:scram", " \\scram\\=> go away\n", {}, "", "", '!'},
     {"go away needs '!'", "A:scram", "", {}, "", "", '?'},
     {"calm appends", "A:unruffled", " \\unruffled\\=> calm\n", {}, "calm\n", ""},
-    {"angry adjective appends", "A:cross{w12:0x10,w8:0x400}", " \\cross\\=> angry\n", {}, "anger\n", ""},
+    {"angry adjective appends",
+     "A:cross{w12:0x10,w8:0x400}",
+     " \\cross\\=> angry\n",
+     {},
+     "anger\n",
+     ""},
     {"negative adverb", "D:nasty{w12:0x10}", " \\nasty\\=> negative\n", {}, "negative\n", ""},
-    {"negative adjective: the noun block repeats it", "A:nasty{w12:0x10}",
-     " \\nasty\\=> negative\n \\nasty\\=> negative\n", {}, "negative\nnegative\n", ""},
-    {"w4.10 excludes negative; the noun block says bad", "A:nasty{w12:0x10,w4:0x400}",
-     " \\nasty\\=> bad\n", {}, "", ""},
+    {"negative adjective: the noun block repeats it",
+     "A:nasty{w12:0x10}",
+     " \\nasty\\=> negative\n \\nasty\\=> negative\n",
+     {},
+     "negative\nnegative\n",
+     ""},
+    {"w4.10 excludes negative; the noun block says bad",
+     "A:nasty{w12:0x10,w4:0x400}",
+     " \\nasty\\=> bad\n",
+     {},
+     "",
+     ""},
     {"courage needs its flag", "N:nerve{f176}", " \\nerve\\=> courage\n", {}, "courage\n", ""},
     {"nerve without the flag", "N:nerve", "", {}, "", ""},
-    {"fruit and tree", "N:apple{w12:0x200,w16:0x2}", " \\apple\\=> fruit\n \\apple\\=> tree\n", {}, "",
+    {"fruit and tree",
+     "N:apple{w12:0x200,w16:0x2}",
+     " \\apple\\=> fruit\n \\apple\\=> tree\n",
+     {},
+     "",
      ""},
     {"gun waits", "N:shotgun{w16:0x10000000}", " \\shotgun\\=> gun\n", {1100}, "", ""},
     {"gun needs w16.28", "N:shotgun", "", {}, "", ""},
-    {"time in the noun block", "N:hour{w12:0x10000000}", " \\hour\\=> time\n", {}, "time\n",
-     ""},
+    {"time in the noun block", "N:hour{w12:0x10000000}", " \\hour\\=> time\n", {}, "time\n", ""},
     {"two waits in one word", "N:years", " \\years\\=> year\n", {1300}, "", ""},
     {"sportsman singular", "N:x{w16:0x1000,w4:0x400}", " \\x\\=> sportsman\n", {}, "", ""},
     {"sportsman with number 2: none", "N:x{n2,w16:0x1000,w4:0x400}", "", {}, "", ""},
@@ -275,10 +350,24 @@ const LabelCase kCases[] = {
     {"first inner block, number 1", "N:x{n1,w8:0x2000000}", " \\x\\=> agreement\n", {}, "", ""},
     {"second inner block, number 0", "N:x{w8:0x200000}", " \\x\\=> hit\n", {}, "", ""},
     {"second inner block, number 2 person 3", "N:x{n2,p3,w8:0x200000}", "", {}, "", ""},
-    {"second inner block, number 2 with w4.7", "N:x{n2,p3,w4:0x80,w8:0x200000}", " \\x\\=> hit\n", {}, "",
+    {"second inner block, number 2 with w4.7",
+     "N:x{n2,p3,w4:0x80,w8:0x200000}",
+     " \\x\\=> hit\n",
+     {},
+     "",
      ""},
-    {"see: not followed by a preposition", "V:saw{t1,w8:0x80000} N:it", " \\saw\\=> see\n", {}, "", ""},
-    {"look: followed by a preposition", "V:saw{t1,w8:0x80000} P:at", " \\saw\\=> look\n", {}, "", ""},
+    {"see: not followed by a preposition",
+     "V:saw{t1,w8:0x80000} N:it",
+     " \\saw\\=> see\n",
+     {},
+     "",
+     ""},
+    {"look: followed by a preposition",
+     "V:saw{t1,w8:0x80000} P:at",
+     " \\saw\\=> look\n",
+     {},
+     "",
+     ""},
     {"head followed by for", "V:head P:for", "", {}, "", ""},
     {"head followed by another word", "V:head D:off", " \\head\\=> lead\n", {}, "", ""},
     {"head at the end", "V:head", " \\head\\=> lead\n", {}, "", ""},
@@ -293,8 +382,15 @@ const LabelCase kCases[] = {
     {"sense position beyond the text", "N:x=night", "", {}, "", "", '.', 60},
     {"stem only in the singular block", "N:x=night{n1}", "", {}, "", ""},
     {"work stem refused by w16.29", "N:x=work{w16:0x20000000}", "", {}, "", ""},
-    {"cloud makes the word plural", "N:x=cloud{p1,w20:0x8000000,w4:0x400}", " \\x\\=> ill\n", {}, "", "",
-     '.', -1, 1},
+    {"cloud makes the word plural",
+     "N:x=cloud{p1,w20:0x8000000,w4:0x400}",
+     " \\x\\=> ill\n",
+     {},
+     "",
+     "",
+     '.',
+     -1,
+     1},
     {"no cloud: number stays 0", "N:x=rain{p1,w20:0x8000000,w4:0x400}", "", {}, "", "", '.', -1, 0},
     {"a word with % is data", "?:100%s", " \\100%s\\=> unknown word\n", {}, "", ""},
 };
@@ -337,8 +433,9 @@ TEST_F(MeaningLabels, AppendsAccumulateAcrossWords) {
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
     testing::internal::CaptureStdout();
-    for (int k = 1; k <= 3; ++k) table_a_243(rig.parser, RuleMatch{static_cast<int16_t>(k),
-                                                                   static_cast<int16_t>(k), nullptr});
+    for (int k = 1; k <= 3; ++k)
+        table_a_243(rig.parser,
+                    RuleMatch{static_cast<int16_t>(k), static_cast<int16_t>(k), nullptr});
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(slurp("meaning.txt"), "calm\ntime\n");
     EXPECT_EQ(slurp("theme.txt"), "negative\n");

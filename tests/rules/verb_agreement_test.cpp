@@ -20,11 +20,19 @@ constexpr WalkStep::Kind kTempl = WalkStep::kApplyTemplate;
 // pronoun.  Fields are read at the queue positions after the action, so
 // after a move they name the words at their new places.
 const ActionCase kCases[] = {
-    {"participle moves in front of the noun phrase", 108, "\xa8:x N:big T:the N:car \x9b:parked", 1, 5,
-     "5.tense=2", "*\xa8\x9b" "ATN*", "*\xa8\x9b" "ATN*",
+    {"participle moves in front of the noun phrase", 108, "\xa8:x N:big T:the N:car \x9b:parked", 1,
+     5, "5.tense=2",
+     "*\xa8\x9b"
+     "ATN*",
+     "*\xa8\x9b"
+     "ATN*",
      "2.text=parked 2.tense=0 2.mark=w 3.text=big 5.text=car", kAfter},
     {"three words: the middle word is the adjective", 109, "\xa8:x N:big \x9b:parked{t1}", 1, 3, "",
-     "*\xa8\x9b" "A*", "*\xa8\x9b" "A*", "2.text=parked 2.tense=0 2.mark=w 3.text=big", kAfter},
+     "*\xa8\x9b"
+     "A*",
+     "*\xa8\x9b"
+     "A*",
+     "2.text=parked 2.tense=0 2.mark=w 3.text=big", kAfter},
 
     {"preposition and word exchange places", 110, "P:of \x9b:it", 1, 2, "", "*DP*", "*DP*",
      "1.text=it 2.text=of", kAfter},
@@ -35,33 +43,34 @@ const ActionCase kCases[] = {
     {"two among you", 112, "H:two P:among N:you", 1, 3, "", "*HPN*", "*HPN*", "3.number=1", kAfter},
     {"a number word of class I, amongst", 112, "I:many P:amongst N:you", 1, 3, "", "*IPN*", "*IPN*",
      "3.number=1", kAfter},
-    {"another preposition: only the rebuild", 112, "H:two P:with N:you", 1, 3, "1.cat=X", "*XPN*", "*XPN*",
+    {"another preposition: only the rebuild", 112, "H:two P:with N:you", 1, 3, "1.cat=X", "*XPN*",
+     "*XPN*", "3.number=0", kAfter},
+    {"an adjective other than some", 112, "A:all P:of N:you", 1, 3, "", "*APN*", "*APN*",
      "3.number=0", kAfter},
-    {"an adjective other than some", 112, "A:all P:of N:you", 1, 3, "", "*APN*", "*APN*", "3.number=0", kAfter},
 
-    {"you are the friends", 113, "N:you X:are T:the N:friends{n1}", 1, 4, "1.cat=Z", "*ZXTN*", "*ZXTN*",
-     "1.number=1", kAfter},
-    {"you are the friend", 113, "N:you{n1} X:are T:the N:friend", 1, 4, "", "*NXTN*", "*NXTN*", "1.number=0",
-     kAfter},
-    {"a noun of both numbers leaves you alone", 113, "N:you{n1} X:are T:the N:sheep{n2}", 1, 4, "", "*NXTN*",
-     "*NXTN*", "1.number=1", kAfter},
+    {"you are the friends", 113, "N:you X:are T:the N:friends{n1}", 1, 4, "1.cat=Z", "*ZXTN*",
+     "*ZXTN*", "1.number=1", kAfter},
+    {"you are the friend", 113, "N:you{n1} X:are T:the N:friend", 1, 4, "", "*NXTN*", "*NXTN*",
+     "1.number=0", kAfter},
+    {"a noun of both numbers leaves you alone", 113, "N:you{n1} X:are T:the N:sheep{n2}", 1, 4, "",
+     "*NXTN*", "*NXTN*", "1.number=1", kAfter},
 
-    {"after a noun, w32.15: an auxiliary and a verb", 115, "N:John x:will{w32:0x8000} N:be V:come", 2, 4, "",
-     "*NUNV*", "*NUNV*", "4.tf=1 4.tense=0", kAfter},
-    {"a participle G never sets tf", 115, "N:John x:will{w32:0x8000,p3} N:be G:coming{w24:0x80}", 2, 4, "",
-     "*NxNG*", "*NxNG*", "4.tf=0 4.tense=2 4.person=3 4.m_code=8 4.pmark=F", kTempl},
-    {"no noun before: w24.7 sets tf", 115, "T:the x:will{p3} N:be V:done{w24:0x80}", 2, 4, "", "*TxNV*",
-     "*TxNV*", "4.tf=1 4.tense=2 4.person=3 4.m_code=0 4.pmark=0", kTempl},
-    {"without w24.7: m_code bit 3 added", 115, "x:will{p1} N:be V:done{m1}", 1, 3, "", "*xNV*", "*xNV*",
-     "3.tf=0 3.tense=2 3.person=1 3.m_code=9 3.pmark=F", kTempl},
+    {"after a noun, w32.15: an auxiliary and a verb", 115, "N:John x:will{w32:0x8000} N:be V:come",
+     2, 4, "", "*NUNV*", "*NUNV*", "4.tf=1 4.tense=0", kAfter},
+    {"a participle G never sets tf", 115, "N:John x:will{w32:0x8000,p3} N:be G:coming{w24:0x80}", 2,
+     4, "", "*NxNG*", "*NxNG*", "4.tf=0 4.tense=2 4.person=3 4.m_code=8 4.pmark=F", kTempl},
+    {"no noun before: w24.7 sets tf", 115, "T:the x:will{p3} N:be V:done{w24:0x80}", 2, 4, "",
+     "*TxNV*", "*TxNV*", "4.tf=1 4.tense=2 4.person=3 4.m_code=0 4.pmark=0", kTempl},
+    {"without w24.7: m_code bit 3 added", 115, "x:will{p1} N:be V:done{m1}", 1, 3, "", "*xNV*",
+     "*xNV*", "3.tf=0 3.tense=2 3.person=1 3.m_code=9 3.pmark=F", kTempl},
 
     {"past participle after an auxiliary", 116, "x:has Y:not E:gone", 1, 3, "", "*xYV*", "*xYV*",
      "3.tf=1 3.tense=2", kAfter},
-    {"auxiliary with w24.13: nothing", 116, "x:has{w24:0x2000} Y:not E:gone", 1, 3, "", "*xYE*", "*xYE*",
-     "3.tf=0 3.tense=0", kAfter},
+    {"auxiliary with w24.13: nothing", 116, "x:has{w24:0x2000} Y:not E:gone", 1, 3, "", "*xYE*",
+     "*xYE*", "3.tf=0 3.tense=0", kAfter},
 
-    {"the verb takes the auxiliary's forms", 117, "X:has{n1,p3,t1} E:done{m2}", 1, 2, "", "*XE*", "*XE*",
-     "2.number=1 2.person=3 2.tense=1 2.m_code=3", kTempl},
+    {"the verb takes the auxiliary's forms", 117, "X:has{n1,p3,t1} E:done{m2}", 1, 2, "", "*XE*",
+     "*XE*", "2.number=1 2.person=3 2.tense=1 2.m_code=3", kTempl},
     {"forms of zero are copied too", 117, "X:have E:done{n1,p3,t2}", 1, 2, "", "*XE*", "*XE*",
      "2.number=0 2.person=0 2.tense=0 2.m_code=1", kTempl},
 
@@ -70,15 +79,16 @@ const ActionCase kCases[] = {
     {"a P word gets the case set", 120, "\xa2:he{p3} P:like", 1, 2, "", "*\xa2V*", "*\xa2V*",
      "2.person=3 2.cases=8 2.mark=p", kAfter},
     {"person 0: no mark", 120, "\xa2:x Z:run", 1, 2, "", "*\xa2V*", "*\xa2V*", "2.mark=0", kAfter},
-    {"a plural word: nothing", 120, "\xa2:you{p2} Z:runs{n1}", 1, 2, "2.cat=X", "*\xa2X*", "*\xa2Z*",
-     "2.person=0", kAfter},
+    {"a plural word: nothing", 120, "\xa2:you{p2} Z:runs{n1}", 1, 2, "2.cat=X", "*\xa2X*",
+     "*\xa2Z*", "2.person=0", kAfter},
 
-    {"verb form after an auxiliary: rebuild", 128, "X:is V:going", 1, 2, "1.cat=Y", "*YV*", "*YV*", "",
-     kAfter},
+    {"verb form after an auxiliary: rebuild", 128, "X:is V:going", 1, 2, "1.cat=Y", "*YV*", "*YV*",
+     "", kAfter},
 };
 
 TEST(VerbAgreement, Codes) {
-    for (const ActionCase& c : kCases) actiontest::run_case(c, morvel::morvel_rule_set().word_classes);
+    for (const ActionCase& c : kCases)
+        actiontest::run_case(c, morvel::morvel_rule_set().word_classes);
 }
 
 // Code 128 marks the verb form (rule flag 162) and nothing else.

@@ -1,0 +1,878 @@
+// The coded actions of table B (word_class_rules2) that both programs run
+// unchanged, walked over the single words before they are grouped.  Most of
+// them test grammar bits of the matched words and set a class, or fold an
+// auxiliary chain into its main verb by setting tense, person and form
+// fields.
+#include <cstring>
+
+#include "rules/common/table_bc_shared.h"
+#include "text/util.h"
+
+namespace rulebc {
+
+using namespace act;
+
+namespace {
+
+constexpr uint32_t b(int n) { return 1u << n; }
+
+bool past_bits(const in_word& w) { return bit(w.gram_en.w32, 18) || bit(w.gram_en.w32, 19); }
+
+bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_latin(char c) { return is_ascii_upper(c) || is_ascii_lower(c); }
+
+// Bits 2 to 6 of gram_en.w40.
+uint32_t w40_place(const in_word& w) { return (w.gram_en.w40 >> 2) & 0x1Fu; }
+
+// Ends the translation text at its first Latin letter or ';', so that it
+// keeps its first run of Russian text; returns it.
+const char* cut_tran(in_word& w) {
+    if (w.tran == nullptr) return "";
+    for (char* t = w.tran; *t != '\0'; ++t)
+        if (is_latin(*t) || *t == ';') {
+            *t = '\0';
+            break;
+        }
+    return w.tran;
+}
+
+// Puts `text` and a blank in front of the word's pretext; the result is cut
+// to what the pretext holds.
+void put_before_pretext(in_word& w, const char* text) {
+    insfst(w.pretext, " ", sizeof w.pretext);
+    insfst(w.pretext, text, sizeof w.pretext);
+}
+
+WalkStep after() { return WalkStep::Resume(); }
+WalkStep templ() { return WalkStep::Template(); }
+
+}  // namespace
+
+WalkStep table_b_1(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    if (at(p, m.start).tense != 0 && bit(w.gram_en.w36, 13) && bit(w.gram_en.w36, 12)) {
+        w.cat = 'v';
+        w.gram_en.w32 |= b(22);
+        set_w28_cases(w, 4);
+        in_word& l = at(p, m.end);
+        if (l.cat == 'Z') l.cat = 'V';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_2(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f != nullptr && l != nullptr && bit(f->gram_en.w32, 22)) {
+        f->cat = 'v';
+        set_w28_cases(*f, 4);
+        if (l->cat == 'Z') l->cat = 'V';
+        l->gram_en.w24 |= b(6);
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_4(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return after();
+    if (((f->gram_en.w36 >> 15) & 0xFFu) != 0xA5 || l->mark == 'w' || bit(f->gram_en.w12, 28))
+        return after();
+    l->tf = 0;
+    l->gram_en.w32 |= b(11);
+    if (bit(f->gram_en.w36, 29)) {
+        f->role = 0x90;
+        l->mark = 'P';
+        if (w40_place(*f) == 3) set_tran(*l, "from");
+    } else if (bit(f->gram_en.w40, 1)) {
+        f->role = 0x8F;
+        l->cases = 0x20;
+        l->mark = 'P';
+        if (w40_place(*f) == 1) set_tran(*l, "about");
+    }
+    return after();
+}
+
+WalkStep table_b_6(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (bit(f.gram_en.w4, 0) && bit(f.gram_en.w4, 1)) f.gender = at(p, m.end).gender;
+    return after();
+}
+
+WalkStep table_b_7(CParser& p, const RuleMatch& m) {
+    return at(p, m.end).number != 0 ? templ() : after();
+}
+
+WalkStep table_b_8(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (f.number == 0 && contains(f, 'A')) {
+        f.cat = 'A';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_9(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.end - 1);
+    if (w.number == 0 && contains(w, 'A')) {
+        w.cat = 'A';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_10(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    l.m_code |= 1;
+    l.tense = 0;
+    l.person = 3;
+    l.mark = 'J';
+    return templ();
+}
+
+WalkStep table_b_11(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (contains(l, 'N') && isflex(l.text, l.len, "s") != 0) l.cat = 'N';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_12(CParser& p, const RuleMatch& m) {
+    at(p, m.end).tense = 0;
+    return templ();
+}
+
+WalkStep table_b_13(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    if (bit(w.gram_en.w32, 14)) {
+        w.cat = 'V';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_15(CParser& p, const RuleMatch& m) {
+    in_word* w = p.WordAt(m.start + 1);
+    if (w != nullptr && w->gender == at(p, m.end).gender) {
+        w->cat = 'P';
+        w->tf = 1;
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_18(CParser& p, const RuleMatch& m) {
+    for (int j = m.end; j >= m.start; --j) {
+        in_word* w = p.WordAt(j);
+        if (w != nullptr && (w->cat == 'e' || w->cat == 'u')) {
+            w->cat = 'V';
+            w->tense = 0;
+            break;
+        }
+    }
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_20(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    if (w.mark == '\'') {
+        w.cat = 'Y';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_21(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word& l = at(p, m.end);
+    if (f != nullptr && bit(f->gram_en.w32, 15) && at(p, m.start - 1).cat == 'N' && l.cat != 'G') {
+        f->cat = 'U';
+        p.RefreshWords();
+        return after();
+    }
+    l.pmark = 'F';
+    l.person = 3;
+    if (bit(l.gram_en.w32, 1)) {
+        l.tense = 0;
+        l.m_code |= 0x09;
+    } else {
+        l.tf = l.h_flag = l.v_flag = 1;
+    }
+    return templ();
+}
+
+WalkStep table_b_22(CParser& p, const RuleMatch& m) {
+    if (bit(at(p, m.start).gram_en.w24, 13)) {
+        in_word& w = at(p, m.end - 1);
+        w.role = 0xE5;
+        w.tense = 1;
+        w.m_code |= 0x02;
+        w.gram_en.w32 |= b(12) | b(5) | b(18);
+    }
+    return templ();
+}
+
+WalkStep table_b_23(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (l.v_flag == 0) {
+        l.cat = 'V';
+        l.tense = 0;
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_24(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    l.pmark = 'X';
+    l.tf = l.h_flag = l.v_flag = 1;
+    l.m_code |= 0x02;
+    return templ();
+}
+
+WalkStep table_b_25(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    l.tense = 1;
+    l.gram_en.w32 |= b(1);
+    return templ();
+}
+
+WalkStep table_b_26(CParser& p, const RuleMatch& m) {
+    in_word* l = p.WordAt(m.end);
+    if (l == nullptr) return templ();
+    const in_word& f = at(p, m.start);
+    if (bit(l->gram_en.w32, 22) && next(p, *l).cat != 'P') {
+        l->cat = 'v';
+        l->tf = l->tense = l->number = 1;
+        l->person = 3;
+        p.RefreshWords();
+        return WalkStep::NextStart();
+    }
+    if (bit(l->gram_en.w32, 3)) {
+        l->tf = l->tense = 1;
+        l->person = f.person;
+        return templ();
+    }
+    if (f.tense != 0) l->pmark = 'X';
+    l->tf = l->h_flag = l->v_flag = 1;
+    l->person = f.person;
+    l->gram_en.w24 |= b(9) | b(7);
+    return templ();
+}
+
+WalkStep table_b_27(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f != nullptr && l != nullptr) {
+        l->tense = f->tense;
+        l->person = f->person;
+    }
+    return templ();
+}
+
+WalkStep table_b_28(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f != nullptr && l != nullptr) {
+        l->tense = f->tense;
+        l->person = f->person;
+    }
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_29(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    l.m_code |= 0x05;
+    l.tense = 0;
+    return templ();
+}
+
+WalkStep table_b_30(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return after();
+    const bool f_ok = bit(f->gram_en.w28, 7) || f->cat0 == 's';
+    const bool l_ok = bit(l->gram_en.w32, 10) || past_bits(*l);
+    if (!f_ok || !l_ok) return after();
+    empty_tran(*f);
+    f->gender = 0;
+    l->cat = 'D';
+    in_word& w = at(p, m.start + 1);
+    w.gram_en.w32 |= b(12);
+    if (w.tense == 0) empty_tran(w);
+    in_word& beyond = at(p, m.end + 1);
+    if (beyond.cat == 'B') beyond.cat = 'b';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_31(CParser& p, const RuleMatch& m) {
+    at(p, m.end).tf = 1;
+    return templ();
+}
+
+WalkStep table_b_32(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    f.cat = 'E';
+    f.cat0 = 'e';
+    f.tense = 1;
+    p.RefreshWords();
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_b_33(CParser&, const RuleMatch&) { return after(); }
+
+WalkStep table_b_34(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    if (bit(w.gram_en.w32, 8)) {
+        w.cat = 'A';
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_b_35(CParser& p, const RuleMatch& m) {
+    at(p, m.start).person = 3;
+    at(p, m.end).tf = 1;
+    return templ();
+}
+
+WalkStep table_b_37(CParser& p, const RuleMatch& m) {
+    at(p, m.end).cases = 8;
+    return templ();
+}
+
+WalkStep table_b_38(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (bit(l.gram_en.w32, 10)) {
+        l.cat = 'd';
+    } else if (const unsigned char c = first_a_or_n(l); c != 0) {
+        l.cat = c;
+    }
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_39(CParser& p, const RuleMatch& m) {
+    in_word& g = first(p, m, 'G', m.start);
+    if (const unsigned char c = first_a_or_n(g); c != 0) {
+        g.cat = c;
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_40(CParser& p, const RuleMatch& m) {
+    in_word& z = first(p, m, 'Z', m.start + 1);
+    z.cat = z.number != 0 ? 'V' : bit(z.gram_en.w32, 8) ? 'A' : 'N';
+    p.RefreshWords();
+    return WalkStep::EndWalk();
+}
+
+WalkStep table_b_41(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* pw = p.WordAt(m.end - 1);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || pw == nullptr || l == nullptr || !past_bits(*pw)) return after();
+    f->gender = 0;
+    empty_tran(*f);
+    pw->gram_en.w28 |= b(7);
+    pw->cat = bit(pw->gram_en.w32, 7) ? 'l' : 'V';
+    pw->person = 3;
+    pw->number = 1;
+    pw->tense = 0;
+    pw->tf = 0;
+    pw->gender = 1;
+    l->cat = 'J';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_42(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    w.cat = 'S';
+    w.role = 0xA8;
+    // No rebuild: the class string keeps the old letter for now.
+    return after();
+}
+
+WalkStep table_b_43(CParser& p, const RuleMatch& m) {
+    in_word& e = first(p, m, 'e', m.start);
+    if (bit(e.gram_en.w32, 9)) e.cat = 'N';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_44(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (l.mark == 'w') l.tf = 1;
+    return after();
+}
+
+WalkStep table_b_45(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (bit(at(p, m.start).gram_en.w32, 12) && l.v_flag == 0) {
+        l.cat = 'V';
+        l.tense = 0;
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_46(CParser& p, const RuleMatch& m) {
+    in_word& pw = at(p, m.end - 1);
+    const unsigned char c = first_a_or_n(pw);
+    pw.cat = c != 0 ? c : 'A';
+    in_word& l = at(p, m.end);
+    if (l.cat == 'Z' && l.number == 0) l.cat = 'N';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_47(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    w.cat = contains(w, 'N') || contains(w, "n.") ? 'N' : 'A';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_48(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (bit(l.gram_en.w24, 27)) {
+        l.tf = l.v_flag = l.h_flag = 1;
+    } else {
+        l.m_code |= 0x01;
+        l.tense = 0;
+    }
+    return templ();
+}
+
+namespace {
+
+bool o_feature(const in_word& o) { return bit(o.gram_en.w20, 26) && bit(o.gram_en.w4, 1); }
+
+}  // namespace
+
+WalkStep table_b_49(CParser& p, const RuleMatch& m) {
+    in_word& o = first(p, m, 'O', m.start);
+    if (o_feature(o)) {
+        o.cat = 'M';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_50(CParser& p, const RuleMatch& m) {
+    const bool f_bit = bit(at(p, m.start).gram_en.w32, 20);
+    in_word& o = first(p, m, 'O', m.start);
+    if (f_bit && o_feature(o)) {
+        o.cat = 'M';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_51(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    if (f == nullptr || f->v_flag != 0 || f->m_code != 0 || !bit(f->gram_en.w28, 21)) return after();
+    if (f->cat == 'Z') f->cat = 'V';
+    in_word& pw = at(p, m.end - 1);
+    if (pw.cat == 'O') {
+        pw.cat = 'M';
+    } else if (pw.cat == 'B') {
+        pw.cat = 'b';
+    }
+    if (bit(f->gram_en.w32, 22)) {
+        f->cat = 'v';
+        f->person = 3;
+    }
+    f->role = 0xA3;
+    if (f->tense == 1) f->tf = 1;
+    at(p, m.end).cat = 'V';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_52(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    if (f != nullptr && past_bits(*f)) {
+        f->cat = 'V';
+        at(p, m.start + 1).cat = 'J';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_55(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* pw = p.WordAt(m.end - 1);
+    in_word* l = p.WordAt(m.end);
+    if (f != nullptr && pw != nullptr && l != nullptr && is_ascii_upper(f->text[0]) &&
+        is_ascii_upper(pw->text[0]) && is_ascii_upper(l->text[0]) && is_ascii_lower(f->text[1]) &&
+        (bit(f->gram_en.w16, 10) || bit(pw->gram_en.w16, 10) || bit(l->gram_en.w16, 10)) &&
+        pw->number == 0) {
+        f->cat = 0x89;
+        f->person = 3;
+        p.RefreshWords();
+    }
+    return WalkStep::NextStart();
+}
+
+WalkStep table_b_57(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    const bool marks = std::strpbrk(f.text, ":-/") != nullptr;
+    const bool year = std::strlen(f.text) == 4 && f.text[0] == '1' && f.text[1] == '9';
+    if (marks || year) {
+        f.cat = 'h';
+        p.RefreshWords();
+    }
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_b_58(CParser& p, const RuleMatch& m) {
+    at(p, m.end).cat = 'j';
+    // No rebuild: the class string keeps the old letter for now.
+    return after();
+}
+
+WalkStep table_b_61(CParser& p, const RuleMatch& m) {
+    at(p, m.start).role = '1';
+    return after();
+}
+
+WalkStep table_b_62(CParser& p, const RuleMatch& m) {
+    in_word* pw = p.WordAt(m.end - 1);
+    if (pw == nullptr || pw->cat0 == 'A' || bit(pw->gram_en.w32, 8) || pw->role != 0) return after();
+    if (pw->tran != nullptr)
+        if (char* d = std::strchr(pw->tran, 'D')) pw->tran = d + 1;
+    put_before_pretext(at(p, m.end), cut_tran(*pw));
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_63(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* pw = p.WordAt(m.end - 1);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || pw == nullptr || l == nullptr || f->cat0 == 'B') return after();
+    put_before_pretext(*l, cut_tran(*pw));
+    put_before_pretext(*l, cut_tran(*f));
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_66(CParser& p, const RuleMatch& m) {
+    in_word& pw = at(p, m.end - 1);
+    if (at(p, m.start + 1).number != 0 && pw.number == 0) {
+        pw.cat = 'V';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_68(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f != nullptr && l != nullptr) {
+        if (bit(f->gram_en.w28, 21) || bit(l->gram_en.w32, 19)) {
+            f->cat = 'J';
+            l->cat = 'V';
+            l->tf = 1;
+            l->gram_en.w24 |= b(6);
+        } else {
+            l->cat = 'N';
+        }
+    }
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_69(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return after();
+    l->cat = 'A';
+    if (f->cat == 'Z') f->cat = 'N';
+    p.SwapWords(m.start, m.end, 1);
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_71(CParser& p, const RuleMatch& m) {
+    return bit(at(p, m.end - 2).gram_en.w32, 7) ? templ() : after();
+}
+
+WalkStep table_b_72(CParser& p, const RuleMatch& m) {
+    const in_word& f = at(p, m.start);
+    const uint8_t tense = f.tense, person = f.person, number = f.number;
+    const in_word& second = at(p, m.start + 1);
+    const bool second_7 = bit(second.gram_en.w32, 7);
+    const bool second_18 = bit(second.gram_en.w32, 18);
+    if ((tense == 0 && person == 0 && number == 0) || !second_7) return after();
+    if (tense == 1) at(p, m.end - 2).role = 0xAF;
+    in_word& l = at(p, m.end);
+    l.tense = 2;
+    l.tf = 1;
+    l.person = person;
+    l.number = number;
+    if (second_18) {
+        set_tran(at(p, m.end - 1), ", that");
+        at(p, m.end).tense = 1;
+    }
+    return templ();
+}
+
+WalkStep table_b_73(CParser& p, const RuleMatch& m) {
+    const bool l_tf = at(p, m.end).tf == 1;
+    in_word& pw = at(p, m.end - 1);
+    pw.cat = pw.number == 0 && l_tf ? 'V' : 'N';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_76(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 2);
+    w.cat = w.number != 0 ? 'V' : 'N';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_77(CParser& p, const RuleMatch& m) {
+    const uint8_t tense = at(p, m.start).tense;
+    in_word& l = at(p, m.end);
+    l.tense = tense;
+    l.person = 3;
+    l.cat = 'V';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_78(CParser& p, const RuleMatch& m) {
+    const bool l_bit = bit(at(p, m.end).gram_en.w24, 20);
+    at(p, m.start).cat = l_bit ? 'm' : 'r';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_79(CParser& p, const RuleMatch& m) {
+    if (p.terminator != 10 && p.terminator != 32) return after();
+    in_word& pw = at(p, m.end - 1);
+    if (pw.cat != 'V') pw.cat = 'N';
+    if (in_word* f = p.WordAt(m.start)) {
+        in_word& n = next(p, *f);
+        n.cat = '#';
+        n.state = 0;
+        n.person = 3;
+    }
+    p.RefreshWords();
+    return WalkStep::LeavePass();
+}
+
+WalkStep table_b_80(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (bit(f.sem, 27)) {
+        f.cat = 'L';
+        if (f.person != 0) f.tf = 1;
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_82(CParser& p, const RuleMatch& m) {
+    in_word& pw = at(p, m.end - 1);
+    pw.cat = 'C';
+    set_tran(pw, "-");
+    p.RefreshWords();
+    return WalkStep::SkipOne();
+}
+
+WalkStep table_b_84(CParser& p, const RuleMatch& m) {
+    in_word& e = first(p, m, 'E', m.start + 1);
+    e.cat = 'e';
+    e.tf = 1;
+    e.v_flag = 1;
+    e.role = '"';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_85(CParser& p, const RuleMatch& m) {
+    in_word& e = first(p, m, 'E', m.start + 1);
+    e.cat = 'g';
+    e.tf = 1;
+    e.v_flag = 1;
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_86(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    if (f != nullptr && bit(f->gram_en.w32, 19) && bit(f->gram_en.w32, 14)) {
+        if (f->cat == 'Z') f->cat = 'V';
+        at(p, m.end).cat = 'V';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_87(CParser& p, const RuleMatch& m) {
+    in_word& v = first(p, m, 'V', m.start);
+    v.cat = '#';
+    v.state = 0;
+    v.mark = '=';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_90(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    f.cat = bit(f.gram_en.w32, 9) ? 'N' : 'V';
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_91(CParser& p, const RuleMatch& m) {
+    for (int j = m.start; j <= m.end; ++j) {
+        in_word* w = p.WordAt(j);
+        if (w == nullptr || w->cat == '*') break;
+        if (w->cat == 'G') w->cat = 'N';
+    }
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_94(CParser& p, const RuleMatch& m) {
+    if (p.WordAt(m.start + 1) != nullptr && p.WordAt(m.end - 1) != nullptr)
+        p.SwapWords(static_cast<int16_t>(m.start + 1), static_cast<int16_t>(m.end - 1), 1);
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_95(CParser& p, const RuleMatch& m) {
+    in_word* l = p.WordAt(m.end);
+    if (l == nullptr) return after();
+    l->cat = 'A';
+    l->cat0 = 'G';
+    l->tense = 0;
+    l->tf = 0;
+    l->h_flag = 0;
+    l->gram_en.w24 &= ~(b(7) | b(11));
+    l->v_flag = 1;
+    p.word_count = p.MoveWords(static_cast<int16_t>(m.start + 1), m.end, 1);
+    return after();
+}
+
+WalkStep table_b_96(CParser& p, const RuleMatch& m) {
+    if (at(p, m.start - 1).cat == 'B') return after();
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return after();
+    l->number = f->number;
+    l->person = f->person;
+    const uint32_t w24 = l->gram_en.w24;
+    const unsigned char beyond = at(p, m.end + 1).cat;
+    const bool beyond_fits = beyond != 0 && std::strchr(";)BJsP", beyond) != nullptr;
+    const bool finite = !bit(w24, 27) && !bit(w24, 11) && !bit(w24, 7);
+    if (finite && (bit(w24, 26) || bit(l->gram_en.w32, 1) || bit(l->gram_en.w32, 10) || beyond_fits)) {
+        l->m_code |= 0x01;
+        l->tense = f->tense;
+        l->tf = 0;
+        l->v_flag = 0;
+    } else {
+        l->tf = l->v_flag = l->h_flag = 1;
+        if (f->tense != 0) l->pmark = 'X';
+        if (f->tense == 0 && f->person == 0 && f->number == 0) {
+            l->pmark = 'X';
+            l->m_code |= 0x08;
+        }
+    }
+    p.RefreshWords();
+    return after();
+}
+
+WalkStep table_b_97(CParser& p, const RuleMatch& m) {
+    return at(p, m.end).cat == 'j' ? after() : templ();
+}
+
+WalkStep table_b_98(CParser& p, const RuleMatch& m) {
+    empty_tran(at(p, m.end));
+    return after();
+}
+
+WalkStep table_b_99(CParser& p, const RuleMatch& m) {
+    empty_tran(at(p, m.start));
+    at(p, m.end).mark = 1;
+    return after();
+}
+
+WalkStep table_b_108(CParser& p, const RuleMatch& m) {
+    if (at(p, m.start).cat0 == 'E') {
+        in_word& l = at(p, m.end);
+        l.pmark = 0;
+        l.cat = 'V';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_109(CParser& p, const RuleMatch& m) {
+    if (at(p, m.start).cat0 == 'E') empty_tran(at(p, m.end));
+    return after();
+}
+
+WalkStep table_b_110(CParser& p, const RuleMatch& m) {
+    if (at(p, m.end).person != 0) {
+        at(p, m.start + 2).cat = 'N';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_111(CParser& p, const RuleMatch& m) {
+    const bool l_first = at(p, m.end).person == 0;
+    in_word& f = at(p, m.start);
+    if (!(bit(f.gram_en.w32, 13) && l_first)) {
+        f.cat = 'N';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_114(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (f.cat0 != 's' && f.number != 0) {
+        f.cat = 'O';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_120(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (bit(f.gram_en.w36, 11)) {
+        f.cat = 'D';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+WalkStep table_b_121(CParser& p, const RuleMatch& m) {
+    at(p, m.end - 1).role = 0xA8;
+    return templ();
+}
+
+WalkStep table_b_122(CParser& p, const RuleMatch& m) {
+    in_word& pw = at(p, m.end - 1);
+    if (bit(pw.gram_en.w32, 10)) {
+        pw.cat = 'D';
+        p.RefreshWords();
+    }
+    return after();
+}
+
+}  // namespace rulebc

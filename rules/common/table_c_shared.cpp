@@ -1,0 +1,315 @@
+// The coded actions of table C (clause_mark_rules) that both programs run
+// unchanged, walked over the phrase groups: entries of the word array are
+// group heads, whose `cat` holds the group's letter and `group_cat` the
+// head's own class from before grouping.  A class written into the head of
+// a group of several words gives way to `group_cat` when the sentence is
+// ungrouped.
+#include "rules/common/table_bc_shared.h"
+
+namespace rulebc {
+
+using namespace act;
+
+namespace {
+
+bool is_t_or_o(unsigned char c) { return c == 'T' || c == 'O'; }
+
+WalkStep nothing(const RuleMatch&) { return WalkStep::Resume(); }
+
+}  // namespace
+
+// Codes 1, 2, 3, 48 and 51: the match alone is the point; nothing changes.
+WalkStep table_c_1(CParser&, const RuleMatch& m) { return nothing(m); }
+WalkStep table_c_2(CParser&, const RuleMatch& m) { return nothing(m); }
+WalkStep table_c_3(CParser&, const RuleMatch& m) { return nothing(m); }
+WalkStep table_c_48(CParser&, const RuleMatch& m) { return nothing(m); }
+WalkStep table_c_51(CParser&, const RuleMatch& m) { return nothing(m); }
+
+WalkStep table_c_7(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    w.cat = contains(w, 'A') ? 'A' : 'N';
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_8(CParser& p, const RuleMatch& m) {
+    in_word& g = first(p, m, 'G', m.start);
+    if (g.cat == 'G') {
+        g.cat = 'g';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_9(CParser& p, const RuleMatch& m) {
+    if (first(p, m, 'G', m.start).cat == 'G') p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_10(CParser& p, const RuleMatch& m) {
+    in_word& pw = at(p, m.end - 1);
+    if (pw.number != 0) {
+        pw.cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_11(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    const bool f_bits = bit(f.gram_en.w32, 12) || bit(f.gram_en.w32, 13);
+    in_word& l = at(p, m.end);
+    l.cat = f_bits && l.number == 0 ? 'V' : 'N';
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_13(CParser& p, const RuleMatch& m) {
+    in_word& z = first(p, m, 'Z', m.start);
+    const unsigned char an = first_a_or_n(z);
+    z.cat = an != 0 && z.number == 0 ? an : 'N';
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_14(CParser& p, const RuleMatch& m) {
+    first(p, m, 'Z', m.start).cat = 'N';
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_16(CParser& p, const RuleMatch& m) {
+    in_word& g = first(p, m, 'G', m.start);
+    if (g.cat == 'G' && bit(g.gram_en.w32, 9)) {
+        g.cat = 'N';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_19(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    if (at(p, m.start).number == l.number) {
+        l.cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_22(CParser& p, const RuleMatch& m) {
+    in_word& l = at(p, m.end);
+    const bool second_zero = at(p, m.start + 1).number == 0;
+    if (second_zero != (l.number == 0)) {
+        l.cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_23(CParser& p, const RuleMatch& m) {
+    in_word& z = first(p, m, 'Z', m.start);
+    z.cat = z.number == 0 ? 'N' : 'V';
+    p.RefreshWords();
+    return WalkStep::EndWalk();
+}
+
+WalkStep table_c_24(CParser& p, const RuleMatch& m) {
+    in_word* pw = &at(p, m.end - 1);
+    if (is_t_or_o(at(p, m.end).group_cat)) {
+        pw->cat = 'V';
+        if (pw->cat0 == 'e') pw->tf = 1;
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_26(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (bit(f.gram_en.w0, 3)) {
+        f.role = 0xAE;
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_28(CParser& p, const RuleMatch& m) {
+    in_word& w = at(p, m.start + 1);
+    if (w.tense == 0) empty_tran(w);
+    w.number = 0;
+    w.gram_en.w32 |= 1u << 22;
+    set_w28_cases(w, 4);
+    w.cases = 4;
+    return WalkStep::Template();
+}
+
+WalkStep table_c_29(CParser& p, const RuleMatch& m) {
+    const in_word& f = at(p, m.start);
+    if (bit(f.gram_en.w32, 18) || bit(f.gram_en.w32, 19)) return WalkStep::Resume();
+    in_word& pw = at(p, m.end - 1);
+    if (bit(pw.gram_en.w28, 7) || (pw.number != 0 && pw.person == 2)) {
+        pw.cat = 'M';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_30(CParser& p, const RuleMatch& m) {
+    in_word& n = next(p, at(p, m.start));
+    if (bit(n.gram_en.w32, 10)) {
+        n.cat = 'D';
+        empty_tran(at(p, m.end - 1));
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_31(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (bit(f.gram_en.w32, 10)) {
+        f.cat = 'D';
+        f.person = 3;
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_33(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    const bool past = bit(f.gram_en.w32, 18) || bit(f.gram_en.w32, 19);
+    if (!past || !bit(f.gram_en.w32, 5)) return WalkStep::Resume();
+    in_word* l = p.WordAt(m.end);
+    in_word* pw = p.WordAt(m.end - 1);
+    f.cat = 'V';
+    if (l != nullptr && l->cat == 'Z') l->cat = 'V';
+    if (pw != nullptr && pw->cat == 'M') pw->cat = 'R';
+    // Without a following 's' word the changes wait for the next rebuild.
+    if (at(p, m.start + 1).cat == 's') p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_34(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (bit(f.gram_en.w32, 20) && bit(f.gram_en.w32, 13)) {
+        f.role = 0xA1;
+        f.tf = 1;
+        in_word& w = at(p, m.start + 2);
+        if (w.cat == 'Z') {
+            w.cat = 'V';
+            p.RefreshWords();
+        }
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_35(CParser& p, const RuleMatch& m) {
+    in_word& e = first(p, m, 'E', m.start + 1);
+    if (bit(e.gram_en.w32, 12)) {
+        e.cat = 'V';
+        e.v_flag = 0;
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_40(CParser& p, const RuleMatch& m) {
+    in_word& f = at(p, m.start);
+    if (f.mark != 'w' && bit(f.gram_en.w28, 7)) {
+        f.cat = 'M';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_50(CParser& p, const RuleMatch& m) {
+    at(p, m.end - 1).spacing = '=';
+    at(p, m.start).spacing = '=';
+    return WalkStep::Template();
+}
+
+WalkStep table_c_54(CParser& p, const RuleMatch& m) {
+    if (is_t_or_o(at(p, m.end).group_cat)) {
+        at(p, m.end - 1).cat = ';';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_55(CParser& p, const RuleMatch& m) {
+    if (is_t_or_o(at(p, m.end - 1).group_cat)) {
+        at(p, m.end - 2).cat = ';';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_56(CParser& p, const RuleMatch& m) {
+    in_word& c = first(p, m, ',', m.start);
+    if (c.cat == ',') {
+        c.cat = ';';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_59(CParser& p, const RuleMatch& m) {
+    return at(p, m.end).group_cat == 'T' ? WalkStep::Resume() : WalkStep::Template();
+}
+
+WalkStep table_c_73(CParser& p, const RuleMatch& m) {
+    if (p.terminator != 10 && p.terminator != 32) return WalkStep::Resume();
+    for (int j = 1; j <= m.end; ++j) {
+        in_word* w = p.WordAt(j);
+        if (w == nullptr || w->cat == '*') break;
+        if (w->cat == 'G') {
+            w->cat = 'N';
+            if (j == 1) w->gram_en.w32 &= ~(1u << 8);
+        }
+        if (w->cat == 'Z') w->cat = 'N';
+        if (w->cat == 'E') w->cat = 'e';
+    }
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_74(CParser& p, const RuleMatch& m) {
+    in_word& z = first(p, m, 'Z', 1);
+    if (z.number != 0) {
+        z.cat = 'V';
+        z.person = 0;
+        if (in_word* f = p.WordAt(m.start)) next(p, *f).cat = 'b';
+    }
+    // No rebuild: the class string keeps the old letters for now.
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_75(CParser& p, const RuleMatch& m) {
+    in_word& z = first(p, m, 'Z', 1);
+    if (z.number != 0) {
+        z.cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_76(CParser& p, const RuleMatch& m) {
+    in_word& z = first(p, m, 'Z', 1);
+    if (z.number == 0) {
+        z.cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_c_77(CParser& p, const RuleMatch& m) {
+    const int j = first_index(p, m, 'Z', 1);
+    in_word* z = p.WordAt(j);
+    in_word* w = p.WordAt(j + 2);
+    if (z != nullptr && w != nullptr && z->number == 0 && w->number == 0) {
+        z->cat = 'V';
+        w->cat = 'V';
+        p.RefreshWords();
+    }
+    return WalkStep::Resume();
+}
+
+}  // namespace rulebc

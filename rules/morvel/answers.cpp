@@ -1,0 +1,145 @@
+// Table A codes 130, 137, 152 and 212: the "ended" label of "over" with two
+// class corrections, the weather questions after "it rains" / "it snows",
+// the "I don't know whether" answers to yes-no questions, and the owner
+// sentences.  Words are named after the match: F its first word, F1 F's
+// queue successor, L its last word, L1 L's queue successor.
+#include <cstdio>
+#include <cstring>
+
+#include "rules/morvel/actions.h"
+#include "rules/morvel/meaning_labels.h"
+#include "text/codepage.h"
+
+namespace morvel {
+
+namespace {
+
+bool bit(uint32_t word, int b) { return ((word >> b) & 1u) != 0; }
+
+void put_text(const in_word& w) {
+    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
+}
+
+// The word after w in the sentence queue, or a blank record.
+const in_word& after(const in_word& w) {
+    static const in_word blank{};
+    const in_word* n = w.next_word();
+    return n != nullptr ? *n : blank;
+}
+
+// The code page 866 letter given after '&' in the word's grammar code.
+unsigned char grammar_letter(const in_word& w) {
+    return static_cast<unsigned char>((w.gram_en.w36 >> 15) & 0xFFu);
+}
+
+uint32_t w4_field_45(const in_word& w) { return (w.gram_en.w4 >> 4) & 3u; }
+
+WalkStep rebuilt(CParser& p) {
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+}  // namespace
+
+// A class 'X' word F and a following word L of class P, R, A or D.
+WalkStep table_a_130(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return rebuilt(p);
+    if (grammar_letter(*l) == 0xA8) l->cat = 'D';
+    const bool capital = isoemupper(static_cast<unsigned char>(f->text[0])) != 0;
+    if (act::contains(*l, 'N') && capital) l->cat = 'N';
+    if (act::contains(*l, 'N') && !capital && word_text_is(*l, "no")) l->cat = 'K';
+    if (f->cat == 'X' && word_text_is(*l, "over")) {
+        l->gram_en.w8 |= 1u << 5;
+        print_label_line(*l, "ended", LabelFormat::kStandard);
+    }
+    return rebuilt(p);
+}
+
+// A pronoun or noun subject F and its verb L.
+WalkStep table_a_137(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return rebuilt(p);
+    const struct {
+        const char* subject;
+        uint8_t person;
+    } agree[] = {{"we", 1}, {"you", 2}, {"they", 3}};
+    for (const auto& a : agree) {
+        if (word_text_is(*f, a.subject)) {
+            l->number = 1;
+            l->person = a.person;
+        }
+    }
+    if (word_text_is(*f, "it")) {
+        const bool never = word_text_is(after(*f), "never");
+        if (word_text_is(*l, "rains"))
+            std::fputs(never ? "From where do you get water when it is so dry?\n"
+                             : "Do you have an umbrella?\n",
+                       stdout);
+        if (word_text_is(*l, "snows"))
+            std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n",
+                       stdout);
+    }
+    return rebuilt(p);
+}
+
+// A verb F and a noun or verb L after an optional gap.
+WalkStep table_a_152(CParser& p, const RuleMatch& m) {
+    in_word* f = p.WordAt(m.start);
+    in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return rebuilt(p);
+    const GramRecord& lg = l->gram_en;
+    if (word_text_is(*f, "chase") && f->tran != nullptr &&
+        (bit(lg.w4, 10) || bit(lg.w12, 5) || bit(lg.w20, 7) || bit(lg.w12, 3)))
+        act::set_tran(*f, "hunt");
+    if (bit(l->gram_en.w12, 28) &&
+        (bit(f->gram_en.w20, 17) || bit(f->gram_en.w8, 7) || w4_field_45(*f) == 1))
+        l->gram_en.w12 &= ~((1u << 28) | (1u << 9));
+    const in_word& l1 = after(*l);
+    const bool asks = word_text_is(*f, "did") || word_text_is(*f, "do") ||
+                      (word_text_is(*f, "does") && l->cat == 'N' && l1.cat == 'V');
+    if (p.terminator == '?' && asks) {
+        const bool dies = bit(l1.gram_en.w12, 12) && bit(l1.gram_en.w8, 11);
+        const bool ends = bit(l1.gram_en.w8, 5);
+        if (dies) {
+            std::fputs("I don't know whether ", stdout);
+            put_text(*l);
+            std::fputs(" has died.\n", stdout);
+        }
+        if (ends) {
+            std::fputs("I don't know whether ", stdout);
+            put_text(*l);
+            std::fputs(" has ended.\n", stdout);
+        }
+        if (!ends && !bit(l1.gram_en.w12, 12)) {
+            std::fputs("I don't know whether ", stdout);
+            put_text(*l);
+            std::fputs(" can ", stdout);
+            put_text(l1);
+            std::fputs(".\n", stdout);
+        }
+    }
+    return rebuilt(p);
+}
+
+// A noun or pronoun F, a 'Y' word, a gap and a noun L.  Changes nothing.
+WalkStep table_a_212(CParser& p, const RuleMatch& m) {
+    const in_word* f = p.WordAt(m.start);
+    const in_word* l = p.WordAt(m.end);
+    if (f == nullptr || l == nullptr) return WalkStep::Resume();
+    const bool owner = bit(f->gram_en.w4, 10) || f->cat0 == 'R';
+    const bool holds[] = {owner && bit(l->gram_en.w12, 5), owner && bit(l->gram_en.w16, 11)};
+    for (bool h : holds) {
+        if (!h) continue;
+        std::fputs("\n", stdout);
+        put_text(*f);
+        std::fputs(" is (are) ", stdout);
+        put_text(*l);
+        std::fputs(" owner.\n", stdout);
+    }
+    return WalkStep::Resume();
+}
+
+}  // namespace morvel
