@@ -84,8 +84,9 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             result = TranslateLines(mode, line_count, '\n');
             WriteSentence(mode, 0, "\n", line_count);
             LineItem& last = line_items[line_count - 1];
-            if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW() &&
-                line_count < kMaxLinesLimit + 1)
+            // The short-line test of the next line sees the count just
+            // measured for this one.
+            if (settings_block.opt_EW() && last.token_count <= settings_block.opt_EW())
                 last.token_count = line_items[line_count].token_count;
             if (r != -1) {
                 line_items[0].indent = line_items[line_count].indent;
@@ -154,7 +155,7 @@ short CEngine::MeasureLine(short length, char* line) {
     marker_seen = 0;
     if (length > 80) return 0;
     const short w = TokeniseSentence(line, scratch_queue, '=');
-    item.token_count = scratch_queue[1] ? scratch_queue[1]->num : 0;
+    item.token_count = scratch_queue[0] ? scratch_queue[1]->num : 0;  // an empty queue's last is the pair itself
     if (w == 0 && marker_seen == 0) {
         clrque(scratch_queue);
         return -1;

@@ -103,7 +103,7 @@ short CEngine::TranslateLines(short mode, short count, short terminator) {
 short CEngine::TranslateSentence(char* text, QUE** queue, short terminator, short mode) {
     enque_dlm(queue, '*', '*');
     const short w = TokeniseSentence(text, queue, terminator);
-    if (!enque_dlm(queue, '*', '*') && queue[1]) {
+    if (!enque_dlm(queue, '*', '*') && queue[0]) {
         in_word* last = as_word(queue[1]);
         last->cat = '*';
         last->spacing = '*';

@@ -178,6 +178,16 @@ TEST(TokeniserGlue, InAnsiModeTheGlueCharacterTravelsWithTheNextWord) {
     EXPECT_STREQ(b->glue_pre, "\x1F");
     EXPECT_STREQ(c->glue_pre, "\x1F");
     clrtrans(q);
+    // More glue than the word can take, in an empty queue: the fourth
+    // becomes a delimiter (the empty queue has no last record to glue to),
+    // which drops the three pending; the fifth waits for the word.
+    initque(q);
+    std::memset(e.pending_glue, 0, sizeof e.pending_glue);
+    char text3[] = "\x1F\x1F\x1F\x1F\x1F" "a";
+    e.TokeniseSentence(text3, q, '=');
+    EXPECT_EQ(pipetest::describe(q), "D\x1F W?a");
+    EXPECT_STREQ(reinterpret_cast<in_word*>(q[1])->glue_pre, "\x1F");
+    clrtrans(q);
     // In OEM mode the character is an ordinary delimiter.
     e.settings_block.set_input_code_mode(0);
     char text2[] = "a\x1F b";

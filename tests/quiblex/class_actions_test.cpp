@@ -5,6 +5,8 @@
 // string's back, so that the class string shows whether the action rebuilt.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "rules/quiblex/rule_tables.h"
@@ -186,6 +188,30 @@ TEST(QuiblexClassActions, Code37EndsItsRowAfterOneMatch) {
     rig.bind(s);
     ASSERT_TRUE(WalkRuleTable(rig.parser, RuleTable{rows, quiblex::quiblex_rule_set().word_classes.actions}, 0));
     EXPECT_EQ(s.classes(), "*AVZV*");
+}
+
+}  // namespace
+
+namespace {
+
+// Texts put before a word's translation are cut at the end of the pretext
+// buffer, however long the words that make them.
+TEST(QuiblexClassActions, PretextsStayInsideTheirBuffer) {
+    const std::string long_text(70, 'n');
+    const std::string words = "H:" + long_text + " - A:old";
+    fwtest::Sentence s(words);
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    std::snprintf(s.at(3)->pretext, sizeof s.at(3)->pretext, "%s", std::string(40, 'p').c_str());
+    const CodedAction a = qtest::action_of(45);
+    ASSERT_NE(a, nullptr);
+    const ParseRule rule{"", nullptr, 45};
+    a(rig.parser, RuleMatch{1, 3, &rule});
+    const in_word* w = s.at(2 + 1);
+    ASSERT_NE(w, nullptr);
+    const size_t n = ::strnlen(w->pretext, sizeof w->pretext);
+    EXPECT_EQ(n, sizeof w->pretext - 1);
+    EXPECT_EQ(std::string(w->pretext, 5), "nnnnn");
 }
 
 }  // namespace

@@ -376,3 +376,36 @@ TEST(Agreement, SinceTheLastYears) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sentences without brackets: the records after the last word read as no
+// word, so the items that test them do not hold.
+TEST(Agreement, NoWordAfterTheLast) {
+    const CodedAction a223 = FindCodedAction(morvel::morvel_rule_set().word_classes, 223);
+    const CodedAction a174 = FindCodedAction(morvel::morvel_rule_set().word_classes, 174);
+    ASSERT_NE(a223, nullptr);
+    ASSERT_NE(a174, nullptr);
+    {
+        fwtest::Sentence s("V:ran D:out P:of", false);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        s.at(0)->gram_en.w20 = 0x40;
+        const ParseRule rule{"", nullptr, 223};
+        EXPECT_EQ(a223(rig.parser, RuleMatch{0, 2, &rule}).kind, WalkStep::kResume);
+        EXPECT_EQ(s.at(0)->gram_en.w20, 0x40u);
+        EXPECT_EQ(s.at(0)->gram_en.w8, 0u);
+    }
+    {
+        fwtest::Sentence s("P:at N:station{w8:0x4000000,w16:0x10,w20:0x100000}", false);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        const ParseRule rule{"", nullptr, 174};
+        a174(rig.parser, RuleMatch{0, 1, &rule});
+        EXPECT_EQ(s.at(0)->gram_en.w8, 0u);
+        EXPECT_EQ(s.at(0)->gram_en.w16, 0u);
+        EXPECT_EQ(s.at(0)->gram_en.w20, 0u);
+    }
+}
+
+}  // namespace

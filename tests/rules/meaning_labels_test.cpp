@@ -20,6 +20,7 @@
 #include "rules/morvel/corrections_b.h"
 #include "rules/morvel/rule_tables.h"
 #include "tests/parser/parser_rig.h"
+#include "tests/rules/action_case.h"
 
 using namespace morvel;
 namespace fs = std::filesystem;
@@ -176,6 +177,77 @@ TEST(MeaningLabelTable, MalformedConditionsNeverHold) {
         EXPECT_FALSE(c.holds(ctx)) << b;
     }
     EXPECT_TRUE(Condition("").holds(ctx));
+}
+
+// The tests of the notation on words: entry 1 is the word, entry 2 (or
+// the closing bracket) its successor.
+TEST(MeaningLabelTable, ConditionTestsReadTheWord) {
+    struct Case {
+        const char* cond;
+        const char* words;
+        const char* setup;  // fields written after the sentence is built
+        int terminator;
+        int sense;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"w4[4..5]=1", "N:x{w4:0x10}", "", '.', 0, true},
+        {"w4[4..5]=1", "N:x{w4:0x30}", "", '.', 0, false},
+        {"w4[4..5]!=1", "N:x{w4:0x30}", "", '.', 0, true},
+        {"w4[2..3]=1", "N:x{w4:0x4}", "", '.', 0, true},
+        {"!w36.0; w40.31", "N:x{w40:0x80000000}", "", '.', 0, true},
+        {"r1.32=1", "N:x{f33}", "", '.', 0, true},
+        {"r1.32=1", "N:x{f32}", "", '.', 0, false},
+        {"r2.17=1", "N:x{f178}", "", '.', 0, true},
+        {"old=Ad", "A:x", "1.cat0=d", '.', 0, true},
+        {"old!=Ad", "A:x", "", '.', 0, false},
+        {"cls=#?", "#:x", "", '.', 0, true},
+        {"tns!=1; num=2; per=3", "V:x{t2,n2,p3}", "", '.', 0, true},
+        {"next.cls=P", "V:x P:at", "", '.', 0, true},
+        {"next.cls=P", "V:x", "", '.', 0, false},
+        {"next.text=*", "V:x", "", '.', 0, true},
+        {"next.w16.10", "V:x R:him{w16:0x400}", "", '.', 0, true},
+        {"tran~Z", "N:x=aZb", "", '.', 0, true},
+        {"tran~Z", "N:x", "", '.', 0, false},
+        {"end=.p.m", "N:5.p.m", "", '.', 0, true},
+        {"end=.p.m", "N:5.P.M", "", '.', 0, false},
+        {"text=u.s.a", "N:U.S.A", "", '.', 0, true},
+        {"(num=1 | per=1 & tns=2)", "N:x{p1,t2}", "", '.', 0, true},
+        {"(num=1 | per=1 & tns=2)", "N:x{p1}", "", '.', 0, false},
+        {"term=!", "N:x", "", '!', 0, true},
+        {"term=!", "N:x", "", '?', 0, false},
+        {"stem=ab^2c^3d", "N:x=abd", "", '.', 0, true},
+        {"stem=ab^2c^3d", "N:x=abcd", "", '.', 0, false},
+        {"stem=ab^2c^3d", "N:x=abxd", "", '.', 0, false},
+        {"stem=^0f", "N:x=af", "", '.', 0, true},
+        {"stem=^0f", "N:x=fa", "", '.', 0, false},
+        {"stem=^0f", "N:x", "", '.', 0, false},
+        {"stem=cd", "N:x=abcd", "", '.', 2, true},
+        {"stem=cd", "N:x=abcd", "", '.', 1, false},
+        {"stem=", "N:x=ab", "", '.', 2, true},
+        {"stem=", "N:x=ab", "", '.', 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cond) + " on " + c.words);
+        const Condition cond(c.cond);
+        ASSERT_TRUE(cond.ok()) << cond.error();
+        fwtest::Sentence s(c.words);
+        actiontest::write_fields(s, c.setup);
+        CondContext ctx;
+        ctx.word[kCondF] = s.at(1);
+        ctx.word[kCondF1] = s.at(1)->next_word();
+        ctx.terminator = c.terminator;
+        ctx.sense_position = c.sense;
+        EXPECT_EQ(cond.holds(ctx), c.holds);
+    }
+}
+
+// A whole text may be several words ("get worse").
+TEST(MeaningLabelTable, AWholeTextWithABlank) {
+    fwtest::Sentence s(std::vector<fwtest::WordSpec>{fwtest::W('V', "Get worse")});
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(label_word(*s.at(1), s.at(2), '.', nullptr, nullptr), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " \\Get worse\\=> worsen\n");
 }
 
 // ---- the action on one word ------------------------------------------------

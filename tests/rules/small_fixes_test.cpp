@@ -186,3 +186,21 @@ TEST(SmallFixes, WalkWithTheTableRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// A match at the very start of a sentence without brackets: the word
+// before F lies outside the array and reads as no word.
+TEST(SmallFixes, BracketsAtTheStartOfTheArray) {
+    fwtest::Sentence s("( #:s ) N:x", false);
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    const CodedAction action = FindCodedAction(morvel::morvel_rule_set().word_classes, 85);
+    ASSERT_NE(action, nullptr);
+    const ParseRule rule{"", nullptr, 85};
+    EXPECT_EQ(action(rig.parser, RuleMatch{0, 2, &rule}).kind, WalkStep::kResume);
+    EXPECT_EQ(s.classes(), "{\x89}N");
+    EXPECT_EQ(rig.classes(), "{\x89}N");
+}
+
+}  // namespace
