@@ -72,7 +72,7 @@ inline bool is_one_of(const in_word* w, const char* list) {
 inline bool ends_with(const in_word* w, const char* ending) {
     if (w == nullptr) return false;
     int16_t len = w->len;
-    const auto most = static_cast<int16_t>(text_length(*w));
+    constexpr auto most = static_cast<int16_t>(sizeof w->text - 1);
     if (len > most) len = most;
     return isflex(w->text, len, ending) != 0;
 }

@@ -2,6 +2,7 @@
 // A code listed here must not also be in pending_codes.cpp.
 #include <iterator>
 
+#include "rules/common/contraction_verdicts.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
@@ -15,9 +16,9 @@ namespace {
 
 const CodedActionEntry table_a_actions[] = {
     {6, table_a_6},
-    {12, table_a_12},
-    {14, table_a_14},
-    {16, table_a_16},
+    {12, rulea::table_a_12},
+    {14, rulea::table_a_14},
+    {16, rulea::table_a_16},
     {30, table_a_30},
     {209, table_a_209},
     {215, table_a_215},

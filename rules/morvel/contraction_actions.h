@@ -3,7 +3,8 @@
 //
 //   code 12, 14, 16  decide whether "'s" reads as "has" or "is" and "'d" as
 //                    "had" or the modal, leaving the verdict in
-//                    rule_flags2[15] and rule_flags2[16] of the word
+//                    rule_flags2[15] and rule_flags2[16] of the word (shared
+//                    with quiblexw: rules/common/contraction_verdicts.h)
 //   code 30          splits a contraction (or a noun with "'s", or a token
 //                    ending in a digit) by inserting a word after it
 //   code 6           phrasal verb with its particle after the object
@@ -22,9 +23,6 @@ struct in_word;
 namespace morvel {
 
 WalkStep table_a_6(CParser& parser, const RuleMatch& m);
-WalkStep table_a_12(CParser& parser, const RuleMatch& m);
-WalkStep table_a_14(CParser& parser, const RuleMatch& m);
-WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 WalkStep table_a_30(CParser& parser, const RuleMatch& m);
 WalkStep table_a_209(CParser& parser, const RuleMatch& m);
 WalkStep table_a_215(CParser& parser, const RuleMatch& m);

@@ -1,7 +1,8 @@
-// Table A codes 12, 14, 16 and 30: contractions split into two words.
+// Table A code 30: contractions split into two words.
 //
-// Codes 12, 14 and 16 run over the whole sentence before code 30 and leave
-// their verdict in two flags of the contraction word (and of its successor):
+// Codes 12, 14 and 16 (rules/common/contraction_verdicts.h, shared with
+// quiblexw) run over the whole sentence before code 30 and leave their
+// verdict in two flags of the contraction word (and of its successor):
 // rule_flags2[15] when "'s" reads as "has", rule_flags2[16] when "'s" reads
 // as "is" before an -ing form or "'d" as the modal.  Code 30 then inserts the
 // verb or "not" as a word of its own directly after the contraction, whose
@@ -19,10 +20,6 @@ namespace morvel {
 
 namespace {
 
-using act::at;
-using act::contains;
-using act::next;
-
 unsigned char ascii_lower(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
@@ -36,15 +33,6 @@ bool text_equals(const in_word& w, const char* alt, size_t n) {
             ascii_lower(static_cast<unsigned char>(alt[k])))
             return false;
     return true;
-}
-
-uint8_t& has_flag(in_word& w) { return w.rule_flag_176(); }  // rule_flags2[15]
-uint8_t& is_flag(in_word& w) { return w.rule_flag_177(); }   // rule_flags2[16]
-
-// Sets the flag chosen by `which` on the word and on its successor.
-void flag_pair(CParser& p, in_word& w, uint8_t& (*which)(in_word&)) {
-    which(w) = 1;
-    which(next(p, w)) = 1;
 }
 
 bool condition_holds(ContractionCond c, const in_word& w) {
@@ -105,56 +93,6 @@ bool text_ends_with(const in_word& w, const char* ending) {
     int16_t len = w.len;
     if (len > static_cast<int16_t>(sizeof w.text - 1)) len = static_cast<int16_t>(sizeof w.text - 1);
     return isflex(w.text, len, ending) != 0;
-}
-
-// A pronoun, a run of U X Y words, then the verb.
-WalkStep table_a_12(CParser& p, const RuleMatch& m) {
-    in_word& pron = at(p, m.start);
-    // Read the verb's fields first: `at` may hand out the shared "no word".
-    const in_word& verb = at(p, m.end);
-    const int tense = verb.tense;
-    const bool ing = text_ends_with(verb, "ing");
-    in_word* verb_word = p.WordAt(m.end);
-    const bool apos_s = text_ends_with(pron, "'s");
-    if (apos_s && tense == 1) flag_pair(p, pron, has_flag);
-    if (apos_s && tense == 0) flag_pair(p, pron, has_flag);
-    if (apos_s && ing) {
-        flag_pair(p, pron, is_flag);
-        if (verb_word != nullptr) verb_word->cat = 'G';
-    }
-    if (text_ends_with(pron, "'d") && tense == 0) {
-        flag_pair(p, pron, is_flag);
-        if (verb_word != nullptr) verb_word->cat = 'V';
-    }
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
-
-// A Q J L or D word, a run of D d K k words, then an X E or F word.
-WalkStep table_a_14(CParser& p, const RuleMatch& m) {
-    const in_word& last = at(p, m.end);
-    const bool perfect = last.tense == 1 || text_is(last, "been");
-    in_word& first = at(p, m.start);
-    if (text_ends_with(first, "'s") && perfect) flag_pair(p, first, has_flag);
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
-
-// An N X V E u or e word, a run of A words, then an N Z or z word.  The
-// class change reaches the class string at the next rebuild.
-WalkStep table_a_16(CParser& p, const RuleMatch& m) {
-    in_word* first = p.WordAt(m.start);
-    in_word* last = p.WordAt(m.end);
-    if (first == nullptr || last == nullptr) return WalkStep::Resume();
-    if (first->cat == 'X' || first->cat == 'V' || last->tense == 1) {
-        if (last->cat == 'N' || (contains(*last, 'V') && text_ends_with(*last, "'s")))
-            has_flag(*last) = 1;
-    }
-    if (text_ends_with(*first, "'s") && (last->cat == 'N' || contains(*last, 'N'))) {
-        first->cat = 'A';
-        has_flag(*first) = 1;
-    }
-    return WalkStep::Resume();
 }
 
 // One word that may be a contraction.  Every insertion goes directly after

@@ -42,7 +42,7 @@ MORVEL_CORR_C(190) MORVEL_CORR_C(191) MORVEL_CORR_C(192) MORVEL_CORR_C(193) MORV
 MORVEL_CORR_C(214) MORVEL_CORR_C(218) MORVEL_CORR_C(220) MORVEL_CORR_C(221) MORVEL_CORR_C(222)
 MORVEL_CORR_C(223) MORVEL_CORR_C(224)
 #undef MORVEL_CORR_C
-// clang-format on
+    // clang-format on
 
     // The number of items of the window actions 84 and 91, tried in order on
     // every window (readings.cpp).

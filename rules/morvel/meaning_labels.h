@@ -27,7 +27,10 @@
 //   stem=a,b^5m    the translation text from the sense position on begins
 //                  with one of the stems; "^5m" after a stem: and the byte
 //                  5 places after the sense position is not 'm' (several
-//                  letters allowed, several ^ groups allowed)
+//                  letters allowed, several ^ groups allowed); a blank
+//                  in a stem is written '_' ("sea_"); an empty stem holds
+//                  anywhere inside the text; a position beyond the text
+//                  matches nothing
 // Texts of a list may hold blanks and points, not , ; | & ( ).
 #pragma once
 

@@ -190,6 +190,8 @@ bool parse_test(std::string t, Test* out, std::string* err) {
             std::vector<std::string> parts = split(s, '^');
             Stem st;
             st.letters = parts[0];
+            for (char& ch : st.letters)
+                if (ch == '_') ch = ' ';
             for (size_t k = 1; k < parts.size(); ++k) {
                 size_t d = 0;
                 while (d < parts[k].size() && parts[k][d] >= '0' && parts[k][d] <= '9') ++d;

@@ -2,6 +2,7 @@
 // A code listed here must not also be in pending_codes.cpp.
 #include <iterator>
 
+#include "rules/common/contraction_verdicts.h"
 #include "rules/quiblex/actions.h"
 #include "rules/quiblex/word_lists.h"
 
@@ -19,10 +20,10 @@ const CodedActionEntry table_a_actions[] = {
     {9, table_a_9},
     {10, table_a_10},
     {11, table_a_11},
-    {12, table_a_12},
-    {14, table_a_14},
+    {12, rulea::table_a_12},
+    {14, rulea::table_a_14},
     {15, table_a_no_change},
-    {16, table_a_16},
+    {16, rulea::table_a_16},
     {17, table_a_no_change},
     {18, table_a_no_change},
     {19, table_a_19},

@@ -41,11 +41,12 @@ const WordRuleSet& quiblex_rule_set();
 int32_t quiblex_rule_pass(CEnglishParser& parser);
 
 // ---- table A actions, codes 1 to 75 and 209 ----
+// Codes 12, 14 and 16 are shared with morvelw: rules/common/contraction_verdicts.h.
 // The rows of codes 15, 17, 18 and 21 test semantic marks that no grammar
 // code sets; their action changes nothing (table_a_no_change).
 #define QUIBLEX_A(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
 QUIBLEX_A(1) QUIBLEX_A(2) QUIBLEX_A(3) QUIBLEX_A(4) QUIBLEX_A(5) QUIBLEX_A(6) QUIBLEX_A(8)
-QUIBLEX_A(9) QUIBLEX_A(10) QUIBLEX_A(11) QUIBLEX_A(12) QUIBLEX_A(14) QUIBLEX_A(16) QUIBLEX_A(19)
+QUIBLEX_A(9) QUIBLEX_A(10) QUIBLEX_A(11) QUIBLEX_A(19)
 QUIBLEX_A(22) QUIBLEX_A(23) QUIBLEX_A(24) QUIBLEX_A(25) QUIBLEX_A(26) QUIBLEX_A(27) QUIBLEX_A(29)
 QUIBLEX_A(30) QUIBLEX_A(31) QUIBLEX_A(32) QUIBLEX_A(33) QUIBLEX_A(34) QUIBLEX_A(35) QUIBLEX_A(36)
 QUIBLEX_A(37) QUIBLEX_A(38) QUIBLEX_A(39) QUIBLEX_A(40) QUIBLEX_A(41) QUIBLEX_A(42) QUIBLEX_A(43)

@@ -1,13 +1,12 @@
-// Table A codes 12, 14, 16 and 30: contracted forms split into two words.
+// Table A code 30: contracted forms split into two words.
 //
-// Codes 12, 14 and 16 come earlier in the table and leave their verdict in
-// two flags of the contracted word (and of its successor): rule_flag_176
-// when its "'s" reads as "has", rule_flag_177 when it reads as "is" before an
-// -ing form or its "'d" as "could".  Code 30 then cuts the word's
-// translation text to its first part and links a new word after it holding
-// the full second part ("am", "not", "has" ...).
+// Codes 12, 14 and 16 (rules/common/contraction_verdicts.h) come earlier in
+// the table and leave their verdict in two flags of the contracted word:
+// rule_flag_176 when its "'s" reads as "has", rule_flag_177 when it reads as
+// "is" before an -ing form or its "'d" as "could".  Code 30 then cuts the
+// word's translation text to its first part and links a new word after it
+// holding the full second part ("am", "not", "has" ...).
 #include <cstring>
-#include <initializer_list>
 
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
@@ -18,15 +17,6 @@ namespace quiblex {
 namespace {
 
 using namespace ruleact;
-
-void flag_pair_176(in_word* w) {
-    for (in_word* x : {w, succ(w)})
-        if (x != nullptr) x->rule_flag_176() = 1;
-}
-void flag_pair_177(in_word* w) {
-    for (in_word* x : {w, succ(w)})
-        if (x != nullptr) x->rule_flag_177() = 1;
-}
 
 bool condition_holds(ContractionCond c, in_word& w) {
     const bool f176 = w.rule_flag_176() == 1;
@@ -70,52 +60,6 @@ bool ends_in_digit(const in_word* w) {
 }
 
 }  // namespace
-
-// A pronoun, a run of U X Y words, then the verb.
-WalkStep table_a_12(CParser& p, const RuleMatch& m) {
-    in_word* first = p.WordAt(m.start);
-    in_word* last = p.WordAt(m.end);
-    const bool apos_s = ends_with(first, "'s");
-    const int tense = last != nullptr ? last->tense : -1;
-    if (apos_s && tense == 1) flag_pair_176(first);
-    if (apos_s && tense == 0) flag_pair_176(first);
-    if (apos_s && ends_with(last, "ing")) {
-        flag_pair_177(first);
-        set_cat(last, 'G');
-    }
-    if (ends_with(first, "'d") && tense == 0) {
-        flag_pair_177(first);
-        set_cat(last, 'V');
-    }
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
-
-// A Q J L D R S or a word, a run of D d K k words, then an X E or F word.
-WalkStep table_a_14(CParser& p, const RuleMatch& m) {
-    in_word* first = p.WordAt(m.start);
-    in_word* last = p.WordAt(m.end);
-    const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
-    if (ends_with(first, "'s") && perfect) flag_pair_176(first);
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
-
-// An N X V E u or e word, a run of A words, then an N Z or z word.  No
-// rebuild: a class written here reaches the class string at the next one.
-WalkStep table_a_16(CParser& p, const RuleMatch& m) {
-    in_word* first = p.WordAt(m.start);
-    in_word* last = p.WordAt(m.end);
-    if (first == nullptr || last == nullptr) return WalkStep::Resume();
-    if (first->cat == 'X' || first->cat == 'V' || last->tense == 1) {
-        if (last->cat == 'N' || (tran_has(last, 'V') && ends_with(last, "'s"))) last->rule_flag_176() = 1;
-    }
-    if (ends_with(first, "'s") && (last->cat == 'N' || tran_has(last, 'N'))) {
-        first->cat = 'A';
-        first->rule_flag_176() = 1;
-    }
-    return WalkStep::Resume();
-}
 
 // One word.  Each insertion goes directly after it, so a word that two steps
 // split is followed first by the later insertion.

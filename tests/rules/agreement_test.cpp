@@ -3,12 +3,14 @@
 // and the walk's ending after it.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "rules/morvel/corrections_c.h"
+#include "rules/morvel/rule_tables.h"
 #include "tests/parser/parser_rig.h"
 #include "tests/rules/action_case.h"
 
@@ -405,6 +407,109 @@ TEST(Agreement, NoWordAfterTheLast) {
         EXPECT_EQ(s.at(0)->gram_en.w8, 0u);
         EXPECT_EQ(s.at(0)->gram_en.w16, 0u);
         EXPECT_EQ(s.at(0)->gram_en.w20, 0u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The rules of table A that select the codes of the word-correction
+// actions (codes 77 to 128 and 174 to 224 but those with other actions):
+// code, the patterns of its rules in table order, the template they carry.
+struct SelectingRules {
+    int code;
+    std::vector<const char*> patterns;
+    const char* templ;
+};
+
+const SelectingRules kSelecting[] = {
+    {174, {"[PTSOM]<TSA>N"}, nullptr},
+    {175, {"[EhGgueV]<T'SAHIOMo>N"}, nullptr},
+    {176, {"[TSOMoIH][NZ]N"}, nullptr},
+    {177, {"N<,B>QN"}, nullptr},
+    {178, {"N<,B>Q[VYXxU]"}, nullptr},
+    {179, {"N<,B>Q[VYXxU]"}, nullptr},
+    {180, {"P<TAZN>[HI]N"}, nullptr},
+    {181, {"P[HI]N"}, nullptr},
+    {183, {"[TI]N"}, nullptr},
+    {184, {"[XYU]<dDMKk>[VEueh]"}, nullptr},
+    {185, {"[IH]<dKkA>z"}, nullptr},
+    {186, {"[AN][AN]<PTA>N"}, nullptr},
+    {187, {"N"}, nullptr},
+    {188, {"X<dDKk>[VFvGgEueh]"}, nullptr},
+    {189, {"[NR]X<dDKk>[VFvGgEueh]"}, nullptr},
+    {190, {"[NR]X<dDKk>[VFvGgEueh]"}, nullptr},
+    {191, {"[VFvGgEueh]<TOSMA>N"}, nullptr},
+    {192, {"[TSOMHI][AN]<A>[NZ]"}, nullptr},
+    {193, {"[VEeuXxYU]<KkDdA>[AN]"}, nullptr},
+    {194, {"[NAa]<DdAKk>[ZVEeuzN]<PTOoM>[NVZ]"}, nullptr},
+    {214, {"[ZVFvGgEueh]<PGTSMANOo>`to`N"}, nullptr},
+    {218, {"NP<TSAOoM>[NROoM]"}, nullptr},
+    {220, {"N<XYVEeuPTSA>[NADOoMV]"}, nullptr},
+    {221, {"[VEheu]<DdKk>[OoMT]<A>N"}, nullptr},
+    {222, {"N<XxYUDdKk>[ZVFvGgEueh]"}, nullptr},
+    {223, {"[VEuE][Dd]P"}, nullptr},
+    {224, {"A<A>N"}, nullptr},
+    {84, {"[OoMSDAZzVEuePTSUXNRQCK^,;*][TSNRMOZzPAVEheuvUDd][XVEANRZzDdHITSsPJLQ]"}, nullptr},
+    {91, {"[NMOoRADdPSTQJ][AVEeuhZzNPTYUXx][MOAVEeuhZzNHIADdKX][VZzeuEhXxYUNPDdJTSQ,;*]"}, nullptr},
+    {77, {"H~[*]"}, nullptr},
+    {79, {"x<DdKk>Z"}, nullptr},
+    {80, {"V<$>PG"}, nullptr},
+    {83, {"PDG"}, nullptr},
+    {85, {"(#)"}, nullptr},
+    {86, {"[?#]"}, nullptr},
+    {88, {"N[NZA]"}, nullptr},
+    {89, {"#<H>Z"}, nullptr},
+    {90, {"N~[w'\"]"}, nullptr},
+    {92, {"}[,C]{"}, nullptr},
+    {93, {",N<N>,"}, nullptr},
+    {97, {"[AN]`of`<D>G"}, nullptr},
+    {99, {"*TZCV", "*V<#>*", "T<A\">V", "T<\x8e\">V", "N/V", "*EV", "*V[^xXY]"}, nullptr},
+    {100, {"t"}, nullptr},
+    {101, {"tCt"}, "@&"},
+    {102, {"t~[]"}, nullptr},
+    {103, {"\x85"}, nullptr},
+    {104, {"`to`N"}, nullptr},
+    {105, {"[(*;]`general`[)*]", "*`direction``for`"}, nullptr},
+    {107, {"V[NF?]"}, nullptr},
+    {108, {"\xa8[dA\x8e\xeaNZ]TN\x9b"}, nullptr},
+    {109, {"\xa8[dA\x8e\xeaNZ]\x9b"}, nullptr},
+    {110, {"P\x9b"}, nullptr},
+    {112, {"[IHA]P`you`"}, nullptr},
+    {113, {"`you`<DdKk>X<TA>N"}, nullptr},
+    {115, {"x<C,KkdD'\">`be`G"}, " $ V"},
+    {116, {"x<KDd>Y<dDK>E"}, nullptr},
+    {117, {"X<KDd>_<dDK>E"}, " $ $V"},
+    {120, {"\xa2<KdDN'\">[ZV]"}, " $V"},
+    {128, {"[XY]<dDKk>[VFEueh]"}, nullptr},
+};
+
+std::string or_null(const char* t) { return t != nullptr ? t : "(null)"; }
+
+TEST(Agreement, RulesThatSelectTheCodes) {
+    size_t rules = 0;
+    for (const SelectingRules& r : kSelecting) rules += r.patterns.size();
+    EXPECT_EQ(std::size(kSelecting), 59u);
+    EXPECT_EQ(rules, 66u);
+    for (const SelectingRules& r : kSelecting) {
+        SCOPED_TRACE("code " + std::to_string(r.code));
+        std::vector<std::string> found;
+        for (int i = 0; i < word_class_rule_count; ++i) {
+            const ParseRule& rule = word_class_rules[i];
+            if (rule.op != r.code) continue;
+            found.push_back(rule.pattern);
+            EXPECT_EQ(or_null(rule.templ), or_null(r.templ)) << rule.pattern;
+        }
+        EXPECT_EQ(found, std::vector<std::string>(r.patterns.begin(), r.patterns.end()));
+        const CodedAction action =
+            FindCodedAction(morvel::morvel_rule_set().word_classes, static_cast<uint8_t>(r.code));
+        if (r.code == 107) {
+            EXPECT_EQ(action, nullptr);
+        } else {
+            EXPECT_NE(action, nullptr);
+            EXPECT_NE(action, &morvel::pending_action);
+        }
     }
 }
 

@@ -221,7 +221,9 @@ TEST(MeaningLabelTable, ConditionTestsReadTheWord) {
         {"stem=ab^2c^3d", "N:x=abxd", "", '.', 0, false},
         {"stem=^0f", "N:x=af", "", '.', 0, true},
         {"stem=^0f", "N:x=fa", "", '.', 0, false},
-        {"stem=^0f", "N:x", "", '.', 0, false},
+        {"stem=^0f", "N:x", "", '.', 0, true},  // an empty text: no 'f' there
+        {"stem=sea_", "N:x=sea_water", "", '.', 0, true},
+        {"stem=sea_", "N:x=seal", "", '.', 0, false},
         {"stem=cd", "N:x=abcd", "", '.', 2, true},
         {"stem=cd", "N:x=abcd", "", '.', 1, false},
         {"stem=", "N:x=ab", "", '.', 2, true},

@@ -1,0 +1,67 @@
+// The "'s" / "'d" verdicts of table A, shared by both programs.
+#include "rules/common/contraction_verdicts.h"
+
+#include <initializer_list>
+
+#include "rules/common/rule_actions.h"
+
+namespace rulea {
+
+namespace {
+
+using namespace ruleact;
+
+void flag_pair_176(in_word* w) {
+    for (in_word* x : {w, succ(w)})
+        if (x != nullptr) x->rule_flag_176() = 1;
+}
+void flag_pair_177(in_word* w) {
+    for (in_word* x : {w, succ(w)})
+        if (x != nullptr) x->rule_flag_177() = 1;
+}
+
+}  // namespace
+
+WalkStep table_a_12(CParser& p, const RuleMatch& m) {
+    in_word* first = p.WordAt(m.start);
+    in_word* last = p.WordAt(m.end);
+    const bool apos_s = ends_with(first, "'s");
+    const int tense = last != nullptr ? last->tense : -1;
+    if (apos_s && tense == 1) flag_pair_176(first);
+    if (apos_s && tense == 0) flag_pair_176(first);
+    if (apos_s && ends_with(last, "ing")) {
+        flag_pair_177(first);
+        set_cat(last, 'G');
+    }
+    if (ends_with(first, "'d") && tense == 0) {
+        flag_pair_177(first);
+        set_cat(last, 'V');
+    }
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_14(CParser& p, const RuleMatch& m) {
+    in_word* first = p.WordAt(m.start);
+    in_word* last = p.WordAt(m.end);
+    const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
+    if (ends_with(first, "'s") && perfect) flag_pair_176(first);
+    p.RefreshWords();
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_16(CParser& p, const RuleMatch& m) {
+    in_word* first = p.WordAt(m.start);
+    in_word* last = p.WordAt(m.end);
+    if (first == nullptr || last == nullptr) return WalkStep::Resume();
+    if (first->cat == 'X' || first->cat == 'V' || last->tense == 1) {
+        if (last->cat == 'N' || (tran_has(last, 'V') && ends_with(last, "'s"))) last->rule_flag_176() = 1;
+    }
+    if (ends_with(first, "'s") && (last->cat == 'N' || tran_has(last, 'N'))) {
+        first->cat = 'A';
+        first->rule_flag_176() = 1;
+    }
+    return WalkStep::Resume();
+}
+
+}  // namespace rulea

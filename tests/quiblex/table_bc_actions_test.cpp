@@ -1,0 +1,537 @@
+// The coded actions of quiblexw's tables B and C, each run through the
+// program's own code -> action maps on a small sentence; the early exits of
+// table B code 79 and table C code 71 through the whole pass.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parser/rule_walk.h"
+#include "parser/word_rules.h"
+#include "platform/scripted_platform.h"
+#include "rules/common/rule_pass.h"
+#include "rules/quiblex/actions.h"
+#include "tests/parser/parser_rig.h"
+#include "tests/support/sentence.h"
+
+namespace {
+
+constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
+constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
+constexpr WalkStep::Kind kLeave = WalkStep::kLeavePass;
+
+// Field lists are blank-separated "k.field=value" items, k being the queue
+// position (0 is the start bracket).  A value of one non-digit character is
+// that byte; numbers may be written 0x...; in texts '_' stands for a blank.
+struct Case {
+    const char* what;
+    int code;
+    const char* words;   // compact sentence, between the brackets
+    int s, e;            // the match
+    const char* setup;   // fields written once the array is built
+    const char* queue;   // class letters of the queue afterwards
+    const char* array;   // the class string afterwards
+    const char* fields;  // fields checked afterwards
+    WalkStep::Kind ending;
+    int16_t terminator = '.';
+};
+
+std::string blanks(std::string v) {
+    for (char& c : v)
+        if (c == '_') c = ' ';
+    return v;
+}
+
+uint8_t* byte_field(in_word& w, const std::string& f) {
+    if (f == "cat") return &w.cat;
+    if (f == "cat0") return &w.cat0;
+    if (f == "group_cat") return &w.group_cat;
+    if (f == "mark") return &w.mark;
+    if (f == "spacing") return &w.spacing;
+    if (f == "pmark") return &w.pmark;
+    if (f == "role") return &w.role;
+    if (f == "number") return &w.number;
+    if (f == "person") return &w.person;
+    if (f == "tense") return &w.tense;
+    if (f == "gender") return &w.gender;
+    if (f == "cases") return &w.cases;
+    if (f == "tf") return &w.tf;
+    if (f == "m_code") return &w.m_code;
+    if (f == "v_flag") return &w.v_flag;
+    if (f == "h_flag") return &w.h_flag;
+    if (f == "state") return &w.state;
+    return nullptr;
+}
+
+uint32_t* gram_field(in_word& w, const std::string& f) {
+    if (f.size() < 2 || f[0] != 'w') return nullptr;
+    const int place = std::atoi(f.c_str() + 1);
+    if (place < 0 || place > 40 || place % 4 != 0) return nullptr;
+    return fwtest::gram_word(w.gram_en, place);
+}
+
+uint32_t value_of(const std::string& v) {
+    if (v.size() == 1 && !(v[0] >= '0' && v[0] <= '9')) return static_cast<unsigned char>(v[0]);
+    return static_cast<uint32_t>(std::strtoul(v.c_str(), nullptr, 0));
+}
+
+struct Item {
+    int k;
+    std::string field, value;
+};
+
+std::vector<Item> items(const char* list) {
+    std::vector<Item> out;
+    std::istringstream in(list != nullptr ? list : "");
+    std::string tok;
+    while (in >> tok) {
+        const size_t dot = tok.find('.'), eq = tok.find('=');
+        if (dot == std::string::npos || eq == std::string::npos || eq < dot) {
+            ADD_FAILURE() << "bad field item " << tok;
+            continue;
+        }
+        out.push_back({std::atoi(tok.c_str()), tok.substr(dot + 1, eq - dot - 1), tok.substr(eq + 1)});
+    }
+    return out;
+}
+
+void write_fields(fwtest::Sentence& s, const char* list) {
+    for (const Item& it : items(list)) {
+        in_word* w = s.at(it.k);
+        ASSERT_NE(w, nullptr) << it.k;
+        if (it.field == "tran") {
+            std::snprintf(w->tranbuf, sizeof w->tranbuf, "%s", blanks(it.value).c_str());
+            w->tran = w->tranbuf;
+        } else if (it.field == "pretext") {
+            std::snprintf(w->pretext, sizeof w->pretext, "%s", blanks(it.value).c_str());
+        } else if (it.field == "sem") {
+            w->sem = value_of(it.value);
+        } else if (uint32_t* g = gram_field(*w, it.field)) {
+            *g = value_of(it.value);
+        } else if (uint8_t* b = byte_field(*w, it.field)) {
+            *b = static_cast<uint8_t>(value_of(it.value));
+        } else {
+            ADD_FAILURE() << "unknown field " << it.field;
+        }
+    }
+}
+
+void check_fields(fwtest::Sentence& s, const char* list) {
+    for (const Item& it : items(list)) {
+        in_word* w = s.at(it.k);
+        ASSERT_NE(w, nullptr) << it.k;
+        const std::string where = std::to_string(it.k) + "." + it.field;
+        if (it.field == "tran") {
+            EXPECT_EQ(std::string(w->tran != nullptr ? w->tran : ""), blanks(it.value)) << where;
+        } else if (it.field == "pretext") {
+            EXPECT_EQ(std::string(w->pretext), blanks(it.value)) << where;
+        } else if (it.field == "text") {
+            EXPECT_EQ(std::string(w->text), blanks(it.value)) << where;
+        } else if (it.field == "sem") {
+            EXPECT_EQ(w->sem, value_of(it.value)) << where;
+        } else if (uint32_t* g = gram_field(*w, it.field)) {
+            EXPECT_EQ(*g, value_of(it.value)) << where;
+        } else if (uint8_t* b = byte_field(*w, it.field)) {
+            EXPECT_EQ(*b, value_of(it.value)) << where;
+        } else {
+            ADD_FAILURE() << "unknown field " << it.field;
+        }
+    }
+}
+
+// Runs the case's code from one of quiblexw's tables on an ungrouped
+// sentence (each word its own entry).
+void run_case(const Case& c, const RuleTable& table) {
+    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
+    const CodedAction action = FindCodedAction(table, static_cast<uint8_t>(c.code));
+    ASSERT_NE(action, nullptr);
+    ASSERT_NE(action, &quiblex::pending_action);
+    fwtest::Sentence s(c.words);
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    rig.parser.terminator = c.terminator;
+    write_fields(s, c.setup);
+    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
+    const WalkStep step =
+        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
+    EXPECT_EQ(s.classes(), c.queue);
+    EXPECT_EQ(rig.classes(), c.array);
+    check_fields(s, c.fields);
+    EXPECT_EQ(step.kind, c.ending);
+}
+
+// A setup of "k.cat=X" changes a class behind the class string's back: the
+// class string then shows whether the action rebuilt it.
+const Case kTableB[] = {
+    {"tensed F, S w36 bits 12 and 13", 1, "Y:a{t1} d:b{w36:0x3000} Z:c", 1, 3, "", "*YvV*", "*YvV*",
+     "2.w32=0x400000 2.w28=4", kAfter},
+    {"F without tense", 1, "Y:a d:b{w36:0x3000} Z:c", 1, 3, "", "*YdZ*", "*YdZ*", "2.w32=0", kAfter},
+    {"F w32 0x400000", 2, "f:a{w32:0x400000,w28:0x3F} Z:b", 1, 2, "", "*vV*", "*vV*", "1.w28=4 2.w24=0x40",
+     kAfter},
+    {"F without the bit", 2, "f:a Z:b", 1, 2, "", "*fZ*", "*fZ*", "2.w24=0", kAfter},
+    {"two past forms", 3, "V:a{w32:0x40000} P:b{w32:0x80000} O:c G:d", 1, 4, "", "*VsRV*", "*VsRV*",
+     "2.cat0=s", kAfter},
+    // morvelw would read the last word as 'Y' here; quiblexw makes every
+    // last word a verb.
+    {"last word of class 0xE9 becomes V as well", 3,
+     "V:a{w32:0x40000} P:b{w32:0x40000} O:c \xE9"
+     ":d",
+     1, 4, "", "*VsRV*", "*VsRV*", "", kAfter},
+    {"S not past", 3, "V:a{w32:0x40000} P:b O:c G:d", 1, 4, "", "*VPOG*", "*VPOG*", "", kAfter},
+    {"grammar code 0xA5 with w36 bit 29, place 3", 4, "N:a{w36:0x20528000,w40:0xC} P:of=iz", 1, 2,
+     "2.tf=1", "*NP*", "*NP*", "1.role=0x90 2.mark=P 2.tran=from 2.w32=0x800 2.tf=0", kAfter},
+    {"grammar code 0xA5 with w40 bit 1, place 1", 4, "N:a{w36:0x528000,w40:0x6} P:of=o", 1, 2, "", "*NP*",
+     "*NP*", "1.role=0x8F 2.mark=P 2.cases=0x20 2.tran=about", kAfter},
+    {"L marked w", 4, "N:a{w36:0x20528000,w40:0xC} P:of=iz{Mw}", 1, 2, "", "*NP*", "*NP*",
+     "1.role=0 2.tran=iz 2.w32=0", kAfter},
+    {"F w4 bits 0 and 1", 6, "\x92:a{w4:0x3} A:b N:c{g2}", 1, 3, "", "*\x92" "AN*", "*\x92" "AN*",
+     "1.gender=2", kAfter},
+    {"plural L", 7, "i:a A:b Z:c{n1}", 1, 3, "", "*iAZ*", "*iAZ*", "", kTemplate},
+    {"singular L", 7, "i:a A:b Z:c{n0}", 1, 3, "", "*iAZ*", "*iAZ*", "", kAfter},
+    {"singular F with A", 8, "N:a=xAx{n0} N:b", 1, 2, "", "*AN*", "*AN*", "", kAfter},
+    {"plural F", 8, "N:a=xAx{n1} N:b", 1, 2, "", "*NN*", "*NN*", "", kAfter},
+    {"singular P with A", 9, "B:a Z:b=A{n0} N:c", 1, 3, "", "*BAN*", "*BAN*", "", kAfter},
+    {"it + verb", 10, "R:it V:b E:c{t2,p1}", 1, 3, "", "*RVE*", "*RVE*",
+     "3.m_code=1 3.tense=0 3.person=3 3.mark=J", kTemplate},
+    {"L with N ending in s", 11, "Y:a K:b Z:cats=N", 1, 3, "", "*YKN*", "*YKN*", "", kAfter},
+    {"L without the ending: rebuild only", 11, "Y:a K:b Z:cat=N", 1, 3, "1.cat=X", "*XKZ*", "*XKZ*", "",
+     kAfter},
+    {"L tense cleared", 12, "B:a u:b{t2}", 1, 2, "", "*Bu*", "*Bu*", "2.tense=0", kTemplate},
+    {"S w32 0x4000", 13, "Z:a{w32:0x4000} N:b", 0, 2, "", "*VN*", "*VN*", "", kAfter},
+    {"same gender", 15, "N:a \x92:b{g1} A:c N:d{g1}", 1, 4, "", "*NPAN*", "*NPAN*", "2.tf=1", kAfter},
+    {"genders differ", 15, "N:a \x92:b{g1} A:c N:d{g2}", 1, 4, "", "*N\x92" "AN*", "*N\x92" "AN*", "2.tf=0",
+     kAfter},
+    {"the last e or u from the end", 18, "V:a e:b u:c N:d", 1, 4, "3.tense=2", "*VeVN*", "*VeVN*",
+     "3.tense=0", kAfter},
+    {"S marked with an apostrophe", 20, "X:a N:b{M'} V:c", 1, 3, "", "*XYV*", "*XYV*", "", kAfter},
+    {"noun before, L not G", 21, "N:a x:b{w32:0x8000} Y:c E:d", 2, 4, "", "*NUYE*", "*NUYE*", "4.pmark=0",
+     kAfter},
+    {"L w32 bit 1", 21, "x:a Y:b G:c{w32:0x2,t2}", 1, 3, "", "*xYG*", "*xYG*",
+     "3.pmark=F 3.person=3 3.tense=0 3.m_code=9", kTemplate},
+    {"L without w32 bit 1", 21, "x:a Y:b G:c", 1, 3, "", "*xYG*", "*xYG*",
+     "3.pmark=F 3.tf=1 3.h_flag=1 3.v_flag=1", kTemplate},
+    {"F w24 0x2000", 22, "X:a{w24:0x2000} D:b E:c", 1, 3, "", "*XDE*", "*XDE*",
+     "2.role=0xE5 2.tense=1 2.m_code=2 2.w32=0x41020", kTemplate},
+    {"F without the bit", 22, "X:a D:b E:c", 1, 3, "", "*XDE*", "*XDE*", "2.role=0 2.w32=0", kTemplate},
+    {"L without v_flag", 23, "e:a{t2}", 0, 1, "", "*V*", "*V*", "1.tense=0", kAfter},
+    {"L with v_flag", 23, "e:a{t2}", 0, 1, "1.v_flag=1", "*e*", "*e*", "1.tense=2", kAfter},
+    {"participle marks", 24, "x:a Y:b E:c", 1, 3, "", "*xYE*", "*xYE*",
+     "3.pmark=X 3.tf=1 3.h_flag=1 3.v_flag=1 3.m_code=2", kTemplate},
+    {"past tense", 25, "Y:a G:b", 1, 2, "", "*YG*", "*YG*", "2.tense=1 2.w32=0x2", kTemplate},
+    {"(a) w32 0x400000, no P after", 26, "Y:a E:b{w32:0x400000} N:c", 1, 2, "", "*Yv" "N*", "*YvN*",
+     "2.tf=1 2.tense=1 2.number=1 2.person=3", kNext},
+    {"(a) blocked by a P after: (c)", 26, "Y:a{p2} E:b{w32:0x400000} P:c", 1, 2, "", "*YEP*", "*YEP*",
+     "2.tf=1 2.h_flag=1 2.v_flag=1 2.person=2 2.w24=0x280 2.pmark=0", kTemplate},
+    {"(b) w32 bit 3", 26, "Y:a{p2} E:b{w32:0x8}", 1, 2, "", "*YE*", "*YE*", "2.tf=1 2.tense=1 2.person=2",
+     kTemplate},
+    {"(c) tensed F", 26, "Y:a{t1,p1} E:b", 1, 2, "", "*YE*", "*YE*",
+     "2.pmark=X 2.tf=1 2.h_flag=1 2.v_flag=1 2.person=1 2.w24=0x280", kTemplate},
+    {"tense and person from F", 27, "\xA2:a{t2,p1} K:b Y:c", 1, 3, "", "*\xA2KY*", "*\xA2KY*",
+     "3.tense=2 3.person=1", kTemplate},
+    {"the same, with a rebuild", 28, "\xA2:a{t2,p1} K:b R:c D:d Y:e", 1, 5, "1.cat=X", "*XKRDY*",
+     "*XKRDY*", "5.tense=2 5.person=1", kAfter},
+    {"be + participle", 29, "\xA2:a K:b E:be{t2}", 1, 3, "", "*\xA2KE*", "*\xA2KE*", "3.m_code=5 3.tense=0",
+     kTemplate},
+    {"F w28 0x80, L w32 0x400", 30, "S:a=sa{w28:0x80,g2} X:b=xb A:c{w32:0x400} B:d", 1, 3, "", "*SXDb*",
+     "*SXDb*", "1.tran= 1.gender=0 2.w32=0x1000 2.tran=", kAfter},
+    {"F cat0 s, tensed S keeps its text", 30, "s:a=sa X:b=xb{t1} A:c{w32:0x80000} N:d", 1, 3, "",
+     "*sXDN*", "*sXDN*", "1.tran= 2.tran=xb", kAfter},
+    {"F without either", 30, "S:a=sa X:b A:c{w32:0x400}", 1, 3, "", "*SXA*", "*SXA*", "1.tran=sa", kAfter},
+    {"L tf", 31, "C:a E:b", 1, 2, "", "*CE*", "*CE*", "2.tf=1", kTemplate},
+    {"first of two e words; two on", 32, "e:a e:b", 1, 1, "", "*Ee*", "*Ee*", "1.cat0=e 1.tense=1", kSkip},
+    {"nothing", 33, "G:a P:of", 1, 2, "1.cat=X", "*XP*", "*GP*", "", kAfter},
+    {"S w32 0x100", 34, "N:a{w32:0x100} N:b", 0, 2, "", "*AN*", "*AN*", "", kSkip},
+    {"person and tf", 35, "R:a X:b E:c", 1, 3, "", "*RXE*", "*RXE*", "1.person=3 3.tf=1", kTemplate},
+    {"cases 8", 37, "N:a E:b", 1, 2, "", "*NE*", "*NE*", "2.cases=8", kTemplate},
+    {"L w32 0x400", 38, "X:a K:b Z:c{w32:0x400}", 1, 3, "", "*XKd*", "*XKd*", "", kAfter},
+    {"first A or N of L's text", 38, "X:a K:b Z:c=xNA", 1, 3, "", "*XKN*", "*XKN*", "", kAfter},
+    {"G with A in its text", 39, "N:a G:b=xA N:c", 1, 3, "", "*NAN*", "*NAN*", "", kAfter},
+    {"G without: no rebuild", 39, "N:a G:b=x N:c", 1, 3, "1.cat=X", "*XGN*", "*NGN*", "", kAfter},
+    {"Z with w32 0x100; the walk ends", 40, "s:a d:b Z:c{n0,w32:0x100}", 0, 3, "", "*sdA*", "*sdA*", "",
+     kEnd},
+    {"plural Z", 40, "s:a Z:c{n1} N:d", 0, 3, "", "*sVN*", "*sVN*", "", kEnd},
+    {"P past with w32 0x80", 41, "R:it=ono{g1} X:b E:c{w32:0x40080,t2} s:d", 1, 4, "", "*RXlJ*",
+     "*RXlJ*",
+     "1.tran= 1.gender=0 3.w28=0x80 3.person=3 3.number=1 3.tense=0 3.tf=0 3.gender=1", kAfter},
+    {"P not past", 41, "R:it=ono X:b E:c s:d", 1, 4, "", "*RXEs*", "*RXEs*", "1.tran=ono", kAfter},
+    {"S becomes S without a rebuild", 42, "s:a T:b", 0, 2, "", "*ST*", "*sT*", "1.role=0xA8", kAfter},
+    {"e with w32 0x200", 43, "e:a{w32:0x200} V:b", 1, 2, "", "*NV*", "*NV*", "", kAfter},
+    {"L marked w", 44, "k:a O:b P:c{Mw}", 1, 3, "", "*kOP*", "*kOP*", "3.tf=1", kAfter},
+    {"L not marked", 44, "k:a O:b P:c", 1, 3, "", "*kOP*", "*kOP*", "3.tf=0", kAfter},
+    {"F w32 0x1000, L free", 45, "D:a{w32:0x1000} e:b{t1}", 1, 2, "", "*DV*", "*DV*", "2.tense=0", kAfter},
+    {"P without A or N; singular Z", 46, "T:a D:b G:c=xx Z:d{n0}", 1, 4, "", "*TDAN*", "*TDAN*", "",
+     kAfter},
+    {"P with N; plural Z", 46, "T:a D:b G:c=xN Z:d{n1}", 1, 4, "", "*TDNZ*", "*TDNZ*", "", kAfter},
+    {"S text n.", 47, "E:a=n._x", 0, 1, "", "*N*", "*N*", "", kAfter},
+    {"S text without N", 47, "E:a=x", 0, 1, "", "*A*", "*A*", "", kAfter},
+    {"L w24 0x8000000", 48, "X:a E:b{w24:0x8000000}", 1, 2, "", "*XE*", "*XE*",
+     "2.tf=1 2.v_flag=1 2.h_flag=1 2.m_code=0", kTemplate},
+    {"L without", 48, "X:a E:b{t2}", 1, 2, "", "*XE*", "*XE*", "2.m_code=1 2.tense=0 2.tf=0", kTemplate},
+    {"O with w20 and w4 bits", 49, "V:a O:b{w20:0x4000000,w4:0x2} N:c", 1, 3, "", "*VMN*", "*VMN*", "",
+     kAfter},
+    {"O with w20 only", 49, "V:a O:b{w20:0x4000000} N:c", 1, 3, "", "*VON*", "*VON*", "", kAfter},
+    {"F w32 0x100000 and such an O", 50, "V:a{w32:0x100000} O:b{w20:0x4000000,w4:0x2} N:c", 1, 3, "",
+     "*VMN*", "*VMN*", "", kAfter},
+    {"such an O, F without", 50, "V:a O:b{w20:0x4000000,w4:0x2} N:c", 1, 3, "", "*VON*", "*VON*", "",
+     kAfter},
+    {"F w28 0x200000 and w32 0x400000", 51, "Z:a{w28:0x200000,w32:0x400000,t1} O:b G:c", 1, 3, "",
+     "*vMV*", "*vMV*", "1.person=3 1.role=0xA3 1.tf=1", kAfter},
+    {"F with m_code", 51, "Z:a{w28:0x200000,m1} B:b G:c", 1, 3, "", "*ZBG*", "*ZBG*", "1.role=0", kAfter},
+    {"F past", 52, "Z:a{w32:0x80000} s:b T:c", 1, 3, "", "*VJT*", "*VJT*", "", kAfter},
+    {"three capitals", 55, "N:Anna{w16:0x400} N:Bob N:Carl", 1, 3, "", "*\x89NN*", "*\x89NN*",
+     "1.person=3", kNext},
+    {"second letter a capital", 55, "N:ANNA{w16:0x400} N:Bob N:Carl", 1, 3, "", "*NNN*", "*NNN*", "",
+     kNext},
+    {"a year of this century", 57, "H:1984", 1, 1, "", "*h*", "*h*", "", kSkip},
+    {"2001 is no such year", 57, "H:2001", 1, 1, "", "*H*", "*H*", "", kSkip},
+    {"five digits", 57, "H:12345", 1, 1, "", "*H*", "*H*", "", kSkip},
+    {"a time", 57, "H:10:30", 1, 1, "", "*h*", "*h*", "", kSkip},
+    {"a fraction", 57, "H:1/2", 1, 1, "", "*h*", "*h*", "", kSkip},
+    {"a range", 57, "H:5-7", 1, 1, "", "*h*", "*h*", "", kSkip},
+    {"L j without a rebuild", 58, "J:a C:b \xA7:c", 1, 3, "", "*JCj*", "*JC\xA7*", "", kAfter},
+    {"F role 1", 61, "D:badly X:b", 1, 2, "", "*DX*", "*DX*", "1.role=0x31", kAfter},
+    {"P's Russian text before L's pretext", 62, "K:a D:b=\xE0\xE1;ok N:c", 1, 3, "3.pretext=old", "*KDN*",
+     "*KDN*", "3.pretext=\xE0\xE1_old", kAfter},
+    {"P's text after its first D", 62, "K:a D:b=xD\xE2 N:c", 1, 3, "", "*KDN*", "*KDN*",
+     "3.pretext=\xE2_", kAfter},
+    {"P with a role: nothing", 62, "K:a D:b=\xE0 N:c", 1, 3, "2.role=0x31", "*KDN*", "*KDN*",
+     "3.pretext=", kAfter},
+    {"F's and P's texts", 63, "P:a=\xE0;x C:b=\xE2 P:c", 1, 3, "", "*PCP*", "*PCP*",
+     "3.pretext=\xE0_\xE2_", kAfter},
+    {"F cat0 B", 63, "P:a=\xE0 C:b=\xE2 P:c", 1, 3, "1.cat0=B", "*PCP*", "*PCP*", "3.pretext=", kAfter},
+    {"plural S, singular P", 66, "O:a N:b{n1} Z:c{n0} N:d", 1, 4, "", "*ONVN*", "*ONVN*", "", kAfter},
+    {"F w28 0x200000", 68, "p:a{w28:0x200000} G:b", 1, 2, "", "*JV*", "*JV*", "2.tf=1 2.w24=0x40",
+     kAfter},
+    {"neither bit", 68, "p:a G:b", 1, 2, "", "*pN*", "*pN*", "2.tf=0", kAfter},
+    {"swap", 69, "Z:a \x80:b", 1, 2, "", "*AN*", "*AN*", "1.text=b 2.text=a", kAfter},
+    {"W(e-2) w32 0x80", 71, "U:a D:b X:c E:d{w32:0x80} B:e V:f", 1, 6, "", "*UDXEBV*", "*UDXEBV*", "",
+     kTemplate},
+    {"W(e-2) without", 71, "U:a D:b X:c E:d B:e V:f", 1, 6, "", "*UDXEBV*", "*UDXEBV*", "", kAfter},
+    {"past F, S w32 0x40080", 72, "X:a{t1,p3,n1} D:b{w32:0x40080} E:c B:d V:e", 1, 5, "", "*XDEBV*",
+     "*XDEBV*", "3.role=0xAF 5.tense=1 5.tf=1 5.person=3 5.number=1 4.tran=,_that", kTemplate},
+    {"F all zero", 72, "X:a D:b{w32:0x80} E:c B:d V:e", 1, 5, "", "*XDEBV*", "*XDEBV*", "5.tf=0",
+     kAfter},
+    {"P singular, L tf", 73, "B:a Z:b{n0} N:c", 1, 3, "3.tf=1", "*BVN*", "*BVN*", "", kAfter},
+    {"P singular, L without tf", 73, "B:a Z:b{n0} N:c", 1, 3, "", "*BNN*", "*BNN*", "", kAfter},
+    {"W(s+2) plural", 76, "Z:a N:b Z:c{n1} N:d", 1, 4, "", "*ZNVN*", "*ZNVN*", "", kAfter},
+    {"tense from F", 77, "\xA2:a{t2} K:b \xA2:c", 1, 3, "", "*\xA2KV*", "*\xA2KV*", "3.tense=2 3.person=3",
+     kAfter},
+    {"L w24 0x100000", 78, "R:a y:b{w24:0x100000}", 1, 2, "", "*my*", "*my*", "", kAfter},
+    {"L without", 78, "R:a y:b", 1, 2, "", "*ry*", "*ry*", "", kAfter},
+    {"line end: leave", 79, "V:a Z:b", 0, 3, "", "*#N*", "*#N*", "1.state=0 1.person=3", kLeave, 10},
+    {"blank: leave, P a verb", 79, "V:a V:b", 0, 3, "", "*#V*", "*#V*", "", kLeave, 32},
+    {"full stop: nothing", 79, "V:a Z:b", 0, 3, "", "*VZ*", "*VZ*", "1.state=3", kAfter, '.'},
+    {"F sem 0x8000000", 80, "Q:a{s0x8000000,p1} U:b", 1, 2, "", "*LU*", "*LU*", "1.tf=1", kAfter},
+    {"F without", 80, "Q:a{p1} U:b", 1, 2, "", "*QU*", "*QU*", "1.tf=0", kAfter},
+    {"dash between numbers", 82, "H:a B:b H:c", 1, 3, "", "*HCH*", "*HCH*", "2.tran=-", kSkip},
+    {"first E after F", 84, "E:a P:b", 0, 2, "", "*eP*", "*eP*", "1.tf=1 1.v_flag=1 1.role=0x22", kAfter},
+    {"first E after F", 85, "K:a E:b", 0, 2, "", "*Kg*", "*Kg*", "2.tf=1 2.v_flag=1", kAfter},
+    {"F w32 0x80000 and 0x4000", 86, "Z:a{w32:0x84000} K:b E:c", 1, 3, "", "*VKV*", "*VKV*", "", kAfter},
+    {"F w32 0x80000 only", 86, "Z:a{w32:0x80000} K:b E:c", 1, 3, "", "*ZKE*", "*ZKE*", "", kAfter},
+    {"first V", 87, "N:a V:b N:c", 1, 3, "", "*N#N*", "*N#N*", "2.state=0 2.mark==", kAfter},
+    {"u with w32 0x200", 90, "u:a{w32:0x200} P:b", 1, 2, "", "*NP*", "*NP*", "", kAfter},
+    {"u without", 90, "u:a P:b", 1, 2, "", "*VP*", "*VP*", "", kAfter},
+    {"every G up to L", 91, "G:a N:b G:c", 1, 3, "", "*NNN*", "*NNN*", "", kAfter},
+    // The walk starts at the first word: on the start bracket it stops at
+    // once, and only the rebuild takes place.
+    {"F is the sentence bracket", 91, "G:a N:b", 0, 2, "2.cat=X", "*GX*", "*GX*", "", kAfter},
+    {"swap S and P", 94, "T:a N:b E:c U:d", 1, 4, "", "*TENU*", "*TENU*", "2.text=c 3.text=b", kAfter},
+    {"L moves behind F", 95, "N:a X:b Y:c G:d{t1}", 1, 4, "4.tf=1 4.h_flag=1 4.w24=0x880", "*NAXY*",
+     "*NAXY*", "2.text=d 2.cat0=G 2.tense=0 2.tf=0 2.h_flag=0 2.v_flag=1 2.w24=0", kAfter},
+    {"a B before F: nothing", 96, "B:a Y:b{n1} E:c", 2, 3, "1.cat=B", "*BYE*", "*BYE*", "3.number=0",
+     kAfter},
+    {"finite: L w24 0x4000000", 96, "Y:a{t2,p3,n1} E:b{w24:0x4000000}", 1, 2, "", "*YE*", "*YE*",
+     "2.number=1 2.person=3 2.m_code=1 2.tense=2 2.tf=0 2.v_flag=0", kAfter},
+    {"finite: a J after L", 96, "Y:a{t2} E:b J:c", 1, 2, "", "*YEJ*", "*YEJ*", "2.m_code=1 2.tense=2",
+     kAfter},
+    {"participle: tensed F", 96, "Y:a{t1} E:b", 1, 2, "", "*YE*", "*YE*",
+     "2.tf=1 2.v_flag=1 2.h_flag=1 2.pmark=X 2.m_code=0", kAfter},
+    {"participle: F all zero", 96, "Y:a E:b{w24:0x800}", 1, 2, "", "*YE*", "*YE*",
+     "2.tf=1 2.pmark=X 2.m_code=8", kAfter},
+    {"L j", 97, ",:a j:b", 1, 2, "", "*,j*", "*,j*", "", kAfter},
+    {"L not j", 97, "C:a \xA7:b", 1, 2, "", "*C\xA7*", "*C\xA7*", "", kTemplate},
+    {"with", 98, "\x87:a N:with=s", 1, 2, "", "*\x87N*", "*\x87N*", "2.tran=", kAfter},
+    {"it ... ", 99, "R:it=ono U:b \x87:c", 1, 3, "", "*RU\x87*", "*RU\x87*", "1.tran= 3.mark=1", kAfter},
+    {"F cat0 E", 108, "D:a \x87:b", 1, 2, "1.cat0=E 2.pmark=X", "*DV*", "*DV*", "2.pmark=0", kAfter},
+    {"F cat0 D", 108, "D:a \x87:b", 1, 2, "2.pmark=X", "*D\x87*", "*D\x87*", "2.pmark=X", kAfter},
+    {"F cat0 E", 109, "D:a X:b=xx", 1, 2, "1.cat0=E", "*DX*", "*DX*", "2.tran=", kAfter},
+    {"L with a person", 110, "B:a Z:b V:c{p3}", 0, 3, "", "*BNV*", "*BNV*", "", kAfter},
+    {"L without", 110, "B:a Z:b V:c", 0, 3, "", "*BZV*", "*BZV*", "", kAfter},
+    {"F without w32 0x2000", 111, "Z:a D:b V:c", 1, 3, "", "*NDV*", "*NDV*", "", kAfter},
+    {"F w32 0x2000, L without person", 111, "Z:a{w32:0x2000} D:b V:c", 1, 3, "", "*ZDV*", "*ZDV*", "",
+     kAfter},
+    {"F w32 0x2000, L with a person", 111, "Z:a{w32:0x2000} D:b V:c{p1}", 1, 3, "", "*NDV*", "*NDV*", "",
+     kAfter},
+    {"plural S", 114, "S:a{n1} T:b", 1, 2, "", "*OT*", "*OT*", "", kAfter},
+    {"cat0 s", 114, "S:a{n1} T:b", 1, 2, "1.cat0=s", "*ST*", "*ST*", "", kAfter},
+    {"F w36 0x800", 120, "d:a{w36:0x800} G:b", 1, 2, "", "*DG*", "*DG*", "", kAfter},
+    {"P role", 121, "D:a G:b N:c", 1, 3, "", "*DGN*", "*DGN*", "2.role=0xA8", kTemplate},
+    {"P w32 0x400", 122, "G:a E:b{w32:0x400} N:c", 1, 3, "", "*GDN*", "*GDN*", "", kAfter},
+};
+
+TEST(QuiblexTableB, ActionsOnSmallSentences) {
+    for (const Case& c : kTableB) run_case(c, quiblex::quiblex_rule_set().word_classes2);
+}
+
+const Case kTableC[] = {
+    {"match alone", 1, "J:a G:b N:c X:d", 0, 4, "1.cat=X", "*XGNX*", "*JGNX*", "", kAfter},
+    {"match alone", 2, "s:a P:b Z:c N:d U:e", 1, 5, "1.cat=X", "*XPZNU*", "*sPZNU*", "", kAfter},
+    {"match alone", 3, "P:a N:b V:c", 0, 3, "1.cat=X", "*XNV*", "*PNV*", "", kAfter},
+    {"match alone", 48, "\xA2:a X:b", 1, 2, "1.cat=X", "*XX*", "*\xA2X*", "", kAfter},
+    {"match alone", 51, "P:a V:b", 1, 2, "1.cat=X", "*XV*", "*PV*", "", kAfter},
+    {"S with A", 7, "C:a Z:b=xA C:c", 1, 3, "", "*CAC*", "*CAC*", "", kAfter},
+    {"S without A", 7, "C:a Z:b=xN C:c", 1, 3, "", "*CNC*", "*CNC*", "", kAfter},
+    {"first G", 8, "g:a N:b G:c N:d", 1, 4, "", "*gNgN*", "*gNgN*", "", kAfter},
+    {"a G: rebuild only", 9, "V:a G:b N:c", 1, 3, "1.cat=X", "*XGN*", "*XGN*", "", kAfter},
+    {"no G: no rebuild", 9, "V:a N:b N:c", 1, 3, "1.cat=X", "*XNN*", "*VNN*", "", kAfter},
+    {"P plural", 10, "S:a s:b N:c{n1} V:d", 1, 4, "", "*SsVV*", "*SsVV*", "", kAfter},
+    {"F w32 0x1000, L singular", 11, "V:a{w32:0x1000} N:b Z:c{n0}", 1, 3, "", "*VNV*", "*VNV*", "", kAfter},
+    {"F without the bits", 11, "V:a N:b Z:c{n0}", 1, 3, "", "*VNN*", "*VNN*", "", kAfter},
+    {"singular Z: first A or N of its text", 13, ",:a Z:b=xNA{n0} C:c", 1, 3, "", "*,NC*", "*,NC*", "",
+     kAfter},
+    {"plural Z", 13, ",:a Z:b=A{n1} C:c", 1, 3, "", "*,NC*", "*,NC*", "", kAfter},
+    {"first Z", 14, "s:a Z:b Z:c V:d", 1, 4, "", "*sNZV*", "*sNZV*", "", kAfter},
+    {"G with w32 0x200", 16, "V:a N:b G:c{w32:0x200} V:d", 1, 4, "", "*VNNV*", "*VNNV*", "", kAfter},
+    {"same number", 19, "V:a{n1} N:b C:c Z:d{n1}", 1, 4, "", "*VNCV*", "*VNCV*", "", kAfter},
+    {"exactly one singular", 22, "C:a S:b{n0} Z:c{n1}", 1, 3, "", "*CSV*", "*CSV*", "", kAfter},
+    {"both plural", 22, "C:a S:b{n1} Z:c{n1}", 1, 3, "", "*CSZ*", "*CSZ*", "", kAfter},
+    {"plural Z; the walk ends", 23, "\x89:a Z:b{n1}", 1, 2, "", "*\x89V*", "*\x89V*", "", kEnd},
+    {"last head was T, P was e", 24, "L:a e:b N:c", 1, 3, "3.group_cat=T", "*LVN*", "*LVN*", "2.tf=1",
+     kAfter},
+    {"last head was N", 24, "L:a E:b N:c", 1, 3, "3.group_cat=N", "*LEN*", "*LEN*", "2.tf=0", kAfter},
+    {"F w0 0x8", 26, "V:a{w0:0x8} N:b", 1, 2, "", "*VN*", "*VN*", "1.role=0xAE", kAfter},
+    {"S without tense", 28, "R:a X:b=go{n1,w28:0xA3,c1} I:c", 1, 3, "", "*RXI*", "*RXI*",
+     "2.tran= 2.number=0 2.w32=0x400000 2.w28=0x84 2.cases=4", kTemplate},
+    {"P w28 0x80", 29, "V:a R:b{w28:0x80} N:c", 1, 3, "", "*VMN*", "*VMN*", "", kAfter},
+    {"P plural, second person", 29, "V:a R:b{n1,p2} N:c", 1, 3, "", "*VMN*", "*VMN*", "", kAfter},
+    {"F past", 29, "V:a{w32:0x40000} R:b{w28:0x80} N:c", 1, 3, "", "*VRN*", "*VRN*", "", kAfter},
+    {"Q w32 0x400", 30, "R:a U:b{w32:0x400} X:c=cc A:d", 1, 4, "", "*RDXA*", "*RDXA*", "3.tran=", kAfter},
+    {"F w32 0x400", 31, "U:a{w32:0x400,p1} Y:b", 1, 2, "", "*DY*", "*DY*", "1.person=3", kAfter},
+    {"past with w32 0x20, an s follows", 33, "E:a{w32:0x40020} s:b M:c Z:d", 1, 4, "", "*VsRV*",
+     "*VsRV*", "", kAfter},
+    {"past with w32 0x20, no s: no rebuild", 33, "E:a{w32:0x80020} M:b Z:c", 1, 3, "", "*VRV*", "*EMZ*",
+     "", kAfter},
+    {"F w32 0x102000, a Z two on", 34, "E:a{w32:0x102000} N:b Z:c", 1, 3, "", "*ENV*", "*ENV*",
+     "1.role=0xA1 1.tf=1", kAfter},
+    {"first E after F with w32 0x1000", 35, "N:a N:b E:c{w32:0x1000} V:d", 1, 4, "3.v_flag=1", "*NNVV*",
+     "*NNVV*", "3.v_flag=0", kAfter},
+    {"F w32 0x800, L w32 0x200", 36, "J:a D:b G:c{w32:0x200}", 1, 3, "", "*PDN*", "*PDN*", "", kAfter},
+    // morvelw decides by the translation text; quiblexw by the noun bit.
+    {"L with N in its text but not the bit", 36, "J:a{w32:0x800} D:b G:c=xN", 1, 3, "", "*JDg*", "*JDg*",
+     "", kAfter},
+    {"F without w32 0x800", 36, "J:a D:b G:c{w32:0x200}", 1, 3, "", "*JDG*", "*JDG*", "", kAfter},
+    {"F w28 0x80", 40, "R:a{w28:0x80} N:b", 1, 2, "", "*MN*", "*MN*", "", kAfter},
+    {"F marked w", 40, "R:a{w28:0x80,Mw} N:b", 1, 2, "", "*RN*", "*RN*", "", kAfter},
+    {"spacing", 50, "^:a N:b ^:c x:d", 1, 4, "", "*^N^x*", "*^N^x*", "1.spacing== 3.spacing==",
+     kTemplate},
+    {"last head was O", 54, "G:a P:b Z:c C:d N:e", 1, 5, "5.group_cat=O", "*GPZ;N*", "*GPZ;N*", "",
+     kAfter},
+    {"last head was N", 54, "G:a P:b Z:c C:d N:e", 1, 5, "5.group_cat=N", "*GPZCN*", "*GPZCN*", "",
+     kAfter},
+    {"P was T", 55, "\x87:a N:b C:c N:d X:e", 1, 5, "4.group_cat=T", "*\x87N;NX*", "*\x87N;NX*", "",
+     kAfter},
+    {"first comma", 56, "P:a , N:b V:c", 1, 4, "", "*P;NV*", "*P;NV*", "", kAfter},
+    {"last head was T", 59, "S:a d:b N:c", 1, 3, "3.group_cat=T", "*SdN*", "*SdN*", "", kAfter},
+    {"last head was N", 59, "S:a d:b N:c", 1, 3, "3.group_cat=N", "*SdN*", "*SdN*", "", kTemplate},
+    // quiblexw leaves the pass after either branch.
+    {"singular adjective: leave", 71, "Z:a=A{n0} C:b Z:c", 0, 4, "", "*ACN*", "*ACN*", "", kLeave},
+    {"plural Z, Q w24 0x40: leave", 71, "Z:a=A{n1,w24:0x40} C:b G:c", 0, 4, "", "*VCN*", "*VCN*", "",
+     kLeave},
+    {"P w32 0x200000: leave", 71, "Z:a=A{n0} C:b G:c{w32:0x200000}", 0, 4, "", "*NCN*", "*NCN*", "",
+     kLeave},
+    {"line end", 73, "G:a Z:b E:c G:d", 0, 5, "1.w32=0x100 4.w32=0x100", "*NNeN*", "*NNeN*",
+     "1.w32=0 4.w32=0x100", kAfter, 10},
+    {"stops before a sentence mark", 73, "Z:a *:b Z:c", 0, 4, "", "*N*Z*", "*N*Z*", "", kAfter, 10},
+    {"full stop: nothing", 73, "G:a Z:b E:c", 0, 4, "1.cat=X", "*XZE*", "*GZE*", "", kAfter, '.'},
+    {"plural Z, no rebuild", 74, "B:a V:b Z:c{n1,p3} N:d", 0, 5, "", "*bVVN*", "*BVZN*", "3.person=0",
+     kAfter},
+    {"singular Z", 74, "B:a V:b Z:c{n0} N:d", 0, 5, "", "*BVZN*", "*BVZN*", "", kAfter},
+    {"plural Z", 75, "G:a Z:b{n1} N:c", 0, 4, "", "*GVN*", "*GVN*", "", kAfter},
+    {"singular Z", 76, "P:a Z:b{n0} S:c", 0, 3, "", "*PVS*", "*PVS*", "", kAfter},
+    {"two singular Z", 77, "Z:a{n0} C:b Z:c{n0} C:d", 0, 5, "", "*VCVC*", "*VCVC*", "", kAfter},
+    {"second Z plural", 77, "Z:a{n0} C:b Z:c{n1} C:d", 0, 5, "", "*ZCZC*", "*ZCZC*", "", kAfter},
+};
+
+TEST(QuiblexTableC, ActionsOnSmallSentences) {
+    for (const Case& c : kTableC) run_case(c, quiblex::quiblex_rule_set().clause_marks);
+}
+
+// The whole pass, without table A (its actions are not what is tested
+// here), counting grammar passes.
+class CountingParser : public CEnglishParser {
+public:
+    CountingParser() { word_rule_pass = &without_table_a; }
+    int16_t GrammarPass1() override {
+        ++passes;
+        return 0;
+    }
+    int passes = 0;
+
+    static int32_t without_table_a(CEnglishParser& p) {
+        static const ParseRule no_rules[] = {{nullptr, nullptr, 0}};
+        const WordRuleSet& full = quiblex::quiblex_rule_set();
+        const WordRuleSet set{{no_rules, {}}, full.word_classes2, full.clause_marks};
+        RulePassOptions options;
+        options.debug_queue = false;
+        return RunRulePass(p, set, options);
+    }
+};
+
+struct PassRun {
+    std::string report;
+    int keys_read;
+    int passes;
+    std::string queue;
+};
+
+PassRun parse(const char* words, int16_t terminator) {
+    fwtest::Sentence s(words);
+    fwplat::ScriptedPlatform platform({1});
+    fwplat::ScopedPlatform scoped(platform);
+    parsertest::Rig<CountingParser> rig;
+    rig.parser.sentence = s.queue();
+    testing::internal::CaptureStderr();
+    rig.parser.Parse(terminator, 0);
+    const std::string report = testing::internal::GetCapturedStderr();
+    for (int i = 0; i < s.size(); ++i) EXPECT_EQ(s.at(i)->sub[0], nullptr) << "still grouped at " << i;
+    return {report, platform.keys_read, rig.parser.passes, s.classes()};
+}
+
+// Row "*V[ZNG]*": a sentence without a final mark ends the pass at once.
+TEST(QuiblexTableB, Code79EndsThePassOnASentenceWithoutAMark) {
+    struct Case {
+        int16_t terminator;
+        bool leaves;
+    };
+    for (const Case& c : {Case{'\n', true}, Case{' ', true}, Case{'.', false}}) {
+        SCOPED_TRACE(c.terminator);
+        const PassRun r = parse("V:go Z:home", c.terminator);
+        EXPECT_EQ(r.report.empty(), c.leaves) << r.report;
+        EXPECT_EQ(r.keys_read, c.leaves ? 0 : 1);
+        EXPECT_EQ(r.passes, c.leaves ? 0 : 1);
+        if (c.leaves) {
+            EXPECT_EQ(r.queue, "*#N*");
+        }
+    }
+}
+
+// Row "*Z<C>[ZNG]*": whichever class the head after the first word gets,
+// the pass ends with no class line, no key read and no grammar pass.
+TEST(QuiblexTableC, Code71EndsThePassInEitherBranch) {
+    for (const char* words : {"Z:light=A{n0} C:and G:dogs{n1}", "Z:light=A{n0} C:and C:or G:dogs{n1}",
+                              "Z:light=A{n0} C:and G:dogs{n1,w32:0x200000}", "Z:light=A{n1} C:and G:dogs{n1}"}) {
+        SCOPED_TRACE(words);
+        const PassRun r = parse(words, '.');
+        EXPECT_TRUE(r.report.empty()) << r.report;
+        EXPECT_EQ(r.keys_read, 0);
+        EXPECT_EQ(r.passes, 0);
+    }
+}
+
+}  // namespace
