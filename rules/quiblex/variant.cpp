@@ -1,11 +1,11 @@
 #include "app/program_variant.h"
-#include "gener/en_forms.h"
+#include "rules/quiblex/forms.h"
 
 const ProgramVariant& program_variant() {
     static const ProgramVariant v = {
         "quiblexw",
         "English syntactic parser",
-        en_inflect_word,  // the generator's English word forms, until this program has its own
+        quiblex::quib_inflect_word,  // this program's own English word forms
         true,             // appends each sentence line to "output.txt"
         true,             // grammar_adjective_n
         true,             // grammar_role_by_sem

@@ -99,7 +99,9 @@ TEST(QuiblexPhrasalVerbs, TableCounts) {
         gap += b;
         both += a && b;
         special += r.special != 0;
-        if (r.particles[0] == '\0') EXPECT_NE(r.special, 0) << r.forms;
+        if (r.particles[0] == '\0') {
+            EXPECT_NE(r.special, 0) << r.forms;
+        }
     }
     EXPECT_EQ(six + 1, 210);  // code 6 lists "team up" twice
     EXPECT_EQ(six, quiblex::phrasal_rows_code6);

@@ -421,7 +421,7 @@ const Case kTableC[] = {
      "1.role=0xA1 1.tf=1", kAfter},
     {"first E after F with w32 0x1000", 35, "N:a N:b E:c{w32:0x1000} V:d", 1, 4, "3.v_flag=1", "*NNVV*",
      "*NNVV*", "3.v_flag=0", kAfter},
-    {"F w32 0x800, L w32 0x200", 36, "J:a D:b G:c{w32:0x200}", 1, 3, "", "*PDN*", "*PDN*", "", kAfter},
+    {"F w32 0x800, L w32 0x200", 36, "J:a{w32:0x800} D:b G:c{w32:0x200}", 1, 3, "", "*PDN*", "*PDN*", "", kAfter},
     // morvelw decides by the translation text; quiblexw by the noun bit.
     {"L with N in its text but not the bit", 36, "J:a{w32:0x800} D:b G:c=xN", 1, 3, "", "*JDg*", "*JDg*",
      "", kAfter},

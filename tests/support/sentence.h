@@ -85,7 +85,7 @@ WordSpec D(unsigned char ch);
 std::vector<WordSpec> parse_sentence(const std::string& description);
 
 // Makes one record as the description says; in no queue when q is null.
-in_word* make_word(QUE** q, const WordSpec& spec);
+in_word* make_word(QUE** q, const WordSpec& word);
 
 // The address of a GramRecord word by its byte place (0, 4, ..., 40).
 uint32_t* gram_word(GramRecord& g, int place);
