@@ -55,7 +55,8 @@ WalkStep table_a_16(CParser& p, const RuleMatch& m) {
     in_word* last = p.WordAt(m.end);
     if (first == nullptr || last == nullptr) return WalkStep::Resume();
     if (first->cat == 'X' || first->cat == 'V' || last->tense == 1) {
-        if (last->cat == 'N' || (tran_has(last, 'V') && ends_with(last, "'s"))) last->rule_flag_176() = 1;
+        if (last->cat == 'N' || (tran_has(last, 'V') && ends_with(last, "'s")))
+            last->rule_flag_176() = 1;
     }
     if (ends_with(first, "'s") && (last->cat == 'N' || tran_has(last, 'N'))) {
         first->cat = 'A';

@@ -83,7 +83,9 @@ inline bool tran_has(const in_word* w, char c) {
 }
 
 // The text begins with an upper-case letter A to Z.
-inline bool capitalised(const in_word* w) { return w != nullptr && w->text[0] >= 'A' && w->text[0] <= 'Z'; }
+inline bool capitalised(const in_word* w) {
+    return w != nullptr && w->text[0] >= 'A' && w->text[0] <= 'Z';
+}
 
 // The text begins with an upper-case letter followed by a lower-case one.
 inline bool upper_then_lower(const in_word* w) {
@@ -95,18 +97,30 @@ inline uint32_t* gram_word(in_word* w, int place) {
     if (w == nullptr) return nullptr;
     GramRecord& g = w->gram_en;
     switch (place) {
-        case 0: return &g.w0;
-        case 4: return &g.w4;
-        case 8: return &g.w8;
-        case 12: return &g.w12;
-        case 16: return &g.w16;
-        case 20: return &g.w20;
-        case 24: return &g.w24;
-        case 28: return &g.w28;
-        case 32: return &g.w32;
-        case 36: return &g.w36;
-        case 40: return &g.w40;
-        default: return nullptr;
+        case 0:
+            return &g.w0;
+        case 4:
+            return &g.w4;
+        case 8:
+            return &g.w8;
+        case 12:
+            return &g.w12;
+        case 16:
+            return &g.w16;
+        case 20:
+            return &g.w20;
+        case 24:
+            return &g.w24;
+        case 28:
+            return &g.w28;
+        case 32:
+            return &g.w32;
+        case 36:
+            return &g.w36;
+        case 40:
+            return &g.w40;
+        default:
+            return nullptr;
     }
 }
 

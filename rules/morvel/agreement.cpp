@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "parser/parser.h"
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_c.h"
@@ -22,11 +23,6 @@ namespace morvel {
 using namespace act;
 
 namespace {
-
-WalkStep rebuilt(CParser& p) {
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
 
 void set_bit(uint32_t& word, int b) { word |= 1u << b; }
 void clear_bit(uint32_t& word, int b) { word &= ~(1u << b); }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/codepage.h"
@@ -14,18 +15,7 @@ namespace morvel {
 
 namespace {
 
-bool bit(uint32_t word, int b) { return ((word >> b) & 1u) != 0; }
-
-void put_text(const in_word& w) {
-    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
-}
-
-// The word after w in the sentence queue, or a blank record.
-const in_word& after(const in_word& w) {
-    static const in_word blank{};
-    const in_word* n = w.next_word();
-    return n != nullptr ? *n : blank;
-}
+using act::bit;
 
 // The code page 866 letter given after '&' in the word's grammar code.
 unsigned char grammar_letter(const in_word& w) {
@@ -33,11 +23,6 @@ unsigned char grammar_letter(const in_word& w) {
 }
 
 uint32_t w4_field_45(const in_word& w) { return (w.gram_en.w4 >> 4) & 3u; }
-
-WalkStep rebuilt(CParser& p) {
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
 
 }  // namespace
 

@@ -6,44 +6,13 @@
 // Upper and lower case are the plain A to Z and a to z tests.
 #include <cstring>
 
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/corrections_b.h"
 
 namespace morvel {
 
 using namespace act;
-
-namespace {
-
-bool upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool lower(char c) { return c >= 'a' && c <= 'z'; }
-bool letter(char c) { return upper(c) || lower(c); }
-
-size_t buffer_length(const in_word& w) { return ::strnlen(w.tranbuf, sizeof w.tranbuf); }
-
-bool buffer_has(const in_word& w, char c) {
-    return std::memchr(w.tranbuf, c, buffer_length(w)) != nullptr;
-}
-
-bool buffer_has(const in_word& w, const char* text) {
-    const size_t n = buffer_length(w), k = std::strlen(text);
-    for (size_t i = 0; i + k <= n; ++i)
-        if (std::memcmp(w.tranbuf + i, text, k) == 0) return true;
-    return false;
-}
-
-// A marker letter counts when the buffer does not begin with a letter and
-// the character before the marker's last occurrence is not 'W' (the start
-// of a word-by-word part).
-bool counts(const in_word& w, char marker) {
-    const size_t n = buffer_length(w);
-    if (n == 0 || letter(w.tranbuf[0])) return false;
-    for (size_t i = n; i-- > 0;)
-        if (w.tranbuf[i] == marker) return i == 0 || w.tranbuf[i - 1] != 'W';
-    return false;
-}
-
-}  // namespace
 
 // Unknown words, capitalised names, and the sense-text markers of the rest.
 WalkStep table_a_2(CParser& p, const RuleMatch& m) {
@@ -54,7 +23,7 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
         p.RefreshWords();
         return WalkStep::NextStart();
     }
-    if (upper(w.text[0]) && w.number == 0 && !bit(w.gram_en.w12, 28) &&
+    if (is_upper(w.text[0]) && w.number == 0 && !bit(w.gram_en.w12, 28) &&
         (bit(w.gram_en.w16, 10) || bit(w.gram_en.w32, 24))) {
         w.cat = kUnknownCapClass;
         p.RefreshWords();
@@ -65,11 +34,11 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
         p.RefreshWords();  // keeps the record: only blank words go
     }
     in_word& v = w;
-    if (v.number == 0 && (buffer_has(v, "A.") || counts(v, 'A'))) v.rule_flag_167() = 1;
+    if (v.number == 0 && (buffer_has(v, "A.") || marker_counts(v, 'A'))) v.rule_flag_167() = 1;
     if (!buffer_has(v, "n.")) {
         if (buffer_has(v, 'N')) {
-            if (counts(v, 'N')) v.cat = 'N';
-        } else if (counts(v, 'n')) {
+            if (marker_counts(v, 'N')) v.cat = 'N';
+        } else if (marker_counts(v, 'n')) {
             v.cat = 'N';
         }
     }
@@ -117,7 +86,7 @@ WalkStep table_a_65(CParser& p, const RuleMatch& m) {
     for (int j = m.start; j <= m.end; ++j) {
         in_word& w = at(p, j);
         if (w.cat == '*') break;
-        if (upper(w.text[0]) && !bit(w.gram_en.w28, 31) && !bit(w.sem, 8)) w.cat = kUnknownCapClass;
+        if (is_upper(w.text[0]) && !bit(w.gram_en.w28, 31) && !bit(w.sem, 8)) w.cat = kUnknownCapClass;
     }
     p.RefreshWords();
     return WalkStep::NextStart();
@@ -147,7 +116,7 @@ WalkStep table_a_72(CParser& p, const RuleMatch& m) {
 // "No" inside a sentence, as in "No. 5": passed on untranslated.
 WalkStep table_a_74(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
-    if (m.start > 1 && upper(w.text[0]) && lower(w.text[1])) {
+    if (m.start > 1 && is_upper(w.text[0]) && is_lower(w.text[1])) {
         w.cat = '#';
         w.state = 0;
         in_word& before = at(p, m.start - 1);

@@ -7,6 +7,7 @@
 // resumes after the match.
 #include <initializer_list>
 
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
@@ -18,11 +19,6 @@ int16_t sense_position = -1;
 using namespace act;
 
 namespace {
-
-WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
-    p.RefreshWords();
-    return step;
-}
 
 bool is_boundary(unsigned char c) { return c == '*' || c == ',' || c == ';'; }
 

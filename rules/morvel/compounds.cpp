@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/word_features.h"
 #include "text/util.h"
@@ -36,11 +37,6 @@ void mark_qualified(in_word& w) {
 void prepend_compound(in_word& x, const in_word& w, const in_word& hyphen) {
     prepend(x, hyphen.text);
     prepend(x, w.text);
-}
-
-WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
-    p.RefreshWords();
-    return step;
 }
 
 }  // namespace

@@ -10,30 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/contraction_table.h"
-#include "text/util.h"
 #include "words/in_word.h"
 
 namespace morvel {
 
 namespace {
-
-unsigned char ascii_lower(unsigned char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
-// The text of `w` equals the `n` characters at `alt`, ASCII case ignored.
-bool text_equals(const in_word& w, const char* alt, size_t n) {
-    const size_t len = ::strnlen(w.text, sizeof w.text);
-    if (len != n) return false;
-    for (size_t k = 0; k < n; ++k)
-        if (ascii_lower(static_cast<unsigned char>(w.text[k])) !=
-            ascii_lower(static_cast<unsigned char>(alt[k])))
-            return false;
-    return true;
-}
 
 bool condition_holds(ContractionCond c, const in_word& w) {
     const bool f15 = w.rule_flags2[15] != 0;
@@ -48,11 +33,6 @@ bool condition_holds(ContractionCond c, const in_word& w) {
         case ContractionCond::kNeither: return !f15 && !f16;
     }
     return false;
-}
-
-// Cuts the translation text after `keep` characters; a shorter text stays.
-void keep_tran(in_word& w, size_t keep) {
-    if (w.tran != nullptr && std::strlen(w.tran) > keep) w.tran[keep] = '\0';
 }
 
 // Makes a word of class `made_with` with the text `text` and links it in
@@ -72,28 +52,11 @@ void insert_after(CParser& p, int start, unsigned char made_with, const char* te
 
 }  // namespace
 
-bool text_is(const in_word& w, const char* text) {
-    return text != nullptr && text_equals(w, text, std::strlen(text));
-}
+bool text_is(const in_word& w, const char* text) { return ruleact::is(&w, text); }
 
-bool text_is_one_of(const in_word& w, const char* list) {
-    if (list == nullptr) return false;
-    const char* alt = list;
-    while (*alt != '\0') {
-        const char* bar = std::strchr(alt, '|');
-        const size_t n = bar != nullptr ? static_cast<size_t>(bar - alt) : std::strlen(alt);
-        if (text_equals(w, alt, n)) return true;
-        if (bar == nullptr) break;
-        alt = bar + 1;
-    }
-    return false;
-}
+bool text_is_one_of(const in_word& w, const char* list) { return ruleact::is_one_of(&w, list); }
 
-bool text_ends_with(const in_word& w, const char* ending) {
-    int16_t len = w.len;
-    if (len > static_cast<int16_t>(sizeof w.text - 1)) len = static_cast<int16_t>(sizeof w.text - 1);
-    return isflex(w.text, len, ending) != 0;
-}
+bool text_ends_with(const in_word& w, const char* ending) { return ruleact::ends_with(&w, ending); }
 
 // One word that may be a contraction.  Every insertion goes directly after
 // it, so a later one stands before an earlier one.
@@ -109,7 +72,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
             digit = text_ends_with(*w, ending);
         }
         if (digit) {
-            keep_tran(*w, 1);
+            ruleact::cut_tran(w, 1);
             insert_after(p, m.start, 'H', "", 'H');
             w->cat = 'I';
         }
@@ -117,14 +80,14 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
 
     // A noun with "'s" that does not read as "has".
     if (w->rule_flags2[15] == 0 && w->cat == 'N' && text_ends_with(*w, "'s")) {
-        keep_tran(*w, 1);
+        ruleact::cut_tran(w, 1);
         insert_after(p, m.start, 'N', "'s", 'X');
     }
 
     for (const ContractionRow& row : contraction_rows) {
         if (!text_is(*w, row.form) || !condition_holds(row.cond, *w)) continue;
         if (row.keep >= 0)
-            keep_tran(*w, static_cast<size_t>(row.keep));
+            ruleact::cut_tran(w, static_cast<size_t>(row.keep));
         else
             act::set_tran(*w, row.becomes);
         insert_after(p, m.start, row.made_with, row.inserted, row.final_cls);

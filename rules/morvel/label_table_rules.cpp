@@ -62,7 +62,9 @@ constexpr LabelRule number_rule(int16_t no, const char* cond) {
 
 }  // namespace
 
-const LabelRule meaning_label_rules[] = {
+// The hand-made rows; the word rows generated from WordNet are merged in
+// by number below.
+constexpr LabelRule kGivenRows[] = {
     R(1, B::kTop, "text=my,his", "ones own"),
     R(2, B::kTop,
       "text!=demonstration; end!=ubjection,ubjections; "
@@ -244,7 +246,11 @@ const LabelRule meaning_label_rules[] = {
     R(5640, B::kTop, "cls=#?", "unknown word"),
 };
 
-const int meaning_label_rule_count = static_cast<int>(std::size(meaning_label_rules));
+// ---- hook: generated rows (tools/wordnet_labels) ----
+// Defines meaning_label_rules and meaning_label_rule_count: kGivenRows and
+// the generated rows, merged by rule number.
+#include "rules/morvel/label_table_generated.inc"
+// ---- end of hook ----
 
 // The two inner blocks of the noun block (rules 4180-4181 and 4185-4186).
 const LabelInnerBlock meaning_label_inner_blocks[2] = {

@@ -10,6 +10,7 @@
 // flagged row has none.
 #include <cstring>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/phrasal_verb_table.h"
@@ -29,35 +30,12 @@ struct Phrasal {
     in_word* next2;  // the one after it
 };
 
-uint32_t* gram_word(GramRecord& g, uint8_t place) {
-    switch (place) {
-        case 0: return &g.w0;
-        case 4: return &g.w4;
-        case 8: return &g.w8;
-        case 12: return &g.w12;
-        case 16: return &g.w16;
-        case 20: return &g.w20;
-        case 24: return &g.w24;
-        case 28: return &g.w28;
-        case 32: return &g.w32;
-        case 36: return &g.w36;
-        case 40: return &g.w40;
-        default: return nullptr;
-    }
-}
-
-void set_bit(in_word* w, uint8_t place, uint8_t b) {
-    if (w == nullptr) return;
-    if (uint32_t* g = gram_word(w->gram_en, place)) *g |= 1u << b;
-}
-void clear_bit(in_word* w, uint8_t place, uint8_t b) {
-    if (w == nullptr) return;
-    if (uint32_t* g = gram_word(w->gram_en, place)) *g &= ~(1u << b);
-}
+void set_bit(in_word* w, uint8_t place, uint8_t b) { ruleact::gram_set(w, place, 1u << b); }
+void clear_bit(in_word* w, uint8_t place, uint8_t b) { ruleact::gram_clear(w, place, 1u << b); }
 bool has_bit(const in_word* w, uint32_t GramRecord::*word, int b) {
     return w != nullptr && bit(w->gram_en.*word, b);
 }
-bool is(const in_word* w, const char* text) { return w != nullptr && text_is(*w, text); }
+using ruleact::is;
 
 // ---- rows with a condition or an effect of their own ----
 

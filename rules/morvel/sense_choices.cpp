@@ -9,6 +9,7 @@
 // and the walk resumes after the match.
 #include <cstdint>
 
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/word_features.h"
@@ -22,22 +23,10 @@ using act::contains;
 
 constexpr uint32_t b(int n) { return 1u << n; }
 
-const in_word kNoWord{};
-
-// The successor of w in the sentence queue, or a blank record to read.
-const in_word& after(const in_word& w) {
-    const in_word* n = w.next_word();
-    return n != nullptr ? *n : kNoWord;
-}
 
 uint32_t w4_field(const in_word& w, int shift) { return (w.gram_en.w4 >> shift) & 3u; }
 
 bool bitter_or_sour(const in_word& w) { return text_ends_with(w, "itter") || text_is(w, "sour"); }
-
-WalkStep rebuilt(CParser& p) {
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
 
 }  // namespace
 

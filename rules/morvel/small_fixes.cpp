@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "parser/parser.h"
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
@@ -25,42 +26,14 @@ constexpr unsigned char kLinkDe = 0xA4;
 constexpr unsigned char kRoleBe = 0xA1;
 constexpr unsigned char kRoleI = 0x88;
 
-bool upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool lower(char c) { return c >= 'a' && c <= 'z'; }
-bool letter(char c) { return upper(c) || lower(c); }
-
-bool capitalised(const in_word& w) { return upper(w.text[0]); }
-bool second_capitalised(const in_word& w) { return w.text[0] != '\0' && upper(w.text[1]); }
+bool capitalised(const in_word& w) { return is_upper(w.text[0]); }
+bool second_capitalised(const in_word& w) { return w.text[0] != '\0' && is_upper(w.text[1]); }
 
 // Bits 15 to 22 of gram_en.w36.
 unsigned char link_letter(const in_word& w) {
     return static_cast<unsigned char>((w.gram_en.w36 >> 15) & 0xFFu);
 }
 
-WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
-    p.RefreshWords();
-    return step;
-}
-
-// The translation buffer as far as its first zero byte (or its size).
-size_t buffer_length(const in_word& w) { return ::strnlen(w.tranbuf, sizeof w.tranbuf); }
-
-bool buffer_has(const in_word& w, const char* text) {
-    const size_t n = buffer_length(w), k = std::strlen(text);
-    for (size_t i = 0; i + k <= n; ++i)
-        if (std::memcmp(w.tranbuf + i, text, k) == 0) return true;
-    return false;
-}
-
-// The buffer does not begin with a letter, holds an 'A', and the character
-// before its last 'A' is not 'W'.
-bool adjective_marker(const in_word& w) {
-    const size_t n = buffer_length(w);
-    if (n == 0 || letter(w.tranbuf[0])) return false;
-    for (size_t i = n; i-- > 0;)
-        if (w.tranbuf[i] == 'A') return i == 0 || w.tranbuf[i - 1] != 'W';
-    return false;
-}
 
 }  // namespace
 
@@ -180,7 +153,7 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     }
     f.sem &= ~(1u << 14);
     if (f.number == 0 && f.cat0 != 'd') {
-        if (buffer_has(f, "A.") || adjective_marker(f)) f.gram_en.w32 |= 1u << 8;
+        if (buffer_has(f, "A.") || marker_counts(f, 'A')) f.gram_en.w32 |= 1u << 8;
     }
     return WalkStep::NextStart();
 }
@@ -253,7 +226,7 @@ WalkStep table_a_101(CParser& p, const RuleMatch& m) {
 WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     const bool gendered = at(p, m.start).gender != 0;
     in_word& l = at(p, m.end);
-    if (gendered && capitalised(l) && lower(l.text[1])) {
+    if (gendered && capitalised(l) && is_lower(l.text[1])) {
         l.cat = kName;
         if (!bit(l.gram_en.w32, 24)) l.state = 0;
         p.RefreshWords();

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/meaning_labels.h"
 #include "words/in_word.h"
 
@@ -77,10 +78,6 @@ const std::vector<Condition>& theme_conditions() {
         return v;
     }();
     return c;
-}
-
-void put_text(const in_word& w) {
-    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
 }
 
 // The theme lines of `code` for the match.  thematic.txt is opened on every

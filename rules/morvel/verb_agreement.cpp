@@ -6,6 +6,7 @@
 // Every action here resumes after the match unless it applies its rule's
 // template.
 #include "parser/parser.h"
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_c.h"
@@ -15,11 +16,6 @@ namespace morvel {
 using namespace act;
 
 namespace {
-
-WalkStep rebuilt(CParser& p) {
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
 
 // The last word L moves to stand right after F (before the second word of
 // the match); move_seg rebuilds the array itself.

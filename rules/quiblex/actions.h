@@ -44,17 +44,62 @@ int32_t quiblex_rule_pass(CEnglishParser& parser);
 // Codes 12, 14 and 16 are shared with morvelw: rules/common/contraction_verdicts.h.
 // The rows of codes 15, 17, 18 and 21 test semantic marks that no grammar
 // code sets; their action changes nothing (table_a_no_change).
-#define QUIBLEX_A(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
-QUIBLEX_A(1) QUIBLEX_A(2) QUIBLEX_A(3) QUIBLEX_A(4) QUIBLEX_A(5) QUIBLEX_A(6) QUIBLEX_A(8)
-QUIBLEX_A(9) QUIBLEX_A(10) QUIBLEX_A(11) QUIBLEX_A(19)
-QUIBLEX_A(22) QUIBLEX_A(23) QUIBLEX_A(24) QUIBLEX_A(25) QUIBLEX_A(26) QUIBLEX_A(27) QUIBLEX_A(29)
-QUIBLEX_A(30) QUIBLEX_A(31) QUIBLEX_A(32) QUIBLEX_A(33) QUIBLEX_A(34) QUIBLEX_A(35) QUIBLEX_A(36)
-QUIBLEX_A(37) QUIBLEX_A(38) QUIBLEX_A(39) QUIBLEX_A(40) QUIBLEX_A(41) QUIBLEX_A(42) QUIBLEX_A(43)
-QUIBLEX_A(45) QUIBLEX_A(46) QUIBLEX_A(48) QUIBLEX_A(49) QUIBLEX_A(50) QUIBLEX_A(51) QUIBLEX_A(52)
-QUIBLEX_A(53) QUIBLEX_A(54) QUIBLEX_A(55) QUIBLEX_A(56) QUIBLEX_A(60) QUIBLEX_A(61) QUIBLEX_A(62)
-QUIBLEX_A(63) QUIBLEX_A(64) QUIBLEX_A(65) QUIBLEX_A(66) QUIBLEX_A(67) QUIBLEX_A(70) QUIBLEX_A(71)
-QUIBLEX_A(72) QUIBLEX_A(74) QUIBLEX_A(209)
-#undef QUIBLEX_A
+WalkStep table_a_1(CParser& parser, const RuleMatch& m);
+WalkStep table_a_2(CParser& parser, const RuleMatch& m);
+WalkStep table_a_3(CParser& parser, const RuleMatch& m);
+WalkStep table_a_4(CParser& parser, const RuleMatch& m);
+WalkStep table_a_5(CParser& parser, const RuleMatch& m);
+WalkStep table_a_6(CParser& parser, const RuleMatch& m);
+WalkStep table_a_8(CParser& parser, const RuleMatch& m);
+WalkStep table_a_9(CParser& parser, const RuleMatch& m);
+WalkStep table_a_10(CParser& parser, const RuleMatch& m);
+WalkStep table_a_11(CParser& parser, const RuleMatch& m);
+WalkStep table_a_19(CParser& parser, const RuleMatch& m);
+WalkStep table_a_22(CParser& parser, const RuleMatch& m);
+WalkStep table_a_23(CParser& parser, const RuleMatch& m);
+WalkStep table_a_24(CParser& parser, const RuleMatch& m);
+WalkStep table_a_25(CParser& parser, const RuleMatch& m);
+WalkStep table_a_26(CParser& parser, const RuleMatch& m);
+WalkStep table_a_27(CParser& parser, const RuleMatch& m);
+WalkStep table_a_29(CParser& parser, const RuleMatch& m);
+WalkStep table_a_30(CParser& parser, const RuleMatch& m);
+WalkStep table_a_31(CParser& parser, const RuleMatch& m);
+WalkStep table_a_32(CParser& parser, const RuleMatch& m);
+WalkStep table_a_33(CParser& parser, const RuleMatch& m);
+WalkStep table_a_34(CParser& parser, const RuleMatch& m);
+WalkStep table_a_35(CParser& parser, const RuleMatch& m);
+WalkStep table_a_36(CParser& parser, const RuleMatch& m);
+WalkStep table_a_37(CParser& parser, const RuleMatch& m);
+WalkStep table_a_38(CParser& parser, const RuleMatch& m);
+WalkStep table_a_39(CParser& parser, const RuleMatch& m);
+WalkStep table_a_40(CParser& parser, const RuleMatch& m);
+WalkStep table_a_41(CParser& parser, const RuleMatch& m);
+WalkStep table_a_42(CParser& parser, const RuleMatch& m);
+WalkStep table_a_43(CParser& parser, const RuleMatch& m);
+WalkStep table_a_45(CParser& parser, const RuleMatch& m);
+WalkStep table_a_46(CParser& parser, const RuleMatch& m);
+WalkStep table_a_48(CParser& parser, const RuleMatch& m);
+WalkStep table_a_49(CParser& parser, const RuleMatch& m);
+WalkStep table_a_50(CParser& parser, const RuleMatch& m);
+WalkStep table_a_51(CParser& parser, const RuleMatch& m);
+WalkStep table_a_52(CParser& parser, const RuleMatch& m);
+WalkStep table_a_53(CParser& parser, const RuleMatch& m);
+WalkStep table_a_54(CParser& parser, const RuleMatch& m);
+WalkStep table_a_55(CParser& parser, const RuleMatch& m);
+WalkStep table_a_56(CParser& parser, const RuleMatch& m);
+WalkStep table_a_60(CParser& parser, const RuleMatch& m);
+WalkStep table_a_61(CParser& parser, const RuleMatch& m);
+WalkStep table_a_62(CParser& parser, const RuleMatch& m);
+WalkStep table_a_63(CParser& parser, const RuleMatch& m);
+WalkStep table_a_64(CParser& parser, const RuleMatch& m);
+WalkStep table_a_65(CParser& parser, const RuleMatch& m);
+WalkStep table_a_66(CParser& parser, const RuleMatch& m);
+WalkStep table_a_67(CParser& parser, const RuleMatch& m);
+WalkStep table_a_70(CParser& parser, const RuleMatch& m);
+WalkStep table_a_71(CParser& parser, const RuleMatch& m);
+WalkStep table_a_72(CParser& parser, const RuleMatch& m);
+WalkStep table_a_74(CParser& parser, const RuleMatch& m);
+WalkStep table_a_209(CParser& parser, const RuleMatch& m);
 WalkStep table_a_no_change(CParser& parser, const RuleMatch& m);
 
 }  // namespace quiblex

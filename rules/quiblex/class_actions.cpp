@@ -115,7 +115,9 @@ WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
     in_word* f2 = succ(f1);
-    const auto stop = [&](bool with_semicolon) { return cat_in(x.f, with_semicolon ? "*,;" : "*,"); };
+    const auto stop = [&](bool with_semicolon) {
+        return cat_in(x.f, with_semicolon ? "*,;" : "*,");
+    };
     if (cat_in(x.f, "HI") && tran_has(f1, 'N') && cat(f2) == 'P') set_cat(f1, 'N');
     if (stop(false) && tran_has(f1, 'N') && cat(f2) == 'D' && cat_in(x.l, "*,")) set_cat(f1, 'N');
     if (stop(false) && tran_has(f1, 'A') && cat(f2) == 'P') set_cat(f1, 'A');
@@ -129,7 +131,8 @@ WalkStep table_a_8(CParser& p, const RuleMatch& m) {
         set_cat(f1, 'A');
         set_cat(f2, 'J');
     }
-    if (stop(true) && tran_has(f1, 'N') && cat_in(f2, "NR") && cat_in(x.l, "PDQJ")) set_cat(f1, 'V');
+    if (stop(true) && tran_has(f1, 'N') && cat_in(f2, "NR") && cat_in(x.l, "PDQJ"))
+        set_cat(f1, 'V');
     if (stop(true) && tran_has(f1, 'N') && cat_in(f2, "Dd") && cat_in(x.l, "C&")) {
         in_word* l1 = succ(x.l);
         if (tran_has(l1, 'N')) {
@@ -154,7 +157,8 @@ WalkStep table_a_9(CParser& p, const RuleMatch& m) {
         }
         if (tran_has(f1, 'N')) set_cat(f1, 'V');
     }
-    if ((is(x.f, "one") || cat(x.f) == 'I') && (cat(f1) == 'Z' || tran_has(f1, 'N'))) set_cat(f1, 'V');
+    if ((is(x.f, "one") || cat(x.f) == 'I') && (cat(f1) == 'Z' || tran_has(f1, 'N')))
+        set_cat(f1, 'V');
     if (cat(x.f) == 'H' && !plural) set_cat(x.f, 'I');
     return rebuilt(p, WalkStep::Resume());
 }
@@ -186,7 +190,8 @@ WalkStep table_a_11(CParser& p, const RuleMatch& m) {
 WalkStep table_a_19(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* second = x.second();
-    if (second != nullptr && second->number == 0 && x.bl != nullptr && x.bl->cat != 'w' && x.bl->tf == 0) {
+    if (second != nullptr && second->number == 0 && x.bl != nullptr && x.bl->cat != 'w' &&
+        x.bl->tf == 0) {
         second->cat = 'V';
         p.RefreshWords();
     }
@@ -355,7 +360,8 @@ WalkStep table_a_37(CParser& p, const RuleMatch& m) {
         for (int k = 1; k <= x.e - 1; ++k) {
             in_word* w = x.entry(k);
             if (cat(w) == '*') break;
-            if (cat(w) == 'Z' && cat(x.entry(k - 1)) != 'B') w->cat = gram(w, 32, 0x200) ? 'N' : 'A';
+            if (cat(w) == 'Z' && cat(x.entry(k - 1)) != 'B')
+                w->cat = gram(w, 32, 0x200) ? 'N' : 'A';
         }
         p.RefreshWords();
     }
@@ -569,14 +575,16 @@ WalkStep table_a_65(CParser& p, const RuleMatch& m) {
     for (int k = x.s; k <= x.e; ++k) {
         in_word* w = x.entry(k);
         if (cat(w) == '*') break;
-        if (capitalised(w) && !gram_any(w, 28, 0x80000000) && (w->sem & 0x100) == 0) w->cat = kClassIo;
+        if (capitalised(w) && !gram_any(w, 28, 0x80000000) && (w->sem & 0x100) == 0)
+            w->cat = kClassIo;
     }
     return rebuilt(p, WalkStep::NextStart());
 }
 
 WalkStep table_a_66(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if ((cat(x.f) == 'V' || (x.f != nullptr && x.f->tense == 1)) && tran_has(x.l, 'N')) x.l->cat = 'N';
+    if ((cat(x.f) == 'V' || (x.f != nullptr && x.f->tense == 1)) && tran_has(x.l, 'N'))
+        x.l->cat = 'N';
     return rebuilt(p, WalkStep::NextStart());
 }
 

@@ -11,16 +11,24 @@ namespace quiblex {
 
 // Tests of rule_flag_176 ("'s" reads as "has") and rule_flag_177 ("'s" reads
 // as "is", "'d" as "could") of the contracted word; "set" means the value 1.
-enum class ContractionCond : uint8_t { kAlways, kNot176, k176, kNot177, k177, k176Not177, kNeither };
+enum class ContractionCond : uint8_t {
+    kAlways,
+    kNot176,
+    k176,
+    kNot177,
+    k177,
+    k176Not177,
+    kNeither
+};
 
 struct ContractionRow {
-    const char* form;          // whole text, ASCII case ignored
+    const char* form;  // whole text, ASCII case ignored
     ContractionCond cond;
-    uint8_t keep;              // characters of the translation text kept
-    const char* becomes;       // then the translation text, or null
-    unsigned char made_with;   // class the inserted word is made with
-    const char* inserted;      // its text
-    unsigned char final_cls;   // its class once linked in
+    uint8_t keep;             // characters of the translation text kept
+    const char* becomes;      // then the translation text, or null
+    unsigned char made_with;  // class the inserted word is made with
+    const char* inserted;     // its text
+    unsigned char final_cls;  // its class once linked in
 };
 
 inline constexpr int contraction_row_count = 71;

@@ -22,13 +22,20 @@ bool condition_holds(ContractionCond c, in_word& w) {
     const bool f176 = w.rule_flag_176() == 1;
     const bool f177 = w.rule_flag_177() == 1;
     switch (c) {
-        case ContractionCond::kAlways: return true;
-        case ContractionCond::kNot176: return !f176;
-        case ContractionCond::k176: return f176;
-        case ContractionCond::kNot177: return !f177;
-        case ContractionCond::k177: return f177;
-        case ContractionCond::k176Not177: return f176 && !f177;
-        case ContractionCond::kNeither: return !f176 && !f177;
+        case ContractionCond::kAlways:
+            return true;
+        case ContractionCond::kNot176:
+            return !f176;
+        case ContractionCond::k176:
+            return f176;
+        case ContractionCond::kNot177:
+            return !f177;
+        case ContractionCond::k177:
+            return f177;
+        case ContractionCond::k176Not177:
+            return f176 && !f177;
+        case ContractionCond::kNeither:
+            return !f176 && !f177;
     }
     return false;
 }

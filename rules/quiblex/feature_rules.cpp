@@ -12,23 +12,30 @@ namespace {
 const in_word* pick(FeatureWho who, const in_word* first, const in_word* last,
                     const in_word* first_next) {
     switch (who) {
-        case FeatureWho::kFirst: return first;
-        case FeatureWho::kLast: return last;
-        case FeatureWho::kFirstNext: return first_next;
+        case FeatureWho::kFirst:
+            return first;
+        case FeatureWho::kLast:
+            return last;
+        case FeatureWho::kFirstNext:
+            return first_next;
     }
     return nullptr;
 }
 
 bool test_one(const FeatureTest& t, const in_word* w) {
     switch (t.op) {
-        case FeatureOp::kHas: return ruleact::gram_any(w, t.place, t.mask);
+        case FeatureOp::kHas:
+            return ruleact::gram_any(w, t.place, t.mask);
         case FeatureOp::kField: {
             const uint32_t* g = ruleact::gram_word(const_cast<in_word*>(w), t.place);
             return g != nullptr && (*g & t.mask) == t.value;
         }
-        case FeatureOp::kIs: return ruleact::is_one_of(w, t.texts);
-        case FeatureOp::kEndsIn: return t.texts != nullptr && ruleact::ends_with(w, t.texts);
-        default: return false;
+        case FeatureOp::kIs:
+            return ruleact::is_one_of(w, t.texts);
+        case FeatureOp::kEndsIn:
+            return t.texts != nullptr && ruleact::ends_with(w, t.texts);
+        default:
+            return false;
     }
 }
 
@@ -39,7 +46,8 @@ bool feature_condition(const FeatureRule& rule, const in_word* first, const in_w
     bool stack[kFeatureStackSize];
     int depth = 0;
     if (static_cast<size_t>(rule.test_first) + rule.test_count > feature_test_count) return false;
-    for (size_t k = rule.test_first; k < static_cast<size_t>(rule.test_first) + rule.test_count; ++k) {
+    for (size_t k = rule.test_first; k < static_cast<size_t>(rule.test_first) + rule.test_count;
+         ++k) {
         const FeatureTest& t = feature_tests[k];
         switch (t.op) {
             case FeatureOp::kAnd:
@@ -65,19 +73,28 @@ bool feature_condition(const FeatureRule& rule, const in_word* first, const in_w
 
 void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_word* first_next) {
     if (static_cast<size_t>(rule.effect_first) + rule.effect_count > feature_effect_count) return;
-    for (size_t k = rule.effect_first; k < static_cast<size_t>(rule.effect_first) + rule.effect_count;
-         ++k) {
+    for (size_t k = rule.effect_first;
+         k < static_cast<size_t>(rule.effect_first) + rule.effect_count; ++k) {
         const FeatureEffect& e = feature_effects[k];
         in_word* w = const_cast<in_word*>(pick(e.who, first, last, first_next));
         if (w == nullptr) continue;
         switch (e.op) {
-            case FeatureChange::kSet: ruleact::gram_set(w, e.place, e.mask); break;
-            case FeatureChange::kClear: ruleact::gram_clear(w, e.place, e.mask); break;
-            case FeatureChange::kSetField:
-                if (uint32_t* g = ruleact::gram_word(w, e.place)) *g = (*g & ~e.mask) | (e.value & e.mask);
+            case FeatureChange::kSet:
+                ruleact::gram_set(w, e.place, e.mask);
                 break;
-            case FeatureChange::kMCode: w->m_code = static_cast<uint8_t>(e.value); break;
-            case FeatureChange::kBlank: w->cat = ' '; break;
+            case FeatureChange::kClear:
+                ruleact::gram_clear(w, e.place, e.mask);
+                break;
+            case FeatureChange::kSetField:
+                if (uint32_t* g = ruleact::gram_word(w, e.place))
+                    *g = (*g & ~e.mask) | (e.value & e.mask);
+                break;
+            case FeatureChange::kMCode:
+                w->m_code = static_cast<uint8_t>(e.value);
+                break;
+            case FeatureChange::kBlank:
+                w->cat = ' ';
+                break;
         }
     }
 }

@@ -44,11 +44,11 @@ struct FeatureTest {
 };
 
 enum class FeatureChange : uint8_t {
-    kSet,    // set the bits of `mask`
-    kClear,  // clear them
+    kSet,       // set the bits of `mask`
+    kClear,     // clear them
     kSetField,  // the bits of `mask` become `value`
-    kMCode,  // in_word::m_code = value
-    kBlank,  // class ' ': the next rebuild removes the word
+    kMCode,     // in_word::m_code = value
+    kBlank,     // class ' ': the next rebuild removes the word
 };
 
 struct FeatureEffect {

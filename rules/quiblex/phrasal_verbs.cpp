@@ -34,20 +34,30 @@ bool either_next_has(const Phrasal& x, int place1, uint32_t mask1, int place2, u
 // The test of a special row; true when the row has none.
 bool special_holds(uint8_t special, const Phrasal& x) {
     switch (special) {
-        case 1: return either_next_has(x, 16, 0x800, 16, 0x200000);
-        case 2: return either_next_has(x, 8, 0x10, 20, 0x40000000);
+        case 1:
+            return either_next_has(x, 16, 0x800, 16, 0x200000);
+        case 2:
+            return either_next_has(x, 8, 0x10, 20, 0x40000000);
         case 5:
             return gram_any(x.last, 16, 0x1) || gram_any(x.last, 12, 0x20000000) ||
                    gram_any(x.last, 16, 0x20);
-        case 6: return is(x.next1, "the");
-        case 7: return gram_any(x.next1, 12, 0x10000000);
-        case 8: return gram_any(x.last, 12, 0x100);
-        case 9: return gram_any(x.last, 12, 0x200);
-        case 10: return is(x.last, "away") || is(x.next1, "down");
+        case 6:
+            return is(x.next1, "the");
+        case 7:
+            return gram_any(x.next1, 12, 0x10000000);
+        case 8:
+            return gram_any(x.last, 12, 0x100);
+        case 9:
+            return gram_any(x.last, 12, 0x200);
+        case 10:
+            return is(x.last, "away") || is(x.next1, "down");
         case 11:
-        case 12: return is(x.last, "away") || is(x.next1, "off") || is(x.next1, "out");
-        case 13: return cat(x.next1) != 'M';
-        default: return true;
+        case 12:
+            return is(x.last, "away") || is(x.next1, "off") || is(x.next1, "out");
+        case 13:
+            return cat(x.next1) != 'M';
+        default:
+            return true;
     }
 }
 
@@ -56,7 +66,9 @@ void special_effect(uint8_t special, Phrasal& x) {
     switch (special) {
         // The translation goes into the verb's own buffer: the text that
         // `tran` points to may be shorter than the new one.
-        case 3: set_tran(x.verb, "withdraw"); break;
+        case 3:
+            set_tran(x.verb, "withdraw");
+            break;
         case 4:
             gram_clear(x.last, 8, 0x8000);
             gram_clear(x.last, 12, 0x100);
@@ -65,8 +77,11 @@ void special_effect(uint8_t special, Phrasal& x) {
             if (x.last != nullptr) x.last->rule_flag_176() = 1;
             gram_clear(x.last, 12, 0x100);
             break;
-        case 7: gram_set(x.next1, 16, 0x10); break;
-        default: break;
+        case 7:
+            gram_set(x.next1, 16, 0x10);
+            break;
+        default:
+            break;
     }
 }
 

@@ -24,9 +24,12 @@ std::vector<CodedActionEntry> full_map(std::span<const CodedActionEntry> built,
 }  // namespace
 
 const WordRuleSet& quiblex_rule_set() {
-    static const std::vector<CodedActionEntry> a = full_map(table_a_action_map(), pending_a_codes());
-    static const std::vector<CodedActionEntry> b = full_map(table_b_action_map(), pending_b_codes());
-    static const std::vector<CodedActionEntry> c = full_map(table_c_action_map(), pending_c_codes());
+    static const std::vector<CodedActionEntry> a =
+        full_map(table_a_action_map(), pending_a_codes());
+    static const std::vector<CodedActionEntry> b =
+        full_map(table_b_action_map(), pending_b_codes());
+    static const std::vector<CodedActionEntry> c =
+        full_map(table_c_action_map(), pending_c_codes());
     static const WordRuleSet set{
         {word_class_rules, a},
         {word_class_rules2, b},

@@ -27,7 +27,10 @@ struct Match {
     in_word* bl;
 
     Match(CParser& parser, const RuleMatch& m)
-        : p(parser), f(parser.WordAt(m.start)), l(parser.WordAt(m.end)), bl(parser.WordAt(m.end - 1)) {}
+        : p(parser),
+          f(parser.WordAt(m.start)),
+          l(parser.WordAt(m.end)),
+          bl(parser.WordAt(m.end - 1)) {}
 };
 
 WalkStep rebuilt(CParser& p) {
@@ -173,7 +176,8 @@ WalkStep table_a_171(CParser& p, const RuleMatch& m) {
 WalkStep table_a_156(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool food = bits23(x.l) != 0;
-    if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food) set_tran(x.f, "eat");
+    if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food)
+        set_tran(x.f, "eat");
     if (is_one_of(x.f, "gobble|gobbled") && tense_of(x.f) == 1 && food) set_tran(x.f, "ate");
     return rebuilt(p);
 }
@@ -293,7 +297,8 @@ WalkStep table_a_178(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' && is(x.bl, "which") && cat_in(x.l, "VXxUY"))
+    if (x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' && is(x.bl, "which") &&
+        cat_in(x.l, "VXxUY"))
         set_tran(x.bl, "that");
     return rebuilt(p);
 }
@@ -363,13 +368,17 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
     in_word* l = x.l;
-    if (bits23(l) == 1 && (is_one_of(f, "prepare|prepared|baste|prepares|preparing") || gram(f, 8, 0x40000000)))
+    if (bits23(l) == 1 &&
+        (is_one_of(f, "prepare|prepared|baste|prepares|preparing") || gram(f, 8, 0x40000000)))
         set_flag(f, &in_word::rule_flag_164);
-    if (gram(f, 20, 0x100000) || gram(f, 12, 0x4) || is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
+    if (gram(f, 20, 0x100000) || gram(f, 12, 0x4) ||
+        is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
         (is(f, "earned") && gram(f, 16, 0x1)))
         set_flag(f, &in_word::rule_flag_127);
-    if (l != nullptr && !gram(l, 4, 0x400) && is_one_of(f, "date|dated|dating|dates")) gram_clear(f, 8, 0x80000);
-    if (is_one_of(f, "fire|fired|firing|fires") && (ends_with(l, "irthday") || ends_with(l, "nniversary"))) {
+    if (l != nullptr && !gram(l, 4, 0x400) && is_one_of(f, "date|dated|dating|dates"))
+        gram_clear(f, 8, 0x80000);
+    if (is_one_of(f, "fire|fired|firing|fires") &&
+        (ends_with(l, "irthday") || ends_with(l, "nniversary"))) {
         gram_clear(f, 16, 0x10000000);
         gram_set(f, 8, 0x200 | 0x800);
         set_tran(f, "celebrate");
@@ -381,7 +390,8 @@ WalkStep table_a_191(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
     in_word* l = x.l;
-    if (is(f, "dispatch") && (gram(l, 12, 0x20) || gram(l, 4, 0x400))) set_flag(f, &in_word::rule_flag_74);
+    if (is(f, "dispatch") && (gram(l, 12, 0x20) || gram(l, 4, 0x400)))
+        set_flag(f, &in_word::rule_flag_74);
     const bool bat = cat(f) == 'V' && is_one_of(f, "bat|batted|bats") && l != nullptr;
     if (bat && gram(l, 12, 0x100)) gram_set(f, 20, 0x40);
     if (bat && !gram(l, 12, 0x100)) gram_set(f, 8, 0x200000);
@@ -446,10 +456,12 @@ WalkStep table_a_137(CParser& p, const RuleMatch& m) {
     if (is(f, "it")) {
         const bool never = is(succ(f), "never");
         if (is(l, "rains"))
-            std::fputs(never ? "From where do you get water when it is so dry?\n" : "Do you have an umbrella?\n",
+            std::fputs(never ? "From where do you get water when it is so dry?\n"
+                             : "Do you have an umbrella?\n",
                        stdout);
         if (is(l, "snows"))
-            std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n", stdout);
+            std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n",
+                       stdout);
     }
     return rebuilt(p);
 }
@@ -465,7 +477,8 @@ WalkStep table_a_176(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (tense_of(x.l) == 1 && tran_has(x.l, 'F') && (gram(x.l, 4, 0x20000) || gram(x.l, 4, 0x40000))) {
+    if (tense_of(x.l) == 1 && tran_has(x.l, 'F') &&
+        (gram(x.l, 4, 0x20000) || gram(x.l, 4, 0x40000))) {
         x.l->cat = 'F';
         x.l->rule_flag_162() = 1;
     }
@@ -486,7 +499,8 @@ WalkStep table_a_187(CParser& p, const RuleMatch& m) {
     if (gram(w, 12, 0x8)) set_flag(w, &in_word::rule_flag_173);
     if (gram(w, 20, 0x80) || gram(w, 12, 0x8000) || gram(w, 12, 0x20) || gram(w, 4, 0x400))
         set_flag(w, &in_word::rule_flag_174);
-    if (gram(w, 16, 0x800) || gram(w, 20, 0x80000000) || gram(w, 12, 0x40)) set_flag(w, &in_word::rule_flag_175);
+    if (gram(w, 16, 0x800) || gram(w, 20, 0x80000000) || gram(w, 12, 0x40))
+        set_flag(w, &in_word::rule_flag_175);
     return WalkStep::Resume();
 }
 
@@ -516,7 +530,8 @@ WalkStep table_a_193(CParser& p, const RuleMatch& m) {
         l->rule_flag_167() = 1;
         l->cat = 'A';
     }
-    if (gram(x.f, 4, 0x800) && gram(l, 8, 0x40) && !gram(l, 20, 0x1000) && l != nullptr) gram_set(l, 20, 0x1000);
+    if (gram(x.f, 4, 0x800) && gram(l, 8, 0x40) && !gram(l, 20, 0x1000) && l != nullptr)
+        gram_set(l, 20, 0x1000);
     return WalkStep::Resume();
 }
 
@@ -600,7 +615,11 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)
 
 }  // namespace
 
-WalkStep table_a_189(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, &in_word::rule_flag_166, true); }
-WalkStep table_a_190(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, &in_word::rule_flag_161, false); }
+WalkStep table_a_189(CParser& p, const RuleMatch& m) {
+    return ing_agreement(p, m, &in_word::rule_flag_166, true);
+}
+WalkStep table_a_190(CParser& p, const RuleMatch& m) {
+    return ing_agreement(p, m, &in_word::rule_flag_161, false);
+}
 
 }  // namespace quiblex

@@ -47,8 +47,12 @@ WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
     return step;
 }
 
-bool second_upper(const in_word* w) { return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'A' && w->text[1] <= 'Z'; }
-bool second_lower(const in_word* w) { return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'a' && w->text[1] <= 'z'; }
+bool second_upper(const in_word* w) {
+    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'A' && w->text[1] <= 'Z';
+}
+bool second_lower(const in_word* w) {
+    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'a' && w->text[1] <= 'z';
+}
 
 // The code page 866 letter kept in bits 15 to 22 of w36.
 unsigned char link_letter(const in_word* w) {
@@ -132,17 +136,22 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
     auto la = [&] { return succ(l); };
     auto verbish = [&] { return cat(f) == 'V' || tense_of(f) == 1; };
 
-    if (tran_has(f, 'N') && is(w2, "right") && cat(l) == 'P') { set_cat(f, 'V'); set_cat(w2, 'N'); }
-    if (ask && (is_one_of(f, "did|do|does") || cat(f) == 'U') && tran_has(w2, 'N') && tran_has(l, 'V')) {
+    if (tran_has(f, 'N') && is(w2, "right") && cat(l) == 'P') {
+        set_cat(f, 'V');
+        set_cat(w2, 'N');
+    }
+    if (ask && (is_one_of(f, "did|do|does") || cat(f) == 'U') && tran_has(w2, 'N') &&
+        tran_has(l, 'V')) {
         set_cat(w2, 'N');
         set_cat(l, 'V');
     }
     if (ask && cat(f) == 'M' && tran_has(w2, 'N') && tran_has(l, 'A')) set_cat(w2, 'N');
-    if (ask && cat(f) == 'A' && cat(w2) == 'N' && w2 != nullptr && !gram(w2, 24, 0x4) && !tran_has(w2, 'A') &&
-        l != nullptr && !is(l, "mine") && l->number == 0 && tran_has(l, 'N'))
+    if (ask && cat(f) == 'A' && cat(w2) == 'N' && w2 != nullptr && !gram(w2, 24, 0x4) &&
+        !tran_has(w2, 'A') && l != nullptr && !is(l, "mine") && l->number == 0 && tran_has(l, 'N'))
         set_cat(l, 'V');
     if (l != nullptr && !is(l, "be") && tran_has(w2, 'N') && cat(l) == 'X') set_cat(w2, 'N');
-    if (verbish() && cat(l) == 'N' && tran_has(la(), 'A') && la() != nullptr && !is(la(), "like")) set_cat(la(), 'A');
+    if (verbish() && cat(l) == 'N' && tran_has(la(), 'A') && la() != nullptr && !is(la(), "like"))
+        set_cat(la(), 'A');
     if (verbish() && cat(l) == 'N' && tran_has(la(), 'A') && is(la(), "like")) set_cat(la(), 'J');
     if (verbish() && cat_in(w2, "MO") && tran_has(l, 'V')) set_cat(l, 'V');
     if (cat(f) == 'U' && tran_has(w2, 'N') && tran_has(l, 'N')) set_cat(w2, 'V');
@@ -150,30 +159,43 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
         set_cat(w2, 'V');
         set_cat(l, 'N');
     }
-    if (cat_in(f, "Vu") && is(w2, "to") && tran_has(l, 'N')) { set_cat(w2, 'B'); set_cat(l, 'V'); }
-    if (ask && cat(f) == 'Q' && tran_has(w2, 'N') && cat_in(l, "NR") && cat(la()) == 'V') set_cat(w2, 'N');
-    if (f != nullptr && !ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') && tran_has(l, 'N') &&
-        cat_in(la(), "DPQJ*")) {
+    if (cat_in(f, "Vu") && is(w2, "to") && tran_has(l, 'N')) {
+        set_cat(w2, 'B');
+        set_cat(l, 'V');
+    }
+    if (ask && cat(f) == 'Q' && tran_has(w2, 'N') && cat_in(l, "NR") && cat(la()) == 'V')
+        set_cat(w2, 'N');
+    if (f != nullptr && !ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') &&
+        tran_has(l, 'N') && cat_in(la(), "DPQJ*")) {
         set_cat(w2, 'V');
         set_cat(l, 'N');
     }
     if (cat_in(f, "TS") && ends_with(w2, "'s") && tran_has(l, 'N')) set_cat(l, 'N');
-    if (cat_in(f, "SN") && tran_has(w2, 'z') && ends_with(w2, "'s") && cat(l) == 'D') set_cat(w2, 'V');
-    if (cat(f) == 'N' && cat(w2) == 'U' && tran_has(w2, 'N') && gram(l, 12, 0x20000000)) set_cat(w2, 'N');
+    if (cat_in(f, "SN") && tran_has(w2, 'z') && ends_with(w2, "'s") && cat(l) == 'D')
+        set_cat(w2, 'V');
+    if (cat(f) == 'N' && cat(w2) == 'U' && tran_has(w2, 'N') && gram(l, 12, 0x20000000))
+        set_cat(w2, 'N');
     if (cat(f) == 'C' && tran_has(w2, 'N') && cat(l) == 'N') set_cat(w2, 'V');
     if (cat(f) == 'N' && tran_has(w2, 'N') && cat(l) == 'P') set_cat(w2, 'V');
-    if (cat_in(f, "NR") && is(w2, "still") && tran_has(l, 'N')) { set_cat(w2, 'D'); set_cat(l, 'V'); }
+    if (cat_in(f, "NR") && is(w2, "still") && tran_has(l, 'N')) {
+        set_cat(w2, 'D');
+        set_cat(l, 'V');
+    }
     if (cat(f) == 'K' && tran_has(w2, 'N') && cat_in(l, "JLQ")) set_cat(w2, 'N');
-    if (f != nullptr && !ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') && cat_in(l, "ADd"))
+    if (f != nullptr && !ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') &&
+        cat_in(l, "ADd"))
         set_cat(w2, 'V');
-    if (ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') && cat_in(l, "ADd")) set_cat(w2, 'N');
+    if (ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') && cat_in(l, "ADd"))
+        set_cat(w2, 'N');
     if (cat(f) == 'C' && tran_has(w2, 'N') && cat_in(l, "Dd")) set_cat(w2, 'V');
     if (cat(f) == 'P' && cat_in(w2, "ST") && tran_has(l, 'N')) set_cat(l, 'N');
-    if ((ends_with(f, "'s") || cat_in(f, "MOoST")) && tran_has(w2, 'N') && tran_has(l, 'V') && cat(la()) == 'D') {
+    if ((ends_with(f, "'s") || cat_in(f, "MOoST")) && tran_has(w2, 'N') && tran_has(l, 'V') &&
+        cat(la()) == 'D') {
         set_cat(w2, 'N');
         set_cat(l, 'V');
     }
-    if (verbish() && (cat_in(w2, "NM") || is_one_of(w2, "it|this")) && tran_has(l, 'D')) set_cat(l, 'D');
+    if (verbish() && (cat_in(w2, "NM") || is_one_of(w2, "it|this")) && tran_has(l, 'D'))
+        set_cat(l, 'D');
     if (is(f, "one") && (tran_has(w2, 'N') || tense_of(w2) == 1) && cat_in(l, ",*;dPDTSQJ")) {
         set_cat(f, 'N');
         gram_set(f, 4, 0x400);
@@ -276,19 +298,24 @@ WalkStep table_a_91(CParser& p, const RuleMatch& m) {
         set_cat(w3, 'V');
     }
     if (cat(f) == 'N' && is(w2, "of") && tran_has(w3, 'A') && tran_has(l, 'N')) set_cat(l, 'N');
-    if (cat_in(f, "Dd") && tran_has(w2, 'N') && cat_in(w3, "HIA") && cat(l) == 'N') set_cat(w2, 'V');
+    if (cat_in(f, "Dd") && tran_has(w2, 'N') && cat_in(w3, "HIA") && cat(l) == 'N')
+        set_cat(w2, 'V');
     if (cat(f) == 'P' && cat(w2) == 'T' && tran_has(w3, 'N') && tran_has(l, 'V')) {
         set_cat(w3, 'A');
         set_cat(l, 'N');
     }
-    if (cat_in(f, "NR") && cat_in(w2, "YUx") && cat_in(w3, "DKd") && tran_has(l, 'N') && cat(la()) == 'P')
+    if (cat_in(f, "NR") && cat_in(w2, "YUx") && cat_in(w3, "DKd") && tran_has(l, 'N') &&
+        cat(la()) == 'P')
         set_cat(l, 'V');
-    if (cat_in(f, "NR") && cat_in(w2, "YUx") && (cat(w3) == 'V' || tense_of(w3) == 1) && tran_has(l, 'N'))
+    if (cat_in(f, "NR") && cat_in(w2, "YUx") && (cat(w3) == 'V' || tense_of(w3) == 1) &&
+        tran_has(l, 'N'))
         set_cat(l, 'N');
     if (cat_in(f, "Dd") && tran_has(w2, 'N') && cat_in(l, "PQ")) set_cat(w2, 'V');
-    if (cat_in(f, "PT") && cat_in(w2, "AN") && tran_has(w3, 'N') && cat_in(l, ",;")) set_cat(w3, 'N');
+    if (cat_in(f, "PT") && cat_in(w2, "AN") && tran_has(w3, 'N') && cat_in(l, ",;"))
+        set_cat(w3, 'N');
     if (cat_in(f, "ST") && cat(w2) == 'N' && tran_has(w3, 'N') && cat(l) == 'N') set_cat(w3, 'V');
-    if (cat_in(f, "QJ") && (cat_in(w2, "XV") || tense_of(w2) == 1) && cat_in(w3, "MO") && tran_has(l, 'N'))
+    if (cat_in(f, "QJ") && (cat_in(w2, "XV") || tense_of(w2) == 1) && cat_in(w3, "MO") &&
+        tran_has(l, 'N'))
         set_cat(l, 'N');
     if (cat_in(f, "NR") && tran_has(w2, 'N') && tran_has(w3, 'N') && tran_has(l, 'D')) {
         set_cat(w2, 'V');
@@ -307,7 +334,8 @@ WalkStep table_a_92(CParser& p, const RuleMatch& m) {
 WalkStep table_a_93(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w2 = x.second();
-    const bool plain = w2 != nullptr && !gram_any(w2, 16, 0x400 | 0x2000000) && !gram_any(w2, 12, 0x10000000 | 0x80000);
+    const bool plain = w2 != nullptr && !gram_any(w2, 16, 0x400 | 0x2000000) &&
+                       !gram_any(w2, 12, 0x10000000 | 0x80000);
     if (capitalised(w2) && capitalised(x.bl) && plain) {
         make_name(w2);
         make_name(x.bl);
@@ -418,7 +446,8 @@ WalkStep table_a_109(CParser& p, const RuleMatch& m) { return move_last_forward(
 WalkStep table_a_110(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.l, 'D');
-    if (x.f != nullptr && x.l != nullptr && p.classes != nullptr) change_wrd(p.words, p.classes, x.s, x.e);
+    if (x.f != nullptr && x.l != nullptr && p.classes != nullptr)
+        change_wrd(p.words, p.classes, x.s, x.e);
     return rebuilt(p);
 }
 
@@ -507,7 +536,8 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (link_letter(x.l) == kLinkI) set_cat(x.l, 'D');
     if (tran_has(x.l, 'N') && capitalised(x.f)) set_cat(x.l, 'N');
-    if (tran_has(x.l, 'N') && x.f != nullptr && !capitalised(x.f) && is(x.l, "no")) set_cat(x.l, 'K');
+    if (tran_has(x.l, 'N') && x.f != nullptr && !capitalised(x.f) && is(x.l, "no"))
+        set_cat(x.l, 'K');
     return rebuilt(p);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "parser/parser.h"
@@ -277,6 +278,9 @@ struct BulletCase {
     int position;      // -1: out not written
 };
 
+// The case's name in test listings.
+void PrintTo(const BulletCase& c, std::ostream* os) { *os << c.what; }
+
 // Every token's position is ten times its index.
 const BulletCase kBullets[] = {
     {"number and closing parenthesis", "H:3 ) ?:word", 2, 20},
@@ -314,6 +318,9 @@ struct GroupCase {
     bool segments;       // GroupSegments instead of GroupPhrases
     const char* groups;  // the class string of the groups
 };
+
+// The case's name in test listings.
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.what; }
 
 const GroupCase kGroupCases[] = {
     {"phrases: an adverb first stays with the start", "D:so N:dogs V:run", false, "*NV*"},

@@ -1,6 +1,7 @@
 // The pattern matcher on small sentences.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "parser/parser.h"
@@ -20,6 +21,9 @@ struct MatchCase {
     int start;
     int expected;  // index of the last entry used; 0: no match
 };
+
+// The case's name in test listings.
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.what; }
 
 // Entry 0 is the start bracket, so the first word is entry 1.
 const MatchCase kClassCases[] = {
@@ -82,6 +86,9 @@ struct WordCase {
     const char* pattern;
     int expected;
 };
+
+// The case's name in test listings.
+void PrintTo(const WordCase& c, std::ostream* os) { *os << c.what; }
 
 const WordCase kWordCases[] = {
     {"literal ignores ASCII case", "P:OF A:big N:x", "`of`<A>N", 3},

@@ -2,6 +2,7 @@
 // walk.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,9 @@ struct WalkCase {
     const char* after;    // the class string afterwards
     bool completed;
 };
+
+// The case's name in test listings.
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.what; }
 
 // On the words * N N N N * (entries 0 to 5).
 const WalkCase kWalks[] = {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 #include "parser/parser.h"
@@ -22,6 +23,9 @@ struct TemplateCase {
     const char* after;  // the class string afterwards, brackets included
     int result;
 };
+
+// The case's name in test listings.
+void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.what; }
 
 const TemplateCase kCases[] = {
     {"one byte per element", "TNVY", "TNVY", "@AN", -1, "*TANY*", 0},
@@ -166,6 +170,9 @@ struct ItemCase {
     unsigned char cls;
     const char* tran;
 };
+
+// The case's name in test listings.
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.what; }
 
 const ItemCase kItems[] = {
     {"new class and text", "`Vgo`", 'V', "go"},

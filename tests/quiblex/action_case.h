@@ -76,7 +76,8 @@ inline std::vector<Item> items(const char* list) {
             ADD_FAILURE() << "bad field item " << tok;
             continue;
         }
-        out.push_back({std::atoi(tok.c_str()), tok.substr(dot + 1, eq - dot - 1), tok.substr(eq + 1)});
+        out.push_back(
+            {std::atoi(tok.c_str()), tok.substr(dot + 1, eq - dot - 1), tok.substr(eq + 1)});
     }
     return out;
 }
@@ -140,7 +141,8 @@ struct Case {
 
 // The action of `code` in quiblexw's table A map (a pending code fails).
 inline CodedAction action_of(int code) {
-    const CodedAction a = FindCodedAction(quiblex::quiblex_rule_set().word_classes, static_cast<uint8_t>(code));
+    const CodedAction a =
+        FindCodedAction(quiblex::quiblex_rule_set().word_classes, static_cast<uint8_t>(code));
     EXPECT_NE(a, nullptr) << code;
     EXPECT_NE(a, &quiblex::pending_action) << code;
     return a;

@@ -41,8 +41,8 @@ const Case kVerdicts[] = {
      "3.f176=1 1.f176=0", kAfter},
     {"after N with a last word of tense 0: nothing", 16, "N:man N:dog{t0}", 1, 2, "", "*NN*",
      "*NN*", "2.f176=0", kAfter},
-    {"'s before a noun: the word becomes A, the class string keeps N", 16, "N:John's A:red N:car", 1,
-     3, "", "*AAN*", "*NAN*", "1.f176=1", kAfter},
+    {"'s before a noun: the word becomes A, the class string keeps N", 16, "N:John's A:red N:car",
+     1, 3, "", "*AAN*", "*NAN*", "1.f176=1", kAfter},
     {"'s before a Z whose translation has no N: nothing", 16, "N:John's Z:runs=xVx", 1, 2, "",
      "*NZ*", "*NZ*", "1.f176=0", kAfter},
 };
@@ -52,8 +52,8 @@ TEST(QuiblexContractions, VerdictsBeforeTheSplit) {
 }
 
 const Case kSplits[] = {
-    {"i'm at index 3: am, class X, empty source text", 30, "D:so N:well R:i'm=ya_esm V:go", 3, 3, "",
-     "*DNRXV*", "*DNRXV*", "3.tran=y 4.tran=am 4.text= 4.state=3 4.cat=X", kAfter},
+    {"i'm at index 3: am, class X, empty source text", 30, "D:so N:well R:i'm=ya_esm V:go", 3, 3,
+     "", "*DNRXV*", "*DNRXV*", "3.tran=y 4.tran=am 4.text= 4.state=3 4.cat=X", kAfter},
     {"won't: the translation becomes will, then not with K", 30, "x:won't=ne_budet", 1, 1, "",
      "*xK*", "*xK*", "1.tran=will 2.tran=not", kAfter},
     {"he's with neither flag: is, X", 30, "R:he's=on", 1, 1, "", "*RX*", "*RX*",
@@ -64,14 +64,13 @@ const Case kSplits[] = {
      kAfter},
     {"it's with neither flag stays whole", 30, "R:it's=eto", 1, 1, "", "*R*", "*R*", "1.tran=eto",
      kAfter},
-    {"she's with neither flag stays whole", 30, "R:she's=ona", 1, 1, "", "*R*", "*R*",
-     "1.tran=ona", kAfter},
+    {"she's with neither flag stays whole", 30, "R:she's=ona", 1, 1, "", "*R*", "*R*", "1.tran=ona",
+     kAfter},
     {"it's with flag 176: has", 30, "R:it's=eto{f176}", 1, 1, "", "*RY*", "*RY*",
      "1.tran=et 2.tran=has", kAfter},
-    {"where're gives is, not are", 30, "Q:where're=gde", 1, 1, "", "*QX*", "*QX*",
-     "2.tran=is", kAfter},
-    {"who're gives is, not are", 30, "Q:Who're=kto", 1, 1, "", "*QX*", "*QX*", "2.tran=is",
+    {"where're gives is, not are", 30, "Q:where're=gde", 1, 1, "", "*QX*", "*QX*", "2.tran=is",
      kAfter},
+    {"who're gives is, not are", 30, "Q:Who're=kto", 1, 1, "", "*QX*", "*QX*", "2.tran=is", kAfter},
     {"there're gives are", 30, "S:there're=tam", 1, 1, "", "*SX*", "*SX*", "2.tran=are", kAfter},
     {"I'd without the modal flag: had", 30, "R:I'd=ya", 1, 1, "", "*RY*", "*RY*", "2.tran=had",
      kAfter},
@@ -89,8 +88,7 @@ const Case kSplits[] = {
      "*N*", "1.tran=pes", kAfter},
     {"a token ending in a digit: an empty H word follows, the token becomes I", 30, "#:A4=a4", 1, 1,
      "", "*IH*", "*IH*", "1.tran=a 2.text= 2.tran= 2.state=3", kAfter},
-    {"a number word ending in a digit", 30, "I:12=dvenadcat", 1, 1, "", "*IH*", "*IH*", "",
-     kAfter},
+    {"a number word ending in a digit", 30, "I:12=dvenadcat", 1, 1, "", "*IH*", "*IH*", "", kAfter},
     {"a noun ending in a digit is not a token", 30, "N:B52=b", 1, 1, "", "*N*", "*N*", "", kAfter},
     {"an N he's: the is word stands first, then the 's word", 30, "N:he's=on", 1, 1, "", "*NXX*",
      "*NXX*", "2.tran=is 3.tran='s", kAfter},
@@ -146,7 +144,8 @@ TEST(QuiblexContractions, VerdictAndSplitInOneWalk) {
             {"[#N\x87\xEB?SNRMeDJOQYUXx]", nullptr, 30},
             {nullptr, nullptr, 0},
         };
-        ASSERT_TRUE(WalkRuleTable(rig.parser, RuleTable{rows, quiblex::quiblex_rule_set().word_classes.actions}, 0));
+        ASSERT_TRUE(WalkRuleTable(
+            rig.parser, RuleTable{rows, quiblex::quiblex_rule_set().word_classes.actions}, 0));
         ASSERT_NE(s.at(2), nullptr);
         EXPECT_STREQ(s.at(2)->tran, c.inserted);
         EXPECT_STREQ(s.at(1)->tran, "on");

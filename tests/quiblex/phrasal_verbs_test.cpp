@@ -6,6 +6,7 @@
 #include <string>
 
 #include "rules/quiblex/phrasal_verb_table.h"
+#include "rules/quiblex/rule_tables.h"
 #include "tests/quiblex/action_case.h"
 
 using qtest::Case;
@@ -27,28 +28,28 @@ const Case kCode6[] = {
      "*VDN*", "1.w8=0x900", kAfter},
     {"lends is not a listed form of lend", 6, "V:lends D:a N:hand", 1, 3, "", "*VDN*", "*VDN*",
      "1.w16=0", kAfter},
-    {"the misspelt form of leave is listed and matches", 6, "V:leave D:the N:door A:adjar", 1, 4, "",
-     "*VDN*", "*VDN*", "1.w12=0x40000", kAfter},
+    {"the misspelt form of leave is listed and matches", 6, "V:leave D:the N:door A:adjar", 1, 4,
+     "", "*VDN*", "*VDN*", "1.w12=0x40000", kAfter},
     {"a row that keeps the particle", 6, "V:bring M:them P:up", 1, 3, "", "*VMP*", "*VMP*",
      "1.w8=0x8000000 1.w12=0x1", kAfter},
     {"set and clear bits in one row", 6, "V:blows D:the N:bridge P:apart", 1, 4,
-     "1.w4=0x80000000 1.w8=0x200001", "*VDN*", "*VDN*",
-     "1.w24=0x400 1.w4=0 1.w8=0x1", kAfter},
+     "1.w4=0x80000000 1.w8=0x200001", "*VDN*", "*VDN*", "1.w24=0x400 1.w4=0 1.w8=0x1", kAfter},
     {"spare ... life: code 6 keeps the last word", 6, "V:spare M:his N:life", 1, 3, "1.w4=0x1000",
      "*VMN*", "*VMN*", "1.w8=0x2000800 1.w4=0 1.w20=0", kAfter},
     {"pass ... on: code 6 only", 6, "V:passes D:the N:word P:on", 1, 4, "", "*VDN*", "*VDN*",
      "1.w8=0x8000", kAfter},
     {"disposed ... to: the has flag, nothing deleted", 6, "V:disposed M:him P:to", 1, 3, "",
      "*VMP*", "*VMP*", "1.w8=0x200 1.f176=1", kAfter},
-    {"pull ... out: the translation becomes withdraw", 6, "V:pulled=vytashchil D:the N:troops P:out",
-     1, 4, "", "*VDN*", "*VDN*", "1.tran=withdraw 1.w8=0", kAfter},
+    {"pull ... out: the translation becomes withdraw", 6,
+     "V:pulled=vytashchil D:the N:troops P:out", 1, 4, "", "*VDN*", "*VDN*",
+     "1.tran=withdraw 1.w8=0", kAfter},
     {"change hands: the last word loses bits, the verb none", 6,
      "V:changed D:the N:hands{w8:0x8001,w12:0x101}", 1, 3, "", "*VDN*", "*VDN*",
      "3.w8=0x1 3.w12=0x1 1.w8=0", kAfter},
     {"raise: no particle, the last word's bits decide", 6, "V:raised D:a N:child{w16:0x1}", 1, 3,
      "1.w8=0x40000000 1.w12=0x1", "*VDN*", "*VDN*", "1.w8=0x80 1.w12=0", kAfter},
-    {"raise: without them nothing", 6, "V:raised D:a N:flag", 1, 3, "", "*VDN*", "*VDN*",
-     "1.w8=0", kAfter},
+    {"raise: without them nothing", 6, "V:raised D:a N:flag", 1, 3, "", "*VDN*", "*VDN*", "1.w8=0",
+     kAfter},
     {"have the nerve: the noun gets the flag", 6, "V:had D:the N:nerve{w12:0x100}", 1, 3, "",
      "*VDN*", "*VDN*", "3.f176=1 3.w12=0 1.f176=0", kAfter},
     {"have a nerve: the successor is not the", 6, "V:had D:a N:nerve{w12:0x100}", 1, 3, "", "*VDN*",
@@ -116,6 +117,32 @@ TEST(QuiblexPhrasalVerbs, TableCounts) {
     EXPECT_EQ(first.set[0].mask, 0x800000u);
     EXPECT_EQ(first.clear[0].place, 16);
     EXPECT_EQ(first.clear[0].mask, 0x20u);
+}
+
+// Through the walk of the two rules themselves.  After code 6 deletes a
+// particle, the word behind it moves to the match's last index and is not a
+// start position: the second "turn them away" is left alone.  After code 209
+// the walk goes on right after the verb.
+TEST(QuiblexPhrasalVerbs, WhereTheWalkGoesOn) {
+    struct WalkCase {
+        int row;
+        const char* words;
+        const char* classes;
+    } cases[] = {
+        {401, "V:turn M:them P:away V:turn M:them P:away", "*VMVMP*"},
+        {599, "V:turned P:down V:turned P:down", "*VV*"},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.row);
+        const ParseRule rows[] = {word_class_rules[c.row], {nullptr, nullptr, 0}};
+        ASSERT_EQ(rows[0].op, c.row == 401 ? 6 : 209);
+        fwtest::Sentence s(c.words);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        ASSERT_TRUE(WalkRuleTable(
+            rig.parser, RuleTable{rows, quiblex::quiblex_rule_set().word_classes.actions}, 0));
+        EXPECT_EQ(s.classes(), c.classes);
+    }
 }
 
 }  // namespace

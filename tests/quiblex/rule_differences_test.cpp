@@ -36,13 +36,27 @@ std::vector<std::string> morvel_inserts(const std::string& form, bool f176, bool
         if (form != r.form) continue;
         bool holds = false;
         switch (r.cond) {
-            case C::kAlways: holds = true; break;
-            case C::kNotF15: holds = !f176; break;
-            case C::kF15: holds = f176; break;
-            case C::kNotF16: holds = !f177; break;
-            case C::kF16: holds = f177; break;
-            case C::kF15NotF16: holds = f176 && !f177; break;
-            case C::kNeither: holds = !f176 && !f177; break;
+            case C::kAlways:
+                holds = true;
+                break;
+            case C::kNotF15:
+                holds = !f176;
+                break;
+            case C::kF15:
+                holds = f176;
+                break;
+            case C::kNotF16:
+                holds = !f177;
+                break;
+            case C::kF16:
+                holds = f177;
+                break;
+            case C::kF15NotF16:
+                holds = f176 && !f177;
+                break;
+            case C::kNeither:
+                holds = !f176 && !f177;
+                break;
         }
         if (holds) out.insert(out.begin(), r.inserted);
     }

@@ -35,8 +35,16 @@ struct TableCodes {
 std::vector<TableCodes> tables() {
     return {
         {"A", word_class_rules, quiblex::table_a_action_map(), quiblex::pending_a_codes(), {107}},
-        {"B", word_class_rules2, quiblex::table_b_action_map(), quiblex::pending_b_codes(), {54, 81, 112}},
-        {"C", clause_mark_rules, quiblex::table_c_action_map(), quiblex::pending_c_codes(), {4, 37}},
+        {"B",
+         word_class_rules2,
+         quiblex::table_b_action_map(),
+         quiblex::pending_b_codes(),
+         {54, 81, 112}},
+        {"C",
+         clause_mark_rules,
+         quiblex::table_c_action_map(),
+         quiblex::pending_c_codes(),
+         {4, 37}},
     };
 }
 
@@ -56,7 +64,8 @@ TEST(QuiblexRuleSet, EveryCodeIsBuiltPendingOrTemplateOnlyAndNoneTwice) {
             EXPECT_TRUE(carried.count(c)) << "no row carries pending code " << int(c);
         }
         for (int c : carried) {
-            const int places = int(built.count(c)) + int(pending.count(c)) + int(t.template_only.count(c));
+            const int places =
+                int(built.count(c)) + int(pending.count(c)) + int(t.template_only.count(c));
             EXPECT_EQ(places, 1) << "code " << c;
         }
     }
@@ -65,7 +74,8 @@ TEST(QuiblexRuleSet, EveryCodeIsBuiltPendingOrTemplateOnlyAndNoneTwice) {
 TEST(QuiblexRuleSet, CodesWithoutActionTakeTheTemplatePath) {
     const WordRuleSet& set = quiblex::quiblex_rule_set();
     EXPECT_EQ(FindCodedAction(set.word_classes, 107), nullptr);
-    for (uint8_t c : {54, 81, 112}) EXPECT_EQ(FindCodedAction(set.word_classes2, c), nullptr) << int(c);
+    for (uint8_t c : {54, 81, 112})
+        EXPECT_EQ(FindCodedAction(set.word_classes2, c), nullptr) << int(c);
     for (uint8_t c : {4, 37}) EXPECT_EQ(FindCodedAction(set.clause_marks, c), nullptr) << int(c);
     // A pending code selects the empty action, which resumes after the match.
     for (uint8_t c : quiblex::pending_a_codes())
@@ -84,13 +94,13 @@ struct PassOutcome {
     std::string texts;
 };
 
-PassOutcome run_pass(const char* words, std::vector<int> keys) {
+PassOutcome run_pass(const char* words, std::vector<int> keys, int16_t terminator = '.') {
     fwtest::Sentence s(words);
     fwplat::ScriptedPlatform platform(keys);
     fwplat::ScopedPlatform scoped(platform);
     parsertest::Rig<CEnglishParser> rig;
     rig.parser.sentence = s.queue();
-    rig.parser.terminator = '.';
+    rig.parser.terminator = terminator;
     testing::internal::CaptureStderr();
     const int32_t r = rig.parser.ApplyWordRules();
     return {r, testing::internal::GetCapturedStderr(), platform.keys_read, s.classes(), s.texts()};
@@ -120,6 +130,28 @@ TEST(QuiblexRulePass, AContractionIsSplitOnTheWayThroughTheTables) {
     EXPECT_EQ(o.queue.size(), 6u) << o.queue;
     const std::string line = o.report.substr(std::string("\n  Parts-of-Speech=").size());
     EXPECT_EQ(line.size(), 7u) << o.report;  // six classes and the line end
+}
+
+// A verb and a noun with no sentence mark after them end the pass early in
+// table B: no class line, no key read, the result 0.  With a full stop the
+// pass runs to its end.
+TEST(QuiblexRulePass, ASentenceWithoutItsMarkEndsThePassEarly) {
+    struct EarlyCase {
+        int16_t terminator;
+        int32_t result;
+        int keys_read;
+        bool class_line;
+    } cases[] = {{'\n', 0, 0, false}, {' ', 0, 0, false}, {'.', 'k', 1, true}};
+    for (const EarlyCase& c : cases) {
+        SCOPED_TRACE(c.terminator);
+        const PassOutcome o = run_pass("V:eat N:bread", {'k'}, c.terminator);
+        EXPECT_EQ(o.result, c.result);
+        EXPECT_EQ(o.keys_read, c.keys_read);
+        EXPECT_EQ(o.report.find("Parts-of-Speech") != std::string::npos, c.class_line) << o.report;
+        if (!c.class_line) {
+            EXPECT_EQ(o.queue, "*#N*");
+        }
+    }
 }
 
 }  // namespace

@@ -534,4 +534,24 @@ TEST(QuiblexTableC, Code71EndsThePassInEitherBranch) {
     }
 }
 
+// Table C runs over group heads: a class its action writes into the head
+// of a group of several words gives way to the head's own class when the
+// sentence is ungrouped; a word that is a group of its own keeps it.
+TEST(QuiblexTableC, AClassGivenToAGroupHeadLastsOnlyForASingleWordGroup) {
+    fwtest::Sentence s("T:the{w32:0x400} A:big N:dog V:sees U:us{w32:0x400} Y:b");
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    CParser& p = rig.parser;
+    p.GroupPhrases(p.sentence, p.words, p.classes);
+    ASSERT_EQ(std::string(p.classes), "*NVUY*");
+    const CodedAction action = FindCodedAction(quiblex::quiblex_rule_set().clause_marks, 31);
+    ASSERT_NE(action, nullptr);
+    const ParseRule rule{"", nullptr, 31};
+    action(p, RuleMatch{1, 2, &rule});
+    action(p, RuleMatch{3, 4, &rule});
+    EXPECT_EQ(std::string(p.classes), "*DVDY*");
+    UngroupWords(p.sentence);
+    EXPECT_EQ(s.classes(), "*TANVDY*");
+}
+
 }  // namespace

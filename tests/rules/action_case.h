@@ -1,20 +1,31 @@
 // Runs one coded action of morvelw's rule set on a small sentence and checks
-// the classes, the class string and chosen fields afterwards.
+// the classes, the class string and chosen fields afterwards; optionally the
+// rule flags set, the parser's word count and the standard output too.
 //
 // Field lists are blank-separated "k.field=value" items, k being the queue
 // position (0 is the start bracket).  Fields: cat, cat0, group_cat, mark,
 // spacing, pmark, role (a single non-digit character or a number), number,
 // person, tense, gender, cases, tf, m_code, v_flag, h_flag, state, sem, w0 ..
 // w40 (numbers, 0x allowed), tran, pretext, text (texts; '_' stands for a
-// blank).
+// blank).  Checked lists also take fN (rule-flag position N) and r3
+// (rule_flags3[0]).
+//
+// Flag lists name every watched flag set afterwards, as "k.fN" (queue
+// position k, rule-flag position N) or "k.x0" (rule_flags3[0]); a watched
+// flag set on a word the list does not name fails the case.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "parser/rule_walk.h"
 #include "rules/morvel/actions.h"
@@ -34,6 +45,9 @@ struct ActionCase {
     WalkStep::Kind ending;
     int16_t terminator = '.';
 };
+
+// The case in test listings: its code and what it shows.
+inline void PrintTo(const ActionCase& c, std::ostream* os) { *os << "code " << c.code << ": " << c.what; }
 
 inline std::string blanks(std::string v) {
     for (char& c : v)
@@ -130,6 +144,15 @@ inline void check_fields(fwtest::Sentence& s, const char* list) {
             EXPECT_EQ(std::string(w->text), blanks(it.value)) << where;
         } else if (it.field == "sem") {
             EXPECT_EQ(w->sem, value_of(it.value)) << where;
+        } else if (it.field == "r3") {
+            EXPECT_EQ(w->rule_flags3[0], value_of(it.value)) << where;
+        } else if (it.field.size() > 1 && it.field[0] == 'f' &&
+                   std::isdigit(static_cast<unsigned char>(it.field[1]))) {
+            const uint8_t* f = w->rule_flag(std::atoi(it.field.c_str() + 1));
+            EXPECT_NE(f, nullptr) << where;
+            if (f != nullptr) {
+                EXPECT_EQ(*f, value_of(it.value)) << where;
+            }
         } else if (uint32_t* g = gram_field(*w, it.field)) {
             EXPECT_EQ(*g, value_of(it.value)) << where;
         } else if (uint8_t* b = byte_field(*w, it.field)) {
@@ -140,25 +163,130 @@ inline void check_fields(fwtest::Sentence& s, const char* list) {
     }
 }
 
+// The rule flags a run watches: the listed rule-flag positions of every
+// word, and rule_flags3[0] when `third` is set.
+struct FlagWatch {
+    std::vector<int> positions;
+    bool third = false;
+};
+
+inline FlagWatch flag_range(int first, int last, bool third = false) {
+    FlagWatch w{{}, third};
+    for (int f = first; f <= last; ++f) w.positions.push_back(f);
+    return w;
+}
+
+inline std::set<std::string> flags_now(fwtest::Sentence& s, const FlagWatch& watch) {
+    std::set<std::string> out;
+    for (int k = 0; k < s.size(); ++k) {
+        in_word* w = s.at(k);
+        for (int f : watch.positions)
+            if (*w->rule_flag(f) != 0) out.insert(std::to_string(k) + ".f" + std::to_string(f));
+        if (watch.third && w->rule_flags3[0] != 0) out.insert(std::to_string(k) + ".x0");
+    }
+    return out;
+}
+
+inline std::set<std::string> flag_list(const char* list) {
+    std::set<std::string> out;
+    std::istringstream in(list != nullptr ? list : "");
+    std::string tok;
+    while (in >> tok) out.insert(tok);
+    return out;
+}
+
+inline std::string joined(const std::set<std::string>& v) {
+    std::string out;
+    for (const std::string& x : v) out += (out.empty() ? "" : " ") + x;
+    return out;
+}
+
+// What a run checks beyond the case's queue, class string, fields and ending.
+struct Extra {
+    const FlagWatch* watch = nullptr;  // flags watched; `flags` lists those set afterwards
+    const char* flags = "";
+    bool brackets = true;               // the sentence between its '*' brackets
+    bool word_count = false;            // the parser's word count is the class string's length
+    const char* pattern = "";           // the matched rule's pattern
+    const char* out = nullptr;          // standard output expected; null: not captured
+};
+
 // Runs the case's code from `table` of morvelw's rule set on an ungrouped
 // sentence (each word its own entry).
-inline void run_case(const ActionCase& c, const RuleTable& table) {
+inline void run_case(const ActionCase& c, const RuleTable& table, const Extra& x = {}) {
     SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
     const CodedAction action = FindCodedAction(table, static_cast<uint8_t>(c.code));
     ASSERT_NE(action, nullptr);
     ASSERT_NE(action, &morvel::pending_action);
-    fwtest::Sentence s(c.words);
+    fwtest::Sentence s(c.words, x.brackets);
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
     rig.parser.terminator = c.terminator;
     write_fields(s, c.setup);
-    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
+    const ParseRule rule{x.pattern, nullptr, static_cast<uint8_t>(c.code)};
+    if (x.out != nullptr) testing::internal::CaptureStdout();
     const WalkStep step =
         action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
+    if (x.out != nullptr) {
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), x.out);
+    }
     EXPECT_EQ(s.classes(), c.queue);
     EXPECT_EQ(rig.classes(), c.array);
+    if (x.word_count) {
+        EXPECT_EQ(rig.parser.word_count, static_cast<int16_t>(rig.classes().size()));
+    }
     check_fields(s, c.fields);
+    if (x.watch != nullptr) {
+        EXPECT_EQ(joined(flags_now(s, *x.watch)), joined(flag_list(x.flags)));
+    }
     EXPECT_EQ(step.kind, c.ending);
+}
+
+// A table A case that also lists the flags of rule_flags2[15] to [17]
+// (positions 176 to 178) set afterwards.
+struct FlagCase {
+    const char* what;
+    int code;
+    const char* words;  // between the two '*' brackets
+    int s, e;
+    const char* setup;
+    const char* queue;
+    const char* array;
+    const char* fields;
+    const char* flags;
+    WalkStep::Kind ending;
+};
+
+inline void run(const FlagCase& c) {
+    static const FlagWatch watch = flag_range(176, 178);
+    run_case({c.what, c.code, c.words, c.s, c.e, c.setup, c.queue, c.array, c.fields, c.ending, 0},
+             morvel::morvel_rule_set().word_classes, {&watch, c.flags});
+}
+
+// A table A case that lists the flags of rule_flag 33, rule_flags2[15] (176)
+// and rule_flags2[16] (177) set afterwards; its setup and brackets may be
+// left out.
+struct WordCase {
+    const char* what;
+    int code;
+    const char* words;  // compact sentence, between the brackets
+    int s, e;           // the match
+    const char* queue;  // class letters of the queue afterwards
+    const char* array;  // the class string afterwards
+    const char* fields;
+    const char* flags;
+    WalkStep::Kind ending;
+    const char* setup = "";  // fields written once the array is built
+    bool brackets = true;
+};
+
+inline void run(const WordCase& c) {
+    static const FlagWatch watch{{33, 176, 177}};
+    Extra x{&watch, c.flags};
+    x.brackets = c.brackets;
+    x.word_count = true;
+    run_case({c.what, c.code, c.words, c.s, c.e, c.setup, c.queue, c.array, c.fields, c.ending, 0},
+             morvel::morvel_rule_set().word_classes, x);
 }
 
 }  // namespace actiontest

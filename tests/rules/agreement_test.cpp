@@ -29,45 +29,9 @@ struct Case {
     const char* flags = "";
 };
 
-std::set<std::string> flags_now(fwtest::Sentence& s) {
-    std::set<std::string> out;
-    for (int k = 0; k < s.size(); ++k) {
-        in_word* w = s.at(k);
-        for (int f = 1; f <= 191; ++f)
-            if (*w->rule_flag(f) != 0) out.insert(std::to_string(k) + ".f" + std::to_string(f));
-        if (w->rule_flags3[0] != 0) out.insert(std::to_string(k) + ".x0");
-    }
-    return out;
-}
-
-std::set<std::string> listed(const char* list) {
-    std::set<std::string> out;
-    std::istringstream in(list);
-    std::string tok;
-    while (in >> tok) out.insert(tok);
-    return out;
-}
-
 void run(const Case& k) {
-    const ActionCase& c = k.c;
-    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
-    const CodedAction action =
-        FindCodedAction(morvel::morvel_rule_set().word_classes, static_cast<uint8_t>(c.code));
-    ASSERT_NE(action, nullptr);
-    ASSERT_NE(action, &morvel::pending_action);
-    fwtest::Sentence s(c.words);
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    rig.parser.terminator = c.terminator;
-    actiontest::write_fields(s, c.setup);
-    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
-    const WalkStep step =
-        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
-    EXPECT_EQ(s.classes(), c.queue);
-    EXPECT_EQ(rig.classes(), c.array);
-    actiontest::check_fields(s, c.fields);
-    EXPECT_EQ(flags_now(s), listed(k.flags));
-    EXPECT_EQ(step.kind, c.ending);
+    static const actiontest::FlagWatch watch = actiontest::flag_range(1, 191, true);
+    actiontest::run_case(k.c, morvel::morvel_rule_set().word_classes, {&watch, k.flags});
 }
 
 // Bits used below: w8.26 0x4000000, w16.4 0x10, w20.20 0x100000 (a place

@@ -27,25 +27,12 @@ struct Case {
     WalkStep::Kind ending;
 };
 
+// rule_flags2[6] is rule-flag position 167.
 void run(const Case& c) {
-    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
-    const CodedAction action =
-        FindCodedAction(morvel::morvel_rule_set().word_classes, static_cast<uint8_t>(c.code));
-    ASSERT_NE(action, nullptr);
-    ASSERT_NE(action, &morvel::pending_action);
-    fwtest::Sentence s(c.words);
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    actiontest::write_fields(s, c.setup);
-    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
-    const WalkStep step =
-        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
-    EXPECT_EQ(s.classes(), c.queue);
-    EXPECT_EQ(rig.classes(), c.array);
-    actiontest::check_fields(s, c.fields);
-    for (int k = 0; k < s.size(); ++k)
-        EXPECT_EQ(s.at(k)->rule_flags2[6] != 0, c.adjective_flag && k == c.s) << "word " << k;
-    EXPECT_EQ(step.kind, c.ending);
+    static const actiontest::FlagWatch watch{{167}};
+    const std::string flags = c.adjective_flag ? std::to_string(c.s) + ".f167" : "";
+    actiontest::run_case({c.what, c.code, c.words, c.s, c.e, c.setup, c.queue, c.array, c.fields, c.ending, 0},
+                         morvel::morvel_rule_set().word_classes, {&watch, flags.c_str()});
 }
 
 // A setup "k.cat=X" changes a class behind the class string's back: the

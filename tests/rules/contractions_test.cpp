@@ -10,9 +10,9 @@
 
 #include "rules/morvel/contraction_table.h"
 #include "rules/morvel/rule_tables.h"
-#include "tests/rules/word_action_case.h"
+#include "tests/rules/action_case.h"
 
-using wordaction::Case;
+using Case = actiontest::WordCase;
 
 namespace {
 
@@ -64,7 +64,7 @@ const Case kVerdicts[] = {
 };
 
 TEST(Contractions, VerdictsBeforeTheSplit) {
-    for (const Case& c : kVerdicts) wordaction::run(c);
+    for (const Case& c : kVerdicts) actiontest::run(c);
 }
 
 const Case kSplits[] = {
@@ -113,7 +113,7 @@ const Case kSplits[] = {
 };
 
 TEST(Contractions, SplitInsertsTheVerbAfterTheWord) {
-    for (const Case& c : kSplits) wordaction::run(c);
+    for (const Case& c : kSplits) actiontest::run(c);
 }
 
 // The inserted word is a word of the sentence: it has no text of its own,

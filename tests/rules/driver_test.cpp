@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,9 @@ struct DriverCase {
     int32_t result;
     const char* report;  // the whole error-stream output
 };
+
+// The case's name in test listings.
+void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.what; }
 
 const DriverCase kDriverCases[] = {
     {"resume after the match", 'A', {"NN", nullptr, 1}, "NNNN", "1-2 3-4", 'k',

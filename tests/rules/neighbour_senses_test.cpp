@@ -12,50 +12,9 @@ namespace {
 
 constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
 
-// One action on a small sentence: the queue's classes, the class string,
-// fields (action_case.h items) and the rule flags rule_flags2[15] to [17]
-// (positions 176 to 178) of every word afterwards ("k.fN" items).
-struct Case {
-    const char* what;
-    int code;
-    const char* words;  // between the two '*' brackets
-    int s, e;
-    const char* setup;
-    const char* queue;
-    const char* array;
-    const char* fields;
-    const char* flags;
-    WalkStep::Kind ending;
-};
-
-std::string flags_set(fwtest::Sentence& s) {
-    std::string out;
-    for (int k = 0; k < s.size(); ++k)
-        for (int f = 176; f <= 178; ++f)
-            if (*s.at(k)->rule_flag(f) != 0)
-                out += (out.empty() ? "" : " ") + std::to_string(k) + ".f" + std::to_string(f);
-    return out;
-}
-
-void run(const Case& c) {
-    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
-    const CodedAction action =
-        FindCodedAction(morvel::morvel_rule_set().word_classes, static_cast<uint8_t>(c.code));
-    ASSERT_NE(action, nullptr);
-    ASSERT_NE(action, &morvel::pending_action);
-    fwtest::Sentence s(c.words);
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    actiontest::write_fields(s, c.setup);
-    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
-    const WalkStep step =
-        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
-    EXPECT_EQ(s.classes(), c.queue);
-    EXPECT_EQ(rig.classes(), c.array);
-    actiontest::check_fields(s, c.fields);
-    EXPECT_EQ(flags_set(s), c.flags);
-    EXPECT_EQ(step.kind, c.ending);
-}
+// One action on a small sentence, with the flags of positions 176 to 178
+// set afterwards.
+using Case = actiontest::FlagCase;
 
 constexpr WalkStep::Kind kAfter = WalkStep::kResume;
 
@@ -208,7 +167,7 @@ const Case kCases[] = {
 };
 
 TEST(NeighbourSenses, Cases) {
-    for (const Case& c : kCases) run(c);
+    for (const Case& c : kCases) actiontest::run(c);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 #include "rules/morvel/phrasal_verb_table.h"
 #include "rules/morvel/rule_tables.h"
-#include "tests/rules/word_action_case.h"
+#include "tests/rules/action_case.h"
 
-using wordaction::Case;
+using Case = actiontest::WordCase;
 
 namespace {
 
@@ -73,7 +73,7 @@ const Case kObjectBeforeParticle[] = {
 };
 
 TEST(PhrasalVerbs, ParticleAfterTheObject) {
-    for (const Case& c : kObjectBeforeParticle) wordaction::run(c);
+    for (const Case& c : kObjectBeforeParticle) actiontest::run(c);
 }
 
 const Case kParticleInTheGap[] = {
@@ -111,7 +111,7 @@ const Case kParticleInTheGap[] = {
 };
 
 TEST(PhrasalVerbs, ParticleAfterTheVerb) {
-    for (const Case& c : kParticleInTheGap) wordaction::run(c);
+    for (const Case& c : kParticleInTheGap) actiontest::run(c);
 }
 
 const Case kTakeOff[] = {
@@ -139,7 +139,7 @@ const Case kTakeOff[] = {
 };
 
 TEST(PhrasalVerbs, TakeOffAfterASubject) {
-    for (const Case& c : kTakeOff) wordaction::run(c);
+    for (const Case& c : kTakeOff) actiontest::run(c);
 }
 
 // The rules of codes 6 and 209 from table A, walked in table order over

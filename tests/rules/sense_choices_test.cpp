@@ -16,50 +16,12 @@ namespace {
 
 constexpr WalkStep::Kind kAfter = WalkStep::kResume;
 
-// Field items the shared checker does not know: "k.fN=v" (rule-flag
-// position N) and "k.r3=v" (rule_flags3[0]).  Returns the other items.
-std::string check_flags(fwtest::Sentence& s, const char* list) {
-    std::istringstream in(list);
-    std::string tok, rest;
-    while (in >> tok) {
-        const size_t dot = tok.find('.'), eq = tok.find('=');
-        const std::string field = tok.substr(dot + 1, eq - dot - 1);
-        in_word* w = s.at(std::atoi(tok.c_str()));
-        const int v = std::atoi(tok.c_str() + eq + 1);
-        if (w != nullptr && field == "r3") {
-            EXPECT_EQ(w->rule_flags3[0], v) << tok;
-        } else if (w != nullptr && field[0] == 'f' && field.size() > 1 &&
-                   std::isdigit(static_cast<unsigned char>(field[1]))) {
-            const uint8_t* f = w->rule_flag(std::atoi(field.c_str() + 1));
-            EXPECT_NE(f, nullptr) << tok;
-            if (f != nullptr) {
-                EXPECT_EQ(*f, v) << tok;
-            }
-        } else {
-            rest += tok + " ";
-        }
-    }
-    return rest;
-}
-
+// Field items "k.fN=v" (rule-flag position N) and "k.r3=v" (rule_flags3[0])
+// check rule flags.  The parser's terminator is left at 0.
 void run(const ActionCase& c) {
-    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
-    const CodedAction action =
-        FindCodedAction(morvel::morvel_rule_set().word_classes, static_cast<uint8_t>(c.code));
-    ASSERT_NE(action, nullptr);
-    ASSERT_NE(action, &morvel::pending_action);
-    fwtest::Sentence s(c.words);
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    actiontest::write_fields(s, c.setup);
-    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
-    const WalkStep step =
-        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
-    EXPECT_EQ(s.classes(), c.queue);
-    EXPECT_EQ(rig.classes(), c.array);
-    const std::string rest = check_flags(s, c.fields);
-    actiontest::check_fields(s, rest.c_str());
-    EXPECT_EQ(step.kind, c.ending);
+    ActionCase k = c;
+    k.terminator = 0;
+    actiontest::run_case(k, morvel::morvel_rule_set().word_classes);
 }
 
 // rule_flags2[17] is rule-flag position 178.  A setup "k.cat=X" changes a

@@ -120,48 +120,14 @@ struct Case {
     const char* out;     // standard output
 };
 
-// Splits off the flag items the shared checker does not know.
-std::string check_flags(fwtest::Sentence& s, const char* list) {
-    std::istringstream in(list);
-    std::string tok, rest;
-    while (in >> tok) {
-        const size_t dot = tok.find('.'), eq = tok.find('=');
-        const std::string field = tok.substr(dot + 1, eq - dot - 1);
-        const int k = std::atoi(tok.c_str());
-        const int v = std::atoi(tok.c_str() + eq + 1);
-        if (field == "r3") {
-            EXPECT_EQ(s.at(k)->rule_flags3[0], v) << tok;
-        } else if (field[0] == 'f' && field.size() > 1 &&
-                   std::isdigit(static_cast<unsigned char>(field[1]))) {
-            const uint8_t* f = s.at(k)->rule_flag(std::atoi(field.c_str() + 1));
-            EXPECT_NE(f, nullptr) << tok;
-            if (f != nullptr) {
-                EXPECT_EQ(*f, v) << tok;
-            }
-        } else {
-            rest += tok + " ";
-        }
-    }
-    return rest;
-}
-
+// The action through the table, on the rule's own pattern; the queue and
+// the class string (rebuilt) both end as `after`.
 void run(const Case& c) {
-    SCOPED_TRACE(c.what);
-    fwtest::Sentence s(c.words);
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    actiontest::write_fields(s, c.setup);
-    const ParseRule rule{"[ZNVADHIP#]", nullptr, 76};
-    testing::internal::CaptureStdout();
-    const WalkStep step = table_a_76(
-        rig.parser, RuleMatch{static_cast<int16_t>(c.at), static_cast<int16_t>(c.at), &rule});
-    const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(step.kind, WalkStep::kResume);
-    EXPECT_EQ(s.classes(), c.after);
-    EXPECT_EQ(rig.classes(), c.after);  // rebuilt
-    const std::string rest = check_flags(s, c.fields);
-    actiontest::check_fields(s, rest.c_str());
-    EXPECT_EQ(out, c.out);
+    actiontest::Extra x;
+    x.pattern = "[ZNVADHIP#]";
+    x.out = c.out;
+    actiontest::run_case({c.what, 76, c.words, c.at, c.at, c.setup, c.after, c.after, c.fields, WalkStep::kResume, 0},
+                         morvel::morvel_rule_set().word_classes, x);
 }
 
 // Bits in hex: w16.28 0x10000000, w8.26 0x4000000, w12.30 0x40000000,

@@ -1,0 +1,89 @@
+// The few places, beyond its rule pass and word forms, where quiblexw
+// behaves unlike morvelw: the English banner, the adjective-group grammar
+// letters 'N' and 'R', and the variant's choices for the grammar passes and
+// the output file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/message_tables.inc"
+#include "app/messages.h"
+#include "app/program_variant.h"
+#include "words/gram.h"
+#include "words/gramwrite.h"
+
+namespace {
+
+TEST(QuiblexDifferences, EnglishBannerNamesThisProgram) {
+    const std::string first = "QUIBLEX, English Natural Language Parser, Version 3.0\n";
+    for (const char* banner : {ui_message(kUiBanner, false), ui_messages_en[kUiBanner], english_banner()}) {
+        ASSERT_NE(banner, nullptr);
+        const std::string b = banner;
+        EXPECT_EQ(b.substr(0, first.size()), first);
+        // A second line of its own follows.
+        ASSERT_GT(b.size(), first.size() + 1) << b;
+        EXPECT_EQ(b.back(), '\n');
+    }
+}
+
+TEST(QuiblexDifferences, RussianBannerIsTheCommonOne) {
+    for (const char* banner : {ui_message(kUiBanner, true), ui_messages_ru[kUiBanner]}) {
+        ASSERT_NE(banner, nullptr);
+        EXPECT_EQ(std::string(banner).rfind(FW_BANNER_RU_LINE1 "\n", 0), 0u) << banner;
+        EXPECT_EQ(std::strstr(banner, "QUIBLEX"), nullptr);
+    }
+}
+
+TEST(QuiblexDifferences, ProgramName) { EXPECT_STREQ(program_variant().program_name, "quiblexw"); }
+
+// Read with the program's own letter set (the overload without a set).
+TEST(QuiblexDifferences, AdjectiveGroupReadsNButNotR) {
+    struct Case {
+        unsigned char cat;
+        const char* code;
+        uint32_t w16, w32;
+    } cases[] = {
+        {'A', "N]", 0, 0x200},   {'D', "N]", 0, 0x200},   {'a', "N]", 0, 0x200},
+        {'d', "N]", 0, 0x200},   {'i', "N]", 0, 0x200},   {0xAD, "N]", 0, 0x200},
+        {'A', "R]", 0, 0},       {'d', "R]", 0, 0},
+        // Other groups read 'N' as before: the noun group's proper-name bit.
+        {'N', "N]", 0x400, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.cat) << " " << c.code);
+        GramRecord rec{};
+        get_rgramc(c.code, nullptr, &rec, nullptr, c.cat, nullptr);
+        EXPECT_EQ(rec.w16, c.w16);
+        EXPECT_EQ(rec.w32, c.w32);
+        for (int i = 0; i < 11; ++i) {
+            if (i == 4 || i == 8) continue;
+            EXPECT_EQ(gram_word_at(rec, i), 0u) << "word " << i;
+        }
+    }
+}
+
+TEST(QuiblexDifferences, AdjectiveGroupWritesNeitherRNorN) {
+    GramRecord rec{};
+    rec.w16 = 0x8000;
+    rec.w32 = 0x200;
+    char out[kGramCodeMax] = {};
+    set_crgram('A', &rec, nullptr, out);
+    EXPECT_EQ(std::strchr(out, 'R'), nullptr) << out;
+    EXPECT_EQ(std::strchr(out, 'N'), nullptr) << out;
+    // The other program's set writes 'R' for the same record.
+    char other[kGramCodeMax] = {};
+    set_crgram('A', &rec, nullptr, other, GramLetterSet::kMorvel);
+    EXPECT_NE(std::strchr(other, 'R'), nullptr) << other;
+}
+
+TEST(QuiblexDifferences, VariantChoices) {
+    const ProgramVariant& v = program_variant();
+    EXPECT_TRUE(v.appends_output_txt);
+    EXPECT_TRUE(v.grammar_adjective_n);
+    EXPECT_TRUE(v.grammar_role_by_sem);
+    EXPECT_TRUE(v.grammar_role_w16_bit10);
+    EXPECT_EQ(gram_program_letter_set(), GramLetterSet::kQuiblex);
+}
+
+}  // namespace

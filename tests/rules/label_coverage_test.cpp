@@ -1,0 +1,212 @@
+// The complete meaning-label table: hand-made rows and the word rows
+// generated from WordNet, merged by number.  Its shape (numbers, blocks,
+// label lines, the order in which labels are first used) and, label by
+// label, a word that the walk actually labels with it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/scripted_platform.h"
+#include "rules/morvel/corrections_b.h"
+#include "rules/morvel/meaning_labels.h"
+#include "tests/support/sentence.h"
+
+namespace morvel {
+// Written with the generated rows: one word per label, in the order of the
+// label list, as a short sentence; null where none is listed.
+extern const char* const meaning_label_samples[kMeaningLabelCount];
+}  // namespace morvel
+
+using namespace morvel;
+
+namespace {
+
+LabelBlock block_of_number(int no) {
+    if (no >= 3 && no <= 11) return LabelBlock::kAdjective;
+    if (no >= 13 && no <= 104) return LabelBlock::kSingular;
+    if (no >= 3759 && no <= 4606) return LabelBlock::kNoun;
+    if (no >= 4607 && no <= 5639) return LabelBlock::kVerb;
+    return LabelBlock::kTop;
+}
+
+TEST(LabelTableShape, EveryNumberOnceInItsBlock) {
+    ASSERT_EQ(meaning_label_rule_count, kMeaningLabelRules);
+    std::map<LabelBlock, int> per_block;
+    int lines = 0;
+    for (int i = 0; i < meaning_label_rule_count; ++i) {
+        const LabelRule& r = meaning_label_rules[i];
+        ASSERT_EQ(r.no, i + 1);
+        EXPECT_EQ(r.block, block_of_number(r.no)) << r.no;
+        ASSERT_NE(r.cond, nullptr) << r.no;
+        ++per_block[r.block];
+        lines += (r.label != nullptr) + (r.label2 != nullptr);
+    }
+    EXPECT_EQ(per_block[LabelBlock::kTop], 3658);
+    EXPECT_EQ(per_block[LabelBlock::kAdjective], 9);
+    EXPECT_EQ(per_block[LabelBlock::kSingular], 92);
+    EXPECT_EQ(per_block[LabelBlock::kNoun], 848);
+    EXPECT_EQ(per_block[LabelBlock::kVerb], 1033);
+    EXPECT_EQ(lines, 5641);
+}
+
+TEST(LabelTableShape, LabelsAreFirstUsedInTheOrderOfTheList) {
+    std::vector<std::string> first_use;
+    std::set<std::string> seen;
+    for (int i = 0; i < meaning_label_rule_count; ++i) {
+        for (const char* l : {meaning_label_rules[i].label, meaning_label_rules[i].label2})
+            if (l != nullptr && seen.insert(l).second) first_use.push_back(l);
+    }
+    ASSERT_EQ(first_use.size(), static_cast<size_t>(kMeaningLabelCount));
+    for (int k = 0; k < kMeaningLabelCount; ++k)
+        ASSERT_EQ(first_use[static_cast<size_t>(k)], meaning_label_list[k]) << "label " << k;
+}
+
+// Texts are lower case and free of the notation's separators, and every
+// generated condition compiles.
+TEST(LabelTableShape, ConditionsCompileAndTextsAreLowerCase) {
+    for (int i = 0; i < meaning_label_rule_count; ++i) {
+        const LabelRule& r = meaning_label_rules[i];
+        const Condition c(r.cond);
+        EXPECT_TRUE(c.ok()) << r.no << ": " << c.error();
+        const std::string cond = r.cond;
+        for (size_t p = cond.find("text="); p != std::string::npos; p = cond.find("text=", p + 1))
+            for (size_t q = p + 5; q < cond.size() && cond[q] != ';' && cond[q] != '|' &&
+                                   cond[q] != ')' && cond[q] != '&';
+                 ++q)
+                EXPECT_FALSE(cond[q] >= 'A' && cond[q] <= 'Z') << r.no << ": " << cond;
+    }
+}
+
+// Runs the walk over one word; returns the printed lines.
+std::string label_lines(fwtest::Sentence& s, int sense = -1) {
+    sense_position = static_cast<int16_t>(sense);
+    testing::internal::CaptureStdout();
+    label_word(*s.at(1), s.at(1)->next_word(), '.', nullptr, nullptr);
+    std::string out = testing::internal::GetCapturedStdout();
+    sense_position = -1;
+    return out;
+}
+
+bool has_label(const std::string& out, const std::string& label) {
+    size_t p = 0;
+    while ((p = out.find("\\=> ", p)) != std::string::npos) {
+        size_t b = p + 4;
+        while (b < out.size() && out[b] == ' ') ++b;
+        const size_t e = out.find('\n', b);
+        if (out.compare(b, e - b, label) == 0) return true;
+        p = e;
+    }
+    return false;
+}
+
+// Labels whose rows test grammar features, flags, endings or phrases that
+// the one-word sample form does not carry: a word for each, by hand.
+struct Fixture {
+    const char* label;
+    std::vector<fwtest::WordSpec> words;
+};
+
+std::vector<Fixture> fixtures() {
+    using fwtest::W;
+    return {
+        {"sit", {W('V', "perched")}},
+        {"mechanical part", {W('N', "mechanical part")}},
+        {"musical instrument", {W('N', "musical instrument")}},
+        {"martial art", {W('N', "martial art")}},
+        {"vegetarian food", {W('N', "vegetarian food")}},
+        {"fish dish", {W('N', "fish dish")}},
+        {"military building", {W('N', "military building")}},
+        {"agreement", {W('N', "x").bits(8, 0x2000000)}},
+        {"temperature", {W('N', "temperature")}},
+        {"year", {W('N', "year")}},
+        {"courage", {W('N', "nerve").flag(176)}},
+        {"computerization", {W('N', "computerization")}},
+        {"unhappiness", {W('N', "unhappiness")}},
+        {"installation", {W('N', "installation")}},
+        {"fall ill", {W('V', "fall ill")}},
+        {"play music", {W('V', "play music")}},
+        {"unknown word", {W('?', "blorf")}},
+    };
+}
+
+class LabelCoverage : public ::testing::Test {
+  protected:
+    fwplat::ScriptedPlatform platform_;
+    fwplat::ScopedPlatform guard_{platform_};
+};
+
+TEST_F(LabelCoverage, EveryLabelIsPrintedForAWord) {
+    std::map<std::string, std::vector<fwtest::WordSpec>> by_hand;
+    for (const Fixture& f : fixtures()) by_hand[f.label] = f.words;
+    std::vector<std::string> missing;
+    int from_samples = 0;
+    for (int k = 0; k < kMeaningLabelCount; ++k) {
+        const std::string label = meaning_label_list[k];
+        std::string out;
+        if (meaning_label_samples[k] != nullptr) {
+            fwtest::Sentence s(meaning_label_samples[k]);
+            out = label_lines(s);
+            ++from_samples;
+        } else if (by_hand.count(label) != 0) {
+            fwtest::Sentence s(by_hand[label]);
+            out = label_lines(s);
+        } else {
+            missing.push_back(label + " (no word)");
+            continue;
+        }
+        if (!has_label(out, label))
+            missing.push_back(label + " <- " +
+                              (meaning_label_samples[k] ? meaning_label_samples[k] : "fixture"));
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " labels never printed, first: "
+                                 << (missing.empty() ? "" : missing.front());
+    // Nearly every label has a plain word from the generated rows.
+    EXPECT_GE(from_samples, kMeaningLabelCount - static_cast<int>(fixtures().size()));
+}
+
+// Common words through the generated rows: nouns with their plurals, the
+// five verb forms with the flag tests of the -ing forms and of the past,
+// adjectives, the adjective block and the sense stems of the singular block.
+TEST_F(LabelCoverage, CommonWordsGetTheirLabels) {
+    struct Case {
+        const char* words;
+        int sense;
+        std::vector<const char*> labels;  // printed
+        std::vector<const char*> not_labels;
+    };
+    const Case cases[] = {
+        {"N:marriage", -1, {"marriage"}, {}},
+        {"N:matrimony", -1, {"marriage"}, {}},
+        {"N:marriages{n1}", -1, {"marriage"}, {}},
+        {"N:wedlock", -1, {"marriage"}, {}},
+        {"A:marital", -1, {"marriage"}, {}},
+        {"N:marital", -1, {}, {"marriage"}},  // the adjective block wants A or D
+        {"V:rushed", -1, {"hurry"}, {}},
+        {"N:rivers{n1}", -1, {"river"}, {}},
+        {"N:river", -1, {"river"}, {}},
+        {"V:river", -1, {}, {"river"}},  // the noun block refuses a verb
+        {"V:wounded{t1}", -1, {"injure"}, {}},
+        {"V:wounds{p3}", -1, {"injure"}, {}},
+        {"V:wounding{n1}", -1, {"injure"}, {}},
+        {"V:wounding{p3,f166}", -1, {"injure"}, {}},
+        {"V:wounding{p3}", -1, {}, {"injure"}},  // neither -ing rule
+        {"V:wounding{n1,p3,f166}", -1, {}, {"injure"}},
+        {"V:beaten", -1, {"beat"}, {}},
+        {"V:beaten{f162}", -1, {"beat"}, {}},
+        {"A:precise", -1, {"accurate"}, {}},
+        {"N:x=drum_roll", -1, {"drum"}, {}},
+        {"N:x=drum_roll{n1}", -1, {}, {"drum"}},  // stems only in the singular block
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        fwtest::Sentence s(c.words);
+        const std::string out = label_lines(s, c.sense);
+        for (const char* l : c.labels) EXPECT_TRUE(has_label(out, l)) << l << " in\n" << out;
+        for (const char* l : c.not_labels) EXPECT_FALSE(has_label(out, l)) << l << " in\n" << out;
+    }
+}
+
+}  // namespace

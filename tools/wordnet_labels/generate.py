@@ -1,0 +1,868 @@
+#!/usr/bin/env python3
+"""Writes the word rows of the meaning-label table from WordNet.
+
+The hand-made rows (rules/morvel/label_table_rules.cpp) keep their numbers;
+every other number of the table is filled here, in table order, so that the
+labels of rules/morvel/label_table_labels.cpp are first used in the order of
+that list.  See README.md beside this file.
+
+Usage: generate.py [--wordnet DIR] [--repo DIR]
+Writes rules/morvel/label_table_generated.inc and
+rules/morvel/label_table_generated_samples.cpp under the repository.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+TOTAL = 5640
+# Block of a rule number.
+def block_of(no):
+    if 3 <= no <= 11:
+        return "adjective"
+    if 13 <= no <= 104:
+        return "singular"
+    if 3759 <= no <= 4606:
+        return "noun"
+    if 4607 <= no <= 5639:
+        return "verb"
+    return "top"
+
+BLOCK_ENUM = {"top": "kTop", "adjective": "kAdjective", "singular": "kSingular",
+              "noun": "kNoun", "verb": "kVerb"}
+
+# Past forms split by the auxiliary flag (the given rows hold two such concepts).
+SPLIT_PAST_CONCEPTS = 43
+
+WORD_RE = re.compile(r"^[a-z][a-z0-9 .'-]*$")
+VOWELS = set("aeiou")
+# Verbs whose past is the base form (the exception lists leave them out).
+UNCHANGED_PAST = {"bet", "bid", "broadcast", "burst", "cast", "cost", "cut", "forecast", "hit",
+                  "hurt", "let", "put", "quit", "rid", "set", "shed", "shut", "slit", "split",
+                  "spread", "thrust", "upset"}
+
+# ---------------------------------------------------------------- WordNet --
+
+POS_FILES = {"n": "noun", "v": "verb", "a": "adj", "r": "adv"}
+
+
+class WordNet:
+    def __init__(self, root):
+        self.root = root
+        self.index = {}  # pos -> lemma -> [offsets]
+        self.data = {}   # pos -> offset -> [lemmas]
+        self.exc = {}    # pos -> base -> [forms]
+        self.count = {}  # (lemma, pos) -> tagged uses
+        self._pertainyms = []
+        self.pertain = {}  # noun lemma -> adjectives pertaining to it
+        for pos, name in POS_FILES.items():
+            self.index[pos] = self._read_index(os.path.join(root, "index." + name))
+            self.data[pos] = self._read_data(os.path.join(root, "data." + name))
+            self.exc[pos] = self._read_exc(os.path.join(root, name + ".exc"))
+        self._read_counts(os.path.join(root, "cntlist.rev"))
+        # Single-word lemmas of every part of speech, and by their endings.
+        self.single = set()
+        for pos in "nvar":
+            for lemma in self.index[pos]:
+                if "_" not in lemma:
+                    self.single.add(lemma.lower())
+        self.by_ending = {}
+        for lemma in sorted(self.single):
+            for k in range(5, len(lemma)):
+                self.by_ending.setdefault(lemma[-k:], []).append(lemma)
+        for adj, words, off, tgt in self._pertainyms:
+            nouns = [w.lower() for w in self.data["n"].get(off, [])]
+            targets = [nouns[tgt - 1]] if tgt and tgt <= len(nouns) else nouns
+            for n in targets:
+                lst = self.pertain.setdefault(n, [])
+                for a in ([adj] if adj else words):
+                    if a not in lst:
+                        lst.append(a)
+
+    @staticmethod
+    def _lines(path):
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                if not line.startswith("  "):
+                    yield line.rstrip("\n")
+
+    def _read_index(self, path):
+        out = {}
+        for line in self._lines(path):
+            f = line.split()
+            lemma, synset_cnt, p_cnt = f[0], int(f[2]), int(f[3])
+            offsets = f[4 + p_cnt + 2:]
+            out[lemma] = offsets[:synset_cnt]
+        return out
+
+    def _read_data(self, path):
+        out = {}
+        for line in self._lines(path):
+            f = line.split(" | ")[0].split()
+            w_cnt = int(f[3], 16)
+            words = []
+            for k in range(w_cnt):
+                w = re.sub(r"\([a-z]+\)$", "", f[4 + 2 * k])
+                words.append(w.replace("_", " "))
+            out[f[0]] = words
+            k = 4 + 2 * w_cnt
+            for _ in range(int(f[k])):
+                sym, off, pos, st = f[k + 1:k + 5]
+                k += 4
+                if sym == "\\" and pos == "n":
+                    src = int(st[:2], 16)
+                    low = [w.lower() for w in words]
+                    self._pertainyms.append((low[src - 1] if src else None, low, off, int(st[2:], 16)))
+        return out
+
+    @staticmethod
+    def _read_exc(path):
+        out = {}
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) < 2:
+                    continue
+                form = parts[0].replace("_", " ")
+                for base in parts[1:]:
+                    out.setdefault(base.replace("_", " "), []).append(form)
+        return out
+
+    def _read_counts(self, path):
+        ss = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
+        with open(path, encoding="latin-1") as f:
+            for line in f:
+                key, _, cnt = line.split()
+                lemma, rest = key.split("%")
+                pos = ss[rest.split(":")[0]]
+                k = (lemma.replace("_", " ").lower(), pos)
+                self.count[k] = self.count.get(k, 0) + int(cnt)
+
+    def has(self, lemma, pos):
+        return lemma.replace(" ", "_") in self.index[pos]
+
+    def senses(self, lemma, pos):
+        """Synonym lists of the lemma's senses, most common first."""
+        offs = self.index[pos].get(lemma.replace(" ", "_"), [])
+        senses = [self.data[pos][o] for o in offs if o in self.data[pos]]
+        # Proper names (a capital in the synset's own spelling of the
+        # lemma) only where the lemma has no common sense.
+        def proper(sense):
+            return any(w.lower() == lemma and w != w.lower() for w in sense)
+        common = [x for x in senses if not proper(x)]
+        chosen = common if common else senses
+        return [[w.lower() for w in x if (w == w.lower()) or not common] for x in chosen]
+
+    def is_proper(self, lemma, pos):
+        """Every sense of the lemma is a name (written with a capital)."""
+        offs = self.index[pos].get(lemma.replace(" ", "_"), [])
+        senses = [self.data[pos][o] for o in offs if o in self.data[pos]]
+        return bool(senses) and all(
+            any(w.lower() == lemma and w != w.lower() for w in x) for x in senses)
+
+    def main_pos(self, lemma):
+        best, best_n = None, -1
+        for pos in "nvar":
+            if not self.has(lemma, pos):
+                continue
+            n = self.count.get((lemma, pos), 0)
+            if n > best_n:
+                best, best_n = pos, n
+        return best
+
+# ------------------------------------------------------------- word forms --
+
+def _cvc(word):
+    """A short word ending consonant-vowel-consonant doubles its last letter."""
+    if len(word) < 3 or len(word) > 5:
+        return False
+    a, b, c = word[-3], word[-2], word[-1]
+    return (a not in VOWELS and b in VOWELS and c not in VOWELS and c not in "wxy"
+            and sum(1 for ch in word if ch in VOWELS) == 1)
+
+
+def plural(wn, noun):
+    head, sep, tail = noun.rpartition(" ")
+    word = tail
+    irregular = sorted(wn.exc["n"].get(noun, [])) or sorted(wn.exc["n"].get(word, []))
+    if irregular and noun in wn.exc["n"]:
+        return irregular
+    if irregular:
+        return [head + sep + f for f in irregular]
+    if re.search(r"(s|x|z|ch|sh)$", word):
+        p = word + "es"
+    elif re.search(r"[^aeiou]y$", word):
+        p = word[:-1] + "ies"
+    else:
+        p = word + "s"
+    return [head + sep + p]
+
+
+def verb_forms(wn, verb):
+    """(third person, -ing, past) forms of a verb; a phrase inflects its head."""
+    head, sep, rest = verb.partition(" ")
+    base = head
+    exc = sorted(wn.exc["v"].get(base, []))
+    if re.search(r"(s|x|z|ch|sh|o)$", base):
+        s = base + "es"
+    elif re.search(r"[^aeiou]y$", base):
+        s = base[:-1] + "ies"
+    else:
+        s = base + "s"
+    ing = [f for f in exc if f.endswith("ing")]
+    past = [f for f in exc if not f.endswith("ing") and not f.endswith("s")]
+    if not ing:
+        if base.endswith("ie"):
+            ing = [base[:-2] + "ying"]
+        elif base.endswith("e") and not base.endswith(("ee", "ye", "oe")) and len(base) > 2:
+            ing = [base[:-1] + "ing"]
+        elif _cvc(base):
+            ing = [base + base[-1] + "ing"]
+        else:
+            ing = [base + "ing"]
+    regular = not past
+    if not past and base in UNCHANGED_PAST:
+        past = [base]
+        regular = False
+    if not past:
+        if base.endswith("e"):
+            past = [base + "d"]
+        elif re.search(r"[^aeiou]y$", base):
+            past = [base[:-1] + "ied"]
+        elif _cvc(base):
+            past = [base + base[-1] + "ed"]
+        else:
+            past = [base + "ed"]
+    tail = sep + rest
+    return [s + tail], [f + tail for f in ing], [f + tail for f in past], regular
+
+# ------------------------------------------------------------ table input --
+
+def read_labels(path):
+    text = open(path, encoding="latin-1").read()
+    body = text[text.index("{") + 1:text.rindex("}")]
+    return re.findall(r'"((?:[^"\\]|\\.)*)"', body)
+
+
+def _call_args(text, start):
+    """Splits the arguments of the call whose '(' is at start."""
+    depth, args, cur, k, in_str = 0, [], "", start, False
+    while k < len(text):
+        ch = text[k]
+        if in_str:
+            cur += ch
+            if ch == "\\":
+                cur += text[k + 1]
+                k += 1
+            elif ch == '"':
+                in_str = False
+        elif ch == '"':
+            in_str = True
+            cur += ch
+        elif ch == "(":
+            depth += 1
+            if depth > 1:
+                cur += ch
+        elif ch == ")":
+            depth -= 1
+            if depth == 0:
+                args.append(cur.strip())
+                return args
+            cur += ch
+        elif ch == "," and depth == 1:
+            args.append(cur.strip())
+            cur = ""
+        else:
+            cur += ch
+        k += 1
+    raise ValueError("unbalanced call")
+
+
+def _literal(arg):
+    parts = re.findall(r'"((?:[^"\\]|\\.)*)"', arg)
+    return "".join(parts) if parts else None
+
+
+def read_given(path):
+    """{number: {labels, cond, block}} of the hand-made rows."""
+    text = open(path, encoding="latin-1").read()
+    text = re.sub(r"//[^\n]*", "", text)
+    macros = {}
+    for m in re.finditer(r"#define\s+(\w+)\s+((?:[^\n]*\\\n)*[^\n]*)", text):
+        macros[m.group(1)] = m.group(2).replace("\\\n", " ")
+    body = text[text.index("kGivenRows[] = {"):]
+    body = body[:body.index("};")]
+    rows = {}
+    for m in re.finditer(r"\b(R|number_rule)\((\d+),", body):
+        args = _call_args(body, m.end(1))
+        no = int(args[0])
+        cond = args[1] if m.group(1) == "number_rule" else args[2]
+        for name, val in macros.items():
+            cond = re.sub(r"\b%s\b" % name, val, cond)
+        labels = []
+        if m.group(1) == "R" and _literal(args[3]) is not None:
+            labels.append(_literal(args[3]))
+        tail = body[m.start():m.start() + 400]
+        two = re.search(r"\)\s*,\s*\"([^\"]+)\"\)", tail)
+        if two and body[:m.start()].rstrip().endswith("two("):
+            labels.append(two.group(1))
+        rows[no] = {"labels": labels, "cond": _literal(cond) or ""}
+    return rows
+
+
+def given_texts(rows):
+    out = set()
+    for r in rows.values():
+        for m in re.finditer(r"(?:^|[;(|& ])text=([^;|&)]*)", r["cond"]):
+            out.update(t.strip().lower() for t in m.group(1).split(","))
+    return out
+
+
+def test_words(path):
+    """Words that the hand-made rows' cases label: no generated row names them."""
+    if not os.path.exists(path):
+        return set()
+    text = open(path, encoding="latin-1").read()
+    out = set()
+    for lit in re.findall(r'"((?:[^"\\]|\\.)*)"', text):
+        for m in re.finditer(r"(?:^| )[A-Za-z#?]:([A-Za-z0-9%]+)", lit):
+            out.add(m.group(1).lower())
+    for m in re.finditer(r"W\('[A-Za-z]', \"([^\"]+)\"\)", text):
+        out.add(m.group(1).lower())
+    return out
+
+# ------------------------------------------------------------- generation --
+
+class Generator:
+    def __init__(self, wn, labels, given, reserved):
+        self.wn = wn
+        self.labels = labels
+        self.index = {l: k for k, l in enumerate(labels)}
+        self.given = given
+        self.reserved = reserved
+        self.rows = {}        # number -> row dict
+        self.sense_next = {}  # (label, pos) -> next sense to use
+        self.samples = {}     # label -> compact sentence
+        self.introduced = set()
+        self.word_rows = set()  # labels with a generated word row
+        self.tried = set()
+        self.split_left = SPLIT_PAST_CONCEPTS - 2
+
+    # -- word lists --
+    def usable(self, w):
+        return (WORD_RE.match(w) is not None and len(w) <= 40 and w not in self.reserved
+                and "," not in w)
+
+    def lemma_of(self, label):
+        return label.strip().lower()
+
+    def synonyms(self, label, pos, limit=6):
+        """The label's word and its synonyms of the next unused senses."""
+        lemma = self.lemma_of(label)
+        senses = self.wn.senses(lemma, pos)
+        if pos == "a" and not senses and lemma in self.wn.pertain:
+            senses = [self.wn.pertain[lemma]]
+        k = self.sense_next.get((label, pos), 0)
+        words = []
+        if pos == "a" and not self.wn.has(lemma, "a") and lemma in self.wn.pertain:
+            k = max(k, 0)
+            if k == 0:
+                words = [w for w in self.wn.pertain[lemma] if self.usable(w)][:limit]
+                self.sense_next[(label, pos)] = 1
+            return words
+        if k == 0 and self.usable(lemma):
+            words.append(lemma)
+        if self.wn.is_proper(lemma, pos):
+            senses = senses[:1]
+        while k < len(senses) and len(words) < 2:
+            for w in senses[k]:
+                if self.usable(w) and w not in words and len(words) < limit:
+                    words.append(w)
+            k += 1
+        if k < len(senses) and len(words) < limit:
+            for w in senses[k]:
+                if self.usable(w) and w not in words and len(words) < limit:
+                    words.append(w)
+            k += 1
+        self.sense_next[(label, pos)] = k
+        return words
+
+    def more_senses(self, label, pos):
+        senses = self.wn.senses(self.lemma_of(label), pos)
+        return self.sense_next.get((label, pos), 0) < len(senses)
+
+    def pos_for(self, label, block):
+        lemma = self.lemma_of(label)
+        if block == "noun":
+            order = "nar"
+        elif block == "verb":
+            order = "v"
+        elif block == "adjective":
+            order = "ar"
+        else:
+            p = self.wn.main_pos(lemma)
+            return p or "n"
+        for p in order:
+            if self.wn.has(lemma, p):
+                return p
+        if block == "adjective" and lemma in self.wn.pertain:
+            return "a"
+        return order[0]
+
+    # -- rows --
+    def has_word_row(self, l):
+        return l in self.word_rows
+
+    def add(self, no, cond, label, sample=None):
+        self.rows[no] = {"cond": cond, "label": label}
+        self.introduced.add(label)
+        if sample and label not in self.samples:
+            m = re.match(r"^(.):([^{]*)(.*)$", sample)
+            cls, word, opts = m.groups()
+            if " " in word:
+                texts = re.search(r"text=([^;|&)]*)", cond)
+                singles = [t for t in texts.group(1).split(",") if " " not in t] if texts else []
+                if not singles or opts:
+                    return
+                word = singles[0]
+            self.samples[label] = "%s:%s%s" % (cls, word, opts)
+
+    def ending_of(self, word):
+        """A family ending: the word less its first letter, for derived nouns."""
+        if " " in word or len(word) < 8:
+            return None
+        if not re.search(r"(tion|sion|ment|ness|ity|ance|ence|ism|ship|hood|ure|ery|ogy)$", word):
+            return None
+        e = word[1:]
+        if any(r.endswith(e) for r in self.reserved):
+            return None
+        return e
+
+    def compound_ending(self, word):
+        """The word itself as an ending, where the longer words that end with
+        it are its compounds (a word or a hyphen before it): "wire" for
+        "barbwire", not "option" for "adoption"."""
+        if " " in word or len(word) < 5 or not re.fullmatch(r"[a-z]+", word):
+            return None
+        longer = self.wn.by_ending.get(word, [])
+        if len(longer) < 2:
+            return None
+        good = sum(1 for l in longer
+                   if l[:-len(word)].endswith("-") or l[:-len(word)] in self.wn.single)
+        if good * 5 < len(longer) * 4:
+            return None
+        if any(r.endswith(word) for r in self.reserved):
+            return None
+        return word
+
+    def concept(self, label, pos, block, room, first):
+        """Rows of one concept, at most `room` of them: [(cond, sample)]."""
+        words = self.synonyms(label, pos)
+        if not words:
+            if not first:
+                return []
+            w = self.lemma_of(label)
+            words = [w] if self.usable(w) else []
+            if not words:
+                return []
+        cls = {"n": "N", "v": "V", "a": "A", "r": "D"}[pos]
+        if block == "verb":
+            cls = "V"
+        if pos == "n":
+            sing = ",".join(words)
+            plurals = []
+            for w in ([] if self.wn.is_proper(self.lemma_of(label), "n") else words):
+                for p in plural(self.wn, w):
+                    if self.usable(p) and p not in plurals and p not in words:
+                        plurals.append(p)
+            ends = [e for e in (self.ending_of(w) for w in words) if e]
+            plural_ends = []
+            for e in ends:
+                for pl in plural(self.wn, "x" + e):
+                    if self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved):
+                        plural_ends.append(pl[1:])
+            heads = [e for e in (self.compound_ending(w) for w in words) if e]
+            plural_heads = [e for e in (self.compound_ending(w) for w in plurals) if e]
+            guard = ""
+            if block == "top" and any(self.wn.has(w, "v") for w in words):
+                guard = "cls!=V; "
+
+            def one_of(texts, endings):
+                if endings:
+                    return guard + "(text=%s | end=%s)" % (",".join(texts), ",".join(endings))
+                return guard + "text=" + ",".join(texts)
+
+            family = ends + plural_ends
+            if plurals and room >= 3 and family:
+                return [(one_of(words, heads), "%s:%s" % (cls, words[0])),
+                        (one_of(plurals, plural_heads), "%s:%s{n1}" % (cls, plurals[0])),
+                        ("end=" + ",".join(family), None)]
+            if plurals and room >= 2:
+                return [(one_of(words, heads + ends), "%s:%s" % (cls, words[0])),
+                        (one_of(plurals, plural_heads + plural_ends),
+                         "%s:%s{n1}" % (cls, plurals[0]))]
+            return [(one_of(words + plurals, heads + plural_heads + family),
+                     "%s:%s" % (cls, words[0]))]
+        if pos == "v":
+            bases, thirds, ings, pasts = [], [], [], []
+            regular_all = True
+            for w in words:
+                s, ing, past, regular = verb_forms(self.wn, w)
+                if not all(self.usable(f) for f in s + ing + past):
+                    continue
+                regular_all = regular_all and regular
+                bases.append(w)
+                thirds += [f for f in s if self.usable(f) and f not in thirds]
+                ings += [f for f in ing if self.usable(f) and f not in ings]
+                pasts += [f for f in past if self.usable(f) and f not in pasts]
+            if not bases:
+                return []
+            b, t, i, p = (",".join(x) for x in (bases, thirds, ings, pasts))
+            if room >= 5:
+                out = [("text=" + b, "%s:%s" % (cls, bases[0])),
+                       ("text=" + t, "%s:%s{p3}" % (cls, thirds[0])),
+                       ("r2.5!=1; (num=1 | per=1); text=" + i, "%s:%s{n1}" % (cls, ings[0])),
+                       ("num=0; per=3; r2.5=1; text=" + i, None)]
+                if not regular_all and self.split_left > 0 and room >= 6:
+                    self.split_left -= 1
+                    out += [("r2.1!=1; text=" + p, "%s:%s{t1}" % (cls, pasts[0])),
+                            ("r2.1=1; text=" + p, None)]
+                else:
+                    out.append(("text=" + p, "%s:%s{t1}" % (cls, pasts[0])))
+                return out
+            if room >= 2:
+                return [("text=" + b + "," + t, "%s:%s" % (cls, bases[0])),
+                        ("text=" + i + "," + p, "%s:%s{n1}" % (cls, ings[0]))]
+            return [("text=" + ",".join([b, t, i, p]), "%s:%s" % (cls, bases[0]))]
+        # adjectives and adverbs: a plain list
+        return [("text=" + ",".join(words), "%s:%s" % (cls, words[0]))]
+
+    def stem_row(self, label):
+        """A sense-stem row: the label's word and noun synonyms cut to 8 letters."""
+        stems = []
+        for w in [self.lemma_of(label)] + [s for sense in self.wn.senses(self.lemma_of(label), "n")[:1]
+                                           for s in sense]:
+            s = re.sub(r"[^a-z -]", "", w)[:8]
+            if len(s) >= 3 and s not in stems:
+                stems.append(s)
+        return "stem=" + ",".join(stems[:6])
+
+    # -- placement --
+    def run(self):
+        free = [n for n in range(1, TOTAL + 1) if n not in self.given]
+        # Runs of free numbers within one block.
+        gaps, cur = [], []
+        for n in free:
+            if cur and (n != cur[-1] + 1 or block_of(n) != block_of(cur[-1])):
+                gaps.append(cur)
+                cur = []
+            cur.append(n)
+        if cur:
+            gaps.append(cur)
+        # Anchors: labels whose first use is a hand-made row.  A label's first
+        # use must come before the first hand-made row of any later label;
+        # a label whose own hand-made row is that bound starts there.
+        first_given = {}
+        for n in sorted(self.given):
+            for l in self.given[n]["labels"]:
+                first_given.setdefault(l, n)
+        bound = TOTAL + 1
+        anchors = set()
+        for l in reversed(self.labels):
+            g = first_given.get(l, TOTAL + 2)
+            if g <= bound:
+                bound = g
+                anchors.add(l)
+        # An anchor whose next anchor leaves too few free numbers for the
+        # labels between them is dropped: its label starts earlier.
+        free_set = set(free)
+        later = None
+        for l in reversed(self.labels):
+            if l not in anchors:
+                continue
+            if later is not None and first_given[l] != first_given[later]:
+                need = self.index[later] - self.index[l] - 1
+                room = sum(1 for n in range(first_given[l] + 1, first_given[later]) if n in free_set)
+                if room < need:
+                    anchors.discard(l)
+                    continue
+            later = l
+        used = set()
+        p = 0  # next label to introduce
+        gi = 0
+        numbers = sorted(self.given)
+        # Which labels each gap introduces: walk gaps and given rows together.
+        # For a stretch of gaps before the next given row that introduces a
+        # new label, spread the labels over the gaps by their sizes.
+        events = sorted([(g[0], "gap", g) for g in gaps] + [(n, "given", n) for n in numbers])
+        k = 0
+        while k < len(events):
+            no, kind, item = events[k]
+            if kind == "given":
+                for l in self.given[item]["labels"]:
+                    if l not in used:
+                        if l not in anchors or self.labels[p] != l:
+                            raise SystemExit("rule %d: label %r before %r" % (item, l, self.labels[p]))
+                        used.add(l)
+                        self.introduced.add(l)
+                        p += 1
+                k += 1
+                continue
+            # collect gaps up to the next given row that introduces a label
+            stretch = []
+            j = k
+            q = len(self.labels)
+            n2, kind2, item2 = TOTAL + 1, None, None
+            while j < len(events):
+                n2, kind2, item2 = events[j]
+                if kind2 == "gap":
+                    stretch.append(item2)
+                    j += 1
+                    continue
+                new = [l for l in self.given[item2]["labels"] if l not in used and l in anchors]
+                if new:
+                    q = self.index[new[0]]
+                    break
+                j += 1
+            # the given rows inside the stretch introduce nothing; handle them
+            need = list(range(p, q))
+            sizes = [len(g) for g in stretch]
+            total = sum(sizes)
+            if len(need) > total:
+                raise SystemExit("no room for %d labels before rule %d" % (len(need), n2))
+            # spread: gap i gets the labels whose share falls in it
+            acc, start = 0, 0
+            for g, size in zip(stretch, sizes):
+                acc += size
+                end = len(need) * acc // total if total else 0
+                # keep at least one free slot per label
+                share = need[start:end]
+                while len(share) > size:
+                    end -= 1
+                    share = need[start:end]
+                self.fill(g, [self.labels[x] for x in share])
+                used.update(self.labels[x] for x in share)
+                start = end
+            p = q
+            # skip the events of the stretch (gaps and label-less given rows)
+            k = j
+        if p != len(self.labels):
+            raise SystemExit("labels left: %d" % (len(self.labels) - p))
+
+    def fill(self, gap, new_labels):
+        block = block_of(gap[0])
+        if block == "singular":
+            assert len(new_labels) == len(gap), (gap, new_labels)
+            for no, l in zip(gap, new_labels):
+                cond = self.stem_row(l)
+                stem = cond[len("stem="):].split(",")[0]
+                self.add(no, cond, l, "N:x=%s" % stem.replace(" ", "_"))
+            return
+        slots = list(gap)
+        # plan: each new label one concept; room shared out
+        plan = []
+        left = len(slots)
+        for x, l in enumerate(new_labels):
+            pos = self.pos_for(l, block)
+            remaining = len(new_labels) - x - 1
+            room = max(1, min(6, left - remaining))
+            rows = self.concept(l, pos, block, room, True)
+            if not rows:
+                cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block, "N")
+                rows = [("text=" + self.lemma_of(l), "%s:%s" % (cls, self.lemma_of(l)))]
+            left -= len(rows)
+            plan.append((l, rows))
+            if block != "adjective":
+                self.word_rows.add((l, pos))
+        # labels that so far have no word row (hand-made or stem rows only)
+        for l in self.labels:
+            if left <= 0:
+                break
+            if l not in self.introduced or l == self.labels[-1]:
+                continue
+            pos = self.pos_for(l, block)
+            # a label counts as served by a word row outside the adjective block
+            if any(x == l for x, _ in self.word_rows) or (l, pos) in self.tried:
+                continue
+            if block == "verb" and not self.wn.has(self.lemma_of(l), "v"):
+                continue
+            if block == "noun" and pos == "v":
+                continue
+            self.tried.add((l, pos))
+            more = self.concept(l, pos, block, min(left, 6), True)
+            if more:
+                plan.append((l, more))
+                left -= len(more)
+                self.word_rows.add((l, pos))
+        # extra concepts of the same labels while room is left
+        extra_round = 0
+        while left > 0 and extra_round < 8:
+            grew = False
+            for x in range(len(plan)):
+                if left <= 0:
+                    break
+                l, rows = plan[x]
+                pos = self.pos_for(l, block)
+                if not self.more_senses(l, pos):
+                    continue
+                more = self.concept(l, pos, block, min(left, 6), False)
+                if more:
+                    plan[x] = (l, rows + more)
+                    left -= len(more)
+                    grew = True
+            extra_round += 1
+            if not grew:
+                break
+        # still room: the labels of this gap in another part of speech, then
+        # labels introduced earlier (their further senses)
+        if left > 0:
+            done = lambda l: l in self.samples and not self.samples[l].startswith("N:x=")
+            known = [l for l in self.labels if l in self.introduced or l in new_labels]
+            pool = [l for l in known if not done(l)] + [l for l in known if done(l)]
+            for l in pool:
+                if left <= 0:
+                    break
+                for pos in ("nvar" if block == "top" else ("nar" if block == "noun" else "v")):
+                    if left <= 0:
+                        break
+                    if not self.wn.has(self.lemma_of(l), pos) or not self.more_senses(l, pos):
+                        continue
+                    more = self.concept(l, pos, block, min(left, 6), False)
+                    if more:
+                        plan.append((l, more))
+                        left -= len(more)
+        rows = [(l, c, s) for l, rs in plan for (c, s) in rs]
+        if len(rows) != len(slots):
+            raise SystemExit("gap at %d: %d rows for %d slots" % (gap[0], len(rows), len(slots)))
+        for no, (l, c, s) in zip(slots, rows):
+            self.add(no, c, l, s)
+
+# ---------------------------------------------------------------- output --
+
+def c_string(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def write_rows(path, gen, wordnet_dir):
+    out = []
+    out.append("// Word rows of the meaning-label table, written by")
+    out.append("// tools/wordnet_labels/generate.py from WordNet 3.0 (Princeton University).")
+    out.append("// Do not edit: regenerate (tools/wordnet_labels/README.md).  Included by")
+    out.append("// label_table_rules.cpp after its hand-made rows (kGivenRows), it merges the")
+    out.append("// two by rule number into meaning_label_rules; a hand-made row wins over a")
+    out.append("// generated row of the same number.")
+    out.append("")
+    out.append("namespace generated_rows {")
+    out.append("")
+    out.append("constexpr LabelRule G(int16_t no, LabelBlock block, const char* cond, const char* label) {")
+    out.append("    return LabelRule{no,      block, 0, 0, cond, label, nullptr, LabelFormat::kStandard, 0,")
+    out.append("                     LabelAppend::kNone, nullptr, false};")
+    out.append("}")
+    out.append("")
+    out.append("constexpr LabelRule kRows[] = {")
+    for no in sorted(gen.rows):
+        r = gen.rows[no]
+        out.append("    G(%d, LabelBlock::%s, %s, %s)," % (no, BLOCK_ENUM[block_of(no)],
+                                                         c_string(r["cond"]), c_string(r["label"])))
+    out.append("};")
+    out.append("")
+    out.append("struct Merged {")
+    out.append("    LabelRule rows[kMeaningLabelRules];")
+    out.append("    int count;")
+    out.append("};")
+    out.append("")
+    out.append("template <size_t NG, size_t NW>")
+    out.append("constexpr Merged merge(const LabelRule (&given)[NG], const LabelRule (&gen)[NW]) {")
+    out.append("    Merged m{};")
+    out.append("    size_t i = 0, j = 0;")
+    out.append("    int n = 0;")
+    out.append("    while ((i < NG || j < NW) && n < kMeaningLabelRules) {")
+    out.append("        if (j == NW || (i < NG && given[i].no <= gen[j].no)) {")
+    out.append("            if (j < NW && gen[j].no == given[i].no) ++j;")
+    out.append("            m.rows[n++] = given[i++];")
+    out.append("        } else {")
+    out.append("            m.rows[n++] = gen[j++];")
+    out.append("        }")
+    out.append("    }")
+    out.append("    m.count = n;")
+    out.append("    return m;")
+    out.append("}")
+    out.append("")
+    out.append("constexpr Merged kMerged = merge(kGivenRows, kRows);")
+    out.append("static_assert(kMerged.count == kMeaningLabelRules, \"the table has 5640 rules\");")
+    out.append("")
+    out.append("}  // namespace generated_rows")
+    out.append("")
+    out.append("#define FW_ROW(i) generated_rows::kMerged.rows[i]")
+    out.append("const LabelRule meaning_label_rules[kMeaningLabelRules] = {")
+    line = "   "
+    for k in range(TOTAL):
+        item = " FW_ROW(%d)," % k
+        if len(line) + len(item) > 99:
+            out.append(line)
+            line = "   "
+        line += item
+    out.append(line)
+    out.append("};")
+    out.append("#undef FW_ROW")
+    out.append("")
+    out.append("const int meaning_label_rule_count = generated_rows::kMerged.count;")
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def write_samples(path, gen):
+    out = []
+    out.append("// One word per meaning label, in the order of the label list, as a short")
+    out.append("// sentence (class letter, text, fields): a word that the label rules give")
+    out.append("// that label.  Written by tools/wordnet_labels/generate.py; do not edit.")
+    out.append("// Null where the label comes from grammar features or the translation")
+    out.append("// text alone.")
+    out.append("#include \"rules/morvel/meaning_labels.h\"")
+    out.append("")
+    out.append("namespace morvel {")
+    out.append("")
+    out.append("extern const char* const meaning_label_samples[kMeaningLabelCount];")
+    out.append("const char* const meaning_label_samples[kMeaningLabelCount] = {")
+    for l in gen.labels:
+        s = gen.samples.get(l)
+        out.append("    %s,  // %s" % (c_string(s) if s else "nullptr", l))
+    out.append("};")
+    out.append("")
+    out.append("}  // namespace morvel")
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--wordnet", default="/usr/share/wordnet")
+    ap.add_argument("--repo", default=os.path.normpath(os.path.join(here, "..", "..")))
+    args = ap.parse_args()
+    morvel = os.path.join(args.repo, "rules", "morvel")
+    labels = read_labels(os.path.join(morvel, "label_table_labels.cpp"))
+    if len(labels) != 1730:
+        raise SystemExit("expected 1730 labels, read %d" % len(labels))
+    given = read_given(os.path.join(morvel, "label_table_rules.cpp"))
+    reserved = given_texts(given) | test_words(
+        os.path.join(args.repo, "tests", "rules", "meaning_labels_test.cpp"))
+    wn = WordNet(args.wordnet)
+    gen = Generator(wn, labels, given, reserved)
+    # Samples of the hand-made rows with a plain list of texts.
+    for no in sorted(given):
+        r = given[no]
+        m = re.fullmatch(r"text=([^;|&()]*)", r["cond"])
+        singles = [t for t in m.group(1).split(",") if " " not in t] if m else []
+        if singles and r["labels"]:
+            cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block_of(no), "N")
+            gen.samples.setdefault(r["labels"][0], "%s:%s" % (cls, singles[0]))
+    gen.run()
+    write_rows(os.path.join(morvel, "label_table_generated.inc"), gen, args.wordnet)
+    write_samples(os.path.join(morvel, "label_table_generated_samples.cpp"), gen)
+    print("rows written: %d generated, %d given" % (len(gen.rows), len(given)))
+
+
+if __name__ == "__main__":
+    main()
