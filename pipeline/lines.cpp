@@ -155,7 +155,8 @@ short CEngine::MeasureLine(short length, char* line) {
     marker_seen = 0;
     if (length > 80) return 0;
     const short w = TokeniseSentence(line, scratch_queue, '=');
-    item.token_count = scratch_queue[0] ? scratch_queue[1]->num : 0;  // an empty queue's last is the pair itself
+    item.token_count =
+        scratch_queue[0] ? scratch_queue[1]->num : 0;  // an empty queue's last is the pair itself
     if (w == 0 && marker_seen == 0) {
         clrque(scratch_queue);
         return -1;

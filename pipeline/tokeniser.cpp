@@ -187,7 +187,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
                 append_glue(pending_glue, c);
                 return true;
             }
-            in_word* prev = queue[0] ? as_word(queue[1]) : nullptr;  // empty: last is the pair itself
+            in_word* prev =
+                queue[0] ? as_word(queue[1]) : nullptr;  // empty: last is the pair itself
             if (prev && std::strlen(prev->glue_post) < 3) {
                 append_glue(prev->glue_post, c);
                 return true;

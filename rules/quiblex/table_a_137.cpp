@@ -1,7 +1,9 @@
-// Table A codes 137 to 194: the sense of a verb chosen by its object noun,
-// senses of nouns and relative words chosen by their neighbours, agreement
-// of an auxiliary with its verb, feature bits and one-byte rule flags, and
-// the two canned answers printed to standard output.
+// Table A codes 137 to 194 that quiblexw runs in its own way: the sense of
+// a verb chosen by its object noun, senses of nouns and relative words
+// chosen by their neighbours, class choices by a word's text, -ing forms
+// after an auxiliary, feature bits and one-byte rule flags, and the two
+// canned answers printed to standard output.  The codes of this range that
+// morvelw runs alike are in rules/common/table_a_shared.cpp.
 //
 // Every action goes on after the match.  f is the first matched word, l the
 // last, bl the word before the last; queue successors are read through
@@ -289,28 +291,19 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     if (person_like(x.f) && is(x.bl, "which") && cat(x.l) == 'N') set_tran(x.bl, "whose");
     return rebuilt(p);
 }
+
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.f)) return WalkStep::Template();
     if (person_like(x.f) && is(x.bl, "which") && cat_in(x.l, "VXxUY")) set_tran(x.bl, "who");
     return rebuilt(p);
 }
+
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' && is(x.bl, "which") &&
         cat_in(x.l, "VXxUY"))
         set_tran(x.bl, "that");
-    return rebuilt(p);
-}
-WalkStep table_a_180(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (is(x.l, "years") && is(x.f, "since") && cat_in(x.bl, "HI")) set_tran(x.f, "for the past");
-    return rebuilt(p);
-}
-WalkStep table_a_181(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (is(x.l, "years") && is_one_of(x.f, "since the last|since the past") && cat_in(x.bl, "HI"))
-        set_tran(x.f, "for the past");
     return rebuilt(p);
 }
 
@@ -361,49 +354,6 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     if (is(f, "by") && is(succ(f), "air")) gram_clear(succ(f), 12, 0x8000000);
     if (is(l, "charge") && is_one_of(f, "in|of|without")) gram_clear(l, 12, 0x2000);
     return rebuilt(p);
-}
-
-// A verb form, a gap, a noun.
-WalkStep table_a_175(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* f = x.f;
-    in_word* l = x.l;
-    if (bits23(l) == 1 &&
-        (is_one_of(f, "prepare|prepared|baste|prepares|preparing") || gram(f, 8, 0x40000000)))
-        set_flag(f, &in_word::rule_flag_164);
-    if (gram(f, 20, 0x100000) || gram(f, 12, 0x4) ||
-        is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
-        (is(f, "earned") && gram(f, 16, 0x1)))
-        set_flag(f, &in_word::rule_flag_127);
-    if (l != nullptr && !gram(l, 4, 0x400) && is_one_of(f, "date|dated|dating|dates"))
-        gram_clear(f, 8, 0x80000);
-    if (is_one_of(f, "fire|fired|firing|fires") &&
-        (ends_with(l, "irthday") || ends_with(l, "nniversary"))) {
-        gram_clear(f, 16, 0x10000000);
-        gram_set(f, 8, 0x200 | 0x800);
-        set_tran(f, "celebrate");
-    }
-    return rebuilt(p);
-}
-
-WalkStep table_a_191(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* f = x.f;
-    in_word* l = x.l;
-    if (is(f, "dispatch") && (gram(l, 12, 0x20) || gram(l, 4, 0x400)))
-        set_flag(f, &in_word::rule_flag_74);
-    const bool bat = cat(f) == 'V' && is_one_of(f, "bat|batted|bats") && l != nullptr;
-    if (bat && gram(l, 12, 0x100)) gram_set(f, 20, 0x40);
-    if (bat && !gram(l, 12, 0x100)) gram_set(f, 8, 0x200000);
-    if (is(l, "way") && is_one_of(f, "pave|paved|paving|paves")) {
-        gram_clear(l, 20, 0x10000);
-        gram_set(l, 24, 0x1000);
-    }
-    if (is(l, "ground") && is_one_of(f, "prepare|prepared|preparing|prepares")) {
-        gram_clear(l, 12, 0x80000);
-        gram_set(l, 24, 0x1000);
-    }
-    return WalkStep::Resume();
 }
 
 // A verb and a noun or verb; in a question "do <noun> <verb>?" the program
@@ -468,13 +418,6 @@ WalkStep table_a_137(CParser& p, const RuleMatch& m) {
 
 // ---- classes, features and flags ----
 
-WalkStep table_a_176(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* w2 = succ(x.f);
-    if (tran_has(w2, 'A')) set_cat(w2, 'A');
-    return rebuilt(p);
-}
-
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (tense_of(x.l) == 1 && tran_has(x.l, 'F') &&
@@ -504,52 +447,6 @@ WalkStep table_a_187(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-WalkStep table_a_192(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* w2 = succ(x.f);
-    in_word* l = x.l;
-    if (gram(w2, 16, 0x40) && is_one_of(l, "stream|streams")) {
-        set_cat(w2, 'A');
-        set_cat(l, 'N');
-        gram_clear(l, 20, 0x40);
-        gram_set(l, 4, 0x200000);
-    }
-    if (gram(w2, 16, 0x40) && is_one_of(l, "pass|passes")) {
-        set_cat(w2, 'A');
-        set_cat(l, 'N');
-        gram_clear(l, 20, 0x40);
-        gram_set(l, 20, 0x10000);
-    }
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_193(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* l = x.l;
-    if (tran_has(l, 'A')) {
-        l->rule_flag_167() = 1;
-        l->cat = 'A';
-    }
-    if (gram(x.f, 4, 0x800) && gram(l, 8, 0x40) && !gram(l, 20, 0x1000) && l != nullptr)
-        gram_set(l, 20, 0x1000);
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_194(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* w3 = succ(succ(x.f));
-    const bool noun_last = tran_has(x.l, 'N') || tran_has(x.l, 'Z');
-    if (tran_has(w3, 'V') && noun_last) {
-        set_cat(w3, 'V');
-        set_cat(x.l, 'N');
-    }
-    if (tran_has(x.f, 'A') && noun_last) {
-        set_cat(x.f, 'A');
-        set_cat(x.l, 'N');
-    }
-    return rebuilt(p);
-}
-
 // A number, a gap, a 'z' word: a plural form.
 WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -562,28 +459,6 @@ WalkStep table_a_185(CParser& p, const RuleMatch& m) {
         l->cat = 'n';
     }
     return rebuilt(p);
-}
-
-// An auxiliary, a gap, a verb form.
-WalkStep table_a_188(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* f = x.f;
-    in_word* l = x.l;
-    if (f == nullptr || l == nullptr) return WalkStep::Resume();
-    if (is(f, "am") || ends_with(f, "m")) {
-        f->person = 1;
-        f->number = 0;
-        l->number = 0;
-    }
-    if (is_one_of(f, "is|was")) {
-        f->person = 3;
-        l->number = 0;
-    }
-    if (is_one_of(f, "are|were")) {
-        f->person = 1;
-        l->number = 1;
-    }
-    return WalkStep::Resume();
 }
 
 namespace {

@@ -1,12 +1,14 @@
-// Table A codes 77 to 136: class choices for words that can be a noun or a
-// verb, capitalised unknown words taken for names, brackets, two word moves
-// and agreement between an auxiliary and its verb.
+// Table A codes 77 to 136 that quiblexw runs in its own way: noun or verb
+// readings of three- and four-word windows (84, 91), unknown and
+// capitalised words (86, 90, 102), "some of you" (112), a subject pronoun
+// and its verb (120) and the adverb reading of a word after an auxiliary
+// (130).  The codes of this range that morvelw runs alike are in
+// rules/common/table_a_shared.cpp.
 //
 // In every action f is the first matched word (entry s), l the last (entry
 // e) and bl the word before the last (entry e - 1), taken when the action
-// starts; "second" is entry s + 1, read when used.  Queue successors are
-// read through `next`.  Any of them may be null (no word): tests on it are
-// false and writes to it are dropped.
+// starts.  Queue successors are read through `next`.  Any of them may be
+// null (no word): tests on it are false and writes to it are dropped.
 #include <cstring>
 
 #include "rules/common/rule_actions.h"
@@ -19,9 +21,7 @@ namespace {
 using namespace ruleact;
 
 constexpr unsigned char kNameClass = 0x89;  // unknown capitalised word
-constexpr unsigned char kLinkDe = 0xA4;     // link letter of a linking verb
 constexpr unsigned char kLinkI = 0xA8;      // link letter of an adverb reading
-constexpr unsigned char kRoleBe = 0xA1;
 constexpr unsigned char kRoleI = 0x88;
 
 struct Match {
@@ -60,7 +60,6 @@ unsigned char link_letter(const in_word* w) {
 }
 
 int tense_of(const in_word* w) { return w != nullptr ? w->tense : -1; }
-int number_of(const in_word* w) { return w != nullptr ? w->number : -1; }
 
 // A name: class 0x89, to be looked up again.
 void make_name(in_word* w) {
@@ -90,41 +89,6 @@ bool adjective_mark(const in_word& w) {
 }
 
 }  // namespace
-
-// A number word near the sentence start before a capitalised word.
-WalkStep table_a_77(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (capitalised(x.l) && x.s < 5) {
-        set_cat(x.bl, ';');
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_79(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool split = x.f != nullptr && x.f->mark == 'w' && gram(x.f, 24, 0x400000);
-    set_cat(x.l, split ? 'N' : 'V');
-    return rebuilt(p);
-}
-
-WalkStep table_a_80(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (gram(x.f, 28, 0x200000) && link_letter(x.f) == kLinkDe && link_letter(x.bl) == kLinkDe) {
-        x.f->role = kRoleBe;
-        set_cat(x.bl, 'b');
-        set_cat(x.l, 'V');
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_83(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    set_cat(x.f, 'B');
-    set_cat(x.l, 'V');
-    return rebuilt(p);
-}
 
 // Three words: noun or verb readings chosen by the neighbours.
 WalkStep table_a_84(CParser& p, const RuleMatch& m) {
@@ -204,24 +168,6 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::NextStart());
 }
 
-// "(", a token, ")": "(s)" after a singular noun marks its plural; any
-// other bracketed token is a name.  The brackets become braces.
-WalkStep table_a_85(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* before = x.s - 1 > 0 ? p.WordAt(x.s - 1) : nullptr;
-    if (is(x.bl, "s") && before != nullptr && before->number == 0 && cat_in(before, "NZ")) {
-        if (before->cat == 'Z') before->cat = 'N';
-        before->tf = 1;
-        x.bl->cat = '=';
-        x.bl->state = 3;
-    } else {
-        set_cat(x.bl, kNameClass);
-    }
-    set_cat(x.f, '{');
-    set_cat(x.l, '}');
-    return rebuilt(p);
-}
-
 // A word still to be looked up, or untranslatable.
 WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -238,29 +184,6 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
         p.RefreshWords();
     }
     return WalkStep::NextStart();
-}
-
-WalkStep table_a_88(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (gram(x.f, 16, 0x400) && capitalised(x.f) && capitalised(x.l)) {
-        x.f->cat = kNameClass;
-        x.l->cat = kNameClass;
-        x.f->cat0 = kNameClass;
-        x.l->state = 0;
-        p.RefreshWords();
-    }
-    return WalkStep::NextStart();
-}
-
-WalkStep table_a_89(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (capitalised(x.f) && capitalised(x.l)) {
-        x.f->cat = kNameClass;
-        x.l->cat = kNameClass;
-        x.l->state = 0;
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
 }
 
 // A noun not followed by a 'w' word or a quote.
@@ -324,64 +247,6 @@ WalkStep table_a_91(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::NextStart());
 }
 
-// "}", a comma or C, "{": the middle word joins the two bracketed parts.
-WalkStep table_a_92(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    set_cat(x.second(), '&');
-    return rebuilt(p, WalkStep::SkipOne());
-}
-
-WalkStep table_a_93(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* w2 = x.second();
-    const bool plain = w2 != nullptr && !gram_any(w2, 16, 0x400 | 0x2000000) &&
-                       !gram_any(w2, 12, 0x10000000 | 0x80000);
-    if (capitalised(w2) && capitalised(x.bl) && plain) {
-        make_name(w2);
-        make_name(x.bl);
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_97(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (gram(x.f, 28, 0x200000) || gram(x.f, 32, 0x1000)) {
-        set_cat(x.l, 'V');
-        set_cat(x.second(), 'b');
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
-}
-
-// The first 'V' word of the match before its last entry (else the last
-// entry) is a name when capitalised.
-WalkStep table_a_99(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* w = p.WordAt(first_of_class(p, x.s, x.e, 'V'));
-    if (capitalised(w)) {
-        make_name(w);
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_100(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (second_upper(x.f)) {
-        x.f->cat = kNameClass;
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_101(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (x.f != nullptr) x.f->number = 1;
-    if (x.l != nullptr) x.l->number = 1;
-    return WalkStep::Template();
-}
-
 WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w = x.f;
@@ -393,122 +258,11 @@ WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     return WalkStep::NextStart();
 }
 
-WalkStep table_a_103(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (x.f == nullptr) return WalkStep::NextStart();
-    if (capitalised(x.f) && gram(x.f, 16, 0x400) && x.s > 1) {
-        x.f->cat = kNameClass;
-        gram_set(x.f, 32, 0x1000000);
-        x.f->state = 0;
-    } else {
-        x.f->cat = 'E';
-    }
-    return rebuilt(p, WalkStep::NextStart());
-}
-
-// "to" before a name or place noun is a preposition.
-WalkStep table_a_104(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (gram_any(x.l, 16, 0x2000000 | 0x400) || gram(x.l, 20, 0x100)) {
-        set_cat(x.f, 'P');
-        p.RefreshWords();
-    }
-    return WalkStep::NextStart();
-}
-
-WalkStep table_a_105(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (in_word* w = succ(x.f)) w->role = '"';
-    return WalkStep::Resume();
-}
-
-namespace {
-
-// A participle-like last word moves to stand after the first word.
-WalkStep move_last_forward(CParser& p, const RuleMatch& m, bool middle) {
-    Match x(p, m);
-    if (x.l != nullptr) {
-        x.l->tense = 0;
-        x.l->mark = 'w';
-    }
-    set_cat(middle ? x.bl : x.second(), 'A');
-    if (p.sentence != nullptr && p.classes != nullptr && x.l != nullptr)
-        p.word_count = move_seg(p.sentence, p.words, p.classes, x.s + 1, x.e, 1);
-    return WalkStep::Resume();
-}
-
-}  // namespace
-
-WalkStep table_a_108(CParser& p, const RuleMatch& m) { return move_last_forward(p, m, false); }
-WalkStep table_a_109(CParser& p, const RuleMatch& m) { return move_last_forward(p, m, true); }
-
-// A preposition and the word after it change places.
-WalkStep table_a_110(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    set_cat(x.l, 'D');
-    if (x.f != nullptr && x.l != nullptr && p.classes != nullptr)
-        change_wrd(p.words, p.classes, x.s, x.e);
-    return rebuilt(p);
-}
-
 WalkStep table_a_112(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool some = is(x.f, "some") || ends_with(x.l, "ajority") || cat_in(x.f, "IH");
     if (some && is_one_of(x.bl, "among|amongst|of") && x.l != nullptr) x.l->number = 1;
     return rebuilt(p);
-}
-
-WalkStep table_a_113(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const int n = number_of(x.l);
-    if ((n == 0 || n == 1) && x.f != nullptr) x.f->number = static_cast<uint8_t>(n);
-    return rebuilt(p);
-}
-
-// An auxiliary, "be" and a participle.
-WalkStep table_a_115(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* before = p.WordAt(x.s - 1);
-    if (x.f == nullptr || x.l == nullptr) return WalkStep::Template();
-    if (cat(before) == 'N' && x.l->cat != 'G' && gram(x.f, 32, 0x8000)) {
-        x.f->cat = 'U';
-        x.l->cat = 'V';
-        x.l->tf = 1;
-        return rebuilt(p);
-    }
-    x.l->tense = 2;
-    x.l->person = x.f->person;
-    if (x.l->cat != 'G' && gram(x.l, 24, 0x80)) {
-        x.l->tf = 1;
-    } else {
-        x.l->m_code |= 8;
-        x.l->pmark = 'F';
-    }
-    return WalkStep::Template();
-}
-
-WalkStep table_a_116(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (x.f != nullptr && x.l != nullptr && !gram(x.f, 24, 0x2000)) {
-        x.l->cat = 'V';
-        x.l->tf = 1;
-        x.l->tense = 2;
-        return rebuilt(p);
-    }
-    return WalkStep::Resume();
-}
-
-WalkStep table_a_117(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (x.l != nullptr) {
-        x.l->m_code |= 1;
-        if (x.f != nullptr) {
-            x.l->number = x.f->number;
-            x.l->tense = x.f->tense;
-            x.l->person = x.f->person;
-        }
-    }
-    return WalkStep::Template();
 }
 
 // A subject pronoun and a Z or V word; the row's template is never applied.
@@ -523,12 +277,6 @@ WalkStep table_a_120(CParser& p, const RuleMatch& m) {
     if (l->cat == 'P') l->cases = 8;
     l->cat = 'V';
     if (l->person != 0) l->mark = 'p';
-    return rebuilt(p);
-}
-
-WalkStep table_a_128(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (x.l != nullptr) x.l->rule_flag_162() = 1;
     return rebuilt(p);
 }
 

@@ -151,7 +151,8 @@ TEST(LineHandlingOptions, ParagraphSizeRaisedByAnOptionLine) {
     for (int i = 0; i < 8; ++i) s.feed("zorp blat\n");
     EXPECT_EQ(s.engine->line_count, 8);
     s.finish_paragraph();
-    EXPECT_EQ(s.take_output(), "zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat\n");
+    EXPECT_EQ(s.take_output(),
+              "zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat zorp blat\n");
 }
 
 }  // namespace

@@ -170,7 +170,9 @@ TEST(TokeniserGlue, InAnsiModeTheGlueCharacterTravelsWithTheNextWord) {
     CEngine& e = *s.engine;
     e.settings_block.set_input_code_mode(1);
     QUE* q[2] = {nullptr, nullptr};
-    char text[] = "a\x1F b \x1F" "c";
+    char text[] =
+        "a\x1F b \x1F"
+        "c";
     e.TokeniseSentence(text, q, '.');
     EXPECT_EQ(pipetest::describe(q), "W?a W?b W?c");
     in_word* b = reinterpret_cast<in_word*>(q[0]->next);
@@ -183,7 +185,9 @@ TEST(TokeniserGlue, InAnsiModeTheGlueCharacterTravelsWithTheNextWord) {
     // which drops the three pending; the fifth waits for the word.
     initque(q);
     std::memset(e.pending_glue, 0, sizeof e.pending_glue);
-    char text3[] = "\x1F\x1F\x1F\x1F\x1F" "a";
+    char text3[] =
+        "\x1F\x1F\x1F\x1F\x1F"
+        "a";
     e.TokeniseSentence(text3, q, '=');
     EXPECT_EQ(pipetest::describe(q), "D\x1F W?a");
     EXPECT_STREQ(reinterpret_cast<in_word*>(q[1])->glue_pre, "\x1F");

@@ -242,3 +242,20 @@ TEST(QuiblexFeatureRules, AbsentSuccessorIsNoWord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The toe blanked by 206 leaves the sentence at the next rebuild.
+TEST(QuiblexFeatureRules, BlankedToeGoesAtTheNextRebuild) {
+    fwtest::Sentence s("V:stepped P:on M:his N:toe");
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    const ParseRule r{"", nullptr, 206};
+    quiblex::table_a_206(rig.parser, RuleMatch{1, 4, &r});
+    EXPECT_EQ(s.texts(), "* stepped on his toe *");
+    rig.parser.RefreshWords();
+    EXPECT_EQ(s.texts(), "* stepped on his *");
+    EXPECT_EQ(rig.classes(), "*VPM*");
+}
+
+}  // namespace

@@ -308,8 +308,8 @@ TEST(QuiblexTableA77, NeighboursBeyondTheArrayAreNoWords) {
 namespace {
 
 // Through the table walk: the row's pattern fixes the match the action
-// sees (a negative look-ahead consumes nothing, so for "H~[*]" the number
-// is both the first and the last word).
+// sees.  A negated element uses a word, so for "H~[*]" the last word is the
+// word after the number and the word before the last is the number itself.
 TEST(QuiblexTableA77, ThroughTheTableWalk) {
     struct Walk {
         const char* pattern;
@@ -318,9 +318,10 @@ TEST(QuiblexTableA77, ThroughTheTableWalk) {
         const char* classes;
     };
     const Walk walks[] = {
-        {"H~[*]", 77, "H:Three D:x", ";HD*"},
-        {"H~[*]", 77, "D:a D:b H:Three D:x", "*D;HD*"},
-        {"}[,C]{", 92, "} , { C:and {", "*}&{&{*"},
+        {"H~[*]", 77, "D:a H:three N:Men", "*D;N*"},
+        {"H~[*]", 77, "D:a H:Three N:men", "*DHN*"},
+        {"H~[*]", 77, "D:a D:b D:c D:d H:three N:Men", "*DDDDHN*"},
+        {"}[,C]{", 92, "} , { } C:and {", "*}&{}&{*"},
         {"PDG", 83, "D:so P:by D:x G:going", "*DBDV*"},
     };
     for (const Walk& w : walks) {

@@ -104,20 +104,7 @@ TEST(Compounds, MovesAndHyphens) {
     for (const ActionCase& c : kMovesAndHyphens) actiontest::run_case(c, table_a());
 }
 
-// Walks the one rule of table A with code `code` (the n-th such rule) over
-// the sentence, as the rule pass does.
-std::string walk_rule(fwtest::Sentence& s, int code, int nth = 0) {
-    const RuleTable& table = morvel::morvel_rule_set().word_classes;
-    const ParseRule* rule = table.rules;
-    for (; rule->pattern != nullptr; ++rule)
-        if (rule->op == code && nth-- == 0) break;
-    EXPECT_NE(rule->pattern, nullptr) << code;
-    const ParseRule one[2] = {*rule, {nullptr, nullptr, 0}};
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    WalkRuleTable(rig.parser, RuleTable{one, table.actions}, 0);
-    return rig.classes();
-}
+using actiontest::walk_rule;
 
 // The table's own rules find the words the actions expect.
 TEST(Compounds, ThroughTheRuleWalk) {

@@ -220,12 +220,8 @@ TEST(Contractions, TableCountsAndSpotRows) {
 // verdict of code 12 chooses the word that code 30 inserts, and the walk
 // of code 30 goes on at the inserted word, which it leaves alone.
 TEST(Contractions, VerdictThenSplitInAWalk) {
-    std::vector<ParseRule> rules;
-    for (int k = 0; k < word_class_rule_count; ++k)
-        if (word_class_rules[k].op == 12 || word_class_rules[k].op == 30) rules.push_back(word_class_rules[k]);
-    ASSERT_EQ(rules.size(), 2u);
-    rules.push_back(ParseRule{nullptr, nullptr, 0});
-    const RuleTable table{rules.data(), morvel::table_a_action_map()};
+    const std::vector<ParseRule> rules = actiontest::rules_a({12, 30});
+    ASSERT_EQ(rules.size(), 3u);  // two rules and the end entry
     struct Walk {
         const char* words;
         const char* queue;
@@ -238,13 +234,7 @@ TEST(Contractions, VerdictThenSplitInAWalk) {
     };
     for (const Walk& w : walks) {
         SCOPED_TRACE(w.words);
-        fwtest::Sentence s(w.words);
-        parsertest::Rig<CEnglishParser> rig;
-        rig.bind(s);
-        EXPECT_TRUE(WalkRuleTable(rig.parser, table, 0));
-        EXPECT_EQ(s.classes(), w.queue);
-        EXPECT_EQ(rig.classes(), w.queue);
-        actiontest::check_fields(s, w.fields);
+        actiontest::walk_a(rules.data(), w.words, w.queue, w.queue, w.fields);
     }
 }
 

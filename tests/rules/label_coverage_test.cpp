@@ -113,13 +113,16 @@ std::vector<Fixture> fixtures() {
     using fwtest::W;
     return {
         {"sit", {W('V', "perched")}},
-        {"mechanical part", {W('N', "mechanical part")}},
+        {"mechanical part", {W('N', "gear").bits(12, 0x800000)}},
         {"musical instrument", {W('N', "musical instrument")}},
         {"martial art", {W('N', "martial art")}},
+        {"science", {W('N', "physics").tr("a").bits(20, 0x800)}},
         {"vegetarian food", {W('N', "vegetarian food")}},
         {"fish dish", {W('N', "fish dish")}},
+        {"construction", {W('N', "building").bits(16, 0x200000)}},
         {"military building", {W('N', "military building")}},
-        {"agreement", {W('N', "x").bits(8, 0x2000000)}},
+        {"competition", {W('N', "tournaments")}},
+        {"agreement", {W('N', "accord").bits(8, 0x2000000)}},
         {"temperature", {W('N', "temperature")}},
         {"year", {W('N', "year")}},
         {"courage", {W('N', "nerve").flag(176)}},
@@ -161,8 +164,9 @@ TEST_F(LabelCoverage, EveryLabelIsPrintedForAWord) {
             missing.push_back(label + " <- " +
                               (meaning_label_samples[k] ? meaning_label_samples[k] : "fixture"));
     }
-    EXPECT_TRUE(missing.empty()) << missing.size() << " labels never printed, first: "
-                                 << (missing.empty() ? "" : missing.front());
+    std::string list;
+    for (const std::string& m : missing) list += "\n  " + m;
+    EXPECT_TRUE(missing.empty()) << missing.size() << " labels never printed:" << list;
     // Nearly every label has a plain word from the generated rows.
     EXPECT_GE(from_samples, kMeaningLabelCount - static_cast<int>(fixtures().size()));
 }

@@ -145,12 +145,8 @@ TEST(PhrasalVerbs, TakeOffAfterASubject) {
 // The rules of codes 6 and 209 from table A, walked in table order over
 // whole sentences.
 TEST(PhrasalVerbs, RulesInAWalk) {
-    std::vector<ParseRule> rules;
-    for (int k = 0; k < word_class_rule_count; ++k)
-        if (word_class_rules[k].op == 6 || word_class_rules[k].op == 209) rules.push_back(word_class_rules[k]);
-    ASSERT_EQ(rules.size(), 2u);
-    rules.push_back(ParseRule{nullptr, nullptr, 0});
-    const RuleTable table{rules.data(), morvel::table_a_action_map()};
+    const std::vector<ParseRule> rules = actiontest::rules_a({6, 209});
+    ASSERT_EQ(rules.size(), 3u);  // two rules and the end entry
     struct Walk {
         const char* words;
         const char* queue;
@@ -165,13 +161,7 @@ TEST(PhrasalVerbs, RulesInAWalk) {
     };
     for (const Walk& w : walks) {
         SCOPED_TRACE(w.words);
-        fwtest::Sentence s(w.words);
-        parsertest::Rig<CEnglishParser> rig;
-        rig.bind(s);
-        EXPECT_TRUE(WalkRuleTable(rig.parser, table, 0));
-        EXPECT_EQ(s.classes(), w.queue);
-        EXPECT_EQ(rig.classes(), w.queue);
-        actiontest::check_fields(s, w.fields);
+        actiontest::walk_a(rules.data(), w.words, w.queue, w.queue, w.fields);
     }
 }
 

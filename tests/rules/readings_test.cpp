@@ -92,12 +92,6 @@ TEST(Readings, ItemCounts) {
 
 namespace {
 
-const ParseRule* rule_of(uint8_t code) {
-    for (int i = 0; i < word_class_rule_count; ++i)
-        if (word_class_rules[i].op == code) return &word_class_rules[i];
-    return nullptr;
-}
-
 // The table's own window rules walked over a sentence: the windows overlap,
 // and a window sees what the windows before it changed.
 TEST(Readings, OverlappingWindows) {
@@ -120,16 +114,10 @@ TEST(Readings, OverlappingWindows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ParseRule* r = rule_of(c.code);
+        const ParseRule* r = actiontest::first_rule_a(c.code);
         ASSERT_NE(r, nullptr);
         const ParseRule rules[] = {*r, {nullptr, nullptr, 0}};
-        const RuleTable table{rules, morvel::table_a_action_map()};
-        fwtest::Sentence s(c.words);
-        parsertest::Rig<CEnglishParser> rig;
-        rig.bind(s);
-        rig.parser.terminator = c.terminator;
-        EXPECT_TRUE(WalkRuleTable(rig.parser, table, 0));
-        EXPECT_EQ(s.classes(), c.after);
+        actiontest::walk_a(rules, c.words, c.after, nullptr, nullptr, c.terminator);
     }
 }
 

@@ -154,19 +154,7 @@ TEST(SenseChoices, Codes51And67) {
     for (const ActionCase& c : kSmall) run(c);
 }
 
-// Walks the one rule of table A with code `code` over the sentence, as the
-// rule pass does; returns the class string.
-std::string walk_rule(fwtest::Sentence& s, int code) {
-    const RuleTable& table = morvel::morvel_rule_set().word_classes;
-    const ParseRule* rule = table.rules;
-    while (rule->pattern != nullptr && rule->op != code) ++rule;
-    EXPECT_NE(rule->pattern, nullptr) << code;
-    const ParseRule one[2] = {*rule, {nullptr, nullptr, 0}};
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    WalkRuleTable(rig.parser, RuleTable{one, table.actions}, 0);
-    return rig.classes();
-}
+using actiontest::walk_rule;
 
 // The table's own rules find the words the actions expect.
 TEST(SenseChoices, ThroughTheRuleWalk) {

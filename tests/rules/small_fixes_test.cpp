@@ -146,13 +146,6 @@ TEST(SmallFixes, Codes) {
 
 namespace {
 
-// The first rule of table A with the code.
-const ParseRule* rule_of(uint8_t code) {
-    for (int i = 0; i < word_class_rule_count; ++i)
-        if (word_class_rules[i].op == code) return &word_class_rules[i];
-    return nullptr;
-}
-
 // The table's own rules walked over a sentence: the patterns pick the words
 // the actions name.
 TEST(SmallFixes, WalkWithTheTableRules) {
@@ -173,15 +166,10 @@ TEST(SmallFixes, WalkWithTheTableRules) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const ParseRule* r = rule_of(c.code);
+        const ParseRule* r = actiontest::first_rule_a(c.code);
         ASSERT_NE(r, nullptr);
         const ParseRule rules[] = {*r, {nullptr, nullptr, 0}};
-        const RuleTable table{rules, morvel::table_a_action_map()};
-        fwtest::Sentence s(c.words);
-        parsertest::Rig<CEnglishParser> rig;
-        rig.bind(s);
-        EXPECT_TRUE(WalkRuleTable(rig.parser, table, 0));
-        EXPECT_EQ(s.classes(), c.after);
+        actiontest::walk_a(rules, c.words, c.after);
     }
 }
 

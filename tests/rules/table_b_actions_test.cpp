@@ -361,19 +361,7 @@ TEST(TableB, PretextWritesAreBounded) {
 
 // Code 79 through the whole pass (rule "*V[ZNG]*").
 // Table A is left out: its actions are not what is tested here.
-class CountingParser : public CEnglishParser {
-public:
-    CountingParser() { word_rule_pass = &without_table_a; }
-    int16_t GrammarPass1() override { ++passes; return 0; }
-    int passes = 0;
-
-    static int32_t without_table_a(CEnglishParser& p) {
-        static const ParseRule no_rules[] = {{nullptr, nullptr, 0}};
-        const WordRuleSet& full = morvel::morvel_rule_set();
-        const WordRuleSet set{{no_rules, {}}, full.word_classes2, full.clause_marks};
-        return RunRulePass(p, set);
-    }
-};
+using actiontest::CountingParser;
 
 TEST(TableB, Code79EndsThePassOnALineEnd) {
     struct Case {

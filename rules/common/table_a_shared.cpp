@@ -1,0 +1,456 @@
+// The table A actions both programs share (table_a_shared.h).
+//
+// In every action f is the first matched word (entry s), l the last (entry
+// e) and bl the word before the last (entry e - 1), taken when the action
+// starts; "second" is entry s + 1, read when used.  Queue successors are
+// read through `next`.  Any of them may be null (no word): tests on it are
+// false and writes to it are dropped.
+#include "rules/common/table_a_shared.h"
+
+#include <cstdint>
+
+#include "rules/common/rule_actions.h"
+
+namespace rulea {
+
+namespace {
+
+using namespace ruleact;
+
+constexpr unsigned char kNameClass = 0x89;  // unknown capitalised word
+constexpr unsigned char kLinkDe = 0xA4;     // link letter of a linking verb
+constexpr unsigned char kRoleBe = 0xA1;
+
+struct Match {
+    CParser& p;
+    int s, e;
+    in_word* f;
+    in_word* l;
+    in_word* bl;
+
+    Match(CParser& parser, const RuleMatch& m)
+        : p(parser),
+          s(m.start),
+          e(m.end),
+          f(parser.WordAt(m.start)),
+          l(parser.WordAt(m.end)),
+          bl(parser.WordAt(m.end - 1)) {}
+
+    in_word* second() const { return p.WordAt(s + 1); }
+};
+
+WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
+    p.RefreshWords();
+    return step;
+}
+
+bool second_upper(const in_word* w) {
+    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'A' && w->text[1] <= 'Z';
+}
+
+// The code page 866 letter kept in bits 15 to 22 of w36.
+unsigned char link_letter(const in_word* w) {
+    return w != nullptr ? static_cast<unsigned char>((w->gram_en.w36 >> 15) & 0xFFu) : 0;
+}
+
+// A name: class 0x89, to be looked up again.
+void make_name(in_word* w) {
+    if (w == nullptr) return;
+    w->cat = kNameClass;
+    w->state = 0;
+}
+
+int number_of(const in_word* w) { return w != nullptr ? w->number : -1; }
+
+// The two-bit field of w4 at bits 2 and 3.
+uint32_t bits23(const in_word* w) { return w != nullptr ? (w->gram_en.w4 >> 2) & 3u : 0; }
+
+void set_flag(in_word* w, uint8_t& (in_word::*flag)()) {
+    if (w != nullptr) (w->*flag)() = 1;
+}
+
+}  // namespace
+
+// A number word near the sentence start before a capitalised word.
+WalkStep table_a_77(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (capitalised(x.l) && x.s < 5) {
+        set_cat(x.bl, ';');
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_79(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    const bool split = x.f != nullptr && x.f->mark == 'w' && gram(x.f, 24, 0x400000);
+    set_cat(x.l, split ? 'N' : 'V');
+    return rebuilt(p);
+}
+
+WalkStep table_a_80(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.f, 28, 0x200000) && link_letter(x.f) == kLinkDe && link_letter(x.bl) == kLinkDe) {
+        x.f->role = kRoleBe;
+        set_cat(x.bl, 'b');
+        set_cat(x.l, 'V');
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_83(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.f, 'B');
+    set_cat(x.l, 'V');
+    return rebuilt(p);
+}
+
+// "(", a token, ")": "(s)" after a singular noun marks its plural; any
+// other bracketed token is a name.  The brackets become braces.
+WalkStep table_a_85(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* before = x.s - 1 > 0 ? p.WordAt(x.s - 1) : nullptr;
+    if (is(x.bl, "s") && before != nullptr && before->number == 0 && cat_in(before, "NZ")) {
+        if (before->cat == 'Z') before->cat = 'N';
+        before->tf = 1;
+        x.bl->cat = '=';
+        x.bl->state = 3;
+    } else {
+        set_cat(x.bl, kNameClass);
+    }
+    set_cat(x.f, '{');
+    set_cat(x.l, '}');
+    return rebuilt(p);
+}
+
+WalkStep table_a_88(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.f, 16, 0x400) && capitalised(x.f) && capitalised(x.l)) {
+        x.f->cat = kNameClass;
+        x.l->cat = kNameClass;
+        x.f->cat0 = kNameClass;
+        x.l->state = 0;
+        p.RefreshWords();
+    }
+    return WalkStep::NextStart();
+}
+
+WalkStep table_a_89(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (capitalised(x.f) && capitalised(x.l)) {
+        x.f->cat = kNameClass;
+        x.l->cat = kNameClass;
+        x.l->state = 0;
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+// "}", a comma or C, "{": the middle word joins the two bracketed parts.
+WalkStep table_a_92(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.second(), '&');
+    return rebuilt(p, WalkStep::SkipOne());
+}
+
+WalkStep table_a_93(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* w2 = x.second();
+    const bool plain = w2 != nullptr && !gram_any(w2, 16, 0x400 | 0x2000000) &&
+                       !gram_any(w2, 12, 0x10000000 | 0x80000);
+    if (capitalised(w2) && capitalised(x.bl) && plain) {
+        make_name(w2);
+        make_name(x.bl);
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_97(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram(x.f, 28, 0x200000) || gram(x.f, 32, 0x1000)) {
+        set_cat(x.l, 'V');
+        set_cat(x.second(), 'b');
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+// The first 'V' word of the match before its last entry (else the last
+// entry) is a name when capitalised.
+WalkStep table_a_99(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* w = p.WordAt(first_of_class(p, x.s, x.e, 'V'));
+    if (capitalised(w)) {
+        make_name(w);
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_100(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (second_upper(x.f)) {
+        x.f->cat = kNameClass;
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_101(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr) x.f->number = 1;
+    if (x.l != nullptr) x.l->number = 1;
+    return WalkStep::Template();
+}
+
+WalkStep table_a_103(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f == nullptr) return WalkStep::NextStart();
+    if (capitalised(x.f) && gram(x.f, 16, 0x400) && x.s > 1) {
+        x.f->cat = kNameClass;
+        gram_set(x.f, 32, 0x1000000);
+        x.f->state = 0;
+    } else {
+        x.f->cat = 'E';
+    }
+    return rebuilt(p, WalkStep::NextStart());
+}
+
+// "to" before a name or place noun is a preposition.
+WalkStep table_a_104(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (gram_any(x.l, 16, 0x2000000 | 0x400) || gram(x.l, 20, 0x100)) {
+        set_cat(x.f, 'P');
+        p.RefreshWords();
+    }
+    return WalkStep::NextStart();
+}
+
+WalkStep table_a_105(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (in_word* w = succ(x.f)) w->role = '"';
+    return WalkStep::Resume();
+}
+
+namespace {
+
+// A participle-like last word moves to stand after the first word.
+WalkStep move_last_forward(CParser& p, const RuleMatch& m, bool middle) {
+    Match x(p, m);
+    if (x.l != nullptr) {
+        x.l->tense = 0;
+        x.l->mark = 'w';
+    }
+    set_cat(middle ? x.bl : x.second(), 'A');
+    if (p.sentence != nullptr && p.classes != nullptr && x.l != nullptr)
+        p.word_count = move_seg(p.sentence, p.words, p.classes, x.s + 1, x.e, 1);
+    return WalkStep::Resume();
+}
+
+}  // namespace
+
+WalkStep table_a_108(CParser& p, const RuleMatch& m) { return move_last_forward(p, m, false); }
+WalkStep table_a_109(CParser& p, const RuleMatch& m) { return move_last_forward(p, m, true); }
+
+// A preposition and the word after it change places.
+WalkStep table_a_110(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    set_cat(x.l, 'D');
+    if (x.f != nullptr && x.l != nullptr && p.classes != nullptr)
+        change_wrd(p.words, p.classes, x.s, x.e);
+    return rebuilt(p);
+}
+
+WalkStep table_a_113(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    const int n = number_of(x.l);
+    if ((n == 0 || n == 1) && x.f != nullptr) x.f->number = static_cast<uint8_t>(n);
+    return rebuilt(p);
+}
+
+// An auxiliary, "be" and a participle.
+WalkStep table_a_115(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* before = p.WordAt(x.s - 1);
+    if (x.f == nullptr || x.l == nullptr) return WalkStep::Template();
+    if (cat(before) == 'N' && x.l->cat != 'G' && gram(x.f, 32, 0x8000)) {
+        x.f->cat = 'U';
+        x.l->cat = 'V';
+        x.l->tf = 1;
+        return rebuilt(p);
+    }
+    x.l->tense = 2;
+    x.l->person = x.f->person;
+    if (x.l->cat != 'G' && gram(x.l, 24, 0x80)) {
+        x.l->tf = 1;
+    } else {
+        x.l->m_code |= 8;
+        x.l->pmark = 'F';
+    }
+    return WalkStep::Template();
+}
+
+WalkStep table_a_116(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.f != nullptr && x.l != nullptr && !gram(x.f, 24, 0x2000)) {
+        x.l->cat = 'V';
+        x.l->tf = 1;
+        x.l->tense = 2;
+        return rebuilt(p);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_117(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) {
+        x.l->m_code |= 1;
+        if (x.f != nullptr) {
+            x.l->number = x.f->number;
+            x.l->tense = x.f->tense;
+            x.l->person = x.f->person;
+        }
+    }
+    return WalkStep::Template();
+}
+
+WalkStep table_a_128(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (x.l != nullptr) x.l->rule_flag_162() = 1;
+    return rebuilt(p);
+}
+
+// A verb form, a gap, a noun.
+WalkStep table_a_175(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f = x.f;
+    in_word* l = x.l;
+    if (bits23(l) == 1 &&
+        (is_one_of(f, "prepare|prepared|baste|prepares|preparing") || gram(f, 8, 0x40000000)))
+        set_flag(f, &in_word::rule_flag_164);
+    if (gram(f, 20, 0x100000) || gram(f, 12, 0x4) ||
+        is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
+        (is(f, "earned") && gram(f, 16, 0x1)))
+        set_flag(f, &in_word::rule_flag_127);
+    if (l != nullptr && !gram(l, 4, 0x400) && is_one_of(f, "date|dated|dating|dates"))
+        gram_clear(f, 8, 0x80000);
+    if (is_one_of(f, "fire|fired|firing|fires") &&
+        (ends_with(l, "irthday") || ends_with(l, "nniversary"))) {
+        gram_clear(f, 16, 0x10000000);
+        gram_set(f, 8, 0x200 | 0x800);
+        set_tran(f, "celebrate");
+    }
+    return rebuilt(p);
+}
+
+WalkStep table_a_176(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* w2 = succ(x.f);
+    if (tran_has(w2, 'A')) set_cat(w2, 'A');
+    return rebuilt(p);
+}
+
+WalkStep table_a_180(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (is(x.l, "years") && is(x.f, "since") && cat_in(x.bl, "HI")) set_tran(x.f, "for the past");
+    return rebuilt(p);
+}
+
+WalkStep table_a_181(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    if (is(x.l, "years") && is_one_of(x.f, "since the last|since the past") && cat_in(x.bl, "HI"))
+        set_tran(x.f, "for the past");
+    return rebuilt(p);
+}
+
+// An auxiliary, a gap, a verb form.
+WalkStep table_a_188(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f = x.f;
+    in_word* l = x.l;
+    if (f == nullptr || l == nullptr) return WalkStep::Resume();
+    if (is(f, "am") || ends_with(f, "m")) {
+        f->person = 1;
+        f->number = 0;
+        l->number = 0;
+    }
+    if (is_one_of(f, "is|was")) {
+        f->person = 3;
+        l->number = 0;
+    }
+    if (is_one_of(f, "are|were")) {
+        f->person = 1;
+        l->number = 1;
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_191(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f = x.f;
+    in_word* l = x.l;
+    if (is(f, "dispatch") && (gram(l, 12, 0x20) || gram(l, 4, 0x400)))
+        set_flag(f, &in_word::rule_flag_74);
+    const bool bat = cat(f) == 'V' && is_one_of(f, "bat|batted|bats") && l != nullptr;
+    if (bat && gram(l, 12, 0x100)) gram_set(f, 20, 0x40);
+    if (bat && !gram(l, 12, 0x100)) gram_set(f, 8, 0x200000);
+    if (is(l, "way") && is_one_of(f, "pave|paved|paving|paves")) {
+        gram_clear(l, 20, 0x10000);
+        gram_set(l, 24, 0x1000);
+    }
+    if (is(l, "ground") && is_one_of(f, "prepare|prepared|preparing|prepares")) {
+        gram_clear(l, 12, 0x80000);
+        gram_set(l, 24, 0x1000);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_192(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* w2 = succ(x.f);
+    in_word* l = x.l;
+    if (gram(w2, 16, 0x40) && is_one_of(l, "stream|streams")) {
+        set_cat(w2, 'A');
+        set_cat(l, 'N');
+        gram_clear(l, 20, 0x40);
+        gram_set(l, 4, 0x200000);
+    }
+    if (gram(w2, 16, 0x40) && is_one_of(l, "pass|passes")) {
+        set_cat(w2, 'A');
+        set_cat(l, 'N');
+        gram_clear(l, 20, 0x40);
+        gram_set(l, 20, 0x10000);
+    }
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_193(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* l = x.l;
+    if (tran_has(l, 'A')) {
+        l->rule_flag_167() = 1;
+        l->cat = 'A';
+    }
+    if (gram(x.f, 4, 0x800) && gram(l, 8, 0x40) && !gram(l, 20, 0x1000) && l != nullptr)
+        gram_set(l, 20, 0x1000);
+    return WalkStep::Resume();
+}
+
+WalkStep table_a_194(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* w3 = succ(succ(x.f));
+    const bool noun_last = tran_has(x.l, 'N') || tran_has(x.l, 'Z');
+    if (tran_has(w3, 'V') && noun_last) {
+        set_cat(w3, 'V');
+        set_cat(x.l, 'N');
+    }
+    if (tran_has(x.f, 'A') && noun_last) {
+        set_cat(x.f, 'A');
+        set_cat(x.l, 'N');
+    }
+    return rebuilt(p);
+}
+
+}  // namespace rulea
