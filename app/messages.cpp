@@ -2,19 +2,9 @@
 
 #include "app/program_variant.h"
 
-#include <cstring>
-
 #include "app/message_tables.inc"
 
 namespace {
-
-const char kBannerMorvel[] =
-    "MORVELANT\n" FW_BANNER_EN_LINE2 "\n"
-    " Vers. 1.0, built for Linux: reads English text and marks each word's part of speech and meaning.\n";
-
-const char kBannerQuiblex[] =
-    "QUIBLEX, English Natural Language Parser, Version 3.0\n"
-    " Built for Linux: reads English text and marks each word's part of speech.\n";
 
 const char kBannerRu[] = FW_BANNER_RU_LINE1 "\n English text analyser for Linux.\n";
 
@@ -35,8 +25,8 @@ char prompt_text[kPromptSize] =
     "        " FW_PROMPT_LEAD "ask me a question or tell me something about the world\n" FW_PROMPT_LAST;
 
 const char* english_banner() {
-    const char* name = program_variant().program_name;
-    return (name && std::strcmp(name, "quiblexw") == 0) ? kBannerQuiblex : kBannerMorvel;
+    const char* banner = program_variant().english_banner;
+    return banner != nullptr ? banner : "";
 }
 
 namespace {

@@ -3,8 +3,13 @@
 // program_variant() wherever the programs part ways, and nowhere else.
 #pragma once
 
+#include <cstdint>
+
 class CEnGener;
 struct in_word;
+
+// The grammar-code letter set (words/gram.h names the two sets).
+enum class GramLetterSet : uint8_t;
 
 // The English word-form operation of the generator's form pass: turns the
 // chosen translation of one word into the form its class and features ask
@@ -14,6 +19,12 @@ using InflectWordFn = void (*)(CEnGener* gener, in_word* word);
 struct ProgramVariant {
     const char* program_name;  // "morvelw" or "quiblexw"
     const char* description;   // one line for the banner
+    // The English banner, whole: the program's title line, a line of its
+    // own, each ending in a line end.  (The Russian banner is common.)
+    const char* english_banner;
+    // The letters the grammar codes are read and written with: quiblexw
+    // reads the adjective group's 'N' and has no 'R' there.
+    GramLetterSet gram_letters;
     InflectWordFn inflect_word = nullptr;  // null: the engine's own English forms
     // Each written sentence line is also appended to "output.txt" in the
     // current directory (the syntactic parser program does).

@@ -12,48 +12,47 @@
 #include "text/util.h"
 #include "words/in_word.h"
 
+namespace enforms {
+
 namespace {
 
 constexpr unsigned char kRoleKeepsPretext = 0xA1;  // role letter 'б'
-constexpr unsigned char kPrepositionClass = 0xA4;  // class letter 'д'
+
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+int16_t length_of(const char* text) { return static_cast<int16_t>(std::strlen(text)); }
+
+}  // namespace
 
 bool one_of(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-
-int16_t length_of(const char* text) { return static_cast<int16_t>(std::strlen(text)); }
 
 bool ends_with(const char* text, const char* ending) {
     return isflex(text, length_of(text), ending) != 0;
 }
+
 char last_char(const char* text) {
     const size_t n = std::strlen(text);
     return n > 0 ? text[n - 1] : '\0';
 }
-// The letter before the last one; NUL when the text is shorter.
+
 char before_last(const char* text) {
     const size_t n = std::strlen(text);
     return n > 1 ? text[n - 2] : '\0';
 }
+
 void drop_last(char* text, size_t count) {
     const size_t n = std::strlen(text);
     text[n > count ? n - count : 0] = '\0';
 }
 
-// Verb features of a finite form in the third person singular present.
 bool third_singular(const in_word* w) {
     return w->tense == 0 && w->number == 0 && w->person == 3 && w->tf == 0;
 }
 
-// The source-word test of the -ed and verb handlers: true for a source word
-// that does not begin with an upper-case letter.
 bool source_word_lower(const in_word* w) {
     const unsigned char c = static_cast<unsigned char>(w->text[0]);
     return !(c >= 'A' && c <= 'Z');
 }
 
-// The form behind a digit marker: the text starts behind the marker (and
-// behind a second digit right after it) and runs to the next digit.
-// Returns false when the text holds no such marker.
 bool take_marker_form(in_word* w, char marker) {
     char* at = std::strchr(w->tran, marker);
     if (at == nullptr) return false;
@@ -64,41 +63,147 @@ bool take_marker_form(in_word* w, char marker) {
     return true;
 }
 
-class Former {
+void PhraseTail::set_aside(in_word* w) {
+    trantext::room(w);  // the text now lies in tranbuf
+    char* at = nullptr;
+    if (w->cat_en == 'V') {
+        at = std::strchr(w->tran, ' ');
+    } else if (w->cat_en == 'N') {
+        static const char* const kLinks[] = {"of ", "in ", "for ", "with ", "at "};
+        for (char* p = std::strchr(w->tran, ' '); p != nullptr && at == nullptr;
+             p = std::strchr(p + 1, ' ')) {
+            for (const char* link : kLinks) {
+                if (std::strncmp(p + 1, link, std::strlen(link)) == 0) {
+                    at = p;
+                    break;
+                }
+            }
+        }
+    }
+    if (at == nullptr) return;
+    std::strncpy(text_, at, sizeof text_ - 1);
+    *at = '\0';
+    held_ = true;
+}
+
+void PhraseTail::restore(in_word* w) {
+    if (!held_) return;
+    held_ = false;
+    trantext::append(w, text_);
+}
+
+void regular_past(CEnGener* gener, in_word* w, bool finite) {
+    const size_t size = trantext::room(w);
+    char* t = w->tran;
+    if (ends_with(t, "ed")) return;
+    if (finite) {
+        if (ends_with(t, "th") || (w->gram_en.w4 & 0x20000u)) return;
+    } else {
+        if (ends_with(t, "one") || one_of(static_cast<unsigned char>(last_char(t)), "dtn")) return;
+    }
+    if (last_char(t) == 'e') {
+        trantext::append(w, "d");
+    } else if (last_char(t) == 'y' && !one_of(static_cast<unsigned char>(before_last(t)), "aeo")) {
+        drop_last(t, 1);
+        trantext::append(w, "ied");
+    } else {
+        if (last_char(t) == '-') {
+            drop_last(t, 1);
+        } else {
+            gener->DoubleFinalConsonant(t, length_of(t), size);
+        }
+        trantext::append(w, "ed");
+    }
+}
+
+void verb_past(CEnGener* gener, in_word* w) {
+    if (w->tense != 1 || w->paradigm == -1) return;
+    trantext::room(w);
+    const char c = w->tran[0];
+    if (w->v_flag == 0 && (c == '\\' || c == '1')) {
+        char* p = w->tran + 1;
+        for (int k = 0; k < 2 && is_digit(static_cast<unsigned char>(*p)); ++k) ++p;
+        w->tran = p;
+        trantext::cut_at_digit(w->tran);
+    } else if (!take_marker_form(w, '2')) {
+        trantext::cut_at_digit(w->tran);
+        regular_past(gener, w, false);
+    }
+}
+
+void verb_third_person(in_word* w) {
+    if (!third_singular(w) || take_marker_form(w, '3')) return;
+    const size_t size = trantext::room(w);
+    trantext::cut_at_digit(w->tran);
+    add_s_ending(w->tran, size, "aeo");
+}
+
+void finish_noun(in_word* w, PhraseTail& tail) {
+    tail.restore(w);
+    if (w->role == kRoleKeepsPretext) {
+        char pre[kPretextSize];
+        std::memcpy(pre, w->pretext, sizeof pre);
+        pre[sizeof pre - 1] = '\0';
+        trantext::append(w, pre);
+        w->pretext[0] = '\0';
+    }
+    if (w->m_code == 1) trantext::append(w, " ");
+    if (w->m_code == 3) trantext::append(w, " to");
+    if (w->tf == 2) std::strcpy(w->pretext, "the ");
+}
+
+void WordForms::end() {
+    cut_digit();
+    if (w_->cat_en == 'V' || w_->cat_en == 'N') tail_.restore(w_);
+}
+
+void WordForms::adjective_ending() {
+    if (w_->cat0 == 'V' || w_->cat0 == 'v') {
+        cut_digit();
+        prepare_stem(g_, text(), size());
+        append("ing");
+    } else if (w_->gram_ru.w36 & 0x100u) {
+        if (w_->tense == 1) append("er");
+        if (w_->tense == 2) append("est");
+    }
+}
+
+void WordForms::other_verb_forms() {
+    if ((w_->cat0 == 'N' || w_->cat0 == 'n') && (w_->gram_ru.w28 & 0x200000u)) {
+        drop_last(text(), 3);
+        return;
+    }
+    if (w_->gram_ru.w24 & 0x400u) return;
+    verb_past(g_, w_);
+    verb_third_person(w_);
+}
+
+}  // namespace enforms
+
+namespace {
+
+using namespace enforms;
+
+constexpr unsigned char kPrepositionClass = 0xA4;  // class letter 'д'
+
+class Former : public WordForms {
   public:
-    Former(CEnGener* g, in_word* w) : g_(g), w_(w) {}
+    using WordForms::WordForms;
 
     void run();
 
   private:
-    char* text() { return w_->tran; }
-    size_t size() { return trantext::room(w_); }
-    void append(const char* s) { trantext::append(w_, s); }
-    void cut_digit() { trantext::cut_at_digit(w_->tran); }
-    void double_final() { g_->DoubleFinalConsonant(text(), length_of(text()), size()); }
-
-    void set_aside_phrase();
-    void restore_aside();
-
     void pronoun();
     void article();
-    void adjective();
     void ed_form();
-    void regular_past(bool finite);
     void ing_form();
     void noun();
     void verb();
     void verb_v();
-
-    CEnGener* g_;
-    in_word* w_;
-    char aside_[kTranBufSize] = {};
-    bool has_aside_ = false;
 };
 
 void Former::run() {
-    size();  // the text now lies in tranbuf
-    set_aside_phrase();
+    begin();
     switch (w_->cat) {
         case 'R':
             pronoun();
@@ -107,7 +212,7 @@ void Former::run() {
             article();
             break;
         case 'A':
-            adjective();
+            adjective_ending();
             break;
         case 'E':
         case 'e':
@@ -129,38 +234,7 @@ void Former::run() {
         default:
             break;
     }
-    cut_digit();
-    if (w_->cat_en == 'V' || w_->cat_en == 'N') restore_aside();
-}
-
-// A phrase is inflected by its head: a verb by its first word, a noun by
-// the words before "of", "in", "for", "with" or "at".
-void Former::set_aside_phrase() {
-    char* at = nullptr;
-    if (w_->cat_en == 'V') {
-        at = std::strchr(text(), ' ');
-    } else if (w_->cat_en == 'N') {
-        static const char* const kLinks[] = {"of ", "in ", "for ", "with ", "at "};
-        for (char* p = std::strchr(text(), ' '); p != nullptr && at == nullptr;
-             p = std::strchr(p + 1, ' ')) {
-            for (const char* link : kLinks) {
-                if (std::strncmp(p + 1, link, std::strlen(link)) == 0) {
-                    at = p;
-                    break;
-                }
-            }
-        }
-    }
-    if (at == nullptr) return;
-    std::strncpy(aside_, at, sizeof aside_ - 1);
-    *at = '\0';
-    has_aside_ = true;
-}
-
-void Former::restore_aside() {
-    if (!has_aside_) return;
-    has_aside_ = false;
-    append(aside_);
+    end();
 }
 
 void Former::pronoun() {
@@ -189,48 +263,11 @@ void Former::article() {
     if (next != nullptr) next->number = 0;
 }
 
-void Former::adjective() {
-    if (w_->cat0 == 'V' || w_->cat0 == 'v') {
-        cut_digit();
-        enforms::prepare_stem(g_, text(), size());
-        append("ing");
-    } else if (w_->gram_ru.w36 & 0x100u) {
-        if (w_->tense == 1) append("er");
-        if (w_->tense == 2) append("est");
-    }
-}
-
-// The regular -ed ending of the 'E' handler (finite false) and of a
-// finite past verb (true: "th" endings and the verb letter 'i' take none,
-// and "one", 'd', 't', 'n' are not tested).
-void Former::regular_past(bool finite) {
-    char* t = text();
-    if (ends_with(t, "ed")) return;
-    if (finite) {
-        if (ends_with(t, "th") || (w_->gram_en.w4 & 0x20000u)) return;
-    } else {
-        if (ends_with(t, "one") || one_of(static_cast<unsigned char>(last_char(t)), "dtn")) return;
-    }
-    if (last_char(t) == 'e') {
-        append("d");
-    } else if (last_char(t) == 'y' && !one_of(static_cast<unsigned char>(before_last(t)), "aeo")) {
-        drop_last(t, 1);
-        append("ied");
-    } else {
-        if (last_char(t) == '-') {
-            drop_last(t, 1);
-        } else {
-            double_final();
-        }
-        append("ed");
-    }
-}
-
 void Former::ed_form() {
     if (source_word_lower(w_) && (one_of(w_->cat0, "VGve") || w_->cat == 'E')) {
         if (!take_marker_form(w_, '2')) {
             cut_digit();
-            regular_past(false);
+            regular_past(g_, w_, false);
         }
     }
     if ((w_->gram_ru.w28 & 0x200000u) && w_->tf == 1 && w_->v_flag == 0) {
@@ -263,17 +300,7 @@ void Former::noun() {
             enforms::add_s_ending(text(), size(), "aeo");
         }
     }
-    restore_aside();
-    if (w_->role == kRoleKeepsPretext) {
-        char pre[kPretextSize];
-        std::memcpy(pre, w_->pretext, sizeof pre);
-        pre[sizeof pre - 1] = '\0';
-        append(pre);
-        w_->pretext[0] = '\0';
-    }
-    if (w_->m_code == 1) append(" ");
-    if (w_->m_code == 3) append(" to");
-    if (w_->tf == 2) std::strcpy(w_->pretext, "the ");
+    finish_noun(w_, tail_);
 }
 
 void Former::verb() {
@@ -286,7 +313,7 @@ void Former::verb() {
         } else if (third_singular(w_) && w_->rule_flag_162() != 1) {
             if (!ends_with(t, "is")) enforms::add_s_ending(t, size(), "aueo");
         } else if ((w_->tense == 1 || w_->rule_flag_162() == 1) && w_->paradigm != -1) {
-            regular_past(true);
+            regular_past(g_, w_, true);
         }
         return;
     }
@@ -300,31 +327,7 @@ void Former::verb_v() {
         append("ing");
         return;
     }
-    if ((w_->cat0 == 'N' || w_->cat0 == 'n') && (w_->gram_ru.w28 & 0x200000u)) {
-        drop_last(text(), 3);
-        return;
-    }
-    if (w_->gram_ru.w24 & 0x400u) return;
-    if (w_->tense == 1 && w_->paradigm != -1) {
-        const char c = text()[0];
-        if (w_->v_flag == 0 && (c == '\\' || c == '1')) {
-            char* p = text() + 1;
-            for (int k = 0; k < 2 && is_digit(static_cast<unsigned char>(*p)); ++k) ++p;
-            w_->tran = p;
-            cut_digit();
-        } else if (!take_marker_form(w_, '2')) {
-            // The irregular past behind '2' when the text has one, else the
-            // regular past of the -ed handler.
-            cut_digit();
-            regular_past(false);
-        }
-    }
-    if (third_singular(w_)) {
-        if (!take_marker_form(w_, '3')) {
-            cut_digit();
-            enforms::add_s_ending(text(), size(), "aeo");
-        }
-    }
+    other_verb_forms();
 }
 
 }  // namespace

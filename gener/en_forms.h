@@ -15,8 +15,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gener/tran_text.h"
+#include "words/in_word.h"
+
 class CEnGener;
-struct in_word;
 
 // REQUIRES: word->tran points into word->tranbuf (it is copied there
 // first when it does not).  Every append stays inside tranbuf.
@@ -33,5 +35,92 @@ void add_s_ending(char* text, size_t size, const char* y_keepers);
 // is dropped, else a final '-' is dropped, else the final consonant may be
 // doubled (through the generator's DoubleFinalConsonant).  "be" is kept.
 void prepare_stem(CEnGener* gener, char* text, size_t size);
+
+// Pieces of the English forms that a program's own word forms share with
+// the engine's (rules/quiblex/forms.cpp builds on them).
+
+// Small tests on a NUL-ended text; a test past either end reads NUL.
+bool one_of(unsigned char c, const char* set);  // c is not NUL and in `set`
+bool ends_with(const char* text, const char* ending);
+char last_char(const char* text);
+char before_last(const char* text);
+// Cuts `count` letters off the end (all of a shorter text).
+void drop_last(char* text, size_t count);
+
+// A finite form in the third person singular present.
+bool third_singular(const in_word* w);
+// The source word does not begin with an upper-case letter.
+bool source_word_lower(const in_word* w);
+
+// The form behind a digit marker: word->tran moves behind the marker (and
+// behind a second digit right after it) and is cut at the next digit.
+// Returns false, the text untouched, when the text holds no such marker.
+bool take_marker_form(in_word* word, char marker);
+
+// A phrase is inflected by its head: a verb phrase (cat_en 'V') by its
+// first word, a noun phrase (cat_en 'N') by the words before "of", "in",
+// "for", "with" or "at".  set_aside cuts the rest off the translation and
+// keeps it; restore appends what is kept once (cut at the buffer's end).
+class PhraseTail {
+  public:
+    void set_aside(in_word* word);
+    void restore(in_word* word);
+
+  private:
+    char text_[kTranBufSize] = {};
+    bool held_ = false;
+};
+
+// The regular -ed ending appended to the translation: none after "ed";
+// `finite` (a finite past verb): none after "th" or for the verb letter
+// 'i' (gram_en w4 bit 17); otherwise none after "one", 'd', 't' or 'n'.
+// Then "d" after 'e', "ied" for a 'y' after a letter other than a, e, o,
+// else "ed" after dropping a final '-' or doubling the final consonant.
+void regular_past(CEnGener* gener, in_word* word, bool finite);
+
+// The past of a verb (tense 1, paradigm not -1; otherwise nothing): a text
+// marked past at its start ('\' or '1', and the verb not v_flag) is the
+// form behind the marker and up to two digits; else the irregular past
+// behind '2'; else the regular past.
+void verb_past(CEnGener* gener, in_word* word);
+
+// The third person singular of a verb, when the features ask for it: the
+// form behind '3', else the -s ending.
+void verb_third_person(in_word* word);
+
+// The common end of a noun: the part of the phrase set aside, the pretext
+// moved behind the noun for role 0xA1, a blank for m_code 1, " to" for
+// m_code 3, and the pretext "the " for tf 2.
+void finish_noun(in_word* word, PhraseTail& tail);
+
+// The forms of one word record, as a program's form operation builds them:
+// begin() sets the phrase tail aside (the text now lies in tranbuf), the
+// program's own handler forms the phrase head, end() cuts the text at its
+// first digit and appends the tail again to a verb or noun phrase.
+class WordForms {
+  public:
+    WordForms(CEnGener* gener, in_word* word) : g_(gener), w_(word) {}
+
+  protected:
+    void begin() { tail_.set_aside(w_); }
+    void end();
+
+    char* text() { return w_->tran; }
+    size_t size() { return trantext::room(w_); }
+    void append(const char* s) { trantext::append(w_, s); }
+    void cut_digit() { trantext::cut_at_digit(w_->tran); }
+
+    // An adjective made from a verb takes "ing" (after prepare_stem); a
+    // comparable one (gram_ru w36 bit 8) "er" for tense 1, "est" for 2.
+    void adjective_ending();
+    // The verb forms after the base form: a verb made from a noun with
+    // gram_ru w28 bit 21 loses its last three letters; gram_ru w24 bit 10
+    // keeps the text; else verb_past and verb_third_person.
+    void other_verb_forms();
+
+    CEnGener* const g_;
+    in_word* const w_;
+    PhraseTail tail_;
+};
 
 }  // namespace enforms

@@ -224,12 +224,7 @@ bool is_category_code(unsigned char c) {
 GramGroup gram_group(unsigned char cat) { return group_in(gramtab::kReadGroups, cat); }
 GramGroup gram_write_group(unsigned char cat) { return group_in(gramtab::kWriteGroups, cat); }
 
-GramLetterSet gram_program_letter_set() {
-    static const GramLetterSet set = std::strcmp(program_variant().program_name, "quiblexw") == 0
-                                         ? GramLetterSet::kQuiblex
-                                         : GramLetterSet::kMorvel;
-    return set;
-}
+GramLetterSet gram_program_letter_set() { return program_variant().gram_letters; }
 
 const char* get_rgramc(const char* text, unsigned char* out_cat, GramRecord* rec, uint32_t* sem,
                        unsigned char cat, char* link, GramLetterSet letters) {

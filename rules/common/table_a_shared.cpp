@@ -316,6 +316,23 @@ WalkStep table_a_117(CParser& p, const RuleMatch& m) {
     return WalkStep::Template();
 }
 
+// A subject pronoun and a singular Z or V word: a verb of the pronoun's
+// tense and person.  A plural word is left alone, without a rebuild.  The
+// row's template is never applied.
+WalkStep table_a_120(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* l = x.l;
+    if (l == nullptr || l->number != 0) return WalkStep::Resume();
+    if (x.f != nullptr) {
+        l->tense = x.f->tense;
+        l->person = x.f->person;
+    }
+    if (l->cat == 'P') l->cases = 8;
+    l->cat = 'V';
+    if (l->person != 0) l->mark = 'p';
+    return rebuilt(p);
+}
+
 WalkStep table_a_128(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) x.l->rule_flag_162() = 1;

@@ -1,13 +1,14 @@
 // Agreement, relative pronouns and word corrections: person and number of
-// verbs after a subject or an auxiliary, the translation of a relative
-// pronoun after a noun, fixed phrases ("since ... years", "run out of",
-// "fast", "last"), and feature bits, rule flags and classes of nouns and
-// adjectives.
+// -ing forms after an auxiliary, the translation of a relative pronoun
+// after a noun, fixed phrases ("run out of", "fast", "last"), and feature
+// bits, rule flags and classes of nouns and adjectives.  Codes 175, 176,
+// 180, 181, 188 and 191 to 194 are the same in both programs and live in
+// rules/common/table_a_shared.cpp.
 //
 // Each action tests its items in order, each on its own, and applies the
 // effects of every item that holds; an item sees what the items before it
 // changed.  A failed gate applies the rule's template (these rules have
-// none) and ends at once.  Codes 184 and 188 to 193 leave the word array
+// none) and ends at once.  Codes 184, 189 and 190 leave the word array
 // alone (a later rebuild shows their classes); the others rebuild it.  The
 // walk then resumes after the match.
 #include <cstdint>
@@ -81,38 +82,6 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A verb, any words, a noun: verbs whose object is a dish, a prize, a date
-// or a birthday.
-WalkStep table_a_175(CParser& p, const RuleMatch& m) {
-    in_word& f = at(p, m.start);
-    in_word& l = at(p, m.end);
-    GramRecord& fg = f.gram_en;
-    if (field4(l, 2) == 1 &&
-        (text_is_one_of(f, "prepare|prepared|baste|prepares|preparing") || bit(fg.w8, 30)))
-        f.rule_flag_164() = 1;
-    if (bit(fg.w20, 20) || bit(fg.w12, 2) ||
-        text_is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
-        (text_is(f, "earned") && bit(fg.w16, 0)))
-        f.rule_flag_127() = 1;
-    if (!bit(l.gram_en.w4, 10) && text_is_one_of(f, "date|dated|dating|dates"))
-        clear_bit(fg.w8, 19);
-    if (text_is_one_of(f, "fire|fired|firing|fires") &&
-        (ends_in(l, "irthday") || ends_in(l, "nniversary"))) {
-        clear_bit(fg.w16, 28);
-        set_bit(fg.w8, 9);
-        set_bit(fg.w8, 11);
-        set_tran(f, "celebrate");
-    }
-    return rebuilt(p);
-}
-
-// A determiner, a word that can be an adjective, a noun.
-WalkStep table_a_176(CParser& p, const RuleMatch& m) {
-    in_word& f1 = next(p, at(p, m.start));
-    if (contains(f1, 'A')) f1.cat = 'A';
-    return rebuilt(p);
-}
-
 // A noun, "which", a noun: "whose".
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     const in_word& l = at(p, m.end);
@@ -141,27 +110,6 @@ WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     const bool verb = is_verb_like(at(p, m.end).cat);
     in_word& pr = at(p, m.end - 1);
     if (thing && verb && text_is(pr, "which")) set_tran(pr, "that");
-    return rebuilt(p);
-}
-
-// "since ... <number> years".
-WalkStep table_a_180(CParser& p, const RuleMatch& m) {
-    const unsigned char before = at(p, m.end - 1).cat;
-    const bool years = text_is(at(p, m.end), "years");
-    in_word& f = at(p, m.start);
-    if (years && text_is(f, "since") && (before == 'H' || before == 'I'))
-        set_tran(f, "for the past");
-    return rebuilt(p);
-}
-
-// "since the last <number> years", the words joined into one.
-WalkStep table_a_181(CParser& p, const RuleMatch& m) {
-    const unsigned char before = at(p, m.end - 1).cat;
-    const bool years = text_is(at(p, m.end), "years");
-    in_word& f = at(p, m.start);
-    if (years && text_is_one_of(f, "since the last|since the past") &&
-        (before == 'H' || before == 'I'))
-        set_tran(f, "for the past");
     return rebuilt(p);
 }
 
@@ -226,27 +174,6 @@ WalkStep table_a_186(CParser& p, const RuleMatch& m) {
 // A noun: nothing but the rebuild.
 WalkStep table_a_187(CParser& p, const RuleMatch&) { return rebuilt(p); }
 
-// An auxiliary, adverbs, a verb: the auxiliary's person and the verb's
-// number.  No rebuild.
-WalkStep table_a_188(CParser& p, const RuleMatch& m) {
-    in_word& f = at(p, m.start);
-    in_word& l = at(p, m.end);
-    if (text_is(f, "am") || ends_in(f, "m")) {
-        f.person = 1;
-        f.number = 0;
-        l.number = 0;
-    }
-    if (text_is_one_of(f, "is|was")) {
-        f.person = 3;
-        l.number = 0;
-    }
-    if (text_is_one_of(f, "are|were")) {
-        f.person = 1;
-        l.number = 1;
-    }
-    return WalkStep::Resume();
-}
-
 namespace {
 
 // Codes 189 and 190: an -ing form takes the person and number of the
@@ -273,77 +200,6 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, bool mark) {
 
 WalkStep table_a_189(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, true); }
 WalkStep table_a_190(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, false); }
-
-// A verb, articles or pronouns, a noun.  No rebuild.
-WalkStep table_a_191(CParser& p, const RuleMatch& m) {
-    in_word& f = at(p, m.start);
-    in_word& l = at(p, m.end);
-    GramRecord& fg = f.gram_en;
-    GramRecord& lg = l.gram_en;
-    if (text_is(f, "dispatch") && (bit(lg.w12, 5) || bit(lg.w4, 10))) f.rule_flag_74() = 1;
-    const bool bat = f.cat == 'V' && text_is_one_of(f, "bat|batted|bats");
-    if (bat && bit(lg.w12, 8)) set_bit(fg.w20, 6);
-    if (bat && !bit(lg.w12, 8)) set_bit(fg.w8, 21);
-    if (text_is(l, "way") && text_is_one_of(f, "pave|paved|paving|paves")) {
-        clear_bit(lg.w20, 16);
-        set_bit(lg.w24, 12);
-    }
-    if (text_is(l, "ground") && text_is_one_of(f, "prepare|prepared|preparing|prepares")) {
-        clear_bit(lg.w12, 19);
-        set_bit(lg.w24, 12);
-    }
-    return WalkStep::Resume();
-}
-
-// A determiner or number, an adjective or noun, a noun: "mountain stream",
-// "mountain pass".  No rebuild.
-WalkStep table_a_192(CParser& p, const RuleMatch& m) {
-    in_word& f1 = next(p, at(p, m.start));
-    in_word& l = at(p, m.end);
-    const bool w16_6 = bit(f1.gram_en.w16, 6);
-    if (w16_6 && text_is_one_of(l, "stream|streams")) {
-        f1.cat = 'A';
-        l.cat = 'N';
-        clear_bit(l.gram_en.w20, 6);
-        set_bit(l.gram_en.w4, 21);
-    }
-    if (bit(f1.gram_en.w16, 6) && text_is_one_of(l, "pass|passes")) {
-        f1.cat = 'A';
-        l.cat = 'N';
-        clear_bit(l.gram_en.w20, 6);
-        set_bit(l.gram_en.w20, 16);
-    }
-    return WalkStep::Resume();
-}
-
-// A verb, adverbs, an adjective or noun.  No rebuild.
-WalkStep table_a_193(CParser& p, const RuleMatch& m) {
-    in_word& l = at(p, m.end);
-    if (contains(l, 'A')) {
-        l.rule_flag_167() = 1;
-        l.cat = 'A';
-    }
-    const bool w4_11 = bit(at(p, m.start).gram_en.w4, 11);
-    if (w4_11 && bit(l.gram_en.w8, 6) && !bit(l.gram_en.w20, 12)) set_bit(l.gram_en.w20, 12);
-    return WalkStep::Resume();
-}
-
-// A noun or adjective, adverbs, a word, determiners, a noun or verb.
-WalkStep table_a_194(CParser& p, const RuleMatch& m) {
-    in_word& f = at(p, m.start);
-    in_word& f2 = next(p, next(p, f));
-    in_word& l = at(p, m.end);
-    const bool l_noun = contains(l, 'N') || contains(l, 'Z');
-    if (contains(f2, 'V') && l_noun) {
-        f2.cat = 'V';
-        l.cat = 'N';
-    }
-    if (contains(f, 'A') && (contains(l, 'N') || contains(l, 'Z'))) {
-        f.cat = 'A';
-        l.cat = 'N';
-    }
-    return rebuilt(p);
-}
 
 // "bring ... to book".
 WalkStep table_a_214(CParser& p, const RuleMatch& m) {

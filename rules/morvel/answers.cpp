@@ -22,8 +22,6 @@ unsigned char grammar_letter(const in_word& w) {
     return static_cast<unsigned char>((w.gram_en.w36 >> 15) & 0xFFu);
 }
 
-uint32_t w4_field_45(const in_word& w) { return (w.gram_en.w4 >> 4) & 3u; }
-
 }  // namespace
 
 // A class 'X' word F and a following word L of class P, R, A or D.
@@ -80,7 +78,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
         (bit(lg.w4, 10) || bit(lg.w12, 5) || bit(lg.w20, 7) || bit(lg.w12, 3)))
         act::set_tran(*f, "hunt");
     if (bit(l->gram_en.w12, 28) &&
-        (bit(f->gram_en.w20, 17) || bit(f->gram_en.w8, 7) || w4_field_45(*f) == 1))
+        (bit(f->gram_en.w20, 17) || bit(f->gram_en.w8, 7) || w4_field(*f, 4) == 1))
         l->gram_en.w12 &= ~((1u << 28) | (1u << 9));
     const in_word& l1 = after(*l);
     const bool asks = word_text_is(*f, "did") || word_text_is(*f, "do") ||

@@ -1123,7 +1123,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:chief",  // chief
     "N:ill",  // ill
     "V:officer",  // officer
-    "N:student",  // student
+    "N:x=student",  // student
     "N:speaker",  // speaker
     "N:teacher",  // teacher
     "N:worker",  // worker

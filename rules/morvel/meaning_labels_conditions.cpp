@@ -5,8 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/util.h"
+#include "words/gram.h"
 
 namespace morvel {
 
@@ -83,6 +85,20 @@ bool gram_place(const std::string& s, int* place) {
     return to_int(s.substr(1), place) && *place >= 0 && *place <= 40 && *place % 4 == 0;
 }
 
+// "P.B": bit B (0 to 31) of the grammar word at place P.
+bool parse_bit_test(const std::string& t, Test* out, std::string* err) {
+    const size_t dot = t.find('.');
+    int bit = -1;
+    if (dot == std::string::npos || !gram_place(t.substr(0, dot), &out->a) ||
+        !to_int(t.substr(dot + 1), &bit) || bit < 0 || bit > 31) {
+        *err = "bad bit test";
+        return false;
+    }
+    out->kind = Kind::kBit;
+    out->b = bit;
+    return true;
+}
+
 bool parse_test(std::string t, Test* out, std::string* err) {
     static const std::pair<const char*, uint8_t> prefixes[] = {
         {"next.", kCondF1}, {"F1.", kCondF1}, {"F2.", kCondF2},
@@ -97,31 +113,10 @@ bool parse_test(std::string t, Test* out, std::string* err) {
     }
     if (!t.empty() && t[0] == '!') {  // a clear bit
         out->neg = true;
-        t = t.substr(1);
-        const size_t dot = t.find('.');
-        int bit = -1;
-        if (dot == std::string::npos || !gram_place(t.substr(0, dot), &out->a) ||
-            !to_int(t.substr(dot + 1), &bit) || bit < 0 || bit > 31) {
-            *err = "bad bit test";
-            return false;
-        }
-        out->kind = Kind::kBit;
-        out->b = bit;
-        return true;
+        return parse_bit_test(t.substr(1), out, err);
     }
     size_t op = t.find_first_of("!=~");
-    if (op == std::string::npos) {  // a set bit
-        const size_t dot = t.find('.');
-        int bit = -1;
-        if (dot == std::string::npos || !gram_place(t.substr(0, dot), &out->a) ||
-            !to_int(t.substr(dot + 1), &bit) || bit < 0 || bit > 31) {
-            *err = "bad bit test";
-            return false;
-        }
-        out->kind = Kind::kBit;
-        out->b = bit;
-        return true;
-    }
+    if (op == std::string::npos) return parse_bit_test(t, out, err);  // a set bit
     const std::string name = t.substr(0, op);
     std::string value;
     if (t[op] == '!') {
@@ -228,21 +223,10 @@ bool parse_test(std::string t, Test* out, std::string* err) {
     return false;
 }
 
-uint32_t gram_at(const GramRecord& g, int place) {
-    const uint32_t* words[] = {&g.w0,  &g.w4,  &g.w8,  &g.w12, &g.w16, &g.w20,
-                               &g.w24, &g.w28, &g.w32, &g.w36, &g.w40};
-    return *words[place / 4];
-}
-
-int lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+uint32_t gram_at(const GramRecord& g, int place) { return gram_word_at(g, place / 4); }
 
 bool text_is(const in_word& w, const std::string& x) {
-    const size_t n = ::strnlen(w.text, sizeof w.text);
-    if (n != x.size()) return false;
-    for (size_t k = 0; k < n; ++k)
-        if (lower(static_cast<unsigned char>(w.text[k])) != lower(static_cast<unsigned char>(x[k])))
-            return false;
-    return true;
+    return ruleact::text_equals(&w, x.data(), x.size());
 }
 
 // The text's length for the ending tests: in_word::len, never beyond the
@@ -330,7 +314,7 @@ bool test_holds(const Test& t, const CondContext& ctx) {
 
 }  // namespace
 
-bool word_text_is(const in_word& w, const char* x) { return x != nullptr && text_is(w, x); }
+bool word_text_is(const in_word& w, const char* x) { return ruleact::is(&w, x); }
 
 struct CompiledCondition {
     std::vector<Item> items;

@@ -23,9 +23,6 @@ using act::contains;
 
 constexpr uint32_t b(int n) { return 1u << n; }
 
-
-uint32_t w4_field(const in_word& w, int shift) { return (w.gram_en.w4 >> shift) & 3u; }
-
 bool bitter_or_sour(const in_word& w) { return text_ends_with(w, "itter") || text_is(w, "sour"); }
 
 }  // namespace

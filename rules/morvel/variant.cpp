@@ -1,11 +1,18 @@
 #include "app/program_variant.h"
+
+#include "app/message_tables.inc"
 #include "gener/en_forms.h"
+#include "words/gram.h"
 
 const ProgramVariant& program_variant() {
     static const ProgramVariant v = {
-        "morvelw",
-        "English syntactic and semantic parser",
-        en_inflect_word,  // the generator's English word forms
+        .program_name = "morvelw",
+        .description = "English syntactic and semantic parser",
+        .english_banner =
+            "MORVELANT\n" FW_BANNER_EN_LINE2 "\n"
+            " Vers. 1.0, built for Linux: reads English text and marks each word's part of speech and meaning.\n",
+        .gram_letters = GramLetterSet::kMorvel,
+        .inflect_word = en_inflect_word,  // the generator's English word forms
     };
     return v;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "text/codepage.h"
@@ -25,8 +26,7 @@ bool has(const in_word& w, uint8_t place, int b) {
     return bit(gram_word_at(w.gram_en, place / 4), b);
 }
 
-// Field w4 bits 2-3 (resp. 4-5).
-uint32_t w4_field(const in_word& w, int shift) { return (w.gram_en.w4 >> shift) & 3u; }
+// Writes field w4 bits 2-3 (resp. 4-5).
 void set_w4_field(in_word& w, int shift, uint32_t v) {
     w.gram_en.w4 = (w.gram_en.w4 & ~(3u << shift)) | ((v & 3u) << shift);
 }

@@ -1,8 +1,7 @@
 // Table A codes 77 to 136 that quiblexw runs in its own way: noun or verb
 // readings of three- and four-word windows (84, 91), unknown and
-// capitalised words (86, 90, 102), "some of you" (112), a subject pronoun
-// and its verb (120) and the adverb reading of a word after an auxiliary
-// (130).  The codes of this range that morvelw runs alike are in
+// capitalised words (86, 90, 102), "some of you" (112) and the adverb reading of a word after an
+// auxiliary (130).  The codes of this range that morvelw runs alike are in
 // rules/common/table_a_shared.cpp.
 //
 // In every action f is the first matched word (entry s), l the last (entry
@@ -262,21 +261,6 @@ WalkStep table_a_112(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool some = is(x.f, "some") || ends_with(x.l, "ajority") || cat_in(x.f, "IH");
     if (some && is_one_of(x.bl, "among|amongst|of") && x.l != nullptr) x.l->number = 1;
-    return rebuilt(p);
-}
-
-// A subject pronoun and a Z or V word; the row's template is never applied.
-WalkStep table_a_120(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* l = x.l;
-    if (l == nullptr) return rebuilt(p);
-    if (l->number == 0 && x.f != nullptr) {
-        l->tense = x.f->tense;
-        l->person = x.f->person;
-    }
-    if (l->cat == 'P') l->cases = 8;
-    l->cat = 'V';
-    if (l->person != 0) l->mark = 'p';
     return rebuilt(p);
 }
 

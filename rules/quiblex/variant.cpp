@@ -1,15 +1,21 @@
 #include "app/program_variant.h"
+
 #include "rules/quiblex/forms.h"
+#include "words/gram.h"
 
 const ProgramVariant& program_variant() {
     static const ProgramVariant v = {
-        "quiblexw",
-        "English syntactic parser",
-        quiblex::quib_inflect_word,  // this program's own English word forms
-        true,             // appends each sentence line to "output.txt"
-        true,             // grammar_adjective_n
-        true,             // grammar_role_by_sem
-        true,             // grammar_role_w16_bit10
+        .program_name = "quiblexw",
+        .description = "English syntactic parser",
+        .english_banner =
+            "QUIBLEX, English Natural Language Parser, Version 3.0\n"
+            " Built for Linux: reads English text and marks each word's part of speech.\n",
+        .gram_letters = GramLetterSet::kQuiblex,
+        .inflect_word = quiblex::quib_inflect_word,  // this program's own English word forms
+        .appends_output_txt = true,  // appends each sentence line to "output.txt"
+        .grammar_adjective_n = true,
+        .grammar_role_by_sem = true,
+        .grammar_role_w16_bit10 = true,
     };
     return v;
 }

@@ -133,14 +133,20 @@ TEST_F(Programs, AppendsToAnOutputFileUnlessAskedForANewOne) {
 }
 
 TEST_F(Programs, PipedInputIsReadAsTheConsoleAndLogged) {
-    dir.write("typed.txt", "Zorp blat.\nThe man came.\n");
+    const std::string typed = "Zorp blat.\nFlim 100% glop.\n";
+    dir.write("typed.txt", typed);
     const Outcome o = run("morvelw", "-SE-", "typed.txt");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, "Zorp blat.\nThe man came.\n");
-    EXPECT_EQ(dir.read("input.txt"), "Zorp blat.\nThe man came.\n");
+    // The rule pass's meaning-label lines (" \word\=> label") share
+    // standard output with the text.
+    EXPECT_EQ(std::regex_replace(o.out, std::regex(" \\\\[^\\\\\n]*\\\\=> [^\n]*\n"), ""), typed);
+    EXPECT_EQ(dir.read("input.txt"), typed);
     // A second run appends to the log.
     run("morvelw", "-SE-", "typed.txt");
-    EXPECT_EQ(dir.read("input.txt"), "Zorp blat.\nThe man came.\nZorp blat.\nThe man came.\n");
+    EXPECT_EQ(dir.read("input.txt"), typed + typed);
+    // With an output file the text goes there, the log is the same.
+    run("morvelw", "CON out.txt -SE-", "typed.txt");
+    EXPECT_EQ(dir.read("out.txt"), typed);
 }
 
 TEST_F(Programs, MissingInputFileIsReported) {

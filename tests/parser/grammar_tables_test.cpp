@@ -9,14 +9,9 @@
 #include <iterator>
 #include <string>
 
-namespace {
+#include "tests/parser/rule_table_checks.h"
 
-// Rows before the first null pattern, never reading past `capacity` entries.
-int rows_before_end(const ParseRule* rows, int capacity) {
-    int n = 0;
-    while (n < capacity && rows[n].pattern != nullptr) ++n;
-    return n;
-}
+namespace {
 
 struct Table {
     const char* name;
@@ -40,12 +35,7 @@ const Table kTables[] = {
 TEST(GrammarTables, EachTableHasItsRuleCountAndThenOneEndEntry) {
     for (const Table& t : kTables) {
         SCOPED_TRACE(t.name);
-        EXPECT_EQ(t.capacity, t.count + 1);
-        EXPECT_EQ(rows_before_end(t.rows, t.capacity), t.count);
-        const ParseRule& end = t.rows[t.capacity - 1];
-        EXPECT_EQ(end.pattern, nullptr);
-        EXPECT_EQ(end.templ, nullptr);
-        EXPECT_EQ(end.op, 0);
+        parsertest::expect_rules_then_end(t.rows, t.capacity, t.count);
     }
 }
 

@@ -19,14 +19,7 @@ using parsertest::words_of_classes;
 namespace {
 
 // Texts of a group record's sub list.
-std::string sub_texts(in_word* g) {
-    std::string out;
-    for (QUE* r = g->sub[0]; r != nullptr; r = r->next) {
-        if (!out.empty()) out += ' ';
-        out += as_word(r)->text;
-    }
-    return out;
-}
+std::string sub_texts(in_word* g) { return queue_texts(g->sub); }
 
 TEST(GroupPhrases, ArticleAdjectiveNounBecomeOneNounGroup) {
     Sentence s("T:the A:big N:dog V:sees T:a N:cat");

@@ -10,6 +10,7 @@
 #include "app/message_tables.inc"
 #include "app/messages.h"
 #include "app/program_variant.h"
+#include "rules/quiblex/forms.h"
 #include "words/gram.h"
 #include "words/gramwrite.h"
 
@@ -84,6 +85,20 @@ TEST(QuiblexDifferences, VariantChoices) {
     EXPECT_TRUE(v.grammar_role_by_sem);
     EXPECT_TRUE(v.grammar_role_w16_bit10);
     EXPECT_EQ(gram_program_letter_set(), GramLetterSet::kQuiblex);
+}
+
+// The choices come from the variant's own fields, not from its name: the
+// banner shown is the variant's text and the letter set its field.
+TEST(QuiblexDifferences, VariantFieldsDecide) {
+    const ProgramVariant& v = program_variant();
+    EXPECT_EQ(v.gram_letters, GramLetterSet::kQuiblex);
+    ASSERT_NE(v.english_banner, nullptr);
+    EXPECT_EQ(std::string(v.english_banner).rfind("QUIBLEX, English Natural Language Parser, Version 3.0\n", 0), 0u);
+    EXPECT_EQ(std::strstr(v.english_banner, "MORVELANT"), nullptr);
+    EXPECT_EQ(english_banner(), v.english_banner);
+    EXPECT_EQ(ui_message(kUiBanner, false), v.english_banner);
+    EXPECT_EQ(ui_messages_en[kUiBanner], v.english_banner);
+    EXPECT_EQ(v.inflect_word, &quiblex::quib_inflect_word);
 }
 
 }  // namespace

@@ -76,6 +76,10 @@ const FormCase kForms[] = {
     {.name = "m_code_3", .cat = 'N', .tran = "need", .form = "need to", .m_code = 3},
     {.name = "m_code_1", .cat = 'N', .tran = "cat", .form = "cats ", .number = 1, .m_code = 1},
     {.name = "tf_2", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .tf = 2, .pretext_after = "the "},
+    // A noun left as it stands still gets the rest of its phrase back.
+    {.name = "phrase_kept_whole", .cat = 'N', .tran = "head of state", .form = "head of state", .number = 1,
+     .en_w36 = 0x1},
+    {.name = "phrase_head_marker_3", .cat = 'N', .tran = "man3men of war", .form = "men of war", .number = 1},
 
     // Finite verbs: the third person, nothing else.
     {.name = "try", .cat = 'V', .tran = "try", .form = "tries", .person = 3},
@@ -110,6 +114,9 @@ const FormCase kForms[] = {
     {.name = "v_past_regular", .cat = 'v', .tran = "play", .form = "played", .cat0 = 'A', .tense = 1},
     {.name = "v_third_marker_3", .cat = 'v', .tran = "go3goes", .form = "goes", .cat0 = 'A', .person = 3},
     {.name = "v_third_regular", .cat = 'v', .tran = "try", .form = "tries", .cat0 = 'A', .person = 3},
+    {.name = "v_phrase_past", .cat = 'v', .tran = "look after", .form = "looked after", .cat0 = 'A', .tense = 1},
+    {.name = "v_phrase_past_marker_2", .cat = 'v', .tran = "give2gave up", .form = "gave up", .cat0 = 'A',
+     .tense = 1},
 
     // Adjectives, 'A' and 'a' alike.
     {.name = "possessive", .cat = 'A', .tran = "dog", .form = "dog's", .source = "dog's"},

@@ -228,8 +228,8 @@ const Case kCases[] = {
      "*\xA2V*", "*\xA2V*", "2.person=3 2.tense=1 2.mark=p", kAfter},
     {"P after he: case 8", 120, "\xA2:he{p3} P:like", 1, 2, "", "*\xA2V*", "*\xA2V*",
      "2.cases=8 2.mark=p", kAfter},
-    {"plural Z: only the class", 120, "\xA2:we{p1,t1} Z:run{n1}", 1, 2, "", "*\xA2V*", "*\xA2V*",
-     "2.person=0 2.tense=0", kAfter},
+    {"plural Z: nothing, no rebuild", 120, "\xA2:we{p1,t1} Z:run{n1}", 1, 2, "2.cat=Q", "*\xA2Q*",
+     "*\xA2Z*", "2.person=0 2.tense=0", kAfter},
     // 130
     {"link letter 0xA8: D", 130, "X:is P:over{w36:0x540000}", 1, 2, "", "*XD*", "*XD*", "", kAfter},
     {"capitalised first, noun reading: N", 130, "X:Is Z:no=xNx", 1, 2, "", "*XN*", "*XN*", "",

@@ -20,7 +20,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <set>
@@ -208,10 +207,10 @@ inline std::string joined(const std::set<std::string>& v) {
 struct Extra {
     const FlagWatch* watch = nullptr;  // flags watched; `flags` lists those set afterwards
     const char* flags = "";
-    bool brackets = true;               // the sentence between its '*' brackets
-    bool word_count = false;            // the parser's word count is the class string's length
-    const char* pattern = "";           // the matched rule's pattern
-    const char* out = nullptr;          // standard output expected; null: not captured
+    bool brackets = true;       // the sentence between its '*' brackets
+    bool word_count = false;    // the parser's word count is the class string's length
+    const char* pattern = "";   // the matched rule's pattern
+    const char* out = nullptr;  // standard output expected; null: not captured
 };
 
 // Runs the case's code from `table` of morvelw's rule set on an ungrouped
@@ -246,7 +245,7 @@ inline void run_case(const ActionCase& c, const RuleTable& table, const Extra& x
 }
 
 // A table A case that also lists the flags of rule_flags2[15] to [17]
-// (positions 176 to 178) set afterwards.
+// (positions 176 to 178) set afterwards.  The parser's terminator stays 0.
 struct FlagCase {
     const char* what;
     int code;
@@ -268,7 +267,8 @@ inline void run(const FlagCase& c) {
 
 // A table A case that lists the flags of rule_flag 33, rule_flags2[15] (176)
 // and rule_flags2[16] (177) set afterwards; its setup and brackets may be
-// left out.
+// left out.  The parser's terminator stays 0; the parser's word count must
+// match the class string.
 struct WordCase {
     const char* what;
     int code;
@@ -291,7 +291,6 @@ inline void run(const WordCase& c) {
     run_case({c.what, c.code, c.words, c.s, c.e, c.setup, c.queue, c.array, c.fields, c.ending, 0},
              morvel::morvel_rule_set().word_classes, x);
 }
-
 
 // The first rule of table A with the code, or null.
 inline const ParseRule* first_rule_a(uint8_t code) {

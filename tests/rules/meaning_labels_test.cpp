@@ -531,18 +531,9 @@ TEST_F(MeaningLabels, AFileThatCannotBeOpenedLosesOnlyItsAppends) {
 // Rule 627 of table A selects the action: a walk over a sentence labels
 // every word of its class set, left to right, and no delimiter.
 TEST_F(MeaningLabels, RuleWalkLabelsEveryWordOfTheClassSet) {
-    const ParseRule* r627 = nullptr;
-    for (const ParseRule* r = word_class_rules; r->pattern != nullptr; ++r)
-        if (r->op == 243) r627 = r;
-    ASSERT_NE(r627, nullptr);
-    const ParseRule rules[] = {*r627, ParseRule{nullptr, nullptr, 0}};
-    const RuleTable table{rules, morvel_rule_set().word_classes.actions};
-
     fwtest::Sentence s("R:my , ?:zork N:hoop .");
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
     testing::internal::CaptureStdout();
-    WalkRuleTable(rig.parser, table, 0);
+    actiontest::walk_rule(s, 243);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               " \\my\\=> ones own\n \\zork\\=> unknown word\n \\hoop\\=> net\n \\hoop\\=> ring\n");
     EXPECT_EQ(platform_.sleeps, std::vector<unsigned>{1100});
@@ -551,17 +542,9 @@ TEST_F(MeaningLabels, RuleWalkLabelsEveryWordOfTheClassSet) {
 }
 
 TEST_F(MeaningLabels, DelimitersAloneOpenNoFile) {
-    const ParseRule* r627 = nullptr;
-    for (const ParseRule* r = word_class_rules; r->pattern != nullptr; ++r)
-        if (r->op == 243) r627 = r;
-    ASSERT_NE(r627, nullptr);
-    const ParseRule rules[] = {*r627, ParseRule{nullptr, nullptr, 0}};
-    const RuleTable table{rules, morvel_rule_set().word_classes.actions};
     fwtest::Sentence s(", .");
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
     testing::internal::CaptureStdout();
-    WalkRuleTable(rig.parser, table, 0);
+    actiontest::walk_rule(s, 243);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_FALSE(fs::exists("meaning.txt"));
     EXPECT_FALSE(fs::exists("theme.txt"));

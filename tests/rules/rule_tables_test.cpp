@@ -10,14 +10,9 @@
 #include <set>
 #include <string>
 
-namespace {
+#include "tests/parser/rule_table_checks.h"
 
-// Rows before the first null pattern, never reading past `capacity` entries.
-int rows_before_end(const ParseRule* rows, int capacity) {
-    int n = 0;
-    while (n < capacity && rows[n].pattern != nullptr) ++n;
-    return n;
-}
+namespace {
 
 struct Shape {
     const char* name;
@@ -44,12 +39,7 @@ const Shape kShapes[] = {
 TEST(MorvelRuleTables, EachTableHasItsRuleCountAndThenOneEndEntry) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        EXPECT_EQ(s.capacity, s.count + 1);
-        EXPECT_EQ(rows_before_end(s.rows, s.capacity), s.count);
-        const ParseRule& end = s.rows[s.capacity - 1];
-        EXPECT_EQ(end.pattern, nullptr);
-        EXPECT_EQ(end.templ, nullptr);
-        EXPECT_EQ(end.op, 0);
+        parsertest::expect_rules_then_end(s.rows, s.capacity, s.count);
     }
 }
 

@@ -34,6 +34,15 @@ BLOCK_ENUM = {"top": "kTop", "adjective": "kAdjective", "singular": "kSingular",
 
 # Past forms split by the auxiliary flag (the given rows hold two such concepts).
 SPLIT_PAST_CONCEPTS = 43
+# Prefixes that keep the meaning of the word they stand before.
+COMPOUND_PREFIXES = {"co", "fore", "inter", "micro", "mid", "mini", "multi", "over", "pre", "re",
+                     "semi", "sub", "super", "under"}
+# Rules of whole texts and endings (without further tests) in the table.
+TEXT_END_RULES = 1054
+# Rules that test endings alone in the whole table.
+ENDING_RULES = 226
+# Verb concepts with their pair of -ing rules in the whole table.
+VERB_CONCEPTS = 587
 
 WORD_RE = re.compile(r"^[a-z][a-z0-9 .'-]*$")
 VOWELS = set("aeiou")
@@ -190,6 +199,10 @@ def plural(wn, noun):
         return irregular
     if irregular:
         return [head + sep + f for f in irregular]
+    # A word that is already a plural ("mates", "accommodations"): its
+    # singular is a noun of its own.
+    if word.endswith("s") and not word.endswith("ss") and wn.has(word[:-1], "n"):
+        return []
     if re.search(r"(s|x|z|ch|sh)$", word):
         p = word + "es"
     elif re.search(r"[^aeiou]y$", word):
@@ -335,7 +348,21 @@ def test_words(path):
 # ------------------------------------------------------------- generation --
 
 class Generator:
-    def __init__(self, wn, labels, given, reserved):
+    def __init__(self, wn, labels, given, reserved, full_verb_extras=1 << 30,
+                 full_verb_firsts=1 << 30):
+        # Further (not first) verb concepts of five rules allowed; the rest
+        # take two rules, so that the table holds VERB_CONCEPTS of five.
+        self.full_verb_extras = full_verb_extras
+        self.full_verb_firsts = full_verb_firsts
+        # Rules of texts and endings in the whole table, the hand-made first.
+        self.text_end_left = TEXT_END_RULES - sum(
+            1 for r in given.values()
+            if re.search(r"(^|[ (;|&])text=", r["cond"]) and re.search(r"(^|[ (;|&])end=", r["cond"])
+            and all(re.match(r"\(?(text|end)!?=", x.strip()) for x in r["cond"].split(";")))
+        # Rules of endings alone in the whole table, the hand-made ones first.
+        self.ending_rows_left = ENDING_RULES - sum(
+            1 for r in given.values()
+            if r["cond"] and all(re.match(r"end!?=", x.strip()) for x in r["cond"].split(";")))
         self.wn = wn
         self.labels = labels
         self.index = {l: k for k, l in enumerate(labels)}
@@ -347,6 +374,7 @@ class Generator:
         self.introduced = set()
         self.word_rows = set()  # labels with a generated word row
         self.tried = set()
+        self.noun_stem_done = False
         self.split_left = SPLIT_PAST_CONCEPTS - 2
 
     # -- word lists --
@@ -446,15 +474,25 @@ class Generator:
         if " " in word or len(word) < 5 or not re.fullmatch(r"[a-z]+", word):
             return None
         longer = self.wn.by_ending.get(word, [])
-        if len(longer) < 2:
+        if not longer:
             return None
         good = sum(1 for l in longer
-                   if l[:-len(word)].endswith("-") or l[:-len(word)] in self.wn.single)
-        if good * 5 < len(longer) * 4:
+                   if l[:-len(word)].endswith("-")
+                   or (len(l) - len(word) >= 3 and l[:-len(word)] in self.wn.single)
+                   or l[:-len(word)] in COMPOUND_PREFIXES)
+        if good * 3 < len(longer) * 2:
             return None
         if any(r.endswith(word) for r in self.reserved):
             return None
         return word
+
+    def one_of(self, texts, endings, counted=True):
+        """A one-of list of whole texts, with endings while the table's count
+        of rules of texts and endings allows."""
+        if endings and (self.text_end_left > 0 or not counted):
+            self.text_end_left -= counted
+            return "(text=%s | end=%s)" % (texts, ",".join(endings))
+        return "text=" + texts
 
     def concept(self, label, pos, block, room, first):
         """Rows of one concept, at most `room` of them: [(cond, sample)]."""
@@ -489,12 +527,11 @@ class Generator:
                 guard = "cls!=V; "
 
             def one_of(texts, endings):
-                if endings:
-                    return guard + "(text=%s | end=%s)" % (",".join(texts), ",".join(endings))
-                return guard + "text=" + ",".join(texts)
+                return guard + self.one_of(",".join(texts), endings, not guard)
 
             family = ends + plural_ends
-            if plurals and room >= 3 and family:
+            if plurals and room >= 3 and family and self.ending_rows_left > 0:
+                self.ending_rows_left -= 1
                 return [(one_of(words, heads), "%s:%s" % (cls, words[0])),
                         (one_of(plurals, plural_heads), "%s:%s{n1}" % (cls, plurals[0])),
                         ("end=" + ",".join(family), None)]
@@ -519,17 +556,37 @@ class Generator:
             if not bases:
                 return []
             b, t, i, p = (",".join(x) for x in (bases, thirds, ings, pasts))
+            if room >= 5 and not first and self.full_verb_extras <= 0:
+                room = 2
+            if room >= 5 and first and self.full_verb_firsts <= 0:
+                room = 2
             if room >= 5:
-                out = [("text=" + b, "%s:%s" % (cls, bases[0])),
-                       ("text=" + t, "%s:%s{p3}" % (cls, thirds[0])),
+                if first:
+                    self.full_verb_firsts -= 1
+                else:
+                    self.full_verb_extras -= 1
+                # Prefixed compounds of a verb ("rewrite", "overwrite") by
+                # the endings of its base, -s and past forms.
+                heads = [w for w in bases if self.compound_ending(w)]
+                head_s, head_past = [], []
+                for w in heads:
+                    s3, _, past, _ = verb_forms(self.wn, w)
+                    head_s += [f for f in s3 if not any(r.endswith(f) for r in self.reserved)]
+                    head_past += [f for f in past if not any(r.endswith(f) for r in self.reserved)
+                                  and f not in head_past]
+
+                one_of = self.one_of
+
+                out = [(one_of(b, heads), "%s:%s" % (cls, bases[0])),
+                       (one_of(t, head_s), "%s:%s{p3}" % (cls, thirds[0])),
                        ("r2.5!=1; (num=1 | per=1); text=" + i, "%s:%s{n1}" % (cls, ings[0])),
                        ("num=0; per=3; r2.5=1; text=" + i, None)]
                 if not regular_all and self.split_left > 0 and room >= 6:
                     self.split_left -= 1
-                    out += [("r2.1!=1; text=" + p, "%s:%s{t1}" % (cls, pasts[0])),
-                            ("r2.1=1; text=" + p, None)]
+                    out += [("r2.1!=1; " + one_of(p, head_past), "%s:%s{t1}" % (cls, pasts[0])),
+                            ("r2.1=1; " + one_of(p, head_past), None)]
                 else:
-                    out.append(("text=" + p, "%s:%s{t1}" % (cls, pasts[0])))
+                    out.append((one_of(p, head_past), "%s:%s{t1}" % (cls, pasts[0])))
                 return out
             if room >= 2:
                 return [("text=" + b + "," + t, "%s:%s" % (cls, bases[0])),
@@ -663,6 +720,15 @@ class Generator:
         # plan: each new label one concept; room shared out
         plan = []
         left = len(slots)
+        # The noun block holds one sense-stem rule besides its two hand-made
+        # ones: the first new label of the block with room to spare.
+        if (block == "noun" and not self.noun_stem_done and new_labels
+                and left > len(new_labels) and self.wn.has(self.lemma_of(new_labels[0]), "n")):
+            self.noun_stem_done = True
+            l = new_labels[0]
+            cond = self.stem_row(l)
+            plan.append((l, [(cond, "N:x=%s" % cond[5:].split(",")[0].replace(" ", "_"))]))
+            left -= 1
         for x, l in enumerate(new_labels):
             pos = self.pos_for(l, block)
             remaining = len(new_labels) - x - 1
@@ -849,16 +915,40 @@ def main():
     reserved = given_texts(given) | test_words(
         os.path.join(args.repo, "tests", "rules", "meaning_labels_test.cpp"))
     wn = WordNet(args.wordnet)
-    gen = Generator(wn, labels, given, reserved)
-    # Samples of the hand-made rows with a plain list of texts.
-    for no in sorted(given):
-        r = given[no]
-        m = re.fullmatch(r"text=([^;|&()]*)", r["cond"])
-        singles = [t for t in m.group(1).split(",") if " " not in t] if m else []
-        if singles and r["labels"]:
-            cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block_of(no), "N")
-            gen.samples.setdefault(r["labels"][0], "%s:%s" % (cls, singles[0]))
-    gen.run()
+    def generate(extras, firsts=1 << 30):
+        gen = Generator(wn, labels, given, reserved, extras, firsts)
+        # Samples of the hand-made rows with a plain list of texts.
+        for no in sorted(given):
+            r = given[no]
+            m = re.fullmatch(r"text=([^;|&()]*)", r["cond"])
+            singles = [t for t in m.group(1).split(",") if " " not in t] if m else []
+            if singles and r["labels"]:
+                cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block_of(no), "N")
+                gen.samples.setdefault(r["labels"][0], "%s:%s" % (cls, singles[0]))
+        gen.run()
+        pairs = sum(1 for r in list(gen.rows.values()) + list(given.values())
+                    if r["cond"].startswith("r2.5!=1; (num=1 | per=1); text="))
+        return gen, pairs
+
+    # How many further verb concepts keep five rules: narrowed until the
+    # table holds VERB_CONCEPTS of them (or the closest count reached).
+    gen, pairs = generate(1 << 30)
+    best = (abs(pairs - VERB_CONCEPTS), gen, pairs)
+    extras = None
+    for _ in range(6):
+        if pairs == VERB_CONCEPTS:
+            break
+        used = (1 << 30) - gen.full_verb_extras if extras is None else extras - gen.full_verb_extras
+        extras = max(0, used - (pairs - VERB_CONCEPTS))
+        gen, pairs = generate(extras)
+        if abs(pairs - VERB_CONCEPTS) < best[0]:
+            best = (abs(pairs - VERB_CONCEPTS), gen, pairs)
+    _, gen, pairs = best
+    if pairs > VERB_CONCEPTS and extras == 0:
+        # Even the first concepts are too many: the last ones take two rules.
+        firsts = (1 << 30) - gen.full_verb_firsts - (pairs - VERB_CONCEPTS)
+        gen, pairs = generate(0, firsts)
+    print("verb concepts with -ing rules: %d" % pairs)
     write_rows(os.path.join(morvel, "label_table_generated.inc"), gen, args.wordnet)
     write_samples(os.path.join(morvel, "label_table_generated_samples.cpp"), gen)
     print("rows written: %d generated, %d given" % (len(gen.rows), len(given)))
