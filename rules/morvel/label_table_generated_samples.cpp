@@ -1122,7 +1122,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:relative",  // relative
     "N:chief",  // chief
     "N:ill",  // ill
-    "V:officer",  // officer
+    "N:officer",  // officer
     "N:x=student",  // student
     "N:speaker",  // speaker
     "N:teacher",  // teacher

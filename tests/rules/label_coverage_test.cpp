@@ -64,6 +64,49 @@ TEST(LabelTableShape, LabelsAreFirstUsedInTheOrderOfTheList) {
         ASSERT_EQ(first_use[static_cast<size_t>(k)], meaning_label_list[k]) << "label " << k;
 }
 
+// The kinds of rules whose counts the word rows keep: verb concepts (their
+// pair of -ing rules), pasts split by the auxiliary flag, rules of endings
+// alone, sense-stem rules and next-word rules.
+TEST(LabelTableShape, KindCounts) {
+    auto starts = [](const std::string& s, const char* p) { return s.rfind(p, 0) == 0; };
+    int ing_pairs = 0, split_pasts = 0, endings_only = 0, stems = 0, next_word = 0;
+    for (int i = 0; i < meaning_label_rule_count; ++i) {
+        const LabelRule& r = meaning_label_rules[i];
+        const std::string cond = r.cond;
+        if (starts(cond, "r2.5!=1; (num=1 | per=1); text=")) {
+            ++ing_pairs;
+            ASSERT_LT(i + 1, meaning_label_rule_count);
+            const LabelRule& progressive = meaning_label_rules[i + 1];
+            EXPECT_TRUE(starts(progressive.cond, "num=0; per=3; r2.5=1; text=")) << r.no;
+            EXPECT_STREQ(progressive.label, r.label) << r.no;
+        }
+        // A past of word forms split in two, one label: the forms may differ
+        // a little ("spoiled" only without the auxiliary).
+        if (starts(cond, "r2.1=1; ") && cond.find("text=") != std::string::npos && i > 0 &&
+            starts(meaning_label_rules[i - 1].cond, "r2.1!=1; ") &&
+            std::string(meaning_label_rules[i - 1].cond).find("text=") != std::string::npos &&
+            std::string(meaning_label_rules[i - 1].label) == r.label)
+            ++split_pasts;
+        bool only_endings = !cond.empty();
+        for (size_t p = 0; p < cond.size();) {
+            size_t q = cond.find(';', p);
+            if (q == std::string::npos) q = cond.size();
+            std::string item = cond.substr(p, q - p);
+            while (!item.empty() && item.front() == ' ') item.erase(0, 1);
+            only_endings = only_endings && (starts(item, "end=") || starts(item, "end!="));
+            p = q + 1;
+        }
+        endings_only += only_endings;
+        stems += cond.find("stem=") != std::string::npos;
+        next_word += cond.find("next.") != std::string::npos;
+    }
+    EXPECT_EQ(ing_pairs, 587);
+    EXPECT_EQ(split_pasts, 43);
+    EXPECT_EQ(endings_only, 226);
+    EXPECT_EQ(stems, 96);  // 95 sense-stem rules and the number rule
+    EXPECT_EQ(next_word, 23);
+}
+
 // Texts are lower case and free of the notation's separators, and every
 // generated condition compiles.
 TEST(LabelTableShape, ConditionsCompileAndTextsAreLowerCase) {

@@ -203,7 +203,14 @@ def plural(wn, noun):
     # singular is a noun of its own.
     if word.endswith("s") and not word.endswith("ss") and wn.has(word[:-1], "n"):
         return []
-    if re.search(r"(s|x|z|ch|sh)$", word):
+    # "species", "physics": the same form in both numbers.
+    if word.endswith(("ies", "ics")):
+        return []
+    if word.endswith("man") and word[:-3] in wn.single and len(word) > 5:
+        p = word[:-3] + "men"  # "bookman": a compound of "man"
+    elif re.search(r"(mach|och|ech)$", word):
+        p = word + "s"  # "stomach", "epoch": a hard ch
+    elif re.search(r"(s|x|z|ch|sh)$", word):
         p = word + "es"
     elif re.search(r"[^aeiou]y$", word):
         p = word[:-1] + "ies"
@@ -217,7 +224,9 @@ def verb_forms(wn, verb):
     head, sep, rest = verb.partition(" ")
     base = head
     exc = sorted(wn.exc["v"].get(base, []))
-    if re.search(r"(s|x|z|ch|sh|o)$", base):
+    if re.search(r"(mach|och|ech)$", base):
+        s = base + "s"
+    elif re.search(r"(s|x|z|ch|sh|o)$", base):
         s = base + "es"
     elif re.search(r"[^aeiou]y$", base):
         s = base[:-1] + "ies"
@@ -368,6 +377,12 @@ class Generator:
         self.index = {l: k for k, l in enumerate(labels)}
         self.given = given
         self.reserved = reserved
+        # Texts and endings that hand-made rows exclude ("ubjection"): no
+        # generated ending may take them in.
+        self.excluded = set()
+        for r in given.values():
+            for m in re.finditer(r"(?:^|[;(|& ])(?:text|end)!=([^;|&)]*)", r["cond"]):
+                self.excluded.update(t.strip().lower() for t in m.group(1).split(","))
         self.rows = {}        # number -> row dict
         self.sense_next = {}  # (label, pos) -> next sense to use
         self.samples = {}     # label -> compact sentence
@@ -399,11 +414,13 @@ class Generator:
                 words = [w for w in self.wn.pertain[lemma] if self.usable(w)][:limit]
                 self.sense_next[(label, pos)] = 1
             return words
-        if k == 0 and self.usable(lemma):
+        if k == 0 and senses and self.usable(lemma):
             words.append(lemma)
         if self.wn.is_proper(lemma, pos):
             senses = senses[:1]
-        while k < len(senses) and len(words) < 2:
+        # the first senses until two words are found, at most three senses
+        stop = k + 3
+        while k < min(len(senses), stop) and len(words) < 2:
             for w in senses[k]:
                 if self.usable(w) and w not in words and len(words) < limit:
                     words.append(w)
@@ -463,7 +480,8 @@ class Generator:
         if not re.search(r"(tion|sion|ment|ness|ity|ance|ence|ism|ship|hood|ure|ery|ogy)$", word):
             return None
         e = word[1:]
-        if any(r.endswith(e) for r in self.reserved):
+        # not a word of its own ("election" is no family of "selection")
+        if e in self.wn.single or any(r.endswith(e) for r in self.reserved | self.excluded):
             return None
         return e
 
@@ -482,7 +500,7 @@ class Generator:
                    or l[:-len(word)] in COMPOUND_PREFIXES)
         if good * 3 < len(longer) * 2:
             return None
-        if any(r.endswith(word) for r in self.reserved):
+        if any(r.endswith(word) for r in self.reserved | self.excluded):
             return None
         return word
 
@@ -498,12 +516,13 @@ class Generator:
         """Rows of one concept, at most `room` of them: [(cond, sample)]."""
         words = self.synonyms(label, pos)
         if not words:
-            if not first:
-                return []
+            # A label that WordNet does not know in this part of speech: its
+            # own word, one rule.
             w = self.lemma_of(label)
-            words = [w] if self.usable(w) else []
-            if not words:
+            if not first or not self.usable(w):
                 return []
+            cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block, "N")
+            return [("text=" + w, "%s:%s" % (cls, w))]
         cls = {"n": "N", "v": "V", "a": "A", "r": "D"}[pos]
         if block == "verb":
             cls = "V"
@@ -534,6 +553,10 @@ class Generator:
                 self.ending_rows_left -= 1
                 return [(one_of(words, heads), "%s:%s" % (cls, words[0])),
                         (one_of(plurals, plural_heads), "%s:%s{n1}" % (cls, plurals[0])),
+                        ("end=" + ",".join(family), None)]
+            if room >= 2 and family and self.ending_rows_left > 0:
+                self.ending_rows_left -= 1
+                return [(one_of(words + plurals, heads + plural_heads), "%s:%s" % (cls, words[0])),
                         ("end=" + ",".join(family), None)]
             if plurals and room >= 2:
                 return [(one_of(words, heads + ends), "%s:%s" % (cls, words[0])),
