@@ -1,6 +1,9 @@
 #include "app/run_files.h"
 
+#include <cerrno>
 #include <cstring>
+
+#include <sys/stat.h>
 
 #include "platform/platform.h"
 
@@ -13,7 +16,17 @@ FILE* open_run_file(const char* name, const char* mode) {
     for (const char* p = mode; *p && n + 1 < sizeof m; ++p)
         if (*p != 't') m[n++] = *p;
     m[n] = '\0';
-    return std::fopen(name, m);
+    FILE* f = std::fopen(name, m);
+    // A folder opens for reading here and then reads as an empty file; refuse
+    // it, so that a folder given as the input is reported like any other
+    // input that cannot be opened.
+    struct stat st;
+    if (f && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        errno = EISDIR;
+        return nullptr;
+    }
+    return f;
 }
 
 void close_run_file(FILE* f) {

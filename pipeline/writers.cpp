@@ -178,8 +178,9 @@ void CEngine::WriteOutputLine(const char* end, short count) {
     if (settings_block.transliterate()) {
         strlatx(b1, output_text, kLineBufferSize);
     } else {
-        std::strncpy(output_text, b1, kLineBufferSize - 1);
-        output_text[kLineBufferSize - 1] = '\0';
+        const size_t n = strnlen(b1, kLineBufferSize - 1);
+        std::memcpy(output_text, b1, n);
+        output_text[n] = '\0';
     }
     ConvertTargetOutput(output_text, output_text);
     WriteText(output_text);

@@ -148,9 +148,12 @@ void run(const Case& c) {
     EXPECT_EQ(s.classes(), c.queue);
     EXPECT_EQ(rig.classes(), c.array);
     qtest::check_fields(s, c.fields);
-    if (c.m_first >= 0 && s.classes().find(' ') == std::string::npos)
+    if (c.m_first >= 0 && s.classes().find(' ') == std::string::npos) {
         EXPECT_EQ(first->m_code, c.m_first);
-    if (c.m_last >= 0) EXPECT_EQ(last->m_code, c.m_last);
+    }
+    if (c.m_last >= 0) {
+        EXPECT_EQ(last->m_code, c.m_last);
+    }
 }
 
 const Case kCases[] = {
