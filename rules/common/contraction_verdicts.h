@@ -13,8 +13,8 @@ namespace rulea {
 
 // A pronoun, a run of U X Y words, then the verb.
 WalkStep table_a_12(CParser& parser, const RuleMatch& m);
-// A word of class Q J L D R S or a, a run of D d K k words, then an X E or F
-// word.
+// A word of class Q J L or D (in quiblexw's rule also R, S or a), a run of
+// D d K k words, then an X E or F word.
 WalkStep table_a_14(CParser& parser, const RuleMatch& m);
 // An N X V E u or e word, a run of A words, then an N Z or z word.  No
 // rebuild: a class written here reaches the class string at the next one.

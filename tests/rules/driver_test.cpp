@@ -281,7 +281,8 @@ TEST(MorvelRuleSet, EveryCodeIsBuiltPendingOrWithoutActionAndNeverTwo) {
         EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), used);
         EXPECT_EQ(listed.size(), used.size()) << "a code is listed twice";
     }
-    // Tables B and C have every action.
+    // Every table has every action.
+    EXPECT_TRUE(morvel::pending_a_codes().empty());
     EXPECT_TRUE(morvel::pending_b_codes().empty());
     EXPECT_TRUE(morvel::pending_c_codes().empty());
 }

@@ -1,6 +1,7 @@
-// morvelw's three rule-pass tables: sizes, the make-up of each table and rows
-// checked byte for byte.  Expected rows are written out here by hand; bytes
-// above 0x7F are code page 866 class letters.
+// morvelw's three rule-pass tables: sizes, the make-up of each table, rows
+// checked byte for byte, and rows that change nothing or carry a
+// one-character template walked over a sentence.  Expected rows are written
+// out here by hand; bytes above 0x7F are code page 866 class letters.
 #include "rules/morvel/rule_tables.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <set>
 #include <string>
 
+#include "rules/morvel/actions.h"
+#include "tests/parser/parser_rig.h"
 #include "tests/parser/rule_table_checks.h"
 
 namespace {
@@ -169,6 +172,48 @@ TEST(MorvelRuleTables, BackquotesComeInPairsExceptInTheTwoApostropheRows) {
             EXPECT_EQ(quotes % 2 == 1, odd_row) << "table " << s.name << " row " << i << ": " << p;
             EXPECT_NE(std::strlen(p), 0u) << "table " << s.name << " row " << i;
         }
+    }
+}
+
+// Rows that match and change nothing, and rows with a one-character
+// template, walked as the rule pass walks them with morvelw's own maps.
+TEST(MorvelRuleTables, RowsWithoutActionAndOneCharacterTemplates) {
+    struct Case {
+        const char* what;
+        char table;
+        int index;
+        const char* words;  // between the brackets; the row matches them
+        const char* after;  // queue classes after the walk and its rebuilds
+    };
+    const Case cases[] = {
+        {"code 107 changes nothing", 'A', 493, "V:see N:dog", "*VN*"},
+        {"template '-': the first word gets the class '-'", 'A', 195, "H:two N:day N:trip", "*-NN*"},
+        {"code 54 changes nothing", 'B', 105, "Y:have v:been", "*Yv*"},
+        {"code 81 changes nothing", 'B', 208, "Q:who R:he", "*QR*"},
+        {"code 112 changes nothing", 'B', 228, "N:der N:raum", "*NN*"},
+        // Blanked at both matches: the first blank keeps its place until
+        // the rebuild after the rule, so the second match is found.
+        {"template ' ' blanks the first word only", 'B', 59, "\xA2:a D:b U:c \xA2:d U:e", "*DUU*"},
+        {"code 4 changes nothing", 'C', 75, "A:big R:he", "*AR*"},
+        {"code 37 changes nothing", 'C', 42, "J:that N:man G:going R:he", "*JNGR*"},
+    };
+    const WordRuleSet& set = morvel::morvel_rule_set();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("table ") + c.table + " row " + std::to_string(c.index) + ": " + c.what);
+        const RuleTable& table = c.table == 'A' ? set.word_classes
+                                 : c.table == 'B' ? set.word_classes2
+                                                  : set.clause_marks;
+        const ParseRule one[] = {table.rules[c.index], {nullptr, nullptr, 0}};
+        fwtest::Sentence s(c.words);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        EXPECT_NE(rig.parser.MatchPattern(rig.parser.words, rig.parser.classes, 1, rig.parser.word_count,
+                                          one[0].pattern),
+                  0)
+            << "the row does not match the sentence";
+        EXPECT_TRUE(WalkRuleTable(rig.parser, RuleTable{one, table.actions}, c.table == 'C' ? 1 : 0));
+        EXPECT_EQ(s.classes(), c.after);
+        EXPECT_EQ(rig.classes(), c.after);
     }
 }
 

@@ -359,6 +359,48 @@ TEST(TableB, PretextWritesAreBounded) {
     EXPECT_EQ(std::string(t.at(3)->pretext), std::string(40, '\xA1') + " " + std::string(18, '\xA2'));
 }
 
+// A translation text can point past the start of the word's buffer (code 62
+// moves it).  A new text is written at the start of the word's own buffer,
+// never at the moved pointer, where it would run past the buffer's end.
+TEST(TableB, NewTranslationTextsGoToTheStartOfTheWordsBuffer) {
+    struct Case {
+        const char* what;
+        char table;
+        int code;
+        const char* words;
+        int s, e;
+        int target;  // queue position of the word that gets the text
+        const char* text;
+    };
+    const Case cases[] = {
+        {"table B code 4: from", 'B', 4, "V:a{w36:0x20528000,w40:0xC} P:b N:of", 1, 3, 3, "from"},
+        {"table B code 72: , that", 'B', 72, "X:a{t2,p1} E:b{w32:0x40080} B:c V:d", 1, 4, 3, ", that"},
+        {"table B code 82: a dash", 'B', 82, "H:a B:b I:c", 1, 3, 2, "-"},
+        {"table A code 30: shan't becomes shall", 'A', 30, "x:shan't", 1, 1, 1, "shall"},
+        {"table A code 6: pull out becomes withdraw", 'A', 6, "V:pulled M:it D:out", 1, 3, 1, "withdraw"},
+        {"table A code 6: fire from becomes dismiss", 'A', 6, "V:fired P:from N:job", 1, 3, 1, "dismiss"},
+    };
+    const WordRuleSet& set = morvel::morvel_rule_set();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fwtest::Sentence s(c.words);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        in_word* w = s.at(c.target);
+        ASSERT_NE(w, nullptr);
+        std::memset(w->tranbuf, 'q', sizeof w->tranbuf - 1);
+        w->tranbuf[sizeof w->tranbuf - 1] = '\0';
+        w->tran = w->tranbuf + sizeof w->tranbuf - 1;  // moved to the last byte
+        const CodedAction act = FindCodedAction(c.table == 'A' ? set.word_classes : set.word_classes2,
+                                                static_cast<uint8_t>(c.code));
+        ASSERT_NE(act, nullptr);
+        const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
+        act(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
+        EXPECT_EQ(w->tran, w->tranbuf);
+        EXPECT_STREQ(w->tran, c.text);
+    }
+}
+
 // Code 79 through the whole pass (rule "*V[ZNG]*").
 // Table A is left out: its actions are not what is tested here.
 using actiontest::CountingParser;

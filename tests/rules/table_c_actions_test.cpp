@@ -1,6 +1,9 @@
-// The coded actions of table C, each run on a small sentence; the early exit
-// of code 71 through the whole pass.
+// The coded actions of table C, each run on a small sentence; a class given
+// to a group's first word through the pass; the early exit of code 71
+// through the whole pass.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "parser/word_rules.h"
 #include "platform/scripted_platform.h"
@@ -131,6 +134,60 @@ TEST(TableC, CodesThatOnlyMatchChangeNothing) {
         actiontest::run_case({"nothing", code, "J:a G:b N:c X:d", 0, 5, "1.cat=X", "*XGNX*", "*JGNX*", "",
                               kAfter},
                              morvel::morvel_rule_set().clause_marks);
+    }
+}
+
+// Through the pass: a class that an action gives to the first word of a
+// group of several words gives way to the word's own class when the
+// sentence is ungrouped, unless it is 'V' (the rebuild inside the action
+// keeps it); a word that forms a group of its own keeps what it was given.
+struct GroupSpy {
+    static inline std::string groups;  // the class string the action saw
+    static inline unsigned char given = 0;  // the second entry's class after it
+    static WalkStep act(CParser& p, const RuleMatch& m) {
+        groups = p.classes;
+        const WalkStep step =
+            FindCodedAction(morvel::morvel_rule_set().clause_marks, m.rule->op)(p, m);
+        given = p.words[m.start + 1]->cat;
+        return step;
+    }
+};
+
+TEST(TableC, ClassGivenToAGroupsFirstWordAfterUngrouping) {
+    struct Case {
+        const char* what;
+        ParseRule rule;
+        const char* words;
+        const char* groups;    // the class string while table C is walked
+        unsigned char given;   // the class the action gave the second group's first word
+        const char* after;     // queue classes after the pass
+    };
+    const Case cases[] = {
+        {"first word of 'the dog' made A: D again", {"VN", nullptr, 7}, "V:see D:the=xAx N:dog", "*VN*",
+         'A', "*VDN*"},
+        {"a noun alone made A keeps it", {"VN", nullptr, 7}, "V:see N:dogs=xAx", "*VN*", 'A', "*VA*"},
+        {"first word of 'the dogs' made V keeps it", {"VNV", nullptr, 10},
+         "V:see D:the{n1} N:dogs V:run", "*VNV*", 'V', "*VVNV*"},
+    };
+    const ParseRule no_rules[] = {{nullptr, nullptr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParseRule c_rules[] = {c.rule, {nullptr, nullptr, 0}};
+        const CodedActionEntry spy[] = {{c.rule.op, &GroupSpy::act}};
+        const WordRuleSet set{{no_rules, {}}, {no_rules, {}}, {c_rules, spy}};
+        GroupSpy::groups.clear();
+        GroupSpy::given = 0;
+        fwtest::Sentence s(c.words);
+        fwplat::ScriptedPlatform platform({'k'});
+        fwplat::ScopedPlatform scoped(platform);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.parser.sentence = s.queue();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunRulePass(rig.parser, set), 'k');
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(GroupSpy::groups, c.groups);
+        EXPECT_EQ(GroupSpy::given, c.given);
+        EXPECT_EQ(s.classes(), c.after);
     }
 }
 
