@@ -245,7 +245,9 @@ char* sem_parse(char* text) {
         for (int i = 0; i < run_count; ++i) {
             if (char* hit = find_label_in(text, run[i].name)) {
                 ++run[i].uses;
-                if (i != 0) {
+                // The first label gives up one use, but a count never drops
+                // below 0 (an unsigned count would wrap and sort it first).
+                if (i != 0 && run[0].uses > 0) {
                     --run[0].uses;
                 }
                 return hit;

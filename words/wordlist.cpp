@@ -30,14 +30,15 @@ int16_t add_to_list(CEngine* eng, int index, const char* text) {
     if (list == nullptr || text == nullptr || text[0] == '\0') {
         return 0;
     }
+    // A full list takes nothing and answers 0, also for a word it holds.
     const int32_t count = eng->word_list_count[index];
+    if (count >= eng->word_list_capacity[index]) {
+        return 0;
+    }
     for (int32_t i = 0; i < count; ++i) {
         if (list[i].word != nullptr && std::strcmp(list[i].word, text) == 0) {
             return 1;
         }
-    }
-    if (count >= eng->word_list_capacity[index]) {
-        return 0;
     }
     const size_t n = std::strlen(text);
     char* copy = static_cast<char*>(std::malloc(n + 1));

@@ -235,6 +235,21 @@ TEST_F(LabelsTest, SemParseRunTableHitMovesUseFromFirstLabel) {
     EXPECT_EQ(sem_parse(first), first);
 }
 
+TEST_F(LabelsTest, SemParseNeverTakesTheFirstLabelsUseBelowZero) {
+    make_table(0);
+    LookupLabel(&eng, 0, "sport", 0, 0);
+    LookupLabel(&eng, 0, "music", 0, 0);
+    char text[] = "x;music)b";
+    for (int hit = 1; hit <= 3; ++hit) EXPECT_EQ(sem_parse(text), text + 2);
+    EXPECT_EQ(rec(0, 1).uses, 4u);
+    // The count stops at 0 instead of wrapping to the largest count, which
+    // would sort the label first.
+    EXPECT_EQ(rec(0, 0).uses, 0u);
+    EXPECT_EQ(srt_tab(0), 2);
+    EXPECT_STREQ(rec(0, 0).name, "music");
+    EXPECT_STREQ(rec(0, 1).name, "sport");
+}
+
 struct SenseCase {
     const char* name;
     const char* tran;

@@ -90,7 +90,7 @@ TEST_F(WordListTest, FullListAcceptsNothingMore) {
     EXPECT_EQ(save_entry(&eng, "a", 'N'), 1);
     EXPECT_EQ(save_entry(&eng, "b", 'N'), 1);
     EXPECT_EQ(save_entry(&eng, "c", 'N'), 0);
-    EXPECT_EQ(save_entry(&eng, "a", 'N'), 1);  // already present
+    EXPECT_EQ(save_entry(&eng, "a", 'N'), 0);  // present, but a full list answers 0
     EXPECT_EQ(eng.word_list_count[0], 2);
 }
 
