@@ -103,4 +103,34 @@ TEST(Capitalised, Cases) {
     for (const Case& c : kCases) run(c);
 }
 
+// Code 61 through its own rules and their templates: a letter or "us"
+// between brackets or quotes passes on unchanged, with its look-up state
+// reset; the brackets become braces.
+TEST(Capitalised, BracketedLetterThroughItsRules) {
+    struct Walk {
+        const char* words;
+        int nth;              // which of the code's rules
+        const char* classes;  // the queue afterwards
+        int word;             // the bracketed word
+    };
+    const Walk walks[] = {
+        {"\" Z:a \"", 0, "*\"#\"*", 2},  // the template keeps the quotes
+        {"( Z:i )", 1, "*{#}*", 2},
+        {"( N:us )", 2, "*{\x89}*", 2},
+        {"( Z:I )", 1, "*{#}*", 2},  // the rule's text ignores case
+    };
+    for (const Walk& w : walks) {
+        SCOPED_TRACE(w.words);
+        fwtest::Sentence s(w.words);
+        actiontest::walk_rule(s, 61, w.nth);
+        EXPECT_EQ(s.classes(), w.classes);
+        EXPECT_EQ(s.at(w.word)->state, 0);
+    }
+    // Another word between the brackets is no match: nothing changes.
+    fwtest::Sentence other("( Z:we )");
+    actiontest::walk_rule(other, 61, 2);
+    EXPECT_EQ(other.classes(), "*(Z)*");
+    EXPECT_EQ(other.at(2)->state, 3);
+}
+
 }  // namespace

@@ -244,6 +244,36 @@ TEST(MeaningLabelTable, ConditionTestsReadTheWord) {
     }
 }
 
+// Whole texts fold the letters A to Z only; endings keep case and look no
+// further than the word's length, nor beyond its text.
+TEST(MeaningLabelTable, TextsFoldAsciiOnlyAndEndingsKeepToTheLength) {
+    struct Case {
+        const char* cond;
+        const char* text;
+        int16_t len;  // in_word::len; -1: the text's own length
+        bool holds;
+    };
+    const Case cases[] = {
+        {"text=gr\x84n", "GR\x84N", -1, true},   // A to Z fold
+        {"text=gr\x84n", "gr\x8eN", -1, false},  // 0x84 and 0x8E do not
+        {"end=ees", "trees", 4, false},           // "tree" is what counts
+        {"end=ree", "trees", 4, true},
+        {"end=ees", "trees", 40, true},           // a length past the text
+        {"end=trees", "trees", 40, true},
+        {"end=ttrees", "trees", 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cond) + " on " + c.text + " len " + std::to_string(c.len));
+        const Condition cond(c.cond);
+        ASSERT_TRUE(cond.ok()) << cond.error();
+        fwtest::Sentence s(std::vector<fwtest::WordSpec>{fwtest::W('N', c.text)});
+        if (c.len >= 0) s.at(1)->len = c.len;
+        CondContext ctx;
+        ctx.word[kCondF] = s.at(1);
+        EXPECT_EQ(cond.holds(ctx), c.holds);
+    }
+}
+
 // A whole text may be several words ("get worse").
 TEST(MeaningLabelTable, AWholeTextWithABlank) {
     fwtest::Sentence s(std::vector<fwtest::WordSpec>{fwtest::W('V', "Get worse")});

@@ -240,6 +240,27 @@ TEST(WordFeatures, NeighboursAndFlags) {
     for (const Case& c : kNeighbours) run(c);
 }
 
+// A last word without the closing bracket: its next word is no word, which
+// names no text, has no bits and takes no change.
+TEST(WordFeatures, NoNextWordAfterTheLast) {
+    struct Last {
+        const char* words;
+        uint32_t w8;  // the word's w8 afterwards
+    };
+    for (const Last& c : {Last{"N:reason{w8:0x4000000}", 0x4000000u},  // no "why" after it
+                          Last{"I:five{w8:0x1}", 0x1u},                 // no "grand" to change
+                          Last{"N:well{w8:0x800}", 0x800u}}) {          // no "disposed"
+        SCOPED_TRACE(c.words);
+        fwtest::Sentence s(c.words, false);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        EXPECT_EQ(table_a_76(rig.parser, RuleMatch{0, 0, nullptr}).kind, WalkStep::kResume);
+        EXPECT_EQ(s.at(0)->gram_en.w8, c.w8);
+        EXPECT_EQ(s.at(0)->rule_flags2[15], 0);
+        EXPECT_EQ(s.size(), 1);
+    }
+}
+
 const Case kLabelLines[] = {
     {"Monaco with both bits", "N:Monaco{w16:0x2000400}", 1, "", "*N*", "",
      " \\Monaco\\=> principality\n"},
