@@ -202,7 +202,6 @@ short CEngine::ParseDictionaryOption(const char* selector, const char* list) {
         }
         index = dictionary_count;
     }
-    bool any = false;
     const char* p = list;
     while (*p && index < kDicListEntries) {
         while (*p && std::strchr(kCut, *p)) ++p;
@@ -226,7 +225,6 @@ short CEngine::ParseDictionaryOption(const char* selector, const char* list) {
         }
         entries[index].priority = static_cast<uint8_t>(priority);
         entries[index].name = fw_misc_strdup(item);
-        any = true;
         if (slot_form) break;
         ++index;
         std::free(entries[index].name);
@@ -235,9 +233,9 @@ short CEngine::ParseDictionaryOption(const char* selector, const char* list) {
     }
     // A list of more than ten keeps its first ten; they are the list in use
     // all the same, so the default list must not replace them.
-    if (any) dictionaries_given = 1;
+    dictionaries_given = 1;
     if (!slot_form && index >= kDicListEntries) return 0;
-    return any ? 1 : 0;
+    return 1;
 }
 
 void CEngine::FormatDictionaryOption(char* out, size_t out_size) {

@@ -68,11 +68,13 @@ TEST(Options, NamesAndFiles) {
         {"-I in.txt", 0, {{"input_name", "in.txt"}, {"input_from_file", "1"}, {"dictionaries_given", "0"}}},
         {"-i in.txt", 0, {{"input_name", "in.txt"}}},
         {"-I", 4, {{"input_from_file", "0"}}},
+        {"-Ix", 4, {{"input_from_file", "0"}, {"input_name", "*.*"}}},
         {"-I x", 0, {{"input_name", "x"}}},
         {"-I #stop.lst", 0, {{"stop_words_name", "stop.lst"}, {"input_from_file", "0"}}},
         {"-I +pref.pre", 0, {{"prefix_list_name", "pref.pre"}, {"input_from_file", "0"}}},
         {"-O out.txt", 0, {{"output_name", "out.txt"}, {"output_to_file", "1"}}},
         {"-O", 4, {{"output_to_file", "0"}}},
+        {"-Ox", 4, {{"output_to_file", "0"}, {"output_name", "*.*"}}},  // no name after the letter
         {"-O+", 0, {{"project_save_mode", "1"}, {"output_to_file", "0"}}},
         {"-O-", 0, {{"project_save_mode", "0"}}},
         {"-D /usr/share/dics", 0, {{"lib_dir", "/usr/share/dics/"}}},
@@ -166,6 +168,7 @@ TEST(Options, SwitchesByLetter) {
         {"-L EN", 0, {{"direction", "ENEN"}}},
         {"-L RU", 0, {{"direction", "RUEN"}}},
         {"-L en", 2, {{"direction", "DEEN"}}},
+        {"-L E", 2, {{"direction", "DEEN"}}},  // one letter would cut the direction short
         {"-P", 0, {{"opt_P", "1"}}},
         {"-P+ -P-", 0, {{"opt_P", "0"}}},
         {"-Q", 0, {{"opt_Q", "1"}}},
@@ -273,6 +276,12 @@ TEST(Options, DictionaryListsAndSubjectLists) {
         // Eleven names: the first ten stay and are the list in use.
         {"-CDEEN a0.d;a1.d;a2.d;a3.d;a4.d;a5.d;a6.d;a7.d;a8.d;a9.d;a10.d", 0,
          {{"list0", "a0.d"}, {"list9", "a9.d"}, {"list10", "<none>"}, {"dictionaries_given", "1"}}},
+        // The list starts at the fifth character after the C: after a blank
+        // and a direction that is the direction's last letter.
+        {"-C DEEN a.dic:2", 0, {{"list0", "N"}, {"list1", "a.dic"}, {"prio1", "2"}, {"dictionary_count", "2"}}},
+        // A token that ends before the list's place gives an empty list,
+        // which is the list in use all the same.
+        {"-C a.d", 0, {{"list0", "<none>"}, {"dictionaries_given", "1"}}},
         // Without a dot it is no list: -CE is the end column.
         {"-CEEN 5", 0, {{"list0", "<none>"}, {"end_column", "-1"}}},
         {"-SL+ law,medicine;sport", 0,
@@ -319,6 +328,41 @@ TEST(Options, OptionFilesApplyEachLineAndNeverRecurseWithoutEnd) {
     line = "@" + dir.file("missing.opt");
     EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
     e->DestroyDicSystem();
+}
+
+// A line of an option file holds at most 267 characters; a longer one is
+// passed over whole, never cut into a first part and a rest that would be
+// read as options of their own.
+TEST(Options, OptionFileLinesLongerThanTheirLimitArePassedOverWhole) {
+    std::string names;
+    while (names.size() < 262) names += "ab,";
+    const std::string at_limit = "-SL+ " + names.substr(0, 262);   // 267 characters
+    const std::string too_long = "-SL+ " + names.substr(0, 263);   // 268 characters
+    ASSERT_EQ(at_limit.size(), 267u);
+    ASSERT_EQ(too_long.size(), 268u);
+    struct Case {
+        std::string file;
+        std::string first_subject;
+        int separator_width;
+    };
+    const Case cases[] = {
+        {at_limit + "\n-X\n", "ab", 0},
+        {too_long + "\n-X\n", "", 0},
+        // Cut after 267 characters, the rest would be the option -ES 9.
+        {at_limit + "-ES 9\n-X\n", "", 0},
+        {"-ES 9\n-X\n", "", 9},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("long.opt", c.file);
+        auto e = fresh_engine();
+        std::string line = "@" + dir.file("long.opt");
+        EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
+        EXPECT_EQ(value_of(*e, "subj0"), c.first_subject) << c.file.size();
+        EXPECT_EQ(e->GetSeparatorWidth(), c.separator_width) << c.file.size();
+        EXPECT_EQ(e->GetTransliterate(), 1) << c.file.size();  // the next line still counts
+        e->DestroyDicSystem();
+    }
 }
 
 TEST(Options, CommandLineIsJoinedAndBounded) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "app/messages.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -109,6 +112,38 @@ TEST_F(Programs, UnknownWordLogsAreCreatedAndKeepWhatTheyHeld) {
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(dir.read("unkndeen.unw"), "earlier*\n");
     EXPECT_EQ(dir.read("unknen.ung"), "older*N\n");
+}
+
+// A project named as input sets the run: its prompt opens the run, and the
+// unknown-word logs keep their own names, not names made from the project's.
+TEST_F(Programs, ProjectNamedAsInputBringsItsPrompt) {
+    {
+        char saved_prompt[kPromptSize];
+        std::memcpy(saved_prompt, prompt_text, sizeof saved_prompt);
+        std::snprintf(prompt_text, sizeof prompt_text, "%s", "Ask the project something");
+        fwplat::ScriptedPlatform platform;
+        fwplat::ScopedPlatform scoped{platform};
+        CEngine writer(0, nullptr);
+        writer.ClearSettings();
+        writer.settings_block.set_program_kind(2);
+        writer.SetDefaultSettings();
+        writer.SetDirectories(nullptr);
+        writer.SetLibDir(lib().c_str());
+        writer.settings_block.set_project_path(dir.file("work.pro").c_str());
+        writer.DeriveProjectFileNames(dir.file("work.pro").c_str());
+        ASSERT_EQ(writer.CreateDicSystem(1), 1);
+        const short written = writer.WriteProject(1, 0, dir.file("work.pro").c_str());
+        writer.DestroyDicSystem();
+        std::memcpy(prompt_text, saved_prompt, sizeof saved_prompt);
+        ASSERT_EQ(written, 0);
+    }
+    const Outcome o = run("morvelw", "work.pro -U");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("\nAsk the project something\n"), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("TORMAZIK"), std::string::npos) << o.out;
+    EXPECT_EQ(dir.read("unkndeen.unw"), "");
+    EXPECT_EQ(dir.read("unknen.ung"), "");
+    EXPECT_EQ(dir.read("WORK.UNW"), "<missing>");
 }
 
 TEST_F(Programs, ConsoleNamesNeverBecomeFiles) {

@@ -15,6 +15,7 @@
 #include "app/kernel.h"
 #include "app/messages.h"
 #include "tests/app/app_fixture.h"
+#include "text/findbuffer.h"
 
 namespace {
 
@@ -511,6 +512,29 @@ TEST_F(ProjectTest, LoadProjectReadsOnlyProjectNames) {
     const std::string long_name = dir.path() + "/" + std::string(300, 'n') + ".pro";
     EXPECT_EQ(engine.LoadProject(long_name.c_str()), 195);
     EXPECT_EQ(std::string(engine.settings_block.project_path()), dir.file("absent.PRO"));
+}
+
+// A project names its own word files; loading it reads them in place of
+// those read before.
+TEST_F(ProjectTest, LoadProjectReadsTheWordFilesItNames) {
+    dir.write("stop.lst", "Smith\nJones\n");
+    dir.write("repl.cha", "programme=program\n");
+    engine.settings_block.set_stop_words_name(dir.file("stop.lst").c_str());
+    engine.settings_block.set_changes_name(dir.file("repl.cha").c_str());
+    const std::string path = dir.file("words.pro");
+    write(path);
+
+    reset_engine();
+    ASSERT_EQ(engine.CreateFindBuffers(), 1);
+    engine.LoadWordFiles();
+    EXPECT_EQ(engine.IsStopWord("Smith"), 0);
+    EXPECT_EQ(engine.LoadProject(path.c_str()), 0);
+    EXPECT_EQ(engine.IsStopWord("Smith"), 1);
+    EXPECT_EQ(engine.IsStopWord("Jones"), 1);
+    ASSERT_NE(engine.GetChangesBuffer()->GetBuffer(), nullptr);
+    EXPECT_NE(std::string(engine.GetChangesBuffer()->GetBuffer()).find("programme=program"),
+              std::string::npos);
+    engine.DeleteFindBuffers();
 }
 
 // A project named on the command line, by option or by position.
