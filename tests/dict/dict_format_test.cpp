@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -62,6 +63,37 @@ TEST(DicLayout, CellArithmeticAndOutOfRangeLetters) {
     // No in-memory index: the Get forms give 0 and the Set forms do nothing.
     EXPECT_EQ(GetDataXMem(&h, 0, 0, 0), 0);
     SetDataXMem(&h, 0, 0, 0, 7);
+}
+
+TEST(DicLayout, InMemoryIndexUsesTheSameCellsAsTheFileIndex) {
+    struct Case {
+        int alphabet, depth;
+        int a, b, c;
+        int32_t cell;  // -1: no cell, nothing written and 0 read back
+    } cases[] = {
+        {26, 2, 0, 26, 9, 26},    {26, 2, 25, 0, 0, 25 * 27}, {26, 3, 1, 2, 3, (27 + 2) * 27 + 3},
+        {32, 3, 0, 1, 32, 65},    {43, 2, 42, 43, 0, 42 * 44 + 43},
+        {43, 3, 42, 43, 43, dic_index_cells(43, 3) - 1},
+        {26, 2, 26, 0, 0, -1},    {26, 3, 0, 27, 0, -1},      {32, 3, 0, 0, 33, -1},
+        {26, 2, -1, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<int32_t> mem(static_cast<size_t>(dic_index_cells(c.alphabet, c.depth)), 0);
+        DicFile h{};
+        h.alphabet = static_cast<int16_t>(c.alphabet);
+        h.depth = static_cast<int16_t>(c.depth);
+        h.mem_index = mem.data();
+        SetDataXMem(&h, c.a, c.b, c.c, 77);
+        const int written = static_cast<int>(std::count(mem.begin(), mem.end(), 77));
+        EXPECT_EQ(written, c.cell >= 0 ? 1 : 0) << c.alphabet << "/" << c.depth;
+        if (c.cell >= 0) {
+            EXPECT_EQ(mem[static_cast<size_t>(c.cell)], 77) << c.alphabet << "/" << c.depth;
+        }
+        EXPECT_EQ(GetDataXMem(&h, c.a, c.b, c.c), c.cell >= 0 ? 77 : 0);
+        // The file index of the same layout reads the same cell.
+        h.index = mem.data();
+        EXPECT_EQ(GetDataXFile(&h, c.a, c.b, c.c), c.cell >= 0 ? 77 : -1);
+    }
 }
 
 TEST(DicLayout, LetterPositions) {
@@ -490,6 +522,50 @@ TEST(DicListing, PrintAllOffsetsListsLetterTableAndCells) {
               "OffsetLetter a 141      N 2      \n"
               "*141     'a  ' 6      \n"
               "*147     'ab ' 8      \n");
+    dicclose(h);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DicListing, DepthThreeCellsInSectionOrderAndTheFlagChoosesStandardOutput) {
+    ScratchDir dir;
+    const std::string path =
+        dictest::write_dictionary(dir, "l3.dic", {"b*D b", "abc*N abc", "ab*N ab", "a*D a"},
+                                  dictest::options_for(26, 3));
+    DicFile* h = dicopen(path.c_str(), 0);
+    ASSERT_NE(h, nullptr);
+    const std::string expected =
+        "*141     'a  ' 24     \n"  // a one-letter word's section runs to the next letter
+        "*147     'ab ' 8      \n"
+        "*155     'abc' 10     \n"
+        "*165     'b  ' 6      \n";
+    const std::string out_path = dir.file("listing3.txt");
+    const auto read_file = [&] {
+        FILE* in = std::fopen(out_path.c_str(), "r");
+        char text[512] = {};
+        const size_t got = in ? std::fread(text, 1, sizeof text - 1, in) : 0;
+        if (in) std::fclose(in);
+        return std::string(text, got);
+    };
+
+    FILE* out = std::fopen(out_path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(PrintAllOffsets(h, 0, out), 26);  // no letter table: cells only
+    std::fclose(out);
+    EXPECT_EQ(read_file(), expected);
+
+    out = std::fopen(out_path.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fflush(stdout);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(PrintAllOffsets(h, 1, out), 26);
+    std::fflush(stdout);
+    const std::string shown = ::testing::internal::GetCapturedStdout();
+    std::fclose(out);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(read_file(), "");
     dicclose(h);
 }
 

@@ -219,6 +219,40 @@ TEST_P(BothModes, WordsWithoutACellAreRefusedNotRead) {
     dicclose(h);
 }
 
+TEST_P(BothModes, WordsUpToTheLongestAcceptedLengthAreFound) {
+    // Headwords of 80, 81 and 82 characters; the writer is told not to
+    // refuse the last one.
+    const std::string w80 = "ca" + std::string(78, 'x');
+    const std::string w81 = w80 + "y";
+    const std::string w82 = w81 + "z";
+    DictWriterOptions o = dictest::options_for(26, 3);
+    o.check_lengths = false;
+    DicFile* h = open({w80 + "*N eighty", w81 + "*N eighty-one", w82 + "*N eighty-two"}, o);
+    ASSERT_NE(h, nullptr);
+    struct Case {
+        const std::string* word;
+        int16_t mode;
+        const char* expected;  // the text after the headword's '*', null: nothing
+    } cases[] = {
+        {&w80, 0, "N eighty"},
+        {&w81, 0, "N eighty-one"},
+        {&w81, 1, "N eighty-one"},  // the 82-character line begins with it too
+        {&w82, 0, nullptr},         // longer than a search accepts: refused
+        {&w82, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        const char* line = dicfind(h, c.word->c_str(), c.mode);
+        if (c.expected == nullptr) {
+            EXPECT_EQ(line, nullptr) << c.word->size() << " mode " << c.mode;
+        } else {
+            ASSERT_NE(line, nullptr) << c.word->size() << " mode " << c.mode;
+            EXPECT_EQ(std::string(line), *c.word + "*" + c.expected);
+        }
+        EXPECT_EQ(fw_dict_dic_errno(), 0);
+    }
+    dicclose(h);
+}
+
 TEST_P(BothModes, AnyByteLanguageRefusesBytesOutsideTheAlphabet) {
     // A language that accepts every byte still has only 26 letters.
     DictWriterOptions o = dictest::options_for(26, 2);
@@ -271,6 +305,10 @@ TEST_P(BothModes, LinesTooLongForABlockNeverLoopOrComeBackCut) {
     ASSERT_NE(h, nullptr);
     EXPECT_STREQ(dicfind(h, "aad", 0), "aad*N after");
     EXPECT_STREQ(dicfind(h, "aaf", 0), "aaf*N last");
+    // A line that fills one block exactly, its line feed included, is found whole.
+    const char* full_block = dicfind(h, "aae", 0);
+    ASSERT_NE(full_block, nullptr);
+    EXPECT_EQ(std::string(full_block), lines[4]);
     std::vector<std::string> seen = walk(h);
     if (h->whole_body) {
         EXPECT_EQ(seen, lines);  // memory mode holds every line whole

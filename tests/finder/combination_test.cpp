@@ -161,6 +161,57 @@ TEST_F(FinderTest, WordByWordCombinationJoinsLeftoverRecords) {
     EXPECT_EQ(s.at(1)->len, 11);
 }
 
+TEST_F(FinderTest, WordByWordPartsAreReadByTheirClassLetters) {
+    struct Case {
+        const char* text;  // the combination entry after "give"
+        unsigned char first_cat_before;
+        const char* first_text;
+        unsigned char first_cat;
+        const char* first_tran;
+        unsigned char second_cat;
+        const char* second_tran;
+    };
+    const Case cases[] = {
+        {"up*WV" kDom "N" kSad, 'V', "give", 'V', kDom, 'N', kSad},
+        // A verb part takes the first word's class unless that is a verb.
+        {"up*WV" kDom "N" kSad, 'N', "give", 'N', kDom, 'N', kSad},
+        {"up*WV" kDom "N" kSad, 'X', "give", 'V', kDom, 'N', kSad},
+        // 'w': the first word keeps its own reading; the parts start at the second.
+        {"up*wN" kSad, 'V', "give", 'V', "geben", 'N', kSad},
+        // A blank ends a part; the next one has no class letter of its own.
+        {"up*WV" kDom " " kSad, 'V', "give", 'V', kDom, 'w', kSad},
+        // A '#' part runs to the next '#' and its translation becomes the text.
+        {"up*W#" kSad "#N" kDom, 'V', kSad, '#', kSad, 'N', kDom},
+        // Braces are passed whole: their blank and capitals end nothing.
+        {"up*WV{a B}" kDom "N" kSad, 'V', "give", 'V', "{a B}" kDom, 'N', kSad},
+    };
+    open_finder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TokenSentence s("give up now");
+        in_word* w = s.at(1);
+        w->cat = c.first_cat_before;
+        finder_copy(w->tranbuf, "geben", sizeof w->tranbuf);
+        w->tran = w->tranbuf;
+        char text[64];
+        finder_copy(text, c.text, sizeof text);
+        in_word* prev = s.at(0);
+        in_word* next = finder.HandleWc(text, w, &prev, s.at(2), nullptr, 0);
+        EXPECT_EQ(next, s.at(3));  // the look-up goes on after the matched words
+        EXPECT_EQ(prev, s.at(2));
+        ASSERT_EQ(s.size(), 5);
+        EXPECT_STREQ(w->text, c.first_text);
+        EXPECT_EQ(w->cat, c.first_cat);
+        EXPECT_STREQ(w->tran, c.first_tran);
+        in_word* second = s.at(2);
+        EXPECT_STREQ(second->text, "up");
+        EXPECT_EQ(second->cat, c.second_cat);
+        EXPECT_STREQ(second->tran, c.second_tran);
+        EXPECT_EQ(second->mark, 'w');
+        EXPECT_EQ(second->state, 3);
+    }
+}
+
 TEST_F(FinderTest, GapWordIsPutBackAndLookedUp) {
     struct Case {
         const char* entry;

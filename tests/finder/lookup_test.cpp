@@ -3,6 +3,7 @@
 // splits, new words, the prefix list at start-up.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "finder_fixture.h"
 
@@ -166,6 +167,59 @@ TEST_F(FinderTest, NewWordsAreNotRecordedWhenSwitchedOff) {
     TokenSentence s("glorp");
     finder.FindWords(0, s.queue());
     EXPECT_TRUE(new_words().empty());
+}
+
+TEST_F(FinderTest, WhichNewWordsAreRecordedDependsOnModeAndShape) {
+    struct Case {
+        int16_t mode;
+        const char* sentence;
+        std::vector<std::string> recorded;
+    };
+    const Case cases[] = {
+        {0, "glorp", {"glorp*"}},
+        {1, "glorp", {"glorp*"}},  // an unknown word is recorded in any mode
+        {0, "xq", {"xq*"}},
+        {1, "xq", {}},  // a word given up for its shortness only in mode 0
+        {0, "glorp-blah", {"glorp-blah*", "glorp*", "blah*"}},  // the whole word first
+        {1, "glorp-blah", {"glorp*", "blah*"}},
+        {0, "unxq", {"unxq*"}},  // a stripped prefix goes before the key
+    };
+    engine_prefixes("un V\n");
+    add_dictionary({"word*N Wort"});
+    open_finder();
+    record_new_words();
+    for (const Case& c : cases) {
+        TokenSentence s(c.sentence);
+        finder.FindWords(c.mode, s.queue());
+        EXPECT_EQ(new_words(), c.recorded) << c.sentence << " mode " << c.mode;
+        for (int32_t i = 0; i < engine.word_list_count[1]; ++i) {
+            std::free(word_list[i].word);
+            word_list[i].word = nullptr;
+        }
+        engine.word_list_count[1] = 0;
+    }
+}
+
+TEST_F(FinderTest, SplitWordOfClassALosesTenseAndMark) {
+    struct Case {
+        unsigned char cat;
+        uint8_t tense_after;
+        uint8_t mark_after;
+    };
+    const Case cases[] = {{'A', 0, 0}, {'N', 1, 'a'}};
+    open_finder();
+    for (const Case& c : cases) {
+        TokenSentence s("xx-yy");
+        in_word* w = s.at(1);
+        w->cat = c.cat;
+        w->state = 1;  // looked up although it has a class
+        w->tense = 1;
+        w->mark = 'a';
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.texts(), "xx|-|yy") << c.cat;
+        EXPECT_EQ(w->tense, c.tense_after) << c.cat;
+        EXPECT_EQ(w->mark, c.mark_after) << c.cat;
+    }
 }
 
 TEST_F(FinderTest, MissingPrefixListStopsTheOpenAndIsNamed) {

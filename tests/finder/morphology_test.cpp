@@ -389,3 +389,103 @@ TEST_F(FinderTest, SingleRecordCombinationRules) {
 
 }  // namespace
 }  // namespace findertest
+
+namespace findertest {
+namespace {
+
+TEST(FinderCorrections, MorphCorr1AndWcMorphCorr) {
+    struct Corr1 {
+        unsigned char cls;
+        int16_t accent;
+        unsigned char cat;  // the word's class after; it starts as 'q'
+        bool bit1;
+    };
+    const Corr1 corr1[] = {
+        {'N', 1, 'N', false}, {'Z', 1, 'N', false}, {'V', 1, 'q', true},  {'h', 1, 'q', true},
+        {'U', 1, 'q', true},  {'Y', 1, 'q', true},  {'A', 1, 'q', false}, {'N', 0, 'q', false},
+        {'V', 0, 'q', false},
+    };
+    CDeFinder de;
+    for (const Corr1& c : corr1) {
+        in_word* w = enque_word(nullptr, 'q', "word");
+        de.MorphCorr1(c.cls, c.accent, w);
+        EXPECT_EQ(w->cat, c.cat) << c.cls << c.accent;
+        EXPECT_EQ((w->m_code & 0x02) != 0, c.bit1) << c.cls << c.accent;
+        free_wrd(w);
+        std::free(w);
+    }
+
+    // The base finder only gives an adjective without gender gender 1.
+    CFinder base;
+    for (unsigned char cat : {'A', 'N'}) {
+        in_word* w = enque_word(nullptr, cat, "word");
+        w->gender = 0;
+        base.MorphCorr1('N', 1, w);
+        EXPECT_EQ(w->gender, cat == 'A' ? 1 : 0) << cat;
+        EXPECT_EQ(w->cat, cat);
+        free_wrd(w);
+        std::free(w);
+    }
+
+    struct Wc {
+        unsigned char cls, first_cat, result;
+        uint8_t number;
+    };
+    const Wc wc[] = {
+        {'n', 'V', 'N', 1}, {'V', 'N', 'N', 0}, {'V', 'V', 'V', 0}, {'V', 'X', 'V', 0},
+        {'V', 'z', 'V', 0}, {'V', 'Z', 'Z', 0}, {'A', 'N', 'A', 0}, {'N', 'V', 'N', 0},
+    };
+    for (const Wc& c : wc) {
+        in_word* w = enque_word(nullptr, '?', "word");
+        EXPECT_EQ(de.WcMorphCorr(c.cls, w, c.first_cat, 0, 0, 0), c.result) << c.cls << c.first_cat;
+        EXPECT_EQ(w->number, c.number) << c.cls << c.first_cat;
+        free_wrd(w);
+        std::free(w);
+    }
+}
+
+TEST_F(FinderTest, SingleRecordCombinationTenseNumberAndState) {
+    struct Case {
+        const char* words;
+        const char* text;  // the combination entry after the first word
+        int16_t flag;
+        unsigned char cat0_before;
+        uint8_t tense_after, number_after, state_after;
+    };
+    const Case cases[] = {
+        // 'e' with flag 1 clears the tense of a verb or gerund reading.
+        {"give up now", "up*e \xA4\xA0", 1, 'V', 0, 1, 3},
+        {"give up now", "up*e \xA4\xA0", 1, 'G', 0, 1, 3},
+        {"give up now", "up*e \xA4\xA0", 1, 'N', 1, 1, 3},
+        {"give up now", "up*e \xA4\xA0", 0, 'V', 1, 1, 3},
+        // A verb loses its number unless its text ends in an apostrophe.
+        {"give up now", "up*V \xA4\xA0", 0, 'V', 1, 0, 3},
+        {"goin' up now", "up*V \xA4\xA0", 0, 'V', 1, 1, 3},
+        // '=' instead of a translation in mode 0: the word is not translated.
+        {"give up now", "up*N =", 0, 'V', 1, 1, 0},
+    };
+    open_finder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.words) + " / " + c.text);
+        TokenSentence s(c.words);
+        in_word* w = s.at(1);
+        w->cat0 = c.cat0_before;
+        w->tense = 1;
+        w->number = 1;
+        w->state = 3;
+        char text[64];
+        finder_copy(text, c.text, sizeof text);
+        in_word* prev = s.at(0);
+        finder.mode = 0;
+        in_word* last = s.at(2);
+        in_word* after = s.at(3);
+        EXPECT_EQ(finder.HandleWc(text, w, &prev, last, nullptr, c.flag), after);
+        EXPECT_EQ(w->tense, c.tense_after);
+        EXPECT_EQ(w->number, c.number_after);
+        EXPECT_EQ(w->state, c.state_after);
+        EXPECT_EQ(w->mark, c.state_after == 0 ? '=' : 'w');
+    }
+}
+
+}  // namespace
+}  // namespace findertest
