@@ -25,6 +25,9 @@ const RowCase kFinalRows[] = {
      ":x",
      "NP\x89"},
     {"32 adverb after a determiner", 3, "T:t{w36:0x4} N:n{w32:0x400}", "TD"},
+    // The preposition that opens the match is not one "after A".
+    {"30 the first preposition is left alone", 2, "P:p A:a N:n", "PAN",
+     [](Sentence& s) { EXPECT_EQ(s.at(1)->tf, 0); }},
     {"33 adverb before a preposition", 4, "V:v N:n{w32:0x400} P:p", "VDP"},
     {"33 a plain noun stays", 4, "V:v N:n P:p", "VNP"},
     {"2 b after an adjective with w32 bit 12", 38, "A:a{w32:0x1000} B:b", "Ab",

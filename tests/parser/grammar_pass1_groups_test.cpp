@@ -92,6 +92,13 @@ const RowCase kGroupRows[] = {
      ":y",
      "PN\x84"},
     {"51 comma and C both become ;", 18, "V:v , C:and N:n", "V;;N"},
+    {"52 commas after A join their neighbours", 137, "C:c , N:n ,", "C,N,",
+     [](Sentence& s) {
+         EXPECT_NE(s.at(1)->spacing, '=');
+         EXPECT_EQ(s.at(2)->spacing, '=');
+         EXPECT_NE(s.at(3)->spacing, '=');
+         EXPECT_EQ(s.at(4)->spacing, '=');
+     }},
     {"1 gerund with w32 bit 18 becomes F", 26, "N:n G:g{w32:0x40000} s:s", "NFs",
      [](Sentence& s) { EXPECT_TRUE(s.at(2)->gram_en.w32 & 0x4); }},
     {"1 other gerund stays", 26, "N:n G:g s:s", "NGs"},

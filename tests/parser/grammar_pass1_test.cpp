@@ -170,6 +170,11 @@ const RowCase kWordRows[] = {
      }},
     {"50 after they", 48, "N:they X:x", "NX", [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
     {"51 to before a verb disappears", 49, "P:to U:u V:v", "UV"},
+    // Code 54 shares the action of code 44.
+    {"54 plural carried over a gap", 51, "N:n{n1} D:d N:m", "NDN",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->number, 1); }},
+    {"54 singular carries nothing", 51, "N:n D:d N:m{n1}", "NDN",
+     [](Sentence& s) { EXPECT_EQ(s.at(3)->number, 1); }},
     {"53 L cat0 F", 50, "N:n X:x Z:z{w4:0x40000}", "NXZ",
      [](Sentence& s) { EXPECT_EQ(s.at(3)->cat0, 'F'); }},
     {"53 not after did", 50, "N:n X:did Z:z{w4:0x40000}", "NXZ",

@@ -380,6 +380,45 @@ TEST(GrammarPass3Segments, Code91OfEitherProgram) {
     }
 }
 
+// Codes whose action would only make a record that no queue receives: the
+// record is not made, so the sentence keeps its words and classes.
+TEST(GrammarPass3Segments, ActionsThatWouldMakeAStrayRecordLeaveTheSentenceAlone) {
+    const RowCase rows[] = {
+        {"22", 56, "V:v N:n", "VN"},
+        {"38", 71, "N:n M:m v:v V:w", "NMvV"},
+        {"39", 72, "J:j N:n R:r V:v", "JNRV"},
+        {"41", 75, "V:v N:n R:r", "VNR"},
+        {"43", 79, "V:v N:n V:w", "VNV"},
+        {"66", 81, "V:v K:k V:w", "VKV"},
+        {"71", 109, "V:v V:w", "VV"},
+        {"72", 108, "L:l V:v V:w", "LVV"},
+        {"75", 12, "B:b V:v N:n R:r V:w", "BVNRV"},
+    };
+    for (const RowCase& c : rows) {
+        SCOPED_TRACE(c.name);
+        Sentence s(c.sentence);
+        const int size = s.size();
+        const std::string texts = s.texts();
+        EXPECT_EQ(grammartest::run_row(grammar3_segment_rules, c.rule,
+                                       grammar::pass3_segment_actions(), s, '.', Walk::kSegments),
+                  c.classes_after);
+        EXPECT_EQ(s.size(), size);
+        EXPECT_EQ(s.texts(), texts);
+    }
+}
+
+// The segment walk goes on at j + 1 after a template, so a rule's
+// overlapping matches each apply it (the usual walk goes on after the
+// match).
+TEST(GrammarPass3Segments, TemplateRuleIsTriedAgainInsideItsMatch) {
+    const ParseRule rules[] = {{"NN", "A", 0}, {nullptr, nullptr, 0}};
+    for (Walk walk : {Walk::kSegments, Walk::kUsual}) {
+        Sentence s("N:a N:b N:c");
+        EXPECT_EQ(grammartest::run_row(rules, 0, {}, s, '.', walk),
+                  walk == Walk::kSegments ? "AAN" : "ANN");
+    }
+}
+
 // An action that always sends the walk back to the start: the walk still
 // ends, after a bounded number of restarts.
 int g_calls = 0;

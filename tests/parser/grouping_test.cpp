@@ -142,6 +142,23 @@ TEST(GroupPhrases, UngroupRestoresOrderAndClasses) {
     }
 }
 
+// When the queue's last record ends up in a group, ungrouping moves the
+// queue's last pointer onto it; left on the group record, the next append
+// would cut the spliced words off the queue.
+TEST(GroupPhrases, UngroupKeepsTheLastPointerOnTheLastRecord) {
+    Sentence s("N:a V:v w:x", false);  // no end bracket: 'w' joins the verb's group
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    in_word* v = s.at(1);
+    in_word* x = s.at(2);
+    CParser& p = rig.parser;
+    ASSERT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 2);
+    ASSERT_EQ(s.queue()[1], as_que(v));
+    UngroupWords(p.sentence);
+    EXPECT_EQ(queue_texts(s.queue()), "a v x");
+    EXPECT_EQ(s.queue()[1], as_que(x));
+}
+
 TEST(GroupPhrases, VeryLongSentenceKeepsTheArrayBounded) {
     // Alternating verbs and nouns make one group per word.
     std::string cls;
@@ -285,6 +302,13 @@ const BulletCase kBullets[] = {
     {"a number alone before a word", "H:7 ?:word ?:more", 0, -1},
     {"too short", "H:3 )", 0, -1},
     {"a word before a parenthesis is no marker", "?:word ) ?:more", 0, -1},
+    // Nothing after the marker: the text would begin two columns after the
+    // number.
+    {"number, parenthesis and full stop ending the line", "H:12 ) .", 2, 4},
+    {"decimal number before a capitalised word", "H:1.5 ?:Word ?:more", 1, 10},
+    // The last pattern matches but refuses: no bullet, and out stays as it
+    // was.
+    {"decimal number before a lower-case word", "H:1.5 ?:word ?:more", 0, -1},
 };
 
 class Bullets : public ::testing::TestWithParam<BulletCase> {};

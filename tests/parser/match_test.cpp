@@ -61,6 +61,9 @@ const MatchCase kClassCases[] = {
     {"successor run with '@' taken as a byte", "X@", "X<D>@", 1, 2},
     {"empty pattern", "N", "", 1, 0},
     {"pattern of only a negation", "N", "~", 1, 0},
+    // An empty gap with an empty run uses no entry: reporting start - 1
+    // would end the match before it began and stall a table walk.
+    {"pattern that uses no entry", "NV", "<D>", 2, 0},
 };
 
 class MatchClasses : public ::testing::TestWithParam<MatchCase> {};

@@ -39,6 +39,15 @@ TEST(OpenParser, BindsTheEngine) {
     EXPECT_EQ(p.classes, nullptr);
 }
 
+// A parser destroyed while open releases its class strings (the sanitizer
+// build reports the leak otherwise).
+TEST(OpenParser, DestroyedWhileOpenReleasesItsClassStrings) {
+    CEngine engine(0, nullptr);
+    auto* p = new CEnglishParser;
+    ASSERT_EQ(p->OpenParser(&engine), 1);
+    delete p;
+}
+
 TEST(OpenParser, NullEngineLeavesTheParserClosed) {
     CEngine engine(0, nullptr);
     CEnglishParser p;
