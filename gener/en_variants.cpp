@@ -178,20 +178,20 @@ short CEnGener::SelectVariant(in_word* w, short) {
     char* p = work;
     for (int i = 0; i < kVariantsUsed && *p; ++i) {
         VariantEntry& e = w->variants[i];
-        e.cat = 0;
-        e.wflag = 0;
-        e.labmask = 0;
+        e.category = 0;
+        e.w_flag = 0;
+        e.mask = 0;
         if (begins_variant(static_cast<unsigned char>(*p))) {
             if (*p == 'W') {
-                e.wflag = 2;
+                e.w_flag = 2;
                 ++p;
             }
-            e.cat = static_cast<uint8_t>(*p);
+            e.category = static_cast<uint8_t>(*p);
             if (*p) ++p;
         }
         if (*p == '.') ++p;
         char* start = p;
-        p = skipsemsr(engine, p, &e.labmask, i == 0 ? 0 : lookup_only);
+        p = skipsemsr(engine, p, &e.mask, i == 0 ? 0 : lookup_only);
         char* end = variant_end(p);
         const char stop = *end;
         *end = '\0';
@@ -207,7 +207,7 @@ short CEnGener::SelectVariant(in_word* w, short) {
 
     int chosen = -1;
     for (int i = 0; i < kVariantsUsed; ++i) {
-        if (w->variants[i].valid && w->variants[i].cat == want) {
+        if (w->variants[i].valid && w->variants[i].category == want) {
             chosen = i;
             break;
         }
@@ -215,14 +215,14 @@ short CEnGener::SelectVariant(in_word* w, short) {
     uint8_t no_match = 0;
     if (chosen < 0) {
         chosen = 0;
-        w->variants[0].cat = want;
+        w->variants[0].category = want;
         no_match = 1;
     }
     const VariantEntry& e = w->variants[chosen];
     w->variant = static_cast<uint8_t>(chosen);
     trantext::set(w, e.text);
-    w->labmask = e.labmask;
-    w->flags |= static_cast<uint8_t>(no_match | e.wflag);
+    w->labmask = e.mask;
+    w->flags |= static_cast<uint8_t>(no_match | e.w_flag);
 
     if (settings->semantic_labels() && std::strpbrk(w->tran, "{;") != nullptr) {
         for (char* q = w->tran; *q;) {
@@ -368,7 +368,7 @@ short CEnGener::ExpandTranslation(in_word* w, uint32_t) {
         cur->mark != 'W') {
         for (int i = 0; i < kVariantsUsed; ++i) {
             const VariantEntry& e = head->variants[i];
-            if (!e.valid || i == head->variant || !gener_class_passes(settings, e.cat)) continue;
+            if (!e.valid || i == head->variant || !gener_class_passes(settings, e.category)) continue;
             char entry[kTranBufSize];
             std::strncpy(entry, e.text, sizeof entry - 1);
             entry[sizeof entry - 1] = '\0';

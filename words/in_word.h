@@ -32,11 +32,11 @@ constexpr int kMaxSentenceWords = 512;  // entries of the parser's word array
 // pass.  `text` is owned by the entry.
 struct VariantEntry {
     uint8_t valid;
-    uint8_t cat;  // class code of the variant
+    uint8_t category;  // class code of the variant
     uint8_t unused;
-    uint8_t wflag;  // 2 for a word-by-word ('W') variant
+    uint8_t w_flag;  // 2 for a word-by-word ('W') variant
     char* text;
-    uint32_t labmask;
+    uint32_t mask;  // label masks of the variant's labels
 };
 
 // A combination entry that did not match when the word was looked up, kept

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, VariantTable, ::testing::ValuesIn(kVariants),
 TEST_F(GenerTest, NoMatchGivesEntryZeroTheWantedClass) {
     in_word* w = word('N', "go");
     gen.SelectVariant(w, 0);
-    EXPECT_EQ(w->variants[0].cat, 'N');
+    EXPECT_EQ(w->variants[0].category, 'N');
     EXPECT_EQ(w->flags & 1, 1);
     EXPECT_EQ(gen.class_key[0], 'N');
     EXPECT_EQ(gen.class_key[1], '.');
@@ -94,16 +94,16 @@ TEST_F(GenerTest, VariantEntriesKeepClassLabelsAndWFlag) {
     in_word* w = word('V', "WVmusic)play on/Nsport)ball");
     gen.SelectVariant(w, 0);
     const VariantEntry* v = w->variants;
-    EXPECT_EQ(v[0].cat, 'V');
-    EXPECT_EQ(v[0].wflag, 2);
+    EXPECT_EQ(v[0].category, 'V');
+    EXPECT_EQ(v[0].w_flag, 2);
     EXPECT_STREQ(v[0].text, "music)play on");
-    EXPECT_NE(v[0].labmask, 0u);
-    EXPECT_EQ(v[1].cat, 'N');
-    EXPECT_EQ(v[1].wflag, 0);
+    EXPECT_NE(v[0].mask, 0u);
+    EXPECT_EQ(v[1].category, 'N');
+    EXPECT_EQ(v[1].w_flag, 0);
     EXPECT_STREQ(v[1].text, "sport)ball");
-    EXPECT_NE(v[1].labmask, 0u);
-    EXPECT_NE(v[1].labmask, v[0].labmask);
-    EXPECT_EQ(w->labmask, v[0].labmask);
+    EXPECT_NE(v[1].mask, 0u);
+    EXPECT_NE(v[1].mask, v[0].mask);
+    EXPECT_EQ(w->labmask, v[0].mask);
     EXPECT_EQ(w->flags, 2);
 }
 
