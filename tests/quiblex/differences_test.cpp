@@ -10,7 +10,9 @@
 #include "app/message_tables.inc"
 #include "app/messages.h"
 #include "app/program_variant.h"
+#include "parser/grammar_tables.h"
 #include "rules/quiblex/forms.h"
+#include "tests/parser/grammar_pass_rig.h"
 #include "words/gram.h"
 #include "words/gramwrite.h"
 
@@ -99,6 +101,46 @@ TEST(QuiblexDifferences, VariantFieldsDecide) {
     EXPECT_EQ(ui_message(kUiBanner, false), v.english_banner);
     EXPECT_EQ(ui_messages_en[kUiBanner], v.english_banner);
     EXPECT_EQ(v.inflect_word, &quiblex::quib_inflect_word);
+}
+
+// The three grammar-pass rows in which this program decides otherwise, run as
+// this program links them.  The other program's results for the same
+// sentences are stated beside each case: they show where the two part ways.
+TEST(QuiblexDifferences, GrammarPassRowsDecideAsThisProgramDoes) {
+    using grammartest::Sentence;
+    // First pass, group table, code 43: the adjective-group letter 'N'
+    // (w32 bit 9) makes the word 'N'; a translation text with 'N' alone
+    // does not (the other program gives "aVNV").
+    {
+        Sentence s("a:a{w32:0x200} V:v a:b=N V:w");
+        EXPECT_EQ(grammartest::run_row(grammar1_group_rules, 16, grammar::pass1_group_actions(), s),
+                  "NVaV");
+        EXPECT_EQ(s.at(1)->gram_en.w32 & 0x1000u, 0x1000u);
+    }
+    // First pass, final table, code 45, fourth test: the last word's
+    // semantic bit 18 counts, its w12 bit 29 does not (the other program the
+    // other way round).
+    struct RoleCase {
+        const char* sentence;
+        unsigned char role;
+    } roles[] = {
+        {"P:p{w36:0x538000} N:n{s0x40000}", 0x8C},
+        {"P:p{w36:0x538000} N:n{w12:0x20000000}", 0},
+    };
+    for (const RoleCase& r : roles) {
+        SCOPED_TRACE(r.sentence);
+        Sentence s(r.sentence);
+        grammartest::run_row(grammar1_final_rules, 73, grammar::pass1_final_actions(), s);
+        EXPECT_EQ(s.at(1)->role, r.role);
+    }
+    // Third pass, segment table, code 91: the proper-name bit w16 0x400 of
+    // the last word also gives it the role 0xAD (not in the other program).
+    {
+        Sentence s("K:k D:d{w16:0x400}");
+        grammartest::run_row(grammar3_segment_rules, 119, grammar::pass3_segment_actions(), s, '.',
+                             grammartest::Walk::kSegments);
+        EXPECT_EQ(s.at(2)->role, 0xAD);
+    }
 }
 
 }  // namespace

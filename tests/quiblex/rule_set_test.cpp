@@ -106,6 +106,42 @@ PassOutcome run_pass(const char* words, std::vector<int> keys, int16_t terminato
     return {r, testing::internal::GetCapturedStderr(), platform.keys_read, s.classes(), s.texts()};
 }
 
+// Single rows walked as the pass walks them, with the rule set's own maps: the
+// one-letter template of row 187 recodes only the word it stands for, and the
+// rows whose codes have no action, with no template of their own, change
+// nothing although they match.
+TEST(QuiblexRuleSet, RowsWalkedWithTheirOwnTemplates) {
+    const WordRuleSet& set = quiblex::quiblex_rule_set();
+    struct RowCase {
+        const RuleTable& table;
+        int row;
+        const char* words;
+        const char* classes;
+    } cases[] = {
+        {set.word_classes, 187, "H:5 Z:day N:trip", "*-ZN*"},
+        {set.word_classes, 487, "V:go N:home", "*VN*"},
+        {set.word_classes2, 105, "Y:has v:been", "*Yv*"},
+        {set.word_classes2, 208, "Q:who R:he", "*QR*"},
+        {set.word_classes2, 228, "N:x Z:raum", "*NZ*"},
+        {set.clause_marks, 42, "J:as N:x G:going R:it", "*JNGR*"},
+        {set.clause_marks, 75, "A:red R:it", "*AR*"},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.words);
+        const ParseRule rows[] = {c.table.rules[c.row], {nullptr, nullptr, 0}};
+        fwtest::Sentence s(c.words);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        // The row does match its sentence at the first word.
+        ASSERT_GT(rig.parser.MatchPattern(rig.parser.words, rig.parser.classes, 1,
+                                          rig.parser.word_count, rows[0].pattern),
+                  0);
+        ASSERT_TRUE(WalkRuleTable(rig.parser, RuleTable{rows, c.table.actions}, 0));
+        EXPECT_EQ(s.classes(), c.classes);
+        EXPECT_EQ(rig.classes(), c.classes);
+    }
+}
+
 TEST(QuiblexRulePass, ReturnsTheKeyAfterTheClassLine) {
     struct KeyCase {
         int key;

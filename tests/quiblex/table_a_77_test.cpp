@@ -26,44 +26,8 @@ struct MoreCase {
     const char* more;
 };
 
-void check_more(fwtest::Sentence& s, const char* more) {
-    for (const qtest::Item& it : qtest::items(more)) {
-        in_word* w = s.at(it.k);
-        ASSERT_NE(w, nullptr) << it.k;
-        const std::string where = std::to_string(it.k) + "." + it.field;
-        if (it.field == "m_code") {
-            EXPECT_EQ(w->m_code, qtest::value_of(it.value)) << where;
-        } else if (it.field.size() > 1 && it.field[0] == 'f') {
-            const uint8_t* flag = w->rule_flag(std::atoi(it.field.c_str() + 1));
-            ASSERT_NE(flag, nullptr) << where;
-            EXPECT_EQ(*flag, qtest::value_of(it.value)) << where;
-        } else {
-            ADD_FAILURE() << "unknown field " << it.field;
-        }
-    }
-}
-
-// qtest::run, with the further checks of `more`.
-void run_more(const MoreCase& mc) {
-    const Case& c = mc.c;
-    SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
-    const CodedAction action = qtest::action_of(c.code);
-    if (action == nullptr) return;
-    fwtest::Sentence s(c.words);
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    rig.parser.terminator = c.terminator;
-    qtest::write_fields(s, c.setup);
-    const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
-    const WalkStep step =
-        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
-    EXPECT_EQ(s.classes(), c.queue);
-    EXPECT_EQ(rig.classes(), c.array);
-    EXPECT_EQ(rig.parser.word_count, static_cast<int16_t>(rig.classes().size()));
-    qtest::check_fields(s, c.fields);
-    check_more(s, mc.more);
-    EXPECT_EQ(step.kind, c.ending);
-}
+// The case, with the further fields of `more` checked too.
+void run_more(const MoreCase& mc) { qtest::run(mc.c, mc.more); }
 
 const Case kCases[] = {
     // 77: the number word is tested; the word before it becomes a boundary.
