@@ -8,6 +8,7 @@
 #include "rules/common/table_a_shared.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "rules/common/rule_actions.h"
 
@@ -466,6 +467,34 @@ WalkStep table_a_194(CParser& p, const RuleMatch& m) {
     if (tran_has(x.f, 'A') && noun_last) {
         set_cat(x.f, 'A');
         set_cat(x.l, 'N');
+    }
+    return rebuilt(p);
+}
+
+// A subject and its verb: agreement, and the weather answers.
+WalkStep table_a_137(CParser& p, const RuleMatch& m) {
+    Match x(p, m);
+    in_word* f = x.f;
+    in_word* l = x.l;
+    const struct {
+        const char* subject;
+        uint8_t person;
+    } plural[] = {{"we", 1}, {"you", 2}, {"they", 3}};
+    for (const auto& s : plural) {
+        if (is(f, s.subject) && l != nullptr) {
+            l->number = 1;
+            l->person = s.person;
+        }
+    }
+    if (is(f, "it")) {
+        const bool never = is(succ(f), "never");
+        if (is(l, "rains"))
+            std::fputs(never ? "From where do you get water when it is so dry?\n"
+                             : "Do you have an umbrella?\n",
+                       stdout);
+        if (is(l, "snows"))
+            std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n",
+                       stdout);
     }
     return rebuilt(p);
 }

@@ -1,7 +1,7 @@
-// Table A codes 130, 137, 152 and 212: the "ended" label of "over" with two
-// class corrections, the weather questions after "it rains" / "it snows",
-// the "I don't know whether" answers to yes-no questions, and the owner
-// sentences.  Words are named after the match: F its first word, F1 F's
+// Table A codes 130, 152 and 212: the "ended" label of "over" with two
+// class corrections, the "I don't know whether" answers to yes-no
+// questions, and the owner sentences (the weather answers of code 137 are
+// shared with quiblexw: rules/common/table_a_shared.cpp).  Words are named after the match: F its first word, F1 F's
 // queue successor, L its last word, L1 L's queue successor.
 #include <cstdio>
 #include <cstring>
@@ -36,34 +36,6 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     if (f->cat == 'X' && word_text_is(*l, "over")) {
         l->gram_en.w8 |= 1u << 5;
         print_label_line(*l, "ended", LabelFormat::kStandard);
-    }
-    return rebuilt(p);
-}
-
-// A pronoun or noun subject F and its verb L.
-WalkStep table_a_137(CParser& p, const RuleMatch& m) {
-    in_word* f = p.WordAt(m.start);
-    in_word* l = p.WordAt(m.end);
-    if (f == nullptr || l == nullptr) return rebuilt(p);
-    const struct {
-        const char* subject;
-        uint8_t person;
-    } agree[] = {{"we", 1}, {"you", 2}, {"they", 3}};
-    for (const auto& a : agree) {
-        if (word_text_is(*f, a.subject)) {
-            l->number = 1;
-            l->person = a.person;
-        }
-    }
-    if (word_text_is(*f, "it")) {
-        const bool never = word_text_is(after(*f), "never");
-        if (word_text_is(*l, "rains"))
-            std::fputs(never ? "From where do you get water when it is so dry?\n"
-                             : "Do you have an umbrella?\n",
-                       stdout);
-        if (word_text_is(*l, "snows"))
-            std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n",
-                       stdout);
     }
     return rebuilt(p);
 }

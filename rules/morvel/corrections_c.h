@@ -49,7 +49,7 @@ using rulea::table_a_101; using rulea::table_a_103; using rulea::table_a_104;
 using rulea::table_a_105; using rulea::table_a_108; using rulea::table_a_109;
 using rulea::table_a_110; using rulea::table_a_113; using rulea::table_a_115;
 using rulea::table_a_116; using rulea::table_a_117; using rulea::table_a_120;
-using rulea::table_a_128; using rulea::table_a_175; using rulea::table_a_176;
+using rulea::table_a_128; using rulea::table_a_137; using rulea::table_a_175; using rulea::table_a_176;
 using rulea::table_a_180; using rulea::table_a_181; using rulea::table_a_188;
 using rulea::table_a_191; using rulea::table_a_192; using rulea::table_a_193;
 using rulea::table_a_194;

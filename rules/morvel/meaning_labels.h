@@ -1,5 +1,5 @@
 // Meaning labels (table A code 243), themes (codes 195 to 205), canned
-// answers and owner sentences (codes 130, 137, 152, 212).
+// answers and owner sentences (codes 130, 152, 212).
 //
 // The label action walks the label table for one word and prints a line
 // " \word\=> label" for every rule that holds.  A rule's condition is kept
@@ -180,7 +180,6 @@ WalkStep table_a_205(CParser& parser, const RuleMatch& m);
 
 // Canned answers, owner sentences and the "ended" label.
 WalkStep table_a_130(CParser& parser, const RuleMatch& m);
-WalkStep table_a_137(CParser& parser, const RuleMatch& m);
 WalkStep table_a_152(CParser& parser, const RuleMatch& m);
 WalkStep table_a_212(CParser& parser, const RuleMatch& m);
 

@@ -13,7 +13,7 @@ namespace quiblex {
 // clang-format off
 #define QUIBLEX_A77(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
 QUIBLEX_A77(84) QUIBLEX_A77(86) QUIBLEX_A77(90) QUIBLEX_A77(91) QUIBLEX_A77(102)
-QUIBLEX_A77(112) QUIBLEX_A77(130) QUIBLEX_A77(137) QUIBLEX_A77(138) QUIBLEX_A77(139)
+QUIBLEX_A77(112) QUIBLEX_A77(130) QUIBLEX_A77(138) QUIBLEX_A77(139)
 QUIBLEX_A77(140) QUIBLEX_A77(141) QUIBLEX_A77(142) QUIBLEX_A77(143) QUIBLEX_A77(144)
 QUIBLEX_A77(145) QUIBLEX_A77(146) QUIBLEX_A77(147) QUIBLEX_A77(148) QUIBLEX_A77(149)
 QUIBLEX_A77(150) QUIBLEX_A77(151) QUIBLEX_A77(152) QUIBLEX_A77(153) QUIBLEX_A77(154)
@@ -33,7 +33,7 @@ using rulea::table_a_101; using rulea::table_a_103; using rulea::table_a_104;
 using rulea::table_a_105; using rulea::table_a_108; using rulea::table_a_109;
 using rulea::table_a_110; using rulea::table_a_113; using rulea::table_a_115;
 using rulea::table_a_116; using rulea::table_a_117; using rulea::table_a_120;
-using rulea::table_a_128; using rulea::table_a_175; using rulea::table_a_176;
+using rulea::table_a_128; using rulea::table_a_137; using rulea::table_a_175; using rulea::table_a_176;
 using rulea::table_a_180; using rulea::table_a_181; using rulea::table_a_188;
 using rulea::table_a_191; using rulea::table_a_192; using rulea::table_a_193;
 using rulea::table_a_194;

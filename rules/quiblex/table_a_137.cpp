@@ -388,34 +388,6 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A subject and its verb: agreement, and the weather answers.
-WalkStep table_a_137(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    in_word* f = x.f;
-    in_word* l = x.l;
-    const struct {
-        const char* subject;
-        uint8_t person;
-    } plural[] = {{"we", 1}, {"you", 2}, {"they", 3}};
-    for (const auto& s : plural) {
-        if (is(f, s.subject) && l != nullptr) {
-            l->number = 1;
-            l->person = s.person;
-        }
-    }
-    if (is(f, "it")) {
-        const bool never = is(succ(f), "never");
-        if (is(l, "rains"))
-            std::fputs(never ? "From where do you get water when it is so dry?\n"
-                             : "Do you have an umbrella?\n",
-                       stdout);
-        if (is(l, "snows"))
-            std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n",
-                       stdout);
-    }
-    return rebuilt(p);
-}
-
 // ---- classes, features and flags ----
 
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
