@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -70,7 +71,8 @@ std::string masked(std::string text) {
     text = std::regex_replace(
         text, std::regex("[A-Z][a-z][a-z] [ 0-9][0-9] [0-9][0-9]:[0-9][0-9]:[0-9][0-9] [0-9]{4}"),
         "<date>");
-    text = std::regex_replace(text, std::regex("Time [0-9:]+"), "Time <t>");
+    text = std::regex_replace(text, std::regex("Time [0-9]+:[0-9]{2}:[0-9]{2}"), "Time <t>");
+    text = std::regex_replace(text, std::regex("\nWords per min: [0-9]+ *"), "");
     return text;
 }
 
@@ -88,6 +90,38 @@ const char* kTranslation =
     "\n"
     "    She was happy with her dog.\n";
 
+// A literal piece of an expected-output pattern.
+std::string lit(const std::string& text) {
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, "\\$&");
+}
+
+// The opening block of a run: a line break, the banner of the program (its
+// last line is free text), the prompt line (free text after "TORMAZIK - ")
+// and its fixed second line, a line break, the 72-column listing header
+// (names in capitals from column 1, the date ending in column 72) and an
+// empty line.
+std::string opening_pattern(const std::string& program, const std::string& names) {
+    const std::string banner =
+        program == "quiblexw"
+            ? lit("\nQUIBLEX, English Natural Language Parser, Version 3.0\n") + "[^\n]+\n"
+            : lit("\nMORVELANT\n English Syntactical and Semantical Parser.\n Vers. 1.0, ") +
+                  "[^\n]+\n";
+    const std::string blanks(71 - names.size() - 20, ' ');
+    return banner + "TORMAZIK - [^\n]*\n" +
+           lit("Type or paste a sentence to ask me or tell me and press Enter\n") + lit(names) +
+           blanks + "<date>\n\n";
+}
+
+// The closing block: an empty line after the text, the statistics line
+// (time masked; the words-per-minute piece, shown only when time passed,
+// removed) and the charge at .10 a word, and an empty line.
+std::string closing(const std::string& counts, int words) {
+    char charge[64];
+    std::snprintf(charge, sizeof charge, "Charge per Word: .10 Amount Payable: %-8.2f", words * 0.1);
+    return "\n\n" + counts + "Time <t> " + charge + "\n\n";
+}
+
 TEST_F(Programs, InputFileGivesBannerHeaderTextAndStatistics) {
     for (const char* program : {"morvelw", "quiblexw"}) {
         dir.write("in.txt", kInput);
@@ -95,24 +129,11 @@ TEST_F(Programs, InputFileGivesBannerHeaderTextAndStatistics) {
         const Outcome o = run(program, "in.txt out.txt");
         EXPECT_EQ(o.status, 0) << program << o.err;
         const std::string out = masked(dir.read("out.txt"));
-        // Banner and prompt lead, then the listing header: both names and
-        // the date, then an empty line.
-        EXPECT_EQ(out.rfind("\n", 0), 0u) << out;
-        const size_t prompt =
-            out.find("Type or paste a sentence to ask me or tell me and press Enter\n");
-        ASSERT_NE(prompt, std::string::npos) << out;
-        const size_t header = out.find("IN.TXT OUT.TXT", prompt);
-        ASSERT_NE(header, std::string::npos) << out;
-        const size_t header_end = out.find("<date>\n\n", header);
-        ASSERT_NE(header_end, std::string::npos) << out;
-        const size_t text_at = header_end + std::string("<date>\n\n").size();
-        const size_t trailer = out.find("\n\nLines: ", text_at);
-        ASSERT_NE(trailer, std::string::npos) << out;
-        EXPECT_EQ(out.substr(text_at, trailer - text_at), kTranslation) << program;
-        // 4 lines, characters of the lines with their line breaks.
-        EXPECT_NE(out.find("Lines: 4 Chars: 67 Words: 13 Found: 11 (84 %) Time <t>", trailer),
-                  std::string::npos)
-            << out;
+        // 4 lines of 34, 1, 18 and 14 characters with their line breaks.
+        const std::string expected =
+            opening_pattern(program, "IN.TXT OUT.TXT") + lit(kTranslation) +
+            lit(closing("Lines: 4 Chars: 67 Words: 13 Found: 11 (84 %) ", 13));
+        EXPECT_TRUE(std::regex_match(out, std::regex(expected))) << program << "\n" << out;
     }
 }
 
@@ -172,6 +193,11 @@ TEST_F(Programs, SyntacticParserAlsoWritesOutputTxt) {
     EXPECT_EQ(dir.read("output.txt"), "Zorp blat. Flim 100% glop.\n");
     run("morvelw", "in.txt out2.txt -SE-");
     EXPECT_EQ(dir.read("output.txt"), "Zorp blat. Flim 100% glop.\n");  // morvelw adds nothing
+    // In layout mode the lines go out as the source had them, and nothing
+    // is appended.
+    run("quiblexw", "in.txt out3.txt -SE- -F");
+    EXPECT_EQ(dir.read("out3.txt"), "Zorp blat. Flim 100% glop.\n");
+    EXPECT_EQ(dir.read("output.txt"), "Zorp blat. Flim 100% glop.\n");
 }
 
 struct FileCase {
@@ -208,6 +234,17 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
          "dchen.\n"},
         {"KOI8 bytes under a Latin source are kept", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n", "-FI koi8",
          "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n"},
+        // Russian letters of code page 1251 or KOI8-R under a Russian or
+        // English source become code page 866 inside and stay so in OEM
+        // output; KOI8-R output gives the input bytes back.
+        {"ANSI Russian under an English source", "Zorp \xCF\xF0\xE8\xE2\xE5\xF2.\n",
+         "-L EN -FI ansi", "Zorp \x8F\xE0\xA8\xA2\xA5\xE2.\n"},
+        {"ANSI Russian out as ANSI", "Zorp \xCF\xF0\xE8\xE2\xE5\xF2.\n", "-L EN -FI ansi -FO ansi",
+         "Zorp \xCF\xF0\xE8\xE2\xE5\xF2.\n"},
+        {"KOI8 Russian under a Russian source", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n",
+         "-L RU -FI koi8", "Zorp \x8F\xE0\xA8\xA2\xA5\xE2.\n"},
+        {"KOI8 Russian out as KOI8", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n", "-L RU -FI koi8 -FO koi8",
+         "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n"},
         {"one sentence per line", "{~\\N\nzorp blat.\nflim\n", "", "zorp blat.\nflim\n"},
     };
     for (const FileCase& c : cases) {
@@ -226,6 +263,86 @@ TEST_F(Programs, SampleTextRuns) {
     EXPECT_NE(out.find("The old man"), std::string::npos) << out;
     EXPECT_NE(out.find("  1) The children play in the garden after school."), std::string::npos)
         << out;
+}
+
+// The sample dictionaries beside the programs know every English function
+// word: a text of nothing else has no unknown word.
+TEST_F(Programs, SampleDictionariesKnowEveryFunctionWord) {
+    const char* groups[] = {
+        "the a an",
+        "I you he she it we they me him her us them",
+        "my your his its our their whose",
+        "myself yourself himself herself itself ourselves themselves",
+        "this that these those some any all each every both either neither no other another",
+        "many much more most few little one",
+        "nothing something everything nobody somebody everybody",
+        "and or but if because when while than so although",
+        "of in on at to from with by for about under over after before into through between "
+        "without near",
+        "can could will would shall should may might must",
+        "do does did is are was were be been am have has had not",
+        "who whom what which where why how there here",
+    };
+    std::string text;
+    for (const char* g : groups) text += std::string(g) + "\n\n";
+    dir.write("in.txt", text);
+    const Outcome o = run("morvelw", "in.txt out.txt -U");
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string out = dir.read("out.txt");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(out, m, std::regex("Words: ([0-9]+) Found: ([0-9]+) "))) << out;
+    EXPECT_EQ(m[1].str(), m[2].str()) << "unknown: " << dir.read("unkndeen.unw");
+}
+
+// The sample text as a new user runs the syntactic parser on it.  Every
+// word of it is in the sample dictionaries, which give each English word
+// itself as translation, so the text comes out as it went in: paragraph
+// lines joined, the empty lines copied, the list markers kept in front.
+const char* kSampleTranslation =
+    "The old man lives in a small house near the river. Every morning he walks to the market "
+    "with his dog.\n"
+    "\n"
+    "His daughter is a doctor at the hospital in the city. She works long hours, but she is "
+    "happy with her job.\n"
+    "  1) The children play in the garden after school.\n"
+    "  2) Their mother reads a book under the big tree.\n"
+    "\n"
+    "Mr. Brown said: the weather was cold and the wind was strong. Did the rain stop?\n";
+
+// The sentence lines alone: the empty lines are copied as source text and
+// never reach "output.txt".
+const char* kSampleSentenceLines =
+    "The old man lives in a small house near the river. Every morning he walks to the market "
+    "with his dog.\n"
+    "His daughter is a doctor at the hospital in the city. She works long hours, but she is "
+    "happy with her job.\n"
+    "  1) The children play in the garden after school.\n"
+    "  2) Their mother reads a book under the big tree.\n"
+    "Mr. Brown said: the weather was cold and the wind was strong. Did the rain stop?\n";
+
+TEST_F(Programs, SyntacticParserOnTheSampleText) {
+    const std::string args = "'" FW_SOURCE_DIR "/samples/sample.txt' out.txt";
+    const Outcome o = run("quiblexw", args);
+    EXPECT_EQ(o.status, 0) << o.err;
+    // 9 lines of 394 characters; 76 words, list numbers not counted.
+    const std::string counts = "Lines: 9 Chars: 394 Words: 76 Found: [0-9]+ \\([0-9 ]+%\\) ";
+    const std::string out = masked(dir.read("out.txt"));
+    const std::string expected = opening_pattern("quiblexw", "SAMPLE.TXT OUT.TXT") +
+                                 lit(kSampleTranslation) + lit("\n\n") + counts +
+                                 lit("Time <t> Charge per Word: .10 Amount Payable: 7.60    \n\n");
+    EXPECT_TRUE(std::regex_match(out, std::regex(expected))) << out;
+    // One word-class line on the error stream for each of the 8 sentences.
+    const std::regex class_line("\n  Parts-of-Speech=\\*[^\n]*\\*\n");
+    const auto lines = std::distance(
+        std::sregex_iterator(o.err.begin(), o.err.end(), class_line), std::sregex_iterator());
+    EXPECT_EQ(lines, 8) << o.err;
+    // Each sentence line is appended to "output.txt", run after run; no
+    // meaning or theme files.
+    EXPECT_EQ(dir.read("output.txt"), kSampleSentenceLines);
+    run("quiblexw", args + " -SE-");
+    EXPECT_EQ(dir.read("output.txt"), std::string(kSampleSentenceLines) + kSampleSentenceLines);
+    for (const char* name : {"meaning.txt", "theme.txt", "thematic.txt"})
+        EXPECT_EQ(dir.read(name), "<missing>") << name;
 }
 
 }  // namespace

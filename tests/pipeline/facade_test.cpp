@@ -21,6 +21,22 @@ TEST(Facade, OpenedWithTheKernel) {
     EXPECT_EQ(s.engine->KernelReserved(), 0);
 }
 
+// A part that fails leaves the facade not open; the parts opened before it
+// stay open and a later open succeeds again.
+TEST(Facade, FailingFinderLeavesTheFacadeClosed) {
+    pipetest::StartedEngine s;
+    ASSERT_NE(de_en_engine, nullptr);
+    const std::string lib = s.engine->settings_block.lib_dir();
+    s.engine->SetLibDir("/nonexistent-folder/");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(de_en_engine->OpenEngine(s.engine), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(de_en_engine->opened, 0);
+    s.engine->SetLibDir(lib.c_str());
+    EXPECT_EQ(de_en_engine->OpenEngine(s.engine), 1);
+    EXPECT_EQ(de_en_engine->opened, 1);
+}
+
 TEST(Facade, ClosedWithTheKernel) {
     { pipetest::StartedEngine s; }
     EXPECT_EQ(de_en_engine, nullptr);

@@ -52,6 +52,40 @@ TEST(LineHandling, ParagraphsSentencesAndBlocks) {
     }
 }
 
+struct CountCase {
+    const char* name;
+    const char* input;
+    const char* output;
+    int sentences, words;
+};
+
+// What the sentence loop counts: every sentence of two or more characters,
+// and the words the tokeniser returns for it.
+TEST(LineHandling, SentencesAndWordsCounted) {
+    const CountCase cases[] = {
+        {"two sentences", "Zorp blat. Flim.\n", "Zorp blat. Flim.\n", 2, 3},
+        // The lone full stop is the end; the empty text before it passes
+        // unchanged and is no sentence.
+        {"lone full stop", ".\n", ".\n", 0, 0},
+        // Punctuation only: counted as a sentence without words; its
+        // delimiters go through the output text.  ('(' may begin a
+        // sentence, so the first full stop ends one; '-' may not.)
+        {"punctuation-only sentence", "Zorp. (-- !\n", "Zorp. (--!\n", 2, 1},
+        {"full stop before a dash is no end", "Zorp. -- !\n", "Zorp. --!\n", 1, 1},
+        {"sentence across lines", "Zorp blat\nflim.\n", "Zorp blat flim.\n", 1, 3},
+    };
+    for (const CountCase& c : cases) {
+        pipetest::StartedEngine s;
+        const int sentences = s.engine->GetSentences();
+        const int words = s.engine->GetWords();
+        s.feed(c.input);
+        s.finish_paragraph();
+        EXPECT_EQ(s.take_output(), c.output) << c.name;
+        EXPECT_EQ(s.engine->GetSentences() - sentences, c.sentences) << c.name;
+        EXPECT_EQ(s.engine->GetWords() - words, c.words) << c.name;
+    }
+}
+
 TEST(LineHandling, BlockWithEqualsIsTranscribed) {
     pipetest::StartedEngine s;
     s.feed("{~=\nHello\n~}\n");

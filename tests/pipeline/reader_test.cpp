@@ -96,6 +96,28 @@ TEST(FileReader, InputWindow) {
     }
 }
 
+// The character limit counts the bytes taken from the file; the line that
+// passes it keeps n - (count - limit) + 1 characters, the last of which
+// becomes its line break, and the input ends there.
+TEST(FileReader, CharacterLimitCutsTheLineThatPassesIt) {
+    struct LimitCase {
+        int limit;
+        const char* output;
+    };
+    const LimitCase cases[] = {
+        {-1, "Aaa zorp.\nBbb blat.\nCcc flim.\n"},
+        {0, "Aaa zorp.\nBbb blat.\nCcc flim.\n"},
+        {10, "Aaa zorp.\nB\n"},
+        {14, "Aaa zorp.\nBbb b\n"},
+        {100, "Aaa zorp.\nBbb blat.\nCcc flim.\n"},
+    };
+    for (const LimitCase& c : cases) {
+        pipetest::StartedEngine s;
+        s.engine->settings_block.set_input_end(c.limit);
+        EXPECT_EQ(read_file(s, "Aaa zorp.\nBbb blat.\nCcc flim.\n"), c.output) << c.limit;
+    }
+}
+
 TEST(FileReader, LongPhysicalLineArrivesInPieces) {
     pipetest::StartedEngine s;
     std::string line;
@@ -110,6 +132,42 @@ TEST(FileReader, LongPhysicalLineArrivesInPieces) {
         return r;
     };
     EXPECT_EQ(letters(out), letters(line));
+}
+
+struct RussianCase {
+    const char* name;
+    const char* direction;
+    short in_mode, out_mode;
+    std::string bytes;
+    std::string output;
+};
+
+// Whole lines with Russian letters through the reader, the sentence and
+// the writer: converted into code page 866 once on input (only where the
+// source language takes the Russian table) and once on output.
+TEST(FileReader, RussianBytesByCodeMode) {
+    const std::string oem = "\x8F\xE0\xA8\xA2\xA5\xE2";  // the same word in 866,
+    const std::string ansi = "\xCF\xF0\xE8\xE2\xE5\xF2";  // 1251
+    const std::string koi8 = "\xF0\xD2\xC9\xD7\xC5\xD4";  // and KOI8-R
+    const RussianCase cases[] = {
+        {"OEM in, OEM out", "RUEN", 0, 0, "Zorp " + oem + ".\n", "Zorp " + oem + ".\n"},
+        {"ANSI in, English source", "ENRU", 1, 0, "Zorp " + ansi + ".\n", "Zorp " + oem + ".\n"},
+        {"ANSI in, Russian source", "RUEN", 1, 0, "Zorp " + ansi + ".\n", "Zorp " + oem + ".\n"},
+        {"ANSI in and out", "ENRU", 1, 1, "Zorp " + ansi + ".\r\n", "Zorp " + ansi + ".\n"},
+        {"KOI8 in, Russian source", "RUEN", 3, 0, "Zorp " + koi8 + ".\n", "Zorp " + oem + ".\n"},
+        {"KOI8 in and out", "RUEN", 3, 3, "Zorp " + koi8 + ".\n", "Zorp " + koi8 + ".\n"},
+        {"KOI8 in under a Latin source is copied", "DEEN", 3, 0, "Zorp " + koi8 + ".\n",
+         "Zorp " + koi8 + ".\n"},
+        {"two sentences, KOI8 in and out", "RUEN", 3, 3, koi8 + " zorp. " + koi8 + "!\n",
+         koi8 + " zorp. " + koi8 + "!\n"},
+    };
+    for (const RussianCase& c : cases) {
+        pipetest::StartedEngine s;
+        s.engine->SetDirection(c.direction);
+        s.engine->settings_block.set_input_code_mode(c.in_mode);
+        s.engine->settings_block.set_output_code_mode(c.out_mode);
+        EXPECT_EQ(read_file(s, c.bytes), c.output) << c.name;
+    }
 }
 
 TEST(ConsoleReader, EveryLineIsLoggedAndHandled) {
@@ -200,6 +258,42 @@ TEST(Writers, EchoOnTheErrorStreamOnlyWithoutATerminal) {
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(s.take_output(), "Zorp.\n");
         EXPECT_EQ(err, tty ? "" : "Zorp.\n") << "tty " << tty;
+    }
+}
+
+struct WriterCase {
+    const char* name;
+    bool target;  // WriteTargetText (code page 1251 in), else WriteSourceText (866 in)
+    short out_mode;
+    short transliterate;
+    std::string in, out;
+};
+
+// Romanised text comes out in capitals: every Russian letter is upper-cased
+// before it is romanised.
+TEST(Writers, ConversionAndTransliterationByOutputMode) {
+    const WriterCase cases[] = {
+        {"target, OEM", true, 0, 0, "\xE0\xC0 x", "\xA0\x80 x"},
+        {"target, ANSI unchanged", true, 1, 0, "\xE0\xC0 x", "\xE0\xC0 x"},
+        {"target, KOI8-R", true, 3, 0, "\xE0\xC0 x", "\xC1\xE1 x"},
+        {"target, ISO unchanged", true, 4, 0, "\xE0\xC0 x", "\xE0\xC0 x"},
+        {"target, Mac Cyrillic", true, 2, 0, "\xE0\xC0 x", "\xE0\x80 x"},
+        {"target, OEM romanised", true, 0, 1, "\xE0\xC0 x", "AA x"},
+        {"target, ANSI romanised", true, 1, 1, "\xE0\xC0 x", "AA x"},
+        {"source, ANSI", false, 1, 0, "\xA0\x80 x", "\xE0\xC0 x"},
+        {"source, KOI8-R", false, 3, 0, "\xA0\x80 x", "\xC1\xE1 x"},
+        {"source, OEM romanised", false, 0, 1, "\xA0\x80 x", "AA x"},
+    };
+    for (const WriterCase& c : cases) {
+        pipetest::StartedEngine s;
+        s.engine->SetDirection("ENRU");
+        s.engine->settings_block.set_output_code_mode(c.out_mode);
+        s.engine->settings_block.set_transliterate(c.transliterate);
+        if (c.target)
+            s.engine->WriteTargetText(c.in.c_str());
+        else
+            s.engine->WriteSourceText(c.in.c_str());
+        EXPECT_EQ(s.take_output(), c.out) << c.name;
     }
 }
 
