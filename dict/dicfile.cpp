@@ -83,25 +83,9 @@ int open_regular(const char* path) {
     return fd;
 }
 
-// Reads exactly `size` bytes at `offset` (the file position is left after
-// them).  Returns the number of bytes read, -1 on a read error.
-int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
-    if (offset < 0 || lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) return -1;
-    int64_t done = 0;
-    auto* p = static_cast<unsigned char*>(dest);
-    while (done < size) {
-        const ssize_t got = ::read(fd, p + done, static_cast<size_t>(size - done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (got == 0) break;
-        done += got;
-    }
-    return done;
-}
-
 // Reads up to `size` bytes from the current position, retrying short reads.
+// Returns the number of bytes read (fewer at the end of the file or on a
+// read error after some bytes), -1 on a read error before any byte.
 int64_t read_some(int fd, void* dest, int64_t size) {
     int64_t done = 0;
     auto* p = static_cast<unsigned char*>(dest);
@@ -115,6 +99,14 @@ int64_t read_some(int fd, void* dest, int64_t size) {
         done += got;
     }
     return done;
+}
+
+// Reads `size` bytes at `offset` (the file position is left after them), as
+// read_some does; -1 when the position cannot be set.  Callers take any
+// result other than `size` as a failed read.
+int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
+    if (offset < 0 || lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) return -1;
+    return read_some(fd, dest, size);
 }
 
 // The checks that every open applies to a header read from a file of

@@ -37,6 +37,18 @@ void strip_trailing_blanks(char* s) {
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
 }
 
+// A redirection: the word takes the text that follows "*=" in its entry
+// (trailing blanks dropped) and is looked up again under it.  `key` is a
+// search key buffer (kFinderKeySize).
+void redirect(in_word* w, char* key, const char* target_text) {
+    char target[kWordTextSize];
+    finder_copy(target, target_text, sizeof target);
+    strip_trailing_blanks(target);
+    finder_copy(w->text, target, sizeof w->text);
+    w->len = static_cast<int16_t>(std::strlen(w->text));
+    finder_copy(key, w->text, kFinderKeySize);
+}
+
 }  // namespace
 
 char* finder_copy(char* dst, const char* src, size_t size) {
@@ -200,6 +212,19 @@ int16_t CFinder::FindWords(int16_t m, QUE** queue) {
 
 // ---- one word ---------------------------------------------------------------
 
+bool CFinder::TryCombinations(char* k, in_word* w, in_word** prev, int16_t flag, in_word** found) {
+    const size_t kl = std::strlen(k);
+    if (kl + 1 >= static_cast<size_t>(kFinderKeySize)) return false;
+    k[kl] = ' ';
+    k[kl + 1] = 0;
+    ClearCursor();
+    const char* cand = dic_find(dic_system, dic_queue, k, 1);
+    if (cand == nullptr) return false;
+    comb_applied_ = false;
+    *found = FindWordComb(cand, k, static_cast<int16_t>(kl + 1), results[0], w, prev, nullptr, flag);
+    return comb_applied_;
+}
+
 in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
     mode = m;
     SetDicQue();
@@ -249,12 +274,7 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                 if (star != nullptr && star[1] == '=') {
                     if (redirections >= kMaxRedirections) break;  // a loop of redirections
                     ++redirections;
-                    char target[kWordTextSize];
-                    finder_copy(target, star + 2, sizeof target);
-                    strip_trailing_blanks(target);
-                    finder_copy(w->text, target, sizeof w->text);
-                    w->len = static_cast<int16_t>(std::strlen(w->text));
-                    finder_copy(key, w->text, kFinderKeySize);
+                    redirect(w, key, star + 2);
                     defer_memory = 0;
                     allow_comb = 1;
                     redirected = true;
@@ -314,19 +334,9 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
 
             // Not found exactly: combinations that begin with the key.
             const size_t kl = std::strlen(key);
-            if (kl + 1 < static_cast<size_t>(kFinderKeySize)) {
-                key[kl] = ' ';
-                key[kl + 1] = 0;
-                ClearCursor();
-                const char* cand = dic_find(sys, dic_queue, key, 1);
-                if (cand != nullptr) {
-                    comb_applied_ = false;
-                    in_word* r = FindWordComb(cand, key, static_cast<int16_t>(kl + 1), results[0], w, prev,
-                                              nullptr, 0);
-                    if (comb_applied_) return r;
-                }
-                key[kl] = 0;
-            }
+            in_word* r = nullptr;
+            if (TryCombinations(key, w, prev, 0, &r)) return r;
+            key[kl] = 0;
             if (!contraction_tried) {
                 contraction_tried = true;
                 char* t = ContrAnalys(key, w->len, w);
@@ -481,12 +491,7 @@ CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char*
                 }
                 if (last_star[1] == '=' && *redirections < kMaxRedirections) {
                     ++*redirections;
-                    char target[kWordTextSize];
-                    finder_copy(target, last_star + 2, sizeof target);
-                    strip_trailing_blanks(target);
-                    finder_copy(w->text, target, sizeof w->text);
-                    w->len = static_cast<int16_t>(std::strlen(w->text));
-                    finder_copy(key, w->text, kFinderKeySize);
+                    redirect(w, key, last_star + 2);
                     *defer_memory = 0;
                     *allow_comb = 1;
                     return StemOutcome::kRedirected;

@@ -154,6 +154,11 @@ protected:
     // Rebuilds w's lemma after an entry; may apply a combination that
     // begins with the source form, whose result is returned (else null).
     in_word* RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic);
+    // Tries the combinations whose headword begins with `k` (a key buffer)
+    // and a blank: the blank is appended to k and left there; nothing is
+    // tried when k has no room for it.  True when one was applied, its
+    // result (which may be null) in *found.
+    bool TryCombinations(char* k, in_word* w, in_word** prev, int16_t flag, in_word** found);
     // Records an unknown word in the new-word list.
     void SaveNew(in_word* w, const char* key_text);
     // The cursor of the searched queue.

@@ -91,22 +91,24 @@ static void unlink_gap(QUE** sentence, const Match& m) {
     m.gap->mark = 'W';
 }
 
-in_word* CFinder::FindWc(in_word* w, const char* text, in_word** gap) {
+// The last word of a match of t after w (its gap word, if any, taken out of
+// the sentence and handed back in *gap), or null.
+static in_word* find_combination(CFinder* f, in_word* w, const char* t, bool by_lemma,
+                                 in_word** gap) {
     Match m;
     if (gap) *gap = nullptr;
-    if (!match_words(this, w, text, false, &m)) return nullptr;
-    unlink_gap(sentence, m);
+    if (!match_words(f, w, t, by_lemma, &m)) return nullptr;
+    unlink_gap(f->sentence, m);
     if (gap) *gap = m.gap;
     return m.last;
 }
 
+in_word* CFinder::FindWc(in_word* w, const char* text, in_word** gap) {
+    return find_combination(this, w, text, false, gap);
+}
+
 in_word* CFinder::FindWcw(in_word* w, const char* text, in_word** gap) {
-    Match m;
-    if (gap) *gap = nullptr;
-    if (!match_words(this, w, text, true, &m)) return nullptr;
-    unlink_gap(sentence, m);
-    if (gap) *gap = m.gap;
-    return m.last;
+    return find_combination(this, w, text, true, gap);
 }
 
 int16_t CFinder::GetModel(in_word* w, const char* text) {

@@ -149,20 +149,10 @@ in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
     }
 
     // Combinations that begin with the source form.
-    in_word* after = w->next_word();
-    const size_t kl = std::strlen(key2);
-    if (after != nullptr && after->spacing != '*' && kl + 1 < static_cast<size_t>(kFinderKeySize)) {
-        key2[kl] = ' ';
-        key2[kl + 1] = 0;
-        ClearCursor();
-        const char* cand = dic_find(dic_system, dic_queue, key2, 1);
-        if (cand != nullptr) {
-            comb_applied_ = false;
-            in_word* r = FindWordComb(cand, key2, static_cast<int16_t>(kl + 1), results[0], w, prev,
-                                      nullptr, 1);
-            if (comb_applied_) return r;
-        }
-    }
+    const in_word* after = w->next_word();
+    in_word* r = nullptr;
+    if (after != nullptr && after->spacing != '*' && TryCombinations(key2, w, prev, 1, &r))
+        return r;
     SetCursor(own_dic);
     return nullptr;
 }

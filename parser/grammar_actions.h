@@ -112,10 +112,11 @@ bool final45_fourth_test(const in_word& last, bool by_sem);
 // Segment table, code 91: whether the last word gets the role 0xAD.
 bool segment91_role(const in_word& last, bool with_w16_bit10);
 
-// Walks the segment table over the parser's array: a continue flag per
-// rule, starts from 0 while below word_count - 1.  Backward restarts (the
-// only way a walk can come back) are limited per rule, so the walk ends on
-// every input.  Exposed for the tests with any table.
+// Walks the segment table over the parser's array: per rule, starts from 0
+// while below word_count - 1; a step that ends the walk moves on to the next
+// rule.  Backward restarts (the only way a walk can come back) are limited
+// per rule, so the walk ends on every input.  Exposed for the tests with any
+// table.
 void walk_segment_table(CParser& parser, const RuleTable& table);
 // Backward restarts one rule may make in walk_segment_table.
 constexpr int kMaxSegmentRestarts = 4 * kMaxSentenceWords;

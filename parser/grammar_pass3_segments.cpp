@@ -764,10 +764,9 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
     if (table.rules == nullptr) return;
     for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule) {
         const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
-        bool go_on = true;
         int restarts = 0;
         int s = 0;
-        while (go_on && p.classes != nullptr && s < p.word_count - 1) {
+        while (p.classes != nullptr && s < p.word_count - 1) {
             const int16_t e = p.MatchPattern(p.words, p.classes, static_cast<int16_t>(s),
                                              p.word_count, rule->pattern);
             if (e == 0) {
@@ -780,28 +779,10 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
                     p.ApplyTemplate(p.words, p.classes, static_cast<int16_t>(s), e, rule->pattern,
                                     rule->templ);
             } else {
-                const WalkStep step = action(p, RuleMatch{static_cast<int16_t>(s), e, rule});
-                switch (step.kind) {
-                    case WalkStep::kApplyTemplate:
-                        p.ApplyTemplate(p.words, p.classes, static_cast<int16_t>(s), e,
-                                        rule->pattern, rule->templ);
-                        next = e + 1;
-                        break;
-                    case WalkStep::kResume:
-                        next = e + 1 - step.back;
-                        break;
-                    case WalkStep::kNextStart:
-                        next = s + 1;
-                        break;
-                    case WalkStep::kSkipOne:
-                        next = s + 2;
-                        break;
-                    case WalkStep::kEndWalk:
-                        go_on = false;
-                        break;
-                    case WalkStep::kLeavePass:
-                        return;
-                }
+                const RuleMatch match{static_cast<int16_t>(s), e, rule};
+                const std::optional<int> to = TakeWalkStep(p, match, action(p, match));
+                if (!to) return;
+                next = *to;
             }
             if (p.changed) p.RefreshWords();
             // A walk that comes back to where it was, or before, may do so

@@ -9,6 +9,26 @@ CodedAction FindCodedAction(const RuleTable& table, uint8_t code) {
     return nullptr;
 }
 
+std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkStep step) {
+    switch (step.kind) {
+        case WalkStep::kApplyTemplate:
+            parser.ApplyTemplate(parser.words, parser.classes, match.start, match.end,
+                                 match.rule->pattern, match.rule->templ);
+            return match.end + 1;
+        case WalkStep::kResume:
+            return match.end + 1 - step.back;
+        case WalkStep::kNextStart:
+            return match.start + 1;
+        case WalkStep::kSkipOne:
+            return match.start + 2;
+        case WalkStep::kEndWalk:
+            return INT16_MAX;
+        case WalkStep::kLeavePass:
+            break;
+    }
+    return std::nullopt;
+}
+
 bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) {
     if (table.rules == nullptr) return true;
     for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule) {
@@ -22,32 +42,12 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
                 ++s;
                 continue;
             }
-            WalkStep step = WalkStep::Template();
-            if (action != nullptr)
-                step = action(parser, RuleMatch{static_cast<int16_t>(s), e, rule});
-            int next = e + 1;
-            switch (step.kind) {
-                case WalkStep::kApplyTemplate:
-                    parser.ApplyTemplate(parser.words, parser.classes, static_cast<int16_t>(s), e,
-                                         rule->pattern, rule->templ);
-                    break;
-                case WalkStep::kResume:
-                    next = e + 1 - step.back;
-                    break;
-                case WalkStep::kNextStart:
-                    next = s + 1;
-                    break;
-                case WalkStep::kSkipOne:
-                    next = s + 2;
-                    break;
-                case WalkStep::kEndWalk:
-                    next = INT16_MAX;
-                    break;
-                case WalkStep::kLeavePass:
-                    return false;
-            }
+            const RuleMatch match{static_cast<int16_t>(s), e, rule};
+            const std::optional<int> next = TakeWalkStep(
+                parser, match, action != nullptr ? action(parser, match) : WalkStep::Template());
+            if (!next) return false;
             // However an action steers, the walk moves on.
-            s = next > s ? next : s + 1;
+            s = *next > s ? *next : s + 1;
         }
         if (parser.changed) parser.RefreshWords();
     }

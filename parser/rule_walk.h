@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "parser/parse_rule.h"
@@ -64,6 +65,12 @@ struct RuleTable {
 
 // The action of `code` in the table's map, or null.
 CodedAction FindCodedAction(const RuleTable& table, uint8_t code);
+
+// Carries out the step a coded action (or a rule without one: Template)
+// gives for `match`: applies the rule's template when the step asks for it
+// and returns the start position the walk of the rule goes on at, beyond
+// every word for kEndWalk; nothing for kLeavePass.
+std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkStep step);
 
 // Walks the table over the parser's `words`, `classes` and `word_count`:
 // for each rule, start positions from 0 while below word_count - bound_less

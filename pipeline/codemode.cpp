@@ -16,6 +16,18 @@ char* copy_text(const char* text, char* out) {
     return out;
 }
 
+// ANSI to Mac goes by way of the OEM code page.
+char* ansi_to_mac(bool russian, const char* text, char* out) {
+    if (russian) {
+        strruansitooem(text, out);
+        strruoemtomac(out, out);
+    } else {
+        stransitooem(text, out);
+        stroemtomac(out, out);
+    }
+    return out;
+}
+
 }  // namespace
 
 // ---- language sides ----
@@ -179,26 +191,8 @@ char* CEngine::TargetOemToMac(const char* t, char* o) {
     TARGET_RU ? strruoemtomac(t, o) : stroemtomac(t, o);
     return o;
 }
-char* CEngine::SourceAnsiToMac(const char* t, char* o) {
-    if (SOURCE_RU) {
-        strruansitooem(t, o);
-        strruoemtomac(o, o);
-        return o;
-    }
-    stransitooem(t, o);
-    stroemtomac(o, o);
-    return o;
-}
-char* CEngine::TargetAnsiToMac(const char* t, char* o) {
-    if (TARGET_RU) {
-        strruansitooem(t, o);
-        strruoemtomac(o, o);
-        return o;
-    }
-    stransitooem(t, o);
-    stroemtomac(o, o);
-    return o;
-}
+char* CEngine::SourceAnsiToMac(const char* t, char* o) { return ansi_to_mac(SOURCE_RU, t, o); }
+char* CEngine::TargetAnsiToMac(const char* t, char* o) { return ansi_to_mac(TARGET_RU, t, o); }
 char* CEngine::TargetMacToAnsi(const char* t, char* o) {
     if (TARGET_RU) {
         strrumactooem(t, o);

@@ -68,11 +68,10 @@ void CEngine::WriteSourceText(const char* text) {
         char* b2 = scratch2(this);
         copy_bounded(b2, text);
         strlatx(b2, b1, kScratchSize);
-        ConvertOutput(b1, b1);
     } else {
         copy_bounded(b1, text);
-        ConvertOutput(b1, b1);
     }
+    ConvertOutput(b1, b1);
     WriteText(b1);
 }
 
@@ -147,13 +146,11 @@ void CEngine::WriteOutputLine(const char* end, short count) {
         output_text[0] = '\0';
         for (short i = 0; i < count && line_items && line_items[i].text; ++i) {
             const char* t = line_items[i].text;
-            if (settings_block.transliterate()) {
+            if (settings_block.transliterate())
                 strlatx(t, b1, kScratchSize);
-                ConvertTargetOutput(b1, b1);
-            } else {
+            else
                 copy_bounded(b1, t);
-                ConvertTargetOutput(b1, b1);
-            }
+            ConvertTargetOutput(b1, b1);
             WriteText(b1);
         }
         return;

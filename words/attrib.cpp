@@ -88,6 +88,17 @@ uint8_t person_or_3(const GramRecord& g) {
     return static_cast<uint8_t>(gram_person(g) ? gram_person(g) : 3);
 }
 
+// An English word of class 'h' becomes a 'V', one of class 'F' an 'E' with
+// the role 'n' (both in cat0 and cat); other classes stay.
+void settle_h_or_f(in_word* w, unsigned char c) {
+    if (c == 'h') {
+        w->cat0 = w->cat = 'V';
+    } else if (c == 'F') {
+        w->role = 'n';
+        w->cat0 = w->cat = 'E';
+    }
+}
+
 // Pronoun attributes shared by both directions' English side.
 void pronoun_mqr(in_word* w, const GramRecord& g) {
     singular_then_plural(w, g);
@@ -327,11 +338,8 @@ void er_set_egram(in_word* w, int16_t cat) {
             if (w->person == 0 && gram_person(g)) w->person = static_cast<uint8_t>(gram_person(g));
             if (gram_plural(g)) w->number = 1;
             if (w->cat0 == 'z') w->number = 0;
-        } else if (c == 'h') {
-            w->cat0 = w->cat = 'V';
-        } else if (c == 'F') {
-            w->role = 'n';
-            w->cat0 = w->cat = 'E';
+        } else {
+            settle_h_or_f(w, c);
         }
         set_paradigm(w, g);
     } else if (c == 'I') {
@@ -446,12 +454,7 @@ void re_set_egram(in_word* w, int16_t cat, const char* rest) {
             if (has(g.w24, 8)) w->tense = 1;
             if (one_of(c, "EFh")) w->tense = 1;
             er_set_vgram(w, &g);
-            if (c == 'h') {
-                w->cat0 = w->cat = 'V';
-            } else if (c == 'F') {
-                w->role = 'n';
-                w->cat0 = w->cat = 'E';
-            }
+            settle_h_or_f(w, c);
             set_paradigm(w, g);
         }
     } else if (c == 'A') {

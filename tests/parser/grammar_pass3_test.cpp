@@ -439,6 +439,55 @@ TEST(GrammarPass3Segments, WalkThatRestartsItselfEnds) {
     EXPECT_LE(g_calls, grammar::kMaxSegmentRestarts + 1);
 }
 
+// Each step an action can give, in the segment walk: where the walk goes on,
+// whether the template is applied, and that the walk of the next rule still
+// comes after an ended walk but never after leaving the pass.
+WalkStep g_step;
+std::vector<std::string> g_seen;
+WalkStep give_step(CParser&, const RuleMatch& m) {
+    g_seen.push_back(std::to_string(m.start) + "-" + std::to_string(m.end));
+    return g_step;
+}
+WalkStep note_next_rule(CParser&, const RuleMatch& m) {
+    g_seen.push_back("next rule " + std::to_string(m.start));
+    return WalkStep::EndWalk();
+}
+
+TEST(GrammarPass3Segments, WalkGoesOnWhereTheStepSays) {
+    struct StepCase {
+        const char* what;
+        WalkStep step;
+        const char* pattern;
+        const char* seen;
+        const char* classes;  // the class string afterwards
+    };
+    // On the words * N N N N * (entries 0 to 5).
+    const StepCase cases[] = {
+        {"resume after the match", WalkStep::Resume(), "NN", "1-2 3-4 next rule 1", "*NNNN*"},
+        {"next start", WalkStep::NextStart(), "NN", "1-2 2-3 3-4 next rule 1", "*NNNN*"},
+        {"skip one", WalkStep::SkipOne(), "N", "1-1 3-3 next rule 1", "*NNNN*"},
+        {"end the walk", WalkStep::EndWalk(), "N", "1-1 next rule 1", "*NNNN*"},
+        {"leave the pass", WalkStep::LeavePass(), "N", "1-1", "*NNNN*"},
+        {"template, then after the match", WalkStep::Template(), "NN", "1-2 3-4 next rule 2",
+         "*VNVN*"},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ParseRule rules[] = {{c.pattern, "V", 1}, {"N", nullptr, 2}, {nullptr, nullptr, 0}};
+        const CodedActionEntry actions[] = {{1, give_step}, {2, note_next_rule}};
+        Sentence s("N:a N:b N:c N:d");
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        g_step = c.step;
+        g_seen.clear();
+        grammar::walk_segment_table(rig.parser, RuleTable{rules, actions});
+        std::string seen;
+        for (const std::string& m : g_seen) seen += (seen.empty() ? "" : " ") + m;
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(rig.classes(), c.classes);
+    }
+}
+
 // ---- link pairing ----
 
 struct LinkRow {

@@ -244,6 +244,33 @@ TEST(CodeModes, OutputOutOfTheInternalText) {
     }
 }
 
+// ANSI text to Mac output, by way of code page 866 where the side's
+// language is Russian and of 850 otherwise: each side goes by its own
+// language.
+TEST(CodeModes, AnsiToMacOutputBySide) {
+    const struct {
+        const char* direction;
+        bool target;
+        std::string out;
+    } cases[] = {
+        {"RUEN", false, "\xE0\x80"},
+        {"ENRU", false, "\x85\xB7"},
+        {"ENRU", true, "\xE0\x80"},
+        {"RUEN", true, "\x85\xB7"},
+    };
+    for (const auto& c : cases) {
+        pipetest::StartedEngine s;
+        s.engine->SetDirection(c.direction);
+        s.engine->settings_block.set_output_code_mode(2);
+        std::string buf = "\xE0\xC0";
+        if (c.target)
+            s.engine->AnsiToTargetOutput(buf.data(), buf.data());
+        else
+            s.engine->AnsiToSourceOutput(buf.data(), buf.data());
+        EXPECT_EQ(buf, c.out) << c.direction << (c.target ? " target" : " source");
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -300,6 +300,32 @@ TEST(ReSetEgram, NounGenderThreeBecomesNone) {
     }
 }
 
+TEST(ReSetEgram, VerbClasses) {
+    const struct {
+        unsigned char cls;
+        int tense;
+        unsigned char want_cat, want_cat0, role;
+        int paradigm;
+    } cases[] = {
+        {'G', 0, 'G', 0, 0, -1},  // a 'G' word stops after the case set
+        {'V', 0, 'V', 0, 0, 5},
+        {'h', 1, 'V', 'V', 0, 5},
+        {'F', 1, 'E', 'E', 'n', 5},
+        {'E', 1, 'E', 0, 0, 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(1, static_cast<char>(c.cls)));
+        Word w = make(c.cls, "walk");
+        w->gram_en.w28 = 5u << 8;
+        re_set_egram(w.get(), c.cls, "");
+        EXPECT_EQ(w->tense, c.tense);
+        EXPECT_EQ(w->cat, c.want_cat);
+        EXPECT_EQ(w->cat0, c.want_cat0);
+        EXPECT_EQ(w->role, c.role);
+        EXPECT_EQ(w->paradigm, c.paradigm);
+    }
+}
+
 TEST(ReSetEgram, RestTextAppendedFromStateFive) {
     const struct {
         int state;
