@@ -1,9 +1,10 @@
 // Small tests and writes that the coded actions of a rule pass share.
 //
-// Words are passed by pointer: a null pointer stands for "no word" (a
+// Words are mostly passed by pointer: a null pointer stands for "no word" (a
 // neighbour beyond either end of the word array, or the queue successor of
 // the last record).  Every test on a null word is false, its class is 0, and
-// every write to it does nothing.
+// every write to it does nothing.  The reads of the translation buffer take
+// a word that is there, by reference.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <cstring>
 
 #include "parser/parser.h"
+#include "parser/rule_walk.h"
 #include "text/util.h"
 #include "words/in_word.h"
 
@@ -159,12 +161,105 @@ inline void cut_tran(in_word* w, size_t n) {
     if (w != nullptr && w->tran != nullptr && std::strlen(w->tran) > n) w->tran[n] = '\0';
 }
 
+// The translation buffer `tranbuf` as far as its first zero byte (or its
+// size).
+inline size_t buffer_length(const in_word& w) { return ::strnlen(w.tranbuf, sizeof w.tranbuf); }
+
+inline bool buffer_has(const in_word& w, char c) {
+    return std::memchr(w.tranbuf, c, buffer_length(w)) != nullptr;
+}
+
+inline bool buffer_has(const in_word& w, const char* text) {
+    const size_t n = buffer_length(w), k = std::strlen(text);
+    for (size_t i = 0; i + k <= n; ++i)
+        if (std::memcmp(w.tranbuf + i, text, k) == 0) return true;
+    return false;
+}
+
+// A marker letter of the sense text counts when the buffer does not begin
+// with a letter A to Z or a to z and the character before the marker's last
+// occurrence is not 'W' (the start of a word-by-word part).
+inline bool marker_counts(const in_word& w, char marker) {
+    const size_t n = buffer_length(w);
+    if (n == 0) return false;
+    const char c0 = w.tranbuf[0];
+    if ((c0 >= 'A' && c0 <= 'Z') || (c0 >= 'a' && c0 <= 'z')) return false;
+    for (size_t i = n; i-- > 0;)
+        if (w.tranbuf[i] == marker) return i == 0 || w.tranbuf[i - 1] != 'W';
+    return false;
+}
+
+// The class of an unknown capitalised word (a name).
+inline constexpr unsigned char kNameClass = 0x89;
+
+// A name: the name class, to be looked up again.
+inline void make_name(in_word* w) {
+    if (w == nullptr) return;
+    w->cat = kNameClass;
+    w->state = 0;
+}
+
+// The second character of the text is an upper-case (lower-case) letter A
+// to Z (a to z).
+inline bool second_upper(const in_word* w) {
+    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'A' && w->text[1] <= 'Z';
+}
+inline bool second_lower(const in_word* w) {
+    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'a' && w->text[1] <= 'z';
+}
+
+// The code page 866 letter kept in bits 15 to 22 of w36, 0 for no word.
+inline unsigned char link_letter(const in_word* w) {
+    return w != nullptr ? static_cast<unsigned char>((w->gram_en.w36 >> 15) & 0xFFu) : 0;
+}
+
+// The two-bit field of w4 at bits 2 and 3, 0 for no word.
+inline uint32_t bits23(const in_word* w) { return w != nullptr ? (w->gram_en.w4 >> 2) & 3u : 0; }
+
+// The tense, -1 for no word.
+inline int tense_of(const in_word* w) { return w != nullptr ? w->tense : -1; }
+
+// Sets the one-byte flag that `flag` reaches.
+inline void set_flag(in_word* w, uint8_t& (in_word::*flag)()) {
+    if (w != nullptr) (w->*flag)() = 1;
+}
+
 // Index of the first entry k, from <= k < to, whose class is c; `to` when
 // there is none.
 inline int first_of_class(CParser& p, int from, int to, unsigned char c) {
     for (int k = from < 0 ? 0 : from; k < to; ++k)
         if (cat(p.WordAt(k)) == c) return k;
     return to;
+}
+
+// The words of a match, taken when the action starts: f is the first
+// matched word (entry s), l the last (entry e) and bl the word before the
+// last (entry e - 1).  The others are read from the word array as it stands
+// when asked for.
+struct Match {
+    CParser& p;
+    int s, e;
+    in_word* f;
+    in_word* l;
+    in_word* bl;
+
+    Match(CParser& parser, const RuleMatch& m)
+        : p(parser),
+          s(m.start),
+          e(m.end),
+          f(parser.WordAt(m.start)),
+          l(parser.WordAt(m.end)),
+          bl(parser.WordAt(m.end - 1)) {}
+
+    in_word* entry(int k) const { return p.WordAt(k); }
+    in_word* second() const { return p.WordAt(s + 1); }
+    in_word* after_last() const { return p.WordAt(e + 1); }
+};
+
+// Rebuilds the word array and ends the action with `step`.
+inline WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
+    p.RefreshWords();
+    return step;
 }
 
 }  // namespace ruleact

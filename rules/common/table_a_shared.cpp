@@ -18,57 +18,10 @@ namespace {
 
 using namespace ruleact;
 
-constexpr unsigned char kNameClass = 0x89;  // unknown capitalised word
-constexpr unsigned char kLinkDe = 0xA4;     // link letter of a linking verb
+constexpr unsigned char kLinkDe = 0xA4;  // link letter of a linking verb
 constexpr unsigned char kRoleBe = 0xA1;
 
-struct Match {
-    CParser& p;
-    int s, e;
-    in_word* f;
-    in_word* l;
-    in_word* bl;
-
-    Match(CParser& parser, const RuleMatch& m)
-        : p(parser),
-          s(m.start),
-          e(m.end),
-          f(parser.WordAt(m.start)),
-          l(parser.WordAt(m.end)),
-          bl(parser.WordAt(m.end - 1)) {}
-
-    in_word* second() const { return p.WordAt(s + 1); }
-};
-
-WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
-    p.RefreshWords();
-    return step;
-}
-
-bool second_upper(const in_word* w) {
-    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'A' && w->text[1] <= 'Z';
-}
-
-// The code page 866 letter kept in bits 15 to 22 of w36.
-unsigned char link_letter(const in_word* w) {
-    return w != nullptr ? static_cast<unsigned char>((w->gram_en.w36 >> 15) & 0xFFu) : 0;
-}
-
-// A name: class 0x89, to be looked up again.
-void make_name(in_word* w) {
-    if (w == nullptr) return;
-    w->cat = kNameClass;
-    w->state = 0;
-}
-
 int number_of(const in_word* w) { return w != nullptr ? w->number : -1; }
-
-// The two-bit field of w4 at bits 2 and 3.
-uint32_t bits23(const in_word* w) { return w != nullptr ? (w->gram_en.w4 >> 2) & 3u : 0; }
-
-void set_flag(in_word* w, uint8_t& (in_word::*flag)()) {
-    if (w != nullptr) (w->*flag)() = 1;
-}
 
 }  // namespace
 

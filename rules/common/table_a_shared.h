@@ -3,26 +3,31 @@
 // auxiliary with its verb, "since ... years", feature bits and rule flags,
 // and the weather answers to "it rains" / "it snows".
 //
-// Each program's map names these (through using-declarations in its own
-// namespace) beside its own actions for the codes where the two differ.
+// Each program's header names these in its own namespace, beside its own
+// actions for the codes where the two differ, with RULEA_USE_SHARED.
 #pragma once
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
 
-namespace rulea {
-
+// The codes of the shared actions: X(code) for each.
 // clang-format off
-#define RULEA_SHARED(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
-RULEA_SHARED(77) RULEA_SHARED(79) RULEA_SHARED(80) RULEA_SHARED(83) RULEA_SHARED(85)
-RULEA_SHARED(88) RULEA_SHARED(89) RULEA_SHARED(92) RULEA_SHARED(93) RULEA_SHARED(97)
-RULEA_SHARED(99) RULEA_SHARED(100) RULEA_SHARED(101) RULEA_SHARED(103) RULEA_SHARED(104)
-RULEA_SHARED(105) RULEA_SHARED(108) RULEA_SHARED(109) RULEA_SHARED(110) RULEA_SHARED(113)
-RULEA_SHARED(115) RULEA_SHARED(116) RULEA_SHARED(117) RULEA_SHARED(120) RULEA_SHARED(128)
-RULEA_SHARED(137)
-RULEA_SHARED(175) RULEA_SHARED(176) RULEA_SHARED(180) RULEA_SHARED(181) RULEA_SHARED(188)
-RULEA_SHARED(191) RULEA_SHARED(192) RULEA_SHARED(193) RULEA_SHARED(194)
-#undef RULEA_SHARED
+#define RULEA_SHARED_CODES(X) \
+    X(77) X(79) X(80) X(83) X(85) X(88) X(89) X(92) X(93) X(97) X(99) X(100) \
+    X(101) X(103) X(104) X(105) X(108) X(109) X(110) X(113) X(115) X(116) X(117) \
+    X(120) X(128) X(137) X(175) X(176) X(180) X(181) X(188) X(191) X(192) X(193) \
+    X(194)
 // clang-format on
 
+namespace rulea {
+
+#define RULEA_DECLARE(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
+RULEA_SHARED_CODES(RULEA_DECLARE)
+#undef RULEA_DECLARE
+
 }  // namespace rulea
+
+// Names every shared action (rulea::table_a_<code>) in the namespace where it
+// stands.
+#define RULEA_USING(code) using rulea::table_a_##code;
+#define RULEA_USE_SHARED RULEA_SHARED_CODES(RULEA_USING)

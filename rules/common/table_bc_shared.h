@@ -1,7 +1,8 @@
 // The coded actions of tables B and C that morvelw and quiblexw run
-// unchanged, with the small reads and writes they share.  Each program's
-// code -> action maps name these functions directly; an action in which the
-// programs differ lives with its program (rules/morvel, rules/quiblex).
+// unchanged, with the small reads and writes they share.  quiblexw's code
+// -> action maps name these functions qualified, morvelw's through
+// RULEBC_USE_SHARED; an action in which the programs differ lives with its
+// program (rules/morvel, rules/quiblex).
 #pragma once
 
 #include <cstddef>
@@ -11,31 +12,29 @@
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
 
+// The codes of the shared actions of table B (word_class_rules2) and table
+// C (clause_mark_rules): X(code) for each.
+// clang-format off
+#define RULEBC_B_CODES(X) \
+    X(1) X(2) X(4) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(15) X(18) X(20) X(21) X(22) X(23) \
+    X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(37) X(38) X(39) \
+    X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(49) X(50) X(51) X(52) X(55) X(57) \
+    X(58) X(61) X(62) X(63) X(66) X(68) X(69) X(71) X(72) X(73) X(76) X(77) X(78) X(79) X(80) \
+    X(82) X(84) X(85) X(86) X(87) X(90) X(91) X(94) X(95) X(96) X(97) X(98) X(99) X(108) X(109) \
+    X(110) X(111) X(114) X(120) X(121) X(122)
+#define RULEBC_C_CODES(X) \
+    X(1) X(2) X(3) X(7) X(8) X(9) X(10) X(11) X(13) X(14) X(16) X(19) X(22) X(23) X(24) X(26) \
+    X(28) X(29) X(30) X(31) X(33) X(34) X(35) X(40) X(48) X(50) X(51) X(54) X(55) X(56) X(59) \
+    X(73) X(74) X(75) X(76) X(77)
+// clang-format on
+
 namespace rulebc {
 
-// ---- table B (word_class_rules2) ----
 #define RULEBC_B(code) WalkStep table_b_##code(CParser& parser, const RuleMatch& m);
-RULEBC_B(1) RULEBC_B(2) RULEBC_B(4) RULEBC_B(6) RULEBC_B(7) RULEBC_B(8) RULEBC_B(9) RULEBC_B(10)
-RULEBC_B(11) RULEBC_B(12) RULEBC_B(13) RULEBC_B(15) RULEBC_B(18) RULEBC_B(20) RULEBC_B(21)
-RULEBC_B(22) RULEBC_B(23) RULEBC_B(24) RULEBC_B(25) RULEBC_B(26) RULEBC_B(27) RULEBC_B(28)
-RULEBC_B(29) RULEBC_B(30) RULEBC_B(31) RULEBC_B(32) RULEBC_B(33) RULEBC_B(34) RULEBC_B(35)
-RULEBC_B(37) RULEBC_B(38) RULEBC_B(39) RULEBC_B(40) RULEBC_B(41) RULEBC_B(42) RULEBC_B(43)
-RULEBC_B(44) RULEBC_B(45) RULEBC_B(46) RULEBC_B(47) RULEBC_B(48) RULEBC_B(49) RULEBC_B(50)
-RULEBC_B(51) RULEBC_B(52) RULEBC_B(55) RULEBC_B(57) RULEBC_B(58) RULEBC_B(61) RULEBC_B(62)
-RULEBC_B(63) RULEBC_B(66) RULEBC_B(68) RULEBC_B(69) RULEBC_B(71) RULEBC_B(72) RULEBC_B(73)
-RULEBC_B(76) RULEBC_B(77) RULEBC_B(78) RULEBC_B(79) RULEBC_B(80) RULEBC_B(82) RULEBC_B(84)
-RULEBC_B(85) RULEBC_B(86) RULEBC_B(87) RULEBC_B(90) RULEBC_B(91) RULEBC_B(94) RULEBC_B(95)
-RULEBC_B(96) RULEBC_B(97) RULEBC_B(98) RULEBC_B(99) RULEBC_B(108) RULEBC_B(109) RULEBC_B(110)
-RULEBC_B(111) RULEBC_B(114) RULEBC_B(120) RULEBC_B(121) RULEBC_B(122)
-#undef RULEBC_B
-
-// ---- table C (clause_mark_rules) ----
 #define RULEBC_C(code) WalkStep table_c_##code(CParser& parser, const RuleMatch& m);
-RULEBC_C(1) RULEBC_C(2) RULEBC_C(3) RULEBC_C(7) RULEBC_C(8) RULEBC_C(9) RULEBC_C(10) RULEBC_C(11)
-RULEBC_C(13) RULEBC_C(14) RULEBC_C(16) RULEBC_C(19) RULEBC_C(22) RULEBC_C(23) RULEBC_C(24)
-RULEBC_C(26) RULEBC_C(28) RULEBC_C(29) RULEBC_C(30) RULEBC_C(31) RULEBC_C(33) RULEBC_C(34)
-RULEBC_C(35) RULEBC_C(40) RULEBC_C(48) RULEBC_C(50) RULEBC_C(51) RULEBC_C(54) RULEBC_C(55)
-RULEBC_C(56) RULEBC_C(59) RULEBC_C(73) RULEBC_C(74) RULEBC_C(75) RULEBC_C(76) RULEBC_C(77)
+RULEBC_B_CODES(RULEBC_B)
+RULEBC_C_CODES(RULEBC_C)
+#undef RULEBC_B
 #undef RULEBC_C
 
 // ---- what the actions share ----
@@ -100,3 +99,9 @@ inline in_word& next(CParser& p, in_word& w) {
 }  // namespace act
 
 }  // namespace rulebc
+
+// Names every shared action (rulebc::table_b_<code>, rulebc::table_c_<code>)
+// in the namespace where it stands.
+#define RULEBC_USING_B(code) using rulebc::table_b_##code;
+#define RULEBC_USING_C(code) using rulebc::table_c_##code;
+#define RULEBC_USE_SHARED RULEBC_B_CODES(RULEBC_USING_B) RULEBC_C_CODES(RULEBC_USING_C)

@@ -47,46 +47,7 @@ WalkStep table_b_3(CParser& parser, const RuleMatch& m);
 WalkStep table_c_36(CParser& parser, const RuleMatch& m);
 WalkStep table_c_71(CParser& parser, const RuleMatch& m);
 // the ones quiblexw runs unchanged (rules/common/table_bc_shared.h):
-using rulebc::table_b_1; using rulebc::table_b_2; using rulebc::table_b_4;
-using rulebc::table_b_6; using rulebc::table_b_7; using rulebc::table_b_8;
-using rulebc::table_b_9; using rulebc::table_b_10; using rulebc::table_b_11;
-using rulebc::table_b_12; using rulebc::table_b_13; using rulebc::table_b_15;
-using rulebc::table_b_18; using rulebc::table_b_20; using rulebc::table_b_21;
-using rulebc::table_b_22; using rulebc::table_b_23; using rulebc::table_b_24;
-using rulebc::table_b_25; using rulebc::table_b_26; using rulebc::table_b_27;
-using rulebc::table_b_28; using rulebc::table_b_29; using rulebc::table_b_30;
-using rulebc::table_b_31; using rulebc::table_b_32; using rulebc::table_b_33;
-using rulebc::table_b_34; using rulebc::table_b_35; using rulebc::table_b_37;
-using rulebc::table_b_38; using rulebc::table_b_39; using rulebc::table_b_40;
-using rulebc::table_b_41; using rulebc::table_b_42; using rulebc::table_b_43;
-using rulebc::table_b_44; using rulebc::table_b_45; using rulebc::table_b_46;
-using rulebc::table_b_47; using rulebc::table_b_48; using rulebc::table_b_49;
-using rulebc::table_b_50; using rulebc::table_b_51; using rulebc::table_b_52;
-using rulebc::table_b_55; using rulebc::table_b_57; using rulebc::table_b_58;
-using rulebc::table_b_61; using rulebc::table_b_62; using rulebc::table_b_63;
-using rulebc::table_b_66; using rulebc::table_b_68; using rulebc::table_b_69;
-using rulebc::table_b_71; using rulebc::table_b_72; using rulebc::table_b_73;
-using rulebc::table_b_76; using rulebc::table_b_77; using rulebc::table_b_78;
-using rulebc::table_b_79; using rulebc::table_b_80; using rulebc::table_b_82;
-using rulebc::table_b_84; using rulebc::table_b_85; using rulebc::table_b_86;
-using rulebc::table_b_87; using rulebc::table_b_90; using rulebc::table_b_91;
-using rulebc::table_b_94; using rulebc::table_b_95; using rulebc::table_b_96;
-using rulebc::table_b_97; using rulebc::table_b_98; using rulebc::table_b_99;
-using rulebc::table_b_108; using rulebc::table_b_109; using rulebc::table_b_110;
-using rulebc::table_b_111; using rulebc::table_b_114; using rulebc::table_b_120;
-using rulebc::table_b_121; using rulebc::table_b_122;
-using rulebc::table_c_1; using rulebc::table_c_2; using rulebc::table_c_3;
-using rulebc::table_c_7; using rulebc::table_c_8; using rulebc::table_c_9;
-using rulebc::table_c_10; using rulebc::table_c_11; using rulebc::table_c_13;
-using rulebc::table_c_14; using rulebc::table_c_16; using rulebc::table_c_19;
-using rulebc::table_c_22; using rulebc::table_c_23; using rulebc::table_c_24;
-using rulebc::table_c_26; using rulebc::table_c_28; using rulebc::table_c_29;
-using rulebc::table_c_30; using rulebc::table_c_31; using rulebc::table_c_33;
-using rulebc::table_c_34; using rulebc::table_c_35; using rulebc::table_c_40;
-using rulebc::table_c_48; using rulebc::table_c_50; using rulebc::table_c_51;
-using rulebc::table_c_54; using rulebc::table_c_55; using rulebc::table_c_56;
-using rulebc::table_c_59; using rulebc::table_c_73; using rulebc::table_c_74;
-using rulebc::table_c_75; using rulebc::table_c_76; using rulebc::table_c_77;
+RULEBC_USE_SHARED
 
 // ---- table A actions ----
 // Declared by the files that define them; add one line per code to

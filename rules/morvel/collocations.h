@@ -66,16 +66,17 @@ int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem*
 WalkStep table_a_206(CParser& parser, const RuleMatch& m);
 WalkStep table_a_207(CParser& parser, const RuleMatch& m);
 
+// The codes whose action runs the neighbour-sense items of the code
+// (neighbour_senses.cpp): X(code) for each.
+// clang-format off
+#define MORVEL_SENSE_CODES(X) \
+    X(138) X(139) X(141) X(142) X(143) X(144) X(145) X(146) X(147) X(148) X(149) X(150) X(151) \
+    X(153) X(154) X(155) X(156) X(157) X(158) X(159) X(160) X(161) X(162) X(163) X(164) X(165) \
+    X(166) X(167) X(168) X(169) X(170) X(171) X(172) X(173)
+// clang-format on
+
 #define MORVEL_SENSE(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
-MORVEL_SENSE(138)
-MORVEL_SENSE(139) MORVEL_SENSE(141) MORVEL_SENSE(142) MORVEL_SENSE(143) MORVEL_SENSE(144)
-    MORVEL_SENSE(145) MORVEL_SENSE(146) MORVEL_SENSE(147) MORVEL_SENSE(148) MORVEL_SENSE(149)
-        MORVEL_SENSE(150) MORVEL_SENSE(151) MORVEL_SENSE(153) MORVEL_SENSE(154) MORVEL_SENSE(155)
-            MORVEL_SENSE(156) MORVEL_SENSE(157) MORVEL_SENSE(158) MORVEL_SENSE(159)
-                MORVEL_SENSE(160) MORVEL_SENSE(161) MORVEL_SENSE(162) MORVEL_SENSE(163)
-                    MORVEL_SENSE(164) MORVEL_SENSE(165) MORVEL_SENSE(166) MORVEL_SENSE(167)
-                        MORVEL_SENSE(168) MORVEL_SENSE(169) MORVEL_SENSE(170) MORVEL_SENSE(171)
-                            MORVEL_SENSE(172) MORVEL_SENSE(173)
+MORVEL_SENSE_CODES(MORVEL_SENSE)
 #undef MORVEL_SENSE
 
 }  // namespace morvel

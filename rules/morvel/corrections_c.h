@@ -41,23 +41,12 @@ MORVEL_CORR_C(214) MORVEL_CORR_C(218) MORVEL_CORR_C(220) MORVEL_CORR_C(221) MORV
 MORVEL_CORR_C(223) MORVEL_CORR_C(224)
 #undef MORVEL_CORR_C
 // the ones quiblexw runs alike (rules/common/table_a_shared.h)
-using rulea::table_a_77; using rulea::table_a_79; using rulea::table_a_80;
-using rulea::table_a_83; using rulea::table_a_85; using rulea::table_a_88;
-using rulea::table_a_89; using rulea::table_a_92; using rulea::table_a_93;
-using rulea::table_a_97; using rulea::table_a_99; using rulea::table_a_100;
-using rulea::table_a_101; using rulea::table_a_103; using rulea::table_a_104;
-using rulea::table_a_105; using rulea::table_a_108; using rulea::table_a_109;
-using rulea::table_a_110; using rulea::table_a_113; using rulea::table_a_115;
-using rulea::table_a_116; using rulea::table_a_117; using rulea::table_a_120;
-using rulea::table_a_128; using rulea::table_a_137; using rulea::table_a_175; using rulea::table_a_176;
-using rulea::table_a_180; using rulea::table_a_181; using rulea::table_a_188;
-using rulea::table_a_191; using rulea::table_a_192; using rulea::table_a_193;
-using rulea::table_a_194;
-    // clang-format on
+RULEA_USE_SHARED
+// clang-format on
 
-    // The number of items of the window actions 84 and 91, tried in order on
-    // every window (readings.cpp).
-    extern const size_t kReadingItems84;
+// The number of items of the window actions 84 and 91, tried in order on
+// every window (readings.cpp).
+extern const size_t kReadingItems84;
 extern const size_t kReadingItems91;
 
 }  // namespace morvel

@@ -10,23 +10,13 @@ namespace morvel {
 
 WalkStep pending_action(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
 
-namespace {
-
-// A table's map followed by its pending codes; when a code is in both, the
-// map's action counts (the first entry of a code wins).
-std::vector<CodedActionEntry> full_map(std::span<const CodedActionEntry> built,
-                                       std::span<const uint8_t> pending) {
-    std::vector<CodedActionEntry> all(built.begin(), built.end());
-    for (uint8_t code : pending) all.push_back({code, &pending_action});
-    return all;
-}
-
-}  // namespace
-
 const WordRuleSet& morvel_rule_set() {
-    static const std::vector<CodedActionEntry> a = full_map(table_a_action_map(), pending_a_codes());
-    static const std::vector<CodedActionEntry> b = full_map(table_b_action_map(), pending_b_codes());
-    static const std::vector<CodedActionEntry> c = full_map(table_c_action_map(), pending_c_codes());
+    static const std::vector<CodedActionEntry> a =
+        MapWithPending(table_a_action_map(), pending_a_codes(), &pending_action);
+    static const std::vector<CodedActionEntry> b =
+        MapWithPending(table_b_action_map(), pending_b_codes(), &pending_action);
+    static const std::vector<CodedActionEntry> c =
+        MapWithPending(table_c_action_map(), pending_c_codes(), &pending_action);
     static const WordRuleSet set{
         {word_class_rules, a},
         {word_class_rules2, b},

@@ -23,31 +23,6 @@ using namespace ruleact;
 constexpr unsigned char kClassIo = 0x89;  // code page 866 letter, proper names
 constexpr unsigned char kClassEf = 0x94;  // code page 866 letter, possessive nouns
 
-struct Match {
-    CParser& p;
-    int s, e;
-    in_word* f;
-    in_word* l;
-    in_word* bl;
-
-    Match(CParser& parser, const RuleMatch& m)
-        : p(parser),
-          s(m.start),
-          e(m.end),
-          f(parser.WordAt(m.start)),
-          l(parser.WordAt(m.end)),
-          bl(parser.WordAt(m.end - 1)) {}
-
-    in_word* entry(int k) const { return p.WordAt(k); }
-    in_word* second() const { return p.WordAt(s + 1); }
-    in_word* after_last() const { return p.WordAt(e + 1); }
-};
-
-WalkStep rebuilt(CParser& p, WalkStep step) {
-    p.RefreshWords();
-    return step;
-}
-
 int number_of(const in_word* w) { return w != nullptr ? w->number : 0; }
 
 }  // namespace

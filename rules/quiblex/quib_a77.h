@@ -25,18 +25,7 @@ QUIBLEX_A77(177) QUIBLEX_A77(178) QUIBLEX_A77(179) QUIBLEX_A77(183) QUIBLEX_A77(
 QUIBLEX_A77(185) QUIBLEX_A77(186) QUIBLEX_A77(187) QUIBLEX_A77(189) QUIBLEX_A77(190)
 #undef QUIBLEX_A77
 
-using rulea::table_a_77; using rulea::table_a_79; using rulea::table_a_80;
-using rulea::table_a_83; using rulea::table_a_85; using rulea::table_a_88;
-using rulea::table_a_89; using rulea::table_a_92; using rulea::table_a_93;
-using rulea::table_a_97; using rulea::table_a_99; using rulea::table_a_100;
-using rulea::table_a_101; using rulea::table_a_103; using rulea::table_a_104;
-using rulea::table_a_105; using rulea::table_a_108; using rulea::table_a_109;
-using rulea::table_a_110; using rulea::table_a_113; using rulea::table_a_115;
-using rulea::table_a_116; using rulea::table_a_117; using rulea::table_a_120;
-using rulea::table_a_128; using rulea::table_a_137; using rulea::table_a_175; using rulea::table_a_176;
-using rulea::table_a_180; using rulea::table_a_181; using rulea::table_a_188;
-using rulea::table_a_191; using rulea::table_a_192; using rulea::table_a_193;
-using rulea::table_a_194;
+RULEA_USE_SHARED
 // clang-format on
 
 }  // namespace quiblex

@@ -22,25 +22,7 @@ namespace {
 
 using namespace ruleact;
 
-struct Match {
-    CParser& p;
-    in_word* f;
-    in_word* l;
-    in_word* bl;
-
-    Match(CParser& parser, const RuleMatch& m)
-        : p(parser),
-          f(parser.WordAt(m.start)),
-          l(parser.WordAt(m.end)),
-          bl(parser.WordAt(m.end - 1)) {}
-};
-
-WalkStep rebuilt(CParser& p) {
-    p.RefreshWords();
-    return WalkStep::Resume();
-}
-
-// The two-bit field of w4 under `mask` (0xC, 0x30 or 0x300), shifted down.
+// The two-bit field of w4 under `mask` (0x30 or 0x300), shifted down.
 uint32_t w4_field(const in_word* w, uint32_t mask) {
     if (w == nullptr) return 0;
     uint32_t v = w->gram_en.w4 & mask;
@@ -50,7 +32,6 @@ uint32_t w4_field(const in_word* w, uint32_t mask) {
     }
     return v;
 }
-uint32_t bits23(const in_word* w) { return w4_field(w, 0xC); }
 uint32_t bits45(const in_word* w) { return w4_field(w, 0x30); }
 uint32_t bits89(const in_word* w) { return w4_field(w, 0x300); }
 
@@ -62,12 +43,6 @@ bool person_noun(const in_word* w) { return gram(w, 4, 0x400); }
 // A living being: a person or one of three animal features.
 bool creature(const in_word* w) {
     return gram(w, 4, 0x400) || gram(w, 12, 0x20) || gram(w, 20, 0x80) || gram(w, 12, 0x8);
-}
-
-int tense_of(const in_word* w) { return w != nullptr ? w->tense : -1; }
-
-void set_flag(in_word* w, uint8_t& (in_word::*flag)()) {
-    if (w != nullptr) (w->*flag)() = 1;
 }
 
 // The verb's translation becomes `tran` when it is one of `forms` and

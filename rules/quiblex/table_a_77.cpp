@@ -8,8 +8,6 @@
 // e) and bl the word before the last (entry e - 1), taken when the action
 // starts.  Queue successors are read through `next`.  Any of them may be
 // null (no word): tests on it are false and writes to it are dropped.
-#include <cstring>
-
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/quib_a77.h"
 
@@ -19,73 +17,8 @@ namespace {
 
 using namespace ruleact;
 
-constexpr unsigned char kNameClass = 0x89;  // unknown capitalised word
-constexpr unsigned char kLinkI = 0xA8;      // link letter of an adverb reading
+constexpr unsigned char kLinkI = 0xA8;  // link letter of an adverb reading
 constexpr unsigned char kRoleI = 0x88;
-
-struct Match {
-    CParser& p;
-    int s, e;
-    in_word* f;
-    in_word* l;
-    in_word* bl;
-
-    Match(CParser& parser, const RuleMatch& m)
-        : p(parser),
-          s(m.start),
-          e(m.end),
-          f(parser.WordAt(m.start)),
-          l(parser.WordAt(m.end)),
-          bl(parser.WordAt(m.end - 1)) {}
-
-    in_word* second() const { return p.WordAt(s + 1); }
-};
-
-WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
-    p.RefreshWords();
-    return step;
-}
-
-bool second_upper(const in_word* w) {
-    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'A' && w->text[1] <= 'Z';
-}
-bool second_lower(const in_word* w) {
-    return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'a' && w->text[1] <= 'z';
-}
-
-// The code page 866 letter kept in bits 15 to 22 of w36.
-unsigned char link_letter(const in_word* w) {
-    return w != nullptr ? static_cast<unsigned char>((w->gram_en.w36 >> 15) & 0xFFu) : 0;
-}
-
-int tense_of(const in_word* w) { return w != nullptr ? w->tense : -1; }
-
-// A name: class 0x89, to be looked up again.
-void make_name(in_word* w) {
-    if (w == nullptr) return;
-    w->cat = kNameClass;
-    w->state = 0;
-}
-
-// The buffer `tranbuf` (to its first zero byte) holds `text`.
-bool buffer_has(const in_word& w, const char* text) {
-    const size_t n = ::strnlen(w.tranbuf, sizeof w.tranbuf), k = std::strlen(text);
-    for (size_t i = 0; i + k <= n; ++i)
-        if (std::memcmp(w.tranbuf + i, text, k) == 0) return true;
-    return false;
-}
-
-// The buffer does not begin with a letter, holds an 'A', and the character
-// before its last 'A' is not 'W'.
-bool adjective_mark(const in_word& w) {
-    const size_t n = ::strnlen(w.tranbuf, sizeof w.tranbuf);
-    if (n == 0) return false;
-    const char c0 = w.tranbuf[0];
-    if ((c0 >= 'A' && c0 <= 'Z') || (c0 >= 'a' && c0 <= 'z')) return false;
-    for (size_t i = n; i-- > 0;)
-        if (w.tranbuf[i] == 'A') return i == 0 || w.tranbuf[i - 1] != 'W';
-    return false;
-}
 
 }  // namespace
 
@@ -197,7 +130,7 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
         p.RefreshWords();
     } else {
         gram_clear(f, 16, 0x400);
-        if (f->number == 0 && f->cat0 != 'd' && (buffer_has(*f, "A.") || adjective_mark(*f)))
+        if (f->number == 0 && f->cat0 != 'd' && (buffer_has(*f, "A.") || marker_counts(*f, 'A')))
             gram_set(f, 32, 0x100);
     }
     return WalkStep::NextStart();

@@ -16,11 +16,7 @@ using qtest::Case;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
-constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
-constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+using namespace actiontest::endings;
 
 const Case kCases[] = {
     // 1, 2: the word after the start bracket keeps its capital.

@@ -14,7 +14,7 @@ using qtest::Case;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+using namespace actiontest::endings;
 
 // A setup "k.cat=..." changes a class behind the class string's back: the
 // class string then shows whether the action rebuilt it.

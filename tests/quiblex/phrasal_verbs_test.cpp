@@ -13,8 +13,7 @@ using qtest::Case;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+using namespace actiontest::endings;
 
 const Case kCode6[] = {
     {"pull ... down: both rows hold, their bits add up, down goes once", 6,

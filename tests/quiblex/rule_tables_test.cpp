@@ -10,14 +10,10 @@
 #include <set>
 #include <string>
 
-namespace {
+#include "tests/parser/rule_table_checks.h"
+#include "tests/support/rule_rows.h"
 
-// Rows before the first null pattern, never reading past `capacity` entries.
-int rows_before_end(const ParseRule* rows, int capacity) {
-    int n = 0;
-    while (n < capacity && rows[n].pattern != nullptr) ++n;
-    return n;
-}
+namespace {
 
 struct Shape {
     const char* name;
@@ -43,12 +39,7 @@ const Shape kShapes[] = {
 TEST(QuiblexRuleTables, EachTableHasItsRowCountAndThenOneEndEntry) {
     for (const Shape& s : kShapes) {
         SCOPED_TRACE(s.name);
-        EXPECT_EQ(s.capacity, s.count + 1);
-        EXPECT_EQ(rows_before_end(s.rows, s.capacity), s.count);
-        const ParseRule& end = s.rows[s.capacity - 1];
-        EXPECT_EQ(end.pattern, nullptr);
-        EXPECT_EQ(end.templ, nullptr);
-        EXPECT_EQ(end.op, 0);
+        parsertest::expect_rules_then_end(s.rows, s.capacity, s.count);
     }
 }
 
@@ -76,13 +67,7 @@ TEST(QuiblexRuleTables, TemplateAndCodedRowsAddUpAsTheRuleSetCountsThem) {
     }
 }
 
-struct Row {
-    char table;
-    int index;
-    const char* pattern;
-    const char* templ;  // null: the row has no template
-    int op;
-};
+using ruletest::Row;
 
 // clang-format off
 const Row kRows[] = {
@@ -143,19 +128,8 @@ const Shape& shape_of(char table) {
 
 TEST(QuiblexRuleTables, SampleRowsKeepTheirBytes) {
     for (const Row& want : kRows) {
-        SCOPED_TRACE(std::string("table ") + want.table + " row " + std::to_string(want.index));
         const Shape& s = shape_of(want.table);
-        ASSERT_LT(want.index, s.count);
-        const ParseRule& got = s.rows[want.index];
-        ASSERT_NE(got.pattern, nullptr);
-        EXPECT_EQ(std::string(got.pattern), std::string(want.pattern));
-        if (want.templ == nullptr) {
-            EXPECT_EQ(got.templ, nullptr);
-        } else {
-            ASSERT_NE(got.templ, nullptr);
-            EXPECT_EQ(std::string(got.templ), std::string(want.templ));
-        }
-        EXPECT_EQ(got.op, want.op);
+        ruletest::expect_row(s.rows, s.count, want);
     }
 }
 
@@ -163,14 +137,10 @@ TEST(QuiblexRuleTables, SampleRowsKeepTheirBytes) {
 // whose literal closes with an apostrophe have an odd count.
 TEST(QuiblexRuleTables, BackquotesComeInPairsExceptInTheTwoApostropheRows) {
     for (const Shape& s : kShapes) {
-        for (int i = 0; i < s.count; ++i) {
-            const char* p = s.rows[i].pattern;
-            const bool odd_row = s.name[0] == 'A' && (i == 55 || i == 56);
-            int quotes = 0;
-            for (const char* c = p; *c; ++c) quotes += *c == '`';
-            EXPECT_EQ(quotes % 2 == 1, odd_row) << "table " << s.name << " row " << i << ": " << p;
-            EXPECT_NE(std::strlen(p), 0u) << "table " << s.name << " row " << i;
-        }
+        if (s.name[0] == 'A')
+            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {55, 56});
+        else
+            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {});
     }
 }
 

@@ -17,8 +17,7 @@ using qtest::Case;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+using namespace actiontest::endings;
 
 struct MoreCase {
     Case c;

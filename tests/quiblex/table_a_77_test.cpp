@@ -16,10 +16,7 @@ using qtest::Case;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
-constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+using namespace actiontest::endings;
 
 struct MoreCase {
     Case c;

@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
-constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
-constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
-constexpr WalkStep::Kind kLeave = WalkStep::kLeavePass;
+using namespace actiontest::endings;
 
 using Case = actiontest::ActionCase;
 

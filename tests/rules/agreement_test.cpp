@@ -18,8 +18,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kTempl = WalkStep::kApplyTemplate;
+using namespace actiontest::endings;
 
 struct Case {
     ActionCase c;
@@ -108,13 +107,13 @@ const Case kCases[] = {
     {{"w4[8..9] = 3 is not 1", 177, "N:box{w4:0x300} Q:which=x N:lid{w4:0x400}", 1, 3, "", "*NQN*",
       "*NQN*", "2.tran=x", kAfter}},
     {{"gate: the last noun without w4.10", 177, "N:man{w4:0x400} Q:which=x N:car", 1, 3, "1.cat=X",
-      "*XQN*", "*NQN*", "2.tran=x", kTempl}},
+      "*XQN*", "*NQN*", "2.tran=x", kTemplate}},
     {{"the man who came", 178, "N:man{w4:0x400} Q:which V:came", 1, 3, "", "*NQV*", "*NQV*",
       "2.tran=who", kAfter}},
     {{"a U word after the pronoun", 178, "N:man{w4:0x400} Q:which U:can", 1, 3, "", "*NQU*",
       "*NQU*", "2.tran=who", kAfter}},
     {{"gate: no person noun", 178, "N:box Q:which=x V:came", 1, 3, "1.cat=X", "*XQV*", "*NQV*",
-      "2.tran=x", kTempl}},
+      "2.tran=x", kTemplate}},
     {{"the table which stands: that", 179, "N:table Q:which V:stands", 1, 3, "", "*NQV*", "*NQV*",
       "2.tran=that", kAfter}},
     {{"a person noun: unchanged", 179, "N:man{w4:0x400} Q:which=x V:came", 1, 3, "", "*NQV*",
@@ -161,10 +160,11 @@ const Case kCases[] = {
     {{"two cats", 185, "H:two z:cats{n1}", 1, 2, "", "*Hn*", "*Hn*", "2.number=1", kAfter}},
     {{"a plural not ending in s: only the rebuild", 185, "H:two z:sheep{n1}", 1, 2, "1.cat=X",
       "*Xz*", "*Xz*", "", kAfter}},
-    {{"prism ends in ism", 185, "H:two z:prism{n1}", 1, 2, "1.cat=X", "*Xz*", "*Hz*", "", kTempl}},
-    {{"number 0", 185, "H:two z:cats", 1, 2, "1.cat=X", "*Xz*", "*Hz*", "", kTempl}},
-    {{"w32.24", 185, "H:two z:cats{n1,w32:0x1000000}", 1, 2, "", "*Hz*", "*Hz*", "", kTempl}},
-    {{"w4.7", 185, "H:two z:cats{n1,w4:0x80}", 1, 2, "", "*Hz*", "*Hz*", "", kTempl}},
+    {{"prism ends in ism", 185, "H:two z:prism{n1}", 1, 2, "1.cat=X", "*Xz*", "*Hz*", "",
+      kTemplate}},
+    {{"number 0", 185, "H:two z:cats", 1, 2, "1.cat=X", "*Xz*", "*Hz*", "", kTemplate}},
+    {{"w32.24", 185, "H:two z:cats{n1,w32:0x1000000}", 1, 2, "", "*Hz*", "*Hz*", "", kTemplate}},
+    {{"w4.7", 185, "H:two z:cats{n1,w4:0x80}", 1, 2, "", "*Hz*", "*Hz*", "", kTemplate}},
 
     // ---- 186 ----
     {{"three bits and w16.31", 186, "A:x{w12:0x8020,w4:0x2000000} N:y N:z{w16:0x80000000}", 1, 3,
@@ -203,14 +203,14 @@ const Case kCases[] = {
       "3.person=1 3.number=1", kAfter},
      "2.f166 3.f166"},
     {{"gate: not an -ing form", 189, "N:he X:is{p3} V:gone", 1, 3, "", "*NXV*", "*NXV*",
-      "3.person=0 3.number=0", kTempl}},
+      "3.person=0 3.number=0", kTemplate}},
     {{"GOING: the ending counts case", 189, "N:he X:is{p3} V:GOING", 1, 3, "", "*NXV*", "*NXV*",
-      "3.person=0", kTempl}},
+      "3.person=0", kTemplate}},
     {{"190 repeats without flags", 190, "N:they X:are{n1} V:going", 1, 3, "", "*NXV*", "*NXV*",
       "3.person=1 3.number=1", kAfter}},
     {{"190 with person 1", 190, "N:I X:am{p1} V:going{n1}", 1, 3, "", "*NXV*", "*NXV*",
       "3.person=1 3.number=0", kAfter}},
-    {{"190 gate", 190, "N:I X:am{p1} V:gone", 1, 3, "", "*NXV*", "*NXV*", "3.person=0", kTempl}},
+    {{"190 gate", 190, "N:I X:am{p1} V:gone", 1, 3, "", "*NXV*", "*NXV*", "3.person=0", kTemplate}},
 
     // ---- 191: no rebuild ----
     {{"dispatch the troops", 191, "V:dispatch T:the N:troops{w12:0x20}", 1, 3, "", "*VTN*", "*VTN*",

@@ -10,9 +10,7 @@
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+using namespace actiontest::endings;
 
 struct Case {
     const char* what;

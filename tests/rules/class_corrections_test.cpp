@@ -12,10 +12,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
-constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
-constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
+using namespace actiontest::endings;
 
 // Queue position 0 is the start bracket '*', the last the end bracket.  A
 // setup "k.cat=X" changes a class behind the class string's back: the class

@@ -15,7 +15,7 @@ namespace {
 // set afterwards.
 using Case = actiontest::FlagCase;
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+using namespace actiontest::endings;
 
 TEST(CollocationTable, CountsAndSpotRows) {
     ASSERT_EQ(morvel::collocation_item_count, 104u);

@@ -11,9 +11,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
-constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
+using namespace actiontest::endings;
 
 const RuleTable& table_a() { return morvel::morvel_rule_set().word_classes; }
 

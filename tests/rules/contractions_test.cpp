@@ -16,8 +16,7 @@ using Case = actiontest::WordCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+using namespace actiontest::endings;
 
 // A setup "k.cat=..." changes a class behind the class string's back: the
 // class string shows whether the action rebuilt it.

@@ -12,6 +12,7 @@
 #include "platform/scripted_platform.h"
 #include "rules/morvel/corrections_b.h"
 #include "rules/morvel/meaning_labels.h"
+#include "tests/rules/label_blocks.h"
 #include "tests/support/sentence.h"
 
 namespace morvel {
@@ -24,13 +25,7 @@ using namespace morvel;
 
 namespace {
 
-LabelBlock block_of_number(int no) {
-    if (no >= 3 && no <= 11) return LabelBlock::kAdjective;
-    if (no >= 13 && no <= 104) return LabelBlock::kSingular;
-    if (no >= 3759 && no <= 4606) return LabelBlock::kNoun;
-    if (no >= 4607 && no <= 5639) return LabelBlock::kVerb;
-    return LabelBlock::kTop;
-}
+using labeltest::block_of_number;
 
 TEST(LabelTableShape, EveryNumberOnceInItsBlock) {
     ASSERT_EQ(meaning_label_rule_count, kMeaningLabelRules);

@@ -21,6 +21,7 @@
 #include "rules/morvel/rule_tables.h"
 #include "tests/parser/parser_rig.h"
 #include "tests/rules/action_case.h"
+#include "tests/rules/label_blocks.h"
 
 using namespace morvel;
 namespace fs = std::filesystem;
@@ -50,13 +51,7 @@ int label_index(const char* l) {
     return -1;
 }
 
-LabelBlock block_of_number(int no) {
-    if (no >= 3 && no <= 11) return LabelBlock::kAdjective;
-    if (no >= 13 && no <= 104) return LabelBlock::kSingular;
-    if (no >= 3759 && no <= 4606) return LabelBlock::kNoun;
-    if (no >= 4607 && no <= 5639) return LabelBlock::kVerb;
-    return LabelBlock::kTop;
-}
+using labeltest::block_of_number;
 
 TEST(MeaningLabelTable, RowsStandInOrderInTheirBlocksAndCompile) {
     ASSERT_GT(meaning_label_rule_count, 0);

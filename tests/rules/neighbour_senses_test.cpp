@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+using namespace actiontest::endings;
 
 // One action on a small sentence, with the flags of positions 176 to 178
 // set afterwards.
 using Case = actiontest::FlagCase;
-
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
 
 TEST(NeighbourSenseTable, CountsAndSpotRows) {
     ASSERT_EQ(morvel::neighbour_sense_item_count, 52u);

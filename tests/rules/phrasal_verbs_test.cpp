@@ -15,8 +15,7 @@ using Case = actiontest::WordCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+using namespace actiontest::endings;
 
 // Verb first (entry 1), the particle or idiom word last.
 const Case kObjectBeforeParticle[] = {

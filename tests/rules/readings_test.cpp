@@ -11,7 +11,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+using namespace actiontest::endings;
 
 // Every case rebuilds, so the class string equals the queue's classes.  The
 // last field of a case is the sentence terminator.

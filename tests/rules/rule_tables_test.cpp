@@ -14,6 +14,7 @@
 #include "rules/morvel/actions.h"
 #include "tests/parser/parser_rig.h"
 #include "tests/parser/rule_table_checks.h"
+#include "tests/support/rule_rows.h"
 
 namespace {
 
@@ -72,13 +73,7 @@ TEST(MorvelRuleTables, TemplateAndCodedRowsAddUpAsTheRuleSetCountsThem) {
     }
 }
 
-struct Row {
-    char table;
-    int index;
-    const char* pattern;
-    const char* templ;  // null: the row has no template
-    int op;
-};
+using ruletest::Row;
 
 // clang-format off
 const Row kRows[] = {
@@ -144,19 +139,8 @@ const Shape& shape_of(char table) {
 
 TEST(MorvelRuleTables, SampleRowsKeepTheirBytes) {
     for (const Row& want : kRows) {
-        SCOPED_TRACE(std::string("table ") + want.table + " row " + std::to_string(want.index));
         const Shape& s = shape_of(want.table);
-        ASSERT_LT(want.index, s.count);
-        const ParseRule& got = s.rows[want.index];
-        ASSERT_NE(got.pattern, nullptr);
-        EXPECT_EQ(std::string(got.pattern), std::string(want.pattern));
-        if (want.templ == nullptr) {
-            EXPECT_EQ(got.templ, nullptr);
-        } else {
-            ASSERT_NE(got.templ, nullptr);
-            EXPECT_EQ(std::string(got.templ), std::string(want.templ));
-        }
-        EXPECT_EQ(got.op, want.op);
+        ruletest::expect_row(s.rows, s.count, want);
     }
 }
 
@@ -164,14 +148,10 @@ TEST(MorvelRuleTables, SampleRowsKeepTheirBytes) {
 // whose literal closes with an apostrophe have an odd count.
 TEST(MorvelRuleTables, BackquotesComeInPairsExceptInTheTwoApostropheRows) {
     for (const Shape& s : kShapes) {
-        for (int i = 0; i < s.count; ++i) {
-            const char* p = s.rows[i].pattern;
-            const bool odd_row = s.name[0] == 'A' && (i == 63 || i == 64);
-            int quotes = 0;
-            for (const char* c = p; *c; ++c) quotes += *c == '`';
-            EXPECT_EQ(quotes % 2 == 1, odd_row) << "table " << s.name << " row " << i << ": " << p;
-            EXPECT_NE(std::strlen(p), 0u) << "table " << s.name << " row " << i;
-        }
+        if (s.name[0] == 'A')
+            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {63, 64});
+        else
+            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {});
     }
 }
 

@@ -14,7 +14,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+using namespace actiontest::endings;
 
 // Field items "k.fN=v" (rule-flag position N) and "k.r3=v" (rule_flags3[0])
 // check rule flags.  The parser's terminator is left at 0.

@@ -12,10 +12,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
-constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
-constexpr WalkStep::Kind kTempl = WalkStep::kApplyTemplate;
+using namespace actiontest::endings;
 
 // Queue position 0 is the start bracket '*', the last the end bracket.  A
 // setup "k.cat=X" changes a class behind the class string's back: the class
@@ -113,7 +110,7 @@ const ActionCase kCases[] = {
     {"capital first letter only", 100, "t:Abc", 1, 1, "", "*t*", "*t*", "", kAfter},
 
     {"t and t: plural, then the template", 101, "t:a C:and t:b", 1, 3, "", "*tCt*", "*tCt*",
-     "1.number=1 3.number=1 2.number=0", kTempl},
+     "1.number=1 3.number=1 2.number=0", kTemplate},
 
     {"a title with a gender, then a name", 102, "t:Mrs{g2} N:Anna", 1, 2, "", "*t\x89*", "*t\x89*",
      "2.state=0 1.state=3", kNext},

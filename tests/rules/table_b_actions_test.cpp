@@ -15,12 +15,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
-constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
-constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
-constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
-constexpr WalkStep::Kind kLeave = WalkStep::kLeavePass;
+using namespace actiontest::endings;
 
 // A setup of "k.cat=X" changes a class behind the class string's back: the
 // class string shows whether the action rebuilt it.

@@ -12,8 +12,7 @@ using actiontest::ActionCase;
 
 namespace {
 
-constexpr WalkStep::Kind kAfter = WalkStep::kResume;
-constexpr WalkStep::Kind kTempl = WalkStep::kApplyTemplate;
+using namespace actiontest::endings;
 
 // Queue position 0 is the start bracket '*'.  Class letters above 0x7F:
 // \xa8 and \x9b open and close a participle phrase, \xa2 is a subject
@@ -58,11 +57,11 @@ const ActionCase kCases[] = {
     {"after a noun, w32.15: an auxiliary and a verb", 115, "N:John x:will{w32:0x8000} N:be V:come",
      2, 4, "", "*NUNV*", "*NUNV*", "4.tf=1 4.tense=0", kAfter},
     {"a participle G never sets tf", 115, "N:John x:will{w32:0x8000,p3} N:be G:coming{w24:0x80}", 2,
-     4, "", "*NxNG*", "*NxNG*", "4.tf=0 4.tense=2 4.person=3 4.m_code=8 4.pmark=F", kTempl},
+     4, "", "*NxNG*", "*NxNG*", "4.tf=0 4.tense=2 4.person=3 4.m_code=8 4.pmark=F", kTemplate},
     {"no noun before: w24.7 sets tf", 115, "T:the x:will{p3} N:be V:done{w24:0x80}", 2, 4, "",
-     "*TxNV*", "*TxNV*", "4.tf=1 4.tense=2 4.person=3 4.m_code=0 4.pmark=0", kTempl},
+     "*TxNV*", "*TxNV*", "4.tf=1 4.tense=2 4.person=3 4.m_code=0 4.pmark=0", kTemplate},
     {"without w24.7: m_code bit 3 added", 115, "x:will{p1} N:be V:done{m1}", 1, 3, "", "*xNV*",
-     "*xNV*", "3.tf=0 3.tense=2 3.person=1 3.m_code=9 3.pmark=F", kTempl},
+     "*xNV*", "3.tf=0 3.tense=2 3.person=1 3.m_code=9 3.pmark=F", kTemplate},
 
     {"past participle after an auxiliary", 116, "x:has Y:not E:gone", 1, 3, "", "*xYV*", "*xYV*",
      "3.tf=1 3.tense=2", kAfter},
@@ -70,9 +69,9 @@ const ActionCase kCases[] = {
      "*xYE*", "3.tf=0 3.tense=0", kAfter},
 
     {"the verb takes the auxiliary's forms", 117, "X:has{n1,p3,t1} E:done{m2}", 1, 2, "", "*XE*",
-     "*XE*", "2.number=1 2.person=3 2.tense=1 2.m_code=3", kTempl},
+     "*XE*", "2.number=1 2.person=3 2.tense=1 2.m_code=3", kTemplate},
     {"forms of zero are copied too", 117, "X:have E:done{n1,p3,t2}", 1, 2, "", "*XE*", "*XE*",
-     "2.number=0 2.person=0 2.tense=0 2.m_code=1", kTempl},
+     "2.number=0 2.person=0 2.tense=0 2.m_code=1", kTemplate},
 
     {"singular Z after a pronoun", 120, "\xa2:you{p2,t1} Z:run", 1, 2, "", "*\xa2V*", "*\xa2V*",
      "2.tense=1 2.person=2 2.mark=p 2.cases=0", kAfter},

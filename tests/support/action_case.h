@@ -34,6 +34,17 @@
 
 namespace actiontest {
 
+// Short names of the steps an action ends with, for the case tables:
+// `using namespace actiontest::endings;`.
+namespace endings {
+inline constexpr WalkStep::Kind kAfter = WalkStep::kResume;
+inline constexpr WalkStep::Kind kTemplate = WalkStep::kApplyTemplate;
+inline constexpr WalkStep::Kind kNext = WalkStep::kNextStart;
+inline constexpr WalkStep::Kind kSkip = WalkStep::kSkipOne;
+inline constexpr WalkStep::Kind kEnd = WalkStep::kEndWalk;
+inline constexpr WalkStep::Kind kLeave = WalkStep::kLeavePass;
+}  // namespace endings
+
 struct ActionCase {
     const char* what;
     int code;
