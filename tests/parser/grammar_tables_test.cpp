@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/parser/rule_table_checks.h"
+#include "tests/support/rule_rows.h"
 
 namespace {
 
@@ -125,16 +126,7 @@ const Row kRows[] = {
 TEST(GrammarTables, SampleRowsKeepTheirBytes) {
     for (const Row& want : kRows) {
         SCOPED_TRACE(std::string(want.table_name) + " row " + std::to_string(want.index));
-        const ParseRule& got = want.table[want.index];
-        ASSERT_NE(got.pattern, nullptr);
-        EXPECT_EQ(std::string(got.pattern), std::string(want.pattern));
-        if (want.templ == nullptr) {
-            EXPECT_EQ(got.templ, nullptr);
-        } else {
-            ASSERT_NE(got.templ, nullptr);
-            EXPECT_EQ(std::string(got.templ), std::string(want.templ));
-        }
-        EXPECT_EQ(got.op, want.op);
+        ruletest::expect_rule(want.table[want.index], want.pattern, want.templ, want.op);
     }
 }
 

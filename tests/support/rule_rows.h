@@ -22,21 +22,25 @@ struct Row {
     int op;
 };
 
+// `got` has this pattern, template (null: none) and code, byte for byte.
+inline void expect_rule(const ParseRule& got, const char* pattern, const char* templ, int op) {
+    ASSERT_NE(got.pattern, nullptr);
+    EXPECT_EQ(std::string(got.pattern), std::string(pattern));
+    if (templ == nullptr) {
+        EXPECT_EQ(got.templ, nullptr);
+    } else {
+        ASSERT_NE(got.templ, nullptr);
+        EXPECT_EQ(std::string(got.templ), std::string(templ));
+    }
+    EXPECT_EQ(got.op, op);
+}
+
 // Row `want.index` of the `count` rules at `rows` has the pattern, template
 // and code of `want`, byte for byte.
 inline void expect_row(const ParseRule* rows, int count, const Row& want) {
     SCOPED_TRACE(std::string("table ") + want.table + " row " + std::to_string(want.index));
     ASSERT_LT(want.index, count);
-    const ParseRule& got = rows[want.index];
-    ASSERT_NE(got.pattern, nullptr);
-    EXPECT_EQ(std::string(got.pattern), std::string(want.pattern));
-    if (want.templ == nullptr) {
-        EXPECT_EQ(got.templ, nullptr);
-    } else {
-        ASSERT_NE(got.templ, nullptr);
-        EXPECT_EQ(std::string(got.templ), std::string(want.templ));
-    }
-    EXPECT_EQ(got.op, want.op);
+    expect_rule(rows[want.index], want.pattern, want.templ, want.op);
 }
 
 // Every pattern of the `count` rules at `rows` is not empty and holds an
