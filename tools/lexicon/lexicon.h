@@ -34,8 +34,8 @@ struct Lemma {
     int senses = 0;          // synsets of the lemma
     int tagged = 0;          // sense counts from cntlist.rev, summed
     int lexfile = -1;        // lexicographer file of the most frequent sense
-    bool capitalised = false;  // the most frequent sense writes it with a capital
-    std::string written;       // the lemma as its most frequent sense writes it
+    bool capitalised = false;  // most senses write it with a capital
+    std::string written;       // the lemma as a sense writes it, capitalised if one does
 };
 
 struct WordNet {
@@ -60,6 +60,7 @@ enum Kind : uint8_t {
     kNounSingular,
     kNounPlural,
     kProperNoun,
+    kProperPlural,  // "Fridays"
     kVerbBase,
     kVerbThird,
     kVerbPast,  // past tense and past participle alike
