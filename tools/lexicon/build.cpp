@@ -84,7 +84,8 @@ class Builder {
         h.readings[k] = Reading{lemma, lexfile, weight};
     }
 
-    void run(const std::set<std::string>& auxiliaries) {
+    void run(const std::set<std::string>& closed, const std::set<std::string>& auxiliaries) {
+        closed_ = &closed;
         std::set<std::string> all;
         for (const auto& by_pos : wn_.lemmas)
             for (const auto& [lemma, l] : by_pos) all.insert(lemma);
@@ -226,7 +227,8 @@ class Builder {
         if (l.capitalised) return;  // "English": written back as read, unknown
         add(lemma, kAdjective, lemma, -1, weight);
         std::vector<std::string> forms = irregular(kAdj, lemma);
-        if (forms.empty() && compares_by_ending(lemma)) {
+        // No degrees of words that the closed-class list holds ("over").
+        if (forms.empty() && compares_by_ending(lemma) && !closed_->count(lemma)) {
             forms.push_back(comparative(lemma));
             forms.push_back(superlative(lemma));
         }
@@ -241,6 +243,7 @@ class Builder {
         Reading reading;
     };
     bool secondary_ = false;
+    const std::set<std::string>* closed_ = nullptr;
     std::vector<Later> later_;  // forms of rare parts of speech
     std::set<std::string> later_heads_;
     std::map<std::string, std::vector<std::string>> by_base_[kPosCount];  // irregular forms
@@ -364,8 +367,11 @@ std::string entry_line(const std::string& hw, const Headword& h) {
     std::string line = hw + "*" + cls + "[";
     if (!letters.empty()) line += "=N" + letters;
     line += own + "]" + text;
+    // The lemma after a doubled backslash: the finder takes it as the word's
+    // lemma without looking it up, so that nothing of the lemma's own entry
+    // (a name's capital, a noun's number) comes into the form.
     if (source != nullptr && !source->lemma.empty() && source->lemma != hw)
-        line += "\\" + source->lemma + "\\";
+        line += "\\\\" + source->lemma;
     return line;
 }
 
@@ -390,15 +396,16 @@ bool read_closed_class(const std::string& path, std::vector<std::string>& lines,
 
 Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, const Options& opt) {
     std::map<std::string, std::string> lines;  // headword -> line
-    std::set<std::string> auxiliaries;
+    std::set<std::string> auxiliaries, closed;
     for (const std::string& l : closed_lines) {
         const std::string hw = line_headword(l);
+        closed.insert(hw);
         if (!lines.count(hw)) lines[hw] = l;  // the first line of a headword is the one read
         const char c = line_class(l);
         if (c == 'X' || c == 'U') auxiliaries.insert(hw);
     }
     Builder b(wn, opt);
-    b.run(auxiliaries);
+    b.run(closed, auxiliaries);
     Output out;
     for (const auto& [hw, h] : b.heads()) {
         if (lines.count(hw)) continue;
