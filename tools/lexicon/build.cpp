@@ -166,7 +166,9 @@ class Builder {
         if (l.capitalised) {
             if (!simple_name(l.written)) return;
             add(lemma, kProperNoun, lemma, l.lexfile, weight);
-            if (!ends_with(lemma, "s")) {
+            // No plurals of two-letter names: "Gis" would capitalise the
+            // end of words that the finder splits after a prefix ("Re-gis").
+            if (!ends_with(lemma, "s") && lemma.size() > 2) {
                 for (const std::string& p : plurals_of(lemma)) add(p, kProperPlural, lemma, l.lexfile, weight);
             }
             return;
