@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/temp_dir.h"
+
 namespace {
+
+using e2e::TempDir;
 
 struct FormKind {
     const char* name;
@@ -83,23 +87,6 @@ std::vector<Sentence> sentences(size_t per_kind) {
     return out;
 }
 
-class TempDir {
-  public:
-    TempDir() {
-        char tmpl[] = "/tmp/roundtrip_XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        path_ = d ? d : "/tmp";
-    }
-    ~TempDir() {
-        const std::string cmd = "rm -rf '" + path_ + "'";
-        if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", path_.c_str());
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 // Paragraphs of a text file, one sentence each.
 std::vector<std::string> paragraphs(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -125,10 +112,9 @@ TEST_P(LexiconRoundTrip, InflectedFormsComeBackUnchanged) {
     for (const auto& [kind, n] : per_kind) EXPECT_EQ(n, 600u) << kind;
 
     TempDir dir;
-    {
-        std::ofstream f(dir.path() + "/in.txt", std::ios::binary);
-        for (const Sentence& s : input) f << s.text << "\n\n";
-    }
+    std::string text;
+    for (const Sentence& s : input) text += s.text + "\n\n";
+    dir.write("in.txt", text);
     const ProgramRun r = GetParam();
     const std::string exe = r.key ? std::string(FW_BIN_DIR "/../tests/keyed_") + r.program + "' " + r.key
                                   : std::string(FW_BIN_DIR "/") + r.program + "'";

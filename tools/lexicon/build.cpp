@@ -3,7 +3,6 @@
 // both programs write back unchanged.
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "tools/lexicon/lexicon.h"
 
@@ -378,14 +377,9 @@ std::string entry_line(const std::string& hw, const Headword& h) {
 }
 
 bool read_closed_class(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> all;
+    if (!read_lines(path, all, error)) return false;
+    for (const std::string& line : all) {
         if (line.empty() || line[0] == '#') continue;
         if (line.find('*') == std::string::npos) {
             error = path + ": not an entry line: " + line;

@@ -45,6 +45,10 @@ struct WordNet {
     std::map<std::string, std::vector<std::string>> exceptions[kPosCount];
 };
 
+// The lines of a text file, without their line ends (LF or CR LF).  Returns
+// false and sets `error` when the file cannot be read.
+bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
 // Reads index.*, data.*, *.exc and cntlist.rev from `dir`.  Returns false and
 // sets `error` when a file is missing or unreadable.
 bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error);

@@ -14,20 +14,6 @@ namespace {
 
 const char* const kPosName[kPosCount] = {"noun", "verb", "adj", "adv"};
 
-bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return true;
-}
-
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream ss(line);
@@ -71,6 +57,20 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
 }
 
 }  // namespace
+
+bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
 
 bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
     for (int pos = 0; pos < kPosCount; ++pos) {
