@@ -159,6 +159,7 @@ class LexiconFromWordNet : public ::testing::Test {
 lexicon::Output* LexiconFromWordNet::out_ = nullptr;
 std::map<std::string, std::string> LexiconFromWordNet::lines_;
 
+// One test, so that WordNet is read once per run of the suite.
 TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     const std::pair<const char*, const char*> cases[] = {
         {"went", "went*E[=Eil]went2went\\\\go"},                   // irregular verb, from verb.exc
@@ -178,18 +179,14 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"fridays", "fridays*n[=nNi]fridays\\\\friday"},
     };
     for (const auto& [hw, line] : cases) EXPECT_EQ(shape(hw), line) << hw;
-}
 
-TEST_F(LexiconFromWordNet, NoMisspeltOrClosedClassForms) {
     // "seed" stays the noun, though "saw" is the past of "see"; "over" is a
     // preposition and has no degrees; an auxiliary of the closed list keeps
     // its own forms only ("haves" is the noun).
     EXPECT_EQ(shape("seed").substr(0, 7), "seed*N[");
     for (const char* none : {"overer", "overest", "beed", "doed", "haved"}) EXPECT_EQ(shape(none), "<none>") << none;
     EXPECT_EQ(shape("haves"), "haves*n[=ni]haves\\\\have");
-}
 
-TEST_F(LexiconFromWordNet, SizesAndTheGeneratorsWordForms) {
     EXPECT_GT(out_->finder_lines.size(), 150000u);
     EXPECT_GT(out_->per_class.at("N"), 40000);
     EXPECT_GT(out_->per_class.at("z"), 5000);

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "tools/lexicon/lexicon.h"
@@ -14,11 +13,15 @@ namespace {
 
 const char* const kPosName[kPosCount] = {"noun", "verb", "adj", "adv"};
 
-std::vector<std::string> fields(const std::string& line) {
+// The blank-separated fields of a line; with `limit`, only the first ones.
+std::vector<std::string> fields(const std::string& line, size_t limit = std::string::npos) {
     std::vector<std::string> out;
-    std::istringstream ss(line);
-    std::string f;
-    while (ss >> f) out.push_back(f);
+    size_t at = line.find_first_not_of(' ');
+    while (at != std::string::npos && out.size() < limit) {
+        const size_t end = line.find(' ', at);
+        out.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
     return out;
 }
 
@@ -40,11 +43,13 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
     if (!read_lines(path, lines, error)) return false;
     for (const std::string& line : lines) {
         if (line.empty() || line[0] == ' ') continue;
-        const std::vector<std::string> f = fields(line);
+        // offset, lexicographer file, type, word count (hex), then word and
+        // lexical id for each word; the pointers after them are not needed.
+        const int count = static_cast<int>(std::strtol(fields(line, 4).back().c_str(), nullptr, 16));
+        const std::vector<std::string> f = fields(line, 4 + 2 * static_cast<size_t>(count));
         if (f.size() < 4) continue;
         Synset s;
         s.lexfile = std::atoi(f[1].c_str());
-        const int count = static_cast<int>(std::strtol(f[3].c_str(), nullptr, 16));
         for (int i = 0; i < count && 4 + 2 * i < static_cast<int>(f.size()); ++i) {
             std::string w = f[4 + 2 * i];
             // Adjective markers: "(a)", "(p)", "(ip)".
