@@ -4,6 +4,7 @@
 // echo on the error stream when asked.  WriteSentence composes the output
 // line of a sentence from its first line's indentation and marker, the
 // assembled output text and the end string.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -50,14 +51,15 @@ void CEngine::WriteText(const char* text) {
     if (settings_block.echo_output() && !console_tty) std::fputs(text, stderr);
     if (output_to_file) {
         WriteToOutputFile(text);
-    } else {
-        std::fputs(text, stdout);
+    } else if (std::fputs(text, stdout) == EOF && !output_error) {
+        output_error = errno ? errno : EIO;
     }
 }
 
 void CEngine::WriteToOutputFile(const char* text) {
     if (!text || !*text || !output_file) return;
-    std::fputs(text, output_file);
+    // The first failure is kept: the run stops at it and reports it.
+    if (std::fputs(text, output_file) == EOF && !output_error) output_error = errno ? errno : EIO;
     settings_block.set_lines_written(settings_block.lines_written() + 1);
 }
 

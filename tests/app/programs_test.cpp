@@ -57,15 +57,24 @@ TEST_F(Programs, QuestionMarkShowsHelpOnTheErrorStreamAndEndsWell) {
     }
 }
 
-TEST_F(Programs, BadOptionSaysBadArgumentAndNothingAboutMemory) {
-    for (const char* args : {"-R 20", "-LH 99 in.txt", "-? -R 20", "- - - -X", "-I"}) {
-        const Outcome o = run("morvelw", args);
-        EXPECT_EQ(o.status, 1) << args;
-        ASSERT_GE(o.err.size(), 12u) << args;
-        EXPECT_EQ(o.err.substr(o.err.size() - 12), "Bad argument") << args;
-        EXPECT_NE(o.err.find("Usage: morvelw"), std::string::npos) << args;
-        EXPECT_EQ(o.err.find("No memory"), std::string::npos) << args;
-        EXPECT_EQ(o.out, "") << args;
+TEST_F(Programs, BadOptionIsNamedThenHelpThenBadArgument) {
+    const struct {
+        const char* args;
+        const char* named;
+    } cases[] = {
+        {"-R 20", "-R 20"}, {"-LH 99 in.txt", "-LH 99 in.txt"}, {"-? -R 20", "-R 20"},
+        {"- - - -X", "-"},  {"-I", "-I"},                       {"a.txt b.txt c.txt", "c.txt"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run("morvelw", c.args);
+        EXPECT_EQ(o.status, 1) << c.args;
+        const std::string named = std::string("Bad option: ") + c.named + "\n";
+        EXPECT_EQ(o.err.substr(0, named.size()), named) << c.args << o.err;
+        ASSERT_GE(o.err.size(), 13u) << c.args;
+        EXPECT_EQ(o.err.substr(o.err.size() - 13), "Bad argument\n") << c.args;
+        EXPECT_NE(o.err.find("Usage: morvelw"), std::string::npos) << c.args;
+        EXPECT_EQ(o.err.find("No memory"), std::string::npos) << c.args;
+        EXPECT_EQ(o.out, "") << c.args;
     }
 }
 
