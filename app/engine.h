@@ -415,6 +415,8 @@ public:
     short WriteSentence(short mode, short with_end, const char* end, short count);
     void WriteSourceLines(short with_end, short count);
     void WriteOutputLine(const char* end, short count);
+    // Flushes the output; a failure is kept in output_error.
+    void CheckOutput();
 
     // Line handling and sentences (pipeline/lines.cpp, pipeline/sentences.cpp).
     short HandleLine(char* line, short length, short mode);

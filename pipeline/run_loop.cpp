@@ -73,10 +73,12 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     if (GetSaveNewWords()) OpenLogFiles();
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
+    CheckOutput();
     int result = 0;
-    if (input_from_file)
+    // An output that cannot take even the banner reads nothing.
+    if (!output_error && input_from_file)
         result = ReadInputFile(0);
-    else
+    else if (!output_error)
         ReadConsole();
     Finish(input_name, output_name);
     return output_error ? -1 : result;

@@ -121,7 +121,15 @@ short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end, sh
     WriteSourceLines(with_end, count);
     if (settings_block.word_per_line()) count = KeepLayout(output_text, end, count);
     WriteOutputLine(end, count);
+    CheckOutput();
     return 2;
+}
+
+void CEngine::CheckOutput() {
+    // Each sentence reaches the disk before the next is read, so that a
+    // full disk stops the run at once.
+    FILE* out = output_to_file ? output_file : stdout;
+    if (out && !output_error && std::fflush(out) != 0) output_error = errno ? errno : EIO;
 }
 
 void CEngine::WriteSourceLines(short with_end, short count) {
