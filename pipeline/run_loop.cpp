@@ -70,10 +70,10 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
         CloseInputFile();
         return -1;
     }
-    if (GetSaveNewWords()) OpenLogFiles();
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
     CheckOutput();
+    if (GetSaveNewWords() && !output_error) OpenLogFiles();
     int result = 0;
     // An output that cannot take even the banner reads nothing.
     if (!output_error && input_from_file)

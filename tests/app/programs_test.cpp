@@ -272,7 +272,7 @@ TEST_F(UserFiles, OnlyTheOutputAndTheLogsChange) {
         {"morvelw", "notes.pro results.txt -N", "", 1, {},
          "Project notes.pro not loaded: it is not a project file, or it is damaged\n"},
         {"quiblexw", "my story.txt results.txt -N", "", 1, {}, "Bad option: results.txt\n"},
-        {"morvelw", "doc.txt /dev/full", "", 255, {}, "Error 28 writing file /dev/full: No space left on device\n"},
+        {"morvelw", "doc.txt /dev/full -U", "", 255, {}, "Error 28 writing file /dev/full: No space left on device\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.args);
