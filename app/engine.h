@@ -130,6 +130,12 @@ public:
     // word takes the input slot, then the output slot.  0, 2 for a name
     // when both slots are taken, or kProjectRefused.
     short SetPositionalName(const char* word);
+    // A word starting with '@' (option file), '#' (stop-word file) or '+'
+    // (prefix list) is applied and true returned; any other word is left.
+    bool SetListWord(const char* word);
+    // The input name; with may_be_project a project file of that name is
+    // loaded.  0, or kProjectRefused.
+    short TakeInputName(const char* name, bool may_be_project);
     // Says on the error stream why the project `name` was not loaded
     // (`code` from LoadProject); returns kProjectRefused.
     short RefuseProject(const char* name, short code);

@@ -208,26 +208,10 @@ short CEngine::SetOption(const char* token) {
             if (!c2 || !c3) return 4;
             const char* v = value_at(2);
             if (!name_fits(v)) return 2;
-            if (v[0] == '@') {
-                ReadOptionFile(v + 1);
-            } else if (v[0] == '#') {
-                s.set_stop_words_name(v + 1);
-            } else if (v[0] == '+') {
-                s.set_prefix_list_name(v + 1);
-            } else {
-                // The same as the name given by position: a project sets its
-                // own dictionaries, any other input keeps the default list.
-                SetInputName(v);
-                input_from_file = 1;
-                if (v[0] != '-') {
-                    errno = 0;
-                    command_result = LoadProject(v);
-                    if (command_result != 0) return RefuseProject(v, command_result);
-                    dictionary_count = 0;
-                    subject_count = 0;
-                }
-            }
-            return 0;
+            if (SetListWord(v)) return 0;
+            // The same as the name given by position: a project sets its own
+            // dictionaries, any other input keeps the default list.
+            return TakeInputName(v, v[0] != '-');
         }
         case 'O': {
             if (!c2) return 4;
@@ -555,31 +539,41 @@ short CEngine::RefuseProject(const char* name, short code) {
     return kProjectRefused;
 }
 
-short CEngine::SetPositionalName(const char* word) {
+bool CEngine::SetListWord(const char* word) {
     EngineSettings& s = settings_block;
-    if (!word || !*word) return 0;
-    if (word[0] == '@') {
+    if (word[0] == '@')
         ReadOptionFile(word + 1);
-    } else if (word[0] == '#') {
+    else if (word[0] == '#')
         s.set_stop_words_name(word + 1);
-    } else if (word[0] == '+') {
+    else if (word[0] == '+')
         s.set_prefix_list_name(word + 1);
-    } else if (!input_from_file) {
-        SetInputName(word);
-        input_from_file = 1;
-        errno = 0;
-        command_result = LoadProject(word);
-        if (command_result != 0) return RefuseProject(word, command_result);
-        dictionary_count = 0;
-        subject_count = 0;
-    } else if (!output_to_file) {
-        SetOutputName(word);
-        output_to_file = 1;
-    } else {
+    else
+        return false;
+    return true;
+}
+
+short CEngine::TakeInputName(const char* name, bool may_be_project) {
+    SetInputName(name);
+    input_from_file = 1;
+    if (!may_be_project) return 0;
+    errno = 0;
+    command_result = LoadProject(name);
+    if (command_result != 0) return RefuseProject(name, command_result);
+    dictionary_count = 0;
+    subject_count = 0;
+    return 0;
+}
+
+short CEngine::SetPositionalName(const char* word) {
+    if (!word || !*word || SetListWord(word)) return 0;
+    if (!input_from_file) return TakeInputName(word, true);
+    if (output_to_file) {
         // A third name is a mistake (a name with blanks left unquoted, say);
         // taking any of the words as a file could overwrite the wrong one.
         return 2;
     }
+    SetOutputName(word);
+    output_to_file = 1;
     return 0;
 }
 

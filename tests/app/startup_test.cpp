@@ -148,10 +148,14 @@ TEST(Startup, NamesByPositionKeepTheirBounds) {
             EXPECT_NE(s.err.find("Bad option: result.txt\n"), std::string::npos) << s.err;
         }
     }
-    Started with_file({"@" + dir.path() + "/opts.txt", "story.txt"});
-    EXPECT_EQ(with_file.engine->settings_block.transliterate(), 1);
-    Started joined({"in.txt", "-R", "72"});
-    EXPECT_EQ(joined.engine->settings_block.out_right(), 72);
+    {
+        Started with_file({"@" + dir.path() + "/opts.txt", "story.txt"});
+        EXPECT_EQ(with_file.engine->settings_block.transliterate(), 1);
+    }
+    {
+        Started joined({"in.txt", "-R", "72"});
+        EXPECT_EQ(joined.engine->settings_block.out_right(), 72);
+    }
 }
 
 TEST(Startup, ConsoleOrFileByName) {
