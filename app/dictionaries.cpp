@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "app/engine.h"
 #include "app/messages.h"
@@ -125,7 +126,13 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
         DicFile* loaded = (fits && dic_system)
                               ? dic_load(dic_system, static_cast<uint8_t>(i + 1), path, list[i].priority)
                               : nullptr;
-        if (!loaded && report) {
+        // A project loads its list before the defaults are settled, so the
+        // same file may be tried twice: it is reported once.
+        const std::string shown = fits ? path : name;
+        bool already = false;
+        for (const std::string& r : reported_dictionaries) already = already || r == shown;
+        if (!loaded && report && !already) {
+            reported_dictionaries.push_back(shown);
             char message[kPathMax + 64];
             std::snprintf(message, sizeof message,
                           run_message(kRunDictionaryNotLoaded, settings_block.messages_russian() != 0),

@@ -65,16 +65,21 @@ short CEngine::FormatStatistics(char* out, size_t out_size) {
     if (!out || out_size == 0) return 1;
     const EngineSettings& s = settings_block;
     const bool ru = s.messages_russian() != 0;
-    const long words = s.words();
-    const long unknown = s.unknown_words();
+    // Unknown words are counted per word record and words per token (a
+    // hyphenated token is one word and may give several unknown records),
+    // so the words found are kept between none and all.
+    const long words = s.words() > 0 ? s.words() : 0;
+    long found = words - s.unknown_words();
+    if (found < 0) found = 0;
+    if (found > words) found = words;
     if (s.stat_counts()) {
         append_piece(out, out_size, run_message(kRunLines, ru), static_cast<long>(s.lines_read()));
         append_piece(out, out_size, run_message(kRunChars, ru), static_cast<long>(s.chars_read()));
         append_piece(out, out_size, run_message(kRunWords, ru), words);
     }
-    if (s.stat_found()) append_piece(out, out_size, run_message(kRunFound, ru), words - unknown);
+    if (s.stat_found()) append_piece(out, out_size, run_message(kRunFound, ru), found);
     if (s.stat_percent() && words != 0)
-        append_piece(out, out_size, "(%-3d%%) ", static_cast<int>((words - unknown) * 100 / words));
+        append_piece(out, out_size, "(%-3d%%) ", static_cast<int>(found * 100 / words));
     long t = 0;
     if (s.stat_time() || s.stat_speed()) t = static_cast<long>(s.translate_seconds());
     if (s.stat_time())

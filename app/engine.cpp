@@ -18,6 +18,12 @@ int16_t help_requested = 0;
 
 namespace {
 const char kLexerDelimiters[] = " \t\f\v\n";
+
+// A folder named by the environment; an empty value counts as unset.
+const char* env_folder(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value ? value : nullptr;
+}
 }
 
 CEngine::CEngine(int argc_in, char** argv_in) {
@@ -125,9 +131,11 @@ short CEngine::Init(const char* argv0_in, int /*ignored*/) {
     char help_path[EngineSettings::size_bin_dir + 16];
     std::snprintf(help_path, sizeof help_path, "%s%s", settings_block.bin_dir(), "razuzuda.diz");
     command_result = ProcessCommandLine();
+    if (command_result == kProjectRefused) return 0;  // said why already
     if (command_result != 0) {
+        if (bad_option[0]) std::fprintf(stderr, "Bad option: %s\n", bad_option);
         ShowTextFile(help_path);
-        std::fputs("Bad argument", stderr);
+        std::fputs("Bad argument\n", stderr);
         return 0;
     }
     if (help_requested) {
@@ -208,7 +216,7 @@ short CEngine::SetDirectories(const char* argv0_in) {
     // The program directory is where the running executable lies; FWBIN
     // overrides it.  The text of argv0 is only a fallback for a system that
     // cannot tell.
-    if (const char* env = std::getenv("FWBIN")) {
+    if (const char* env = env_folder("FWBIN")) {
         SetBinDir(env);
     } else {
         const std::string exe_dir = fwplat::program_dir();
@@ -229,11 +237,11 @@ short CEngine::SetDirectories(const char* argv0_in) {
         }
     }
 
-    if (const char* env = std::getenv("FWLIB"))
+    if (const char* env = env_folder("FWLIB"))
         SetLibDir(env);
     else
         SetLibDir(s.bin_dir());
-    if (const char* env = std::getenv("FWTMP")) SetTmpDir(env);
+    if (const char* env = env_folder("FWTMP")) SetTmpDir(env);
 
     char path[EngineSettings::size_help_file + 16];
     std::snprintf(path, sizeof path, "%s%s", s.bin_dir(), s.help_russian() ? "belko.hlp" : "belkoeng.hlp");

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/settings.h"
 #include "words/que.h"
@@ -51,6 +53,11 @@ extern DicListEntry* dic_list_current;
 
 // Set by -? and -H; read by Init and main.
 extern int16_t help_requested;
+
+// Result of SetOption and the command line beyond the bad-value codes 2, 3
+// and 4: a project named as the input could not be read (already said on
+// the error stream); the run does not start.
+constexpr short kProjectRefused = 5;
 
 // One gathered input line of the paragraph being built (pipeline).
 struct LineItem {
@@ -118,6 +125,20 @@ public:
     // ---- command line and option files ----
     short ProcessCommandLine();
     short ProcessOptionLine(char* line);
+    // One name given by position: a word starting with '@' reads an option
+    // file, '#' names the stop-word file, '+' the prefix list; any other
+    // word takes the input slot, then the output slot.  0, 2 for a name
+    // when both slots are taken, or kProjectRefused.
+    short SetPositionalName(const char* word);
+    // A word starting with '@' (option file), '#' (stop-word file) or '+'
+    // (prefix list) is applied and true returned; any other word is left.
+    bool SetListWord(const char* word);
+    // The input name; with may_be_project a project file of that name is
+    // loaded.  0, or kProjectRefused.
+    short TakeInputName(const char* name, bool may_be_project);
+    // Says on the error stream why the project `name` was not loaded
+    // (`code` from LoadProject); returns kProjectRefused.
+    short RefuseProject(const char* name, short code);
     short ReadOptionFile(const char* name);
     short ParseDictionaryOption(const char* selector, const char* list);
     short ParseNameList(const char* text, char* list);
@@ -307,6 +328,11 @@ public:
     char* line_buffer2{};  // 2049 bytes
     short command_result{};
     short project_error{};
+    // The option or name that ended the command line (shown before the
+    // help), empty when none.
+    char bad_option[272]{};
+    // Dictionaries already reported as not loaded (each is said once).
+    std::vector<std::string> reported_dictionaries;
     uint8_t project_header[176]{};
     ProjectBody* project_body{};
     char language_pair[5]{};
@@ -365,6 +391,9 @@ public:
 
     // ---- text pipeline (pipeline/): members added by the pipeline ----
     short sentence_flagged{};  // the sentence had an unknown word or printed alternatives
+    // The C library error number of the first failed write or close of the
+    // run's output (0: none); the run stops at it and ends with -1.
+    int output_error{};
     short layout_column{};     // output column reached by the layout-keeping output
 
     // Engine facade forwarders (pipeline/kernel.cpp).
@@ -377,6 +406,10 @@ public:
     // Run loop (pipeline/run_loop.cpp).
     short OpenOutputFile(const char* name);
     short OpenInputFile(const char* name, const char* unused);
+    void CloseInputFile();
+    // The name of a file this run writes (the output, standard output, a
+    // log) that is the same regular file as the input; empty when none.
+    std::string WrittenInput(const char* output_name) const;
     short ReadInputFile(short mode);
     short ReadConsole();
     short DetectInputCodePage(const char* text);
@@ -388,6 +421,8 @@ public:
     short WriteSentence(short mode, short with_end, const char* end, short count);
     void WriteSourceLines(short with_end, short count);
     void WriteOutputLine(const char* end, short count);
+    // Flushes the output; a failure is kept in output_error.
+    void CheckOutput();
 
     // Line handling and sentences (pipeline/lines.cpp, pipeline/sentences.cpp).
     short HandleLine(char* line, short length, short mode);

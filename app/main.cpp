@@ -29,17 +29,17 @@ int engine_main(int argc, char** argv) {
     fw_data_init(2);
     CEngine* engine = new (std::nothrow) CEngine(argc, argv);
     if (!engine) {
-        std::fputs("No memory", stderr);
+        std::fputs("No memory\n", stderr);
         fw_data_free();
         return 1;
     }
     if (engine->InitEngine(0, 2, 0, 0) == -1) {
-        // A bad command line has said so already ("Bad argument").
+        // A bad command line or a refused project has said so already.
         if (engine->command_result == 0) {
             if (const char* name = missing_file())
-                std::fprintf(stderr, ui_messages_en[kUiErrorOpening], missing_file_error(), name);
+                report_file_error(ui_messages_en[kUiErrorOpening], missing_file_error(), name);
             else
-                std::fputs("No memory", stderr);
+                std::fputs("No memory\n", stderr);
         }
         // Whatever Init built is released before the process ends.
         engine->Close();

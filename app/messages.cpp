@@ -1,5 +1,8 @@
 #include "app/messages.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "app/program_variant.h"
 
 #include "app/message_tables.inc"
@@ -53,3 +56,8 @@ const char* ui_message(int index, bool russian) {
 }
 
 const char* press_key_message(bool russian_help) { return press_key_messages[russian_help ? 0 : 1]; }
+
+void report_file_error(const char* format, int error_number, const char* name) {
+    std::fprintf(stderr, format, error_number, name ? name : "");
+    std::fprintf(stderr, ": %s\n", std::strerror(error_number));
+}

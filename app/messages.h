@@ -77,3 +77,12 @@ extern char prompt_text[kPromptSize];
 
 // The Russian subject name "Common" (code page 1251).
 extern const char subject_ru_text[];
+
+// "Error %d writing file %s": a write or close of the run's output failed.
+inline constexpr const char* kWriteErrorMessage = "Error %d writing file %s";
+
+// Prints a file message made of `format` ("Error %d opening file %s" or the
+// write message) with the error number and the name, followed by the
+// system's reason and a line end, on the error stream:
+// "Error 2 opening file x: No such file or directory".
+void report_file_error(const char* format, int error_number, const char* name);

@@ -1,6 +1,8 @@
 // The command line, option tokens and option files.
 //
-// The arguments are joined with one blank and cut into tokens: a token
+// The arguments before the first one that starts with '-' are names given
+// by position, each argument one name (blanks included).  The rest are
+// joined with one blank and cut into tokens: a token
 // starts at the start of the line or at a '-' that follows white space and
 // runs up to the white space before the next such '-'.  A token that starts
 // with '-' is an option; any other token (an absolute path starting with '/'
@@ -9,12 +11,15 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/engine.h"
+#include "app/project.h"
 #include "text/util.h"
 
 namespace {
@@ -48,6 +53,10 @@ int16_t code_mode_by_name(const char* name) {
 // itself (directly or through others) from being read without end.
 std::vector<std::string> option_files_open;
 
+void note_bad_option(char (&out)[272], const char* text) {
+    if (!out[0]) std::snprintf(out, sizeof out, "%s", text);
+}
+
 std::string file_identity(const char* name) {
     struct stat st;
     if (stat(name, &st) == 0) return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
@@ -57,13 +66,29 @@ std::string file_identity(const char* name) {
 }  // namespace
 
 short CEngine::ProcessCommandLine() {
+    bad_option[0] = '\0';
+    int i = 1;
+    // Names given by position come first; each argument is one name, blanks
+    // and all.
+    for (; i < argc && argv && argv[i] && argv[i][0] != '-'; ++i) {
+        const short r = std::strlen(argv[i]) > kWordMax ? 2 : SetPositionalName(argv[i]);
+        if (r != 0) {
+            if (r != kProjectRefused) note_bad_option(bad_option, argv[i]);
+            return r;
+        }
+    }
+    // Options and their values are joined with one blank and cut into
+    // tokens again, so that an option's value may follow it as the next
+    // argument.
     std::string line;
-    for (int i = 1; i < argc; ++i) {
-        if (!argv || !argv[i]) break;
-        if (i > 1) line += ' ';
+    for (int first = i; i < argc && argv && argv[i]; ++i) {
+        if (i > first) line += ' ';
         line += argv[i];
     }
-    if (line.size() > kCommandLineMax) return 2;
+    if (line.size() > kCommandLineMax) {
+        note_bad_option(bad_option, "(the options are longer than 511 characters)");
+        return 2;
+    }
     std::vector<char> buf(line.begin(), line.end());
     buf.push_back('\0');
     return ProcessOptionLine(buf.data());
@@ -87,12 +112,15 @@ short CEngine::ProcessOptionLine(char* line) {
         // Trailing white space carries no meaning in a name or a value.
         while (end > p && is_space(end[-1])) --end;
         const size_t len = static_cast<size_t>(end - p);
-        if (len > kTokenMax) return 2;
         char token[kTokenMax + 1];
-        std::memcpy(token, p, len);
-        token[len] = '\0';
-        const short r = SetOption(token);
-        if (r != 0) return r;
+        const size_t kept = len > kTokenMax ? kTokenMax : len;
+        std::memcpy(token, p, kept);
+        token[kept] = '\0';
+        const short r = len > kTokenMax ? 2 : SetOption(token);
+        if (r != 0) {
+            if (r != kProjectRefused) note_bad_option(bad_option, token);
+            return r;
+        }
         p = next;
     }
     return 0;
@@ -132,46 +160,21 @@ short CEngine::SetOption(const char* token) {
     EngineSettings& s = settings_block;
 
     if (token[0] != '-') {
-        // Positional names: the first two words count.
-        char words[2][kWordMax + 1] = {{0}, {0}};
-        int count = 0;
+        // Positional names, cut at blanks and tabs.
         const char* p = token;
-        while (count < 2) {
+        for (;;) {
             while (*p == ' ' || *p == '\t') ++p;
-            if (!*p) break;
+            if (!*p) return 0;
             const char* b = p;
             while (*p && *p != ' ' && *p != '\t') ++p;
             const size_t len = static_cast<size_t>(p - b);
             if (len > kWordMax) return 2;
-            std::memcpy(words[count], b, len);
-            words[count][len] = '\0';
-            ++count;
+            char word[kWordMax + 1];
+            std::memcpy(word, b, len);
+            word[len] = '\0';
+            const short r = SetPositionalName(word);
+            if (r != 0) return r;
         }
-        int w = 0;
-        if (count > 0 && !input_from_file) {
-            const char* word = words[0];
-            if (word[0] == '@') {
-                ReadOptionFile(word + 1);
-            } else if (word[0] == '#') {
-                s.set_stop_words_name(word + 1);
-            } else if (word[0] == '+') {
-                s.set_prefix_list_name(word + 1);
-            } else {
-                SetInputName(word);
-                input_from_file = 1;
-                command_result = LoadProject(word);
-                if (command_result == 0) {
-                    dictionary_count = 0;
-                    subject_count = 0;
-                }
-            }
-            w = 1;
-        }
-        if (w < count) {
-            SetOutputName(words[w]);
-            output_to_file = 1;
-        }
-        return 0;
     }
 
     const size_t len = std::strlen(token);
@@ -205,26 +208,10 @@ short CEngine::SetOption(const char* token) {
             if (!c2 || !c3) return 4;
             const char* v = value_at(2);
             if (!name_fits(v)) return 2;
-            if (v[0] == '@') {
-                ReadOptionFile(v + 1);
-            } else if (v[0] == '#') {
-                s.set_stop_words_name(v + 1);
-            } else if (v[0] == '+') {
-                s.set_prefix_list_name(v + 1);
-            } else {
-                // The same as the name given by position: a project sets its
-                // own dictionaries, any other input keeps the default list.
-                SetInputName(v);
-                input_from_file = 1;
-                if (v[0] != '-') {
-                    command_result = LoadProject(v);
-                    if (command_result == 0) {
-                        dictionary_count = 0;
-                        subject_count = 0;
-                    }
-                }
-            }
-            return 0;
+            if (SetListWord(v)) return 0;
+            // The same as the name given by position: a project sets its own
+            // dictionaries, any other input keeps the default list.
+            return TakeInputName(v, v[0] != '-');
         }
         case 'O': {
             if (!c2) return 4;
@@ -539,6 +526,55 @@ short CEngine::SetOption(const char* token) {
         default:
             return 0;  // K, V, Y, Z and other characters: accepted, ignored
     }
+}
+
+short CEngine::RefuseProject(const char* name, short code) {
+    const int error = errno;
+    const char* reason = "it cannot be read";
+    if (code == kProjectFileError && error != 0) reason = std::strerror(error);
+    if (code == kProjectBadFile) reason = "it is not a project file, or it is damaged";
+    if (code == kProjectBadVersion) reason = "it was written by another version";
+    if (code == kProjectNoMemory) reason = "no memory";
+    std::fprintf(stderr, "Project %s not loaded: %s\n", name, reason);
+    return kProjectRefused;
+}
+
+bool CEngine::SetListWord(const char* word) {
+    EngineSettings& s = settings_block;
+    if (word[0] == '@')
+        ReadOptionFile(word + 1);
+    else if (word[0] == '#')
+        s.set_stop_words_name(word + 1);
+    else if (word[0] == '+')
+        s.set_prefix_list_name(word + 1);
+    else
+        return false;
+    return true;
+}
+
+short CEngine::TakeInputName(const char* name, bool may_be_project) {
+    SetInputName(name);
+    input_from_file = 1;
+    if (!may_be_project) return 0;
+    errno = 0;
+    command_result = LoadProject(name);
+    if (command_result != 0) return RefuseProject(name, command_result);
+    dictionary_count = 0;
+    subject_count = 0;
+    return 0;
+}
+
+short CEngine::SetPositionalName(const char* word) {
+    if (!word || !*word || SetListWord(word)) return 0;
+    if (!input_from_file) return TakeInputName(word, true);
+    if (output_to_file) {
+        // A third name is a mistake (a name with blanks left unquoted, say);
+        // taking any of the words as a file could overwrite the wrong one.
+        return 2;
+    }
+    SetOutputName(word);
+    output_to_file = 1;
+    return 0;
 }
 
 short CEngine::ParseNameList(const char* text, char* list) {

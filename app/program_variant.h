@@ -29,6 +29,9 @@ struct ProgramVariant {
     // Each written sentence line is also appended to "output.txt" in the
     // current directory (the syntactic parser program does).
     bool appends_output_txt = false;
+    // The files in the current directory that every run may append to
+    // besides its output (the logs the README names), NULL-terminated.
+    const char* const* run_logs = nullptr;
     // The grammar passes' three choices of the syntactic parser program:
     // grammar pass 1's group rule "a[VXYU]" decides by the adjective-group
     // letter 'N' (w32 bit 9) and w32 bit 10 instead of the translation text;

@@ -29,11 +29,14 @@ FILE* open_run_file(const char* name, const char* mode) {
     return f;
 }
 
-void close_run_file(FILE* f) {
-    if (!f) return;
+int close_run_file(FILE* f) {
+    if (!f) return 0;
+    errno = 0;
+    int failed = std::ferror(f);
     if (f == stdin || f == stdout || f == stderr) {
-        std::fflush(f);
-        return;
+        if (std::fflush(f) != 0) failed = 1;
+    } else if (std::fclose(f) != 0) {
+        failed = 1;
     }
-    std::fclose(f);
+    return failed ? (errno ? errno : EIO) : 0;
 }

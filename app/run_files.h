@@ -14,5 +14,6 @@
 FILE* open_run_file(const char* name, const char* mode);
 
 // Closes a stream from open_run_file; the standard streams are only
-// flushed.  NULL is accepted.
-void close_run_file(FILE* f);
+// flushed.  NULL is accepted.  Returns 0, or an error number when a write
+// to the stream or its closing failed.
+int close_run_file(FILE* f);

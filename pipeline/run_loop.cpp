@@ -2,25 +2,36 @@
 // input line (from the file within its window, or from the console) to the
 // line handler, and finish with what is still gathered, the statistics and
 // the closing of files.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "app/messages.h"
+#include "app/program_variant.h"
 #include "app/run_files.h"
 #include "platform/platform.h"
 #include "text/codepage.h"
 #include "text/letters.h"
 #include "text/listfile.h"
 #include "text/util.h"
+#include "words/in_word.h"
 
 namespace {
 
-void report_open_error(const char* name) {
-    std::fprintf(stderr, ui_messages_en[kUiErrorOpening], errno, name ? name : "");
-    std::fputc('\n', stderr);
+void report_open_error(const char* name) { report_file_error(ui_messages_en[kUiErrorOpening], errno, name); }
+
+const char kStandardOutput[] = "(standard output)";
+const char kConsoleLog[] = "input.txt";  // every console line, as typed
+
+bool same_regular_file(const struct stat& a, const struct stat& b) {
+    return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Turns the last character into the line's LF and drops the blanks before
@@ -45,19 +56,63 @@ int end_line(char* line, int n) {
 int CEngine::Run(short /*unused*/, const char* input_name, const char* output_name) {
     SetRunMode(2);
     BindSettings();
-    if (GetSaveNewWords()) OpenLogFiles();
-    if (output_to_file && OpenOutputFile(output_name) == -1) return -1;
+    output_error = 0;
+    reset_cut_word_report();
+    // The input first: a run whose input cannot be opened, or whose input
+    // is a file the run writes, touches no file at all.
+    if (input_from_file && OpenInputFile(input_name, nullptr) == -1) return -1;
+    if (const std::string written = WrittenInput(output_name); !written.empty()) {
+        std::fprintf(stderr, "Output file %s is the input file: nothing written\n", written.c_str());
+        CloseInputFile();
+        return -1;
+    }
+    if (output_to_file && OpenOutputFile(output_name) == -1) {
+        CloseInputFile();
+        return -1;
+    }
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
+    CheckOutput();
+    if (GetSaveNewWords() && !output_error) OpenLogFiles();
     int result = 0;
-    if (input_from_file) {
-        if (OpenInputFile(input_name, nullptr) == -1) return -1;
+    // An output that cannot take even the banner reads nothing.
+    if (!output_error && input_from_file)
         result = ReadInputFile(0);
-    } else {
+    else if (!output_error)
         ReadConsole();
-    }
     Finish(input_name, output_name);
-    return result;
+    return output_error ? -1 : result;
+}
+
+std::string CEngine::WrittenInput(const char* output_name) const {
+    struct stat in;
+    FILE* input = input_from_file ? input_file : stdin;
+    if (!input || fstat(fileno(input), &in) != 0 || !S_ISREG(in.st_mode)) return {};
+    struct stat st;
+    if (output_to_file) {
+        if (output_name && !fwplat::is_console_name(output_name) && stat(output_name, &st) == 0 &&
+            same_regular_file(in, st))
+            return output_name;
+    } else if (fstat(STDOUT_FILENO, &st) == 0 && same_regular_file(in, st)) {
+        return kStandardOutput;
+    }
+    std::vector<const char*> logs;
+    for (const char* const* log = program_variant().run_logs; log && *log; ++log) logs.push_back(*log);
+    if (!input_from_file) logs.push_back(kConsoleLog);
+    if (settings_block.save_new_words()) {
+        logs.push_back(settings_block.unknown_log_name());
+        logs.push_back(settings_block.unknown_log2_name());
+    }
+    for (const char* log : logs)
+        if (stat(log, &st) == 0 && same_regular_file(in, st)) return log;
+    return {};
+}
+
+void CEngine::CloseInputFile() {
+    if (settings_block.input_kind() != 'B' && input_file) {
+        close_run_file(input_file);
+        input_file = nullptr;
+    }
 }
 
 short CEngine::OpenOutputFile(const char* name) {
@@ -166,7 +221,7 @@ short CEngine::ReadInputFile(short mode) {
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
         HandleLine(line, static_cast<short>(n), mode);
-        if (end_of_input) return 0;
+        if (end_of_input || output_error) return 0;
     }
 }
 
@@ -174,21 +229,31 @@ short CEngine::ReadConsole() {
     EngineSettings& s = settings_block;
     end_of_input = 0;
     if (!line_buffer) return 0;
+    // At most a piece of 2047 characters, so that the LF added to a line
+    // that has none still fits the buffer; a longer line arrives in pieces.
     int size = s.line_length();
-    if (size > kLineBufferSize || size < 2) size = kLineBufferSize;
+    if (size > kLineBufferSize - 1 || size < 2) size = kLineBufferSize - 1;
     char* line = line_buffer;
-    while (std::fgets(line, size, stdin)) {
+    while (!output_error) {
+        int n = 0;
+        int c = EOF;
+        while (n < size - 1 && (c = std::getc(stdin)) != EOF) {
+            line[n++] = static_cast<char>(c);
+            if (c == '\n') break;
+        }
+        if (n == 0) break;
         s.set_lines_read(s.lines_read() + 1);
-        int n = static_cast<int>(std::strlen(line));
-        if (FILE* log = std::fopen("input.txt", "a+")) {
-            std::fputs(line, log);
+        if (FILE* log = std::fopen(kConsoleLog, "a+")) {
+            std::fwrite(line, 1, static_cast<size_t>(n), log);
             std::fclose(log);
         }
-        while (n >= 2 && std::isspace(static_cast<unsigned char>(line[n - 2]))) {
-            line[n - 2] = '\n';
-            --n;
-        }
-        line[n] = '\0';
+        // A NUL reads as a blank, as in the file reader.
+        for (int i = 0; i < n; ++i)
+            if (line[i] == '\0') line[i] = ' ';
+        // Every line, also a last one without a line end and each piece of
+        // a long line, arrives with one LF and no blanks before it.
+        line[n++] = '\n';
+        n = end_line(line, n);
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
         HandleLine(line, static_cast<short>(n), 0);
@@ -198,24 +263,25 @@ short CEngine::ReadConsole() {
 
 void CEngine::Finish(const char* input_name, const char* output_name) {
     EngineSettings& s = settings_block;
-    if (line_count != 0) {
+    if (line_count != 0 && !output_error) {
         const short count = line_count;
         TranslateLines(0, count, '\n');
         WriteSentence(0, 0, GetNoHeader() ? "" : "\n", count);
-        line_count = 0;
     }
+    line_count = 0;
     const int32_t now = static_cast<int32_t>(fwplat::time_now());
     s.set_elapsed_seconds(static_cast<double>(now - s.start_time()));
-    if (GetModeLetter() == 0) WriteTrailer(input_name, output_name);
-    if (s.input_kind() != 'B' && input_file) {
-        close_run_file(input_file);
-        input_file = nullptr;
-    }
+    if (GetModeLetter() == 0 && !output_error) WriteTrailer(input_name, output_name);
+    CloseInputFile();
     CloseLogFiles();
     if (output_file) {
-        close_run_file(output_file);
+        const int error = close_run_file(output_file);
+        if (error && !output_error) output_error = error;
         output_file = nullptr;
     }
+    if (output_error)
+        report_file_error(kWriteErrorMessage, output_error,
+                          output_to_file && output_name ? output_name : kStandardOutput);
     if (s.run_mode() == 2) s.set_opt_WO(s.saved_WO());
     output_to_file = 0;
     input_from_file = 0;

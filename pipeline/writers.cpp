@@ -4,6 +4,7 @@
 // echo on the error stream when asked.  WriteSentence composes the output
 // line of a sentence from its first line's indentation and marker, the
 // assembled output text and the end string.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -50,14 +51,15 @@ void CEngine::WriteText(const char* text) {
     if (settings_block.echo_output() && !console_tty) std::fputs(text, stderr);
     if (output_to_file) {
         WriteToOutputFile(text);
-    } else {
-        std::fputs(text, stdout);
+    } else if (std::fputs(text, stdout) == EOF && !output_error) {
+        output_error = errno ? errno : EIO;
     }
 }
 
 void CEngine::WriteToOutputFile(const char* text) {
     if (!text || !*text || !output_file) return;
-    std::fputs(text, output_file);
+    // The first failure is kept: the run stops at it and reports it.
+    if (std::fputs(text, output_file) == EOF && !output_error) output_error = errno ? errno : EIO;
     settings_block.set_lines_written(settings_block.lines_written() + 1);
 }
 
@@ -119,7 +121,15 @@ short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end, sh
     WriteSourceLines(with_end, count);
     if (settings_block.word_per_line()) count = KeepLayout(output_text, end, count);
     WriteOutputLine(end, count);
+    CheckOutput();
     return 2;
+}
+
+void CEngine::CheckOutput() {
+    // Each sentence reaches the disk before the next is read, so that a
+    // full disk stops the run at once.
+    FILE* out = output_to_file ? output_file : stdout;
+    if (out && !output_error && std::fflush(out) != 0) output_error = errno ? errno : EIO;
 }
 
 void CEngine::WriteSourceLines(short with_end, short count) {

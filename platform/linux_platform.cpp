@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -68,7 +69,22 @@ const EscapeKey kEscapeKeys[] = {
 
 }  // namespace
 
-LinuxPlatform::LinuxPlatform(std::string tty_path) : tty_path_(std::move(tty_path)) {}
+LinuxPlatform::LinuxPlatform(std::string tty_path, int text_fd)
+    : tty_path_(std::move(tty_path)), text_fd_(text_fd) {}
+
+bool LinuxPlatform::text_waiting(int fd, bool canonical) const {
+    struct stat tty, text;
+    if (fstat(fd, &tty) != 0 || fstat(text_fd_, &text) != 0) return false;
+    if (!S_ISCHR(tty.st_mode) || !S_ISCHR(text.st_mode) || tty.st_rdev != text.st_rdev) return false;
+    if (canonical) {
+        // Whole lines typed or pasted ahead.
+        int n = 0;
+        return ioctl(fd, FIONREAD, &n) == 0 && n > 0;
+    }
+    // Out of line editing, a line begun but not ended shows too.
+    struct pollfd p = {fd, POLLIN, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+}
 
 LinuxPlatform::~LinuxPlatform() = default;
 
@@ -123,6 +139,12 @@ int LinuxPlatform::read_key() {
         close(fd);
         return -1;
     }
+    // Text waiting on the terminal is the next input line, not the answer.
+    constexpr int kEnter = 13;
+    if (text_waiting(fd, true)) {
+        close(fd);
+        return kEnter;
+    }
     g_tty_fd = fd;
     g_saved_tio = tio;
     g_tio_saved = 1;
@@ -133,13 +155,16 @@ int LinuxPlatform::read_key() {
     tio.c_cc[VTIME] = 0;
     tcsetattr(fd, TCSANOW, &tio);
 
-    int key = read_byte(-1);
-    if (key == 27) {
-        key = translate_escape();
-    } else if (key == 127) {
-        key = 8;  // Backspace as the PC console reports it
-    } else if (key == '\n') {
-        key = 13;
+    int key = kEnter;
+    if (!(g_saved_tio.c_lflag & ICANON) || !text_waiting(fd, false)) {
+        key = read_byte(-1);
+        if (key == 27) {
+            key = translate_escape();
+        } else if (key == 127) {
+            key = 8;  // Backspace as the PC console reports it
+        } else if (key == '\n') {
+            key = kEnter;
+        }
     }
 
     restore_terminal();
@@ -158,6 +183,14 @@ std::time_t LinuxPlatform::now() { return std::time(nullptr); }
 std::clock_t LinuxPlatform::cpu_clock() { return std::clock(); }
 
 bool LinuxPlatform::stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+
+bool LinuxPlatform::has_terminal() {
+    const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
+    if (fd < 0) return false;
+    const bool tty = isatty(fd) == 1;
+    close(fd);
+    return tty;
+}
 
 namespace {
 LinuxPlatform& default_platform() {
@@ -183,6 +216,10 @@ void sleep_ms(unsigned ms) {
     std::fflush(stdout);
     std::fflush(stderr);
     current().sleep_ms(ms);
+}
+
+void pause_ms(unsigned ms) {
+    if (current().has_terminal()) sleep_ms(ms);
 }
 
 std::time_t time_now() { return current().now(); }

@@ -9,8 +9,11 @@ namespace fwplat {
 
 class LinuxPlatform : public Platform {
 public:
-    // tty_path names the terminal that keys are read from.
-    explicit LinuxPlatform(std::string tty_path = "/dev/tty");
+    // tty_path names the terminal that keys are read from; text_fd is the
+    // descriptor the program reads its text from.  When text_fd is that
+    // same terminal, text already typed or pasted on it is left for the
+    // text reader: the key wait returns at once as for the Enter key.
+    explicit LinuxPlatform(std::string tty_path = "/dev/tty", int text_fd = 0);
     ~LinuxPlatform() override;
 
     int read_key() override;
@@ -18,12 +21,15 @@ public:
     std::time_t now() override;
     std::clock_t cpu_clock() override;
     bool stdout_is_terminal() override;
+    bool has_terminal() override;
 
 private:
     int read_byte(int timeout_ms);
     int translate_escape();
+    bool text_waiting(int fd, bool canonical) const;
 
     std::string tty_path_;
+    int text_fd_;
     int pending_ = -1;  // second code of an extended key
 };
 

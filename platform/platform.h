@@ -29,6 +29,10 @@ public:
 
     // Whether standard output is a terminal.
     virtual bool stdout_is_terminal() = 0;
+
+    // Whether the program has a controlling terminal, the one the key wait
+    // reads from.
+    virtual bool has_terminal() = 0;
 };
 
 // The platform in force; a LinuxPlatform until set_current() says otherwise.
@@ -46,6 +50,9 @@ Platform* installed();
 // printed is seen while the program waits.
 int getch_noecho();
 void sleep_ms(unsigned ms);
+// A pause meant for a person watching: slept only when the program has a
+// controlling terminal, so that batch runs go straight through.
+void pause_ms(unsigned ms);
 std::time_t time_now();
 std::clock_t clock_now();
 bool stdout_is_tty();

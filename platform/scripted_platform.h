@@ -22,6 +22,7 @@ public:
     std::time_t now() override { return now_; }
     std::clock_t cpu_clock() override { return clock_; }
     bool stdout_is_terminal() override { return tty_; }
+    bool has_terminal() override { return terminal_; }
 
     std::vector<unsigned> sleeps;  // every sleep asked for, in order
     int keys_read = 0;             // how many keys were asked for
@@ -29,6 +30,7 @@ public:
     std::time_t now_ = 1700000000;  // a fixed moment
     std::clock_t clock_ = 0;
     bool tty_ = false;
+    bool terminal_ = false;  // a controlling terminal: pauses are taken
 
 private:
     std::deque<int> keys_;

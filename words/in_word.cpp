@@ -1,5 +1,6 @@
 #include "words/in_word.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -135,6 +136,19 @@ in_word* enque_dlm(QUE** q, unsigned char ch, unsigned char spacing) {
     return w;
 }
 
+namespace {
+bool cut_word_reported = false;
+
+void report_cut_word(const char* text) {
+    if (cut_word_reported) return;
+    cut_word_reported = true;
+    std::fprintf(stderr, "\nA word longer than %d characters was cut: %.*s...\n", kWordTextSize - 1,
+                 kWordTextSize - 1, text);
+}
+}  // namespace
+
+void reset_cut_word_report() { cut_word_reported = false; }
+
 in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
     in_word* w = new_record();
     if (w == nullptr) {
@@ -154,6 +168,7 @@ in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
         if (n >= kWordTextSize - 1) {
             w->cat = '#';
         }
+        if (n > kWordTextSize - 1) report_cut_word(text);
         w->len = static_cast<int16_t>(copy_bounded(w->text, sizeof w->text, text));
     }
     if (q != nullptr) {

@@ -169,6 +169,11 @@ in_word* enque_dlm(QUE** q, unsigned char ch, unsigned char spacing);
 // Appended when q is not null.  Null when memory is exhausted.
 in_word* enque_word(QUE** q, unsigned char cat, const char* text);
 
+// A source word longer than in_word::text holds is cut to 79 characters;
+// the first such word after reset_cut_word_report() is said once on the
+// error stream ("A word longer than 79 characters was cut: ...").
+void reset_cut_word_report();
+
 // Alternative copy of w with the translation `text` (cut to 254) and the
 // variant index; in no queue; its labels skipped with skipsem (skipsemr).
 // The copy shares w's inf, models and spare texts; the caller chains it into

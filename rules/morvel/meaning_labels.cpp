@@ -99,7 +99,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
             continue;
         }
         if (!holds) continue;
-        if (r.delay_ms != 0) fwplat::sleep_ms(r.delay_ms);
+        if (r.delay_ms != 0) fwplat::pause_ms(r.delay_ms);
         if (r.label != nullptr) {
             print_label_line(word, r.label, r.format);
             ++printed;

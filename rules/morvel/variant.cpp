@@ -2,7 +2,12 @@
 
 #include "app/message_tables.inc"
 #include "gener/en_forms.h"
+#include "rules/morvel/meaning_labels.h"
 #include "words/gram.h"
+
+namespace {
+const char* const kRunLogs[] = {morvel::kMeaningFile, morvel::kThemeFile, morvel::kThematicFile, nullptr};
+}
 
 const ProgramVariant& program_variant() {
     static const ProgramVariant v = {
@@ -13,6 +18,7 @@ const ProgramVariant& program_variant() {
             " Vers. 1.0, built for Linux: reads English text and marks each word's part of speech and meaning.\n",
         .gram_letters = GramLetterSet::kMorvel,
         .inflect_word = en_inflect_word,  // the generator's English word forms
+        .run_logs = kRunLogs,
     };
     return v;
 }

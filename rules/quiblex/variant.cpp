@@ -3,6 +3,10 @@
 #include "rules/quiblex/forms.h"
 #include "words/gram.h"
 
+namespace {
+const char* const kRunLogs[] = {"output.txt", nullptr};
+}
+
 const ProgramVariant& program_variant() {
     static const ProgramVariant v = {
         .program_name = "quiblexw",
@@ -13,6 +17,7 @@ const ProgramVariant& program_variant() {
         .gram_letters = GramLetterSet::kQuiblex,
         .inflect_word = quiblex::quib_inflect_word,  // this program's own English word forms
         .appends_output_txt = true,  // appends each sentence line to "output.txt"
+        .run_logs = kRunLogs,
         .grammar_adjective_n = true,
         .grammar_role_by_sem = true,
         .grammar_role_w16_bit10 = true,

@@ -85,9 +85,15 @@ TEST(Options, NamesAndFiles) {
         {"in.txt out.txt", 0, {{"input_name", "in.txt"}, {"output_name", "out.txt"}, {"output_to_file", "1"}}},
         {"/home/user/in.txt", 0, {{"input_name", "/home/user/in.txt"}, {"input_from_file", "1"}}},
         {"/a/in.txt /b/out.txt -X", 0, {{"input_name", "/a/in.txt"}, {"output_name", "/b/out.txt"}, {"transliterate", "1"}}},
-        // Only the first word is looked at for '@', '#' and '+'.
+        // Words starting with '@', '#' and '+' never take a file slot.
         {"#stop.lst +pref.pre", 0,
-         {{"stop_words_name", "stop.lst"}, {"prefix_list_name", "prefdeen.pre"}, {"output_name", "+pref.pre"}}},
+         {{"stop_words_name", "stop.lst"}, {"prefix_list_name", "pref.pre"}, {"input_from_file", "0"},
+          {"output_to_file", "0"}}},
+        {"#stop.lst in.txt +pref.pre out.txt", 0,
+         {{"stop_words_name", "stop.lst"}, {"prefix_list_name", "pref.pre"}, {"input_name", "in.txt"},
+          {"output_name", "out.txt"}}},
+        // A third name is refused: one of the words was meant otherwise.
+        {"my story.txt result.txt", 2, {{"input_name", "my"}, {"output_name", "story.txt"}}},
         {"+pref.pre", 0, {{"prefix_list_name", "pref.pre"}, {"input_from_file", "0"}}},
         {"-I in.txt out.txt", 0, {{"input_name", "in.txt out.txt"}}},
         {"-I in.txt more.txt", 0, {{"input_name", "in.txt more.txt"}, {"output_to_file", "0"}}},

@@ -2,10 +2,14 @@
 // terminal, standard input empty or a file, in a directory of their own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 #include "app/messages.h"
@@ -57,15 +61,24 @@ TEST_F(Programs, QuestionMarkShowsHelpOnTheErrorStreamAndEndsWell) {
     }
 }
 
-TEST_F(Programs, BadOptionSaysBadArgumentAndNothingAboutMemory) {
-    for (const char* args : {"-R 20", "-LH 99 in.txt", "-? -R 20", "- - - -X", "-I"}) {
-        const Outcome o = run("morvelw", args);
-        EXPECT_EQ(o.status, 1) << args;
-        ASSERT_GE(o.err.size(), 12u) << args;
-        EXPECT_EQ(o.err.substr(o.err.size() - 12), "Bad argument") << args;
-        EXPECT_NE(o.err.find("Usage: morvelw"), std::string::npos) << args;
-        EXPECT_EQ(o.err.find("No memory"), std::string::npos) << args;
-        EXPECT_EQ(o.out, "") << args;
+TEST_F(Programs, BadOptionIsNamedThenHelpThenBadArgument) {
+    const struct {
+        const char* args;
+        const char* named;
+    } cases[] = {
+        {"-R 20", "-R 20"}, {"-LH 99 in.txt", "-LH 99 in.txt"}, {"-? -R 20", "-R 20"},
+        {"- - - -X", "-"},  {"-I", "-I"},                       {"a.txt b.txt c.txt", "c.txt"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run("morvelw", c.args);
+        EXPECT_EQ(o.status, 1) << c.args;
+        const std::string named = std::string("Bad option: ") + c.named + "\n";
+        EXPECT_EQ(o.err.substr(0, named.size()), named) << c.args << o.err;
+        ASSERT_GE(o.err.size(), 13u) << c.args;
+        EXPECT_EQ(o.err.substr(o.err.size() - 13), "Bad argument\n") << c.args;
+        EXPECT_NE(o.err.find("Usage: morvelw"), std::string::npos) << c.args;
+        EXPECT_EQ(o.err.find("No memory"), std::string::npos) << c.args;
+        EXPECT_EQ(o.out, "") << c.args;
     }
 }
 
@@ -132,6 +145,7 @@ TEST_F(Programs, ProjectNamedAsInputBringsItsPrompt) {
         writer.settings_block.set_project_path(dir.file("work.pro").c_str());
         writer.DeriveProjectFileNames(dir.file("work.pro").c_str());
         ASSERT_EQ(writer.CreateDicSystem(1), 1);
+        writer.SetListEntry(0, dic_list_current, "own.dic");
         const short written = writer.WriteProject(1, 0, dir.file("work.pro").c_str());
         writer.DestroyDicSystem();
         std::memcpy(prompt_text, saved_prompt, sizeof saved_prompt);
@@ -139,6 +153,11 @@ TEST_F(Programs, ProjectNamedAsInputBringsItsPrompt) {
     }
     const Outcome o = run("morvelw", "work.pro -U");
     EXPECT_EQ(o.status, 0) << o.err;
+    // The project and the start-up both try its dictionaries: each missing
+    // one is said once.
+    const size_t at = o.err.find("/own.dic Not Loaded\n");
+    EXPECT_NE(at, std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find("/own.dic Not Loaded", at + 1), std::string::npos) << o.err;
     EXPECT_NE(o.out.find("\nAsk the project something\n"), std::string::npos) << o.out;
     EXPECT_EQ(o.out.find("TORMAZIK"), std::string::npos) << o.out;
     EXPECT_EQ(dir.read("unkndeen.unw"), "");
@@ -186,6 +205,163 @@ TEST_F(Programs, HelpFileMissingShowsNothing) {
     const Outcome o = run("morvelw", "-?", "/dev/null", "FWBIN='" + dir.path() + "'");
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.err.find("Usage"), std::string::npos);
+}
+
+// ---- files: a user's mistakes never cost a file ----
+
+// Every file of the run's folder (not the captured streams, not the
+// dictionary folder) with its content.
+std::map<std::string, std::string> snapshot(const TempDir& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file() && name != "stdout.txt" && name != "stderr.txt") files[name] = dir.read(name);
+    }
+    return files;
+}
+
+class UserFiles : public Programs {
+protected:
+    void SetUp() override {
+        Programs::SetUp();
+        dir.write("doc.txt", "The cat sat on the mat.\n");
+        dir.write("my story.txt", "A dog runs.\n");
+        dir.write("story.txt", "Once upon a time.\n");
+        dir.write("results.txt", "Results kept from yesterday.\n");
+        dir.write("opts.txt", "-SE-\n");
+        dir.write("notes.pro", "Not a project at all.\n");
+        dir.write("output.txt", "An earlier sentence line.\n");
+        dir.write("input.txt", "An earlier console line.\n");
+        ASSERT_EQ(::link(dir.file("doc.txt").c_str(), dir.file("doc-link.txt").c_str()), 0);
+    }
+    // The files a run changed, added or removed.
+    std::set<std::string> changed(const std::map<std::string, std::string>& before) {
+        const auto after = snapshot(dir);
+        std::set<std::string> names;
+        for (const auto& [name, text] : after)
+            if (!before.count(name) || before.at(name) != text) names.insert(name);
+        for (const auto& [name, text] : before)
+            if (!after.count(name)) names.insert(name);
+        return names;
+    }
+};
+
+// Runs that cannot do what was asked change no file at all, say why on the
+// error stream and end with a status that is not 0; runs that can write
+// only their output and the logs the README names.
+TEST_F(UserFiles, OnlyTheOutputAndTheLogsChange) {
+    const struct {
+        const char* program;
+        const char* args;
+        const char* input;  // standard input, in the folder
+        int status;
+        std::set<std::string> changes;
+        const char* says;
+    } cases[] = {
+        {"quiblexw", "doc.txt doc.txt", "", 255, {}, "Output file doc.txt is the input file: nothing written\n"},
+        {"quiblexw", "doc.txt doc.txt -N", "", 255, {}, "Output file doc.txt is the input file"},
+        {"morvelw", "doc.txt doc-link.txt -N", "", 255, {}, "Output file doc-link.txt is the input file"},
+        {"morvelw", "doc.txt ./doc.txt -N -U", "", 255, {}, "Output file ./doc.txt is the input file"},
+        {"quiblexw", "output.txt new.txt -N", "", 255, {}, "Output file output.txt is the input file"},
+        {"morvelw", "-SE-", "input.txt", 255, {}, "Output file input.txt is the input file"},
+        {"quiblexw", "'my story.txt' results.txt -N", "", 0, {"results.txt", "output.txt"}, ""},
+        {"quiblexw", "@opts.txt story.txt results.txt -N", "", 0, {"results.txt", "output.txt"}, ""},
+        {"quiblexw", "typo.txt results.txt -N", "", 255, {},
+         "Error 2 opening file typo.txt: No such file or directory\n"},
+        {"morvelw", "typo.txt results.txt -N -U", "", 255, {}, "Error 2 opening file typo.txt"},
+        {"morvelw", "notes.pro results.txt -N", "", 1, {},
+         "Project notes.pro not loaded: it is not a project file, or it is damaged\n"},
+        {"quiblexw", "my story.txt results.txt -N", "", 1, {}, "Bad option: results.txt\n"},
+        {"morvelw", "doc.txt /dev/full -U", "", 255, {}, "Error 28 writing file /dev/full: No space left on device\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args);
+        const auto before = snapshot(dir);
+        const Outcome o = run(c.program, c.args, *c.input ? dir.file(c.input) : "/dev/null");
+        EXPECT_EQ(o.status, c.status) << o.err;
+        EXPECT_EQ(changed(before), c.changes);
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+    }
+    EXPECT_NE(dir.read("results.txt").find("Once upon a time."), std::string::npos);
+}
+
+// A full disk met by the console output is reported too.
+TEST_F(UserFiles, AFullStandardOutputIsAnError) {
+    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() + "' '" FW_BIN_DIR
+                            "/morvelw' doc.txt </dev/null >/dev/full 2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 255);
+    EXPECT_NE(dir.read("stderr.txt").find("Error 28 writing file (standard output): No space left on device\n"),
+              std::string::npos)
+        << dir.read("stderr.txt");
+}
+
+// ---- the console reader ----
+
+// Lines typed or piped in arrive whole: a last line without a line end
+// keeps its last character, a NUL reads as a blank and does not merge lines
+// in input.txt, which holds exactly what was read.
+TEST_F(Programs, ConsoleLinesArriveWhole) {
+    const struct {
+        std::string typed;
+        const char* written;
+    } cases[] = {
+        {"The cat sat on the mat x", "The cat sat on the mat x\n"},
+        {"The cat sat on the mat x  ", "The cat sat on the mat x\n"},
+        // As the same text with a blank in place of the NUL.
+        {std::string("The cat\0 sleeps.\nA dog runs.\n", 29), "The cat sleeps.\nA dog runs.\n"},
+        {"The cat  sleeps.\nA dog runs.\n", "The cat sleeps.\nA dog runs.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        std::remove(dir.file("input.txt").c_str());
+        dir.write("typed.txt", c.typed);
+        const Outcome o = run("quiblexw", "-SE-", dir.file("typed.txt"));
+        EXPECT_EQ(o.status, 0) << o.err;
+        EXPECT_EQ(o.out, c.written);
+        EXPECT_EQ(dir.read("input.txt"), c.typed);
+    }
+}
+
+// ---- statistics and messages of a run ----
+
+TEST_F(Programs, WordsFoundStayBetweenNoneAndAll) {
+    std::string binary;
+    for (unsigned i = 0, x = 12345; i < 20000; ++i) {
+        x = x * 1103515245u + 12345u;
+        binary += static_cast<char>(x >> 16);
+    }
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {{"hyphens.txt", "abc-def-ghi-jkl.\n"}, {"binary.bin", binary}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.write(c.name, c.text);
+        const Outcome o = run("quiblexw", std::string(c.name) + " stats.txt -N");
+        EXPECT_EQ(o.status, 0) << o.err;
+        const std::string written = dir.read("stats.txt");
+        long words = -1, found = -1, percent = -1;
+        const size_t at = written.find("Words: ");
+        ASSERT_NE(at, std::string::npos) << written;
+        ASSERT_EQ(std::sscanf(written.c_str() + at, "Words: %ld Found: %ld (%ld", &words, &found, &percent), 3)
+            << written.substr(at);
+        EXPECT_GE(found, 0);
+        EXPECT_LE(found, words);
+        EXPECT_GE(percent, 0);
+        EXPECT_LE(percent, 100);
+    }
+}
+
+TEST_F(Programs, TheFirstCutWordIsSaidOnce) {
+    const std::string a(100, 'a'), b(90, 'b');
+    dir.write("long.txt", "The " + a + " cat.\nA " + b + " dog.\n");
+    const Outcome o = run("quiblexw", "long.txt out.txt -N -SE-");
+    EXPECT_EQ(o.status, 0) << o.err;
+    const std::string said = "\nA word longer than 79 characters was cut: " + a.substr(0, 79) + "...\n";
+    const size_t at = o.err.find(said);
+    EXPECT_NE(at, std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find("was cut", at + said.size()), std::string::npos) << o.err;
 }
 
 }  // namespace

@@ -95,21 +95,67 @@ TEST(Directories, FromTheEnvironmentEachWithOneSeparator) {
 }
 
 TEST(Directories, WithoutTheEnvironmentTheProgramFolderServes) {
+    // Unset and empty are the same: an empty FWBIN would mean the root folder.
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+        SCOPED_TRACE(value ? "empty" : "unset");
+        Env env;
+        env.set("FWBIN", value);
+        env.set("FWLIB", value);
+        env.set("FWTMP", value);
+        CEngine e(0, nullptr);
+        e.ClearSettings();
+        e.settings_block.set_help_russian(1);
+        e.SetDefaultSettings();
+        e.settings_block.set_help_russian(1);
+        e.SetDirectories(nullptr);
+        const std::string bin = e.GetBinDir();
+        EXPECT_EQ(bin, fwplat::program_dir() + "/");
+        EXPECT_EQ(std::string(e.GetLibDir()), bin);
+        EXPECT_STREQ(e.GetTmpDir(), e.GetStartDir());
+        EXPECT_EQ(std::string(e.GetHelpFile()), bin + "belko.hlp");
+    }
+}
+
+// Each argument given by position is one name, blanks and all; words
+// starting with '@', '#' or '+' take no file slot; options still take the
+// next argument as their value.
+TEST(Startup, NamesByPositionKeepTheirBounds) {
+    TempDir dir;
     Env env;
-    env.set("FWBIN", nullptr);
-    env.set("FWLIB", nullptr);
-    env.set("FWTMP", nullptr);
-    CEngine e(0, nullptr);
-    e.ClearSettings();
-    e.settings_block.set_help_russian(1);
-    e.SetDefaultSettings();
-    e.settings_block.set_help_russian(1);
-    e.SetDirectories(nullptr);
-    const std::string bin = e.GetBinDir();
-    EXPECT_EQ(bin, fwplat::program_dir() + "/");
-    EXPECT_EQ(std::string(e.GetLibDir()), bin);
-    EXPECT_STREQ(e.GetTmpDir(), e.GetStartDir());
-    EXPECT_EQ(std::string(e.GetHelpFile()), bin + "belko.hlp");
+    env.set("FWLIB", dir.path().c_str());
+    write_required_files(dir);
+    dir.write("opts.txt", "-X\n");
+    struct Case {
+        std::vector<std::string> args;
+        short result;
+        const char* input_name;
+        const char* output_name;
+    };
+    const Case cases[] = {
+        {{"my story.txt", "result.txt", "-N"}, 1, "my story.txt", "result.txt"},
+        {{"@" + dir.path() + "/opts.txt", "story.txt", "result.txt"}, 1, "story.txt", "result.txt"},
+        {{"#stop.lst", "+pref.pre", "story.txt"}, 1, "story.txt", "CON"},
+        {{"in.txt", "-R", "72", "-O", "out file.txt"}, 1, "in.txt", "out file.txt"},
+        {{"my", "story.txt", "result.txt"}, -1, "my", "story.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        Started s(c.args);
+        EXPECT_EQ(s.result >= 0 ? 1 : -1, c.result) << s.err;
+        EXPECT_STREQ(s.engine->settings_block.input_name(), c.input_name);
+        EXPECT_STREQ(s.engine->settings_block.output_name(), c.output_name);
+        if (c.result < 0) {
+            EXPECT_NE(s.err.find("Bad option: result.txt\n"), std::string::npos) << s.err;
+        }
+    }
+    {
+        Started with_file({"@" + dir.path() + "/opts.txt", "story.txt"});
+        EXPECT_EQ(with_file.engine->settings_block.transliterate(), 1);
+    }
+    {
+        Started joined({"in.txt", "-R", "72"});
+        EXPECT_EQ(joined.engine->settings_block.out_right(), 72);
+    }
 }
 
 TEST(Startup, ConsoleOrFileByName) {
@@ -189,8 +235,7 @@ TEST(Startup, BadCommandLineShowsHelpThenBadArgument) {
         Started s({"-?", "-R", "20"});
         EXPECT_EQ(s.result, -1);
         EXPECT_EQ(s.engine->command_result, 2);
-        EXPECT_EQ(s.err.substr(s.err.size() - std::strlen("Usage: test help\nBad argument")),
-                  "Usage: test help\nBad argument");
+        EXPECT_EQ(s.err, "Bad option: -R 20\nUsage: test help\nBad argument\n");
         EXPECT_EQ(s.err.find("No memory"), std::string::npos);
     }
     {

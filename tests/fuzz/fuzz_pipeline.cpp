@@ -1,8 +1,10 @@
 // Arbitrary bytes as the input text of a run: the file reader, line
-// handling, sentences, the tokeniser, look-up, the rule pass, the generator
-// and the output, with the default dictionaries.  The first byte chooses the
-// input code mode and a few options; the rest is the text.  After every
-// input the sentence word queue must be empty.
+// handling, sentences, the tokeniser, look-up, the rule pass, the grammar
+// passes, the generator and the output, with the default dictionaries.  The
+// first byte chooses the input code mode and a few options; the second the
+// keys answered after each sentence's rule pass (bit i, taken in turn:
+// Ctrl+A, which runs the grammar passes, or Enter); the rest is the text.
+// After every input the sentence word queue must be empty.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,16 +16,28 @@
 
 namespace {
 
-fwplat::ScriptedPlatform* platform = nullptr;
+// The key wait answers from the input's key byte, over and over.
+class FuzzKeys : public fwplat::ScriptedPlatform {
+public:
+    int read_key() override {
+        ++keys_read;
+        const bool ctrl_a = (pattern >> (turn++ % 8)) & 1;
+        return ctrl_a ? 1 : 13;
+    }
+    uint8_t pattern = 0;
+    unsigned turn = 0;
+};
+
+FuzzKeys* platform = nullptr;
 CEngine* engine = nullptr;
 FILE* sink = nullptr;
 
 bool start() {
-    platform = new fwplat::ScriptedPlatform();
+    platform = new FuzzKeys();
     fwplat::set_current(platform);
     setenv("FWBIN", FW_BIN_DIR, 1);
     setenv("FWLIB", FW_BIN_DIR, 1);
-    static char name[] = "morvelw";
+    static char name[] = "fuzz_pipeline";
     static char* argv[] = {name, nullptr};
     fw_data_init(2);
     engine = new CEngine(1, argv);
@@ -38,10 +52,10 @@ bool start() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = start();
-    if (!ready || size == 0) return 0;
+    if (!ready || size < 2) return 0;
     // Longer inputs add run time, not new paths: a line longer than the
     // line buffer and a paragraph longer than a sentence fit in this.
-    if (size > 4097) size = 4097;
+    if (size > 4098) size = 4098;
     EngineSettings& s = engine->settings_block;
     const uint8_t choice = data[0];
     s.set_input_code_mode(static_cast<int16_t>(choice % 7));
@@ -50,9 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.set_write_source((choice & 0x20) ? 1 : 0);
     s.set_max_lines((choice & 0x40) ? 25 : 20);
     s.set_opt_EW((choice & 0x80) ? 5 : 0);
+    platform->pattern = data[1];
+    platform->turn = 0;
     engine->ResetSession();
 
-    FILE* in = fmemopen(const_cast<uint8_t*>(data + 1), size - 1, "rb");
+    FILE* in = fmemopen(const_cast<uint8_t*>(data + 2), size - 2, "rb");
     if (!in) return 0;
     engine->input_file = in;
     engine->ReadInputFile(0);

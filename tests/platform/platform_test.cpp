@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -73,6 +74,38 @@ TEST_F(PtyKeys, TerminalModeIsRestoredAfterTheRead) {
     EXPECT_EQ(before.c_lflag & (ICANON | ECHO), after.c_lflag & (ICANON | ECHO));
 }
 
+// Lines pasted on the terminal that the text is read from are the next
+// input, not the answer to the key wait: the wait returns as for Enter and
+// leaves every byte to the reader, also a line begun but not ended.
+TEST_F(PtyKeys, TextTypedAheadIsLeftForTheReader) {
+    struct termios t;
+    ASSERT_EQ(tcgetattr(slave_, &t), 0);
+    t.c_lflag |= ICANON;  // line editing, as a shell leaves the terminal
+    ASSERT_EQ(tcsetattr(slave_, TCSANOW, &t), 0);
+    fwplat::LinuxPlatform p(slave_name_, slave_);
+    type("The cat sleeps on the mat.\nA dog");
+    struct pollfd ready = {slave_, POLLIN, 0};
+    ASSERT_EQ(poll(&ready, 1, 5000), 1);  // the terminal has taken the line in
+    EXPECT_EQ(p.read_key(), 13);
+    char buf[64];
+    ssize_t n = read(slave_, buf, sizeof buf);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), "The cat sleeps on the mat.\n");
+    EXPECT_EQ(p.read_key(), 13);
+    n = read(slave_, buf, sizeof buf);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), "A dog");
+    struct termios after;
+    ASSERT_EQ(tcgetattr(slave_, &after), 0);
+    EXPECT_TRUE(after.c_lflag & ICANON);
+}
+
+TEST_F(PtyKeys, ATerminalIsThereForThePauses) {
+    EXPECT_TRUE(fwplat::LinuxPlatform(slave_name_).has_terminal());
+    EXPECT_FALSE(fwplat::LinuxPlatform("/nonexistent/tty").has_terminal());
+    EXPECT_FALSE(fwplat::LinuxPlatform("/dev/null").has_terminal());
+}
+
 TEST(NoTerminal, KeyReadReturnsMinusOneAtOnce) {
     fwplat::LinuxPlatform p("/nonexistent/tty");
     EXPECT_EQ(p.read_key(), -1);
@@ -89,7 +122,10 @@ TEST(Scripted, KeysThenMinusOneAndSleepsRecorded) {
     EXPECT_EQ(fwplat::getch_noecho(), -1);
     fwplat::sleep_ms(1300);
     fwplat::sleep_ms(1100);
-    EXPECT_EQ(s.sleeps, (std::vector<unsigned>{1300, 1100}));
+    fwplat::pause_ms(1500);  // no terminal: not taken
+    s.terminal_ = true;
+    fwplat::pause_ms(1900);
+    EXPECT_EQ(s.sleeps, (std::vector<unsigned>{1300, 1100, 1900}));
     EXPECT_EQ(fwplat::time_now(), s.now_);
 }
 

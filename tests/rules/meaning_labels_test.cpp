@@ -288,6 +288,7 @@ class InTempDir : public ::testing::Test {
         dir_ = tmpl;
         fs::current_path(dir_);
         sense_position = -1;
+        platform_.terminal_ = true;  // a person watching: the designed pauses are taken
     }
     void TearDown() override {
         fs::current_path(old_);
@@ -564,6 +565,16 @@ TEST_F(MeaningLabels, RuleWalkLabelsEveryWordOfTheClassSet) {
     EXPECT_EQ(platform_.sleeps, std::vector<unsigned>{1100});
     EXPECT_TRUE(fs::exists("meaning.txt"));
     EXPECT_TRUE(fs::exists("theme.txt"));
+}
+
+// Without a controlling terminal nobody watches: the same lines, no pause.
+TEST_F(MeaningLabels, BatchRunsDoNotPause) {
+    platform_.terminal_ = false;
+    fwtest::Sentence s("N:hoop .");
+    testing::internal::CaptureStdout();
+    actiontest::walk_rule(s, 243);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " \\hoop\\=> net\n \\hoop\\=> ring\n");
+    EXPECT_TRUE(platform_.sleeps.empty());
 }
 
 TEST_F(MeaningLabels, DelimitersAloneOpenNoFile) {
