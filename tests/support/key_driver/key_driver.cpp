@@ -25,6 +25,8 @@ class KeyPlatform : public fwplat::Platform {
     std::time_t now() override { return std::time(nullptr); }
     std::clock_t cpu_clock() override { return std::clock(); }
     bool stdout_is_terminal() override { return false; }
+    // No terminal: the label pauses, which wait only for a person, are skipped.
+    bool has_terminal() override { return false; }
 
   private:
     int key_;
