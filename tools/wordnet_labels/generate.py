@@ -1276,6 +1276,42 @@ def given_sample(no, cond):
     return "%s:%s%s" % (cls, word or "x", "{%s}" % ",".join(opts) if opts else "")
 
 
+# How many nouns and verbs the frequency list for the label tests holds.
+FREQUENT_WORDS = 3000
+
+
+def write_frequent(path, wn, closed_path):
+    """The most used common nouns and verbs by WordNet's sense counts, one
+    "n word" or "v word" a line: single words of three letters or more, used
+    most as that part of speech, whose first sense is no name, that are no
+    closed-class word of the dictionary and no irregular form of another
+    word ("found", "saw")."""
+    closed = set()
+    with open(closed_path, encoding="latin-1") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                closed.add(line.split("*")[0].lower())
+    forms = set()
+    for pos in "nv":
+        for base, fs in wn.exc[pos].items():
+            forms.update(f for f in fs if f != base)
+
+    def first_is_name(lemma, pos):
+        offs = wn.index[pos].get(lemma, [])
+        first = wn.data[pos].get(offs[0], []) if offs else []
+        return any(w.lower() == lemma and w != lemma for w in first)
+
+    items = []
+    for (lemma, pos), n in wn.count.items():
+        if (pos in "nv" and re.fullmatch(r"[a-z]{3,}", lemma) and lemma not in closed
+                and lemma not in forms and wn.has(lemma, pos) and not first_is_name(lemma, pos)
+                and all(wn.count.get((lemma, p), 0) <= n for p in "nvar")):
+            items.append((-n, lemma, pos))
+    items.sort()
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write("".join("%s %s\n" % (pos, lemma) for _, lemma, pos in items[:FREQUENT_WORDS]))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
@@ -1327,6 +1363,8 @@ def main():
     balance_kinds(gen, given)
     write_rows(os.path.join(morvel, "label_table_generated.inc"), gen, args.wordnet)
     write_samples(os.path.join(morvel, "label_table_generated_samples.cpp"), gen)
+    write_frequent(os.path.join(args.repo, "tests", "pipeline", "frequent_nouns_verbs.txt"), wn,
+                   os.path.join(args.repo, "tools", "lexicon", "closed_class.txt"))
     print("rows written: %d generated, %d given" % (len(gen.rows), len(given)))
 
 
