@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the word rows of the meaning-label table from WordNet.
+"""Writes the generated rows of the meaning-label table from WordNet: word
+rows, and grammar-feature rows on the grammar bits that the default
+dictionaries set from WordNet.
 
 The hand-made rows (rules/morvel/label_table_rules.cpp) keep their numbers;
 every other number of the table is filled here, in table order, so that the
@@ -1149,7 +1151,7 @@ def c_string(s):
 
 def write_rows(path, gen, wordnet_dir):
     out = []
-    out.append("// Word rows of the meaning-label table, written by")
+    out.append("// Word rows and grammar-feature rows of the meaning-label table, written by")
     out.append("// tools/wordnet_labels/generate.py from WordNet 3.0 (Princeton University).")
     out.append("// Do not edit: regenerate (tools/wordnet_labels/README.md).  Included by")
     out.append("// label_table_rules.cpp after its hand-made rows (kGivenRows), it merges the")
