@@ -750,7 +750,11 @@ class Generator:
                     if self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved):
                         plural_ends.append(pl[1:])
             heads = [e for e in (self.compound_ending(w) for w in words) if e]
-            plural_heads = [e for e in (self.compound_ending(w) for w in plurals) if e]
+            # the plurals of the compounds' heads ("barbwires" for "wires")
+            proper = self.wn.is_proper(self.lemma_of(label), "n")
+            plural_heads = [p for h in ([] if proper else heads) for p in plural(self.wn, h)
+                            if p != h and self.usable(p)
+                            and not any(r.endswith(p) for r in self.reserved | self.excluded)]
             guard = ""
             if block == "top" and any(self.wn.has(w, "v") for w in words):
                 guard = "cls!=V; "
