@@ -14,20 +14,6 @@ namespace {
 
 const char* const kPosName[kPosCount] = {"noun", "verb", "adj", "adv"};
 
-bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return true;
-}
-
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream ss(line);
@@ -72,6 +58,20 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
 
 }  // namespace
 
+bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
 bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
     for (int pos = 0; pos < kPosCount; ++pos) {
         std::unordered_map<long, Synset> synsets;
@@ -87,19 +87,24 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
             if (first_offset > f.size()) continue;
             Lemma l;
             l.senses = std::atoi(f[2].c_str());
-            // The lemma as the synsets write it, from the most frequent sense on.
-            for (size_t i = first_offset; i < f.size() && l.written.empty(); ++i) {
+            // The lemma as the synsets write it: capitalised when most of its
+            // senses write it so ("Friday", "John", but "villa").
+            int capital = 0, written = 0;
+            for (size_t i = first_offset; i < f.size(); ++i) {
                 const auto it = synsets.find(std::atol(f[i].c_str()));
                 if (it == synsets.end()) continue;
                 if (l.lexfile < 0) l.lexfile = it->second.lexfile;
                 for (const std::string& w : it->second.words) {
-                    if (lower(w) == f[0]) {
+                    if (lower(w) != f[0]) continue;
+                    if (l.written.empty() || (std::isupper(static_cast<unsigned char>(w[0])) &&
+                                              !std::isupper(static_cast<unsigned char>(l.written[0]))))
                         l.written = w;
-                        break;
-                    }
+                    ++written;
+                    if (std::isupper(static_cast<unsigned char>(w[0]))) ++capital;
+                    break;
                 }
             }
-            l.capitalised = !l.written.empty() && std::isupper(static_cast<unsigned char>(l.written[0]));
+            l.capitalised = capital * 2 > written;
             wn.lemmas[pos][f[0]] = l;
         }
         lines.clear();
