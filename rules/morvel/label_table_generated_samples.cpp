@@ -1132,22 +1132,22 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:doctor",  // doctor
     "N:helper",  // helper
     "N:witness",  // witness
-    "N:police{w20:0x8100,w24:0xa}",  // police
-    "N:writer{w20:0x110,w24:0x4}",  // writer
+    "N:police{w8:0x1000000,w12:0x100000,w16:0x40,w20:0x8}",  // police
+    "N:writer{w12:0x100000,w16:0x800000,w20:0x200}",  // writer
     "N:driver",  // driver
     "N:acquaintance",  // acquaintance
-    "N:man{w24:0xc}",  // man
-    "N:woman{w20:0x20,w24:0x4}",  // woman
-    "N:person{w24:0x2}",  // person
+    "N:man{w16:0x40,w20:0x200}",  // man
+    "N:woman{w16:0x4000,w20:0x200}",  // woman
+    "N:person{w8:0x1000000}",  // person
     "N:nun",  // nun
     "N:killer",  // killer
     "N:aggressor",  // aggressor
-    "N:criminal{w20:0x2100,w24:0x4}",  // criminal
+    "N:criminal{w12:0x100080,w20:0x200}",  // criminal
     "N:doctrinaire",  // doctrinaire
-    "N:priest{w20:0xa030}",  // priest
-    "N:soldier{w20:0x110,w24:0xe}",  // soldier
-    "N:musician{w20:0x8030,w24:0xa}",  // musician
-    "N:scientist{w20:0x2100,w24:0xe}",  // scientist
+    "N:priest{w12:0x80,w16:0x804000,w20:0x8}",  // priest
+    "N:soldier{w8:0x1000000,w12:0x100000,w16:0x800040,w20:0x200}",  // soldier
+    "N:musician{w8:0x1000000,w16:0x804040,w20:0x8}",  // musician
+    "N:scientist{w8:0x1000000,w12:0x100080,w16:0x40,w20:0x200}",  // scientist
     "N:rich",  // rich
     "N:poor",  // poor
     "N:dead",  // dead
@@ -1157,7 +1157,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:poverty",  // poverty
     "N:addition",  // addition
     "N:asia",  // asia
-    "N:america{w20:0x2000,w24:0xc}",  // america
+    "N:america{w12:0x80,w16:0x40,w20:0x200}",  // america
     "N:australia",  // australia
     "N:africa",  // africa
     "N:europe",  // europe
@@ -1168,24 +1168,24 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:gas",  // gas
     "N:dance",  // dance
     "N:throw",  // throw
-    "N:show{w20:0x2130,w24:0x6}",  // show
-    "N:education{w20:0x130,w24:0x8}",  // education
+    "N:show{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x200}",  // show
+    "N:education{w12:0x100000,w16:0x804040}",  // education
     "N:orchestra",  // orchestra
-    "N:jury{w20:0xa110}",  // jury
-    "N:management{w20:0x8010}",  // management
+    "N:jury{w12:0x100080,w16:0x800000,w20:0x8}",  // jury
+    "N:management{w16:0x800000,w20:0x8}",  // management
     "N:herd",  // herd
-    "N:people{w20:0x10,w24:0xe}",  // people
+    "N:people{w8:0x1000000,w16:0x800040,w20:0x200}",  // people
     "N:jurisdiction",  // jurisdiction
-    "N:team{w20:0x2120,w24:0x6}",  // team
-    "N:literature{w20:0x8000,w24:0x6}",  // literature
-    "N:crowd{w20:0x8100,w24:0x4}",  // crowd
-    "N:asking{w20:0x120,w24:0x4}",  // asking
+    "N:team{w8:0x1000000,w12:0x100080,w16:0x4000,w20:0x200}",  // team
+    "N:literature{w8:0x1000000,w20:0x208}",  // literature
+    "N:crowd{w12:0x100000,w20:0x208}",  // crowd
+    "N:asking{w12:0x100000,w16:0x4000,w20:0x200}",  // asking
     "N:quarrel",  // quarrel
-    "N:talk{w20:0x8120,w24:0xe}",  // talk
-    "N:stone{w20:0x8020}",  // stone
+    "N:talk{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x208}",  // talk
+    "N:stone{w16:0x4000,w20:0x8}",  // stone
     "N:gauge",  // gauge
-    "N:music{w20:0x30,w24:0x4}",  // music
-    "N:tool{w20:0x2130,w24:0x8}",  // tool
+    "N:music{w16:0x804000,w20:0x200}",  // music
+    "N:tool{w12:0x100080,w16:0x804040}",  // tool
     "N:x{n0,w12:0x800000}",  // mechanical part
     "N:game",  // game
     "N:income",  // income
@@ -1194,10 +1194,10 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:loan",  // loan
     "N:gold",  // gold
     "N:apparatus",  // apparatus
-    "N:atom{w20:0xa030,w24:0x6}",  // atom
-    "N:chemical{w20:0x10,w24:0xa}",  // chemical
+    "N:atom{w8:0x1000000,w12:0x80,w16:0x804000,w20:0x208}",  // atom
+    "N:chemical{w8:0x1000000,w16:0x800040}",  // chemical
     "N:x{n0,w12:0x200,w16:0x2}",  // fruit
-    "N:tree{w20:0x130,w24:0x4}",  // tree
+    "N:tree{w12:0x100000,w16:0x804000,w20:0x200}",  // tree
     "N:x=shoes",  // shoes
     "N:hat",  // hat
     "N:dress",  // dress
@@ -1235,22 +1235,22 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:pet",  // pet
     "N:animal",  // animal
     "N:car",  // car
-    "N:vehicle{w20:0x100}",  // vehicle
+    "N:vehicle{w12:0x100000}",  // vehicle
     "N:warship",  // warship
-    "N:element{w20:0x100,w24:0x4}",  // element
-    "N:organ{w20:0x10,w24:0x6}",  // organ
-    "N:musical{w20:0x8120,w24:0x2}",  // musical instrument
+    "N:element{w12:0x100000,w20:0x200}",  // element
+    "N:organ{w8:0x1000000,w16:0x800000,w20:0x200}",  // organ
+    "N:musical{w8:0x1000000,w12:0x100000,w16:0x4000,w20:0x8}",  // musical instrument
     nullptr,  // martial art
-    "N:sport{w20:0x2030,w24:0x8}",  // sport
+    "N:sport{w12:0x80,w16:0x804040}",  // sport
     "N:swarm",  // swarm
     "N:insect",  // insect
-    "N:answer{w20:0x2130}",  // answer
+    "N:answer{w12:0x100080,w16:0x804000}",  // answer
     "N:stupidity",  // stupidity
     "N:cleverness",  // cleverness
     "N:punctuation",  // punctuation mark
     "N:knowlge",  // knowlge
-    "N:feeling{w24:0xe}",  // feeling
-    "N:science{w20:0x120,w24:0xe}",  // science
+    "N:feeling{w8:0x1000000,w16:0x40,w20:0x200}",  // feeling
+    "N:science{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x200}",  // science
     "N:attack",  // attack
     "N:planet",  // planet
     nullptr,  // vegetarian food
@@ -1272,25 +1272,25 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:prison",  // prison
     "N:hospital",  // hospital
     "N:drugstore",  // drugstore
-    "N:factory{w20:0xa120,w24:0x2}",  // factory
-    "N:restaurant{w20:0xa020,w24:0xe}",  // restaurant
-    "N:shop{w20:0x8020,w24:0xa}",  // shop
-    "N:court{w20:0x8020,w24:0xe}",  // court
+    "N:factory{w8:0x1000000,w12:0x100080,w16:0x4000,w20:0x8}",  // factory
+    "N:restaurant{w8:0x1000000,w12:0x80,w16:0x4040,w20:0x208}",  // restaurant
+    "N:shop{w8:0x1000000,w16:0x4040,w20:0x8}",  // shop
+    "N:court{w8:0x1000000,w16:0x4040,w20:0x208}",  // court
     nullptr,  // military building
     "N:library",  // library
-    "N:building{w20:0x20,w24:0xc}",  // building
-    "N:school{w20:0x110,w24:0xa}",  // school
-    "N:bank{w20:0x8100,w24:0x6}",  // bank
+    "N:building{w16:0x4040,w20:0x200}",  // building
+    "N:school{w8:0x1000000,w12:0x100000,w16:0x800040}",  // school
+    "N:bank{w8:0x1000000,w12:0x100000,w20:0x208}",  // bank
     "N:narcotic",  // narcotic
-    "N:medicament{w20:0x8020,w24:0xc}",  // medicament
-    "N:desire{w20:0x2100}",  // desire
+    "N:medicament{w16:0x4040,w20:0x208}",  // medicament
+    "N:desire{w12:0x100080}",  // desire
     "N:calculation",  // calculation
-    "N:particle{w20:0x8030}",  // particle
+    "N:particle{w16:0x804000,w20:0x8}",  // particle
     "N:explosion",  // explosion
     "N:expectation",  // expectation
     "N:praise",  // praise
     "N:stink",  // stink
-    "N:competition{w20:0xa100,w24:0xc}",  // competition
+    "N:competition{w12:0x100080,w16:0x40,w20:0x208}",  // competition
     "N:aroma",  // aroma
     "N:smell",  // smell
     "N:movement",  // movement
@@ -1307,86 +1307,86 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:explosive",  // explosive
     "N:delivery",  // delivery
     "N:separation",  // separation
-    "N:sale{w20:0x8100,w24:0xc}",  // sale
-    "N:destruction{w20:0xa110,w24:0xa}",  // destruction
-    "N:injury{w20:0x8000,w24:0xa}",  // injury
-    "N:damage{w20:0xa130,w24:0xc}",  // damage
+    "N:sale{w12:0x100000,w16:0x40,w20:0x208}",  // sale
+    "N:destruction{w8:0x1000000,w12:0x100080,w16:0x800040,w20:0x8}",  // destruction
+    "N:injury{w8:0x1000000,w16:0x40,w20:0x8}",  // injury
+    "N:damage{w12:0x100080,w16:0x804040,w20:0x208}",  // damage
     "N:climb",  // climb
-    "N:increase{w20:0x2110,w24:0xc}",  // increase
+    "N:increase{w12:0x100080,w16:0x800040,w20:0x200}",  // increase
     "N:swell",  // swell
-    "N:search{w20:0xa130}",  // search
-    "N:visit{w20:0xa130,w24:0x4}",  // visit
-    "N:meeting{w20:0x8010,w24:0xc}",  // meeting
+    "N:search{w12:0x100080,w16:0x804000,w20:0x8}",  // search
+    "N:visit{w12:0x100080,w16:0x804000,w20:0x208}",  // visit
+    "N:meeting{w16:0x800040,w20:0x208}",  // meeting
     "N:seeing",  // seeing
-    "N:getting{w20:0x8020,w24:0x6}",  // getting
-    "N:doctrine{w20:0x2030,w24:0xa}",  // doctrine
-    "N:furniture{w20:0x110,w24:0x8}",  // furniture
-    "N:memory{w20:0x8100,w24:0x2}",  // memory
-    "N:thought{w24:0x6}",  // thought
+    "N:getting{w8:0x1000000,w16:0x4000,w20:0x208}",  // getting
+    "N:doctrine{w8:0x1000000,w12:0x80,w16:0x804040}",  // doctrine
+    "N:furniture{w12:0x100000,w16:0x800040}",  // furniture
+    "N:memory{w8:0x1000000,w12:0x100000,w20:0x8}",  // memory
+    "N:thought{w8:0x1000000,w20:0x200}",  // thought
     "N:cut",  // cut
     "N:feeding",  // feeding
     "N:bite",  // bite
     "N:eating",  // eating
     "N:bible",  // bible
     "N:find",  // find
-    "N:law{w20:0x2010,w24:0xa}",  // law
-    "N:start{w20:0x8010,w24:0x6}",  // start
-    "N:seed{w20:0xa120,w24:0xa}",  // seed
+    "N:law{w8:0x1000000,w12:0x80,w16:0x800040}",  // law
+    "N:start{w8:0x1000000,w16:0x800000,w20:0x208}",  // start
+    "N:seed{w8:0x1000000,w12:0x100080,w16:0x4040,w20:0x8}",  // seed
     "N:month",  // month
     "N:permission",  // permission
-    "N:agreement{w20:0x8000,w24:0x8}",  // agreement
+    "N:agreement{w16:0x40,w20:0x8}",  // agreement
     "N:departure",  // departure
     "N:push",  // push
-    "N:hit{w20:0x8000,w24:0xe}",  // hit
+    "N:hit{w8:0x1000000,w16:0x40,w20:0x208}",  // hit
     "N:cancellation",  // cancellation
     "N:end",  // end
     "N:military",  // military
     "N:union",  // union
     "N:strength",  // strength
     "N:freeing",  // freeing
-    "N:gathering{w20:0x30,w24:0xa}",  // gathering
-    "N:cry{w20:0x8000,w24:0x4}",  // cry
-    "N:call{w20:0xa100,w24:0xa}",  // call
-    "N:sound{w20:0x100,w24:0xa}",  // sound
+    "N:gathering{w8:0x1000000,w16:0x804040}",  // gathering
+    "N:cry{w20:0x208}",  // cry
+    "N:call{w8:0x1000000,w12:0x100080,w16:0x40,w20:0x8}",  // call
+    "N:sound{w8:0x1000000,w12:0x100000,w16:0x40}",  // sound
     "N:wash",  // wash
-    "N:cleaning{w20:0xa100}",  // cleaning
-    "N:removal{w20:0xa120,w24:0xe}",  // removal
+    "N:cleaning{w12:0x100080,w20:0x8}",  // cleaning
+    "N:removal{w8:0x1000000,w12:0x100080,w16:0x4040,w20:0x208}",  // removal
     "N:taking",  // taking
-    "N:fall{w20:0xa010,w24:0x4}",  // fall
+    "N:fall{w12:0x80,w16:0x800000,w20:0x208}",  // fall
     "N:decrease",  // decrease
-    "N:fight{w20:0x2000}",  // fight
-    "N:decoration{w20:0x2020,w24:0xa}",  // decoration
-    "N:lake{w20:0x8110,w24:0xe}",  // lake
-    "N:repair{w20:0xa010,w24:0x6}",  // repair
+    "N:fight{w12:0x80}",  // fight
+    "N:decoration{w8:0x1000000,w12:0x80,w16:0x4040}",  // decoration
+    "N:lake{w8:0x1000000,w12:0x100000,w16:0x800040,w20:0x208}",  // lake
+    "N:repair{w8:0x1000000,w12:0x80,w16:0x800000,w20:0x208}",  // repair
     "N:making",  // making
     "N:gun{w16:0x10000000}",  // gun
     "N:code",  // code
-    "N:victim{w20:0xa100,w24:0x8}",  // victim
+    "N:victim{w12:0x100080,w16:0x40,w20:0x8}",  // victim
     "N:gender",  // gender
     "N:spit",  // spit
     "N:goat",  // goat
     "N:forgeting",  // forgeting
     "N:trifle",  // trifle
     "N:arch",  // arch
-    "N:soil{w20:0x8130,w24:0x6}",  // soil
-    "N:mood{w20:0xa110,w24:0x8}",  // mood
-    "N:surface{w20:0x100,w24:0x6}",  // surface
-    "N:hour{w20:0x2000,w24:0xe}",  // hour
+    "N:soil{w8:0x1000000,w12:0x100000,w16:0x804000,w20:0x208}",  // soil
+    "N:mood{w12:0x100080,w16:0x800040,w20:0x8}",  // mood
+    "N:surface{w8:0x1000000,w12:0x100000,w20:0x200}",  // surface
+    "N:hour{w8:0x1000000,w12:0x80,w16:0x40,w20:0x200}",  // hour
     "N:deadline",  // deadline
-    "N:day{w20:0x20,w24:0xe}",  // day
-    "N:housing{w20:0x2100,w24:0x6}",  // housing
-    "N:authority{w20:0xa020,w24:0xc}",  // authority
+    "N:day{w8:0x1000000,w16:0x4040,w20:0x200}",  // day
+    "N:housing{w8:0x1000000,w12:0x100080,w20:0x200}",  // housing
+    "N:authority{w12:0x80,w16:0x4040,w20:0x208}",  // authority
     "N:deletion",  // deletion
-    "N:piece{w20:0x2110,w24:0x8}",  // piece
+    "N:piece{w12:0x100080,w16:0x800040}",  // piece
     "N:secret",  // secret
-    "N:temperature{w20:0x2030,w24:0xc}",  // temperature
-    "N:firm{w20:0x2130,w24:0xc}",  // firm
+    "N:temperature{w12:0x80,w16:0x804040,w20:0x200}",  // temperature
+    "N:firm{w12:0x100080,w16:0x804040,w20:0x200}",  // firm
     "N:company",  // company
     "N:ski",  // ski
-    "N:resistance{w20:0xa100,w24:0x6}",  // resistance
-    "N:success{w20:0x2020}",  // success
+    "N:resistance{w8:0x1000000,w12:0x100080,w20:0x208}",  // resistance
+    "N:success{w12:0x80,w16:0x4000}",  // success
     "N:winding",  // winding
-    "N:year{w20:0x20,w24:0xa}",  // year
+    "N:year{w8:0x1000000,w16:0x4040}",  // year
     "N:degree",  // degree
     "N:doubt",  // doubt
     "N:face",  // face
@@ -1396,18 +1396,18 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:barrier",  // barrier
     "N:birth",  // birth
     "N:hair",  // hair
-    "N:bottom{w20:0xa010,w24:0x8}",  // bottom
+    "N:bottom{w12:0x80,w16:0x800040,w20:0x8}",  // bottom
     "N:boast",  // boast
     "N:brick",  // brick
     "N:heraldry",  // heraldry
-    "N:behavior{w20:0x8000,w24:0xc}",  // behavior
-    "N:comment{w20:0x2020,w24:0xc}",  // comment
+    "N:behavior{w16:0x40,w20:0x208}",  // behavior
+    "N:comment{w12:0x80,w16:0x4040,w20:0x200}",  // comment
     "N:discord",  // discord
     "N:cement",  // cement
     "N:bark",  // bark
     "N:cramp",  // cramp
     "N:cube",  // cube
-    "N:bedding{w20:0xa100,w24:0x2}",  // bedding
+    "N:bedding{w8:0x1000000,w12:0x100080,w20:0x8}",  // bedding
     "N:nerve{f176}",  // courage
     "N:platform",  // platform
     "N:valley",  // valley
@@ -1421,38 +1421,38 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:expression",  // expression
     "N:fist",  // fist
     "N:flesh",  // flesh
-    "N:failure{w20:0x8130,w24:0xc}",  // failure
+    "N:failure{w12:0x100000,w16:0x804040,w20:0x208}",  // failure
     "N:stab",  // stab
     "N:mine",  // mine
-    "N:blood{w20:0x2130,w24:0xe}",  // blood
-    "N:beauty{w20:0xa020,w24:0x6}",  // beauty
-    "N:happening{w24:0xa}",  // happening
-    "N:shelter{w20:0x2030,w24:0xe}",  // shelter
+    "N:blood{w8:0x1000000,w12:0x100080,w16:0x804040,w20:0x200}",  // blood
+    "N:beauty{w8:0x1000000,w12:0x80,w16:0x4000,w20:0x208}",  // beauty
+    "N:happening{w8:0x1000000,w16:0x40}",  // happening
+    "N:shelter{w8:0x1000000,w12:0x80,w16:0x804040,w20:0x200}",  // shelter
     "N:steering",  // steering
-    "N:foot{w20:0x120,w24:0xc}",  // foot
-    "N:difficulty{w20:0x8100,w24:0x8}",  // difficulty
+    "N:foot{w12:0x100000,w16:0x4040,w20:0x200}",  // foot
+    "N:difficulty{w12:0x100000,w16:0x40,w20:0x8}",  // difficulty
     "N:unbalance",  // unbalance
     "N:card",  // card
     "N:iron",  // iron
-    "N:joint{w20:0x2120,w24:0x4}",  // joint
+    "N:joint{w12:0x100080,w16:0x4000,w20:0x200}",  // joint
     "N:living",  // living
     "N:projection",  // projection
     "N:cigarette",  // cigarette
     "N:fantasy",  // fantasy
-    "N:key{w20:0xa130,w24:0x2}",  // key
-    "N:health{w20:0xa130,w24:0xe}",  // health
+    "N:key{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x8}",  // key
+    "N:health{w8:0x1000000,w12:0x100080,w16:0x804040,w20:0x208}",  // health
     "N:kneeling",  // kneeling
     "N:knight",  // knight
-    "N:difference{w20:0x2010,w24:0xe}",  // difference
-    "N:award{w20:0xa000}",  // award
+    "N:difference{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x200}",  // difference
+    "N:award{w12:0x80,w20:0x8}",  // award
     "N:spear",  // spear
-    "N:leaf{w20:0x8120,w24:0xa}",  // leaf
-    "N:cloth{w20:0x2110,w24:0x4}",  // cloth
-    "N:sex{w20:0x8120,w24:0x6}",  // sex
+    "N:leaf{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x8}",  // leaf
+    "N:cloth{w12:0x100080,w16:0x800000,w20:0x200}",  // cloth
+    "N:sex{w8:0x1000000,w12:0x100000,w16:0x4000,w20:0x208}",  // sex
     "N:spy",  // spy
     "N:tempo",  // tempo
-    "N:friend{w20:0x100,w24:0x2}",  // friend
-    "N:text{w20:0x120,w24:0xa}",  // text
+    "N:friend{w8:0x1000000,w12:0x100000}",  // friend
+    "N:text{w8:0x1000000,w12:0x100000,w16:0x4040}",  // text
     "N:fell{f178}",  // skin
     "N:pole",  // pole
     "N:painting",  // painting
@@ -1463,29 +1463,29 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:indication",  // indication
     "N:takeover",  // takeover
     "N:puzzle",  // puzzle
-    "N:knowledge{w24:0x4}",  // knowledge
+    "N:knowledge{w20:0x200}",  // knowledge
     "N:feather",  // feather
     "N:reflex",  // reflex
     "N:popularity",  // popularity
     "A:remaining",  // remaining
     "N:firmness",  // firmness
-    "N:sequence{w20:0xa120,w24:0xc}",  // sequence
-    "N:gesture{w20:0xa030,w24:0xc}",  // gesture
+    "N:sequence{w12:0x100080,w16:0x4040,w20:0x208}",  // sequence
+    "N:gesture{w12:0x80,w16:0x804040,w20:0x208}",  // gesture
     "N:blockade",  // blockade
-    "N:sight{w20:0x8110,w24:0xc}",  // sight
+    "N:sight{w12:0x100000,w16:0x800040,w20:0x208}",  // sight
     "N:sink",  // sink
     "N:well",  // well
     "A:pouring",  // pouring
-    "N:equipment{w20:0x100,w24:0xc}",  // equipment
-    "N:pleasure{w20:0x2110,w24:0x6}",  // pleasure
-    "N:moment{w20:0x130,w24:0xc}",  // moment
+    "N:equipment{w12:0x100000,w16:0x40,w20:0x200}",  // equipment
+    "N:pleasure{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x200}",  // pleasure
+    "N:moment{w12:0x100000,w16:0x804040,w20:0x200}",  // moment
     "N:wednesday",  // wednesday
     "N:breadth",  // breadth
     "A:charming",  // charming
     "N:worst",  // worst
     "N:bet",  // bet
     "N:rebound",  // rebound
-    "N:absence{w20:0xa010,w24:0xc}",  // absence
+    "N:absence{w12:0x80,w16:0x800040,w20:0x208}",  // absence
     "N:thickness",  // thickness
     "N:pity",  // pity
     "N:tiredness",  // tiredness
@@ -1500,7 +1500,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:guts",  // guts
     "N:stinginess",  // stinginess
     "N:validity",  // validity
-    "N:responsibility{w20:0x2020,w24:0x8}",  // responsibility
+    "N:responsibility{w12:0x80,w16:0x4040}",  // responsibility
     "A:diverting",  // diverting
     "N:evenness",  // evenness
     "N:budding",  // budding
@@ -1526,20 +1526,20 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:footprint",  // footprint
     "N:sharpness",  // sharpness
     "N:fibre",  // fibre
-    "N:sin{w20:0xa110,w24:0x6}",  // sin
+    "N:sin{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x208}",  // sin
     "N:sinfulness",  // sinfulness
     "N:sweetness",  // sweetness
     "N:christening",  // christening
     "N:nervousness",  // nervousness
     "N:discredit",  // discredit
     "N:safeguard",  // safeguard
-    "N:viewpoint{w20:0xa010,w24:0x2}",  // viewpoint
-    "N:will{w20:0xa110,w24:0x2}",  // will
-    "N:taxation{w20:0x8030,w24:0xe}",  // taxation
+    "N:viewpoint{w8:0x1000000,w12:0x80,w16:0x800000,w20:0x8}",  // viewpoint
+    "N:will{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x8}",  // will
+    "N:taxation{w8:0x1000000,w16:0x804040,w20:0x208}",  // taxation
     "N:enjoyment",  // enjoyment
     "N:prayer",  // prayer
-    "N:environment{w20:0xa030,w24:0x8}",  // environment
-    "N:conclusion{w20:0xa000,w24:0x2}",  // conclusion
+    "N:environment{w12:0x80,w16:0x804040,w20:0x8}",  // environment
+    "N:conclusion{w8:0x1000000,w12:0x80,w20:0x8}",  // conclusion
     "N:producer",  // producer
     "N:pronunciation",  // pronunciation
     "N:keepsake",  // keepsake
@@ -1550,13 +1550,13 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:clarification",  // clarification
     "N:reproduction",  // reproduction
     "N:overcoming",  // overcoming
-    "N:isolation{w20:0xa130,w24:0x8}",  // isolation
+    "N:isolation{w12:0x100080,w16:0x804040,w20:0x8}",  // isolation
     "N:unloading",  // unloading
     "N:devaluation",  // devaluation
     "A:crowning",  // crowning
     "N:compensation",  // compensation
     "N:admitting",  // admitting
-    "N:blessing{w20:0xa110,w24:0xc}",  // blessing
+    "N:blessing{w12:0x100080,w16:0x800040,w20:0x208}",  // blessing
     "N:denying",  // denying
     "N:sneeze",  // sneeze
     "N:omputerization",  // computerization
@@ -1572,41 +1572,41 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:development",  // development
     "N:product",  // product
     "N:production",  // production
-    "N:possibility{w20:0x8030,w24:0x4}",  // possibility
-    "N:possession{w20:0xa010}",  // possession
+    "N:possibility{w16:0x804000,w20:0x208}",  // possibility
+    "N:possession{w12:0x80,w16:0x800000,w20:0x8}",  // possession
     "N:voltage",  // voltage
     "N:valve",  // valve
-    "N:statement{w20:0x20,w24:0x2}",  // statement
-    "N:capacity{w20:0xa010,w24:0xe}",  // capacity
-    "N:system{w20:0x2010,w24:0x8}",  // system
-    "N:lamp{w20:0xa020,w24:0x2}",  // lamp
-    "N:protection{w20:0x8110,w24:0x4}",  // protection
+    "N:statement{w8:0x1000000,w16:0x4000}",  // statement
+    "N:capacity{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x208}",  // capacity
+    "N:system{w12:0x80,w16:0x800040}",  // system
+    "N:lamp{w8:0x1000000,w12:0x80,w16:0x4000,w20:0x8}",  // lamp
+    "N:protection{w12:0x100000,w16:0x800000,w20:0x208}",  // protection
     "N:duty",  // duty
-    "N:brother{w20:0x8120,w24:0x4}",  // brother
-    "N:length{w20:0x2120,w24:0xa}",  // length
+    "N:brother{w12:0x100000,w16:0x4000,w20:0x208}",  // brother
+    "N:length{w8:0x1000000,w12:0x100080,w16:0x4040}",  // length
     "N:regulation",  // regulation
-    "N:sphere{w20:0xa010,w24:0xa}",  // sphere
-    "N:theme{w20:0x2120,w24:0xe}",  // theme
+    "N:sphere{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x8}",  // sphere
+    "N:theme{w8:0x1000000,w12:0x100080,w16:0x4040,w20:0x200}",  // theme
     "N:luggage",  // luggage
     "N:translation",  // translation
-    "N:amount{w20:0x2010,w24:0x6}",  // amount
+    "N:amount{w8:0x1000000,w12:0x80,w16:0x800000,w20:0x200}",  // amount
     "N:chocolate",  // chocolate
     "N:atlas",  // atlas
-    "N:period{w24:0x8}",  // period
+    "N:period{w16:0x40}",  // period
     "N:bicycle",  // bicycle
-    "N:device{w20:0x10}",  // device
+    "N:device{w16:0x800000}",  // device
     "N:nstallation",  // installation
     "N:method",  // method
-    "N:current{w20:0xa130,w24:0x6}",  // current
-    "N:paper{w20:0x2000,w24:0x6}",  // paper
-    "N:liking{w20:0xa120,w24:0x6}",  // liking
+    "N:current{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x208}",  // current
+    "N:paper{w8:0x1000000,w12:0x80,w20:0x200}",  // paper
+    "N:liking{w8:0x1000000,w12:0x100080,w16:0x4000,w20:0x208}",  // liking
     "N:preferring",  // preferring
-    "N:direction{w20:0x2110,w24:0x2}",  // direction
+    "N:direction{w8:0x1000000,w12:0x100080,w16:0x800000}",  // direction
     "N:france",  // france
     "N:germany",  // germany
     "N:britain",  // britain
     "V:x{w8:0x100,w12:0x10}",  // injure
-    "V:destroy{w12:0x3c8}",  // destroy
+    "V:destroy{w8:0x210,w16:0x40000,w20:0x100,w24:0x2}",  // destroy
     "V:send",  // send
     "V:sell",  // sell
     "V:give",  // give
@@ -1621,7 +1621,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:sing",  // sing
     "V:cheat",  // cheat
     "V:study",  // study
-    "V:hear{w12:0x240}",  // hear
+    "V:hear{w8:0x200,w24:0x2}",  // hear
     "V:seek",  // seek
     "V:meet",  // meet
     "V:leave",  // leave
@@ -1631,12 +1631,12 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:clean",  // clean
     nullptr,  // fall ill
     "V:die",  // die
-    "V:kill{w12:0x8080}",  // kill
+    "V:kill{w20:0x100,w24:0x4}",  // kill
     "V:get",  // get
     "V:refuse",  // refuse
-    "V:ask{w12:0x1c8}",  // ask
-    "V:tell{w12:0x8}",  // tell
-    "V:speak{w12:0x108}",  // speak
+    "V:ask{w8:0x210,w16:0x40000,w20:0x100}",  // ask
+    "V:tell{w16:0x40000}",  // tell
+    "V:speak{w8:0x10,w16:0x40000}",  // speak
     "V:bring",  // bring
     "V:lend",  // lend
     "V:borrow",  // borrow
@@ -1652,16 +1652,16 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:pay",  // pay
     "V:decorate",  // decorate
     "V:cover",  // cover
-    "V:keep{w12:0xc8}",  // keep
-    "V:fill{w12:0x8100}",  // fill
-    "V:press{w12:0x8308}",  // press
-    "V:put{w12:0xc0}",  // put
-    "V:cancel{w12:0x880c8}",  // cancel
-    "V:expect{w12:0x1c0}",  // expect
-    "V:open{w12:0x8040}",  // open
-    "V:sow{w12:0x88188}",  // sow
-    "V:cook{w12:0x80248}",  // cook
-    "V:enrich{w12:0x88108}",  // enrich
+    "V:keep{w8:0x200,w16:0x40000,w20:0x100}",  // keep
+    "V:fill{w8:0x10,w24:0x4}",  // fill
+    "V:press{w8:0x10,w16:0x40000,w24:0x6}",  // press
+    "V:put{w8:0x200,w20:0x100}",  // put
+    "V:cancel{w8:0x200,w16:0x40000,w20:0x100,w24:0xc}",  // cancel
+    "V:expect{w8:0x210,w20:0x100}",  // expect
+    "V:open{w8:0x200,w24:0x4}",  // open
+    "V:sow{w8:0x10,w16:0x40000,w20:0x100,w24:0xc}",  // sow
+    "V:cook{w8:0x200,w16:0x40000,w24:0xa}",  // cook
+    "V:enrich{w8:0x10,w16:0x40000,w24:0xc}",  // enrich
     "V:continue",  // continue
     "V:follow",  // follow
     "V:educate",  // educate
@@ -1737,7 +1737,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:unload",  // unload
     "V:uncover",  // uncover
     "V:deny",  // deny
-    "V:computerise{w12:0x88380}",  // computerise
+    "V:computerise{w8:0x10,w20:0x100,w24:0xe}",  // computerise
     nullptr,  // unknown word
 };
 

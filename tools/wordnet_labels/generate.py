@@ -62,9 +62,12 @@ GF_RULES = {"adjective": 5, "noun": 446, "verb": 461, "top": 1}
 NOUN_CLASS_BITS = ["w8.12", "w16.7", "w20.18", "w8.1", "w12.14", "w12.16", "w16.16", "w4.29"]
 VERB_CLASS_BITS = ["w16.17", "w16.19", "w16.20", "w20.1", "w16.13", "w4.26"]
 # The category code of categories.txt, in binary: bit k of the code is the
-# k-th grammar bit of the list.
-NOUN_CODE_BITS = ["w24.1","w24.2","w24.3","w20.4","w20.5","w20.8","w20.13","w20.15"]
-VERB_CODE_BITS = ["w12.3","w12.6","w12.7","w12.8","w12.9","w12.15","w12.19"]
+# k-th grammar bit of the list.  Bits of the noun group that no other label
+# rule and no rule table tests.  tools/lexicon does not write them yet: until
+# it does, the category rules hold for no word and every noun and verb takes
+# the rule of its lexicographer class.
+NOUN_CODE_BITS = ["w8.24", "w20.9", "w16.6", "w16.23", "w16.14", "w12.20", "w12.7", "w20.3"]
+VERB_CODE_BITS = ["w16.18", "w8.9", "w20.8", "w8.4", "w24.1", "w24.2", "w24.3"]
 # The label of a lexicographer class, for the words that no category takes.
 CLASS_LABELS = {
     3: "object", 4: "act", 5: "animal", 6: "device", 7: "nature", 8: "organ", 9: "thought",
