@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,32 +12,26 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/temp_dir.h"
 #include "tests/pipeline/pipeline_fixture.h"
 
 namespace {
 
 // The label action appends to files in the current folder: the tests run
-// in a folder of their own.
+// in a temporary folder of their own.
 class InTempFolder {
   public:
     InTempFolder() {
-        char tmpl[] = "/tmp/labels_XXXXXX";
-        if (mkdtemp(tmpl) != nullptr) dir_ = tmpl;
-        if (getcwd(old_, sizeof old_) == nullptr) old_[0] = '\0';
-        if (!dir_.empty() && chdir(dir_.c_str()) != 0) dir_.clear();
+        if (getcwd(old_, sizeof old_) == nullptr || chdir(dir_.path().c_str()) != 0) old_[0] = '\0';
     }
     ~InTempFolder() {
         if (old_[0] != '\0' && chdir(old_) != 0) std::perror("chdir");
-        if (!dir_.empty()) {
-            const std::string cmd = "rm -rf '" + dir_ + "'";
-            if (std::system(cmd.c_str()) != 0) std::perror("rm");
-        }
     }
     InTempFolder(const InTempFolder&) = delete;
     InTempFolder& operator=(const InTempFolder&) = delete;
 
   private:
-    std::string dir_;
+    e2e::TempDir dir_;
     char old_[PATH_MAX] = {};
 };
 

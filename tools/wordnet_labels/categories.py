@@ -149,12 +149,18 @@ def read(path):
     return out
 
 
-def main():
+def parse_args():
+    """--wordnet DIR and --repo DIR, as both label tools take them."""
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
     ap.add_argument("--wordnet", default="/usr/share/wordnet")
     ap.add_argument("--repo", default=os.path.normpath(os.path.join(here, "..", "..")))
-    args = ap.parse_args()
+    return ap.parse_args()
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    args = parse_args()
     labels = read_labels(os.path.join(args.repo, "rules", "morvel", "label_table_labels.cpp"))
     a, b = (labels.index(x) for x in NOUN_BLOCK_LABELS)
     c, d = (labels.index(x) for x in VERB_BLOCK_LABELS)

@@ -13,7 +13,6 @@ Writes rules/morvel/label_table_generated.inc and
 rules/morvel/label_table_generated_samples.cpp under the repository.
 """
 
-import argparse
 import os
 import re
 import sys
@@ -313,12 +312,6 @@ def verb_forms(wn, verb):
     return [s + tail], [f + tail for f in ing], [f + tail for f in past], regular
 
 # ------------------------------------------------------------ table input --
-
-def read_labels(path):
-    text = open(path, encoding="latin-1").read()
-    body = text[text.index("{") + 1:text.rindex("}")]
-    return re.findall(r'"((?:[^"\\]|\\.)*)"', body)
-
 
 def _call_args(text, start):
     """Splits the arguments of the call whose '(' is at start."""
@@ -1323,12 +1316,9 @@ def write_frequent(path, wn, closed_path):
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--wordnet", default="/usr/share/wordnet")
-    ap.add_argument("--repo", default=os.path.normpath(os.path.join(here, "..", "..")))
-    args = ap.parse_args()
+    args = categories.parse_args()
     morvel = os.path.join(args.repo, "rules", "morvel")
-    labels = read_labels(os.path.join(morvel, "label_table_labels.cpp"))
+    labels = categories.read_labels(os.path.join(morvel, "label_table_labels.cpp"))
     if len(labels) != 1730:
         raise SystemExit("expected 1730 labels, read %d" % len(labels))
     given = read_given(os.path.join(morvel, "label_table_rules.cpp"))
