@@ -6,10 +6,8 @@
 
 #include <climits>
 #include <fstream>
-#include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/e2e/temp_dir.h"
