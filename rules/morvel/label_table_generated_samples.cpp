@@ -15,11 +15,11 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:go",  // go away
     "A:accurate",  // accurate
     "A:married",  // marriage
-    "N:taste",  // taste
-    "A:angry",  // angry
-    "A:negative",  // negative
-    "A:following",  // following
-    "A:speedy",  // speedy
+    "V:taste",  // taste
+    "A:x{w8:0x400,w12:0x10}",  // angry
+    "A:x{w12:0x10}",  // negative
+    "A:x{w20:0x44}",  // following
+    "A:x{w20:0x4}",  // speedy
     "N:unperturbed",  // calm
     "N:evening",  // evening
     "N:x=shower",  // shower
@@ -88,7 +88,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:x=merger",  // merger
     "N:x=pregnanc",  // pregnancy
     "N:x=shame",  // shame
-    "N:x=rubbish",  // rubbish
+    "N:scrap",  // rubbish
     "N:x=business",  // business
     "N:x=army",  // army
     "N:x=origin",  // origin
@@ -114,24 +114,24 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:option",  // option
     "N:bad",  // bad
     "N:square",  // square
-    "N:condition",  // term
+    "N:term",  // term
     "N:named",  // named
-    "N:listing",  // list
+    "V:name",  // list
     "N:experience",  // experience
     "N:tax",  // tax
     "N:rush",  // hurry
     "N:rank",  // rank
     "V:discuss",  // discuss
-    "N:result",  // result
+    "V:result",  // result
     "N:life",  // life
     "N:objects",  // object
     "A:cold",  // cold
     "N:right",  // right
     "V:burn",  // burn
-    "N:name",  // name
+    "V:name",  // name
     "V:traverse",  // cross
     "N:hoop",  // net
-    "N:stem",  // stem
+    "V:stem",  // stem
     "V:earn",  // earn
     "A:idle",  // idle
     "N:computerising",  // computerising
@@ -144,7 +144,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:choose",  // choose
     "N:couple",  // couple
     "V:replace",  // replace
-    "N:world",  // world
+    "N:osmopolitan",  // world
     "N:yard",  // yard
     "N:board",  // board
     "N:gift",  // gift
@@ -154,8 +154,8 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:pit",  // pit
     "N:hardware",  // hardware
     "N:classification",  // classification
-    "N:border",  // border
-    "N:performance",  // performance
+    "N:ete{w8:0x4}",  // border
+    "N:ebut",  // performance
     "A:hard",  // hard
     "N:station",  // station
     "V:catch",  // catch
@@ -175,7 +175,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:plane",  // plane
     "N:number",  // number
     "N:ticket",  // ticket
-    "N:disgust",  // disgust
+    "V:disgust",  // disgust
     "V:deal",  // deal
     "N:treatment",  // treatment
     "V:describe",  // describe
@@ -196,7 +196,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:recognition",  // recognition
     "V:recognise",  // recognise
     "V:solve",  // solve
-    "N:spot",  // spot
+    "V:spot",  // spot
     "V:pump",  // pump
     "V:vote",  // vote
     "V:boil",  // boil
@@ -205,13 +205,13 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:appoint",  // appoint
     "N:silence",  // silence
     "N:weight",  // weight
-    "N:buttocks",  // seat
-    nullptr,  // sit
+    "V:induct",  // seat
+    "N:sit",  // sit
     "N:cycle",  // cycle
     "A:better",  // better
     "V:burst",  // burst
     "N:content",  // content
-    "N:rest",  // rest
+    "V:rest",  // rest
     "V:forget",  // forget
     "N:band",  // band
     "N:sort",  // sort
@@ -229,14 +229,14 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:vomit",  // vomit
     "N:knot",  // knot
     "V:save",  // save
-    "N:control",  // control
-    "V:break",  // break
+    "V:control",  // control
+    "V:x{w8:0x900}",  // break
     "V:approve",  // approve
     "V:enter",  // enter
     "V:beat",  // beat
     "V:imitate",  // imitate
-    "N:act",  // act
-    "N:neighbour",  // neighbour
+    "V:act",  // act
+    "V:neighbour",  // neighbour
     "V:transport",  // transport
     "N:flight",  // flight
     "N:light",  // light
@@ -246,24 +246,24 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:bind",  // bind
     "V:renew",  // renew
     "V:edit",  // edit
-    "V:use",  // use
+    "N:isposal{f177}",  // use
     "A:fine",  // fine
     "N:fashion",  // fashion
     "V:wrap",  // wrap
     "V:inspire",  // inspire
-    "N:comb",  // comb
+    "V:comb",  // comb
     "N:shape",  // shape
     "N:interest",  // interest
     "N:form",  // form
     "V:sigh",  // sigh
     "V:mention",  // mention
-    "N:tire",  // tire
+    "V:tire",  // tire
     "V:excel",  // excel
     "N:model",  // model
     "N:trade",  // trade
     "N:snow",  // snow
-    "N:stitch",  // stitch
-    "N:decline",  // decay
+    "V:stitch",  // stitch
+    "V:disintegrate",  // decay
     "V:envy",  // envy
     "V:urinate",  // urinate
     "A:slight",  // slight
@@ -272,7 +272,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:awaken",  // awaken
     "N:wax",  // wax
     "N:lunch",  // lunch
-    "N:crown",  // crown
+    "V:crown",  // crown
     "N:juice",  // juice
     "N:breed",  // breed
     "V:cultivate",  // cultivate
@@ -288,18 +288,18 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:cloud",  // cloud
     "V:freeze",  // freeze
     "V:return",  // return
-    "N:document",  // document
+    "V:document",  // document
     "V:admit",  // admit
     "V:straighten",  // straighten
     "V:simplify",  // simplify
-    "N:exacerbate",  // worsen
+    "N:exacerbates",  // worsen
     "N:wind",  // wind
     "N:winter",  // winter
     "V:explode",  // explode
     "V:inflame",  // inflame
     "V:thread",  // thread
-    "N:wave",  // wave
-    "N:rock",  // rock
+    "V:wave",  // wave
+    "V:rock",  // rock
     "N:chair",  // chair
     "N:weather",  // weather
     "N:leg",  // leg
@@ -307,10 +307,10 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:qualification",  // qualification
     "V:qualify",  // qualify
     "N:air",  // air
-    "N:fire",  // fire
+    "V:fire",  // fire
     "A:black",  // black
     "V:disappear",  // disappear
-    "N:spell",  // spell
+    "V:spell",  // spell
     "N:comfort",  // comfort
     "N:cable",  // cable
     "V:insist",  // insist
@@ -340,7 +340,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:dedicate",  // dedicate
     "V:transfer",  // transfer
     "N:salt",  // salt
-    "N:influence",  // influence
+    "V:influence",  // influence
     "V:prefer",  // prefer
     "V:slide",  // slide
     "V:shout",  // shout
@@ -349,7 +349,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:capture",  // capture
     "N:thunder",  // thunder
     "V:survive",  // survive
-    "N:sack",  // sack
+    "V:sack",  // sack
     "N:presentation",  // demonstration
     "V:gather",  // gather
     "N:obligation",  // obligation
@@ -382,23 +382,23 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:swallow",  // swallow
     "V:rely",  // rely
     "V:bleed",  // bleed
-    "N:paste",  // paste
+    "V:paste",  // paste
     "N:chalenge",  // chalenge
     "V:sour",  // sour
-    "N:leak",  // leak
+    "V:leak",  // leak
     "V:bury",  // bury
     "V:attract",  // attract
     "N:glas",  // glas
-    "N:range",  // range
+    "V:range",  // range
     "N:rail",  // rail
     "V:publish",  // publish
     "V:correspond",  // correspond
-    "N:subspecies",  // race
+    "V:hotfoot",  // race
     "V:kiss",  // kiss
     "V:double",  // double
     "N:source",  // source
     "N:hollow",  // hollow
-    "N:practice",  // practice
+    "V:practice",  // practice
     "V:install",  // install
     "V:believe",  // believe
     "N:truth",  // truth
@@ -408,10 +408,10 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:dip",  // dip
     "V:walk",  // walk
     "V:greet",  // greet
-    "N:excuse",  // excuse
+    "V:excuse",  // excuse
     "V:pardon",  // pardon
     "V:inspect",  // inspect
-    "N:profit",  // profit
+    "V:profit",  // profit
     "V:join",  // join
     "A:clear",  // clear
     "V:offer",  // offer
@@ -419,9 +419,9 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:play",  // play
     "N:inhabitant",  // inhabitant
     "V:inhabit",  // inhabit
-    "N:bubble",  // bubble
+    "V:bubble",  // bubble
     "V:lead",  // lead
-    "N:flow",  // flow
+    "V:flow",  // flow
     "N:branch",  // branch
     "V:stay",  // stay
     "N:operation",  // operation
@@ -434,7 +434,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:operate",  // operate
     "V:justify",  // justify
     "N:string",  // string
-    "N:flood",  // flood
+    "V:flood",  // flood
     "V:inherit",  // inherit
     "N:book",  // book
     "N:pencil",  // pencil
@@ -456,7 +456,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:need",  // need
     "V:mix",  // mix
     "N:place",  // place
-    "N:cost",  // cost
+    "V:cost",  // cost
     "V:endanger",  // endanger
     "V:curse",  // curse
     "V:tame",  // tame
@@ -488,7 +488,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:ride",  // ride
     "V:shake",  // shake
     "V:claim",  // claim
-    "N:blow",  // blow
+    "V:blow",  // blow
     "N:criticism",  // criticism
     "V:criticise",  // criticise
     "V:dry",  // dry
@@ -497,7 +497,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:surrender",  // surrender
     "V:appear",  // appear
     "V:frighten",  // frighten
-    "N:fear",  // fear
+    "V:fear",  // fear
     "V:roll",  // roll
     "V:refer",  // refer
     "V:smile",  // smile
@@ -505,11 +505,11 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:hunger",  // hunger
     "V:differentiate",  // differentiate
     "V:yield",  // yield
-    "N:shock",  // shock
+    "V:shock",  // shock
     "V:surprise",  // surprise
     "V:hunt",  // hunt
     "V:plan",  // plan
-    "N:step",  // step
+    "V:step",  // step
     "N:tape",  // tape
     "V:defeat",  // defeat
     "V:intend",  // intend
@@ -517,7 +517,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:cream",  // cream
     "N:page",  // page
     "V:convert",  // convert
-    "N:stick",  // stick
+    "V:stick",  // stick
     "N:shadow",  // shadow
     "V:crawl",  // crawl
     "N:foam",  // foam
@@ -527,7 +527,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:file",  // file
     "N:progress",  // progress
     "V:deduct",  // deduct
-    "N:strain",  // strain
+    "V:strain",  // strain
     "N:port",  // port
     "V:spill",  // spill
     "V:shed",  // shed
@@ -545,15 +545,15 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:spread",  // spread
     "N:style",  // style
     "V:exaggerate",  // exaggerate
-    "N:tour",  // tour
+    "V:tour",  // tour
     "V:settle",  // settle
     "N:settlement",  // settlement
-    "N:favour",  // favour
+    "V:favour",  // favour
     "V:check",  // check
     "V:advertise",  // advertise
-    "N:advert",  // advert
+    "V:advert",  // advert
     "N:renewal",  // renewal
-    "N:dessert",  // dessert
+    "N:jam{f178}",  // dessert
     "N:block",  // block
     "N:landing",  // landing
     "N:forest",  // forest
@@ -564,7 +564,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:drain",  // drain
     "A:narrow",  // narrow
     "A:wet",  // wet
-    "N:dive",  // dive
+    "V:dive",  // dive
     "V:train",  // train
     "A:white",  // white
     "V:whiten",  // whiten
@@ -598,7 +598,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:screw",  // screw
     "N:value",  // value
     "V:turn",  // turn
-    "N:march",  // march
+    "V:march",  // march
     "V:issue",  // issue
     "N:stream",  // stream
     "V:carry",  // carry
@@ -613,7 +613,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:fade",  // fade
     "N:reason",  // reason
     "V:pass",  // pass
-    "N:respect",  // respect
+    "V:respect",  // respect
     "V:realise",  // realise
     "N:proof",  // proof
     "V:prove",  // prove
@@ -625,9 +625,9 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:hate",  // hate
     "V:steer",  // steer
     "V:punish",  // punish
-    "N:telegram",  // wire
+    "V:cable",  // wire
     "V:become",  // become
-    "N:honour",  // honour
+    "V:honour",  // honour
     "V:mail",  // mail
     "N:plaster",  // plaster
     "N:flax",  // flax
@@ -638,7 +638,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:fork",  // fork
     "N:belt",  // belt
     "N:shore",  // shore
-    "N:mask",  // mask
+    "V:mask",  // mask
     "N:pocket",  // pocket
     "N:ghost",  // ghost
     "N:servant",  // servant
@@ -690,17 +690,17 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:tank",  // tank
     "N:tooth",  // tooth
     "N:majority",  // majority
-    "N:plough",  // plough
+    "V:plough",  // plough
     "N:curtain",  // curtain
     "N:mother",  // mother
     "N:wine",  // wine
     "N:pasture",  // pasture
     "N:kettle",  // kettle
     "N:nose",  // nose
-    "N:shield",  // shield
+    "V:shield",  // shield
     "N:shawer",  // shawer
-    "N:campaign",  // campaign
-    "N:mill",  // mill
+    "V:campaign",  // campaign
+    "V:mill",  // mill
     "N:tyre",  // tyre
     "A:silver",  // silver
     "N:crystal",  // crystal
@@ -726,14 +726,14 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:member",  // member
     "N:pen",  // pen
     "N:coat",  // coat
-    "N:stroke",  // stroke
+    "V:stroke",  // stroke
     "N:existence",  // existence
     "N:exit",  // exit
     "N:solution",  // solution
     "N:resolution",  // resolution
     "N:leader",  // leader
     "N:afternoon",  // afternoon
-    "N:song",  // song
+    nullptr,  // song
     "V:glance",  // glance
     "V:handle",  // handle
     "N:height",  // height
@@ -741,19 +741,19 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:rider",  // rider
     "N:layer",  // layer
     "N:knife",  // knife
-    "N:blackmail",  // blackmail
+    "V:blackmail",  // blackmail
     "N:creature",  // creature
-    "N:trap",  // trap
+    "V:trap",  // trap
     "N:community",  // community
-    "N:dam",  // dam
+    "V:dam",  // dam
     "N:shaft",  // shaft
     "N:flippers",  // flippers
     "N:glove",  // glove
     "V:buck",  // buck
-    "N:skirt",  // skirt
+    "V:skirt",  // skirt
     "V:cock",  // cock
-    "N:paw",  // paw
-    "N:fin",  // fin
+    "V:paw",  // paw
+    "V:fin",  // fin
     "V:extract",  // extract
     "N:disagreement",  // disagreement
     "N:deer",  // deer
@@ -817,10 +817,10 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:love",  // love
     "N:sweat",  // sweat
     "N:rain",  // rain
-    "N:guard",  // guard
+    "V:guard",  // guard
     "V:roughen",  // roughen
     "V:smear",  // smear
-    "N:order",  // order
+    "V:order",  // order
     "N:group",  // group
     "V:test",  // test
     "V:attempt",  // attempt
@@ -834,7 +834,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:ax",  // ax
     "N:line",  // line
     "N:hand",  // hand
-    "N:ownership",  // ownership
+    "N:hands{f33}",  // ownership
     "N:arm",  // arm
     "N:grass",  // grass
     "V:flourish",  // flourish
@@ -848,7 +848,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:mess",  // mess
     "V:set",  // set
     "V:surround",  // surround
-    "N:pile",  // pile
+    "V:pile",  // pile
     "V:register",  // register
     "V:squeeze",  // squeeze
     "N:stress",  // stress
@@ -869,7 +869,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:aim",  // aim
     "V:concentrate",  // concentrate
     "V:reserve",  // reserve
-    "N:bolt",  // bolt
+    "V:bolt",  // bolt
     "V:knock",  // knock
     "V:rise",  // rise
     "V:swim",  // swim
@@ -884,22 +884,22 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:announcement",  // announcement
     "N:advice",  // advice
     "V:advise",  // advise
-    "N:frame",  // frame
+    "V:frame",  // frame
     "N:button",  // button
     "N:dough",  // dough
     "V:trace",  // trace
     "N:jet",  // jet
-    "N:exercise",  // exercise
+    "V:exercise",  // exercise
     "V:piss",  // piss
     "V:stake",  // stake
     "N:carpet",  // carpet
     "V:suspect",  // suspect
-    "N:poison",  // poison
-    "N:hammer",  // hammer
-    "N:record",  // record
+    "V:poison",  // poison
+    "V:hammer",  // hammer
+    "V:record",  // record
     "V:finish",  // finish
     "N:anger",  // anger
-    "N:command",  // command
+    "V:command",  // command
     "V:direct",  // direct
     "V:match",  // match
     "V:create",  // create
@@ -913,7 +913,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:export",  // export
     "V:express",  // express
     "V:represent",  // represent
-    "N:dream",  // dream
+    "V:dream",  // dream
     "V:differ",  // differ
     "V:imagine",  // imagine
     "V:flick",  // flick
@@ -950,7 +950,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:competition",  // contest
     "V:accept",  // accept
     "V:decide",  // decide
-    "N:suit",  // suit
+    "V:suit",  // suit
     "N:house",  // house
     "V:blast",  // blast
     "N:row",  // row
@@ -971,9 +971,9 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:interpret",  // interpret
     "V:translate",  // translate
     "V:pierce",  // pierce
-    "N:spray",  // spray
+    "V:spray",  // spray
     "V:penetrate",  // penetrate
-    "N:project",  // project
+    "V:project",  // project
     "V:complain",  // complain
     "V:prohibit",  // prohibit
     "V:come",  // come
@@ -984,7 +984,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:include",  // include
     "V:mean",  // mean
     "V:torture",  // torture
-    "N:discharge",  // discharge
+    "V:discharge",  // discharge
     "N:process",  // process
     "V:kick",  // kick
     "V:escape",  // escape
@@ -993,7 +993,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:lock",  // lock
     "V:organize",  // organize
     "N:function",  // function
-    "N:ruin",  // ruin
+    "V:ruin",  // ruin
     "N:drug",  // drug
     "V:accuse",  // accuse
     "N:title",  // title
@@ -1001,33 +1001,33 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:swing",  // swing
     "V:cause",  // cause
     "N:pain",  // pain
-    "N:strip",  // strip
+    "V:strip",  // strip
     "V:resist",  // resist
     "N:plant",  // plant
     "N:trouble",  // trouble
-    "N:spring",  // spring
+    "V:spring",  // spring
     "N:class",  // class
     "N:chain",  // chain
     "V:repeat",  // repeat
     "N:subject",  // subject
     "V:polish",  // polish
     "V:affect",  // affect
-    "N:mistake",  // mistake
+    "V:mistake",  // mistake
     "V:enclose",  // enclose
     "V:intervene",  // intervene
-    "N:clip",  // clip
+    "V:clip",  // clip
     "V:distinguish",  // distinguish
     "V:exist",  // exist
     "N:mass",  // mass
     "V:arrange",  // arrange
     "V:consider",  // consider
     "N:ditch",  // ditch
-    "N:map",  // map
-    "N:park",  // park
+    "V:map",  // map
+    "V:park",  // park
     "V:collapse",  // collapse
     "N:program",  // program
     "V:waste",  // waste
-    "N:post",  // post
+    "V:post",  // post
     "V:stamp",  // stamp
     "V:stretch",  // stretch
     "V:identify",  // identify
@@ -1056,7 +1056,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:zone",  // zone
     "N:pressure",  // pressure
     "N:soup",  // soup
-    "N:mushroom",  // mushroom
+    "V:mushroom",  // mushroom
     "N:sugar",  // sugar
     "N:cheese",  // cheese
     "N:letter",  // letter
@@ -1064,7 +1064,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:delete",  // delete
     "V:conduct",  // conduct
     "V:trust",  // trust
-    "N:exchange",  // exchange
+    "V:exchange",  // exchange
     "N:caput",  // head
     "V:switch",  // switch
     "N:age",  // age
@@ -1076,8 +1076,8 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:connection",  // connection
     "N:sentence",  // sentence
     "N:size",  // size
-    "N:time",  // time
-    "N:wheel",  // wheel
+    "N:x{w12:0x10000000}",  // time
+    "V:wheel",  // wheel
     "N:participation",  // participation
     "N:ladder",  // ladder
     "N:part",  // part
@@ -1091,7 +1091,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:service",  // service
     "N:celebration",  // celebration
     "V:celebrate",  // celebrate
-    "N:lack",  // lack
+    "V:lack",  // lack
     "V:tilt",  // tilt
     "V:rub",  // rub
     "V:react",  // react
@@ -1115,15 +1115,15 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "A:low",  // low
     "V:buy",  // buy
     "N:brake",  // brake
-    "V:thank",  // thank
-    "A:clever",  // clever
-    "N:stupid",  // stupid
-    "N:sportsman",  // sportsman
+    "N:hankfulness",  // thank
+    "N:x{w4:0x4000400}",  // clever
+    "N:x{w4:0x400,w8:0x800,w12:0x10}",  // stupid
+    "N:x{n0,w4:0x400,w16:0x1000}",  // sportsman
     "N:relative",  // relative
-    "N:chief",  // chief
-    "N:ill",  // ill
-    "N:officer",  // officer
-    "N:x=student",  // student
+    "N:x{n0,w4:0x400,w12:0x400}",  // chief
+    "N:x{n0,p3,w4:0x400,w20:0x8000000}",  // ill
+    "N:x{n0,p3,w4:0x400,w12:0x400,w20:0x10000000}",  // officer
+    "N:student",  // student
     "N:speaker",  // speaker
     "N:teacher",  // teacher
     "N:worker",  // worker
@@ -1132,22 +1132,22 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:doctor",  // doctor
     "N:helper",  // helper
     "N:witness",  // witness
-    "N:police",  // police
-    "N:writer",  // writer
+    "N:police{w8:0x1000000,w12:0x100000,w16:0x40,w20:0x8}",  // police
+    "N:writer{w12:0x100000,w16:0x800000,w20:0x200}",  // writer
     "N:driver",  // driver
     "N:acquaintance",  // acquaintance
-    "N:man",  // man
-    "N:woman",  // woman
-    "N:person",  // person
+    "N:man{w16:0x40,w20:0x200}",  // man
+    "N:woman{w16:0x4000,w20:0x200}",  // woman
+    "N:person{w8:0x1000000}",  // person
     "N:nun",  // nun
     "N:killer",  // killer
     "N:aggressor",  // aggressor
-    "N:criminal",  // criminal
+    "N:criminal{w12:0x100080,w20:0x200}",  // criminal
     "N:doctrinaire",  // doctrinaire
-    "N:priest",  // priest
-    "N:soldier",  // soldier
-    "N:musician",  // musician
-    "N:scientist",  // scientist
+    "N:priest{w12:0x80,w16:0x804000,w20:0x8}",  // priest
+    "N:soldier{w8:0x1000000,w12:0x100000,w16:0x800040,w20:0x200}",  // soldier
+    "N:musician{w8:0x1000000,w16:0x804040,w20:0x8}",  // musician
+    "N:scientist{w8:0x1000000,w12:0x100080,w16:0x40,w20:0x200}",  // scientist
     "N:rich",  // rich
     "N:poor",  // poor
     "N:dead",  // dead
@@ -1157,7 +1157,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:poverty",  // poverty
     "N:addition",  // addition
     "N:asia",  // asia
-    "N:america",  // america
+    "N:america{w12:0x80,w16:0x40,w20:0x200}",  // america
     "N:australia",  // australia
     "N:africa",  // africa
     "N:europe",  // europe
@@ -1168,25 +1168,25 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:gas",  // gas
     "N:dance",  // dance
     "N:throw",  // throw
-    "N:show",  // show
-    "N:education",  // education
+    "N:show{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x200}",  // show
+    "N:education{w12:0x100000,w16:0x804040}",  // education
     "N:orchestra",  // orchestra
-    "N:jury",  // jury
-    "N:management",  // management
+    "N:jury{w12:0x100080,w16:0x800000,w20:0x8}",  // jury
+    "N:management{w16:0x800000,w20:0x8}",  // management
     "N:herd",  // herd
-    "N:people",  // people
+    "N:people{w8:0x1000000,w16:0x800040,w20:0x200}",  // people
     "N:jurisdiction",  // jurisdiction
-    "N:team",  // team
-    "N:literature",  // literature
-    "N:crowd",  // crowd
-    "N:asking",  // asking
+    "N:team{w8:0x1000000,w12:0x100080,w16:0x4000,w20:0x200}",  // team
+    "N:literature{w8:0x1000000,w20:0x208}",  // literature
+    "N:crowd{w12:0x100000,w20:0x208}",  // crowd
+    "N:asking{w12:0x100000,w16:0x4000,w20:0x200}",  // asking
     "N:quarrel",  // quarrel
-    "N:talk",  // talk
-    "N:stone",  // stone
+    "N:talk{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x208}",  // talk
+    "N:stone{w16:0x4000,w20:0x8}",  // stone
     "N:gauge",  // gauge
-    "N:music",  // music
-    "N:tool",  // tool
-    nullptr,  // mechanical part
+    "N:music{w16:0x804000,w20:0x200}",  // music
+    "N:tool{w12:0x100080,w16:0x804040}",  // tool
+    "N:x{n0,w12:0x800000}",  // mechanical part
     "N:game",  // game
     "N:income",  // income
     "N:expenditure",  // expenditure
@@ -1194,11 +1194,11 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:loan",  // loan
     "N:gold",  // gold
     "N:apparatus",  // apparatus
-    "N:atom",  // atom
-    "N:chemical",  // chemical
-    "V:fruit",  // fruit
-    "V:tree",  // tree
-    "N:shoes",  // shoes
+    "N:atom{w8:0x1000000,w12:0x80,w16:0x804000,w20:0x208}",  // atom
+    "N:chemical{w8:0x1000000,w16:0x800040}",  // chemical
+    "N:x{n0,w12:0x200,w16:0x2}",  // fruit
+    "N:tree{w12:0x100000,w16:0x804000,w20:0x200}",  // tree
+    "N:x=shoes",  // shoes
     "N:hat",  // hat
     "N:dress",  // dress
     "N:clothes",  // clothes
@@ -1235,22 +1235,22 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:pet",  // pet
     "N:animal",  // animal
     "N:car",  // car
-    "N:vehicle",  // vehicle
+    "N:vehicle{w12:0x100000}",  // vehicle
     "N:warship",  // warship
-    "N:element",  // element
-    "N:organ",  // organ
-    "N:instrument",  // musical instrument
+    "N:element{w12:0x100000,w20:0x200}",  // element
+    "N:organ{w8:0x1000000,w16:0x800000,w20:0x200}",  // organ
+    "N:musical{w8:0x1000000,w12:0x100000,w16:0x4000,w20:0x8}",  // musical instrument
     nullptr,  // martial art
-    "V:sport",  // sport
+    "N:sport{w12:0x80,w16:0x804040}",  // sport
     "N:swarm",  // swarm
     "N:insect",  // insect
-    "N:answer",  // answer
+    "N:answer{w12:0x100080,w16:0x804000}",  // answer
     "N:stupidity",  // stupidity
     "N:cleverness",  // cleverness
     "N:punctuation",  // punctuation mark
     "N:knowlge",  // knowlge
-    "N:feeling",  // feeling
-    nullptr,  // science
+    "N:feeling{w8:0x1000000,w16:0x40,w20:0x200}",  // feeling
+    "N:science{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x200}",  // science
     "N:attack",  // attack
     "N:planet",  // planet
     nullptr,  // vegetarian food
@@ -1260,7 +1260,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:food",  // food
     nullptr,  // fish dish
     "N:meat",  // meat
-    nullptr,  // construction
+    "N:x{n0,w16:0x200000}",  // construction
     "N:death",  // death
     "N:killing",  // killing
     "N:theft",  // theft
@@ -1272,25 +1272,25 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:prison",  // prison
     "N:hospital",  // hospital
     "N:drugstore",  // drugstore
-    "N:factory",  // factory
-    "N:restaurant",  // restaurant
-    "N:shop",  // shop
-    "N:court",  // court
+    "N:factory{w8:0x1000000,w12:0x100080,w16:0x4000,w20:0x8}",  // factory
+    "N:restaurant{w8:0x1000000,w12:0x80,w16:0x4040,w20:0x208}",  // restaurant
+    "N:shop{w8:0x1000000,w16:0x4040,w20:0x8}",  // shop
+    "N:court{w8:0x1000000,w16:0x4040,w20:0x208}",  // court
     nullptr,  // military building
     "N:library",  // library
-    "N:building",  // building
-    "N:school",  // school
-    "N:bank",  // bank
+    "N:building{w16:0x4040,w20:0x200}",  // building
+    "N:school{w8:0x1000000,w12:0x100000,w16:0x800040}",  // school
+    "N:bank{w8:0x1000000,w12:0x100000,w20:0x208}",  // bank
     "N:narcotic",  // narcotic
-    "N:medicament",  // medicament
-    "N:desire",  // desire
+    "N:medicament{w16:0x4040,w20:0x208}",  // medicament
+    "N:desire{w12:0x100080}",  // desire
     "N:calculation",  // calculation
-    "N:particle",  // particle
+    "N:particle{w16:0x804000,w20:0x8}",  // particle
     "N:explosion",  // explosion
     "N:expectation",  // expectation
     "N:praise",  // praise
     "N:stink",  // stink
-    nullptr,  // competition
+    "N:competition{w12:0x100080,w16:0x40,w20:0x208}",  // competition
     "N:aroma",  // aroma
     "N:smell",  // smell
     "N:movement",  // movement
@@ -1307,86 +1307,86 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:explosive",  // explosive
     "N:delivery",  // delivery
     "N:separation",  // separation
-    "N:sale",  // sale
-    "N:destruction",  // destruction
-    "N:injury",  // injury
-    "N:damage",  // damage
+    "N:sale{w12:0x100000,w16:0x40,w20:0x208}",  // sale
+    "N:destruction{w8:0x1000000,w12:0x100080,w16:0x800040,w20:0x8}",  // destruction
+    "N:injury{w8:0x1000000,w16:0x40,w20:0x8}",  // injury
+    "N:damage{w12:0x100080,w16:0x804040,w20:0x208}",  // damage
     "N:climb",  // climb
-    "N:increase",  // increase
+    "N:increase{w12:0x100080,w16:0x800040,w20:0x200}",  // increase
     "N:swell",  // swell
-    "N:search",  // search
-    "N:visit",  // visit
-    "N:meeting",  // meeting
+    "N:search{w12:0x100080,w16:0x804000,w20:0x8}",  // search
+    "N:visit{w12:0x100080,w16:0x804000,w20:0x208}",  // visit
+    "N:meeting{w16:0x800040,w20:0x208}",  // meeting
     "N:seeing",  // seeing
-    "N:getting",  // getting
-    "N:doctrine",  // doctrine
-    "N:furniture",  // furniture
-    "N:memory",  // memory
-    "N:thought",  // thought
+    "N:getting{w8:0x1000000,w16:0x4000,w20:0x208}",  // getting
+    "N:doctrine{w8:0x1000000,w12:0x80,w16:0x804040}",  // doctrine
+    "N:furniture{w12:0x100000,w16:0x800040}",  // furniture
+    "N:memory{w8:0x1000000,w12:0x100000,w20:0x8}",  // memory
+    "N:thought{w8:0x1000000,w20:0x200}",  // thought
     "N:cut",  // cut
     "N:feeding",  // feeding
     "N:bite",  // bite
     "N:eating",  // eating
     "N:bible",  // bible
     "N:find",  // find
-    "N:law",  // law
-    "N:start",  // start
-    "N:seed",  // seed
+    "N:law{w8:0x1000000,w12:0x80,w16:0x800040}",  // law
+    "N:start{w8:0x1000000,w16:0x800000,w20:0x208}",  // start
+    "N:seed{w8:0x1000000,w12:0x100080,w16:0x4040,w20:0x8}",  // seed
     "N:month",  // month
     "N:permission",  // permission
-    nullptr,  // agreement
+    "N:agreement{w16:0x40,w20:0x8}",  // agreement
     "N:departure",  // departure
     "N:push",  // push
-    "V:hit",  // hit
+    "N:hit{w8:0x1000000,w16:0x40,w20:0x208}",  // hit
     "N:cancellation",  // cancellation
     "N:end",  // end
     "N:military",  // military
     "N:union",  // union
     "N:strength",  // strength
     "N:freeing",  // freeing
-    "N:gathering",  // gathering
-    "N:cry",  // cry
-    "N:call",  // call
-    "N:sound",  // sound
+    "N:gathering{w8:0x1000000,w16:0x804040}",  // gathering
+    "N:cry{w20:0x208}",  // cry
+    "N:call{w8:0x1000000,w12:0x100080,w16:0x40,w20:0x8}",  // call
+    "N:sound{w8:0x1000000,w12:0x100000,w16:0x40}",  // sound
     "N:wash",  // wash
-    "N:cleaning",  // cleaning
-    "N:removal",  // removal
+    "N:cleaning{w12:0x100080,w20:0x8}",  // cleaning
+    "N:removal{w8:0x1000000,w12:0x100080,w16:0x4040,w20:0x208}",  // removal
     "N:taking",  // taking
-    "N:fall",  // fall
+    "N:fall{w12:0x80,w16:0x800000,w20:0x208}",  // fall
     "N:decrease",  // decrease
-    "N:fight",  // fight
-    "N:decoration",  // decoration
-    "N:lake",  // lake
-    "N:repair",  // repair
+    "N:fight{w12:0x80}",  // fight
+    "N:decoration{w8:0x1000000,w12:0x80,w16:0x4040}",  // decoration
+    "N:lake{w8:0x1000000,w12:0x100000,w16:0x800040,w20:0x208}",  // lake
+    "N:repair{w8:0x1000000,w12:0x80,w16:0x800000,w20:0x208}",  // repair
     "N:making",  // making
-    "V:gun",  // gun
+    "N:gun{w16:0x10000000}",  // gun
     "N:code",  // code
-    "N:victim",  // victim
+    "N:victim{w12:0x100080,w16:0x40,w20:0x8}",  // victim
     "N:gender",  // gender
     "N:spit",  // spit
     "N:goat",  // goat
     "N:forgeting",  // forgeting
     "N:trifle",  // trifle
     "N:arch",  // arch
-    "N:soil",  // soil
-    "N:mood",  // mood
-    "N:surface",  // surface
-    "N:hr",  // hour
+    "N:soil{w8:0x1000000,w12:0x100000,w16:0x804000,w20:0x208}",  // soil
+    "N:mood{w12:0x100080,w16:0x800040,w20:0x8}",  // mood
+    "N:surface{w8:0x1000000,w12:0x100000,w20:0x200}",  // surface
+    "N:hour{w8:0x1000000,w12:0x80,w16:0x40,w20:0x200}",  // hour
     "N:deadline",  // deadline
-    "N:day",  // day
-    "N:housing",  // housing
-    "N:authority",  // authority
+    "N:day{w8:0x1000000,w16:0x4040,w20:0x200}",  // day
+    "N:housing{w8:0x1000000,w12:0x100080,w20:0x200}",  // housing
+    "N:authority{w12:0x80,w16:0x4040,w20:0x208}",  // authority
     "N:deletion",  // deletion
-    "N:piece",  // piece
+    "N:piece{w12:0x100080,w16:0x800040}",  // piece
     "N:secret",  // secret
-    nullptr,  // temperature
-    "V:tauten",  // firm
+    "N:temperature{w12:0x80,w16:0x804040,w20:0x200}",  // temperature
+    "N:firm{w12:0x100080,w16:0x804040,w20:0x200}",  // firm
     "N:company",  // company
     "N:ski",  // ski
-    "N:resistance",  // resistance
-    "N:success",  // success
+    "N:resistance{w8:0x1000000,w12:0x100080,w20:0x208}",  // resistance
+    "N:success{w12:0x80,w16:0x4000}",  // success
     "N:winding",  // winding
-    nullptr,  // year
+    "N:year{w8:0x1000000,w16:0x4040}",  // year
     "N:degree",  // degree
     "N:doubt",  // doubt
     "N:face",  // face
@@ -1396,19 +1396,19 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:barrier",  // barrier
     "N:birth",  // birth
     "N:hair",  // hair
-    "N:bottom",  // bottom
+    "N:bottom{w12:0x80,w16:0x800040,w20:0x8}",  // bottom
     "N:boast",  // boast
     "N:brick",  // brick
     "N:heraldry",  // heraldry
-    "N:behavior",  // behavior
-    "N:comment",  // comment
+    "N:behavior{w16:0x40,w20:0x208}",  // behavior
+    "N:comment{w12:0x80,w16:0x4040,w20:0x200}",  // comment
     "N:discord",  // discord
     "N:cement",  // cement
     "N:bark",  // bark
     "N:cramp",  // cramp
     "N:cube",  // cube
-    "N:bedding",  // bedding
-    nullptr,  // courage
+    "N:bedding{w8:0x1000000,w12:0x100080,w20:0x8}",  // bedding
+    "N:nerve{f176}",  // courage
     "N:platform",  // platform
     "N:valley",  // valley
     "N:news",  // news
@@ -1421,39 +1421,39 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:expression",  // expression
     "N:fist",  // fist
     "N:flesh",  // flesh
-    "N:failure",  // failure
+    "N:failure{w12:0x100000,w16:0x804040,w20:0x208}",  // failure
     "N:stab",  // stab
     "N:mine",  // mine
-    "N:blood",  // blood
-    "N:beauty",  // beauty
-    "N:happening",  // happening
-    "N:shelter",  // shelter
+    "N:blood{w8:0x1000000,w12:0x100080,w16:0x804040,w20:0x200}",  // blood
+    "N:beauty{w8:0x1000000,w12:0x80,w16:0x4000,w20:0x208}",  // beauty
+    "N:happening{w8:0x1000000,w16:0x40}",  // happening
+    "N:shelter{w8:0x1000000,w12:0x80,w16:0x804040,w20:0x200}",  // shelter
     "N:steering",  // steering
-    "N:foot",  // foot
-    "N:difficulty",  // difficulty
+    "N:foot{w12:0x100000,w16:0x4040,w20:0x200}",  // foot
+    "N:difficulty{w12:0x100000,w16:0x40,w20:0x8}",  // difficulty
     "N:unbalance",  // unbalance
     "N:card",  // card
     "N:iron",  // iron
-    "N:joint",  // joint
+    "N:joint{w12:0x100080,w16:0x4000,w20:0x200}",  // joint
     "N:living",  // living
     "N:projection",  // projection
     "N:cigarette",  // cigarette
     "N:fantasy",  // fantasy
-    "N:key",  // key
-    "N:health",  // health
+    "N:key{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x8}",  // key
+    "N:health{w8:0x1000000,w12:0x100080,w16:0x804040,w20:0x208}",  // health
     "N:kneeling",  // kneeling
     "N:knight",  // knight
-    "N:difference",  // difference
-    "N:award",  // award
+    "N:difference{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x200}",  // difference
+    "N:award{w12:0x80,w20:0x8}",  // award
     "N:spear",  // spear
-    "N:leaf",  // leaf
-    "N:cloth",  // cloth
-    "N:sex",  // sex
+    "N:leaf{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x8}",  // leaf
+    "N:cloth{w12:0x100080,w16:0x800000,w20:0x200}",  // cloth
+    "N:sex{w8:0x1000000,w12:0x100000,w16:0x4000,w20:0x208}",  // sex
     "N:spy",  // spy
     "N:tempo",  // tempo
-    "N:friend",  // friend
-    "N:text",  // text
-    "V:skin",  // skin
+    "N:friend{w8:0x1000000,w12:0x100000}",  // friend
+    "N:text{w8:0x1000000,w12:0x100000,w16:0x4040}",  // text
+    "N:fell{f178}",  // skin
     "N:pole",  // pole
     "N:painting",  // painting
     "N:trousers",  // trousers
@@ -1463,29 +1463,29 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:indication",  // indication
     "N:takeover",  // takeover
     "N:puzzle",  // puzzle
-    "N:knowledge",  // knowledge
+    "N:knowledge{w20:0x200}",  // knowledge
     "N:feather",  // feather
     "N:reflex",  // reflex
     "N:popularity",  // popularity
     "A:remaining",  // remaining
     "N:firmness",  // firmness
-    "N:sequence",  // sequence
-    "N:gesture",  // gesture
+    "N:sequence{w12:0x100080,w16:0x4040,w20:0x208}",  // sequence
+    "N:gesture{w12:0x80,w16:0x804040,w20:0x208}",  // gesture
     "N:blockade",  // blockade
-    "N:sight",  // sight
+    "N:sight{w12:0x100000,w16:0x800040,w20:0x208}",  // sight
     "N:sink",  // sink
     "N:well",  // well
     "A:pouring",  // pouring
-    "N:equipment",  // equipment
-    "N:pleasure",  // pleasure
-    "N:moment",  // moment
+    "N:equipment{w12:0x100000,w16:0x40,w20:0x200}",  // equipment
+    "N:pleasure{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x200}",  // pleasure
+    "N:moment{w12:0x100000,w16:0x804040,w20:0x200}",  // moment
     "N:wednesday",  // wednesday
     "N:breadth",  // breadth
     "A:charming",  // charming
     "N:worst",  // worst
     "N:bet",  // bet
     "N:rebound",  // rebound
-    "N:absence",  // absence
+    "N:absence{w12:0x80,w16:0x800040,w20:0x208}",  // absence
     "N:thickness",  // thickness
     "N:pity",  // pity
     "N:tiredness",  // tiredness
@@ -1500,7 +1500,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:guts",  // guts
     "N:stinginess",  // stinginess
     "N:validity",  // validity
-    "N:responsibility",  // responsibility
+    "N:responsibility{w12:0x80,w16:0x4040}",  // responsibility
     "A:diverting",  // diverting
     "N:evenness",  // evenness
     "N:budding",  // budding
@@ -1526,20 +1526,20 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:footprint",  // footprint
     "N:sharpness",  // sharpness
     "N:fibre",  // fibre
-    "N:sin",  // sin
+    "N:sin{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x208}",  // sin
     "N:sinfulness",  // sinfulness
     "N:sweetness",  // sweetness
     "N:christening",  // christening
     "N:nervousness",  // nervousness
     "N:discredit",  // discredit
     "N:safeguard",  // safeguard
-    "N:viewpoint",  // viewpoint
-    "N:will",  // will
-    "N:taxation",  // taxation
+    "N:viewpoint{w8:0x1000000,w12:0x80,w16:0x800000,w20:0x8}",  // viewpoint
+    "N:will{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x8}",  // will
+    "N:taxation{w8:0x1000000,w16:0x804040,w20:0x208}",  // taxation
     "N:enjoyment",  // enjoyment
     "N:prayer",  // prayer
-    "N:environment",  // environment
-    "N:conclusion",  // conclusion
+    "N:environment{w12:0x80,w16:0x804040,w20:0x8}",  // environment
+    "N:conclusion{w8:0x1000000,w12:0x80,w20:0x8}",  // conclusion
     "N:producer",  // producer
     "N:pronunciation",  // pronunciation
     "N:keepsake",  // keepsake
@@ -1550,17 +1550,17 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:clarification",  // clarification
     "N:reproduction",  // reproduction
     "N:overcoming",  // overcoming
-    "N:isolation",  // isolation
+    "N:isolation{w12:0x100080,w16:0x804040,w20:0x8}",  // isolation
     "N:unloading",  // unloading
     "N:devaluation",  // devaluation
     "A:crowning",  // crowning
     "N:compensation",  // compensation
     "N:admitting",  // admitting
-    "N:blessing",  // blessing
+    "N:blessing{w12:0x100080,w16:0x800040,w20:0x208}",  // blessing
     "N:denying",  // denying
     "N:sneeze",  // sneeze
-    nullptr,  // computerization
-    nullptr,  // unhappiness
+    "N:omputerization",  // computerization
+    "N:isfortune",  // unhappiness
     "N:america",  // united states
     "N:case",  // case
     "N:twitching",  // twitching
@@ -1572,41 +1572,41 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:development",  // development
     "N:product",  // product
     "N:production",  // production
-    "N:possibility",  // possibility
-    "N:possession",  // possession
+    "N:possibility{w16:0x804000,w20:0x208}",  // possibility
+    "N:possession{w12:0x80,w16:0x800000,w20:0x8}",  // possession
     "N:voltage",  // voltage
     "N:valve",  // valve
-    "N:statement",  // statement
-    "N:capacity",  // capacity
-    "N:system",  // system
-    "N:lamp",  // lamp
-    "N:protection",  // protection
+    "N:statement{w8:0x1000000,w16:0x4000}",  // statement
+    "N:capacity{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x208}",  // capacity
+    "N:system{w12:0x80,w16:0x800040}",  // system
+    "N:lamp{w8:0x1000000,w12:0x80,w16:0x4000,w20:0x8}",  // lamp
+    "N:protection{w12:0x100000,w16:0x800000,w20:0x208}",  // protection
     "N:duty",  // duty
-    "N:brother",  // brother
-    "N:length",  // length
+    "N:brother{w12:0x100000,w16:0x4000,w20:0x208}",  // brother
+    "N:length{w8:0x1000000,w12:0x100080,w16:0x4040}",  // length
     "N:regulation",  // regulation
-    "N:sphere",  // sphere
-    "N:theme",  // theme
+    "N:sphere{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x8}",  // sphere
+    "N:theme{w8:0x1000000,w12:0x100080,w16:0x4040,w20:0x200}",  // theme
     "N:luggage",  // luggage
     "N:translation",  // translation
-    "N:amount",  // amount
+    "N:amount{w8:0x1000000,w12:0x80,w16:0x800000,w20:0x200}",  // amount
     "N:chocolate",  // chocolate
     "N:atlas",  // atlas
-    "N:period",  // period
+    "N:period{w16:0x40}",  // period
     "N:bicycle",  // bicycle
-    "N:device",  // device
-    nullptr,  // installation
+    "N:device{w16:0x800000}",  // device
+    "N:nstallation",  // installation
     "N:method",  // method
-    "N:current",  // current
-    "N:paper",  // paper
-    "N:liking",  // liking
+    "N:current{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x208}",  // current
+    "N:paper{w8:0x1000000,w12:0x80,w20:0x200}",  // paper
+    "N:liking{w8:0x1000000,w12:0x100080,w16:0x4000,w20:0x208}",  // liking
     "N:preferring",  // preferring
-    "N:direction",  // direction
+    "N:direction{w8:0x1000000,w12:0x100080,w16:0x800000}",  // direction
     "N:france",  // france
     "N:germany",  // germany
     "N:britain",  // britain
-    "V:injure",  // injure
-    "V:destroy",  // destroy
+    "V:x{w8:0x100,w12:0x10}",  // injure
+    "V:destroy{w8:0x210,w16:0x40000,w20:0x100,w24:0x2}",  // destroy
     "V:send",  // send
     "V:sell",  // sell
     "V:give",  // give
@@ -1621,7 +1621,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:sing",  // sing
     "V:cheat",  // cheat
     "V:study",  // study
-    "V:hear",  // hear
+    "V:hear{w8:0x200,w24:0x2}",  // hear
     "V:seek",  // seek
     "V:meet",  // meet
     "V:leave",  // leave
@@ -1631,12 +1631,12 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:clean",  // clean
     nullptr,  // fall ill
     "V:die",  // die
-    "V:kill",  // kill
+    "V:kill{w20:0x100,w24:0x4}",  // kill
     "V:get",  // get
     "V:refuse",  // refuse
-    "V:ask",  // ask
-    "V:tell",  // tell
-    "V:speak",  // speak
+    "V:ask{w8:0x210,w16:0x40000,w20:0x100}",  // ask
+    "V:tell{w16:0x40000}",  // tell
+    "V:speak{w8:0x10,w16:0x40000}",  // speak
     "V:bring",  // bring
     "V:lend",  // lend
     "V:borrow",  // borrow
@@ -1652,16 +1652,16 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:pay",  // pay
     "V:decorate",  // decorate
     "V:cover",  // cover
-    "V:keep",  // keep
-    "V:fill",  // fill
-    "V:press",  // press
-    "V:put",  // put
-    "V:cancel",  // cancel
-    "V:expect",  // expect
-    "V:open",  // open
-    "V:sow",  // sow
-    "V:cook",  // cook
-    "V:enrich",  // enrich
+    "V:keep{w8:0x200,w16:0x40000,w20:0x100}",  // keep
+    "V:fill{w8:0x10,w24:0x4}",  // fill
+    "V:press{w8:0x10,w16:0x40000,w24:0x6}",  // press
+    "V:put{w8:0x200,w20:0x100}",  // put
+    "V:cancel{w8:0x200,w16:0x40000,w20:0x100,w24:0xc}",  // cancel
+    "V:expect{w8:0x210,w20:0x100}",  // expect
+    "V:open{w8:0x200,w24:0x4}",  // open
+    "V:sow{w8:0x10,w16:0x40000,w20:0x100,w24:0xc}",  // sow
+    "V:cook{w8:0x200,w16:0x40000,w24:0xa}",  // cook
+    "V:enrich{w8:0x10,w16:0x40000,w24:0xc}",  // enrich
     "V:continue",  // continue
     "V:follow",  // follow
     "V:educate",  // educate
@@ -1737,7 +1737,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:unload",  // unload
     "V:uncover",  // uncover
     "V:deny",  // deny
-    "V:computerise",  // computerise
+    "V:computerise{w8:0x10,w20:0x100,w24:0xe}",  // computerise
     nullptr,  // unknown word
 };
 

@@ -62,8 +62,9 @@ constexpr LabelRule number_rule(int16_t no, const char* cond) {
 
 }  // namespace
 
-// The hand-made rows; the word rows generated from WordNet are merged in
-// by number below.
+// The hand-made rows; the rows generated from WordNet (word rows, and
+// grammar-feature rows on the dictionary's class and category bits) are
+// merged in by number below.
 constexpr LabelRule kGivenRows[] = {
     R(1, B::kTop, "text=my,his", "ones own"),
     R(2, B::kTop,

@@ -20,10 +20,14 @@ namespace pipetest {
 
 class StartedEngine {
   public:
-    explicit StartedEngine(std::vector<std::string> args = {}) : args_(std::move(args)) {
+    // `dictionaries`: the folder of the default dictionaries (the sample's
+    // unless told; FW_BIN_DIR holds the real ones).
+    explicit StartedEngine(std::vector<std::string> args = {},
+                           const char* dictionaries = FW_SAMPLE_DIC_DIR)
+        : args_(std::move(args)) {
         help_requested = 0;
         setenv("FWBIN", FW_BIN_DIR, 1);
-        setenv("FWLIB", FW_SAMPLE_DIC_DIR, 1);
+        setenv("FWLIB", dictionaries, 1);
         args_.insert(args_.begin(), "morvelw");
         for (auto& a : args_) argv_.push_back(a.data());
         argv_.push_back(nullptr);

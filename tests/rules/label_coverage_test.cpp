@@ -4,6 +4,8 @@
 // label, a word that the walk actually labels with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -102,6 +104,78 @@ TEST(LabelTableShape, KindCounts) {
     EXPECT_EQ(next_word, 23);
 }
 
+// Each rule counted under the first kind that fits: the number rule, sense
+// stems, the terminator, the next word, then by the word tests it makes.
+enum class RuleKind {
+    kNumber,
+    kStem,
+    kTerminator,
+    kNextWord,
+    kWordForm,         // one of a set of whole texts
+    kWordFormEnding,   // texts and endings only
+    kEnding,           // endings only
+    kFurtherTests,     // texts and/or endings with other tests
+    kGrammarFeature,   // no text test at all
+};
+
+RuleKind kind_of(const LabelRule& r) {
+    if (r.number_rule) return RuleKind::kNumber;
+    std::vector<std::string> atoms;
+    std::string cur;
+    for (const char* p = r.cond;; ++p) {
+        if (*p == '\0' || std::strchr(";|&()", *p) != nullptr) {
+            const size_t b = cur.find_first_not_of(' ');
+            if (b != std::string::npos) atoms.push_back(cur.substr(b));
+            cur.clear();
+            if (*p == '\0') break;
+        } else {
+            cur += *p;
+        }
+    }
+    auto any = [&](auto pred) { return std::any_of(atoms.begin(), atoms.end(), pred); };
+    auto starts = [](const std::string& s, const char* p) { return s.rfind(p, 0) == 0; };
+    if (any([&](const std::string& a) { return starts(a, "stem="); })) return RuleKind::kStem;
+    if (any([&](const std::string& a) { return starts(a, "term="); })) return RuleKind::kTerminator;
+    if (any([&](const std::string& a) { return starts(a, "next."); })) return RuleKind::kNextWord;
+    const bool texts = any([&](const std::string& a) { return starts(a, "text"); });
+    const bool endings = any([&](const std::string& a) { return starts(a, "end"); });
+    const bool others = any([&](const std::string& a) { return !starts(a, "text") && !starts(a, "end"); });
+    if (!texts && !endings) return RuleKind::kGrammarFeature;
+    if (others) return RuleKind::kFurtherTests;
+    if (!endings) {
+        const bool plain = !any([&](const std::string& a) { return starts(a, "text!="); });
+        return plain ? RuleKind::kWordForm : RuleKind::kWordFormEnding;
+    }
+    return texts ? RuleKind::kWordFormEnding : RuleKind::kEnding;
+}
+
+TEST(LabelTableShape, RuleKinds) {
+    std::map<RuleKind, int> kinds;
+    std::map<LabelBlock, int> features;
+    for (int i = 0; i < meaning_label_rule_count; ++i) {
+        const LabelRule& r = meaning_label_rules[i];
+        const RuleKind k = kind_of(r);
+        ++kinds[k];
+        if (k == RuleKind::kGrammarFeature) ++features[r.block];
+    }
+    EXPECT_EQ(kinds[RuleKind::kNumber], 1);
+    EXPECT_EQ(kinds[RuleKind::kStem], 95);
+    EXPECT_EQ(kinds[RuleKind::kTerminator], 1);
+    EXPECT_EQ(kinds[RuleKind::kNextWord], 23);
+    EXPECT_EQ(kinds[RuleKind::kGrammarFeature], 913);
+    // Among them the adjective block's five, the last rule, and the two
+    // rules of the noun block that only inherit their inner block's test.
+    EXPECT_EQ(features[LabelBlock::kAdjective], 5);
+    EXPECT_EQ(features[LabelBlock::kNoun], 446);
+    EXPECT_EQ(features[LabelBlock::kVerb], 461);
+    EXPECT_EQ(features[LabelBlock::kTop], 1);
+    EXPECT_EQ(features[LabelBlock::kSingular], 0);
+    EXPECT_EQ(kinds[RuleKind::kWordForm], 1800);
+    EXPECT_EQ(kinds[RuleKind::kWordFormEnding], 1054);
+    EXPECT_EQ(kinds[RuleKind::kEnding], 226);
+    EXPECT_EQ(kinds[RuleKind::kFurtherTests], 1527);
+}
+
 // Texts are lower case and free of the notation's separators, and every
 // generated condition compiles.
 TEST(LabelTableShape, ConditionsCompileAndTextsAreLowerCase) {
@@ -169,6 +243,7 @@ std::vector<Fixture> fixtures() {
         {"installation", {W('N', "installation")}},
         {"fall ill", {W('V', "fall ill")}},
         {"play music", {W('V', "play music")}},
+        {"song", {W('N', "songs").tr("s").bits(12, 1u << 25)}},
         {"unknown word", {W('?', "blorf")}},
     };
 }
@@ -230,12 +305,15 @@ TEST_F(LabelCoverage, CommonWordsGetTheirLabels) {
         {"N:rivers{n1}", -1, {"river"}, {}},
         {"N:river", -1, {"river"}, {}},
         {"V:river", -1, {}, {"river"}},  // the noun block refuses a verb
-        {"V:wounded{t1}", -1, {"injure"}, {}},
-        {"V:wounds{p3}", -1, {"injure"}, {}},
-        {"V:wounding{n1}", -1, {"injure"}, {}},
-        {"V:wounding{p3,f166}", -1, {"injure"}, {}},
-        {"V:wounding{p3}", -1, {}, {"injure"}},  // neither -ing rule
-        {"V:wounding{n1,p3,f166}", -1, {}, {"injure"}},
+        {"V:discussed{t1}", -1, {"discuss"}, {}},
+        {"V:discusses{p3}", -1, {"discuss"}, {}},
+        {"V:discussing{n1}", -1, {"discuss"}, {}},
+        {"V:discussing{p3,f166}", -1, {"discuss"}, {}},
+        {"V:discussing{p3}", -1, {}, {"discuss"}},  // neither -ing rule
+        {"V:discussing{n1,p3,f166}", -1, {}, {"discuss"}},
+        // plurals in -men ("chairwomans" before)
+        {"N:chairwomen{n1}", -1, {"chair"}, {}},
+        {"N:chairwomans{n1}", -1, {}, {"chair"}},
         {"V:beaten", -1, {"beat"}, {}},
         {"V:beaten{f162}", -1, {"beat"}, {}},
         {"A:precise", -1, {"accurate"}, {}},

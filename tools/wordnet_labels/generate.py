@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the word rows of the meaning-label table from WordNet.
+"""Writes the generated rows of the meaning-label table from WordNet: word
+rows, and grammar-feature rows on the grammar bits that the default
+dictionaries set from WordNet.
 
 The hand-made rows (rules/morvel/label_table_rules.cpp) keep their numbers;
 every other number of the table is filled here, in table order, so that the
@@ -11,10 +13,11 @@ Writes rules/morvel/label_table_generated.inc and
 rules/morvel/label_table_generated_samples.cpp under the repository.
 """
 
-import argparse
 import os
 import re
 import sys
+
+import categories
 
 TOTAL = 5640
 # Block of a rule number.
@@ -43,6 +46,37 @@ TEXT_END_RULES = 1054
 ENDING_RULES = 226
 # Verb concepts with their pair of -ing rules in the whole table.
 VERB_CONCEPTS = 587
+# Rules of whole texts alone, and word rules with further tests (class,
+# number, flags, bits), in the whole table.
+WORD_FORM_RULES = 1800
+FURTHER_TEST_RULES = 1527
+# Grammar-feature rules (no text test) per block in the whole table.
+GF_RULES = {"adjective": 5, "noun": 446, "verb": 461, "top": 1}
+
+# The grammar bits that the default dictionaries (tools/lexicon) set from
+# WordNet.  The lexicographer class of a noun's or verb's first sense is a
+# pair of bits, both set: the noun classes (lexfiles 3-28) take the pairs of
+# NOUN_CLASS_BITS in the order (0,1), (0,2) .. (0,7), (1,2) ..; the verb
+# classes (29-43) the pairs of VERB_CLASS_BITS in the same order.
+NOUN_CLASS_BITS = ["w8.12", "w16.7", "w20.18", "w8.1", "w12.14", "w12.16", "w16.16", "w4.29"]
+VERB_CLASS_BITS = ["w16.17", "w16.19", "w16.20", "w20.1", "w16.13", "w4.26"]
+# The category code of categories.txt, in binary: bit k of the code is the
+# k-th grammar bit of the list.  Bits of the noun group that no other label
+# rule and no rule table tests.  tools/lexicon does not write them yet: until
+# it does, the category rules hold for no word and every noun and verb takes
+# the rule of its lexicographer class.
+NOUN_CODE_BITS = ["w8.24", "w20.9", "w16.6", "w16.23", "w16.14", "w12.20", "w12.7", "w20.3"]
+VERB_CODE_BITS = ["w16.18", "w8.9", "w20.8", "w8.4", "w24.1", "w24.2", "w24.3"]
+# The label of a lexicographer class, for the words that no category takes.
+CLASS_LABELS = {
+    3: "object", 4: "act", 5: "animal", 6: "device", 7: "nature", 8: "organ", 9: "thought",
+    10: "communication", 11: "happening", 12: "feeling", 13: "food", 14: "group", 15: "place",
+    16: "reason", 17: "object", 18: "person", 19: "force", 20: "vegetation", 21: "possession",
+    22: "process", 23: "amount", 24: "connection", 25: "shape", 26: "condition", 27: "substance",
+    28: "time",
+    29: "care", 30: "change", 31: "think", 32: "talk", 33: "fight", 34: "consume", 35: "touch",
+    36: "make", 37: "feel", 38: "move", 39: "see", 40: "own", 41: "act", 42: "exist", 43: "rain",
+}
 
 WORD_RE = re.compile(r"^[a-z][a-z0-9 .'-]*$")
 VOWELS = set("aeiou")
@@ -191,6 +225,24 @@ def _cvc(word):
             and sum(1 for ch in word if ch in VOWELS) == 1)
 
 
+# Nouns in -man that are no compounds of "man": their plural takes -s.
+MANS_PLURAL = {"caiman", "cayman", "ceriman", "desman", "doberman", "dolman", "dragoman",
+               "firman", "german", "human", "liman", "norman", "ottoman", "roman", "saman",
+               "shaman", "soman", "talisman", "turcoman", "turkoman", "walkman"}
+
+
+def men_plural(wn, word):
+    """A noun in -man whose plural is -men, as WordNet's own rule reads "-men"
+    back to "-man": "man", "woman" and their compounds ("chairwoman",
+    "sportsman", "he-man"), not "human" or "talisman"."""
+    if not word.endswith("man") or word in MANS_PLURAL:
+        return False
+    if word in ("man", "woman") or word.endswith("woman"):
+        return True
+    head = word[:-3]
+    return len(head) >= 2 and (head in wn.single or head.endswith(("-", "s")))
+
+
 def plural(wn, noun):
     head, sep, tail = noun.rpartition(" ")
     word = tail
@@ -206,8 +258,8 @@ def plural(wn, noun):
     # "species", "physics": the same form in both numbers.
     if word.endswith(("ies", "ics")):
         return []
-    if word.endswith("man") and word[:-3] in wn.single and len(word) > 5:
-        p = word[:-3] + "men"  # "bookman": a compound of "man"
+    if men_plural(wn, word):
+        p = word[:-3] + "men"  # "woman", "sportsman": compounds of "man"
     elif re.search(r"(mach|och|ech)$", word):
         p = word + "s"  # "stomach", "epoch": a hard ch
     elif re.search(r"(s|x|z|ch|sh)$", word):
@@ -260,12 +312,6 @@ def verb_forms(wn, verb):
     return [s + tail], [f + tail for f in ing], [f + tail for f in past], regular
 
 # ------------------------------------------------------------ table input --
-
-def read_labels(path):
-    text = open(path, encoding="latin-1").read()
-    body = text[text.index("{") + 1:text.rindex("}")]
-    return re.findall(r'"((?:[^"\\]|\\.)*)"', body)
-
 
 def _call_args(text, start):
     """Splits the arguments of the call whose '(' is at start."""
@@ -354,11 +400,141 @@ def test_words(path):
         out.add(m.group(1).lower())
     return out
 
+# ---------------------------------------------------- grammar features --
+
+def class_bits(lexfile):
+    """The two bits of a lexicographer class (03-43)."""
+    bits, first = (NOUN_CLASS_BITS, 3) if lexfile <= 28 else (VERB_CLASS_BITS, 29)
+    pairs = [(a, b) for a in range(len(bits)) for b in range(a + 1, len(bits))]
+    a, b = pairs[lexfile - first]
+    return [bits[a], bits[b]]
+
+
+def code_tests(code, bits):
+    """Tests that hold for exactly this category code (0: none)."""
+    return [(b if code >> k & 1 else "!" + b) for k, b in enumerate(bits)]
+
+
+def is_grammar_feature(cond):
+    """A rule without any text, ending, stem, next-word or terminator test."""
+    return re.search(r"(^|[^.\w])(text|end)!?=|stem=|next\.|term=", cond) is None
+
+
+def feature_meanings(categories):
+    """{"noun": [...], "verb": [...]}: one meaning per category and per
+    lexicographer class (for the words that no category takes), each
+    {label, tests, code}; categories by their code, the classes after."""
+    out = {"noun": [], "verb": []}
+    for block, pos, bits in (("noun", "n", NOUN_CODE_BITS), ("verb", "v", VERB_CODE_BITS)):
+        for code in sorted(categories[pos]):
+            if bits and code < (1 << len(bits)):
+                out[block].append({"label": categories[pos][code][1],
+                                   "tests": code_tests(code, bits), "code": code})
+        first, last = (3, 28) if block == "noun" else (29, 43)
+        for lexfile in range(first, last + 1):
+            out[block].append({"label": CLASS_LABELS[lexfile],
+                               "tests": class_bits(lexfile) + code_tests(0, bits),
+                               "code": 1000 + lexfile})
+    return out
+
+def rule_kind(cond):
+    """The kind a word rule counts under: "text" (whole texts), "text+end",
+    "end", "further" (with other tests), or None for the other rules."""
+    atoms = [a.strip() for a in re.split(r"[;|&()]", cond) if a.strip()]
+    if any(a.startswith(("stem=", "term=", "next.")) for a in atoms):
+        return None
+    texts = any(a.startswith("text") for a in atoms)
+    ends = any(a.startswith("end") for a in atoms)
+    if not texts and not ends:
+        return None
+    if any(not a.startswith(("text", "end")) for a in atoms):
+        return "further"
+    if ends:
+        return "text+end" if texts else "end"
+    return "text" if not any(a.startswith("text!=") for a in atoms) else "text+end"
+
+
+def balance_kinds(gen, given):
+    """Brings the word rules to the table's counts of kinds without moving a
+    label: top-level noun rows whose words are seldom verbs lose their class
+    guard, and one-of rows of texts and endings are split in two where two
+    neighbouring rows of a noun's numbers join into one."""
+    conds = {n: r["cond"] for n, r in given.items()}
+    conds.update({n: r["cond"] for n, r in gen.rows.items()})
+    count = {}
+    for c in conds.values():
+        k = rule_kind(c)
+        count[k] = count.get(k, 0) + 1
+    splits = ENDING_RULES - count.get("end", 0)
+    to_text = WORD_FORM_RULES - count.get("text", 0)
+    to_text_end = TEXT_END_RULES + splits - count.get("text+end", 0)
+    if splits < 0 or to_text < 0 or to_text_end < 0:
+        print("kinds left as generated: %r" % count)
+        return
+
+    def verb_use(cond):
+        words = re.findall(r"text=([^;|)]*)", cond)[0].split(",")
+        return max(gen.wn.count.get((w, "v"), 0) for w in words)
+
+    guarded = [n for n in sorted(gen.rows) if block_of(n) == "top"
+               and gen.rows[n]["cond"].startswith("cls!=V; ")
+               and rule_kind(gen.rows[n]["cond"][len("cls!=V; "):]) in ("text", "text+end")]
+    guarded.sort(key=lambda n: (verb_use(gen.rows[n]["cond"]), n))
+    for n in guarded:
+        plain = gen.rows[n]["cond"][len("cls!=V; "):]
+        k = rule_kind(plain)
+        if k == "text" and to_text > 0:
+            to_text -= 1
+        elif k == "text+end" and to_text_end > 0:
+            to_text_end -= 1
+        else:
+            continue
+        gen.rows[n]["cond"] = plain
+
+    # Runs of generated numbers between hand-made rows, within one block.
+    runs, cur = [], []
+    for n in range(1, TOTAL + 1):
+        if n in gen.rows and cur and n == cur[-1] + 1 and block_of(n) == block_of(cur[-1]):
+            cur.append(n)
+            continue
+        if cur:
+            runs.append(cur)
+        cur = [n] if n in gen.rows else []
+    if cur:
+        runs.append(cur)
+    plain_text = re.compile(r"text=[^;|&()]*$")
+    one_of = re.compile(r"\(text=([^;|&()]*) \| end=([^;|&()]*)\)$")
+    for run in runs:
+        if splits <= 0:
+            break
+        rows = [gen.rows[n] for n in run]
+        while splits > 0:
+            cut = next((k for k, r in enumerate(rows) if one_of.match(r["cond"])), None)
+            join = next((k for k in range(len(rows) - 1)
+                         if rows[k]["label"] == rows[k + 1]["label"]
+                         and plain_text.match(rows[k]["cond"]) and plain_text.match(rows[k + 1]["cond"])
+                         and not (k + 2 < len(rows) and rows[k + 2]["cond"].startswith("r2.5!=1"))
+                         and not (k > 0 and rows[k - 1]["label"] == rows[k]["label"])), None)
+            if cut is None or join is None:
+                break
+            m = one_of.match(rows[cut]["cond"])
+            label = rows[cut]["label"]
+            new = rows[:cut] + [{"cond": "text=" + m.group(1), "label": label},
+                                {"cond": "end=" + m.group(2), "label": label}] + rows[cut + 1:]
+            j = join + (1 if join > cut else 0)
+            merged = new[j]["cond"] + "," + new[j + 1]["cond"][len("text="):]
+            rows = new[:j] + [{"cond": merged, "label": new[j]["label"]}] + new[j + 2:]
+            splits -= 1
+        for n, r in zip(run, rows):
+            gen.rows[n] = r
+    if splits or to_text or to_text_end:
+        print("kinds short: %d splits, %d texts, %d texts and endings" % (splits, to_text, to_text_end))
+
 # ------------------------------------------------------------- generation --
 
 class Generator:
     def __init__(self, wn, labels, given, reserved, full_verb_extras=1 << 30,
-                 full_verb_firsts=1 << 30):
+                 full_verb_firsts=1 << 30, meanings=None):
         # Further (not first) verb concepts of five rules allowed; the rest
         # take two rules, so that the table holds VERB_CONCEPTS of five.
         self.full_verb_extras = full_verb_extras
@@ -391,6 +567,31 @@ class Generator:
         self.tried = set()
         self.noun_stem_done = False
         self.split_left = SPLIT_PAST_CONCEPTS - 2
+        self.splittable = {}  # one-of row -> (row without the family, family endings)
+        # Grammar-feature meanings of the noun and verb blocks, placed once
+        # their label is in use, at an even pace over the block's free
+        # numbers, so that each block ends with its count of such rules.
+        self.index_of = {l: k for k, l in enumerate(labels)}
+        self.meanings = {}
+        self.gf_total, self.gf_done, self.gf_free, self.gf_seen = {}, {}, {}, {}
+        self.gf_extra, self.gf_preferred = {}, {}
+        for block, ms in (meanings or {}).items():
+            free = [n for n in range(1, TOTAL + 1) if block_of(n) == block and n not in given]
+            given_gf = sum(1 for n, r in given.items()
+                           if block_of(n) == block and is_grammar_feature(r["cond"]))
+            total = GF_RULES[block] - given_gf
+            base = 1 if block == "noun" else 3
+            extra = total - base * len(ms)
+            if not 0 <= extra <= len(ms):
+                raise SystemExit("%s block: %d meanings cannot make %d grammar-feature rules"
+                                 % (block, len(ms), total))
+            self.meanings[block] = sorted(ms, key=lambda m: (self.index_of[m["label"]], m["code"]))
+            self.gf_total[block], self.gf_done[block] = total, 0
+            self.gf_free[block], self.gf_seen[block] = len(free), 0
+            # The most common categories take the extra rule: a noun one
+            # rule per number, a verb its past split by the auxiliary flag.
+            self.gf_extra[block] = extra
+            self.gf_preferred[block] = {m["code"] for m in sorted(ms, key=lambda m: m["code"])[:extra]}
 
     # -- word lists --
     def usable(self, w):
@@ -447,6 +648,11 @@ class Generator:
             order = "ar"
         else:
             p = self.wn.main_pos(lemma)
+            # a label about as often a verb as a noun is a verb concept: the
+            # table holds its count of verb concepts mostly on the top level
+            if (p == "n" and self.wn.has(lemma, "v")
+                    and 2 * self.wn.count.get((lemma, "v"), 0) >= self.wn.count.get((lemma, "n"), 0)):
+                p = "v"
             return p or "n"
         for p in order:
             if self.wn.has(lemma, p):
@@ -477,7 +683,7 @@ class Generator:
         """A family ending: the word less its first letter, for derived nouns."""
         if " " in word or len(word) < 8:
             return None
-        if not re.search(r"(tion|sion|ment|ness|ity|ance|ence|ism|ship|hood|ure|ery|ogy)$", word):
+        if not re.search(r"(tion|sion|ment|ness|ity|ance|ence|ism|ship|hood|ure|ery|ogy|ist|ian|ant|ent|age|ics|acy|ency|ancy|logist)$", word):
             return None
         e = word[1:]
         # not a word of its own ("election" is no family of "selection")
@@ -540,16 +746,20 @@ class Generator:
                     if self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved):
                         plural_ends.append(pl[1:])
             heads = [e for e in (self.compound_ending(w) for w in words) if e]
-            plural_heads = [e for e in (self.compound_ending(w) for w in plurals) if e]
+            # the plurals of the compounds' heads ("barbwires" for "wires")
+            proper = self.wn.is_proper(self.lemma_of(label), "n")
+            plural_heads = [p for h in ([] if proper else heads) for p in plural(self.wn, h)
+                            if p != h and self.usable(p)
+                            and not any(r.endswith(p) for r in self.reserved | self.excluded)]
             guard = ""
             if block == "top" and any(self.wn.has(w, "v") for w in words):
                 guard = "cls!=V; "
 
-            def one_of(texts, endings):
-                return guard + self.one_of(",".join(texts), endings, not guard)
+            def one_of(texts, endings, counted=True):
+                return guard + self.one_of(",".join(texts), endings, counted and not guard)
 
             family = ends + plural_ends
-            if plurals and room >= 3 and family and self.ending_rows_left > 0:
+            if plurals and room >= 6 and family and self.ending_rows_left > 0 and not first:
                 self.ending_rows_left -= 1
                 return [(one_of(words, heads), "%s:%s" % (cls, words[0])),
                         (one_of(plurals, plural_heads), "%s:%s{n1}" % (cls, plurals[0])),
@@ -558,12 +768,16 @@ class Generator:
                 self.ending_rows_left -= 1
                 return [(one_of(words + plurals, heads + plural_heads), "%s:%s" % (cls, words[0])),
                         ("end=" + ",".join(family), None)]
-            if plurals and room >= 2:
+            if plurals and room >= 4:
                 return [(one_of(words, heads + ends), "%s:%s" % (cls, words[0])),
                         (one_of(plurals, plural_heads + plural_ends),
                          "%s:%s{n1}" % (cls, plurals[0]))]
-            return [(one_of(words + plurals, heads + plural_heads + family),
-                     "%s:%s" % (cls, words[0]))]
+            row = one_of(words + plurals, heads + plural_heads + family)
+            if family:
+                # split later into words and a rule of endings, if room is left
+                self.splittable[row] = (one_of(words + plurals, heads + plural_heads, False),
+                                        family)
+            return [(row, "%s:%s" % (cls, words[0]))]
         if pos == "v":
             bases, thirds, ings, pasts = [], [], [], []
             regular_all = True
@@ -730,6 +944,71 @@ class Generator:
         if p != len(self.labels):
             raise SystemExit("labels left: %d" % (len(self.labels) - p))
 
+    def feature_rows(self, m, block):
+        """The rows of one grammar-feature meaning: [(cond, sample)]."""
+        tests = "; ".join(m["tests"])
+        left_after = len(self.meanings[block])
+        extra = self.gf_extra[block] > 0 and (m["code"] in self.gf_preferred[block]
+                                              or self.gf_extra[block] > left_after)
+        self.gf_extra[block] -= extra
+        word = self.lemma_of(m["label"]).split(" ")[0]
+        bits = {}
+        for t in m["tests"]:
+            if not t.startswith("!"):
+                place, bit = t[1:].split(".")
+                bits[int(place)] = bits.get(int(place), 0) | 1 << int(bit)
+        opts = ",".join("w%d:0x%x" % (p, v) for p, v in sorted(bits.items()))
+        if block == "noun":
+            sample = "N:%s{%s}" % (word, opts)
+            if extra:
+                return [("num=0; " + tests, sample), ("num=1; " + tests, None)]
+            return [(tests, sample)]
+        rows = [("cls!=N; per!=3; tns!=1; " + tests, "V:%s{%s}" % (word, opts)),
+                ("per=3; tns!=1; " + tests, None)]
+        if extra:
+            return rows + [("r2.1!=1; tns=1; " + tests, None), ("r2.1=1; tns=1; " + tests, None)]
+        return rows + [("tns=1; " + tests, None)]
+
+    def feature_plan(self, block, gap, new_labels):
+        """The grammar-feature meanings placed in this gap: [(label, rows)].
+        A label that the gap introduces takes its first meaning here (its
+        rows introduce it); meanings of labels already in use follow while
+        the block's pace asks for more and room for the word rows is left."""
+        if block not in self.meanings:
+            return []
+        self.gf_seen[block] += len(gap)
+        total, free = self.gf_total[block], self.gf_free[block]
+        due = min(total, -(-total * self.gf_seen[block] * 110 // (free * 100)))
+        if self.gf_seen[block] == free:
+            due = total
+        widest = 2 if block == "noun" else 4
+        budget = len(gap) - (1 if block == "noun" and not self.noun_stem_done else 0)
+        words_needed = len(new_labels)
+        out = []
+
+        def place(m):
+            self.meanings[block].remove(m)
+            rows = self.feature_rows(m, block)
+            self.gf_done[block] += len(rows)
+            out.append((m["label"], rows))
+            return len(rows)
+
+        for l in new_labels:
+            m = next((m for m in self.meanings[block] if m["label"] == l), None)
+            if m is not None and budget - widest >= words_needed - 1:
+                budget -= place(m)
+                words_needed -= 1
+        ready = self.introduced | set(new_labels)
+        for m in list(self.meanings[block]):
+            if self.gf_done[block] >= due or budget - widest < words_needed:
+                break
+            if m["label"] in ready:
+                budget -= place(m)
+        if self.gf_seen[block] == free and (self.meanings[block] or self.gf_done[block] != total):
+            raise SystemExit("%s block: %d grammar-feature meanings left over"
+                             % (block, len(self.meanings[block])))
+        return out
+
     def fill(self, gap, new_labels):
         block = block_of(gap[0])
         if block == "singular":
@@ -742,7 +1021,9 @@ class Generator:
         slots = list(gap)
         # plan: each new label one concept; room shared out
         plan = []
-        left = len(slots)
+        features = self.feature_plan(block, gap, new_labels)
+        with_features = {l for l, _ in features}
+        left = len(slots) - sum(len(rows) for _, rows in features)
         # The noun block holds one sense-stem rule besides its two hand-made
         # ones: the first new label of the block with room to spare.
         if (block == "noun" and not self.noun_stem_done and new_labels
@@ -754,10 +1035,20 @@ class Generator:
             left -= 1
         for x, l in enumerate(new_labels):
             pos = self.pos_for(l, block)
-            remaining = len(new_labels) - x - 1
-            room = max(1, min(6, left - remaining))
+            remaining = sum(1 for k in new_labels[x + 1:] if k not in with_features)
+            room = min(6, left - remaining)
+            if l in with_features:
+                # its grammar-feature rows introduce it: its words take what
+                # room is left, one rule per number at most
+                # (a noun family of derived words takes its rule of endings)
+                wide = 6 if block == "verb" else (2 if self.ending_of(self.lemma_of(l)) else 1)
+                room = min(room, wide)
+                if room <= 0:
+                    plan.append((l, []))
+                    continue
+            room = max(1, room)
             rows = self.concept(l, pos, block, room, True)
-            if not rows:
+            if not rows and l not in with_features:
                 cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block, "N")
                 rows = [("text=" + self.lemma_of(l), "%s:%s" % (cls, self.lemma_of(l)))]
             left -= len(rows)
@@ -784,6 +1075,16 @@ class Generator:
                 plan.append((l, more))
                 left -= len(more)
                 self.word_rows.add((l, pos))
+        # rules of endings split off the one-of lists while room is left
+        for x, (l, rows) in enumerate(plan):
+            for k, (c, smp) in enumerate(rows):
+                if left > 0 and self.ending_rows_left > 0 and c in self.splittable:
+                    plain, family = self.splittable.pop(c)
+                    plan[x] = (l, rows[:k] + [(plain, smp), ("end=" + ",".join(family), None)]
+                               + rows[k + 1:])
+                    left -= 1
+                    self.ending_rows_left -= 1
+                    break
         # extra concepts of the same labels while room is left
         extra_round = 0
         while left > 0 and extra_round < 8:
@@ -793,6 +1094,11 @@ class Generator:
                     break
                 l, rows = plan[x]
                 pos = self.pos_for(l, block)
+                # on the top level a noun label's verb senses come first, so
+                # that the table keeps its count of verb concepts
+                if (block == "top" and pos == "n" and extra_round == 0
+                        and self.wn.has(self.lemma_of(l), "v") and self.more_senses(l, "v")):
+                    pos = "v"
                 if not self.more_senses(l, pos):
                     continue
                 more = self.concept(l, pos, block, min(left, 6), False)
@@ -812,7 +1118,7 @@ class Generator:
             for l in pool:
                 if left <= 0:
                     break
-                for pos in ("nvar" if block == "top" else ("nar" if block == "noun" else "v")):
+                for pos in ("vnar" if block == "top" else ("nar" if block == "noun" else "v")):
                     if left <= 0:
                         break
                     if not self.wn.has(self.lemma_of(l), pos) or not self.more_senses(l, pos):
@@ -821,6 +1127,16 @@ class Generator:
                     if more:
                         plan.append((l, more))
                         left -= len(more)
+        # Grammar-feature rows: after the word rows of a label that this gap
+        # introduces, the others first.
+        for l, rs in features:
+            at = [x for x, (pl, _) in enumerate(plan) if pl == l and l in new_labels]
+            if at:
+                plan[at[0]] = (l, plan[at[0]][1] + rs)
+            elif l in new_labels:
+                raise SystemExit("label %r has no place in the gap at %d" % (l, gap[0]))
+            else:
+                plan.insert(0, (l, rs))
         rows = [(l, c, s) for l, rs in plan for (c, s) in rs]
         if len(rows) != len(slots):
             raise SystemExit("gap at %d: %d rows for %d slots" % (gap[0], len(rows), len(slots)))
@@ -835,7 +1151,7 @@ def c_string(s):
 
 def write_rows(path, gen, wordnet_dir):
     out = []
-    out.append("// Word rows of the meaning-label table, written by")
+    out.append("// Word rows and grammar-feature rows of the meaning-label table, written by")
     out.append("// tools/wordnet_labels/generate.py from WordNet 3.0 (Princeton University).")
     out.append("// Do not edit: regenerate (tools/wordnet_labels/README.md).  Included by")
     out.append("// label_table_rules.cpp after its hand-made rows (kGivenRows), it merges the")
@@ -924,30 +1240,101 @@ def write_samples(path, gen):
         f.write("\n".join(out) + "\n")
 
 
+def given_sample(no, cond):
+    """A word that a hand-made row labels, as a sample sentence: for rows
+    whose conditions are a conjunction of texts, endings, class, number,
+    person, tense, rule flags and grammar bits; else None."""
+    cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block_of(no), "N")
+    word, opts, bits = None, [], {}
+    for item in [x.strip() for x in cond.split(";") if x.strip()]:
+        m = re.fullmatch(r"(text|end)=([^,|&()]*)(,[^|&()]*)?", item)
+        if m:
+            if " " in m.group(2):
+                return None
+            word = word or m.group(2)
+            continue
+        m = re.fullmatch(r"cls(!?)=(\w+)", item)
+        if m:
+            cls = m.group(2)[0] if not m.group(1) else ("N" if "V" in m.group(2) else "V")
+            continue
+        m = re.fullmatch(r"(num|per|tns)=(\d)", item)
+        if m:
+            opts.append({"num": "n", "per": "p", "tns": "t"}[m.group(1)] + m.group(2))
+            continue
+        m = re.fullmatch(r"r([12])\.(\d+)=1", item)
+        if m:
+            opts.append("f%d" % (int(m.group(2)) + (1 if m.group(1) == "1" else 161)))
+            continue
+        m = re.fullmatch(r"w(\d+)\.(\d+)", item)
+        if m:
+            bits[int(m.group(1))] = bits.get(int(m.group(1)), 0) | 1 << int(m.group(2))
+            continue
+        if re.fullmatch(r"(num|per|tns)!=\d|r[12]\.\d+!=1|!w\d+\.\d+|(text|end)!=[^|&()]*", item):
+            continue
+        return None
+    if word is None and not bits:
+        return None
+    opts += ["w%d:0x%x" % (p, v) for p, v in sorted(bits.items())]
+    return "%s:%s%s" % (cls, word or "x", "{%s}" % ",".join(opts) if opts else "")
+
+
+# How many nouns and verbs the frequency list for the label tests holds.
+FREQUENT_WORDS = 3000
+
+
+def write_frequent(path, wn, closed_path):
+    """The most used common nouns and verbs by WordNet's sense counts, one
+    "n word" or "v word" a line: single words of three letters or more, used
+    most as that part of speech, whose first sense is no name, that are no
+    closed-class word of the dictionary and no irregular form of another
+    word ("found", "saw")."""
+    closed = set()
+    with open(closed_path, encoding="latin-1") as f:
+        for line in f:
+            if line.strip() and not line.startswith("#"):
+                closed.add(line.split("*")[0].lower())
+    forms = set()
+    for pos in "nv":
+        for base, fs in wn.exc[pos].items():
+            forms.update(f for f in fs if f != base)
+
+    def first_is_name(lemma, pos):
+        offs = wn.index[pos].get(lemma, [])
+        first = wn.data[pos].get(offs[0], []) if offs else []
+        return any(w.lower() == lemma and w != lemma for w in first)
+
+    items = []
+    for (lemma, pos), n in wn.count.items():
+        if (pos in "nv" and re.fullmatch(r"[a-z]{3,}", lemma) and lemma not in closed
+                and lemma not in forms and wn.has(lemma, pos) and not first_is_name(lemma, pos)
+                and all(wn.count.get((lemma, p), 0) <= n for p in "nvar")):
+            items.append((-n, lemma, pos))
+    items.sort()
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write("".join("%s %s\n" % (pos, lemma) for _, lemma, pos in items[:FREQUENT_WORDS]))
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--wordnet", default="/usr/share/wordnet")
-    ap.add_argument("--repo", default=os.path.normpath(os.path.join(here, "..", "..")))
-    args = ap.parse_args()
+    args = categories.parse_args()
     morvel = os.path.join(args.repo, "rules", "morvel")
-    labels = read_labels(os.path.join(morvel, "label_table_labels.cpp"))
+    labels = categories.read_labels(os.path.join(morvel, "label_table_labels.cpp"))
     if len(labels) != 1730:
         raise SystemExit("expected 1730 labels, read %d" % len(labels))
     given = read_given(os.path.join(morvel, "label_table_rules.cpp"))
     reserved = given_texts(given) | test_words(
         os.path.join(args.repo, "tests", "rules", "meaning_labels_test.cpp"))
     wn = WordNet(args.wordnet)
+    meanings = feature_meanings(categories.read(os.path.join(here, "categories.txt")))
+
     def generate(extras, firsts=1 << 30):
-        gen = Generator(wn, labels, given, reserved, extras, firsts)
-        # Samples of the hand-made rows with a plain list of texts.
+        gen = Generator(wn, labels, given, reserved, extras, firsts,
+                        {b: [dict(m) for m in ms] for b, ms in meanings.items()})
+        # Samples of the hand-made rows whose conditions are plain tests.
         for no in sorted(given):
-            r = given[no]
-            m = re.fullmatch(r"text=([^;|&()]*)", r["cond"])
-            singles = [t for t in m.group(1).split(",") if " " not in t] if m else []
-            if singles and r["labels"]:
-                cls = {"adjective": "A", "noun": "N", "verb": "V"}.get(block_of(no), "N")
-                gen.samples.setdefault(r["labels"][0], "%s:%s" % (cls, singles[0]))
+            sample = given_sample(no, given[no]["cond"])
+            if sample and given[no]["labels"]:
+                gen.samples.setdefault(given[no]["labels"][0], sample)
         gen.run()
         pairs = sum(1 for r in list(gen.rows.values()) + list(given.values())
                     if r["cond"].startswith("r2.5!=1; (num=1 | per=1); text="))
@@ -972,8 +1359,11 @@ def main():
         firsts = (1 << 30) - gen.full_verb_firsts - (pairs - VERB_CONCEPTS)
         gen, pairs = generate(0, firsts)
     print("verb concepts with -ing rules: %d" % pairs)
+    balance_kinds(gen, given)
     write_rows(os.path.join(morvel, "label_table_generated.inc"), gen, args.wordnet)
     write_samples(os.path.join(morvel, "label_table_generated_samples.cpp"), gen)
+    write_frequent(os.path.join(args.repo, "tests", "pipeline", "frequent_nouns_verbs.txt"), wn,
+                   os.path.join(args.repo, "tools", "lexicon", "closed_class.txt"))
     print("rows written: %d generated, %d given" % (len(gen.rows), len(given)))
 
 

@@ -1,0 +1,126 @@
+// Meaning labels with the real default dictionaries, through the whole
+// program object: the most used common nouns and verbs each get a label,
+// and a word's labels do not depend on where its sentence stands.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/temp_dir.h"
+#include "tests/pipeline/pipeline_fixture.h"
+
+namespace {
+
+// The label action appends to files in the current folder: the tests run
+// in a temporary folder of their own.
+class InTempFolder {
+  public:
+    InTempFolder() {
+        if (getcwd(old_, sizeof old_) == nullptr || chdir(dir_.path().c_str()) != 0) old_[0] = '\0';
+    }
+    ~InTempFolder() {
+        if (old_[0] != '\0' && chdir(old_) != 0) std::perror("chdir");
+    }
+    InTempFolder(const InTempFolder&) = delete;
+    InTempFolder& operator=(const InTempFolder&) = delete;
+
+  private:
+    e2e::TempDir dir_;
+    char old_[PATH_MAX] = {};
+};
+
+struct LabelLine {
+    std::string word, label;
+};
+
+// The label lines printed while the program reads `text`, in order.
+std::vector<LabelLine> labels_of(pipetest::StartedEngine& s, const std::string& text) {
+    testing::internal::CaptureStdout();
+    s.feed(text);
+    s.finish_paragraph();
+    const std::string out = testing::internal::GetCapturedStdout();
+    s.take_output();
+    std::vector<LabelLine> lines;
+    size_t p = 0;
+    while (p < out.size()) {
+        size_t e = out.find('\n', p);
+        if (e == std::string::npos) e = out.size();
+        const std::string line = out.substr(p, e - p);
+        p = e + 1;
+        const size_t a = line.find('\\');
+        const size_t b = a == std::string::npos ? a : line.find("\\=> ", a + 1);
+        if (b == std::string::npos || line.find_first_not_of(' ') != a) continue;
+        const size_t l = line.find_first_not_of(' ', b + 4);
+        lines.push_back({line.substr(a + 1, b - a - 1), l == std::string::npos ? "" : line.substr(l)});
+    }
+    return lines;
+}
+
+class RealLabels : public ::testing::Test {
+  protected:
+    InTempFolder folder_;
+    pipetest::StartedEngine s_{{}, FW_BIN_DIR};
+};
+
+// Each of the most used common nouns and verbs (WordNet's sense counts),
+// in a sentence that makes it a noun or a verb, gets a label line of its
+// own other than "unknown word".
+TEST_F(RealLabels, FrequentNounsAndVerbsGetALabel) {
+    ASSERT_EQ(s_.result, 0) << s_.init_err;
+    std::ifstream list(FW_SOURCE_DIR "/tests/pipeline/frequent_nouns_verbs.txt");
+    ASSERT_TRUE(list) << "frequency list missing";
+    const std::set<std::string> frame = {"We", "found", "the", "there", "will", "it"};
+    // Dictionary entries that keep these words out of the noun and verb
+    // blocks: an adjective entry that the rule pass keeps after "will" (the
+    // adjective block has no rule for it), common nouns whose entries carry
+    // the name letter (they become unknown capitalised words) or no class.
+    const std::set<std::string> entry_gaps = {"clean", "farmer", "acre", "cancer", "min", "someone"};
+    std::string pos, word, missing;
+    int words = 0, unlabelled = 0;
+    while (list >> pos >> word) {
+        ++words;
+        const std::string text = pos == "n" ? "We found the " + word + " there.\n"
+                                            : "We will " + word + " it.\n";
+        bool labelled = false;
+        for (const LabelLine& l : labels_of(s_, text))
+            labelled = labelled || (frame.count(l.word) == 0 && l.label != "unknown word");
+        if (!labelled && entry_gaps.count(word) == 0) {
+            ++unlabelled;
+            missing += " " + pos + ":" + word;
+        }
+    }
+    EXPECT_EQ(words, 3000);
+    EXPECT_EQ(unlabelled, 0) << "without a label:" << missing;
+}
+
+// The same sentence gets the same label lines first, between others and
+// last in a text, also after sentences with plural nouns.
+TEST_F(RealLabels, LabelsDoNotDependOnWhereTheSentenceStands) {
+    ASSERT_EQ(s_.result, 0) << s_.init_err;
+    // "baby" and "water" get their labels from the sense stems of their
+    // translations.
+    const std::string probe = "The baby drank the water by the river.\n";
+    const std::string others =
+        "Two children carried baskets of apples to the market.\n"
+        "The engineers checked the bridges after the storms.\n"
+        "She reads the newspapers every morning.\n";
+    const std::vector<std::string> texts = {probe + others, others + probe,
+                                            others.substr(0, others.find('\n') + 1) + probe + others};
+    std::vector<std::vector<std::string>> seen;
+    for (const std::string& text : texts) {
+        std::vector<std::string> probe_lines;
+        for (const LabelLine& l : labels_of(s_, text))
+            if (probe.find(l.word) != std::string::npos && others.find(" " + l.word + " ") == std::string::npos)
+                probe_lines.push_back(l.word + " => " + l.label);
+        ASSERT_FALSE(probe_lines.empty()) << text;
+        seen.push_back(probe_lines);
+    }
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_EQ(seen[2], seen[0]);
+}
+
+}  // namespace
