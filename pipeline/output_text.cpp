@@ -100,6 +100,14 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
         } else {
             char* tran = w->tran ? w->tran : w->tranbuf;
             const bool has_text = tran[0] || w->pretext[0];
+            // A record whose look-up or split failed (state 255) is shown in
+            // its source form rather than dropped.
+            const bool translated =
+                w->state > 1 && w->state != 255 &&
+                !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
+            // The first word printed takes the sentence's capital, found or
+            // not: a word written in its source form uses it up as it is.
+            if (first_word && (!translated || (w->cat == '?' && tran[0]))) first_word = false;
             if (w->cat != '?' && has_text) {
                 const bool same_mark = w->mark == '=' || w->mark == '%';
                 auto own_caps = [&](const char* src) {
@@ -148,11 +156,6 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                 }
             }
 
-            // A record whose look-up or split failed (state 255) is shown in
-            // its source form rather than dropped.
-            const bool translated =
-                w->state > 1 && w->state != 255 &&
-                !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
             if (translated) {
                 if (tran[0]) {
                     if (w->spacing == 0 && tran[0] != ',' && tran[0] != ':') o.put(' ');
