@@ -171,6 +171,21 @@ void finish_noun(in_word* w, PhraseTail& tail) {
 void WordForms::end() {
     cut_digit();
     if (w_->cat_en == 'V' || w_->cat_en == 'N') tail_.restore(w_);
+    keep_possessive();
+}
+
+// A noun found through its "'s" ending ("the man's dog") is written with it,
+// unless the rule pass made the "'s" a word of its own.
+void WordForms::keep_possessive() {
+    if (!one_of(w_->cat, "NnA") || w_->tran == nullptr || w_->tran[0] == '\0') return;
+    const size_t n = std::strlen(w_->text);
+    if (n < 3 || w_->text[n - 2] != '\'' || (w_->text[n - 1] != 's' && w_->text[n - 1] != 'S')) return;
+    if (ends_with(text(), "'s")) return;
+    const in_word* next = w_->next_word();
+    if (next != nullptr && next->kind == 'W' &&
+        (std::strcmp(next->text, "'s") == 0 || (next->tran != nullptr && std::strcmp(next->tran, "'s") == 0)))
+        return;
+    append("'s");
 }
 
 void WordForms::adjective_ending() {

@@ -104,6 +104,7 @@ class WordForms {
   protected:
     void begin() { tail_.set_aside(w_); }
     void end();
+    void keep_possessive();
 
     char* text() { return w_->tran; }
     size_t size() { return trantext::room(w_); }
