@@ -94,6 +94,10 @@ const Case kSplits[] = {
      "1.tran=she 2.tran=is", kAfter},
     {"a contraction written as it came gives up its second part", 30, "R:We'll{S1}", 1, 1, "",
      "*Rx*", "*Rx*", "1.text=We 2.tran=will", kAfter},
+    {"didn't written as it came keeps did", 30, "x:Didn't{S1}", 1, 1, "", "*xK*", "*xK*",
+     "1.text=Did 2.tran=not", kAfter},
+    {"can't written as it came keeps can", 30, "U:can't{S1}", 1, 1, "", "*UK*", "*UK*",
+     "1.text=can 2.tran=not", kAfter},
     {"a plain word: nothing, but the array is rebuilt", 30, "N:dog=pes", 1, 1, "1.cat=D", "*D*",
      "*D*", "1.tran=pes", kAfter},
 };

@@ -18,6 +18,9 @@
 //                    type the key at every wait, as a user does
 //   --min-words P    fail (exit 1) when fewer than P % of words are kept
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
+// Both figures count a contraction written out in full ("there's" -> "there
+// is"), which the rules mean, as kept; the figures for the text exactly as
+// written are printed beside them.
 //   --top N          how many changes to list (default 25)
 //   --show N         also print the first N changed sentences
 #include <fcntl.h>
@@ -118,10 +121,36 @@ std::string joined(const std::vector<Token>& t, size_t from, size_t to) {
     return s.empty() ? "\xE2\x88\x85" : s;  // the empty set sign for nothing
 }
 
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Whether a change is one the rules mean: a contraction written out in full
+// ("there's" -> "there is", "didn't" -> "did not", "won't" -> "will not").
+bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
+              size_t j0, size_t j1) {
+    if (i1 - i0 != 1 || j1 - j0 != 2) return false;
+    const std::string in = lower(a[i0].text);
+    const size_t apostrophe = in.find('\'');
+    if (apostrophe == std::string::npos || apostrophe == 0) return false;
+    static const char* const kSecond[] = {"am",   "is",    "are",   "has", "have", "had",
+                                          "will", "would", "could", "not", "us"};
+    const std::string second = lower(b[j0 + 1].text);
+    if (std::find(std::begin(kSecond), std::end(kSecond), second) == std::end(kSecond)) return false;
+    std::string first = in.substr(0, apostrophe);
+    if (in == "won't") first = "will";
+    else if (in == "shan't") first = "shall";
+    else if (second == "not" && in != "can't" && first.size() > 1 && first.back() == 'n') first.pop_back();
+    return lower(b[j0].text) == first;
+}
+
 struct Tally {
     long words = 0, words_kept = 0;
     long sentences = 0, sentences_same = 0;
+    long words_meant = 0, sentences_meant = 0;  // also counting changes the rules mean
     std::map<std::string, long> changes;
+    std::map<std::string, long> meant;
     std::vector<std::pair<std::string, std::string>> changed;
 };
 
@@ -130,8 +159,11 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
     const std::vector<Token> a = tokens(in_line);
     const std::vector<Token> b = tokens(out_line);
     ++t.sentences;
-    if (trimmed(in_line) == trimmed(out_line)) ++t.sentences_same;
+    const bool same = trimmed(in_line) == trimmed(out_line);
+    if (same) ++t.sentences_same;
     else t.changed.emplace_back(in_line, out_line);
+    bool only_meant = false;  // set by a change the rules mean, cleared by any other
+    bool other = false;
 
     const size_t n = a.size(), m = b.size();
     std::vector<std::vector<int>> len(n + 1, std::vector<int>(m + 1, 0));
@@ -145,6 +177,7 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
             if (a[i].word) {
                 ++t.words;
                 ++t.words_kept;
+                ++t.words_meant;
             }
             ++i;
             ++j;
@@ -160,8 +193,18 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
                 ++j;
             }
         }
-        ++t.changes[joined(a, i0, i) + "  ->  " + joined(b, j0, j)];
+        if (intended(a, i0, i, b, j0, j)) {
+            only_meant = true;
+            ++t.words_meant;
+            ++t.meant[joined(a, i0, i) + "  ->  " + joined(b, j0, j)];
+        } else {
+            other = true;
+            ++t.changes[joined(a, i0, i) + "  ->  " + joined(b, j0, j)];
+        }
     }
+    // Spacing and punctuation count: a sentence is written back as meant
+    // when all its differences are changes the rules mean.
+    if (same || (only_meant && !other)) ++t.sentences_meant;
 }
 
 // Runs the program in `dir`; returns its exit status, or -1.
@@ -353,13 +396,19 @@ int main(int argc, char** argv) {
     Tally t;
     for (size_t i = 0; i < input.size(); ++i) compare_line(input[i], output[i], t);
 
-    const double words = t.words ? 100.0 * t.words_kept / t.words : 100.0;
-    const double sentences = t.sentences ? 100.0 * t.sentences_same / t.sentences : 100.0;
+    auto share = [](long part, long whole) { return whole ? 100.0 * part / whole : 100.0; };
+    const double words = share(t.words_meant, t.words);
+    const double sentences = share(t.sentences_meant, t.sentences);
     std::printf("%s, key %d%s: %.2f s\n", o.program.c_str(), o.key, o.pty ? " on a terminal" : "",
                 seconds);
-    std::printf("words kept:          %ld of %ld = %.2f %%\n", t.words_kept, t.words, words);
-    std::printf("sentences unchanged: %ld of %ld = %.2f %%\n", t.sentences_same, t.sentences,
-                sentences);
+    std::printf("words kept:          %ld of %ld = %.2f %% (as written: %ld = %.2f %%)\n",
+                t.words_meant, t.words, words, t.words_kept, share(t.words_kept, t.words));
+    std::printf("sentences unchanged: %ld of %ld = %.2f %% (as written: %ld = %.2f %%)\n",
+                t.sentences_meant, t.sentences, sentences, t.sentences_same,
+                share(t.sentences_same, t.sentences));
+    long meant = 0;
+    for (const auto& [change, count] : t.meant) meant += count;
+    std::printf("contractions written out in full, as the rules mean: %ld\n", meant);
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [change, count] : t.changes) ranked.emplace_back(count, change);
     std::stable_sort(ranked.begin(), ranked.end(),
