@@ -138,7 +138,7 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     }
                     if (counter > 1) {
                         up_all(tran);
-                    } else {
+                    } else if (!w->pretext[0]) {  // else the pretext took the capital
                         char* q = tran;
                         if (*q == ',') ++q;
                         if (*q == ' ') ++q;
