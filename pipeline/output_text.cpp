@@ -87,13 +87,15 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
         if (w->kind == 'D') {
             // The delimiter's own character: the parser may have changed its
             // class (a comma that marks a clause becomes ';').
-            const char ch = w->text[0] ? w->text[0] : static_cast<char>(w->cat);
+            // A run of marks ("--", "...") is written whole.
+            const char own[2] = {static_cast<char>(w->cat), '\0'};
+            const char* marks = w->text[0] ? w->text : own;
             const unsigned char sp = w->spacing;
             if (sp == ' ') {
                 o.put(' ');
-                o.put(ch);
+                o.put(marks);
             } else if (sp != '*' && sp != '^' && sp != '|') {
-                if (ch) o.put(ch);
+                o.put(marks);
             }
             in_word* next = w->next_word();
             if (w->mark && next && next->kind == 'W') next->spacing = ' ';

@@ -23,6 +23,7 @@
 // written are printed beside them.
 //   --top N          how many changes to list (default 25)
 //   --show N         also print the first N changed sentences
+//   --print          print the text the program wrote, nothing else
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -58,6 +59,7 @@ struct Options {
     double min_sentences = -1;
     int top = 25;
     int show = 0;
+    bool print = false;
 };
 
 std::string read_file(const std::string& path) {
@@ -323,6 +325,8 @@ bool parse_args(int argc, char** argv, Options& o) {
             o.key = static_cast<int>(v);
         } else if (a == "--pty") {
             o.pty = true;
+        } else if (a == "--print") {
+            o.print = true;
         } else if (a == "--min-words") {
             if (!value(o.min_words)) return false;
         } else if (a == "--min-sentences") {
@@ -352,7 +356,7 @@ int main(int argc, char** argv) {
     if (!parse_args(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: fidelity_check [--key N] [--pty] [--min-words P] [--min-sentences P]"
-                     " [--top N] [--show N] program text-file...\n");
+                     " [--top N] [--show N] [--print] program text-file...\n");
         return 2;
     }
     char tmpl[] = "/tmp/fidelity_XXXXXX";
@@ -388,6 +392,10 @@ int main(int argc, char** argv) {
     if (status != 0) {
         std::fprintf(stderr, "%s exited with status %d\n", o.program.c_str(), status);
         return 1;
+    }
+    if (o.print) {
+        for (const std::string& line : output) std::printf("%s\n", line.c_str());
+        return 0;
     }
     if (output.size() != input.size()) {
         std::fprintf(stderr, "%zu lines went in, %zu came out\n", input.size(), output.size());
