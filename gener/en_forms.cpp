@@ -424,6 +424,9 @@ void prepare_stem(CEnGener* gener, char* text, size_t size) {
 void en_inflect_word(CEnGener* gener, in_word* word) { Former(gener, word).run(); }
 
 void CEnGener::InflectWord(in_word* word) {
+    // A clitic split off its word ("'s") takes no ending, whatever class the
+    // grammar passes give it.
+    if (word->tran != nullptr && word->tran[0] == '\'') return;
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
 }
