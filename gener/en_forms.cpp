@@ -69,6 +69,8 @@ bool source_word_lower(const in_word* w) {
     return !(c >= 'A' && c <= 'Z');
 }
 
+bool as_written(const in_word* w) { return w->tran != nullptr && equal_letters(w->tran, w->text); }
+
 bool take_marker_form(in_word* w, char marker) {
     char* at = std::strchr(w->tran, marker);
     if (at == nullptr) return false;
@@ -367,6 +369,7 @@ void Former::verb() {
     if (w_->cat == 'V') {
         cut_digit();
         char* t = text();
+        if (as_written(w_)) return;
         if (last_char(t) == 'a') {
             drop_last(t, 1);
         } else if (third_singular(w_) && w_->rule_flag_162() != 1) {

@@ -121,6 +121,7 @@ void Former::verb() {
         w_->tense != 1) {
         cut_digit();
         char* t = text();
+        if (as_written(w_)) return;
         if (last_char(t) == 'a') {
             drop_last(t, 1);
         } else if (third_singular(w_) && !ends_with(t, "is")) {

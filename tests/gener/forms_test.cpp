@@ -417,6 +417,33 @@ TEST_F(GenerTest, ArticleLeavesOtherWordsAlone) {
     EXPECT_STREQ(art->tran, "an");
 }
 
+// A verb whose text is the word the writer wrote keeps it, whatever person
+// and tense the passes gave it ("did the doctor say", "he cut the wood",
+// "Anna"); a text that differs from the source still takes its form.
+TEST_F(GenerTest, VerbKeepsTheFormTheWriterWrote) {
+    struct Row {
+        const char* tran;
+        const char* source;
+        int tense;
+        const char* form;
+    } rows[] = {
+        {"say", "say", 0, "say"},       {"cut", "cut", 1, "cut"},
+        {"Anna", "Anna", 0, "Anna"},    {"know", "know", 1, "know"},
+        {"walk", "walks", 0, "walks"},  {"play", "played", 1, "played"},
+    };
+    for (const Row& r : rows) {
+        in_word* w = word('V', r.tran, r.source);
+        w->cat_en = 'V';
+        w->person = 3;
+        w->number = 0;
+        w->tense = static_cast<uint8_t>(r.tense);
+        w->tf = 0;
+        w->paradigm = 0;
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, r.form) << r.source;
+    }
+}
+
 TEST_F(GenerTest, DoubleFinalConsonant) {
     struct Row {
         const char* text;
