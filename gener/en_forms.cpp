@@ -176,16 +176,16 @@ void WordForms::end() {
     keep_possessive();
 }
 
-// A noun found through its "'s" ending ("the man's dog") is written with it,
-// unless the rule pass made the "'s" a word of its own.
+// A word found through its "'s" ending ("the man's dog", "Mary's brother")
+// is written with it, unless the rule pass split the word: the "'s", or the
+// verb it stands for, is then a word of its own, made without a source text.
 void WordForms::keep_possessive() {
-    if (!one_of(w_->cat, "NnA") || w_->tran == nullptr || w_->tran[0] == '\0') return;
+    if (w_->tran == nullptr || w_->tran[0] == '\0') return;
     const size_t n = std::strlen(w_->text);
     if (n < 3 || w_->text[n - 2] != '\'' || (w_->text[n - 1] != 's' && w_->text[n - 1] != 'S')) return;
     if (ends_with(text(), "'s")) return;
     const in_word* next = w_->next_word();
-    if (next != nullptr && next->kind == 'W' &&
-        (std::strcmp(next->text, "'s") == 0 || (next->tran != nullptr && std::strcmp(next->tran, "'s") == 0)))
+    if (next != nullptr && next->kind == 'W' && (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0))
         return;
     append("'s");
 }

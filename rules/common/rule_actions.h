@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "parser/parser.h"
+#include "gener/tran_text.h"
 #include "parser/rule_walk.h"
 #include "text/util.h"
 #include "words/in_word.h"
@@ -204,6 +205,7 @@ inline void keep_first_part(in_word* w, size_t keep, const char* becomes) {
 inline void drop_s_ending(in_word* w) {
     if (w == nullptr) return;
     if (w->tran != nullptr) {
+        trantext::cut_at_digit(w->tran);  // "dog's0": the text before its markers
         const size_t n = std::strlen(w->tran);
         if (n >= 2 && w->tran[n - 2] == '\'' && ascii_lower(static_cast<unsigned char>(w->tran[n - 1])) == 's')
             w->tran[n - 2] = '\0';

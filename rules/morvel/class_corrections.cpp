@@ -58,8 +58,7 @@ unsigned char noun_or_adjective(const in_word& w) { return contains(w, 'N') ? 'N
 }  // namespace
 
 // Imperative: "*" and the first word.  The bracket becomes 'B' without a
-// text, the word a verb without tense, spoken to the reader: the second
-// person, so that no third-person ending is added ("Nobody", "Sift").
+// text, the word a verb without tense.
 WalkStep table_a_1(CParser& p, const RuleMatch& m) {
     in_word& s = at(p, m.start);
     s.cat = 'B';
@@ -69,7 +68,6 @@ WalkStep table_a_1(CParser& p, const RuleMatch& m) {
     w.tf = 0;
     w.tense = 0;
     w.v_flag = 0;
-    w.person = 2;
     return rebuilt(p);
 }
 

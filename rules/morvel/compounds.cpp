@@ -50,13 +50,13 @@ WalkStep table_a_22(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// `half` <T> N
+// `half` <T> N.  "half" stays a word of its own and is written where the
+// writer put it; it is not also put before the noun ("half a halfcup").
 WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     in_word* n = p.WordAt(m.end);
     if (n == nullptr) return WalkStep::Resume();
     n->h_flag = 1;
     n->cases = kGenitive;
-    prepend(*n, "half");
     in_word* before = p.WordAt(m.end - 1);
     if (before != nullptr && before->cat == 'T') p.RefreshWords();
     return WalkStep::Resume();

@@ -184,12 +184,13 @@ WalkStep table_a_22(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// "half" stays a word of its own and is written where the writer put it;
+// it is not also put before the noun ("half a halfcup").
 WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) {
         x.l->h_flag = 1;
         x.l->cases = 2;
-        prefix_pretext(x.l, "half");
     }
     if (cat(x.bl) == 'T') p.RefreshWords();
     return WalkStep::Resume();

@@ -72,7 +72,6 @@ TEST(QuiblexBounds, PretextsStayInsideTheirBuffer) {
         std::string begins;   // the pretext's start afterwards
     } cases[] = {
         {"like before N", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "like ppp"},
-        {"half before N", 'A', 23, "x:half T:an N:hour", 1, 3, 3, "", "halfppp"},
         {"free before the moved word", 'A', 24, "N:sugar - Z:free", 1, 3, 2, "", "freeppp"},
         {"a dash before the second name", 'A', 33,
          "N:Paris{w20:0x1000} / N:Rome{w20:0x1000}", 1, 3, 3, "", "-ppp"},

@@ -79,10 +79,10 @@ const Case kCases[] = {
     // 22, 23, 24: words before the translation
     {"N-like", 22, "N:cat - N:like", 1, 3, "1.pretext=x", "*N-N*", "*N-N*",
      "1.mark=f 1.cases=2 1.pretext=like_x", kAfter},
-    {"half a T N: rebuilt", 23, "x:half T:an N:hour", 1, 3, "1.cat=D", "*DTN*", "*DTN*",
-     "3.h_flag=1 3.cases=2 3.pretext=half", kAfter},
+    {"half a T N: rebuilt; half stays a word of its own", 23, "x:half T:an N:hour", 1, 3, "1.cat=D", "*DTN*", "*DTN*",
+     "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
     {"half N: not rebuilt", 23, "x:half N:hour", 1, 2, "1.cat=D", "*DN*", "*xN*",
-     "2.h_flag=1 2.pretext=half", kAfter},
+     "2.h_flag=1 2.pretext=", kAfter},
     {"sugar-free: free moves before sugar", 24, "N:sugar - Z:free", 1, 3, "", "*AN-*", "*AN-*",
      "2.text=sugar 2.tf=1 2.mark=f 2.cases=2 2.pretext=free 1.text=free", kAfter},
     // 25, 26, 27
