@@ -18,9 +18,9 @@
 //                    type the key at every wait, as a user does
 //   --min-words P    fail (exit 1) when fewer than P % of words are kept
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
-// Both figures count a contraction written out in full ("there's" -> "there
-// is"), which the rules mean, as kept; the figures for the text exactly as
-// written are printed beside them.
+// Both figures count the changes the rules mean (a contraction written out
+// in full, "which" -> "that"/"who") as kept; the figures for the text exactly
+// as written are printed beside them.
 //   --top N          how many changes to list (default 25)
 //   --show N         also print the first N changed sentences
 //   --print          print the text the program wrote, nothing else
@@ -128,10 +128,14 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Whether a change is one the rules mean: a contraction written out in full
-// ("there's" -> "there is", "didn't" -> "did not", "won't" -> "will not").
+// Whether a change is one the rules mean (the README lists them): a
+// contraction written out in full ("there's" -> "there is", "didn't" -> "did
+// not", "won't" -> "will not"), and the relative "which" after a noun written
+// as "that" (a thing) or "who" (a person).
 bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
               size_t j0, size_t j1) {
+    if (i1 - i0 == 1 && j1 - j0 == 1 && lower(a[i0].text) == "which")
+        return lower(b[j0].text) == "that" || lower(b[j0].text) == "who";
     if (i1 - i0 != 1 || j1 - j0 != 2) return false;
     const std::string in = lower(a[i0].text);
     const size_t apostrophe = in.find('\'');
@@ -416,7 +420,7 @@ int main(int argc, char** argv) {
                 share(t.sentences_same, t.sentences));
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
-    std::printf("contractions written out in full, as the rules mean: %ld\n", meant);
+    std::printf("changes the rules mean (contractions written out, which -> that/who): %ld\n", meant);
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [change, count] : t.changes) ranked.emplace_back(count, change);
     std::stable_sort(ranked.begin(), ranked.end(),
