@@ -43,7 +43,18 @@ std::string printed_text(const in_word& w) {
 // written goes before the next word ("had to show" keeps "had" when the
 // modal fold deletes it).  Only a word followed by a word passes it on.
 void pass_text_on(const in_word& w, QUE* next) {
-    if (w.kind != 'W' || next == nullptr || as_word(next)->kind != 'W') return;
+    if (next == nullptr || as_word(next)->kind != 'W') return;
+    if (w.kind == 'D') {
+        // A dash inside a word ("great-great-grandfather") stays on the
+        // next part, without a blank.
+        if (w.mark != 0 && w.text[0] == '-') {
+            in_word& n = *as_word(next);
+            insfst(n.pretext, w.text, sizeof n.pretext);
+            n.spacing = ' ';
+        }
+        return;
+    }
+    if (w.kind != 'W') return;
     const std::string text = printed_text(w);
     if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
     in_word& n = *as_word(next);
