@@ -86,7 +86,7 @@ class Fidelity : public ::testing::Test {
 TEST_F(Fidelity, SentencesComeBackAsTheyCameIn) {
     const char* const programs[] = {"morvelw", "quiblexw"};
     // No terminal; a terminal with an ordinary key; with Ctrl+A.
-    const char* const keys[] = {"--key 13", "--pty --key 13", "--pty --key 1"};
+    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
     for (const char* program : programs) {
         for (const char* how : keys) {
             SCOPED_TRACE(std::string(program) + " " + how);

@@ -13,9 +13,15 @@
 //
 // Options:
 //   --key N          answer every key wait with key code N (13: an ordinary
-//                    key, 1: Ctrl+A), given to the program as FW_KEY
+//                    key, 1: Ctrl+A)
+//   --keyed          the program is a keyed double (tests/support/key_driver):
+//                    it takes the key as its first argument and answers every
+//                    wait with it; it finds the data files through FWBIN,
+//                    which is set to this program's folder unless it is set
 //   --pty            run the program on a pseudo-terminal of its own and
 //                    type the key at every wait, as a user does
+//   Without --keyed or --pty the program runs without a terminal: it does
+//   not wait, and the grammar passes do not run.
 //   --min-words P    fail (exit 1) when fewer than P % of words are kept
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
 // Both figures count the changes the rules mean (a contraction written out
@@ -55,6 +61,7 @@ struct Options {
     std::vector<std::string> texts;
     int key = 13;
     bool pty = false;
+    bool keyed = false;
     double min_words = -1;
     double min_sentences = -1;
     int top = 25;
@@ -219,7 +226,7 @@ int run_plain(const Options& o, const std::string& dir) {
     if (pid < 0) return -1;
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0) _exit(127);
-        setsid();  // no controlling terminal: nothing but FW_KEY answers
+        setsid();  // no controlling terminal
         const int null_in = open("/dev/null", O_RDONLY);
         const int log = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -227,10 +234,14 @@ int run_plain(const Options& o, const std::string& dir) {
         dup2(null_in, 0);
         dup2(out, 1);
         dup2(log, 2);
-        const std::string key = std::to_string(o.key);
-        setenv("FW_KEY", key.c_str(), 1);
-        execl(o.program.c_str(), o.program.c_str(), "in.txt", "out.txt", "-SE-", "-N",
-              static_cast<char*>(nullptr));
+        if (o.keyed) {
+            const std::string key = std::to_string(o.key);
+            execl(o.program.c_str(), o.program.c_str(), key.c_str(), "in.txt", "out.txt", "-SE-", "-N",
+                  static_cast<char*>(nullptr));
+        } else {
+            execl(o.program.c_str(), o.program.c_str(), "in.txt", "out.txt", "-SE-", "-N",
+                  static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     int status = 0;
@@ -329,6 +340,8 @@ bool parse_args(int argc, char** argv, Options& o) {
             o.key = static_cast<int>(v);
         } else if (a == "--pty") {
             o.pty = true;
+        } else if (a == "--keyed") {
+            o.keyed = true;
         } else if (a == "--print") {
             o.print = true;
         } else if (a == "--min-words") {
@@ -360,8 +373,17 @@ int main(int argc, char** argv) {
     if (!parse_args(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: fidelity_check [--key N] [--pty] [--min-words P] [--min-sentences P]"
-                     " [--top N] [--show N] [--print] program text-file...\n");
+                     " [--top N] [--show N] [--print] [--keyed] program text-file...\n");
         return 2;
+    }
+    if (o.keyed && std::getenv("FWBIN") == nullptr) {
+        // The keyed doubles live apart from the programs' data files.
+        char self[4096];
+        const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+        if (n > 0) {
+            std::string dir(self, static_cast<size_t>(n));
+            setenv("FWBIN", dir.substr(0, dir.rfind('/')).c_str(), 1);
+        }
     }
     char tmpl[] = "/tmp/fidelity_XXXXXX";
     const char* dir = mkdtemp(tmpl);
