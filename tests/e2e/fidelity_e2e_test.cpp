@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include "tests/e2e/temp_dir.h"
 
 namespace {
 
@@ -51,22 +50,15 @@ const Line kLines[] = {
 class Fidelity : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/fidelity_e2e_XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        ASSERT_NE(d, nullptr);
-        dir_ = d;
-        std::ofstream f(dir_ + "/in.txt");
-        for (const Line& l : kLines) f << l.in << '\n';
-    }
-    void TearDown() override {
-        const std::string cmd = "rm -rf '" + dir_ + "'";
-        if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir_.c_str());
+        std::string text;
+        for (const Line& l : kLines) text += std::string(l.in) + "\n";
+        dir_.write("in.txt", text);
     }
 
     // The lines the program wrote for in.txt.
     std::vector<std::string> run(const std::string& program, const std::string& how) {
         const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + how + " '" FW_BIN_DIR "/" +
-                                program + "' '" + dir_ + "/in.txt'";
+                                program + "' '" + dir_.path() + "/in.txt'";
         std::vector<std::string> lines;
         FILE* p = popen(cmd.c_str(), "r");
         if (p == nullptr) return lines;
@@ -80,7 +72,7 @@ class Fidelity : public ::testing::Test {
         return lines;
     }
 
-    std::string dir_;
+    e2e::TempDir dir_;
 };
 
 TEST_F(Fidelity, SentencesComeBackAsTheyCameIn) {
