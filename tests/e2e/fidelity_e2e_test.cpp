@@ -39,6 +39,8 @@ const Line kLines[] = {
     {"The car -- a gift from his father -- was his pride.", nullptr},
     {"The road a--b is closed.", nullptr},
     {"He left (quickly). The man runs.", nullptr},
+    {"He left (quickly). the man runs.", nullptr},
+    {"The woman's walks.", nullptr},
     {"None of the windows had been opened for years.", nullptr},
     {"Nobody came to the meeting.", nullptr},
     {"It's the dog's fault, not mine.", "It is the dog's fault, not mine."},

@@ -54,7 +54,7 @@ const TokenCase kTokens[] = {
     {"Mr. Smith", "W?Mr. W?Smith", 2},
     {"etc. and e.g. more", "W?etc. W?and W?e.g. W?more", 4},
     {"costs 3. Then", "W?costs WH3 D# W?Then", 2},
-    {"the word). now", "W?the W?word W?now", 3},
+    {"the word). now", "W?the W?word D) D# W?now", 3},  // marks after a word are kept
     {"a . b", "W?a W? W?b", 3},
     {"a ... b", "W?a W? W?b", 3},
     {"a ? b", "W?a W? D? W?b", 3},
