@@ -2,6 +2,7 @@
 // a final consonant before an ending.
 #include "gener/en_forms.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "app/program_variant.h"
@@ -19,6 +20,21 @@ namespace {
 constexpr unsigned char kRoleKeepsPretext = 0xA1;  // role letter 'б'
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Equal but for the case of letters.
+bool equal_letters(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (tooemlower(static_cast<unsigned char>(*a)) != tooemlower(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
+// Whether the output writes the word's translation rather than its source
+// form (a word not found, or whose look-up failed, is written as it came).
+bool printed_as_translation(const in_word* w) {
+    return w->state > 1 && w->state != 255 && w->cat != '?';
+}
+
 int16_t length_of(const char* text) { return static_cast<int16_t>(std::strlen(text)); }
 
 }  // namespace
@@ -52,6 +68,8 @@ bool source_word_lower(const in_word* w) {
     const unsigned char c = static_cast<unsigned char>(w->text[0]);
     return !(c >= 'A' && c <= 'Z');
 }
+
+bool as_written(const in_word* w) { return w->tran != nullptr && equal_letters(w->tran, w->text); }
 
 bool take_marker_form(in_word* w, char marker) {
     char* at = std::strchr(w->tran, marker);
@@ -155,6 +173,21 @@ void finish_noun(in_word* w, PhraseTail& tail) {
 void WordForms::end() {
     cut_digit();
     if (w_->cat_en == 'V' || w_->cat_en == 'N') tail_.restore(w_);
+    keep_possessive();
+}
+
+// A word found through its "'s" ending ("the man's dog", "Mary's brother")
+// is written with it, unless the rule pass split the word: the "'s", or the
+// verb it stands for, is then a word of its own, made without a source text.
+void WordForms::keep_possessive() {
+    if (w_->tran == nullptr || w_->tran[0] == '\0') return;
+    const size_t n = std::strlen(w_->text);
+    if (n < 3 || w_->text[n - 2] != '\'' || (w_->text[n - 1] != 's' && w_->text[n - 1] != 'S')) return;
+    if (ends_with(text(), "'s")) return;
+    const in_word* next = w_->next_word();
+    if (next != nullptr && next->kind == 'W' && (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0))
+        return;
+    append("'s");
 }
 
 void WordForms::adjective_ending() {
@@ -251,16 +284,44 @@ void Former::pronoun() {
     }
 }
 
-// "a" or "an" by the first letter of the next word's translation; the end of
-// an empty translation counts as a vowel.
+// "a" or "an" by the text printed next: the next word's translation, else
+// its source form; delimiters in between are passed over.  Where that word
+// is printed as the writer wrote it, the writer's own choice stands ("an
+// hour", "a university"); a next word with no text leaves the article as it
+// was.  Other words of the article class are left alone.
 void Former::article() {
-    if (text()[0] == 't') return;
+    const auto is_indefinite = [](const char* t) {
+        return equal_letters(t, "a") || equal_letters(t, "an");
+    };
+    if (!is_indefinite(text())) return;
     in_word* next = w_->next_word();
-    const char first = (next != nullptr && next->tran != nullptr) ? next->tran[0] : '\0';
-    const bool vowel = std::strchr("aeiouAEIOU", first) != nullptr;
-    trantext::set(w_, vowel ? "an" : "a");
-    w_->cat = ' ';
     if (next != nullptr) next->number = 0;
+    w_->cat = ' ';
+    const char* source = is_indefinite(w_->text) ? w_->text : text();
+    char was[3];
+    std::snprintf(was, sizeof was, "%s", equal_letters(source, "an") ? "an" : "a");
+
+    while (next != nullptr && (next->kind == 'D' || next->cat == ' ')) next = next->next_word();
+    const char* printed = nullptr;
+    bool as_written = false;
+    if (next != nullptr) {
+        const char* tran = next->tran != nullptr ? next->tran : next->tranbuf;
+        if (!printed_as_translation(next)) {
+            printed = next->text;
+            as_written = true;
+        } else if (next->pretext[0]) {
+            printed = next->pretext;
+        } else if (tran[0]) {
+            printed = tran;
+            as_written = equal_letters(tran, next->text);
+        }
+    }
+    const unsigned char first = printed != nullptr ? static_cast<unsigned char>(printed[0]) : 0;
+    if (printed == nullptr || as_written || !isoemalpha(first)) {
+        trantext::set(w_, was);
+        return;
+    }
+    trantext::set(w_, std::strchr("aeiouAEIOU", first) != nullptr ? "an" : "a");
 }
 
 void Former::ed_form() {
@@ -308,6 +369,7 @@ void Former::verb() {
     if (w_->cat == 'V') {
         cut_digit();
         char* t = text();
+        if (as_written(w_)) return;
         if (last_char(t) == 'a') {
             drop_last(t, 1);
         } else if (third_singular(w_) && w_->rule_flag_162() != 1) {
@@ -365,6 +427,9 @@ void prepare_stem(CEnGener* gener, char* text, size_t size) {
 void en_inflect_word(CEnGener* gener, in_word* word) { Former(gener, word).run(); }
 
 void CEnGener::InflectWord(in_word* word) {
+    // A clitic split off its word ("'s") takes no ending, whatever class the
+    // grammar passes give it.
+    if (word->tran != nullptr && word->tran[0] == '\'') return;
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
 }

@@ -52,6 +52,10 @@ bool third_singular(const in_word* w);
 // The source word does not begin with an upper-case letter.
 bool source_word_lower(const in_word* w);
 
+// The translation text is the source word itself, but for the case of
+// letters: the writer chose that form, and a verb keeps it.
+bool as_written(const in_word* w);
+
 // The form behind a digit marker: word->tran moves behind the marker (and
 // behind a second digit right after it) and is cut at the next digit.
 // Returns false, the text untouched, when the text holds no such marker.
@@ -104,6 +108,7 @@ class WordForms {
   protected:
     void begin() { tail_.set_aside(w_); }
     void end();
+    void keep_possessive();
 
     char* text() { return w_->tran; }
     size_t size() { return trantext::room(w_); }

@@ -1,8 +1,11 @@
 // The word array and class string, the per-word normalisation of the build
 // and the undoing of grouping.
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "parser/parser.h"
+#include "text/util.h"
 
 namespace {
 
@@ -18,6 +21,45 @@ void release_record(in_word* w) {
     }
     free_wrd(w);
     std::free(w);
+}
+
+// The text the output would write for a word: its pretext and translation
+// (the translation up to its first marker: a digit, a class letter, ';' or a
+// code group; a leading class letter is a variant's and is passed over), or
+// its source form when it was not found.
+std::string printed_text(const in_word& w) {
+    std::string text = w.pretext;
+    const bool found = w.state > 1 && w.state != 255 && w.cat0 != '?';
+    if (!found) return text + w.text;
+    const char* t = w.tran != nullptr ? w.tran : w.tranbuf;
+    if (*t >= 'A' && *t <= 'Z') ++t;
+    const char* e = t;
+    while (*e != '\0' && !(*e >= '0' && *e <= '9') && !(*e >= 'A' && *e <= 'Z') && *e != ';' && *e != '[')
+        ++e;
+    return text + std::string(t, e);
+}
+
+// A word a rule deleted leaves the parse, not the text: what it would have
+// written goes before the next word ("had to show" keeps "had" when the
+// modal fold deletes it).  Only a word followed by a word passes it on.
+void pass_text_on(const in_word& w, QUE* next) {
+    if (next == nullptr || as_word(next)->kind != 'W') return;
+    if (w.kind == 'D') {
+        // A dash inside a word ("great-great-grandfather") stays on the
+        // next part, without a blank.
+        if (w.mark != 0 && w.text[0] == '-') {
+            in_word& n = *as_word(next);
+            insfst(n.pretext, w.text, sizeof n.pretext);
+            n.spacing = ' ';
+        }
+        return;
+    }
+    if (w.kind != 'W') return;
+    const std::string text = printed_text(w);
+    if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
+    in_word& n = *as_word(next);
+    insfst(n.pretext, " ", sizeof n.pretext);
+    insfst(n.pretext, text.c_str(), sizeof n.pretext);
 }
 
 }  // namespace
@@ -48,6 +90,7 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
                 else
                     q[1] = prev;
             }
+            pass_text_on(*w, next);
             release_record(w);
             r = next;
             continue;

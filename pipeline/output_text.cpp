@@ -87,19 +87,29 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
         if (w->kind == 'D') {
             // The delimiter's own character: the parser may have changed its
             // class (a comma that marks a clause becomes ';').
-            const char ch = w->text[0] ? w->text[0] : static_cast<char>(w->cat);
+            // A run of marks ("--", "...") is written whole.
+            const char own[2] = {static_cast<char>(w->cat), '\0'};
+            const char* marks = w->text[0] ? w->text : own;
             const unsigned char sp = w->spacing;
             if (sp == ' ') {
                 o.put(' ');
-                o.put(ch);
+                o.put(marks);
             } else if (sp != '*' && sp != '^' && sp != '|') {
-                if (ch) o.put(ch);
+                o.put(marks);
             }
             in_word* next = w->next_word();
             if (w->mark && next && next->kind == 'W') next->spacing = ' ';
         } else {
             char* tran = w->tran ? w->tran : w->tranbuf;
             const bool has_text = tran[0] || w->pretext[0];
+            // A record whose look-up or split failed (state 255) is shown in
+            // its source form rather than dropped.
+            const bool translated =
+                w->state > 1 && w->state != 255 &&
+                !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
+            // The first word printed takes the sentence's capital, found or
+            // not: a word written in its source form uses it up as it is.
+            if (first_word && (!translated || (w->cat == '?' && tran[0]))) first_word = false;
             if (w->cat != '?' && has_text) {
                 const bool same_mark = w->mark == '=' || w->mark == '%';
                 auto own_caps = [&](const char* src) {
@@ -130,7 +140,7 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     }
                     if (counter > 1) {
                         up_all(tran);
-                    } else {
+                    } else if (!w->pretext[0]) {  // else the pretext took the capital
                         char* q = tran;
                         if (*q == ',') ++q;
                         if (*q == ' ') ++q;
@@ -148,11 +158,6 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                 }
             }
 
-            // A record whose look-up or split failed (state 255) is shown in
-            // its source form rather than dropped.
-            const bool translated =
-                w->state > 1 && w->state != 255 &&
-                !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
             if (translated) {
                 if (tran[0]) {
                     if (w->spacing == 0 && tran[0] != ',' && tran[0] != ':') o.put(' ');

@@ -358,7 +358,11 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
             if (!ok) return count;
         }
 
-        if (p[len - 1] == '.' && (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2]))))
+        // A word that keeps its full stop ("Mr.", "etc.") has no marks after
+        // it, nor has a token of stops alone; marks cut off a word
+        // ("(quickly). the") are written.
+        if ((trail_from >= len || k == 0) && p[len - 1] == '.' &&
+            (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2]))))
             continue;
         for (size_t i = trail_from; i < len; ++i) {
             unsigned char c = static_cast<unsigned char>(p[i]);

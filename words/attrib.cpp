@@ -306,12 +306,13 @@ void er_set_egram(in_word* w, int16_t cat) {
     const GramRecord& g = w->gram_en;
     const unsigned char c = static_cast<unsigned char>(cat);
     if (one_of(c, "#Nn")) {
-        if (w->text[0])
-            w->text[0] = static_cast<char>(
-                has(g.w16, 10) ? tooemupper(static_cast<unsigned char>(w->text[0]))
-                               : tooemlower(static_cast<unsigned char>(w->text[0])));
+        // A proper noun takes a capital; a capital the writer gave a common
+        // noun ("God", "the President") stays.
+        if (w->text[0] && has(g.w16, 10))
+            w->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w->text[0])));
         if (has(g.w32, 31) || ends_with(w->text, "cs") || ends_with(w->text, "as") ||
-            ends_with(w->text, "is") || ends_with(w->text, "ss") || ends_with(w->text, "us")) {
+            ends_with(w->text, "is") || ends_with(w->text, "ss") || ends_with(w->text, "us") ||
+            ends_with(w->text, "'s")) {
             w->number = 0;
         } else if (ends_with(w->text, "s")) {
             w->number = 1;

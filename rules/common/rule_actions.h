@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "parser/parser.h"
+#include "gener/tran_text.h"
 #include "parser/rule_walk.h"
 #include "text/util.h"
 #include "words/in_word.h"
@@ -48,6 +49,18 @@ inline bool text_equals(const in_word* w, const char* alt, size_t n) {
             ascii_lower(static_cast<unsigned char>(alt[k])))
             return false;
     return true;
+}
+
+// The output writes the word as it came, not a translation: it was not
+// found, or its look-up failed.
+inline bool written_as_source(const in_word& w) { return w.state <= 1 || w.state == 255; }
+
+// Ends the source text after `n` characters.
+inline void cut_text(in_word& w, size_t n) {
+    if (n < text_length(w)) {
+        w.text[n] = '\0';
+        w.len = static_cast<int16_t>(n);
+    }
 }
 
 // The text equals `literal`, ASCII letters in either case.
@@ -159,6 +172,45 @@ inline void set_tran(in_word* w, const char* text) {
 // Ends the translation text after `n` characters; a shorter text stays.
 inline void cut_tran(in_word* w, size_t n) {
     if (w != nullptr && w->tran != nullptr && std::strlen(w->tran) > n) w->tran[n] = '\0';
+}
+
+// The first part of a split contraction: the translation keeps its first
+// `keep` characters, or becomes `becomes` when that is given.  A word written
+// as it came gets the same first part as its source text (its capital kept),
+// so that the part linked in after it is not written twice ("we'll will").
+inline void keep_first_part(in_word* w, size_t keep, const char* becomes) {
+    if (w == nullptr) return;
+    if (becomes != nullptr)
+        set_tran(w, becomes);
+    else
+        cut_tran(w, keep);
+    if (!written_as_source(*w)) return;
+    if (becomes == nullptr) {
+        // "didn't" keeps "did", "can't" keeps "can".
+        const size_t n = text_length(*w);
+        if (keep + 2 == n && keep > 1 && w->text[keep] == '\'' && ascii_lower(w->text[keep - 1]) == 'n' &&
+            !text_equals(w, "can't", 5))
+            --keep;
+        cut_text(*w, keep);
+        return;
+    }
+    const bool capital = w->text[0] >= 'A' && w->text[0] <= 'Z';
+    std::strncpy(w->text, becomes, sizeof w->text - 1);
+    w->text[sizeof w->text - 1] = '\0';
+    if (capital && w->text[0] >= 'a' && w->text[0] <= 'z') w->text[0] = static_cast<char>(w->text[0] - 'a' + 'A');
+    w->len = static_cast<int16_t>(text_length(*w));
+}
+
+// A noun and the "'s" split off it: the noun's texts lose that ending.
+inline void drop_s_ending(in_word* w) {
+    if (w == nullptr) return;
+    if (w->tran != nullptr) {
+        trantext::cut_at_digit(w->tran);  // "dog's0": the text before its markers
+        const size_t n = std::strlen(w->tran);
+        if (n >= 2 && w->tran[n - 2] == '\'' && ascii_lower(static_cast<unsigned char>(w->tran[n - 1])) == 's')
+            w->tran[n - 2] = '\0';
+    }
+    if (written_as_source(*w) && text_length(*w) >= 2) cut_text(*w, text_length(*w) - 2);
 }
 
 // The translation buffer `tranbuf` as far as its first zero byte (or its

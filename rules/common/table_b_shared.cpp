@@ -4,6 +4,7 @@
 // auxiliary chain into its main verb by setting tense, person and form
 // fields.
 #include <cstring>
+#include <string>
 
 #include "rules/common/table_bc_shared.h"
 #include "text/util.h"
@@ -20,28 +21,28 @@ bool past_bits(const in_word& w) { return bit(w.gram_en.w32, 18) || bit(w.gram_e
 
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-bool is_latin(char c) { return is_ascii_upper(c) || is_ascii_lower(c); }
 
 // Bits 2 to 6 of gram_en.w40.
 uint32_t w40_place(const in_word& w) { return (w.gram_en.w40 >> 2) & 0x1Fu; }
 
-// Ends the translation text at its first Latin letter or ';', so that it
-// keeps its first run of Russian text; returns it.
-const char* cut_tran(in_word& w) {
-    if (w.tran == nullptr) return "";
-    for (char* t = w.tran; *t != '\0'; ++t)
-        if (is_latin(*t) || *t == ';') {
-            *t = '\0';
-            break;
-        }
-    return w.tran;
+// Takes the word's translation text away from it, up to the first marker
+// that follows the text proper (a class letter, which is upper case, a ';' or
+// a code group), and returns it; the word is left with an empty text.
+std::string take_tran(in_word& w) {
+    if (w.tran == nullptr) return std::string();
+    char* t = w.tran;
+    while (*t != '\0' && !is_ascii_upper(*t) && *t != ';' && *t != '[') ++t;
+    std::string text(w.tran, t);
+    w.tran[0] = '\0';
+    return text;
 }
 
 // Puts `text` and a blank in front of the word's pretext; the result is cut
 // to what the pretext holds.
-void put_before_pretext(in_word& w, const char* text) {
+void put_before_pretext(in_word& w, const std::string& text) {
+    if (text.empty()) return;
     insfst(w.pretext, " ", sizeof w.pretext);
-    insfst(w.pretext, text, sizeof w.pretext);
+    insfst(w.pretext, text.c_str(), sizeof w.pretext);
 }
 
 WalkStep after() { return WalkStep::Resume(); }
@@ -550,7 +551,7 @@ WalkStep table_b_62(CParser& p, const RuleMatch& m) {
     if (pw == nullptr || pw->cat0 == 'A' || bit(pw->gram_en.w32, 8) || pw->role != 0) return after();
     if (pw->tran != nullptr)
         if (char* d = std::strchr(pw->tran, 'D')) pw->tran = d + 1;
-    put_before_pretext(at(p, m.end), cut_tran(*pw));
+    put_before_pretext(at(p, m.end), take_tran(*pw));
     p.RefreshWords();
     return after();
 }
@@ -560,8 +561,8 @@ WalkStep table_b_63(CParser& p, const RuleMatch& m) {
     in_word* pw = p.WordAt(m.end - 1);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || pw == nullptr || l == nullptr || f->cat0 == 'B') return after();
-    put_before_pretext(*l, cut_tran(*pw));
-    put_before_pretext(*l, cut_tran(*f));
+    put_before_pretext(*l, take_tran(*pw));
+    put_before_pretext(*l, take_tran(*f));
     p.RefreshWords();
     return after();
 }

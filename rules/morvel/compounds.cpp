@@ -33,12 +33,6 @@ void mark_qualified(in_word& w) {
     w.cases = kGenitive;
 }
 
-// "ten" "-" "year": X's pre-text becomes "ten-" and what it held.
-void prepend_compound(in_word& x, const in_word& w, const in_word& hyphen) {
-    prepend(x, hyphen.text);
-    prepend(x, w.text);
-}
-
 }  // namespace
 
 // N - `like`
@@ -50,13 +44,13 @@ WalkStep table_a_22(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// `half` <T> N
+// `half` <T> N.  "half" stays a word of its own and is written where the
+// writer put it; it is not also put before the noun ("half a halfcup").
 WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     in_word* n = p.WordAt(m.end);
     if (n == nullptr) return WalkStep::Resume();
     n->h_flag = 1;
     n->cases = kGenitive;
-    prepend(*n, "half");
     in_word* before = p.WordAt(m.end - 1);
     if (before != nullptr && before->cat == 'T') p.RefreshWords();
     return WalkStep::Resume();
@@ -155,27 +149,20 @@ WalkStep table_a_42(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// [H?#D] - [IAEG]
+// [H?#D] - [IAEG]: "ten-year" is a modifier.  Its number and hyphen are
+// written where they stand, not copied again before the word ("72-72-year").
 WalkStep table_a_45(CParser& p, const RuleMatch& m) {
-    in_word* w = p.WordAt(m.start);
-    in_word* hyphen = p.WordAt(m.start + 1);
     in_word* x = p.WordAt(m.end);
-    if (w != nullptr && hyphen != nullptr && x != nullptr) {
-        x->cat = 'A';
-        prepend_compound(*x, *w, *hyphen);
-    }
+    if (p.WordAt(m.start) != nullptr && p.WordAt(m.start + 1) != nullptr && x != nullptr) x->cat = 'A';
     return rebuilt(p);
 }
 
 // [H?#] - [ZN]
 WalkStep table_a_46(CParser& p, const RuleMatch& m) {
-    in_word* w = p.WordAt(m.start);
-    in_word* hyphen = p.WordAt(m.start + 1);
     in_word* x = p.WordAt(m.end);
-    if (w != nullptr && hyphen != nullptr && x != nullptr) {
+    if (p.WordAt(m.start) != nullptr && p.WordAt(m.start + 1) != nullptr && x != nullptr) {
         const unsigned char following = act::at(p, m.end + 1).cat;
         x->cat = contains(*x, 'A') && (following == 'N' || following == 'Z') ? 'A' : 'N';
-        prepend_compound(*x, *w, *hyphen);
     }
     return rebuilt(p);
 }

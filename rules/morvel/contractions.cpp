@@ -46,6 +46,7 @@ void insert_after(CParser& p, int start, unsigned char made_with, const char* te
     in_word* w = enque_word(nullptr, made_with, text);
     if (w == nullptr) return;
     w->state = 3;
+    if (text[0] == '\'') w->spacing = ' ';  // "'s" is written on to the word before
     p.word_count = insert_wrd(p.sentence, p.words, p.classes, w, place);
     w->cat = final_cls;
 }
@@ -80,16 +81,14 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
 
     // A noun with "'s" that does not read as "has".
     if (w->rule_flags2[15] == 0 && w->cat == 'N' && text_ends_with(*w, "'s")) {
-        ruleact::cut_tran(w, 1);
+        ruleact::drop_s_ending(w);
         insert_after(p, m.start, 'N', "'s", 'X');
     }
 
     for (const ContractionRow& row : contraction_rows) {
         if (!text_is(*w, row.form) || !condition_holds(row.cond, *w)) continue;
-        if (row.keep >= 0)
-            ruleact::cut_tran(w, static_cast<size_t>(row.keep));
-        else
-            act::set_tran(*w, row.becomes);
+        ruleact::keep_first_part(w, static_cast<size_t>(row.keep >= 0 ? row.keep : 0),
+                                 row.keep >= 0 ? nullptr : row.becomes);
         insert_after(p, m.start, row.made_with, row.inserted, row.final_cls);
     }
 

@@ -319,7 +319,7 @@ const ParseRule word_class_rules[word_class_rule_count + 1] = {
     {"-B[HI]", "& ", 0},  // 310
     {"Z,N,", "N&", 0},  // 311
     {"A-A-N", "@ A ", 0},  // 312
-    {"I-[ZNA]", "A A", 0},  // 313
+    {"I-[ZNA]", "A@A", 0},  // 313: the dash stays ("a two-day strike")
     {",c", ";;", 0},  // 314
     {",x", nullptr, 64},  // 315
     {"\xA7ZZ", "@VN", 0},  // 316

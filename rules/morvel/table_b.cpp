@@ -41,7 +41,7 @@ const ParseRule word_class_rules2[word_class_rule2_count + 1] = {
     {"[PB][sS][ANZ#\x89]", "PO", 0},  // 31
     {"Ps<\"'>[ANZ#\x89]", "@O", 0},  // 32
     {"GSE", "@O", 0},  // 33
-    {"[SO]T", "O ", 0},  // 34
+    {"[SO]T", "O", 0},  // 34: the article stays ("called it a disaster")
     {"[OSs][?#N]*", "ON", 0},  // 35
     {"S[?#NZ][XY\xA2x]", "O", 0},  // 36
     {"S[aN#I]", "O", 0},  // 37
@@ -208,7 +208,7 @@ const ParseRule word_class_rules2[word_class_rule2_count + 1] = {
     {"([Ee])", nullptr, 47},  // 198
     {"NH,H", "@@;", 0},  // 199
     {"~BZ{", nullptr, 73},  // 200
-    {"-T", "@ ", 0},  // 201
+    {"-T", "@", 0},  // 201: the article after a dash stays
     {"T#_", "@@w", 0},  // 202
     {"UVZ", "@@N", 0},  // 203
     {"O[TRBVXY\xA2Jj:;*]", nullptr, 49},  // 204

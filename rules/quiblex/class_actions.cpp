@@ -184,12 +184,13 @@ WalkStep table_a_22(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// "half" stays a word of its own and is written where the writer put it;
+// it is not also put before the noun ("half a halfcup").
 WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) {
         x.l->h_flag = 1;
         x.l->cases = 2;
-        prefix_pretext(x.l, "half");
     }
     if (cat(x.bl) == 'T') p.RefreshWords();
     return WalkStep::Resume();
@@ -394,14 +395,12 @@ WalkStep table_a_43(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
-// A number or token, a hyphen and a word: the whole goes before the word.
+// A number or token, a hyphen and a word: a modifier.  Its number and hyphen
+// are written where they stand, not copied again before the word
+// ("72-72-year").
 WalkStep table_a_45(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.l != nullptr) {
-        x.l->cat = 'A';
-        if (x.bl != nullptr) prefix_pretext(x.l, x.bl->text);
-        if (x.f != nullptr) prefix_pretext(x.l, x.f->text);
-    }
+    if (x.l != nullptr) x.l->cat = 'A';
     return rebuilt(p, WalkStep::Resume());
 }
 
@@ -409,8 +408,6 @@ WalkStep table_a_46(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) {
         x.l->cat = tran_has(x.l, 'A') && cat_in(x.after_last(), "NZ") ? 'A' : 'N';
-        if (x.bl != nullptr) prefix_pretext(x.l, x.bl->text);
-        if (x.f != nullptr) prefix_pretext(x.l, x.f->text);
     }
     return rebuilt(p, WalkStep::Resume());
 }

@@ -2,7 +2,8 @@
 // form, the condition on the word's "'s"/"'d" flags, how many characters of
 // its translation text stay (and the text that then replaces it, if any),
 // and the word inserted after it.  Generated data; rows are not edited by
-// hand.
+// hand, except the "it's" and "she's" rows for neither flag, which "he's"
+// has and these lacked ("It's hard" lost its verb).
 #pragma once
 
 #include <cstdint>
@@ -31,7 +32,7 @@ struct ContractionRow {
     unsigned char final_cls;  // its class once linked in
 };
 
-inline constexpr int contraction_row_count = 71;
+inline constexpr int contraction_row_count = 73;
 
 namespace detail {
 using Cond = ContractionCond;
@@ -71,8 +72,10 @@ inline constexpr ContractionRow contraction_rows[] = {
     {"he's", Cond::kNeither, 2, nullptr, 'R', "is", 'X'},
     {"it's", Cond::k176Not177, 2, nullptr, 'R', "has", 'Y'},
     {"it's", Cond::k177, 2, nullptr, 'R', "is", 'X'},
+    {"it's", Cond::kNeither, 2, nullptr, 'R', "is", 'X'},
     {"she's", Cond::k176Not177, 3, nullptr, 'R', "has", 'Y'},
     {"she's", Cond::k177, 3, nullptr, 'R', "is", 'X'},
+    {"she's", Cond::kNeither, 3, nullptr, 'R', "is", 'X'},
     {"what's", Cond::kNot176, 4, nullptr, 'Q', "is", 'X'},
     {"what's", Cond::k176, 4, nullptr, 'Q', "has", 'Y'},
     {"that's", Cond::kNot176, 4, nullptr, 'J', "is", 'X'},

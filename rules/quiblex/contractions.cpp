@@ -54,6 +54,7 @@ in_word* insert_after(CParser& p, int start, unsigned char made_with, const char
     if (w == nullptr) return nullptr;
     w->cat = cls_linked;
     w->state = 3;
+    if (text[0] == '\'') w->spacing = ' ';  // "'s" is written on to the word before
     p.word_count = insert_wrd(p.sentence, p.words, p.classes, w, place);
     return w;
 }
@@ -82,14 +83,13 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
 
     // A noun with "'s" that does not read as "has": the "'s" becomes a word.
     if (w->rule_flag_176() == 0 && w->cat == 'N' && ends_with(w, "'s")) {
-        cut_tran(w, 1);
+        drop_s_ending(w);
         if (insert_after(p, m.start, 'N', "'s", 'X') != nullptr) w->cat = 'N';
     }
 
     for (const ContractionRow& row : contraction_rows) {
         if (!is(w, row.form) || !condition_holds(row.cond, *w)) continue;
-        cut_tran(w, row.keep);
-        if (row.becomes != nullptr) set_tran(w, row.becomes);
+        keep_first_part(w, row.keep, row.becomes);
         if (insert_after(p, m.start, row.made_with, row.inserted, row.made_with) != nullptr)
             set_cat(p.WordAt(m.start + 1), row.final_cls);
     }

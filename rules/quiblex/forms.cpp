@@ -64,7 +64,7 @@ void Former::adjective() {
     int16_t len = w_->len;
     const auto most = static_cast<int16_t>(::strnlen(w_->text, sizeof w_->text));
     if (len > most) len = most;
-    if (isflex(w_->text, len, "'s") != 0) append("'s");
+    if (isflex(w_->text, len, "'s") != 0 && !ends_with(text(), "'s")) append("'s");
     adjective_ending();
 }
 
@@ -121,6 +121,7 @@ void Former::verb() {
         w_->tense != 1) {
         cut_digit();
         char* t = text();
+        if (as_written(w_)) return;
         if (last_char(t) == 'a') {
             drop_last(t, 1);
         } else if (third_singular(w_) && !ends_with(t, "is")) {

@@ -312,7 +312,7 @@ const ParseRule word_class_rules[word_class_rule_count + 1] = {
     {"-B[HI]", "& ", 0},  // 303
     {"Z,N,", "N&", 0},  // 304
     {"A-A-N", "@ A ", 0},  // 305
-    {"I-[ZNA]", "A A", 0},  // 306
+    {"I-[ZNA]", "A@A", 0},  // 306: the dash stays ("a two-day strike")
     {",c", ";;", 0},  // 307
     {",x", nullptr, 64},  // 308
     {"\xA7ZZ", "@VN", 0},  // 309

@@ -367,34 +367,81 @@ TEST_F(GenerTest, ProperNounGetsCapitalSourceWord) {
     EXPECT_STREQ(w->tran, "london");
 }
 
-TEST_F(GenerTest, ArticleByNextTranslation) {
+// "a" or "an" goes by the text printed next: the next word's translation, or
+// its source form when it is written as it came; delimiters are passed over.
+// A next word printed as the writer wrote it keeps the writer's article, and
+// a next word without text leaves the article as it was.
+TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
     struct Row {
-        const char* article;
-        const char* next;
+        const char* article;  // the article's translation and source
+        const char* next;     // the next word's translation
+        const char* source;   // and its source form
+        unsigned char state;  // 3: found; 1: not found, written as it came
+        bool quote;           // a quotation mark in between
         const char* form;
-        unsigned char cat_after;
     } rows[] = {
-        {"a", "apple", "an", ' '}, {"a", "Egg", "an", ' '},      {"a", "idea", "an", ' '},
-        {"a", "owl", "an", ' '},   {"a", "Umbrella", "an", ' '}, {"a", "book", "a", ' '},
-        {"an", "yard", "a", ' '},  {"a", "", "an", ' '},         {"the", "apple", "the", 'T'},
-        {"", "cat", "a", ' '},
+        {"a", "apple", "apples", 3, false, "an"},   {"a", "Egg", "eggs", 3, false, "an"},
+        {"a", "owl", "owls", 3, false, "an"},       {"an", "yard", "yards", 3, false, "a"},
+        {"an", "book", "books", 3, true, "a"},      {"an", "hour", "hour", 3, false, "an"},
+        {"a", "university", "university", 3, false, "a"},
+        {"a", "", "zebra", 1, false, "a"},          {"an", "", "zebra", 1, false, "an"},
+        {"a", "", "(big)", 3, false, "a"},          {"A", "apple", "apples", 3, false, "an"},
     };
     for (const Row& r : rows) {
-        in_word* art = queued('T', r.article);
-        in_word* next = queued('N', r.next);
+        in_word* art = queued('T', r.article, r.article);
+        if (r.quote) delimiter('"');
+        in_word* next = queued('N', r.next, r.source);
+        next->state = r.state;
         next->number = 1;
         gen.InflectWord(art);
-        EXPECT_STREQ(art->tran, r.form) << r.article << " " << r.next;
-        EXPECT_EQ(art->cat, r.cat_after) << r.article << " " << r.next;
-        EXPECT_EQ(next->number, r.cat_after == ' ' ? 0 : 1) << r.next;
+        EXPECT_STREQ(art->tran, r.form) << r.article << " " << r.source;
+        EXPECT_EQ(art->cat, ' ') << r.article << " " << r.source;
+        EXPECT_EQ(next->number, r.quote ? 1 : 0) << r.source;
         clrtrans(eng.sentence_queue);
     }
 }
 
-TEST_F(GenerTest, ArticleAtTheEndOfTheQueue) {
-    in_word* art = queued('T', "a");
+// Other words of the article class, and an article at the end of the
+// sentence, stay as they are.
+TEST_F(GenerTest, ArticleLeavesOtherWordsAlone) {
+    for (const char* text : {"the", "some", "every", ""}) {
+        in_word* art = queued('T', text, text);
+        queued('N', "apple", "apple");
+        gen.InflectWord(art);
+        EXPECT_STREQ(art->tran, text);
+        EXPECT_EQ(art->cat, 'T') << text;
+        clrtrans(eng.sentence_queue);
+    }
+    in_word* art = queued('T', "an", "an");
     gen.InflectWord(art);
     EXPECT_STREQ(art->tran, "an");
+}
+
+// A verb whose text is the word the writer wrote keeps it, whatever person
+// and tense the passes gave it ("did the doctor say", "he cut the wood",
+// "Anna"); a text that differs from the source still takes its form.
+TEST_F(GenerTest, VerbKeepsTheFormTheWriterWrote) {
+    struct Row {
+        const char* tran;
+        const char* source;
+        int tense;
+        const char* form;
+    } rows[] = {
+        {"say", "say", 0, "say"},       {"cut", "cut", 1, "cut"},
+        {"Anna", "Anna", 0, "Anna"},    {"know", "know", 1, "know"},
+        {"walk", "walks", 0, "walks"},  {"play", "played", 1, "played"},
+    };
+    for (const Row& r : rows) {
+        in_word* w = word('V', r.tran, r.source);
+        w->cat_en = 'V';
+        w->person = 3;
+        w->number = 0;
+        w->tense = static_cast<uint8_t>(r.tense);
+        w->tf = 0;
+        w->paradigm = 0;
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, r.form) << r.source;
+    }
 }
 
 TEST_F(GenerTest, DoubleFinalConsonant) {

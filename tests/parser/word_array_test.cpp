@@ -46,6 +46,39 @@ TEST(WordArray, BlankWordsAreUnlinkedAndFreed) {
     EXPECT_EQ(queue_texts(s.queue()), "* a c d *");
 }
 
+// A deleted word leaves the parse, not the text: what it would write goes
+// before the next word (its translation up to the first marker, or its
+// source form when it was not found); before a delimiter nothing moves.
+TEST(WordArray, BlankWordPassesItsTextToTheNextWord) {
+    struct Case {
+        const char* words;
+        int blank;
+        const char* pretext;  // of the word after the blank one
+    } cases[] = {
+        {"S:he X:had=had2had{S3} U:to=to{S3}", 2, "had "},
+        {"S:he X:had=had{S3} U:to=to{S3}", 2, "had "},
+        {"S:he X:Had=had{S1} U:to=to{S3}", 2, "Had "},
+        {"S:he X:had={S3} U:to=to{S3}", 2, ""},
+        {"S:he D:not=DnotN{S3} V:go=go{S3}", 2, "not "},
+    };
+    for (const Case& c : cases) {
+        Sentence s(c.words);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        in_word* next = s.at(c.blank + 1);
+        s.at(c.blank)->cat = ' ';
+        rig.parser.RefreshWords();
+        EXPECT_STREQ(next->pretext, c.pretext) << c.words;
+    }
+    Sentence s("S:he X:had=had{S3}");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    s.at(2)->cat = ' ';
+    rig.parser.RefreshWords();
+    EXPECT_EQ(queue_texts(s.queue()), "* he *");
+    EXPECT_STREQ(s.at(2)->pretext, "");  // the closing delimiter takes nothing
+}
+
 TEST(WordArray, BlankGroupRecordTakesItsGroupWithIt) {
     Sentence s("A:a N:n V:v");
     Rig<CEnglishParser> rig;

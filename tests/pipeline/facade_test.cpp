@@ -61,7 +61,10 @@ TEST(Facade, NoParseSkipsParserReorderingAndForms) {
     ASSERT_EQ(plain.engine->settings_block.no_parse(), 1);
     plain.feed("The children sat.\n");
     const std::string without = plain.take_output();
-    EXPECT_NE(without.find("child3children"), std::string::npos) << without;
+    // Without the form pass the form the writer used is kept, without the
+    // markers of the others.
+    EXPECT_NE(without.find("The children sat."), std::string::npos) << without;
+    EXPECT_EQ(without.find('3'), std::string::npos) << without;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // Sentence text into word and delimiter records.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/pipeline/pipeline_fixture.h"
+#include "text/findbuffer.h"
 #include "words/in_word.h"
 
 namespace {
@@ -50,7 +54,7 @@ const TokenCase kTokens[] = {
     {"Mr. Smith", "W?Mr. W?Smith", 2},
     {"etc. and e.g. more", "W?etc. W?and W?e.g. W?more", 4},
     {"costs 3. Then", "W?costs WH3 D# W?Then", 2},
-    {"the word). now", "W?the W?word W?now", 3},
+    {"the word). now", "W?the W?word D) D# W?now", 3},  // marks after a word are kept
     {"a . b", "W?a W? W?b", 3},
     {"a ... b", "W?a W? W?b", 3},
     {"a ? b", "W?a W? D? W?b", 3},
@@ -64,7 +68,7 @@ const TokenCase kTokens[] = {
     {"Linux runs", "W#Linux W?runs", 1},
     {"_under", "W?_under", 0},
     {"#tag .dot ?q", "W##tag W#.dot W#?q", 0},
-    {"the colour", "W?the W?color", 2},
+    {"the colour", "W?the W?colour", 2},  // the shipped replacement list is empty
     {"one\ttwo\r\nthree", "W?one W?two W?three", 3},
     {"", "", 0},
     {"   ", "", 0},
@@ -76,6 +80,20 @@ TEST_F(Tokeniser, RecordsOfTheText) {
         EXPECT_EQ(tokens(c.text, '.', &w), c.records) << c.text;
         EXPECT_EQ(w, c.words) << c.text;
     }
+}
+
+// A replacement list the user writes changes the words it names.
+TEST_F(Tokeniser, ReplacementListChangesItsWords) {
+    char name[] = "/tmp/changes_XXXXXX";
+    const int fd = mkstemp(name);
+    ASSERT_GE(fd, 0);
+    const char list[] = "colour=color\ncentre=center\n";
+    ASSERT_EQ(write(fd, list, sizeof list - 1), static_cast<ssize_t>(sizeof list - 1));
+    close(fd);
+    ASSERT_NE(e.GetChangesBuffer(), nullptr);
+    e.GetChangesBuffer()->Load(name);
+    std::remove(name);
+    EXPECT_EQ(tokens("the colour of the centre"), "W?the W?color W?of W?the W?center");
 }
 
 TEST_F(Tokeniser, SpacingMarkAndPositionOfDelimiters) {

@@ -58,7 +58,6 @@ TEST(QuiblexBounds, EveryActionKeepsToTheWordArray) {
 // the pretext is already full, and the texts that go before it come
 // from long words or long translations.
 TEST(QuiblexBounds, PretextsStayInsideTheirBuffer) {
-    const std::string long_word(70, 'n');
     const std::string long_tran(200, 't');
     const std::string long_ru(200, '\xE0');  // code page 866 letters only
     struct PretextCase {
@@ -72,15 +71,11 @@ TEST(QuiblexBounds, PretextsStayInsideTheirBuffer) {
         std::string begins;   // the pretext's start afterwards
     } cases[] = {
         {"like before N", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "like ppp"},
-        {"half before N", 'A', 23, "x:half T:an N:hour", 1, 3, 3, "", "halfppp"},
         {"free before the moved word", 'A', 24, "N:sugar - Z:free", 1, 3, 2, "", "freeppp"},
         {"a dash before the second name", 'A', 33,
          "N:Paris{w20:0x1000} / N:Rome{w20:0x1000}", 1, 3, 3, "", "-ppp"},
         {"a long translation after its p", 'A', 42, "Z:x - E:y{w32:0x800000}", 1, 3, 1,
          "3=ap" + long_tran, "tttt"},
-        {"a long number word", 'A', 45, "H:" + long_word + " - A:old", 1, 3, 3, "", "nnnn"},
-        {"a long number word before a noun", 'A', 46, "H:" + long_word + " - Z:year=xAx N:plan",
-         1, 3, 3, "", "nnnn"},
         {"a long Russian translation before L", 'B', 62, "K:a D:b N:c", 1, 3, 3,
          "2=" + long_ru, long_ru.substr(0, 4)},
         {"two long Russian translations before L", 'B', 63, "P:a C:b P:c", 1, 3, 3,

@@ -79,10 +79,10 @@ const Case kCases[] = {
     // 22, 23, 24: words before the translation
     {"N-like", 22, "N:cat - N:like", 1, 3, "1.pretext=x", "*N-N*", "*N-N*",
      "1.mark=f 1.cases=2 1.pretext=like_x", kAfter},
-    {"half a T N: rebuilt", 23, "x:half T:an N:hour", 1, 3, "1.cat=D", "*DTN*", "*DTN*",
-     "3.h_flag=1 3.cases=2 3.pretext=half", kAfter},
+    {"half a T N: rebuilt; half stays a word of its own", 23, "x:half T:an N:hour", 1, 3, "1.cat=D", "*DTN*", "*DTN*",
+     "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
     {"half N: not rebuilt", 23, "x:half N:hour", 1, 2, "1.cat=D", "*DN*", "*xN*",
-     "2.h_flag=1 2.pretext=half", kAfter},
+     "2.h_flag=1 2.pretext=", kAfter},
     {"sugar-free: free moves before sugar", 24, "N:sugar - Z:free", 1, 3, "", "*AN-*", "*AN-*",
      "2.text=sugar 2.tf=1 2.mark=f 2.cases=2 2.pretext=free 1.text=free", kAfter},
     // 25, 26, 27
@@ -144,11 +144,12 @@ const Case kCases[] = {
      ":x ,",
      1, 2, "", "*d,*", "*d,*", "1.w36=0x1000", kAfter},
     // 45, 46, 48 to 53
-    {"5-old: A with 5- before it", 45, "H:5 - A:old", 1, 3, "", "*H-A*", "*H-A*", "3.pretext=5-",
+    // The number and hyphen stay where they stand: nothing is copied before
+    // the word.
+    {"5-old: A", 45, "H:5 - A:old", 1, 3, "", "*H-A*", "*H-A*", "3.pretext=", kAfter},
+    {"5-year plan: A", 46, "H:5 - Z:year=xAx N:plan", 1, 3, "", "*H-AN*", "*H-AN*", "3.pretext=",
      kAfter},
-    {"5-year plan: A", 46, "H:5 - Z:year=xAx N:plan", 1, 3, "", "*H-AN*", "*H-AN*", "3.pretext=5-",
-     kAfter},
-    {"5-km: N", 46, "H:5 - Z:km=xAx", 1, 3, "", "*H-N*", "*H-N*", "3.pretext=5-", kAfter},
+    {"5-km: N", 46, "H:5 - Z:km=xAx", 1, 3, "", "*H-N*", "*H-N*", "3.pretext=", kAfter},
     {"a word ending in s is plural", 48, "A:red Z:cars", 1, 2, "", "*AZ*", "*AZ*", "2.number=1",
      kAfter},
     {"a plural not ending in s becomes singular", 48, "A:red N:sheep{n1}", 1, 2, "", "*AN*", "*AN*",
@@ -285,24 +286,5 @@ TEST(QuiblexClassActions, Code37EndsItsRowAfterOneMatch) {
 
 namespace {
 
-// Texts put before a word's translation are cut at the end of the pretext
-// buffer, however long the words that make them.
-TEST(QuiblexClassActions, PretextsStayInsideTheirBuffer) {
-    const std::string long_text(70, 'n');
-    const std::string words = "H:" + long_text + " - A:old";
-    fwtest::Sentence s(words);
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    std::snprintf(s.at(3)->pretext, sizeof s.at(3)->pretext, "%s", std::string(40, 'p').c_str());
-    const CodedAction a = qtest::action_of(45);
-    ASSERT_NE(a, nullptr);
-    const ParseRule rule{"", nullptr, 45};
-    a(rig.parser, RuleMatch{1, 3, &rule});
-    const in_word* w = s.at(2 + 1);
-    ASSERT_NE(w, nullptr);
-    const size_t n = ::strnlen(w->pretext, sizeof w->pretext);
-    EXPECT_EQ(n, sizeof w->pretext - 1);
-    EXPECT_EQ(std::string(w->pretext, 5), "nnnnn");
-}
 
 }  // namespace

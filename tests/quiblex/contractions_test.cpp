@@ -62,10 +62,6 @@ const Case kSplits[] = {
      kAfter},
     {"he's with both flags: is", 30, "R:he's=on{f176,f177}", 1, 1, "", "*RX*", "*RX*", "2.tran=is",
      kAfter},
-    {"it's with neither flag stays whole", 30, "R:it's=eto", 1, 1, "", "*R*", "*R*", "1.tran=eto",
-     kAfter},
-    {"she's with neither flag stays whole", 30, "R:she's=ona", 1, 1, "", "*R*", "*R*", "1.tran=ona",
-     kAfter},
     {"it's with flag 176: has", 30, "R:it's=eto{f176}", 1, 1, "", "*RY*", "*RY*",
      "1.tran=et 2.tran=has", kAfter},
     {"where're gives is, not are", 30, "Q:where're=gde", 1, 1, "", "*QX*", "*QX*", "2.tran=is",
@@ -80,8 +76,8 @@ const Case kSplits[] = {
      "1.tran=ne_ 2.tran=not", kAfter},
     {"let's: us, class M", 30, "e:let's=davai", 1, 1, "", "*eM*", "*eM*", "1.tran=dav 2.tran=us",
      kAfter},
-    {"a noun with 's: an 's word of class X follows, the noun stays N", 30, "N:dog's=pes", 1, 1, "",
-     "*NX*", "*NX*", "1.tran=p 2.tran='s 2.text=", kAfter},
+    {"a noun with 's: an 's word of class X follows, the noun stays N", 30, "N:dog's=dog's", 1, 1, "",
+     "*NX*", "*NX*", "1.tran=dog 2.tran='s 2.text=", kAfter},
     {"a noun ending in 'S is not split", 30, "N:DOG'S=pes", 1, 1, "", "*N*", "*N*", "1.tran=pes",
      kAfter},
     {"a noun with 's and the has flag is not split", 30, "N:dog's=pes{f176}", 1, 1, "", "*N*",
@@ -92,6 +88,16 @@ const Case kSplits[] = {
     {"a noun ending in a digit is not a token", 30, "N:B52=b", 1, 1, "", "*N*", "*N*", "", kAfter},
     {"an N he's: the is word stands first, then the 's word", 30, "N:he's=on", 1, 1, "", "*NXX*",
      "*NXX*", "2.tran=is 3.tran='s", kAfter},
+    {"it's with neither flag reads as is", 30, "R:it's=it's", 1, 1, "", "*RX*", "*RX*",
+     "1.tran=it 2.tran=is", kAfter},
+    {"she's with neither flag reads as is", 30, "R:she's=she's", 1, 1, "", "*RX*", "*RX*",
+     "1.tran=she 2.tran=is", kAfter},
+    {"a contraction written as it came gives up its second part", 30, "R:We'll{S1}", 1, 1, "",
+     "*Rx*", "*Rx*", "1.text=We 2.tran=will", kAfter},
+    {"didn't written as it came keeps did", 30, "x:Didn't{S1}", 1, 1, "", "*xK*", "*xK*",
+     "1.text=Did 2.tran=not", kAfter},
+    {"can't written as it came keeps can", 30, "U:can't{S1}", 1, 1, "", "*UK*", "*UK*",
+     "1.text=can 2.tran=not", kAfter},
     {"a plain word: nothing, but the array is rebuilt", 30, "N:dog=pes", 1, 1, "1.cat=D", "*D*",
      "*D*", "1.tran=pes", kAfter},
 };
@@ -102,12 +108,12 @@ TEST(QuiblexContractions, SplitsIntoTwoWords) {
 
 TEST(QuiblexContractions, TableHasItsRowsAndSpotRowsHold) {
     EXPECT_EQ(std::size(quiblex::contraction_rows), size_t(quiblex::contraction_row_count));
-    EXPECT_EQ(quiblex::contraction_row_count, 71);
+    EXPECT_EQ(quiblex::contraction_row_count, 73);
     const auto& first = quiblex::contraction_rows[0];
     EXPECT_STREQ(first.form, "i'm");
     EXPECT_EQ(first.keep, 1);
     EXPECT_STREQ(first.inserted, "am");
-    const auto& last = quiblex::contraction_rows[70];
+    const auto& last = quiblex::contraction_rows[72];
     EXPECT_STREQ(last.form, "weren't");
     EXPECT_EQ(last.keep, 5);
     EXPECT_EQ(last.final_cls, 'K');

@@ -88,9 +88,9 @@ TEST(QuiblexRuleDifferences, ContractionsSplitAsEachProgramSays) {
     } cases[] = {
         {"where're", false, false, {"is"}, {"are"}},
         {"who're", false, false, {"is"}, {"are"}},
-        {"it's", false, false, {}, {"is"}},
-        {"she's", false, false, {}, {"is"}},
         // the same in both
+        {"it's", false, false, {"is"}, {"is"}},
+        {"she's", false, false, {"is"}, {"is"}},
         {"he's", false, false, {"is"}, {"is"}},
         {"it's", true, false, {"has"}, {"has"}},
         {"won't", false, false, {"not"}, {"not"}},

@@ -105,7 +105,7 @@ const Row kRows[] = {
     {'B', 7, "\x92<A>N", nullptr, 6},
     {'B', 38, "[()*:;,C_\xA7" "B\x89\"]<,kKdDG>[?Z]<Dgkpw>[TOSMi]", ".$V", 0},
     // the same pattern twice
-    {'B', 34, "[SO]T", "O ", 0},
+    {'B', 34, "[SO]T", "O", 0},
     {'B', 206, "[SO]T", nullptr, 114},
     {'B', 105, "Yv", nullptr, 54},
     {'B', 208, "Q[R\x89]", nullptr, 81},

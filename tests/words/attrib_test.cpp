@@ -67,6 +67,8 @@ TEST(ErSetEgram, NounNumberFromTheEnding) {
     }
 }
 
+// A name takes a capital; the writer's capital on a common noun stays ("God
+// is my witness" once came back as "god").
 TEST(ErSetEgram, NounCapitalFromTheNameBit) {
     Word name = make('N', "john");
     name->gram_en.w16 = bit(10);
@@ -74,7 +76,10 @@ TEST(ErSetEgram, NounCapitalFromTheNameBit) {
     EXPECT_STREQ(name->text, "John");
     Word common = make('N', "House");
     er_set_egram(common.get(), 'N');
-    EXPECT_STREQ(common->text, "house");
+    EXPECT_STREQ(common->text, "House");
+    Word lower = make('N', "house");
+    er_set_egram(lower.get(), 'N');
+    EXPECT_STREQ(lower->text, "house");
 }
 
 TEST(ErSetEgram, NounFieldsAndParadigm) {

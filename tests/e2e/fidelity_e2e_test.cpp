@@ -1,0 +1,95 @@
+// English written back as it came in, through the real executables with the
+// default dictionaries, as a user runs them: without a terminal (no key wait),
+// and on a terminal of their own where every key wait is answered by an
+// ordinary key or by Ctrl+A, which runs the grammar passes.  fidelity_check
+// starts the program and types the keys (--pty) and prints what it wrote.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/temp_dir.h"
+
+namespace {
+
+struct Line {
+    const char* in;
+    const char* out;  // null: written back unchanged
+};
+
+// Sentences that came back changed before, and what the rules mean to change
+// (a contraction written out in full).
+const Line kLines[] = {
+    {"I do not know.", nullptr},
+    {"You are never too old to learn.", nullptr},
+    {"He often walks to the park.", nullptr},
+    {"They went back home together.", nullptr},
+    {"She only wanted to help, and she always did.", nullptr},
+    {"God is my witness.", nullptr},
+    {"They plant trees.", nullptr},
+    {"Thousands of people brought about the change.", nullptr},
+    {"Light broke through the clouds.", nullptr},
+    {"I saw a zebra and a (big) dog.", nullptr},
+    {"We waited an hour for a bus.", nullptr},
+    {"John went home.", nullptr},
+    {"The man's dog walks.", nullptr},
+    {"He had to show his pass.", nullptr},
+    {"He called it a disaster.", nullptr},
+    {"The car -- a gift from his father -- was his pride.", nullptr},
+    {"The road a--b is closed.", nullptr},
+    {"He left (quickly). The man runs.", nullptr},
+    {"He left (quickly). the man runs.", nullptr},
+    {"The woman's walks.", nullptr},
+    {"None of the windows had been opened for years.", nullptr},
+    {"Nobody came to the meeting.", nullptr},
+    {"It's the dog's fault, not mine.", "It is the dog's fault, not mine."},
+    {"It's hard to say.", "It is hard to say."},
+    {"There's a letter for you.", "There is a letter for you."},
+    {"I don't think we'll finish before dark.", "I do not think we will finish before dark."},
+};
+
+class Fidelity : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string text;
+        for (const Line& l : kLines) text += std::string(l.in) + "\n";
+        dir_.write("in.txt", text);
+    }
+
+    // The lines the program wrote for in.txt.
+    std::vector<std::string> run(const std::string& program, const std::string& how) {
+        const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + how + " '" FW_BIN_DIR "/" +
+                                program + "' '" + dir_.path() + "/in.txt'";
+        std::vector<std::string> lines;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (p == nullptr) return lines;
+        char buf[4096];
+        while (std::fgets(buf, sizeof buf, p) != nullptr) {
+            std::string line = buf;
+            if (!line.empty() && line.back() == '\n') line.pop_back();
+            lines.push_back(line);
+        }
+        EXPECT_EQ(pclose(p), 0) << cmd;
+        return lines;
+    }
+
+    e2e::TempDir dir_;
+};
+
+TEST_F(Fidelity, SentencesComeBackAsTheyCameIn) {
+    const char* const programs[] = {"morvelw", "quiblexw"};
+    // No terminal; a terminal with an ordinary key; with Ctrl+A.
+    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
+    for (const char* program : programs) {
+        for (const char* how : keys) {
+            SCOPED_TRACE(std::string(program) + " " + how);
+            const std::vector<std::string> out = run(program, how);
+            ASSERT_EQ(out.size(), std::size(kLines));
+            for (size_t i = 0; i < out.size(); ++i)
+                EXPECT_EQ(out[i], kLines[i].out != nullptr ? kLines[i].out : kLines[i].in);
+        }
+    }
+}
+
+}  // namespace
