@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/settings.h"
 #include "words/que.h"
@@ -366,6 +367,10 @@ public:
     // ---- text pipeline (pipeline/): members added by the pipeline ----
     short sentence_flagged{};  // the sentence had an unknown word or printed alternatives
     short layout_column{};     // output column reached by the layout-keeping output
+    // Output lines of the layout-keeping output beyond the sentence's own
+    // line items (each ends in LF, the last one in the end string).  The
+    // items after the sentence's own may already hold the next line.
+    std::string layout_more;
 
     // Engine facade forwarders (pipeline/kernel.cpp).
     short ParseBullets(QUE** queue, short* column);
