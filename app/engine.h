@@ -248,6 +248,9 @@ public:
         settings_block.set_opt_WO(v);
         settings_block.set_saved_WO(v);
     }
+    // Stores the setting and puts TAB into (or takes it out of) the
+    // sentence-end set (pipeline/sentence_end.cpp).
+    void SetTabEndsSentence(int16_t on);
     void SetStartDir(const char* dir);
     void SetBinDir(const char* dir);
     void SetLibDir(const char* dir);
