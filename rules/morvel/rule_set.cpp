@@ -4,6 +4,7 @@
 #include "parser/word_rules.h"
 #include "rules/common/rule_pass.h"
 #include "rules/morvel/actions.h"
+#include "rules/morvel/corrections_b.h"
 #include "rules/morvel/rule_tables.h"
 
 namespace morvel {
@@ -26,6 +27,8 @@ const WordRuleSet& morvel_rule_set() {
 }
 
 int32_t morvel_rule_pass(CEnglishParser& parser) {
+    // Code 9's count belongs to the sentence it ran in.
+    sense_position = -1;
     return RunRulePass(parser, morvel_rule_set(), RulePassOptions{});
 }
 
