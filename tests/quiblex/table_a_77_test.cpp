@@ -307,3 +307,28 @@ TEST(QuiblexTableA77, ThroughTheTableWalk) {
 }
 
 }  // namespace
+
+namespace {
+
+// Code 86 through its row: a word still to be looked up gets state 0, but a
+// transcribed span word keeps its transcription as translation.
+TEST(QuiblexTableA77, Code86KeepsATranscribedSpanWord) {
+    const ParseRule rules[] = {*quiblex_row_of(86), {nullptr, nullptr, 0}};
+    const RuleTable table{rules, quiblex::quiblex_rule_set().word_classes.actions};
+    fwtest::Sentence s("D:said #:privet=xyz #:abc=xyz ?:Ivan");
+    for (int k : {2, 3}) {
+        s.at(k)->state = 3;
+        s.at(k)->tran = s.at(k)->tranbuf;
+    }
+    s.at(2)->mark = '=';
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    EXPECT_TRUE(WalkRuleTable(rig.parser, table, 0));
+    EXPECT_EQ(s.at(2)->state, 3);
+    EXPECT_STREQ(s.at(2)->tran, "xyz");
+    EXPECT_EQ(s.at(3)->state, 0);
+    EXPECT_EQ(s.at(4)->state, 0);
+    EXPECT_EQ(s.classes(), "*D##\x89*");
+}
+
+}  // namespace
