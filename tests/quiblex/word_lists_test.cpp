@@ -2,6 +2,7 @@
 // rows, the grammar letters of their bits) and the action on small
 // sentences.
 #include "rules/quiblex/word_lists.h"
+#include "tests/quiblex/word_list_letters.h"
 
 #include <gtest/gtest.h>
 
