@@ -268,6 +268,9 @@ public:
         settings_block.set_opt_WO(v);
         settings_block.set_saved_WO(v);
     }
+    // Stores the setting and puts TAB into (or takes it out of) the
+    // sentence-end set (pipeline/sentence_end.cpp).
+    void SetTabEndsSentence(int16_t on);
     void SetStartDir(const char* dir);
     void SetBinDir(const char* dir);
     void SetLibDir(const char* dir);
@@ -395,6 +398,10 @@ public:
     // run's output (0: none); the run stops at it and ends with -1.
     int output_error{};
     short layout_column{};     // output column reached by the layout-keeping output
+    // Output lines of the layout-keeping output beyond the sentence's own
+    // line items (each ends in LF, the last one in the end string).  The
+    // items after the sentence's own may already hold the next line.
+    std::string layout_more;
 
     // Engine facade forwarders (pipeline/kernel.cpp).
     short ParseBullets(QUE** queue, short* column);

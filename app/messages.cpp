@@ -24,8 +24,8 @@ const char* const common_messages[6] = {FW_COMMON_MESSAGES};
 
 const char subject_ru_text[] = FW_SUBJECT_RU;
 
-char prompt_text[kPromptSize] =
-    "        " FW_PROMPT_LEAD "ask me a question or tell me something about the world\n" FW_PROMPT_LAST;
+// Short enough (81 characters) to be kept whole by a project header.
+char prompt_text[kPromptSize] = "        " FW_PROMPT_LEAD "\n" FW_PROMPT_LAST;
 
 const char* english_banner() {
     const char* banner = program_variant().english_banner;

@@ -775,16 +775,18 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
             }
             int next = s + 1;
             if (action == nullptr) {
+                // Only a template rule's own match refreshes the array here;
+                // a coded action refreshes where it says so.
                 if (rule->templ != nullptr)
                     p.ApplyTemplate(p.words, p.classes, static_cast<int16_t>(s), e, rule->pattern,
                                     rule->templ);
+                if (p.changed) p.RefreshWords();
             } else {
                 const RuleMatch match{static_cast<int16_t>(s), e, rule};
                 const std::optional<int> to = TakeWalkStep(p, match, action(p, match));
                 if (!to) return;
                 next = *to;
             }
-            if (p.changed) p.RefreshWords();
             // A walk that comes back to where it was, or before, may do so
             // only a bounded number of times.
             if (next <= s && ++restarts > kMaxSegmentRestarts) break;

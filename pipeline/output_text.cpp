@@ -223,6 +223,7 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
 }
 
 short CEngine::KeepLayout(char* text, const char* end, short count) {
+    layout_more.clear();
     if (!text || !line_items || count < 1) return 0;
     if (!end) end = "";
     int max_lines = GetMaxLines();
@@ -232,7 +233,6 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     // Room in a line text for the line, its LF or end string, and the NUL.
     const int cap = kLineLengthLimit - 2 - static_cast<int>(std::strlen(end));
     const char* t = text;
-    int written = 0;
     int col = 0;
 
     // Fills dst from `at` with text, counting columns from col; returns the
@@ -293,6 +293,8 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     const int no_limit = 1 << 30;
     const int before_last = count > 1 ? line_items[count - 2].length : no_limit;
 
+    int written = 0;
+    char* last_line = nullptr;
     int last_end = 0;
     for (int i = 0; i < count && *t; ++i) {
         LineItem& item = line_items[i];
@@ -302,28 +304,49 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         col = (i == 0 && continues_line) ? layout_column + at + 1 : at;
         int limit = no_limit;
         if (count > 1) limit = (i < count - 1) ? item.length : before_last;
+        last_line = item.text;
         last_end = fill(item.text, at, limit);
         written = i + 1;
     }
-    while (*t && written < max_lines && line_items[written].text) {
-        LineItem& item = line_items[written];
+    // What the source lines could not hold goes on further lines, however
+    // many it takes: nothing is dropped.  They are kept apart from the line
+    // items, whose next one may already hold the measured next line.
+    if (*t && continues_line) line_items[written - 1].indent = static_cast<short>(std::strlen(indent));
+    std::string more;
+    char line[kLineLengthLimit];
+    while (*t) {
         if (*t == ' ') ++t;
-        const int n = static_cast<int>(std::strlen(indent));
-        std::memcpy(item.text, indent, static_cast<size_t>(n));
-        item.text[n] = '\0';
-        if (continues_line) line_items[written - 1].indent = static_cast<short>(n);
-        item.indent = static_cast<short>(n);
-        item.text_start = static_cast<short>(n);
-        col = n;
-        last_end = fill(item.text, n, count > 1 ? before_last : no_limit);
-        ++written;
+        if (!*t) break;
+        const char* from = t;
+        int n = static_cast<int>(std::strlen(indent));
+        for (int pass = 0; pass < 2 && t == from; ++pass) {
+            // An indentation as wide as the line leaves no room: that line
+            // goes without it.
+            if (pass == 1) n = 0;
+            std::memcpy(line, indent, static_cast<size_t>(n));
+            col = n;
+            last_end = fill(line, n, count > 1 ? before_last : no_limit);
+        }
+        if (t == from) {
+            // Not even a word fits the width: it goes on a line of its own.
+            int at = 0;
+            while (*t && *t != ' ' && at < cap) line[at++] = *t++;
+            col = at;
+            line[at++] = '\n';
+            line[at] = '\0';
+            last_end = at;
+        }
+        more.append(line, static_cast<size_t>(last_end));
     }
     if (end[0] != '\n' && written > 0) {
-        char* last = line_items[written - 1].text;
-        if (last_end > 0 && last[last_end - 1] == '\n') {
-            std::strcpy(last + last_end - 1, end);
+        if (!more.empty()) {
+            more.pop_back();
+            more += end;
+        } else if (last_end > 0 && last_line[last_end - 1] == '\n') {
+            std::strcpy(last_line + last_end - 1, end);
         }
     }
+    layout_more = std::move(more);
     layout_column = static_cast<short>(col);
     return static_cast<short>(written);
 }

@@ -48,6 +48,11 @@ void append_line_end(char* end, size_t& n, const unsigned char* p) {
 void fw_pipe_set_tab_ends_sentence(short on) { sentence_end_set[5] = on ? '\t' : '\0'; }
 const char* fw_pipe_sentence_end_set() { return sentence_end_set; }
 
+void CEngine::SetTabEndsSentence(int16_t on) {
+    settings_block.set_tab_ends_sentence(on);
+    fw_pipe_set_tab_ends_sentence(on);
+}
+
 short CEngine::IsSentenceStart(const char* s) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
     while (*p && blank(*p)) ++p;

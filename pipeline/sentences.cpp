@@ -21,6 +21,9 @@ void copy_cut(char* dst, const char* src, size_t size) {
 
 short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
     const char* close = settings_block.no_translate_close();
+    // The setting as the options left it (command line, option line or
+    // project) decides whether TAB ends sentences.
+    SetTabEndsSentence(GetTabEndsSentence());
     for (;;) {
         const short i = line_count;
         LineItem& item = line_items[i];

@@ -163,6 +163,20 @@ void CEngine::WriteOutputLine(const char* end, short count) {
             ConvertTargetOutput(b1, b1);
             WriteText(b1);
         }
+        // The lines beyond the sentence's own, one at a time.
+        for (size_t from = 0; from < layout_more.size();) {
+            size_t to = layout_more.find('\n', from);
+            to = to == std::string::npos ? layout_more.size() : to + 1;
+            const std::string one = layout_more.substr(from, to - from);
+            if (settings_block.transliterate())
+                strlatx(one.c_str(), b1, kScratchSize);
+            else
+                copy_bounded(b1, one.c_str());
+            ConvertTargetOutput(b1, b1);
+            WriteText(b1);
+            from = to;
+        }
+        layout_more.clear();
         return;
     }
     // Prefix of line 0 (indentation and any marker), the output text after

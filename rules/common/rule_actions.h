@@ -35,6 +35,13 @@ inline bool cat_in(const in_word* w, const char* set) {
     return w != nullptr && w->cat != 0 && std::strchr(set, static_cast<char>(w->cat)) != nullptr;
 }
 
+// A word of a no-translate span written "{~=...~}": the tokeniser gave it its
+// transcription as translation, which it keeps through the rule pass.
+inline bool keeps_transcription(const in_word* w) {
+    return w != nullptr && w->cat == '#' && w->mark == '=' && w->state == 3 &&
+           w->tran == w->tranbuf && w->tranbuf[0] != '\0';
+}
+
 // The word after w in the sentence queue, or null.
 inline in_word* succ(const in_word* w) { return w != nullptr ? w->next_word() : nullptr; }
 

@@ -27,10 +27,3 @@ int32_t RunRulePass(CEnglishParser& parser, const WordRuleSet& rules,
     return fwplat::getch_noecho();
 }
 
-std::vector<CodedActionEntry> MapWithPending(std::span<const CodedActionEntry> built,
-                                             std::span<const uint8_t> pending,
-                                             CodedAction pending_action) {
-    std::vector<CodedActionEntry> all(built.begin(), built.end());
-    for (uint8_t code : pending) all.push_back({code, pending_action});
-    return all;
-}

@@ -30,9 +30,3 @@ struct RulePassOptions {
 int32_t RunRulePass(CEnglishParser& parser, const WordRuleSet& rules,
                     const RulePassOptions& options = RulePassOptions{});
 
-// A table's map followed by its pending codes, each selecting `pending`;
-// when a code is in both, the map's action counts (the first entry of a
-// code wins).
-std::vector<CodedActionEntry> MapWithPending(std::span<const CodedActionEntry> built,
-                                             std::span<const uint8_t> pending,
-                                             CodedAction pending_action);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
@@ -36,6 +37,10 @@ RULEBC_B_CODES(RULEBC_B)
 RULEBC_C_CODES(RULEBC_C)
 #undef RULEBC_B
 #undef RULEBC_C
+
+// Table B's code -> action map, the same in both programs but for code 3,
+// which each program gives its own action; in code order.
+std::vector<CodedActionEntry> table_b_map(CodedAction own_code_3);
 
 // ---- what the actions share ----
 namespace act {

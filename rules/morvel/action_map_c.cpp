@@ -1,5 +1,4 @@
 // Table C of morvelw's rule pass: code -> coded action, one line per code.
-// A code listed here must not also be in pending_codes.cpp.
 #include <iterator>
 
 #include "rules/morvel/actions.h"

@@ -3,10 +3,7 @@
 //
 // Each map is a plain array in its own file (action_map_a.cpp, _b, _c), one
 // line per code, ended by a {0, nullptr} entry (code 0 never selects an
-// action).  A code of a table that selects an action not yet written is
-// listed in pending_codes.cpp: it does nothing and the walk resumes after the
-// match.  Writing an action means adding its line to the map and removing its
-// code from the pending list.
+// action).  A code that no map holds takes the template path.
 #pragma once
 
 #include <cstddef>
@@ -25,17 +22,7 @@ std::span<const CodedActionEntry> table_a_action_map();
 std::span<const CodedActionEntry> table_b_action_map();
 std::span<const CodedActionEntry> table_c_action_map();
 
-// Codes whose action is not written yet, per table, without the end entry.
-std::span<const uint8_t> pending_a_codes();
-std::span<const uint8_t> pending_b_codes();
-std::span<const uint8_t> pending_c_codes();
-
-// Stands for an action not written yet: changes nothing, resumes after the
-// match.
-WalkStep pending_action(CParser& parser, const RuleMatch& match);
-
-// The rule set the pass walks: each table's map followed by its pending
-// codes.
+// The rule set the pass walks: each table with its map.
 const WordRuleSet& morvel_rule_set();
 
 // morvelw's rule pass, installed as the process-wide pass.

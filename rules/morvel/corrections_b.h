@@ -16,8 +16,9 @@ class CParser;
 namespace morvel {
 
 // The count of code 9: 1 when the action met a plural noun inside its
-// match, else 0; -1 before code 9 first runs.  It stays until the next run
-// of code 9; the meaning labels read it as their sense position.
+// match, else 0; -1 while code 9 has not run in the sentence (the rule pass
+// resets it for every sentence).  It stays until the next run of code 9 in
+// the sentence; the meaning labels read it as their sense position.
 extern int16_t sense_position;
 
 // The class of a capitalised word the dictionary does not know.

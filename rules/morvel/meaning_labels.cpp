@@ -43,8 +43,8 @@ const Compiled& compiled() {
     return c;
 }
 
-// The sense position as the stems read it: code 9's count where it ran,
-// else 0.  The stem test itself refuses a position beyond the text.
+// The sense position as the stems read it: code 9's count where it ran in
+// this sentence, else 0.  The stem test itself refuses a position beyond the text.
 int sense_offset() { return sense_position > 0 ? sense_position : 0; }
 
 }  // namespace

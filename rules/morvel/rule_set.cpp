@@ -1,31 +1,24 @@
 // morvelw's rule set and its installation as the program's rule pass.
-#include <vector>
-
 #include "parser/word_rules.h"
 #include "rules/common/rule_pass.h"
 #include "rules/morvel/actions.h"
+#include "rules/morvel/corrections_b.h"
 #include "rules/morvel/rule_tables.h"
 
 namespace morvel {
 
-WalkStep pending_action(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
-
 const WordRuleSet& morvel_rule_set() {
-    static const std::vector<CodedActionEntry> a =
-        MapWithPending(table_a_action_map(), pending_a_codes(), &pending_action);
-    static const std::vector<CodedActionEntry> b =
-        MapWithPending(table_b_action_map(), pending_b_codes(), &pending_action);
-    static const std::vector<CodedActionEntry> c =
-        MapWithPending(table_c_action_map(), pending_c_codes(), &pending_action);
     static const WordRuleSet set{
-        {word_class_rules, a},
-        {word_class_rules2, b},
-        {clause_mark_rules, c},
+        {word_class_rules, table_a_action_map()},
+        {word_class_rules2, table_b_action_map()},
+        {clause_mark_rules, table_c_action_map()},
     };
     return set;
 }
 
 int32_t morvel_rule_pass(CEnglishParser& parser) {
+    // Code 9's count belongs to the sentence it ran in.
+    sense_position = -1;
     return RunRulePass(parser, morvel_rule_set(), RulePassOptions{});
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "parser/parser.h"
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
@@ -32,6 +33,7 @@ bool second_capitalised(const in_word& w) { return w.text[0] != '\0' && is_upper
 // An unknown word: to be looked up again; a capitalised one is a name.
 WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
+    if (ruleact::keeps_transcription(&f)) return WalkStep::NextStart();
     f.state = 0;
     if (capitalised(f)) {
         f.cat = kName;

@@ -2,13 +2,9 @@
 // code -> action maps the rule pass walks with.
 //
 // Each map is a plain array in its own file (action_map_a.cpp, _b, _c), one
-// line per code, ended by a {0, nullptr} entry.  A code whose action is not
-// written yet is listed in pending_codes.cpp: it changes nothing and the walk
-// resumes after the match.  A code that is in neither list takes the
-// template path (the rows of table A code 107, table B codes 54, 81 and 112
-// and table C codes 4 and 37 are such rows, by design).  Writing an action
-// means adding its line to the map and removing its code from the pending
-// list.
+// line per code, ended by a {0, nullptr} entry.  A code that no map holds
+// takes the template path (the rows of table A code 107, table B codes 54,
+// 81 and 112 and table C codes 4 and 37 are such rows, by design).
 #pragma once
 
 #include <cstdint>
@@ -24,17 +20,7 @@ std::span<const CodedActionEntry> table_a_action_map();
 std::span<const CodedActionEntry> table_b_action_map();
 std::span<const CodedActionEntry> table_c_action_map();
 
-// Codes whose action is not written yet, per table.
-std::span<const uint8_t> pending_a_codes();
-std::span<const uint8_t> pending_b_codes();
-std::span<const uint8_t> pending_c_codes();
-
-// Stands for an action not written yet: changes nothing, resumes after the
-// match.
-WalkStep pending_action(CParser& parser, const RuleMatch& match);
-
-// The rule set the pass walks: each table's map followed by its pending
-// codes.
+// The rule set the pass walks: each table with its map.
 const WordRuleSet& quiblex_rule_set();
 
 // quiblexw's rule pass, installed as the process-wide pass.

@@ -1,6 +1,4 @@
 // quiblexw's rule set and its installation as the program's rule pass.
-#include <vector>
-
 #include "parser/word_rules.h"
 #include "rules/common/rule_pass.h"
 #include "rules/quiblex/actions.h"
@@ -8,19 +6,11 @@
 
 namespace quiblex {
 
-WalkStep pending_action(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
-
 const WordRuleSet& quiblex_rule_set() {
-    static const std::vector<CodedActionEntry> a =
-        MapWithPending(table_a_action_map(), pending_a_codes(), &pending_action);
-    static const std::vector<CodedActionEntry> b =
-        MapWithPending(table_b_action_map(), pending_b_codes(), &pending_action);
-    static const std::vector<CodedActionEntry> c =
-        MapWithPending(table_c_action_map(), pending_c_codes(), &pending_action);
     static const WordRuleSet set{
-        {word_class_rules, a},
-        {word_class_rules2, b},
-        {clause_mark_rules, c},
+        {word_class_rules, table_a_action_map()},
+        {word_class_rules2, table_b_action_map()},
+        {clause_mark_rules, table_c_action_map()},
     };
     return set;
 }

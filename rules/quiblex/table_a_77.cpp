@@ -103,7 +103,7 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
 // A word still to be looked up, or untranslatable.
 WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.f == nullptr) return WalkStep::NextStart();
+    if (x.f == nullptr || keeps_transcription(x.f)) return WalkStep::NextStart();
     x.f->state = 0;
     if (capitalised(x.f)) {
         x.f->cat = kNameClass;

@@ -108,17 +108,6 @@ extern const WordListRule word_list_rules[kWordListRuleCount];
 using WordListPredicate = bool (*)(const in_word& word, const in_word& next);
 WordListPredicate word_list_predicate(int rule_no);
 
-// The grammar letters that set the bits the rules use, per class group (0:
-// none).  `field[g]` marks a letter that sets a two-bit field to 1.
-struct WordListBitLetters {
-    uint8_t place;  // byte place of the gram_en word
-    uint32_t mask;
-    unsigned char letter[3];  // noun, verb, adjective group
-    bool field[3];
-};
-inline constexpr int kWordListBitLetterCount = 108;
-extern const WordListBitLetters word_list_bit_letters[kWordListBitLetterCount];
-
 // True when rule `r` holds for the word as it stands (next: its successor).
 bool word_list_rule_holds(const WordListRule& r, const in_word& word, const in_word& next);
 

@@ -61,6 +61,25 @@ TEST_F(Programs, QuestionMarkShowsHelpOnTheErrorStreamAndEndsWell) {
     }
 }
 
+// The help says what the options do: layout mode, the token count of the
+// paragraph test, the line-per-sentence switch that only an option line of
+// the text keeps, and logs that -U creates and nothing fills.
+TEST_F(Programs, HelpDescribesWhatTheOptionsDo) {
+    const Outcome o = run("morvelw", "-?");
+    for (const char* line : {" -F -F-            layout mode on / off",
+                             " -EW n             a line of at most n tokens ends the paragraph",
+                             "line of the text ({~-\\N), not on the command line",
+                             " -U -U-            create the unknown-word logs on / off"})
+        EXPECT_NE(o.err.find(line), std::string::npos) << line;
+    dir.write("in.txt", "Zorp blat flim.\n");
+    ASSERT_EQ(run("morvelw", "in.txt out.txt -SE- -U").status, 0);
+    for (const char* log : {"unkndeen.unw", "unknen.ung"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir.file(log))) << log;
+        EXPECT_EQ(dir.read(log), "") << log;
+    }
+    EXPECT_NE(dir.read("out.txt"), "");
+}
+
 TEST_F(Programs, BadOptionIsNamedThenHelpThenBadArgument) {
     const struct {
         const char* args;
@@ -117,8 +136,10 @@ TEST_F(Programs, UnknownWordLogsAreCreatedAndKeepWhatTheyHeld) {
     EXPECT_EQ(dir.read("unkndeen.unw"), "<missing>");  // without -U nothing is touched
     o = run("morvelw", "-U -SE-");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(dir.read("unkndeen.unw"), "");
-    EXPECT_EQ(dir.read("unknen.ung"), "");
+    for (const char* log : {"unkndeen.unw", "unknen.ung"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir.file(log))) << log;
+        EXPECT_EQ(dir.read(log), "") << log;
+    }
     dir.write("unkndeen.unw", "earlier*\n");
     dir.write("unknen.ung", "older*N\n");
     o = run("morvelw", "-U -SE-");
@@ -160,8 +181,10 @@ TEST_F(Programs, ProjectNamedAsInputBringsItsPrompt) {
     EXPECT_EQ(o.err.find("/own.dic Not Loaded", at + 1), std::string::npos) << o.err;
     EXPECT_NE(o.out.find("\nAsk the project something\n"), std::string::npos) << o.out;
     EXPECT_EQ(o.out.find("TORMAZIK"), std::string::npos) << o.out;
-    EXPECT_EQ(dir.read("unkndeen.unw"), "");
-    EXPECT_EQ(dir.read("unknen.ung"), "");
+    for (const char* log : {"unkndeen.unw", "unknen.ung"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir.file(log))) << log;
+        EXPECT_EQ(dir.read(log), "") << log;
+    }
     EXPECT_EQ(dir.read("WORK.UNW"), "<missing>");
 }
 

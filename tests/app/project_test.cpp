@@ -176,6 +176,23 @@ TEST_F(ProjectTest, PromptIsCutToItsFieldWhenWritten) {
     EXPECT_EQ(b[169], '\0');
 }
 
+// The program's own prompt fits the header's field: after a project is
+// saved and read again the prompt is still whole.
+TEST_F(ProjectTest, OwnPromptComesBackWhole) {
+    const std::string own = prompt_text;
+    EXPECT_LE(own.size(), 81u);
+    configure();
+    const std::string path = dir.file("own.pro");
+    write(path);
+    reset_engine();
+    std::strcpy(prompt_text, "Before");
+    engine.settings_block.set_project_path(path.c_str());
+    ASSERT_EQ(engine.ReadProject(path.c_str()), 0);
+    EXPECT_EQ(std::string(prompt_text), own);
+    EXPECT_NE(own.find("\nType or paste a sentence to ask me or tell me and press Enter"),
+              std::string::npos);
+}
+
 TEST_F(ProjectTest, WriteReadWriteGivesTheSameBytesAndEverySettingBack) {
     configure();
     const std::string path = dir.file("round.pro");

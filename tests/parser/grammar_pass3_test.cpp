@@ -128,7 +128,9 @@ TEST(GrammarPass3Words, CodedActions) {
 
 const RowCase kSegmentRows[] = {
     {"a plain rule is tried again at j + 1", 15, "V:a E:b V:c E:d V:e", "VeVeV"},
-    {"3 acts once and applies its template", 10, "Y:y , , E:e Y:z , , E:f", ",,VY,,E"},
+    // A coded action's template blanks words without a refresh: the blanked
+    // record stays until the pass refreshes.
+    {"3 acts once and applies its template", 10, "Y:y , , E:e Y:z , , E:f", " ,,VY,,E"},
     {"74 E after the second entry", 0, "E:a E:b , X:x", "Ee,X"},
     {"10 role n gives e", 17, "E:e", "e", nullptr, [](Sentence& s) { s.at(1)->role = 'n'; }},
     {"10 w24 bit 8 gives V", 17, "E:e{w24:0x100}", "V"},
@@ -174,7 +176,7 @@ const RowCase kSegmentRows[] = {
          EXPECT_EQ(s.at(4)->m_code & 8, 8);
          EXPECT_EQ(s.at(4)->tf, 1);
      }},
-    {"6 template for a plain noun", 33, "N:n X:is B:b V:v", "NUV"},
+    {"6 template for a plain noun", 33, "N:n X:is B:b V:v", "N UV"},
     {"6 b after a noun whose head has w32 bit 12", 33, "N:n X:is B:b V:v", "NXbV", nullptr,
      [](Sentence& s) {
          static in_word head;
@@ -340,6 +342,23 @@ const RowCase kSegmentRows[] = {
 TEST(GrammarPass3Segments, CodedActions) {
     grammartest::run_cases(grammar3_segment_rules, grammar::pass3_segment_actions(), kSegmentRows,
                            Walk::kSegments);
+}
+
+// A template rule's match refreshes the array at once; a coded action's
+// template does not, so the rules after it still see the blanked entry.
+TEST(GrammarPass3Segments, OnlyTemplateRulesRefreshAfterTheirMatch) {
+    const ParseRule blank_one[] = {{"YE", " $", 0}, {nullptr, nullptr, 0}};
+    const ParseRule coded[] = {grammar3_segment_rules[10], {nullptr, nullptr, 0}};
+    for (const ParseRule* rules : {blank_one, coded}) {
+        const bool plain = rules == blank_one;
+        SCOPED_TRACE(plain ? "template rule" : "code 3");
+        Sentence s(plain ? "Y:y E:e" : "Y:y , , E:e");
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        grammar::walk_segment_table(rig.parser, RuleTable{rules, grammar::pass3_segment_actions()});
+        EXPECT_EQ(rig.parser.changed != 0, !plain);
+        EXPECT_EQ(rig.classes(), plain ? "*E*" : "* ,,V*");
+    }
 }
 
 TEST(GrammarPass3Segments, Code64RestartsTheRuleAtEntryFour) {

@@ -33,6 +33,21 @@ const Table kTables[] = {
     {"question_rules", question_rules, static_cast<int>(std::size(question_rules)), 0},
 };
 
+// Every row of every table, held to the rows as carried over.
+TEST(GrammarTables, EveryRowAsCarriedOver) {
+    const struct {
+        const ParseRule* rows;
+        uint64_t digest;
+    } digests[] = {
+        {grammar1_rules, 0xf7ea267299ff58d1ull},         {grammar1_group_rules, 0x2db1ec8ce8af2044ull},
+        {grammar1_final_rules, 0x01ab6cd471dea523ull},   {grammar3_rules, 0x2449de45fd167d77ull},
+        {grammar3_segment_rules, 0x9c99ed0bafc156daull}, {question_rules, 0xcbf29ce484222325ull},
+    };
+    for (const auto& d : digests)
+        EXPECT_EQ(parsertest::rows_digest(d.rows), d.digest)
+            << "0x" << std::hex << parsertest::rows_digest(d.rows);
+}
+
 TEST(GrammarTables, EachTableHasItsRuleCountAndThenOneEndEntry) {
     for (const Table& t : kTables) {
         SCOPED_TRACE(t.name);

@@ -1,8 +1,12 @@
 // The output text of a sentence word queue, and the layout-keeping output.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/pipeline/pipeline_fixture.h"
 #include "tests/support/sentence.h"
@@ -128,10 +132,30 @@ TEST_F(Layout, OneLineBreaksOnlyAtTheWidth) {
     e.settings_block.set_out_right(30);
     source(0, "  zorp\n", 2, 2);
     char text[] = " aaaa bbbb cccc dddd eeee ffff gggg hhhh";
+    source(1, "  - next\n", 2, 4);  // the measured next line
     const short n = e.KeepLayout(text, ".\n", 1);
-    ASSERT_EQ(n, 2);
+    ASSERT_EQ(n, 1);
     EXPECT_STREQ(e.line_items[0].text, "  aaaa bbbb cccc dddd eeee\n");
-    EXPECT_STREQ(e.line_items[1].text, "  ffff gggg hhhh.\n");
+    EXPECT_EQ(e.layout_more, "  ffff gggg hhhh.\n");
+    // The next line's item is left as it was measured.
+    EXPECT_STREQ(e.line_items[1].text, "  - next\n");
+    EXPECT_EQ(e.line_items[1].indent, 2);
+    EXPECT_EQ(e.line_items[1].text_start, 4);
+}
+
+TEST_F(Layout, TextBeyondTheParagraphSizeGoesOnFurtherLines) {
+    e.settings_block.set_out_right(25);
+    source(0, "zorp\n", 0, 0);
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += " w" + std::to_string(i);
+    std::vector<char> buf(text.begin(), text.end());
+    buf.push_back('\0');
+    ASSERT_EQ(e.KeepLayout(buf.data(), ".", 1), 1);
+    const std::string all = e.line_items[0].text + e.layout_more;
+    EXPECT_GT(std::count(all.begin(), all.end(), '\n'), e.GetMaxLines());
+    std::istringstream out(all), in(text + ".");
+    EXPECT_EQ(std::vector<std::string>(std::istream_iterator<std::string>(out), {}),
+              std::vector<std::string>(std::istream_iterator<std::string>(in), {}));
 }
 
 TEST_F(Layout, EmptyTextPutsTheEndAtTheTextStart) {
@@ -154,6 +178,21 @@ TEST(LayoutMode, WritesTheLinesAsTheSourceHadThem) {
     // A paragraph end writes what is gathered, with its own line break.
     s.feed("  zorp blat\n\n");
     EXPECT_EQ(s.take_output(), "  zorp blat\n\n");
+}
+
+// A line far beyond the width: every word is written, on as many lines as
+// it takes, and the bullet paragraph after it keeps its indentation.
+TEST(LayoutMode, LongLineKeepsEveryWordAndTheNextBullet) {
+    pipetest::StartedEngine s({"-F"});
+    std::string line;
+    for (int i = 0; i < 400; ++i) line += i ? " zorp" : "zorp";
+    s.feed(line + "\n  - blat flim\n");
+    s.finish_paragraph();
+    const std::string out = s.take_output();
+    size_t zorps = 0;
+    for (size_t p = out.find("zorp"); p != std::string::npos; p = out.find("zorp", p + 1)) ++zorps;
+    EXPECT_EQ(zorps, 400u);
+    EXPECT_NE(out.find("\n  - blat flim"), std::string::npos) << out;
 }
 
 }  // namespace

@@ -93,15 +93,36 @@ TEST_F(SentenceEnd, SeparatorRunOfBlanksWinsOverALaterMark) {
     EXPECT_EQ(e.FindSentenceEnd(five.c_str(), end), nullptr);
 }
 
-TEST_F(SentenceEnd, TabEndsSentencesOnlyThroughTheSetter) {
+TEST_F(SentenceEnd, TabEndsSentencesThroughTheSetter) {
     char end[16];
-    EXPECT_EQ(e.FindSentenceEnd("a\tb", end), nullptr);
-    fw_pipe_set_tab_ends_sentence(1);
     const char* text = "a\tb";
+    EXPECT_EQ(e.FindSentenceEnd(text, end), nullptr);
+    e.SetTabEndsSentence(1);
+    EXPECT_EQ(e.GetTabEndsSentence(), 1);
     EXPECT_EQ(e.FindSentenceEnd(text, end), text + 1);
     EXPECT_STREQ(end, "\t");
-    fw_pipe_set_tab_ends_sentence(0);
+    e.SetTabEndsSentence(0);
     EXPECT_EQ(e.FindSentenceEnd(text, end), nullptr);
+}
+
+// The option on the command line and on an option line reaches the set.
+TEST(TabOption, EndsSentencesInARun) {
+    for (const char* opts : {"-\\T", ""}) {
+        SCOPED_TRACE(opts);
+        pipetest::StartedEngine s({opts});
+        const int before = s.engine->GetSentences();
+        s.feed("Zorp blat\tflim glop.\n");
+        EXPECT_EQ(s.engine->GetSentences() - before, opts[0] ? 2 : 1);
+        s.feed("{~-\\T-\n");
+        const int off = s.engine->GetSentences();
+        s.feed("Zorp blat\tflim glop.\n");
+        EXPECT_EQ(s.engine->GetSentences() - off, 1);
+        s.feed("{~-\\T\n");
+        const int on = s.engine->GetSentences();
+        s.feed("Zorp blat\tflim glop.\n");
+        EXPECT_EQ(s.engine->GetSentences() - on, 2);
+        s.engine->SetTabEndsSentence(0);
+    }
 }
 
 TEST_F(SentenceEnd, AbbreviationNeedsTheWholeListedWord) {

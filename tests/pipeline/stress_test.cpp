@@ -3,11 +3,32 @@
 // queue is empty after every sentence (checked by feed()).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "tests/pipeline/pipeline_fixture.h"
 
 namespace {
+
+// Words of a text: runs of letters.
+size_t word_count(const std::string& text) {
+    size_t n = 0;
+    bool in = false;
+    for (unsigned char c : text) {
+        const bool letter = std::isalpha(c) != 0;
+        if (letter && !in) ++n;
+        in = letter;
+    }
+    return n;
+}
+
+// The text without its blanks and line ends.
+std::string nonblank(const std::string& text) {
+    std::string out;
+    for (char c : text)
+        if (c != ' ' && c != '\n') out += c;
+    return out;
+}
 
 std::string words(size_t length, const char* word = "zorp ") {
     std::string s;
@@ -24,13 +45,32 @@ TEST(Stress, LineOfFiveThousandCharacters) {
     EXPECT_FALSE(s.take_output().empty());
 }
 
+// Lines as long as a reader hands on: every word comes out, in plain and in
+// layout mode.
+TEST(Stress, LinesAtTheBufferKeepEveryWord) {
+    for (const char* opts : {"", "-F"}) {
+        SCOPED_TRACE(opts);
+        pipetest::StartedEngine s({opts});
+        const std::string in = words(2040) + "\n" + words(2040, "Zorp blat. ") + "\n";
+        s.feed(in);
+        s.finish_paragraph();
+        EXPECT_EQ(word_count(s.take_output()), word_count(in));
+    }
+}
+
+// Tokens far beyond a word's length are cut to it; every token is kept.
+// (In layout mode the width is raised so that a cut token fits a line.)
 TEST(Stress, TokenOfThreeHundredCharacters) {
-    pipetest::StartedEngine s;
-    s.feed("Zorp " + std::string(300, 'a') + " blat.\n");
-    s.feed(std::string(300, '(') + " " + std::string(300, '-') + "x " + std::string(150, 'a') +
-           "-\n" + std::string(150, 'b') + ".\n");
-    s.finish_paragraph();
-    EXPECT_FALSE(s.take_output().empty());
+    for (const char* opts : {"", "-F -R 100"}) {
+        SCOPED_TRACE(opts);
+        pipetest::StartedEngine s({opts});
+        const std::string in = "Zorp " + std::string(300, 'a') + " blat.\n" +
+                               std::string(300, '(') + " " + std::string(300, '-') + "x " +
+                               std::string(150, 'a') + "\n" + std::string(150, 'b') + ".\n";
+        s.feed(in);
+        s.finish_paragraph();
+        EXPECT_EQ(word_count(s.take_output()), word_count(in));
+    }
 }
 
 TEST(Stress, LargestParagraphAndLineWithoutSentenceEnd) {
@@ -72,10 +112,26 @@ TEST(Stress, LongLinesEndTheParagraphBeforeTheSentenceOverflows) {
 TEST(Stress, LayoutModeWithLongLines) {
     pipetest::StartedEngine s({"-F -LH 25"});
     s.engine->ResetSession();
-    for (int i = 0; i < 25; ++i) s.feed("  " + words(1500, "Zorp blat flim ") + "\n");
-    s.feed("Zorp.\n");
+    std::string in;
+    for (int i = 0; i < 25; ++i) in += "  " + words(1500, "Zorp blat flim ") + "\n";
+    in += "Zorp.\n";
+    s.feed(in);
     s.finish_paragraph();
-    EXPECT_FALSE(s.take_output().empty());
+    EXPECT_EQ(word_count(s.take_output()), word_count(in));
+}
+
+// Lines far longer than the output width, a word wider than it, and an
+// indentation wider than it: every character comes out.
+TEST(Stress, LayoutModeNarrowWidthAndWideIndentation) {
+    for (const char* opts : {"-F -R 25", "-F -R 25 -LH 1"}) {
+        SCOPED_TRACE(opts);
+        pipetest::StartedEngine s({opts});
+        const std::string in = std::string(60, ' ') + words(2000, "zorp blat ") + "\n" +
+                               std::string(40, ' ') + std::string(70, 'q') + " zorp.\n";
+        s.feed(in);
+        s.finish_paragraph();
+        EXPECT_EQ(nonblank(s.take_output()), nonblank(in));
+    }
 }
 
 TEST(Stress, ManySentencesKeepTheCountersRight) {

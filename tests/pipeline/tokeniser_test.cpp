@@ -10,6 +10,7 @@
 
 #include "tests/pipeline/pipeline_fixture.h"
 #include "text/findbuffer.h"
+#include "text/translit.h"
 #include "words/in_word.h"
 
 namespace {
@@ -157,6 +158,26 @@ TEST_F(Tokeniser, NoTranslateSpans) {
     EXPECT_EQ(at(0)->mark, '=');
     EXPECT_NE(at(0)->tranbuf[0], '\0');
     EXPECT_EQ(e.span_transliterate, 0);
+}
+
+// A whole run with parsing on: the transcription of a "{~=...~}" span is
+// printed in the word's place, capitalised or not.
+TEST(TranscribedSpan, ReachesTheOutputWithParsingOn) {
+    pipetest::StartedEngine s;
+    ASSERT_EQ(s.engine->settings_block.no_parse(), 0);
+    for (const char* word : {"privet", "Ivan"}) {
+        SCOPED_TRACE(word);
+        char expected[96];
+        xliterate(expected, word, 1, sizeof expected);
+        s.feed(std::string("Zorp said {~=") + word + "~} to me.\n");
+        s.finish_paragraph();
+        const std::string out = s.take_output();
+        // (The first letter of a capitalised one is left to the output's
+        // capitalisation.)
+        const char* tail = word[0] == 'I' ? expected + 1 : expected;
+        EXPECT_NE(out.find(tail), std::string::npos) << out;
+        EXPECT_EQ(out.find(word), std::string::npos) << out;
+    }
 }
 
 TEST_F(Tokeniser, MeasuringModeNotesMarkersAndKeepsTheWords) {

@@ -18,12 +18,11 @@ using actiontest::items;
 using actiontest::value_of;
 using actiontest::write_fields;
 
-// The action of `code` in quiblexw's table A map (a pending code fails).
+// The action of `code` in quiblexw's table A map.
 inline CodedAction action_of(int code) {
     const CodedAction a =
         FindCodedAction(quiblex::quiblex_rule_set().word_classes, static_cast<uint8_t>(code));
     EXPECT_NE(a, nullptr) << code;
-    EXPECT_NE(a, &quiblex::pending_action) << code;
     return a;
 }
 
@@ -36,8 +35,7 @@ inline void run(const Case& c, const char* more = "", const char* out = nullptr)
     actiontest::Extra x;
     x.word_count = true;
     x.out = out;
-    actiontest::run_action_case(all, quiblex::quiblex_rule_set().word_classes, x,
-                                &quiblex::pending_action);
+    actiontest::run_action_case(all, quiblex::quiblex_rule_set().word_classes, x);
 }
 
 }  // namespace qtest

@@ -33,7 +33,6 @@ TEST(QuiblexBounds, EveryActionKeepsToTheWordArray) {
     } tables[] = {{"A", set.word_classes}, {"B", set.word_classes2}, {"C", set.clause_marks}};
     for (const auto& t : tables) {
         for (const CodedActionEntry& entry : t.table.actions) {
-            if (entry.action == &quiblex::pending_action) continue;
             for (const Edge& edge : edges) {
                 SCOPED_TRACE(std::string(t.name) + " code " + std::to_string(entry.code) + " on " +
                              edge.words + " at " + std::to_string(edge.s) + ".." +

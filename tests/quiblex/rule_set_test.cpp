@@ -28,44 +28,29 @@ struct TableCodes {
     const char* name;
     const ParseRule* rows;
     std::span<const CodedActionEntry> built;
-    std::span<const uint8_t> pending;
     std::set<int> template_only;  // codes with no action at all
 };
 
 std::vector<TableCodes> tables() {
     return {
-        {"A", word_class_rules, quiblex::table_a_action_map(), quiblex::pending_a_codes(), {107}},
-        {"B",
-         word_class_rules2,
-         quiblex::table_b_action_map(),
-         quiblex::pending_b_codes(),
-         {54, 81, 112}},
-        {"C",
-         clause_mark_rules,
-         quiblex::table_c_action_map(),
-         quiblex::pending_c_codes(),
-         {4, 37}},
+        {"A", word_class_rules, quiblex::table_a_action_map(), {107}},
+        {"B", word_class_rules2, quiblex::table_b_action_map(), {54, 81, 112}},
+        {"C", clause_mark_rules, quiblex::table_c_action_map(), {4, 37}},
     };
 }
 
-TEST(QuiblexRuleSet, EveryCodeIsBuiltPendingOrTemplateOnlyAndNoneTwice) {
+TEST(QuiblexRuleSet, EveryCodeIsBuiltOrTemplateOnlyAndNoneTwice) {
     for (const TableCodes& t : tables()) {
         SCOPED_TRACE(t.name);
         const std::set<int> carried = codes_of(t.rows);
-        std::set<int> built, pending;
+        std::set<int> built;
         for (const CodedActionEntry& e : t.built) {
             EXPECT_TRUE(built.insert(e.code).second) << "code " << int(e.code) << " mapped twice";
             EXPECT_NE(e.action, nullptr) << int(e.code);
             EXPECT_TRUE(carried.count(e.code)) << "no row carries mapped code " << int(e.code);
         }
-        for (uint8_t c : t.pending) {
-            EXPECT_TRUE(pending.insert(c).second) << "code " << int(c) << " pending twice";
-            EXPECT_FALSE(built.count(c)) << "code " << int(c) << " is built and pending";
-            EXPECT_TRUE(carried.count(c)) << "no row carries pending code " << int(c);
-        }
         for (int c : carried) {
-            const int places =
-                int(built.count(c)) + int(pending.count(c)) + int(t.template_only.count(c));
+            const int places = int(built.count(c)) + int(t.template_only.count(c));
             EXPECT_EQ(places, 1) << "code " << c;
         }
     }
@@ -77,9 +62,6 @@ TEST(QuiblexRuleSet, CodesWithoutActionTakeTheTemplatePath) {
     for (uint8_t c : {54, 81, 112})
         EXPECT_EQ(FindCodedAction(set.word_classes2, c), nullptr) << int(c);
     for (uint8_t c : {4, 37}) EXPECT_EQ(FindCodedAction(set.clause_marks, c), nullptr) << int(c);
-    // A pending code selects the empty action, which resumes after the match.
-    for (uint8_t c : quiblex::pending_a_codes())
-        EXPECT_EQ(FindCodedAction(set.word_classes, c), &quiblex::pending_action) << int(c);
 }
 
 TEST(QuiblexRuleSet, TheProgramsPassIsInstalled) {

@@ -126,6 +126,21 @@ const Shape& shape_of(char table) {
     return kShapes[0];
 }
 
+// Every row of the three tables, held to the rows as carried over.
+TEST(QuiblexRuleTables, EveryRowAsCarriedOver) {
+    const struct {
+        const ParseRule* rows;
+        uint64_t digest;
+    } digests[] = {
+        {word_class_rules, 0x0327ffb3bc7708beull},
+        {word_class_rules2, 0x6b835ca83c759fe6ull},
+        {clause_mark_rules, 0x38f46acacac8c34cull},
+    };
+    for (const auto& d : digests)
+        EXPECT_EQ(parsertest::rows_digest(d.rows), d.digest)
+            << "0x" << std::hex << parsertest::rows_digest(d.rows);
+}
+
 TEST(QuiblexRuleTables, SampleRowsKeepTheirBytes) {
     for (const Row& want : kRows) {
         const Shape& s = shape_of(want.table);

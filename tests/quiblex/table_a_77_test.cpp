@@ -10,6 +10,7 @@
 #include <string>
 
 #include "rules/quiblex/quib_a77.h"
+#include "rules/quiblex/rule_tables.h"
 #include "tests/quiblex/action_case.h"
 
 using qtest::Case;
@@ -27,14 +28,7 @@ struct MoreCase {
 void run_more(const MoreCase& mc) { qtest::run(mc.c, mc.more); }
 
 const Case kCases[] = {
-    // 77: the number word is tested; the word before it becomes a boundary.
-    {"capitalised number at index 1: the start bracket gets ';'", 77, "H:Three D:x", 1, 1, "",
-     ";HD*", ";HD*", "", kAfter},
-    {"capitalised number at index 4: the word before it", 77, "D:a D:b D:c H:Five", 4, 4, "",
-     "*DD;H*", "*DD;H*", "", kAfter},
-    {"index 5 is too far: nothing, no rebuild", 77, "D:a D:b D:c D:d H:Five", 5, 5, "1.cat=Q",
-     "*QDDDH*", "*DDDDH*", "", kAfter},
-    {"small number: nothing", 77, "H:three D:x", 1, 1, "", "*HD*", "*HD*", "", kAfter},
+    // 77 is walked with its row below (ThroughTheTableWalk).
     // 79
     {"split part with w24 0x400000: N", 79, "x:it D:so Z:run", 1, 3, "1.mark=w 1.w24=0x400000",
      "*xDN*", "*xDN*", "", kAfter},
@@ -268,6 +262,14 @@ TEST(QuiblexTableA77, NeighboursBeyondTheArrayAreNoWords) {
 
 namespace {
 
+// The first row of quiblexw's table A with the code.
+const ParseRule* quiblex_row_of(uint8_t code) {
+    for (const ParseRule* r = word_class_rules; r->pattern != nullptr; ++r)
+        if (r->op == code) return r;
+    ADD_FAILURE() << "no row with code " << int(code);
+    return &word_class_rules[word_class_rule_count];
+}
+
 // Through the table walk: the row's pattern fixes the match the action
 // sees.  A negated element uses a word, so for "H~[*]" the last word is the
 // word after the number and the word before the last is the number itself.
@@ -278,10 +280,16 @@ TEST(QuiblexTableA77, ThroughTheTableWalk) {
         const char* words;
         const char* classes;
     };
+    const char* const row77 = quiblex_row_of(77)->pattern;
     const Walk walks[] = {
-        {"H~[*]", 77, "D:a H:three N:Men", "*D;N*"},
-        {"H~[*]", 77, "D:a H:Three N:men", "*DHN*"},
-        {"H~[*]", 77, "D:a D:b D:c D:d H:three N:Men", "*DDDDHN*"},
+        // 77: the word after a number is capitalised: the number (the word
+        // before the last) becomes a boundary, up to a match at index 4.
+        {row77, 77, "H:three N:Men", "*;N*"},
+        {row77, 77, "D:a H:three N:Men", "*D;N*"},
+        {row77, 77, "D:a D:b D:c H:three N:Men", "*DDD;N*"},
+        {row77, 77, "D:a H:Three N:men", "*DHN*"},
+        {row77, 77, "D:a D:b D:c D:d H:three N:Men", "*DDDDHN*"},
+        {row77, 77, "D:a H:three", "*DH*"},
         {"}[,C]{", 92, "} , { } C:and {", "*}&{}&{*"},
         {"PDG", 83, "D:so P:by D:x G:going", "*DBDV*"},
     };
@@ -296,6 +304,31 @@ TEST(QuiblexTableA77, ThroughTheTableWalk) {
         EXPECT_EQ(s.classes(), w.classes);
         EXPECT_EQ(rig.classes(), w.classes);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Code 86 through its row: a word still to be looked up gets state 0, but a
+// transcribed span word keeps its transcription as translation.
+TEST(QuiblexTableA77, Code86KeepsATranscribedSpanWord) {
+    const ParseRule rules[] = {*quiblex_row_of(86), {nullptr, nullptr, 0}};
+    const RuleTable table{rules, quiblex::quiblex_rule_set().word_classes.actions};
+    fwtest::Sentence s("D:said #:privet=xyz #:abc=xyz ?:Ivan");
+    for (int k : {2, 3}) {
+        s.at(k)->state = 3;
+        s.at(k)->tran = s.at(k)->tranbuf;
+    }
+    s.at(2)->mark = '=';
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    EXPECT_TRUE(WalkRuleTable(rig.parser, table, 0));
+    EXPECT_EQ(s.at(2)->state, 3);
+    EXPECT_STREQ(s.at(2)->tran, "xyz");
+    EXPECT_EQ(s.at(3)->state, 0);
+    EXPECT_EQ(s.at(4)->state, 0);
+    EXPECT_EQ(s.classes(), "*D##\x89*");
 }
 
 }  // namespace

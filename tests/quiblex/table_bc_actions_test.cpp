@@ -23,7 +23,7 @@ using Case = actiontest::ActionCase;
 // Runs the case's code from one of quiblexw's tables on an ungrouped
 // sentence (each word its own entry).
 void run_case(const Case& c, const RuleTable& table) {
-    actiontest::run_action_case(c, table, {}, &quiblex::pending_action);
+    actiontest::run_action_case(c, table, {});
 }
 
 // A setup of "k.cat=X" changes a class behind the class string's back: the

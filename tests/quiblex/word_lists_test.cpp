@@ -2,6 +2,7 @@
 // rows, the grammar letters of their bits) and the action on small
 // sentences.
 #include "rules/quiblex/word_lists.h"
+#include "tests/quiblex/word_list_letters.h"
 
 #include <gtest/gtest.h>
 
@@ -705,7 +706,6 @@ TEST(WordListAction, TheRowWalksEveryWordOfItsClasses) {
 
 TEST(WordListAction, RegisteredForCode76OfTableA) {
     EXPECT_EQ(FindCodedAction(quiblex_rule_set().word_classes, 76), &table_a_76);
-    for (uint8_t code : pending_a_codes()) EXPECT_NE(code, 76);
     // The row that carries the code.
     EXPECT_STREQ(word_class_rules[532].pattern, "[ZNVAD#]");
     EXPECT_EQ(word_class_rules[532].op, 76);

@@ -17,7 +17,7 @@ namespace actiontest {
 // Runs the case's code from `table` of morvelw's rule set on an ungrouped
 // sentence (each word its own entry).
 inline void run_case(const ActionCase& c, const RuleTable& table, const Extra& x = {}) {
-    run_action_case(c, table, x, &morvel::pending_action);
+    run_action_case(c, table, x);
 }
 
 // A table A case that also lists the flags of rule_flags2[15] to [17]

@@ -472,7 +472,6 @@ TEST(Agreement, RulesThatSelectTheCodes) {
             EXPECT_EQ(action, nullptr);
         } else {
             EXPECT_NE(action, nullptr);
-            EXPECT_NE(action, &morvel::pending_action);
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "parser/rule_walk.h"
+#include "platform/scripted_platform.h"
+#include "rules/morvel/actions.h"
 #include "rules/morvel/corrections_b.h"
 #include "tests/rules/action_case.h"
 
@@ -171,6 +173,27 @@ TEST(ClassCorrections, Code9LeavesItsCount) {
         const ParseRule rule{"", nullptr, 9};
         morvel::sense_position = -1;
         action(rig.parser, RuleMatch{1, static_cast<int16_t>(rig.parser.word_count - 2), &rule});
+        EXPECT_EQ(morvel::sense_position, c.count) << c.words;
+    }
+}
+
+// Code 9's count is the sentence's own: a sentence in which code 9 does not
+// run leaves no count behind, whatever the sentence before it counted.
+TEST(ClassCorrections, Code9CountBelongsToItsSentence) {
+    fwplat::ScriptedPlatform platform;
+    fwplat::ScopedPlatform scoped(platform);
+    const struct {
+        const char* words;
+        int16_t count;
+    } sentences[] = {{"H:two N:cats{n1} P:in", 1}, {"T:the N:cat V:sat", -1},
+                     {"H:one N:cat P:in", 0}, {"T:the N:cat V:sat", -1}};
+    for (const auto& c : sentences) {
+        fwtest::Sentence s(c.words);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        testing::internal::CaptureStderr();
+        morvel::morvel_rule_pass(rig.parser);
+        testing::internal::GetCapturedStderr();
         EXPECT_EQ(morvel::sense_position, c.count) << c.words;
     }
 }

@@ -254,18 +254,17 @@ std::set<int> codes_of(const ParseRule* rules) {
     return out;
 }
 
-TEST(MorvelRuleSet, EveryCodeIsBuiltPendingOrWithoutActionAndNeverTwo) {
+TEST(MorvelRuleSet, EveryCodeIsBuiltOrWithoutActionAndNeverTwo) {
     struct Table {
         const char* name;
         const ParseRule* rules;
         std::span<const CodedActionEntry> built;
-        std::span<const uint8_t> pending;
         std::set<int> without_action;
     };
     const Table tables[] = {
-        {"A", word_class_rules, morvel::table_a_action_map(), morvel::pending_a_codes(), {107}},
-        {"B", word_class_rules2, morvel::table_b_action_map(), morvel::pending_b_codes(), {54, 81, 112}},
-        {"C", clause_mark_rules, morvel::table_c_action_map(), morvel::pending_c_codes(), {4, 37}},
+        {"A", word_class_rules, morvel::table_a_action_map(), {107}},
+        {"B", word_class_rules2, morvel::table_b_action_map(), {54, 81, 112}},
+        {"C", clause_mark_rules, morvel::table_c_action_map(), {4, 37}},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(t.name);
@@ -275,29 +274,25 @@ TEST(MorvelRuleSet, EveryCodeIsBuiltPendingOrWithoutActionAndNeverTwo) {
             EXPECT_NE(e.code, 0);
             listed.insert(e.code);
         }
-        for (uint8_t code : t.pending) listed.insert(code);
         for (int code : t.without_action) listed.insert(code);
         const std::set<int> used = codes_of(t.rules);
         EXPECT_EQ(std::set<int>(listed.begin(), listed.end()), used);
         EXPECT_EQ(listed.size(), used.size()) << "a code is listed twice";
     }
-    // Every table has every action.
-    EXPECT_TRUE(morvel::pending_a_codes().empty());
-    EXPECT_TRUE(morvel::pending_b_codes().empty());
-    EXPECT_TRUE(morvel::pending_c_codes().empty());
 }
 
-TEST(MorvelRuleSet, PendingCodesDoNothing) {
+// The rule set walks each table with the table's own map.
+TEST(MorvelRuleSet, EachTableWalksWithItsMap) {
     const WordRuleSet& set = morvel::morvel_rule_set();
-    for (uint8_t code : morvel::pending_a_codes())
-        EXPECT_EQ(FindCodedAction(set.word_classes, code), &morvel::pending_action) << int(code);
-    for (const CodedActionEntry& e : morvel::table_c_action_map())
-        EXPECT_EQ(FindCodedAction(set.clause_marks, e.code), e.action) << int(e.code);
-    Sentence s(words_of_classes("NV"));
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    EXPECT_EQ(morvel::pending_action(rig.parser, RuleMatch{1, 2, nullptr}).kind, WalkStep::kResume);
-    EXPECT_EQ(rig.classes(), "*NV*");
+    const struct {
+        const RuleTable& table;
+        std::span<const CodedActionEntry> map;
+    } tables[] = {{set.word_classes, morvel::table_a_action_map()},
+                  {set.word_classes2, morvel::table_b_action_map()},
+                  {set.clause_marks, morvel::table_c_action_map()}};
+    for (const auto& t : tables)
+        for (const CodedActionEntry& e : t.map)
+            EXPECT_EQ(FindCodedAction(t.table, e.code), e.action) << int(e.code);
 }
 
 }  // namespace

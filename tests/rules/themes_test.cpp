@@ -181,7 +181,6 @@ TEST_F(Themes, ConditionSetsPrintAndAppend) {
         const CodedAction action =
             FindCodedAction(morvel_rule_set().word_classes, static_cast<uint8_t>(c.code));
         ASSERT_NE(action, nullptr);
-        ASSERT_NE(action, &pending_action);
         fwtest::Sentence s(c.words);
         parsertest::Rig<CEnglishParser> rig;
         rig.bind(s);

@@ -228,21 +228,56 @@ struct Extra {
     const char* out = nullptr;  // standard output expected; null: not captured
 };
 
+// Cases written before every case had to have a match that its rows give
+// ("code: what | words | s..e"); each still waits to be rewritten on a
+// sentence and at a start where a row of its code gives its match.
+inline const std::set<std::string>& cases_without_row_shape() {
+    static const std::set<std::string> cases = {
+#include "tests/support/cases_without_row_shape.inc"
+    };
+    return cases;
+}
+
+// The first row of `table` with the case's code whose pattern, tried at the
+// case's start over the parser's array as it stands, ends at the case's
+// last entry; null when no row gives that match.
+inline const ParseRule* matching_row(CParser& p, const RuleTable& table, const ActionCase& c) {
+    for (const ParseRule* r = table.rules; r != nullptr && r->pattern != nullptr; ++r) {
+        if (r->op != c.code) continue;
+        const int16_t e = p.MatchPattern(p.words, p.classes, static_cast<int16_t>(c.s),
+                                         p.word_count, r->pattern);
+        if (e != 0 && e == c.e) return r;
+    }
+    return nullptr;
+}
+
 // Runs the case's code from `table` on an ungrouped sentence (each word its
-// own entry).  `pending` is the rule set's stand-in for an action not yet
-// written: a code that selects it fails the case.
-inline void run_action_case(const ActionCase& c, const RuleTable& table, const Extra& x,
-                            CodedAction pending) {
+// own entry).
+inline void run_action_case(const ActionCase& c, const RuleTable& table, const Extra& x) {
     SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
     const CodedAction action = FindCodedAction(table, static_cast<uint8_t>(c.code));
     ASSERT_NE(action, nullptr);
-    ASSERT_NE(action, pending);
     fwtest::Sentence s(c.words, x.brackets);
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
     rig.parser.terminator = c.terminator;
     write_fields(s, c.setup);
-    const ParseRule rule{x.pattern, nullptr, static_cast<uint8_t>(c.code)};
+    // The case's match must be one that a row of the table with the code
+    // gives at the case's start; the action then sees that row.
+    const ParseRule* row = matching_row(rig.parser, table, c);
+    const std::string key = std::to_string(c.code) + ": " + c.what + " | " + c.words + " | " +
+                            std::to_string(c.s) + ".." + std::to_string(c.e);
+    const bool listed = cases_without_row_shape().count(key) != 0;
+    if (row == nullptr && !listed) {
+        ADD_FAILURE() << "no row with code " << c.code << " gives the match " << c.s << ".." << c.e
+                      << " on this sentence";
+    }
+    if (row != nullptr && listed) {
+        ADD_FAILURE() << "a row gives this case's match now: take it off "
+                         "tests/support/cases_without_row_shape.inc";
+    }
+    const ParseRule rule =
+        row != nullptr ? *row : ParseRule{x.pattern, nullptr, static_cast<uint8_t>(c.code)};
     if (x.out != nullptr) testing::internal::CaptureStdout();
     const WalkStep step =
         action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});

@@ -3,7 +3,7 @@
 // given by its byte.  Row: {word place, mask, noun group, verb group,
 // adjective group}; 0 where no letter of the group sets the bit.  A letter
 // marked as a field sets the two-bit field under the mask to 1.
-#include "rules/quiblex/word_lists.h"
+#include "tests/quiblex/word_list_letters.h"
 
 namespace quiblex {
 
