@@ -2,6 +2,7 @@
 #include "parser/rule_walk.h"
 
 #include "parser/parser.h"
+#include "parser/search_mode.h"
 
 CodedAction FindCodedAction(const RuleTable& table, uint8_t code) {
     for (const CodedActionEntry& e : table.actions)
@@ -29,15 +30,30 @@ std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkSte
     return std::nullopt;
 }
 
+const std::vector<CompiledPattern>* WalkPatterns(const ParseRule* rules) {
+    return fwsearch::plain() ? nullptr : &CompiledRules(rules);
+}
+
+int16_t MatchRuleAt(CParser& parser, const std::vector<CompiledPattern>* compiled, size_t k,
+                    const ParseRule& rule, int s) {
+    const auto start = static_cast<int16_t>(s);
+    if (compiled == nullptr)
+        return parser.MatchPattern(parser.words, parser.classes, start, parser.word_count,
+                                   rule.pattern);
+    const CompiledPattern& cp = (*compiled)[k];
+    if (s < 0 || s >= kParserArraySize || !cp.may_start(parser.words[s])) return 0;
+    return cp.match(parser, parser.words, parser.classes, start, parser.word_count);
+}
+
 bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) {
     if (table.rules == nullptr) return true;
-    for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule) {
+    const std::vector<CompiledPattern>* compiled = WalkPatterns(table.rules);
+    size_t k = 0;
+    for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule, ++k) {
         const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
-            const int16_t e =
-                parser.MatchPattern(parser.words, parser.classes, static_cast<int16_t>(s),
-                                    parser.word_count, rule->pattern);
+            const int16_t e = MatchRuleAt(parser, compiled, k, *rule, s);
             if (e == 0) {
                 ++s;
                 continue;
