@@ -11,6 +11,7 @@
 #include "app/messages.h"
 #include "app/run_files.h"
 #include "platform/platform.h"
+#include "text/append_log.h"
 #include "text/codepage.h"
 #include "text/letters.h"
 #include "text/listfile.h"
@@ -45,6 +46,7 @@ int end_line(char* line, int n) {
 int CEngine::Run(short /*unused*/, const char* input_name, const char* output_name) {
     SetRunMode(2);
     BindSettings();
+    const AppendLogRun logs_kept_open;
     if (GetSaveNewWords()) OpenLogFiles();
     if (output_to_file && OpenOutputFile(output_name) == -1) return -1;
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());

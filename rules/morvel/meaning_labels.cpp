@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/corrections_b.h"
+#include "text/append_log.h"
 
 namespace morvel {
 
@@ -212,22 +213,25 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         FILE* f = r.append == LabelAppend::kMeaning ? meaning
                   : r.append == LabelAppend::kTheme ? theme
                                                     : nullptr;
-        if (f != nullptr && r.append_text != nullptr) std::fputs(r.append_text, f);
+        if (f != nullptr && r.append_text != nullptr) {
+            std::fputs(r.append_text, f);
+            std::fflush(f);
+        }
     }
     return printed;
 }
 
 // The driver runs this for every word of rule 627's class set; F is the
-// word.  Both files are opened and closed for every word, so they exist
-// after the first labelled word even when nothing is appended.
+// word.  Both files are opened for every word, so they exist after the
+// first labelled word even when nothing is appended.
 WalkStep table_a_243(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     if (w == nullptr) return WalkStep::Resume();
-    FILE* meaning = std::fopen(kMeaningFile, "a");
-    FILE* theme = std::fopen(kThemeFile, "a");
-    label_word(*w, w->next_word(), p.terminator, meaning, theme);
-    if (meaning != nullptr) std::fclose(meaning);
-    if (theme != nullptr) std::fclose(theme);
+    static AppendLog meaning_log(kMeaningFile, "a");
+    static AppendLog theme_log(kThemeFile, "a");
+    label_word(*w, w->next_word(), p.terminator, meaning_log.open(), theme_log.open());
+    meaning_log.done();
+    theme_log.done();
     return WalkStep::Resume();
 }
 
