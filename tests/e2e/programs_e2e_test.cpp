@@ -1,6 +1,7 @@
 // The two programs run as a user runs them: from a shell, no terminal,
-// each run in a temporary directory of its own, with the sample
-// dictionaries and data files that the build puts beside them.
+// each run in a temporary directory of its own, with the 600-word sample
+// dictionaries and the word files of the build's sample-dict folder (FWLIB),
+// so that the figures and texts below do not move with the real lexicon.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,7 +54,8 @@ class Programs : public ::testing::Test {
   protected:
     Outcome run(const std::string& program, const std::string& args,
                 const std::string& stdin_file = "/dev/null") {
-        const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR "/" + program + "' " +
+        const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" FW_SAMPLE_DIC_DIR "/' '" FW_BIN_DIR "/" +
+                                program + "' " +
                                 args + " <" + stdin_file + " >stdout.txt 2>stderr.txt";
         const int raw = std::system(cmd.c_str());
         Outcome o;

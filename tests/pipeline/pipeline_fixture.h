@@ -1,5 +1,6 @@
-// A program object started as the programs start it (sample dictionaries
-// and data files from the build's bin folder, no terminal, a fixed clock),
+// A program object started as the programs start it (the 600-word sample
+// dictionaries and the word files from the build's sample-dict folder, no
+// terminal, a fixed clock),
 // with its output going to a temporary file that the tests read back.
 #pragma once
 
@@ -22,7 +23,7 @@ class StartedEngine {
     explicit StartedEngine(std::vector<std::string> args = {}) : args_(std::move(args)) {
         help_requested = 0;
         setenv("FWBIN", FW_BIN_DIR, 1);
-        setenv("FWLIB", FW_BIN_DIR, 1);
+        setenv("FWLIB", FW_SAMPLE_DIC_DIR, 1);
         args_.insert(args_.begin(), "morvelw");
         for (auto& a : args_) argv_.push_back(a.data());
         argv_.push_back(nullptr);

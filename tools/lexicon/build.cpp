@@ -1,0 +1,373 @@
+// From WordNet lemmas to entry lines: which parts of speech of a lemma are
+// kept, every form of each, and one entry per headword in the shape that
+// both programs write back unchanged.
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "tools/lexicon/lexicon.h"
+
+namespace lexicon {
+
+namespace {
+
+// Letters that keep a lexicographer class: two of these per class, nouns and
+// verbs from separate sets (tools/lexicon/README.md).
+constexpr unsigned char kNounLetters[8] = {'u', 'Z', 'r', 0xAB, 0x8D, 0xF9, 0xA0, 0xDE};
+constexpr unsigned char kVerbLetters[6] = {0xC7, 0xB5, 0xC6, 0xD3, 0xEE, ')'};
+constexpr int kFirstNounClass = 3;
+constexpr int kFirstVerbClass = 29;
+constexpr int kLastVerbClass = 43;
+
+std::string pair_letters(const unsigned char* letters, int n, int index) {
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (index-- == 0) return {static_cast<char>(letters[i]), static_cast<char>(letters[j])};
+        }
+    }
+    return {};
+}
+
+bool ends_with(const std::string& s, const char* tail) {
+    const std::string t(tail);
+    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// A headword the tokeniser keeps whole: small Latin letters, with inner
+// hyphens or apostrophes, two characters or more.
+bool plain_word(const std::string& w) {
+    if (w.size() < 2 || w.size() > 40) return false;
+    for (size_t i = 0; i < w.size(); ++i) {
+        const char c = w[i];
+        if (c >= 'a' && c <= 'z') continue;
+        if ((c == '-' || c == '\'') && i > 0 && i + 1 < w.size() && w[i - 1] >= 'a' &&
+            w[i - 1] <= 'z')
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// "Paris": a capital followed by small letters only.
+bool simple_name(const std::string& w) {
+    if (w.size() < 2 || !(w[0] >= 'A' && w[0] <= 'Z')) return false;
+    return std::all_of(w.begin() + 1, w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// The class letter of an entry line (the character after the first '*').
+char line_class(const std::string& line) {
+    const size_t star = line.find('*');
+    return star != std::string::npos && star + 1 < line.size() ? line[star + 1] : '?';
+}
+
+std::string line_headword(const std::string& line) { return line.substr(0, line.find('*')); }
+
+class Builder {
+  public:
+    Builder(const WordNet& wn, const Options& opt) : wn_(wn), opt_(opt) {
+        for (int p = 0; p < kPosCount; ++p)
+            for (const auto& [form, bases] : wn_.exceptions[p])
+                for (const std::string& base : bases) by_base_[p][base].push_back(form);
+    }
+
+    void add(const std::string& hw, Kind k, const std::string& lemma, int lexfile, int weight) {
+        if (!plain_word(hw)) return;
+        Headword& h = heads_[hw];
+        if (h.has[k] && h.readings[k].weight >= weight) return;
+        h.has[k] = true;
+        h.readings[k] = Reading{lemma, lexfile, weight};
+    }
+
+    void run(const std::set<std::string>& auxiliaries) {
+        std::set<std::string> all;
+        for (const auto& by_pos : wn_.lemmas)
+            for (const auto& [lemma, l] : by_pos) all.insert(lemma);
+        for (const std::string& lemma : all) {
+            if (!plain_word(lemma)) continue;
+            const Lemma* l[kPosCount] = {};
+            for (int p = 0; p < kPosCount; ++p) {
+                const auto it = wn_.lemmas[p].find(lemma);
+                if (it != wn_.lemmas[p].end()) l[p] = &it->second;
+            }
+            int primary = -1;
+            for (int p = 0; p < kPosCount; ++p) {
+                if (l[p] == nullptr) continue;
+                if (primary < 0 || l[p]->tagged > l[primary]->tagged ||
+                    (l[p]->tagged == l[primary]->tagged && l[p]->senses > l[primary]->senses))
+                    primary = p;
+            }
+            for (int p = 0; p < kPosCount; ++p) {
+                if (l[p] == nullptr) continue;
+                const bool keep = p == primary || (l[p]->tagged >= opt_.secondary_min &&
+                                                   l[p]->tagged >= opt_.secondary_share * l[primary]->tagged);
+                if (!keep) continue;
+                const int weight = l[p]->tagged * 100 + l[p]->senses;
+                switch (p) {
+                    case kNoun:
+                        noun(lemma, *l[p], weight);
+                        break;
+                    case kVerb:
+                        if (!auxiliaries.count(lemma)) verb(lemma, *l[p], weight);
+                        break;
+                    case kAdj:
+                        adjective(lemma, *l[p], weight);
+                        break;
+                    default:
+                        add(lemma, kAdverb, lemma, -1, weight);
+                        break;
+                }
+            }
+        }
+        for (const auto& [form, bases] : wn_.exceptions[kAdv]) {
+            for (const std::string& base : bases) {
+                const auto it = wn_.lemmas[kAdv].find(base);
+                if (it != wn_.lemmas[kAdv].end()) add(form, kAdverb, base, -1, 0);
+            }
+        }
+    }
+
+    const std::map<std::string, Headword>& heads() const { return heads_; }
+
+  private:
+    std::vector<std::string> irregular(Pos pos, const std::string& base) const {
+        const auto it = by_base_[pos].find(base);
+        return it != by_base_[pos].end() ? it->second : std::vector<std::string>{};
+    }
+
+    bool is_noun(const std::string& w) const { return wn_.lemmas[kNoun].count(w) != 0; }
+
+    void noun(const std::string& lemma, const Lemma& l, int weight) {
+        if (l.capitalised) {
+            if (simple_name(l.written)) add(lemma, kProperNoun, lemma, l.lexfile, weight);
+            return;
+        }
+        bool plural_lemma = false;
+        bool makes_plural = true;
+        if (ends_with(lemma, "s") && !ends_with(lemma, "ss") && !ends_with(lemma, "us") &&
+            !ends_with(lemma, "is")) {
+            const std::string one = lemma.substr(0, lemma.size() - 1);
+            plural_lemma = !ends_with(lemma, "ics") &&
+                           (is_noun(one) || (ends_with(lemma, "es") && is_noun(one.substr(0, one.size() - 1))) ||
+                            (ends_with(lemma, "ies") && is_noun(lemma.substr(0, lemma.size() - 3) + "y")));
+            makes_plural = !plural_lemma && (ends_with(lemma, "as") || ends_with(lemma, "os"));
+        }
+        if (plural_lemma) {
+            add(lemma, kNounPlural, lemma, l.lexfile, weight);
+            return;
+        }
+        add(lemma, kNounSingular, lemma, l.lexfile, weight);
+        add(lemma + "'s", kPossessive, lemma, l.lexfile, weight);
+        if (!makes_plural) return;
+        // Irregular plurals from the exception list, and the regular one as
+        // well: the list holds old and learned plurals ("brethren",
+        // "formulae") beside which the regular one is the common form.
+        std::vector<std::string> plurals = irregular(kNoun, lemma);
+        plurals.push_back(plural(lemma));
+        for (const std::string& p : plurals) {
+            add(p, kNounPlural, lemma, l.lexfile, weight);
+            if (!ends_with(p, "s")) add(p + "'s", kPossessive, lemma, l.lexfile, weight);
+        }
+    }
+
+    void verb(const std::string& lemma, const Lemma& l, int weight) {
+        add(lemma, kVerbBase, lemma, l.lexfile, weight);
+        std::vector<std::string> thirds, pasts, ings;
+        bool own_past = false;  // an irregular past tense, not only a participle in -n
+        for (const std::string& f : irregular(kVerb, lemma)) {
+            if (ends_with(f, "ing")) {
+                ings.push_back(f);
+            } else if (ends_with(f, "s") && !ends_with(f, "ed")) {
+                thirds.push_back(f);
+            } else {
+                pasts.push_back(f);
+                if (!ends_with(f, "n")) own_past = true;
+            }
+        }
+        if (thirds.empty()) thirds.push_back(third_person(lemma));
+        if (!own_past) pasts.push_back(past(lemma));
+        if (ings.empty()) ings.push_back(ing_form(lemma));
+        for (const std::string& f : thirds) add(f, kVerbThird, lemma, l.lexfile, weight);
+        for (const std::string& f : pasts) add(f, kVerbPast, lemma, l.lexfile, weight);
+        for (const std::string& f : ings) add(f, kVerbIng, lemma, l.lexfile, weight);
+    }
+
+    void adjective(const std::string& lemma, const Lemma& l, int weight) {
+        if (l.capitalised) return;  // "English": written back as read, unknown
+        add(lemma, kAdjective, lemma, -1, weight);
+        std::vector<std::string> forms = irregular(kAdj, lemma);
+        if (forms.empty() && compares_by_ending(lemma)) {
+            forms.push_back(comparative(lemma));
+            forms.push_back(superlative(lemma));
+        }
+        for (const std::string& f : forms) add(f, kAdjective, lemma, -1, weight);
+    }
+
+    const WordNet& wn_;
+    const Options& opt_;
+    std::map<std::string, std::vector<std::string>> by_base_[kPosCount];  // irregular forms
+    std::map<std::string, Headword> heads_;
+};
+
+const Reading* first_of(const Headword& h, std::initializer_list<Kind> kinds) {
+    for (Kind k : kinds)
+        if (h.has[k]) return &h.readings[k];
+    return nullptr;
+}
+
+int weight_of(const Headword& h, Kind k) { return h.has[k] ? h.readings[k].weight : -1; }
+
+}  // namespace
+
+std::string class_letters(int lexfile) {
+    if (lexfile >= kFirstNounClass && lexfile < kFirstVerbClass)
+        return pair_letters(kNounLetters, 8, lexfile - kFirstNounClass);
+    if (lexfile >= kFirstVerbClass && lexfile <= kLastVerbClass)
+        return pair_letters(kVerbLetters, 6, lexfile - kFirstVerbClass);
+    return {};
+}
+
+std::string entry_line(const std::string& hw, const Headword& h) {
+    const Reading* noun = first_of(h, {kNounSingular, kProperNoun, kNounPlural});
+    const Reading* verb = first_of(h, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
+    std::string letters;
+    if (noun) letters += class_letters(noun->lexfile);
+    if (verb) letters += class_letters(verb->lexfile);
+
+    const bool is_noun = h.has[kNounSingular] || h.has[kNounPlural];
+    char cls = 0;
+    std::string own, text;
+    const Reading* source = nullptr;
+    // Further readings as variants of the text, each after its class letter.
+    auto also = [&](bool want_noun, bool want_adj, bool want_adv) {
+        std::string s;
+        if (want_noun && is_noun) s += "N" + hw;
+        if (want_adj && h.has[kAdjective]) s += "A" + hw;
+        if (want_adv && h.has[kAdverb]) s += "D" + hw;
+        return s;
+    };
+    if (h.has[kVerbThird]) {
+        cls = 'z';
+        own = "=Vl=zi";
+        source = &h.readings[kVerbThird];
+        text = hw + "V" + source->lemma;
+    } else if (h.has[kVerbPast]) {
+        cls = 'E';
+        own = "=Eil";
+        source = &h.readings[kVerbPast];
+        text = hw + "2" + hw + also(true, true, true);
+    } else if (h.has[kVerbIng]) {
+        cls = 'G';
+        own = "=Gil";
+        source = &h.readings[kVerbIng];
+        text = hw + also(true, true, false);
+    } else if (h.has[kVerbBase] && h.has[kNounSingular]) {
+        cls = 'Z';
+        own = "=Vl=Zi";
+        text = "N" + hw + "V" + hw + also(false, true, true);
+    } else if (h.has[kVerbBase]) {
+        if (weight_of(h, kAdjective) > weight_of(h, kVerbBase)) {
+            cls = 'A';
+            own = "=Vil=Ai";
+            text = hw + "V" + hw + also(false, false, true);
+        } else {
+            cls = 'V';
+            own = "=Vil";
+            text = hw + also(false, true, true);
+        }
+    } else {
+        Kind best = kKindCount;
+        for (Kind k : {kNounSingular, kProperNoun, kNounPlural, kAdjective, kAdverb})
+            if (h.has[k] && (best == kKindCount || h.readings[k].weight > h.readings[best].weight))
+                best = k;
+        switch (best) {
+            case kNounSingular:
+                cls = 'N';
+                own = "=Ni";
+                text = hw + also(false, true, true);
+                break;
+            case kProperNoun:
+                cls = 'N';
+                own = "=NNi";
+                text = hw;
+                break;
+            case kNounPlural:
+                cls = 'n';
+                own = "=ni";
+                source = &h.readings[kNounPlural];
+                text = hw + also(false, true, true);
+                break;
+            case kAdjective:
+                cls = 'A';
+                own = std::string(is_noun ? "=Ni" : "") + "=Ai";
+                source = &h.readings[kAdjective];
+                text = hw + also(true, false, true);
+                break;
+            case kAdverb:
+                cls = 'D';
+                own = std::string(is_noun ? "=Ni" : "") + "=Di";
+                source = &h.readings[kAdverb];
+                text = hw + also(true, true, false);
+                break;
+            default:
+                if (!h.has[kPossessive]) return {};
+                cls = 'A';
+                own = "=Ai";
+                text = hw + "0";
+                break;
+        }
+    }
+    std::string line = hw + "*" + cls + "[";
+    if (!letters.empty()) line += "=N" + letters;
+    line += own + "]" + text;
+    if (source != nullptr && !source->lemma.empty() && source->lemma != hw)
+        line += "\\" + source->lemma + "\\";
+    return line;
+}
+
+bool read_closed_class(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line.find('*') == std::string::npos) {
+            error = path + ": not an entry line: " + line;
+            return false;
+        }
+        lines.push_back(line);
+    }
+    return true;
+}
+
+Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, const Options& opt) {
+    std::map<std::string, std::string> lines;  // headword -> line
+    std::set<std::string> auxiliaries;
+    for (const std::string& l : closed_lines) {
+        const std::string hw = line_headword(l);
+        if (!lines.count(hw)) lines[hw] = l;  // the first line of a headword is the one read
+        const char c = line_class(l);
+        if (c == 'X' || c == 'U') auxiliaries.insert(hw);
+    }
+    Builder b(wn, opt);
+    b.run(auxiliaries);
+    Output out;
+    for (const auto& [hw, h] : b.heads()) {
+        if (lines.count(hw)) continue;
+        std::string l = entry_line(hw, h);
+        if (!l.empty()) lines[hw] = std::move(l);
+        // The generator looks up the text of a verb read as past tense: the
+        // base form stays as it was read.
+        if (h.has[kVerbBase]) out.forms_lines.push_back(hw + "*V[il]" + hw);
+    }
+    for (auto& [hw, l] : lines) {
+        ++out.per_class[std::string(1, line_class(l))];
+        out.finder_lines.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace lexicon

@@ -1,0 +1,108 @@
+// The English lexicon writer: reads WordNet 3.0 and the hand-kept list of
+// closed-class words and writes the entry lines of the finder dictionary
+// (basedeen) and of the generator's word forms (baseen), which dictwriter
+// turns into dictionary files.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lexicon {
+
+// ---- regular inflection ------------------------------------------------------
+
+std::string plural(const std::string& noun);
+std::string third_person(const std::string& verb);
+std::string past(const std::string& verb);
+std::string ing_form(const std::string& verb);
+std::string comparative(const std::string& adj);
+std::string superlative(const std::string& adj);
+// Whether a word of one syllable ending consonant-vowel-consonant doubles its
+// last letter before an ending that starts with a vowel ("stop", "big").
+bool doubles_final(const std::string& word);
+// Whether an adjective takes -er/-est (one syllable, or two ending in -y).
+bool compares_by_ending(const std::string& adj);
+
+// ---- WordNet -----------------------------------------------------------------
+
+enum Pos : uint8_t { kNoun, kVerb, kAdj, kAdv, kPosCount };
+
+struct Lemma {
+    int senses = 0;          // synsets of the lemma
+    int tagged = 0;          // sense counts from cntlist.rev, summed
+    int lexfile = -1;        // lexicographer file of the most frequent sense
+    bool capitalised = false;  // the most frequent sense writes it with a capital
+    std::string written;       // the lemma as its most frequent sense writes it
+};
+
+struct WordNet {
+    // Lemmas by part of speech, underscores kept as in WordNet.
+    std::map<std::string, Lemma> lemmas[kPosCount];
+    // Irregular forms: inflected form -> base forms, per part of speech.
+    std::map<std::string, std::vector<std::string>> exceptions[kPosCount];
+};
+
+// Reads index.*, data.*, *.exc and cntlist.rev from `dir`.  Returns false and
+// sets `error` when a file is missing or unreadable.
+bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error);
+
+// ---- entries -----------------------------------------------------------------
+
+// The two grammar-code letters that keep a lexicographer class (03..43), as
+// bytes of the engine's text; empty for the classes of adjectives and adverbs.
+std::string class_letters(int lexfile);
+
+// One reading a headword can have.
+enum Kind : uint8_t {
+    kNounSingular,
+    kNounPlural,
+    kProperNoun,
+    kVerbBase,
+    kVerbThird,
+    kVerbPast,  // past tense and past participle alike
+    kVerbIng,
+    kAdjective,  // positive, comparative and superlative alike
+    kAdverb,
+    kPossessive,  // a noun with 's
+    kKindCount
+};
+
+struct Reading {
+    std::string lemma;
+    int lexfile = -1;
+    int weight = 0;  // how common the lemma's part of speech is
+};
+
+// Everything known about one headword.
+struct Headword {
+    Reading readings[kKindCount];
+    bool has[kKindCount] = {};
+};
+
+// The entry line of a headword (without a trailing newline).
+std::string entry_line(const std::string& headword, const Headword& h);
+
+struct Options {
+    // A second part of speech of a lemma is kept when its sense count is at
+    // least this many and at least `secondary_share` of the first one's.
+    int secondary_min = 3;
+    double secondary_share = 0.1;
+};
+
+struct Output {
+    std::vector<std::string> finder_lines;  // basedeen entry lines, sorted
+    std::vector<std::string> forms_lines;   // baseen entry lines, sorted
+    std::map<std::string, int> per_class;   // entries by class letter
+};
+
+// Builds both dictionaries' lines from WordNet and the closed-class lines
+// (entry lines as kept in tools/lexicon/closed_class.txt).
+Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, const Options& opt);
+
+// Reads the closed-class list: entry lines, '#' comments and blank lines skipped.
+bool read_closed_class(const std::string& path, std::vector<std::string>& lines, std::string& error);
+
+}  // namespace lexicon

@@ -1,0 +1,145 @@
+// Reading the WordNet 3.0 database files: index.*, data.*, *.exc and
+// cntlist.rev, as the Debian package wordnet-base installs them.
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "tools/lexicon/lexicon.h"
+
+namespace lexicon {
+
+namespace {
+
+const char* const kPosName[kPosCount] = {"noun", "verb", "adj", "adv"};
+
+bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
+
+std::vector<std::string> fields(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream ss(line);
+    std::string f;
+    while (ss >> f) out.push_back(f);
+    return out;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// One synset of a data file: its lexicographer file and its words as written.
+struct Synset {
+    int lexfile = -1;
+    std::vector<std::string> words;
+};
+
+// data.<pos>: synsets by byte offset.  Lines starting with blanks are the
+// licence header.
+bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, std::string& error) {
+    std::vector<std::string> lines;
+    if (!read_lines(path, lines, error)) return false;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == ' ') continue;
+        const std::vector<std::string> f = fields(line);
+        if (f.size() < 4) continue;
+        Synset s;
+        s.lexfile = std::atoi(f[1].c_str());
+        const int count = static_cast<int>(std::strtol(f[3].c_str(), nullptr, 16));
+        for (int i = 0; i < count && 4 + 2 * i < static_cast<int>(f.size()); ++i) {
+            std::string w = f[4 + 2 * i];
+            // Adjective markers: "(a)", "(p)", "(ip)".
+            if (const size_t paren = w.find('('); paren != std::string::npos) w.erase(paren);
+            s.words.push_back(w);
+        }
+        out[std::atol(f[0].c_str())] = std::move(s);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
+    for (int pos = 0; pos < kPosCount; ++pos) {
+        std::unordered_map<long, Synset> synsets;
+        if (!read_data(dir + "/data." + kPosName[pos], synsets, error)) return false;
+        std::vector<std::string> lines;
+        if (!read_lines(dir + "/index." + kPosName[pos], lines, error)) return false;
+        for (const std::string& line : lines) {
+            if (line.empty() || line[0] == ' ') continue;
+            const std::vector<std::string> f = fields(line);
+            if (f.size() < 6) continue;
+            const int pointers = std::atoi(f[3].c_str());
+            const size_t first_offset = 6 + static_cast<size_t>(pointers);
+            if (first_offset > f.size()) continue;
+            Lemma l;
+            l.senses = std::atoi(f[2].c_str());
+            // The lemma as the synsets write it, from the most frequent sense on.
+            for (size_t i = first_offset; i < f.size() && l.written.empty(); ++i) {
+                const auto it = synsets.find(std::atol(f[i].c_str()));
+                if (it == synsets.end()) continue;
+                if (l.lexfile < 0) l.lexfile = it->second.lexfile;
+                for (const std::string& w : it->second.words) {
+                    if (lower(w) == f[0]) {
+                        l.written = w;
+                        break;
+                    }
+                }
+            }
+            l.capitalised = !l.written.empty() && std::isupper(static_cast<unsigned char>(l.written[0]));
+            wn.lemmas[pos][f[0]] = l;
+        }
+        lines.clear();
+        if (!read_lines(dir + "/" + kPosName[pos] + ".exc", lines, error)) return false;
+        for (const std::string& line : lines) {
+            const std::vector<std::string> f = fields(line);
+            for (size_t i = 1; i < f.size(); ++i) wn.exceptions[pos][f[0]].push_back(f[i]);
+        }
+    }
+
+    // Sense counts: "lemma%ss_type:lexfile:id:head:id sense_number count".
+    std::vector<std::string> lines;
+    if (!read_lines(dir + "/cntlist.rev", lines, error)) return false;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> f = fields(line);
+        if (f.size() < 3) continue;
+        const size_t pct = f[0].find('%');
+        if (pct == std::string::npos || pct + 1 >= f[0].size()) continue;
+        int pos = -1;
+        switch (f[0][pct + 1]) {
+            case '1':
+                pos = kNoun;
+                break;
+            case '2':
+                pos = kVerb;
+                break;
+            case '3':
+            case '5':
+                pos = kAdj;
+                break;
+            case '4':
+                pos = kAdv;
+                break;
+            default:
+                continue;
+        }
+        const auto it = wn.lemmas[pos].find(f[0].substr(0, pct));
+        if (it != wn.lemmas[pos].end()) it->second.tagged += std::atoi(f[2].c_str());
+    }
+    return true;
+}
+
+}  // namespace lexicon
