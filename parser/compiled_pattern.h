@@ -21,6 +21,9 @@ class CompiledPattern {
 
     // False when no match can start at an entry whose record is `w`.
     bool may_start(const in_word* w) const;
+    // False when no match can start at any entry of an array whose records'
+    // classes are `present`.
+    bool may_start_among(const std::bitset<256>& present) const { return (first_ & present).any(); }
 
     // CParser::MatchPattern (array, cls, start, count, pattern).
     int16_t match(CParser& parser, in_word** array, const char* cls, int16_t start,

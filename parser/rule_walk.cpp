@@ -45,12 +45,24 @@ int16_t MatchRuleAt(CParser& parser, const std::vector<CompiledPattern>* compile
     return cp.match(parser, parser.words, parser.classes, start, parser.word_count);
 }
 
+std::bitset<256> PresentClasses(const CParser& parser) {
+    std::bitset<256> present;
+    for (int k = 0; k < parser.word_count && k < kParserArraySize; ++k)
+        if (const in_word* w = parser.words[k]) present.set(w->cat);
+    return present;
+}
+
 bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) {
     if (table.rules == nullptr) return true;
     const std::vector<CompiledPattern>* compiled = WalkPatterns(table.rules);
+    // The classes of the array's records: only a match (its action or
+    // template, and the rebuild after it) changes them.
+    std::bitset<256> present = PresentClasses(parser);
     size_t k = 0;
     for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule, ++k) {
+        if (compiled != nullptr && !(*compiled)[k].may_start_among(present)) continue;
         const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
+        bool matched = false;
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
             const int16_t e = MatchRuleAt(parser, compiled, k, *rule, s);
@@ -58,6 +70,7 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
                 ++s;
                 continue;
             }
+            matched = true;
             const RuleMatch match{static_cast<int16_t>(s), e, rule};
             const std::optional<int> next = TakeWalkStep(
                 parser, match, action != nullptr ? action(parser, match) : WalkStep::Template());
@@ -66,6 +79,7 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
             s = *next > s ? *next : s + 1;
         }
         if (parser.changed) parser.RefreshWords();
+        if (matched) present = PresentClasses(parser);
     }
     if (parser.changed) parser.RefreshWords();
     return true;

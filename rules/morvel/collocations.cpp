@@ -5,6 +5,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
@@ -27,15 +31,44 @@ struct Token {
     long number = 0;
 };
 
+void scan(const char*& s, Token& t);
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// The tokens of a text, read once: up to and with the first end or bad
+// token.
+const std::vector<Token>& tokens_of(const char* text) {
+    static std::unordered_map<std::string, std::vector<Token>, TextHash, std::equal_to<>> cache;
+    const std::string_view key(text);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        std::vector<Token> tokens;
+        const char* s = text;
+        for (;;) {
+            Token t;
+            scan(s, t);
+            tokens.push_back(t);
+            if (t.kind == Tok::kEnd || t.kind == Tok::kBad) break;
+        }
+        it = cache.emplace(std::string(key), std::move(tokens)).first;
+    }
+    return it->second;
+}
+
+const Token kEndToken{};
+
 class Reader {
   public:
     Reader(CParser* p, const RuleMatch* m, const char* text)
-        : p_(p), m_(m), s_(text != nullptr ? text : "") {
+        : p_(p), m_(m), tokens_(&tokens_of(text != nullptr ? text : "")) {
         advance();
     }
 
     bool ok() const { return ok_; }
-    bool at_end() const { return tok_.kind == Tok::kEnd; }
+    bool at_end() const { return tok_->kind == Tok::kEnd; }
 
     // ---- conditions ----
     bool sequence() {
@@ -133,9 +166,9 @@ class Reader {
     // A role name sets the current word; without one the last role stays.
     void role() {
         static const char* const names[] = {"F", "F1", "L", "L1", "P"};
-        if (tok_.kind != Tok::kWord) return;
+        if (tok_->kind != Tok::kWord) return;
         for (int k = 0; k < 5; ++k)
-            if (std::strcmp(tok_.text, names[k]) == 0) {
+            if (std::strcmp(tok_->text, names[k]) == 0) {
                 role_ = k;
                 advance();
                 return;
@@ -177,8 +210,8 @@ class Reader {
             advance();
             bool v = false;
             for (;;) {
-                if (tok_.kind != Tok::kChar) return fail();
-                if (p_ != nullptr && who().cat == static_cast<unsigned char>(tok_.text[0]))
+                if (tok_->kind != Tok::kChar) return fail();
+                if (p_ != nullptr && who().cat == static_cast<unsigned char>(tok_->text[0]))
                     v = true;
                 advance();
                 if (!(word("or") && peek_is(Tok::kChar))) break;
@@ -189,8 +222,8 @@ class Reader {
         if (word("translation")) {
             advance();
             expect_word("holds");
-            if (tok_.kind != Tok::kChar) return fail();
-            const char c = tok_.text[0];
+            if (tok_->kind != Tok::kChar) return fail();
+            const char c = tok_->text[0];
             advance();
             return p_ != nullptr && contains(who(), c);
         }
@@ -202,8 +235,8 @@ class Reader {
                 negate = true;
                 advance();
             }
-            if (tok_.kind != Tok::kNumber) return fail();
-            const long n = tok_.number;
+            if (tok_->kind != Tok::kNumber) return fail();
+            const long n = tok_->number;
             advance();
             if (p_ == nullptr) return true;
             return (who().tense == n) != negate;
@@ -219,8 +252,8 @@ class Reader {
         }
         if (!punct("=")) return fail();
         advance();
-        if (tok_.kind != Tok::kNumber) return fail();
-        const long n = tok_.number;
+        if (tok_->kind != Tok::kNumber) return fail();
+        const long n = tok_->number;
         advance();
         return static_cast<long>(value) == n;
     }
@@ -229,10 +262,10 @@ class Reader {
     bool literals(bool ending) {
         bool v = false;
         for (;;) {
-            if (tok_.kind != Tok::kString) return fail();
+            if (tok_->kind != Tok::kString) return fail();
             if (p_ != nullptr) {
                 in_word& w = who();
-                if (ending ? text_ends_with(w, tok_.text) : text_is(w, tok_.text)) v = true;
+                if (ending ? text_ends_with(w, tok_->text) : text_is(w, tok_->text)) v = true;
             }
             advance();
             if ((punct(",") || word("or")) && peek_is(Tok::kString)) {
@@ -246,27 +279,27 @@ class Reader {
     // "wN.b" or "wN[a..b]" (with the current role's word; g null without a
     // parser).  field_form_ tells which.
     bool gram(uint32_t*& g, int& lo, int& hi) {
-        if (tok_.kind != Tok::kWord || tok_.text[0] != 'w') return false;
+        if (tok_->kind != Tok::kWord || tok_->text[0] != 'w') return false;
         char* end = nullptr;
-        const long place = std::strtol(tok_.text + 1, &end, 10);
-        if (end == tok_.text + 1 || *end != '\0' || place < 0 || place > 40 || place % 4 != 0)
+        const long place = std::strtol(tok_->text + 1, &end, 10);
+        if (end == tok_->text + 1 || *end != '\0' || place < 0 || place > 40 || place % 4 != 0)
             return false;
         advance();
         field_form_ = false;
         if (punct(".")) {
             advance();
-            if (tok_.kind != Tok::kNumber || tok_.number > 31) return false;
-            lo = hi = static_cast<int>(tok_.number);
+            if (tok_->kind != Tok::kNumber || tok_->number > 31) return false;
+            lo = hi = static_cast<int>(tok_->number);
             advance();
         } else if (punct("[")) {
             advance();
-            if (tok_.kind != Tok::kNumber) return false;
-            lo = static_cast<int>(tok_.number);
+            if (tok_->kind != Tok::kNumber) return false;
+            lo = static_cast<int>(tok_->number);
             advance();
             if (!punct("..")) return false;
             advance();
-            if (tok_.kind != Tok::kNumber) return false;
-            hi = static_cast<int>(tok_.number);
+            if (tok_->kind != Tok::kNumber) return false;
+            hi = static_cast<int>(tok_->number);
             advance();
             if (!punct("]") || lo > hi || hi > 31) return false;
             advance();
@@ -298,7 +331,7 @@ class Reader {
             return;
         }
         if (punct("+") || punct("-")) {
-            const bool set = tok_.text[0] == '+';
+            const bool set = tok_->text[0] == '+';
             advance();
             uint32_t* g = nullptr;
             int lo = 0, hi = 0;
@@ -311,11 +344,11 @@ class Reader {
         }
         if (word("class")) {
             advance();
-            if (tok_.kind != Tok::kChar) {
+            if (tok_->kind != Tok::kChar) {
                 fail();
                 return;
             }
-            if (p_ != nullptr) who().cat = static_cast<unsigned char>(tok_.text[0]);
+            if (p_ != nullptr) who().cat = static_cast<unsigned char>(tok_->text[0]);
             advance();
             return;
         }
@@ -326,11 +359,11 @@ class Reader {
         }
         if (word("translation")) {
             advance();
-            if (!assign() || tok_.kind != Tok::kString) {
+            if (!assign() || tok_->kind != Tok::kString) {
                 fail();
                 return;
             }
-            if (p_ != nullptr) set_tran(who(), tok_.text);
+            if (p_ != nullptr) set_tran(who(), tok_->text);
             advance();
             return;
         }
@@ -377,24 +410,24 @@ class Reader {
         return true;
     }
     bool number(long& n) {
-        if (tok_.kind != Tok::kNumber) return fail();
-        n = tok_.number;
+        if (tok_->kind != Tok::kNumber) return fail();
+        n = tok_->number;
         advance();
         return true;
     }
 
     bool fail() {
         ok_ = false;
-        tok_.kind = Tok::kEnd;
-        s_ = "";
+        at_ = tokens_->size();
+        tok_ = &kEndToken;
         return false;
     }
 
     bool word(const char* w) const {
-        return tok_.kind == Tok::kWord && std::strcmp(tok_.text, w) == 0;
+        return tok_->kind == Tok::kWord && std::strcmp(tok_->text, w) == 0;
     }
     bool punct(const char* w) const {
-        return tok_.kind == Tok::kPunct && std::strcmp(tok_.text, w) == 0;
+        return tok_->kind == Tok::kPunct && std::strcmp(tok_->text, w) == 0;
     }
     void expect_word(const char* w) {
         if (!word(w)) {
@@ -406,90 +439,89 @@ class Reader {
 
     // The kind of the token after the current one.
     bool peek_is(Tok kind) const {
-        Token t;
-        const char* s = s_;
-        scan(s, t);
-        return t.kind == kind;
+        return (at_ < tokens_->size() ? (*tokens_)[at_].kind : Tok::kEnd) == kind;
     }
 
     void advance() {
         if (!ok_) return;
-        scan(s_, tok_);
-        if (tok_.kind == Tok::kBad) fail();
-    }
-
-    static void scan(const char*& s, Token& t) {
-        t = Token{};
-        while (*s == ' ' || *s == '`') ++s;
-        if (*s == '\0') return;
-        const unsigned char c = static_cast<unsigned char>(*s);
-        size_t n = 0;
-        if (c == '"' || c == '\'') {
-            const char close = static_cast<char>(c);
-            ++s;
-            while (*s != '\0' && *s != close) {
-                if (n >= kMaxToken) {
-                    t.kind = Tok::kBad;
-                    return;
-                }
-                t.text[n++] = *s++;
-            }
-            if (*s != close) {
-                t.kind = Tok::kBad;
-                return;
-            }
-            ++s;
-            t.text[n] = '\0';
-            t.kind = close == '"' ? Tok::kString : Tok::kChar;
-            if (t.kind == Tok::kChar && n != 1) t.kind = Tok::kBad;
-            return;
-        }
-        if (std::isdigit(c)) {
-            while (std::isdigit(static_cast<unsigned char>(*s))) {
-                if (n >= kMaxToken) {
-                    t.kind = Tok::kBad;
-                    return;
-                }
-                t.text[n++] = *s++;
-            }
-            t.number = std::strtol(t.text, nullptr, 10);
-            t.kind = Tok::kNumber;
-            return;
-        }
-        if (std::isalpha(c) || c == '_') {
-            while (std::isalnum(static_cast<unsigned char>(*s)) || *s == '_') {
-                if (n >= kMaxToken) {
-                    t.kind = Tok::kBad;
-                    return;
-                }
-                t.text[n++] = *s++;
-            }
-            t.kind = Tok::kWord;
-            return;
-        }
-        if ((s[0] == ':' && s[1] == '=') || (s[0] == '.' && s[1] == '.')) {
-            t.text[0] = s[0];
-            t.text[1] = s[1];
-            s += 2;
-            t.kind = Tok::kPunct;
-            return;
-        }
-        if (std::strchr("();,.[]=+-", c) != nullptr) {
-            t.text[0] = *s++;
-            t.kind = Tok::kPunct;
-            return;
-        }
-        t.kind = Tok::kBad;
+        tok_ = at_ < tokens_->size() ? &(*tokens_)[at_] : &kEndToken;
+        if (at_ < tokens_->size()) ++at_;
+        if (tok_->kind == Tok::kBad) fail();
     }
 
     CParser* p_;
     const RuleMatch* m_;
-    const char* s_;
-    Token tok_;
+    const std::vector<Token>* tokens_;
+    size_t at_ = 0;  // the token after the current one
+    const Token* tok_ = &kEndToken;
     bool ok_ = true;
     int role_ = -1;
     bool field_form_ = false;
 };
+
+void scan(const char*& s, Token& t) {
+    t = Token{};
+    while (*s == ' ' || *s == '`') ++s;
+    if (*s == '\0') return;
+    const unsigned char c = static_cast<unsigned char>(*s);
+    size_t n = 0;
+    if (c == '"' || c == '\'') {
+        const char close = static_cast<char>(c);
+        ++s;
+        while (*s != '\0' && *s != close) {
+            if (n >= kMaxToken) {
+                t.kind = Tok::kBad;
+                return;
+            }
+            t.text[n++] = *s++;
+        }
+        if (*s != close) {
+            t.kind = Tok::kBad;
+            return;
+        }
+        ++s;
+        t.text[n] = '\0';
+        t.kind = close == '"' ? Tok::kString : Tok::kChar;
+        if (t.kind == Tok::kChar && n != 1) t.kind = Tok::kBad;
+        return;
+    }
+    if (std::isdigit(c)) {
+        while (std::isdigit(static_cast<unsigned char>(*s))) {
+            if (n >= kMaxToken) {
+                t.kind = Tok::kBad;
+                return;
+            }
+            t.text[n++] = *s++;
+        }
+        t.number = std::strtol(t.text, nullptr, 10);
+        t.kind = Tok::kNumber;
+        return;
+    }
+    if (std::isalpha(c) || c == '_') {
+        while (std::isalnum(static_cast<unsigned char>(*s)) || *s == '_') {
+            if (n >= kMaxToken) {
+                t.kind = Tok::kBad;
+                return;
+            }
+            t.text[n++] = *s++;
+        }
+        t.kind = Tok::kWord;
+        return;
+    }
+    if ((s[0] == ':' && s[1] == '=') || (s[0] == '.' && s[1] == '.')) {
+        t.text[0] = s[0];
+        t.text[1] = s[1];
+        s += 2;
+        t.kind = Tok::kPunct;
+        return;
+    }
+    if (std::strchr("();,.[]=+-", c) != nullptr) {
+        t.text[0] = *s++;
+        t.kind = Tok::kPunct;
+        return;
+    }
+t.kind = Tok::kBad;
+}
 
 }  // namespace
 
