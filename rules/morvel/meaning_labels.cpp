@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "parser/search_mode.h"
 #include "platform/platform.h"
+#include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/corrections_b.h"
 #include "text/append_log.h"
@@ -27,34 +27,6 @@ const char* const kBlockConditions[] = {
     "(cls=VEhvue | old=VE | tns=1 | end=ing)",        // verb block
 };
 
-// Rows looked up by what the labelled word must look like: its folded
-// text, an ending of its text, the first letter of its translation text at
-// the sense position.  Rows without such a test are always tried.  Lists
-// hold row numbers in table order.
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-using RowLists = std::unordered_map<std::string, std::vector<int>, StringHash, std::equal_to<>>;
-
-struct LabelIndex {
-    RowLists by_text;  // folded as text= compares
-    RowLists by_ending;
-    size_t longest_ending = 0;
-    std::vector<int> by_stem_first[256];
-    std::vector<int> always;
-};
-
-std::string folded(std::string_view s) {
-    std::string f(s);
-    for (char& ch : f) ch = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(ch)));
-    return f;
-}
-
-void add_row(std::vector<int>& list, int row) {
-    if (list.empty() || list.back() != row) list.push_back(row);
-}
-
 struct Compiled {
     std::vector<Condition> rows;
     Condition blocks[5];
@@ -65,7 +37,9 @@ struct Compiled {
     // walk enters the run.
     std::vector<int> block_run;
     std::vector<int> inner_run;
-    LabelIndex index;
+    // Rows by the labelled word's text and ending and by the first letter
+    // of its translation text at the sense position.
+    RowIndex index;
 };
 
 const Compiled& compiled() {
@@ -94,15 +68,12 @@ const Compiled& compiled() {
 
             Condition::Key key;
             if (r.number_rule || !k.rows[static_cast<size_t>(i)].key(&key)) {
-                k.index.always.push_back(i);  // a number rule acts also when it fails
+                k.index.add_always(i);  // a number rule acts also when it fails
                 continue;
             }
-            for (const std::string& t : key.texts) add_row(k.index.by_text[folded(t)], i);
-            for (const std::string& e : key.endings) {
-                add_row(k.index.by_ending[e], i);
-                k.index.longest_ending = std::max(k.index.longest_ending, e.size());
-            }
-            for (unsigned char f : key.stem_firsts) add_row(k.index.by_stem_first[f], i);
+            for (const std::string& t : key.texts) k.index.add_text(t, i);
+            for (const std::string& e : key.endings) k.index.add_ending(e, i);
+            for (unsigned char f : key.stem_firsts) k.index.add_byte(f, i);
         }
         return k;
     }();
@@ -110,31 +81,17 @@ const Compiled& compiled() {
 }
 
 // The rows that may hold for the word, in table order.
-void candidate_rows(const LabelIndex& x, const in_word& w, const CondContext& ctx,
+void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
                     std::vector<int>& out) {
-    std::vector<const std::vector<int>*> lists;
     const size_t len = ruleact::text_length(w);
-    const std::string text = folded(std::string_view(w.text, len));
-    if (auto it = x.by_text.find(text); it != x.by_text.end()) lists.push_back(&it->second);
     // Endings are compared as end= does: over in_word::len, case kept.
     const size_t elen =
         w.len >= 0 && static_cast<size_t>(w.len) < len ? static_cast<size_t>(w.len) : len;
-    for (size_t e = 1; e <= elen && e <= x.longest_ending; ++e) {
-        const auto it = x.by_ending.find(std::string_view(w.text + elen - e, e));
-        if (it != x.by_ending.end()) lists.push_back(&it->second);
-    }
+    unsigned char first = 0;
     if (w.tran != nullptr && ctx.sense_position >= 0 &&
-        static_cast<size_t>(ctx.sense_position) <= std::strlen(w.tran)) {
-        const auto first = static_cast<unsigned char>(w.tran[ctx.sense_position]);
-        if (first != 0 && !x.by_stem_first[first].empty()) lists.push_back(&x.by_stem_first[first]);
-    }
-    out.clear();
-    for (const std::vector<int>* l : lists) out.insert(out.end(), l->begin(), l->end());
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    const size_t keyed = out.size();
-    out.insert(out.end(), x.always.begin(), x.always.end());
-    std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(keyed), out.end());
+        static_cast<size_t>(ctx.sense_position) <= std::strlen(w.tran))
+        first = static_cast<unsigned char>(w.tran[ctx.sense_position]);
+    x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), first, out);
 }
 
 // The sense position as the stems read it: code 9's count where it ran,
