@@ -154,14 +154,16 @@ void CompiledPattern::compile(const char* pattern) {
             if (!f.has_letters) return;
             s = f.letters;
             break;
+        case Element::kLiteral:
+            if (f.negated) return;
+            first_literal_ = true;
+            literal_raw_ = static_cast<unsigned char>(f.text[0]);
+            literal_first_ = fold(literal_raw_);
+            return;
         default:
             return;
     }
     first_ = f.negated ? ~s : s;
-}
-
-bool CompiledPattern::may_start(const in_word* w) const {
-    return w != nullptr && first_.test(w->cat);
 }
 
 int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls_text,

@@ -12,15 +12,24 @@
 
 #include "parser/parse_rule.h"
 
+#include "words/in_word.h"
+
 class CParser;
-struct in_word;
 
 class CompiledPattern {
   public:
     explicit CompiledPattern(const char* pattern);
 
     // False when no match can start at an entry whose record is `w`.
-    bool may_start(const in_word* w) const;
+    bool may_start(const in_word* w) const {
+        if (w == nullptr || !first_.test(w->cat)) return false;
+        if (!first_literal_) return true;
+        // The literal's first letter against the target word's text (A to
+        // Z without case) and its lemma (exact).
+        const in_word* t = w->head != nullptr ? w->head : w;
+        return fold(static_cast<unsigned char>(t->text[0])) == literal_first_ ||
+               (t->lemma != nullptr && static_cast<unsigned char>(t->lemma[0]) == literal_raw_);
+    }
     // False when no match can start at any entry of an array whose records'
     // classes are `present`.
     bool may_start_among(const std::bitset<256>& present) const { return (first_ & present).any(); }
@@ -65,9 +74,17 @@ class CompiledPattern {
     };
 
     void compile(const char* pattern);
+    static unsigned char fold(unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+    }
 
     std::vector<Element> elements_;
     ClassSet first_;  // classes an entry may have to begin a match
+    // A pattern that begins with a literal: its first letter, folded and as
+    // written.
+    bool first_literal_ = false;
+    unsigned char literal_first_ = 0;
+    unsigned char literal_raw_ = 0;
 };
 
 // The compiled patterns of a rule table, in table order, kept for the run.

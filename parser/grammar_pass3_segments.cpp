@@ -769,11 +769,8 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
         int restarts = 0;
         int s = 0;
         while (p.classes != nullptr && s < p.word_count - 1) {
-            const int16_t e = MatchRuleAt(p, compiled, k, *rule, s);
-            if (e == 0) {
-                ++s;
-                continue;
-            }
+            const int16_t e = NextMatch(p, compiled, k, *rule, s, p.word_count - 1);
+            if (e == 0) break;
             int next = s + 1;
             if (action == nullptr) {
                 if (rule->templ != nullptr)

@@ -34,15 +34,25 @@ const std::vector<CompiledPattern>* WalkPatterns(const ParseRule* rules) {
     return fwsearch::plain() ? nullptr : &CompiledRules(rules);
 }
 
-int16_t MatchRuleAt(CParser& parser, const std::vector<CompiledPattern>* compiled, size_t k,
-                    const ParseRule& rule, int s) {
-    const auto start = static_cast<int16_t>(s);
-    if (compiled == nullptr)
-        return parser.MatchPattern(parser.words, parser.classes, start, parser.word_count,
-                                   rule.pattern);
+int16_t NextMatch(CParser& parser, const std::vector<CompiledPattern>* compiled, size_t k,
+                  const ParseRule& rule, int& s, int bound) {
+    if (compiled == nullptr) {
+        for (; s < bound; ++s) {
+            const int16_t e = parser.MatchPattern(parser.words, parser.classes,
+                                                  static_cast<int16_t>(s), parser.word_count,
+                                                  rule.pattern);
+            if (e != 0) return e;
+        }
+        return 0;
+    }
     const CompiledPattern& cp = (*compiled)[k];
-    if (s < 0 || s >= kParserArraySize || !cp.may_start(parser.words[s])) return 0;
-    return cp.match(parser, parser.words, parser.classes, start, parser.word_count);
+    for (; s < bound; ++s) {
+        if (s < 0 || s >= kParserArraySize || !cp.may_start(parser.words[s])) continue;
+        const int16_t e = cp.match(parser, parser.words, parser.classes, static_cast<int16_t>(s),
+                                   parser.word_count);
+        if (e != 0) return e;
+    }
+    return 0;
 }
 
 std::bitset<256> PresentClasses(const CParser& parser) {
@@ -65,11 +75,8 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
         bool matched = false;
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
-            const int16_t e = MatchRuleAt(parser, compiled, k, *rule, s);
-            if (e == 0) {
-                ++s;
-                continue;
-            }
+            const int16_t e = NextMatch(parser, compiled, k, *rule, s, parser.word_count - bound_less);
+            if (e == 0) break;
             matched = true;
             const RuleMatch match{static_cast<int16_t>(s), e, rule};
             const std::optional<int> next = TakeWalkStep(

@@ -89,11 +89,13 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less);
 // search is in force.
 const std::vector<CompiledPattern>* WalkPatterns(const ParseRule* rules);
 
-// The match of row k of a table (`rule`) at start position s of the
-// parser's words: through its compiled pattern, or with the plain matcher
-// when `compiled` is null.
-int16_t MatchRuleAt(CParser& parser, const std::vector<CompiledPattern>* compiled, size_t k,
-                    const ParseRule& rule, int s);
+// The first match of row k of a table (`rule`) at a start position of the
+// parser's words from s on, below `bound`: s is left on it and the index of
+// its last word returned, or s is left on the bound and 0 returned.  Through
+// the row's compiled pattern, or with the plain matcher when `compiled` is
+// null.
+int16_t NextMatch(CParser& parser, const std::vector<CompiledPattern>* compiled, size_t k,
+                  const ParseRule& rule, int& s, int bound);
 
 // A program's rule set: the three tables of its rule pass, walked in this
 // order (the third over the phrase groups).
