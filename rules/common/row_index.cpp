@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
 
 std::string RowIndex::folded(std::string_view s) {
@@ -48,4 +49,20 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, unsi
     const auto keyed = static_cast<std::ptrdiff_t>(out.size());
     take(always_);
     std::inplace_merge(out.begin(), out.begin() + keyed, out.end());
+}
+
+void RowIndex::all_rows(int count, std::vector<int>& out) {
+    out.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) out[static_cast<size_t>(i)] = i;
+}
+
+void RowIndex::rows_for_word(const in_word& w, int count, std::vector<int>& out) const {
+    if (fwsearch::plain()) {
+        all_rows(count, out);
+        return;
+    }
+    int16_t len = w.len;
+    if (len > kWordTextSize - 1) len = kWordTextSize - 1;
+    rows_for(std::string_view(w.text, ruleact::text_length(w)),
+             std::string_view(w.text, len > 0 ? static_cast<size_t>(len) : 0), 0, out);
 }

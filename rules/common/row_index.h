@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "words/in_word.h"
+
 class RowIndex {
   public:
     void add_text(std::string_view text, int row);
@@ -23,6 +25,13 @@ class RowIndex {
     // table's ending test uses), and whose chosen byte is `byte` (0: none).
     void rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
                   std::vector<int>& out) const;
+
+    // The rows for a word of a table of `count` rows whose tests read the
+    // whole text and endings within in_word::len (held to the text buffer);
+    // with the plain search, every row.
+    void rows_for_word(const in_word& w, int count, std::vector<int>& out) const;
+    // Every row of a table of `count` rows (the plain search).
+    static void all_rows(int count, std::vector<int>& out);
 
     // Calls f with each '|'-separated piece of `list` (empty pieces too).
     template <class F>

@@ -122,8 +122,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
 
     static std::vector<int> rows;  // reused from word to word
     if (fwsearch::plain()) {
-        rows.resize(static_cast<size_t>(meaning_label_rule_count));
-        for (int i = 0; i < meaning_label_rule_count; ++i) rows[static_cast<size_t>(i)] = i;
+        RowIndex::all_rows(meaning_label_rule_count, rows);
     } else {
         candidate_rows(k.index, word, ctx, rows);
     }

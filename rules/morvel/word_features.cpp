@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "parser/search_mode.h"
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
@@ -251,17 +250,8 @@ const RowIndex& word_feature_index() {
 
 int apply_word_features(in_word& w, in_word& nx) {
     static std::vector<int> rows;  // reused from word to word
-    if (fwsearch::plain()) {
-        rows.resize(kWordFeatureCount);
-        for (int i = 0; i < kWordFeatureCount; ++i) rows[static_cast<size_t>(i)] = i;
-    } else {
-        // The text and length the entries read; no entry changes them.
-        int16_t len = w.len;
-        if (len > kWordTextSize - 1) len = kWordTextSize - 1;
-        word_feature_index().rows_for(
-            std::string_view(w.text, ruleact::text_length(w)),
-            std::string_view(w.text, len > 0 ? static_cast<size_t>(len) : 0), 0, rows);
-    }
+    // No entry changes the text or the length its tests read.
+    word_feature_index().rows_for_word(w, kWordFeatureCount, rows);
     int applied = 0;
     for (const int i : rows) {
         const WordFeatureEntry& e = word_feature_entries[i];

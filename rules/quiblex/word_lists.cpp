@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "parser/parser.h"
-#include "parser/search_mode.h"
 #include "rules/common/row_index.h"
 #include "text/util.h"
 #include "words/gram.h"
@@ -241,17 +240,8 @@ int apply_word_lists(in_word& w, const in_word* next) {
     static const in_word no_word{};
     const in_word& nx = next != nullptr ? *next : no_word;
     static std::vector<int> rows;  // reused from word to word
-    if (fwsearch::plain()) {
-        rows.resize(kWordListRuleCount);
-        for (int i = 0; i < kWordListRuleCount; ++i) rows[static_cast<size_t>(i)] = i;
-    } else {
-        // The texts and lengths the rules read; no rule changes them.
-        int16_t len = w.len;
-        if (len > kWordTextSize - 1) len = kWordTextSize - 1;
-        word_list_index().rows_for(
-            std::string_view(w.text, ::strnlen(w.text, sizeof w.text)),
-            std::string_view(w.text, len > 0 ? static_cast<size_t>(len) : 0), 0, rows);
-    }
+    // No rule changes the text or the length its tests read.
+    word_list_index().rows_for_word(w, kWordListRuleCount, rows);
     int applied = 0;
     for (const int i : rows) {
         const WordListRule& r = word_list_rules[i];
