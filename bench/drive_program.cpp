@@ -2,13 +2,15 @@
 // answered at once and the pauses skipped, for the whole-program benchmark
 // and for the check that the indexed searches write what the plain ones do.
 //
-//   drive_morvelw [--ctrl-a] [--plain] program arguments...
+//   drive_morvelw [--ctrl-a | --key N] [--plain] program arguments...
 //
-// --ctrl-a answers every key wait with Ctrl+A (the grammar passes run);
-// without it the wait returns at once as it does without a terminal.
+// --ctrl-a answers every key wait with Ctrl+A (the grammar passes run),
+// --key N with the key code N (13 for Enter); without either the wait
+// returns at once as it does without a terminal.
 // --plain makes the rule and label walks try every rule at every place.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     for (; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ctrl-a") == 0) {
             key = kCtrlA;
+        } else if (std::strcmp(argv[i], "--key") == 0 && i + 1 < argc) {
+            key = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--plain") == 0) {
             fwsearch::set_plain(true);
         } else {

@@ -18,6 +18,8 @@
 
 namespace {
 
+using e2e::TempDir;
+
 struct Outcome {
     int status;
     std::string out, err;

@@ -19,6 +19,8 @@
 
 namespace {
 
+using e2e::TempDir;
+
 namespace fs = std::filesystem;
 
 struct SearchCase {

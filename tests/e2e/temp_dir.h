@@ -1,13 +1,16 @@
-// A temporary directory for one run of a program, removed afterwards.
+// A temporary folder of its own for each run of the programs, removed with
+// everything in it afterwards.
 #pragma once
-
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <stdlib.h>
+
+namespace e2e {
 
 class TempDir {
   public:
@@ -37,3 +40,5 @@ class TempDir {
   private:
     std::string path_;
 };
+
+}  // namespace e2e

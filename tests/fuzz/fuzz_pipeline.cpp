@@ -1,6 +1,6 @@
 // Arbitrary bytes as the input text of a run: the file reader, line
 // handling, sentences, the tokeniser, look-up, the rule pass, the generator
-// and the output, with the sample dictionaries.  The first byte chooses the
+// and the output, with the default dictionaries.  The first byte chooses the
 // input code mode and a few options; the rest is the text.  After every
 // input the sentence word queue must be empty.
 #include <cstdint>

@@ -3,7 +3,6 @@
 // both programs write back unchanged.
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 
 #include "tools/lexicon/lexicon.h"
 
@@ -72,13 +71,20 @@ class Builder {
 
     void add(const std::string& hw, Kind k, const std::string& lemma, int lexfile, int weight) {
         if (!plain_word(hw)) return;
+        if (secondary_) {
+            // A rare part of speech gives only forms that nothing else has.
+            if (hw == lemma || heads_.count(hw)) return;
+            later_.push_back({hw, k, Reading{lemma, lexfile, weight}});
+            return;
+        }
         Headword& h = heads_[hw];
         if (h.has[k] && h.readings[k].weight >= weight) return;
         h.has[k] = true;
         h.readings[k] = Reading{lemma, lexfile, weight};
     }
 
-    void run(const std::set<std::string>& auxiliaries) {
+    void run(const std::set<std::string>& closed, const std::set<std::string>& auxiliaries) {
+        closed_ = &closed;
         std::set<std::string> all;
         for (const auto& by_pos : wn_.lemmas)
             for (const auto& [lemma, l] : by_pos) all.insert(lemma);
@@ -100,7 +106,7 @@ class Builder {
                 if (l[p] == nullptr) continue;
                 const bool keep = p == primary || (l[p]->tagged >= opt_.secondary_min &&
                                                    l[p]->tagged >= opt_.secondary_share * l[primary]->tagged);
-                if (!keep) continue;
+                secondary_ = !keep;
                 const int weight = l[p]->tagged * 100 + l[p]->senses;
                 switch (p) {
                     case kNoun:
@@ -117,6 +123,12 @@ class Builder {
                         break;
                 }
             }
+        }
+        secondary_ = false;
+        for (const Later& l : later_) {
+            if (heads_.count(l.hw) && !later_heads_.count(l.hw)) continue;
+            later_heads_.insert(l.hw);
+            add(l.hw, l.kind, l.reading.lemma, l.reading.lexfile, l.reading.weight);
         }
         for (const auto& [form, bases] : wn_.exceptions[kAdv]) {
             for (const std::string& base : bases) {
@@ -135,10 +147,29 @@ class Builder {
     }
 
     bool is_noun(const std::string& w) const { return wn_.lemmas[kNoun].count(w) != 0; }
+    bool is_noun_or_verb(const std::string& w) const {
+        return wn_.lemmas[kNoun].count(w) != 0 || wn_.lemmas[kVerb].count(w) != 0;
+    }
+
+    // Irregular plurals from the exception list, and the regular one as well:
+    // the list holds old and learned plurals ("brethren", "formulae") beside
+    // which the regular one is the common form.
+    std::vector<std::string> plurals_of(const std::string& lemma) const {
+        std::vector<std::string> out = irregular(kNoun, lemma);
+        out.push_back(plural(lemma));
+        if (ends_with(lemma, "man")) out.push_back(lemma + "s");  // "humans", "Germans"
+        return out;
+    }
 
     void noun(const std::string& lemma, const Lemma& l, int weight) {
         if (l.capitalised) {
-            if (simple_name(l.written)) add(lemma, kProperNoun, lemma, l.lexfile, weight);
+            if (!simple_name(l.written)) return;
+            add(lemma, kProperNoun, lemma, l.lexfile, weight);
+            // No plurals of two-letter names: "Gis" would capitalise the
+            // end of words that the finder splits after a prefix ("Re-gis").
+            if (!ends_with(lemma, "s") && lemma.size() > 2) {
+                for (const std::string& p : plurals_of(lemma)) add(p, kProperPlural, lemma, l.lexfile, weight);
+            }
             return;
         }
         bool plural_lemma = false;
@@ -161,9 +192,7 @@ class Builder {
         // Irregular plurals from the exception list, and the regular one as
         // well: the list holds old and learned plurals ("brethren",
         // "formulae") beside which the regular one is the common form.
-        std::vector<std::string> plurals = irregular(kNoun, lemma);
-        plurals.push_back(plural(lemma));
-        for (const std::string& p : plurals) {
+        for (const std::string& p : plurals_of(lemma)) {
             add(p, kNounPlural, lemma, l.lexfile, weight);
             if (!ends_with(p, "s")) add(p + "'s", kPossessive, lemma, l.lexfile, weight);
         }
@@ -184,7 +213,11 @@ class Builder {
             }
         }
         if (thirds.empty()) thirds.push_back(third_person(lemma));
-        if (!own_past) pasts.push_back(past(lemma));
+        // The regular past as well, unless an irregular one stands for it and
+        // the regular spelling is another noun or verb ("see": "saw", not
+        // "seed").
+        const std::string regular = past(lemma);
+        if (!own_past || !is_noun_or_verb(regular)) pasts.push_back(regular);
         if (ings.empty()) ings.push_back(ing_form(lemma));
         for (const std::string& f : thirds) add(f, kVerbThird, lemma, l.lexfile, weight);
         for (const std::string& f : pasts) add(f, kVerbPast, lemma, l.lexfile, weight);
@@ -195,7 +228,8 @@ class Builder {
         if (l.capitalised) return;  // "English": written back as read, unknown
         add(lemma, kAdjective, lemma, -1, weight);
         std::vector<std::string> forms = irregular(kAdj, lemma);
-        if (forms.empty() && compares_by_ending(lemma)) {
+        // No degrees of words that the closed-class list holds ("over").
+        if (forms.empty() && compares_by_ending(lemma) && !closed_->count(lemma)) {
             forms.push_back(comparative(lemma));
             forms.push_back(superlative(lemma));
         }
@@ -204,6 +238,15 @@ class Builder {
 
     const WordNet& wn_;
     const Options& opt_;
+    struct Later {
+        std::string hw;
+        Kind kind;
+        Reading reading;
+    };
+    bool secondary_ = false;
+    const std::set<std::string>* closed_ = nullptr;
+    std::vector<Later> later_;  // forms of rare parts of speech
+    std::set<std::string> later_heads_;
     std::map<std::string, std::vector<std::string>> by_base_[kPosCount];  // irregular forms
     std::map<std::string, Headword> heads_;
 };
@@ -227,7 +270,7 @@ std::string class_letters(int lexfile) {
 }
 
 std::string entry_line(const std::string& hw, const Headword& h) {
-    const Reading* noun = first_of(h, {kNounSingular, kProperNoun, kNounPlural});
+    const Reading* noun = first_of(h, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
     const Reading* verb = first_of(h, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
     std::string letters;
     if (noun) letters += class_letters(noun->lexfile);
@@ -276,7 +319,7 @@ std::string entry_line(const std::string& hw, const Headword& h) {
         }
     } else {
         Kind best = kKindCount;
-        for (Kind k : {kNounSingular, kProperNoun, kNounPlural, kAdjective, kAdverb})
+        for (Kind k : {kNounSingular, kProperNoun, kNounPlural, kProperPlural, kAdjective, kAdverb})
             if (h.has[k] && (best == kKindCount || h.readings[k].weight > h.readings[best].weight))
                 best = k;
         switch (best) {
@@ -288,6 +331,12 @@ std::string entry_line(const std::string& hw, const Headword& h) {
             case kProperNoun:
                 cls = 'N';
                 own = "=NNi";
+                text = hw;
+                break;
+            case kProperPlural:
+                cls = 'n';
+                own = "=nNi";
+                source = &h.readings[kProperPlural];
                 text = hw;
                 break;
             case kNounPlural:
@@ -319,20 +368,18 @@ std::string entry_line(const std::string& hw, const Headword& h) {
     std::string line = hw + "*" + cls + "[";
     if (!letters.empty()) line += "=N" + letters;
     line += own + "]" + text;
+    // The lemma after a doubled backslash: the finder takes it as the word's
+    // lemma without looking it up, so that nothing of the lemma's own entry
+    // (a name's capital, a noun's number) comes into the form.
     if (source != nullptr && !source->lemma.empty() && source->lemma != hw)
-        line += "\\" + source->lemma + "\\";
+        line += "\\\\" + source->lemma;
     return line;
 }
 
 bool read_closed_class(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> all;
+    if (!read_lines(path, all, error)) return false;
+    for (const std::string& line : all) {
         if (line.empty() || line[0] == '#') continue;
         if (line.find('*') == std::string::npos) {
             error = path + ": not an entry line: " + line;
@@ -345,15 +392,16 @@ bool read_closed_class(const std::string& path, std::vector<std::string>& lines,
 
 Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, const Options& opt) {
     std::map<std::string, std::string> lines;  // headword -> line
-    std::set<std::string> auxiliaries;
+    std::set<std::string> auxiliaries, closed;
     for (const std::string& l : closed_lines) {
         const std::string hw = line_headword(l);
+        closed.insert(hw);
         if (!lines.count(hw)) lines[hw] = l;  // the first line of a headword is the one read
         const char c = line_class(l);
         if (c == 'X' || c == 'U') auxiliaries.insert(hw);
     }
     Builder b(wn, opt);
-    b.run(auxiliaries);
+    b.run(closed, auxiliaries);
     Output out;
     for (const auto& [hw, h] : b.heads()) {
         if (lines.count(hw)) continue;

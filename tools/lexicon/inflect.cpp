@@ -66,11 +66,15 @@ bool doubles_final(const std::string& w) {
 
 bool compares_by_ending(const std::string& adj) {
     const int s = syllables(adj);
-    return s == 1 || (s == 2 && consonant_y(adj));
+    return s == 1 || (s == 2 && (consonant_y(adj) || ends_with(adj, "ow") || ends_with(adj, "le") ||
+                                 ends_with(adj, "er")));
 }
 
 std::string plural(const std::string& noun) {
     if (noun.empty()) return noun;
+    if (ends_with(noun, "man") && noun.size() > 4 && !ends_with(noun, "human") &&
+        !ends_with(noun, "shaman") && !ends_with(noun, "talisman"))
+        return noun.substr(0, noun.size() - 3) + "men";
     if (sibilant(noun)) return noun + "es";
     if (consonant_y(noun)) return noun.substr(0, noun.size() - 1) + "ies";
     return noun + "s";

@@ -34,8 +34,8 @@ struct Lemma {
     int senses = 0;          // synsets of the lemma
     int tagged = 0;          // sense counts from cntlist.rev, summed
     int lexfile = -1;        // lexicographer file of the most frequent sense
-    bool capitalised = false;  // the most frequent sense writes it with a capital
-    std::string written;       // the lemma as its most frequent sense writes it
+    bool capitalised = false;  // most senses write it with a capital
+    std::string written;       // the lemma as a sense writes it, capitalised if one does
 };
 
 struct WordNet {
@@ -44,6 +44,10 @@ struct WordNet {
     // Irregular forms: inflected form -> base forms, per part of speech.
     std::map<std::string, std::vector<std::string>> exceptions[kPosCount];
 };
+
+// The lines of a text file, without their line ends (LF or CR LF).  Returns
+// false and sets `error` when the file cannot be read.
+bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error);
 
 // Reads index.*, data.*, *.exc and cntlist.rev from `dir`.  Returns false and
 // sets `error` when a file is missing or unreadable.
@@ -60,6 +64,7 @@ enum Kind : uint8_t {
     kNounSingular,
     kNounPlural,
     kProperNoun,
+    kProperPlural,  // "Fridays"
     kVerbBase,
     kVerbThird,
     kVerbPast,  // past tense and past participle alike

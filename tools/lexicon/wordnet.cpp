@@ -3,7 +3,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <unordered_map>
 
 #include "tools/lexicon/lexicon.h"
@@ -14,25 +13,15 @@ namespace {
 
 const char* const kPosName[kPosCount] = {"noun", "verb", "adj", "adv"};
 
-bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return true;
-}
-
-std::vector<std::string> fields(const std::string& line) {
+// The blank-separated fields of a line; with `limit`, only the first ones.
+std::vector<std::string> fields(const std::string& line, size_t limit = std::string::npos) {
     std::vector<std::string> out;
-    std::istringstream ss(line);
-    std::string f;
-    while (ss >> f) out.push_back(f);
+    size_t at = line.find_first_not_of(' ');
+    while (at != std::string::npos && out.size() < limit) {
+        const size_t end = line.find(' ', at);
+        out.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end == std::string::npos ? end : line.find_first_not_of(' ', end);
+    }
     return out;
 }
 
@@ -54,11 +43,13 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
     if (!read_lines(path, lines, error)) return false;
     for (const std::string& line : lines) {
         if (line.empty() || line[0] == ' ') continue;
-        const std::vector<std::string> f = fields(line);
+        // offset, lexicographer file, type, word count (hex), then word and
+        // lexical id for each word; the pointers after them are not needed.
+        const int count = static_cast<int>(std::strtol(fields(line, 4).back().c_str(), nullptr, 16));
+        const std::vector<std::string> f = fields(line, 4 + 2 * static_cast<size_t>(count));
         if (f.size() < 4) continue;
         Synset s;
         s.lexfile = std::atoi(f[1].c_str());
-        const int count = static_cast<int>(std::strtol(f[3].c_str(), nullptr, 16));
         for (int i = 0; i < count && 4 + 2 * i < static_cast<int>(f.size()); ++i) {
             std::string w = f[4 + 2 * i];
             // Adjective markers: "(a)", "(p)", "(ip)".
@@ -71,6 +62,20 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
 }
 
 }  // namespace
+
+bool read_lines(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return true;
+}
 
 bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
     for (int pos = 0; pos < kPosCount; ++pos) {
@@ -87,19 +92,24 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
             if (first_offset > f.size()) continue;
             Lemma l;
             l.senses = std::atoi(f[2].c_str());
-            // The lemma as the synsets write it, from the most frequent sense on.
-            for (size_t i = first_offset; i < f.size() && l.written.empty(); ++i) {
+            // The lemma as the synsets write it: capitalised when most of its
+            // senses write it so ("Friday", "John", but "villa").
+            int capital = 0, written = 0;
+            for (size_t i = first_offset; i < f.size(); ++i) {
                 const auto it = synsets.find(std::atol(f[i].c_str()));
                 if (it == synsets.end()) continue;
                 if (l.lexfile < 0) l.lexfile = it->second.lexfile;
                 for (const std::string& w : it->second.words) {
-                    if (lower(w) == f[0]) {
+                    if (lower(w) != f[0]) continue;
+                    if (l.written.empty() || (std::isupper(static_cast<unsigned char>(w[0])) &&
+                                              !std::isupper(static_cast<unsigned char>(l.written[0]))))
                         l.written = w;
-                        break;
-                    }
+                    ++written;
+                    if (std::isupper(static_cast<unsigned char>(w[0]))) ++capital;
+                    break;
                 }
             }
-            l.capitalised = !l.written.empty() && std::isupper(static_cast<unsigned char>(l.written[0]));
+            l.capitalised = capital * 2 > written;
             wn.lemmas[pos][f[0]] = l;
         }
         lines.clear();

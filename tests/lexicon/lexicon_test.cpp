@@ -1,0 +1,197 @@
+// The lexicon generator: regular inflection, the entry shapes of each kind of
+// word, and what it makes of the real WordNet data.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/lexicon/lexicon.h"
+
+namespace {
+
+using lexicon::Headword;
+using lexicon::Kind;
+
+struct FormCase {
+    std::string (*rule)(const std::string&);
+    const char* name;
+    const char* word;
+    const char* form;
+};
+
+const FormCase kForms[] = {
+    {lexicon::plural, "plural", "dog", "dogs"},
+    {lexicon::plural, "plural", "box", "boxes"},
+    {lexicon::plural, "plural", "church", "churches"},
+    {lexicon::plural, "plural", "city", "cities"},
+    {lexicon::plural, "plural", "day", "days"},
+    {lexicon::plural, "plural", "bus", "buses"},
+    {lexicon::plural, "plural", "fireman", "firemen"},
+    {lexicon::plural, "plural", "human", "humans"},
+    {lexicon::third_person, "third person", "go", "goes"},
+    {lexicon::third_person, "third person", "fly", "flies"},
+    {lexicon::third_person, "third person", "pass", "passes"},
+    {lexicon::third_person, "third person", "play", "plays"},
+    {lexicon::third_person, "third person", "woo", "woos"},
+    {lexicon::past, "past", "stop", "stopped"},
+    {lexicon::past, "past", "visit", "visited"},
+    {lexicon::past, "past", "hope", "hoped"},
+    {lexicon::past, "past", "cry", "cried"},
+    {lexicon::past, "past", "play", "played"},
+    {lexicon::past, "past", "fix", "fixed"},
+    {lexicon::past, "past", "snow", "snowed"},
+    {lexicon::past, "past", "quiz", "quizzed"},
+    {lexicon::ing_form, "-ing", "run", "running"},
+    {lexicon::ing_form, "-ing", "make", "making"},
+    {lexicon::ing_form, "-ing", "die", "dying"},
+    {lexicon::ing_form, "-ing", "see", "seeing"},
+    {lexicon::ing_form, "-ing", "hoe", "hoeing"},
+    {lexicon::ing_form, "-ing", "visit", "visiting"},
+    {lexicon::ing_form, "-ing", "quit", "quitting"},
+    {lexicon::comparative, "comparative", "big", "bigger"},
+    {lexicon::comparative, "comparative", "happy", "happier"},
+    {lexicon::comparative, "comparative", "large", "larger"},
+    {lexicon::comparative, "comparative", "cheap", "cheaper"},
+    {lexicon::superlative, "superlative", "big", "biggest"},
+    {lexicon::superlative, "superlative", "happy", "happiest"},
+    {lexicon::superlative, "superlative", "narrow", "narrowest"},
+};
+
+TEST(LexiconInflection, RegularFormsByRule) {
+    for (const FormCase& c : kForms) EXPECT_EQ(c.rule(c.word), c.form) << c.name << " of " << c.word;
+}
+
+TEST(LexiconInflection, OnlyShortAdjectivesCompareByEnding) {
+    for (const char* yes : {"quick", "large", "happy", "narrow", "simple"})
+        EXPECT_TRUE(lexicon::compares_by_ending(yes)) << yes;
+    for (const char* no : {"beautiful", "careful", "important", "modern"})
+        EXPECT_FALSE(lexicon::compares_by_ending(no)) << no;
+}
+
+TEST(LexiconClasses, EveryNounAndVerbClassHasItsOwnPairOfLetters) {
+    std::map<std::string, int> seen;
+    for (int lexfile = 3; lexfile <= 43; ++lexfile) {
+        const std::string letters = lexicon::class_letters(lexfile);
+        ASSERT_EQ(letters.size(), 2u) << lexfile;
+        EXPECT_TRUE(seen.emplace(letters, lexfile).second) << lexfile << " repeats " << seen[letters];
+    }
+    for (int lexfile : {0, 1, 2, 44}) EXPECT_EQ(lexicon::class_letters(lexfile), "") << lexfile;
+    // noun.animal and verb.motion, as /coord's table and the README give them
+    EXPECT_EQ(lexicon::class_letters(5), "u\xAB");
+    EXPECT_EQ(lexicon::class_letters(38), "\xC6\xD3");
+}
+
+Headword with(std::initializer_list<std::tuple<Kind, const char*, int>> readings) {
+    Headword h;
+    for (const auto& [kind, lemma, lexfile] : readings) {
+        h.has[kind] = true;
+        h.readings[kind] = lexicon::Reading{lemma, lexfile, 1};
+    }
+    return h;
+}
+
+struct ShapeCase {
+    const char* what;
+    const char* headword;
+    Headword h;
+    std::string line;
+};
+
+TEST(LexiconEntries, EachKindOfWordHasItsShape) {
+    const ShapeCase cases[] = {
+        {"irregular verb, past", "went", with({{lexicon::kVerbPast, "go", 38}}),
+         "went*E[=N\xC6\xD3=Eil]went2went\\\\go"},
+        {"verb, third person", "walks", with({{lexicon::kVerbThird, "walk", 38}}),
+         "walks*z[=N\xC6\xD3=Vl=zi]walksVwalk\\\\walk"},
+        {"-ing form that is a noun too", "building",
+         with({{lexicon::kVerbIng, "build", 36}, {lexicon::kNounSingular, "building", 6}}),
+         "building*G[=Nu\x8D\xB5\xEE=Gil]buildingNbuilding\\\\build"},
+        {"plural-only noun", "trousers", with({{lexicon::kNounPlural, "trousers", 6}}),
+         "trousers*n[=Nu\x8D=ni]trousers"},
+        {"irregular plural", "geese", with({{lexicon::kNounPlural, "goose", 5}}),
+         "geese*n[=Nu\xAB=ni]geese\\\\goose"},
+        {"adjective with an irregular degree", "better", with({{lexicon::kAdjective, "good", -1}}),
+         "better*A[=Ai]better\\\\good"},
+        {"noun and verb", "plant", with({{lexicon::kNounSingular, "plant", 20}, {lexicon::kVerbBase, "plant", 35}}),
+         "plant*Z[=Nr\xDE\xB5\xD3=Vl=Zi]NplantVplant"},
+        {"proper noun", "paris", with({{lexicon::kProperNoun, "paris", 15}}), "paris*N[=NZ\xDE=NNi]paris"},
+        {"plural of a name", "fridays", with({{lexicon::kProperPlural, "friday", 28}}),
+         "fridays*n[=N\xF9\xA0=nNi]fridays\\\\friday"},
+        {"possessive", "dog's", with({{lexicon::kPossessive, "dog", 5}}), "dog's*A[=Ai]dog's0"},
+    };
+    for (const ShapeCase& c : cases) EXPECT_EQ(lexicon::entry_line(c.headword, c.h), c.line) << c.what;
+}
+
+// The real data: WordNet 3.0 and the closed-class list, built once.
+class LexiconFromWordNet : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        lexicon::WordNet wn;
+        std::string error;
+        std::vector<std::string> closed;
+        ASSERT_TRUE(lexicon::load_wordnet(FW_WORDNET_DIR, wn, error)) << error;
+        ASSERT_TRUE(lexicon::read_closed_class(FW_SOURCE_DIR "/tools/lexicon/closed_class.txt", closed, error))
+            << error;
+        out_ = new lexicon::Output(lexicon::build(wn, closed, lexicon::Options{}));
+        for (const std::string& l : out_->finder_lines) lines_[l.substr(0, l.find('*'))] = l;
+    }
+    static void TearDownTestSuite() {
+        delete out_;
+        out_ = nullptr;
+    }
+    // The entry of a headword with its class letters taken out:
+    // "went*E[=N\xC6\xD3=Eil]..." becomes "went*E[=Eil]...".
+    static std::string shape(const std::string& hw) {
+        const auto it = lines_.find(hw);
+        if (it == lines_.end()) return "<none>";
+        std::string l = it->second;
+        const size_t open = l.find("[=N");
+        if (open != std::string::npos) {
+            const size_t next = l.find('=', open + 3);
+            if (next != std::string::npos) l.erase(open + 1, next - open - 1);
+        }
+        return l;
+    }
+    static lexicon::Output* out_;
+    static std::map<std::string, std::string> lines_;
+};
+lexicon::Output* LexiconFromWordNet::out_ = nullptr;
+std::map<std::string, std::string> LexiconFromWordNet::lines_;
+
+// One test, so that WordNet is read once per run of the suite.
+TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"went", "went*E[=Eil]went2went\\\\go"},                   // irregular verb, from verb.exc
+        {"gone", "gone*E[=Eil]gone2goneAgone\\\\go"},
+        {"stopped", "stopped*E[=Eil]stopped2stoppedAstopped\\\\stop"},  // doubling from verb.exc
+        {"worked", "worked*E[=Eil]worked2worked\\\\work"},          // regular beside "wrought"
+        {"walks", "walks*z[=Vl=zi]walksVwalk\\\\walk"},
+        {"geese", "geese*n[=ni]geese\\\\goose"},                    // irregular plural
+        {"brothers", "brothers*n[=ni]brothers\\\\brother"},         // regular beside "brethren"
+        {"women", "women*n[=ni]women\\\\woman"},
+        {"trousers", "trousers*n[=ni]trousers\\\\trouser"},         // plural-only noun
+        {"better", "better*A[=Ai]betterDbetter\\\\good"},           // irregular degree, from adj.exc
+        {"happier", "happier*A[=Ai]happier\\\\happy"},
+        {"plant", "plant*Z[=Vl=Zi]NplantVplant"},                   // noun and verb
+        {"they", "they*S[P]they"},                                  // closed class
+        {"paris", "paris*N[=NNi]paris"},                            // proper noun
+        {"fridays", "fridays*n[=nNi]fridays\\\\friday"},
+    };
+    for (const auto& [hw, line] : cases) EXPECT_EQ(shape(hw), line) << hw;
+
+    // "seed" stays the noun, though "saw" is the past of "see"; "over" is a
+    // preposition and has no degrees; an auxiliary of the closed list keeps
+    // its own forms only ("haves" is the noun).
+    EXPECT_EQ(shape("seed").substr(0, 7), "seed*N[");
+    for (const char* none : {"overer", "overest", "beed", "doed", "haved"}) EXPECT_EQ(shape(none), "<none>") << none;
+    EXPECT_EQ(shape("haves"), "haves*n[=ni]haves\\\\have");
+
+    EXPECT_GT(out_->finder_lines.size(), 150000u);
+    EXPECT_GT(out_->per_class.at("N"), 40000);
+    EXPECT_GT(out_->per_class.at("z"), 5000);
+    // The word forms give each verb's base form back as it is.
+    EXPECT_NE(std::find(out_->forms_lines.begin(), out_->forms_lines.end(), "go*V[il]go"), out_->forms_lines.end());
+}
+
+}  // namespace
