@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "parser/search_mode.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 
@@ -38,21 +39,66 @@ struct TextHash {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-// The tokens of a text, read once: up to and with the first end or bad
-// token.
-const std::vector<Token>& tokens_of(const char* text) {
-    static std::unordered_map<std::string, std::vector<Token>, TextHash, std::equal_to<>> cache;
+// A text read into tokens once: up to and with the first end or bad token.
+// A condition that begins with a test of a role's text ("F is ...") joined
+// to the rest only by "and" also keeps that test alone as its guard: when
+// the guard is false, so is the condition.
+struct Tokens {
+    std::vector<Token> all;
+    std::vector<Token> guard;  // empty without one; ends with an end token
+};
+
+bool is_word(const Token& t, const char* w) {
+    return t.kind == Tok::kWord && std::strcmp(t.text, w) == 0;
+}
+bool is_punct(const Token& t, const char* w) {
+    return t.kind == Tok::kPunct && std::strcmp(t.text, w) == 0;
+}
+
+// The guard of a condition's tokens, or nothing.
+std::vector<Token> guard_of(const std::vector<Token>& t) {
+    static const char* const roles[] = {"F", "F1", "L", "L1", "P"};
+    size_t k = 0;
+    if (t.size() < 4 || t[0].kind != Tok::kWord) return {};
+    bool role = false;
+    for (const char* r : roles) role = role || is_word(t[0], r);
+    if (!role || !is_word(t[1], "is")) return {};
+    k = 2;
+    if (is_word(t[k], "one")) k += 2;  // "is one of"
+    if (k >= t.size() || t[k].kind != Tok::kString) return {};
+    // The literal list: strings joined by "," or "or".
+    ++k;
+    while (k + 1 < t.size() && (is_punct(t[k], ",") || is_word(t[k], "or")) &&
+           t[k + 1].kind == Tok::kString)
+        k += 2;
+    const size_t end = k;
+    // Outside parentheses the rest joins by "and", "," or ";" alone.
+    int depth = 0;
+    for (; k < t.size(); ++k) {
+        if (t[k].kind == Tok::kBad) return {};
+        if (is_punct(t[k], "(")) ++depth;
+        if (is_punct(t[k], ")")) --depth;
+        if (depth == 0 && is_word(t[k], "or")) return {};
+    }
+    std::vector<Token> g(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(end));
+    g.push_back(Token{});
+    return g;
+}
+
+const Tokens& tokens_of(const char* text) {
+    static std::unordered_map<std::string, Tokens, TextHash, std::equal_to<>> cache;
     const std::string_view key(text);
     auto it = cache.find(key);
     if (it == cache.end()) {
-        std::vector<Token> tokens;
+        Tokens tokens;
         const char* s = text;
         for (;;) {
             Token t;
             scan(s, t);
-            tokens.push_back(t);
+            tokens.all.push_back(t);
             if (t.kind == Tok::kEnd || t.kind == Tok::kBad) break;
         }
+        tokens.guard = guard_of(tokens.all);
         it = cache.emplace(std::string(key), std::move(tokens)).first;
     }
     return it->second;
@@ -62,10 +108,12 @@ const Token kEndToken{};
 
 class Reader {
   public:
-    Reader(CParser* p, const RuleMatch* m, const char* text)
-        : p_(p), m_(m), tokens_(&tokens_of(text != nullptr ? text : "")) {
+    Reader(CParser* p, const RuleMatch* m, const std::vector<Token>& tokens)
+        : p_(p), m_(m), tokens_(&tokens) {
         advance();
     }
+    Reader(CParser* p, const RuleMatch* m, const char* text)
+        : Reader(p, m, tokens_of(text != nullptr ? text : "").all) {}
 
     bool ok() const { return ok_; }
     bool at_end() const { return tok_->kind == Tok::kEnd; }
@@ -526,7 +574,13 @@ t.kind = Tok::kBad;
 }  // namespace
 
 bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
-    Reader r(&parser, &m, condition);
+    const Tokens& tokens = tokens_of(condition != nullptr ? condition : "");
+    if (!tokens.guard.empty() && !fwsearch::plain()) {
+        Reader g(&parser, &m, tokens.guard);
+        const bool v = g.sequence();
+        if (g.ok() && g.at_end() && !v) return false;
+    }
+    Reader r(&parser, &m, tokens.all);
     const bool v = r.sequence();
     return r.ok() && r.at_end() && v;
 }
