@@ -189,7 +189,8 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
             case Element::kSet: {
                 const bool in_letters = e.has_letters && w->cat != 0 && e.letters.test(w->cat);
                 if (!e.negated) {
-                    ok = (!e.has_letters || in_letters) && (e.alts.empty() || e.alts.match(parser, w));
+                    ok = (!e.has_letters || in_letters) &&
+                         (e.alts.empty() || e.alts.match(parser, w));
                 } else {
                     ok = !in_letters && !(!e.alts.empty() && e.alts.match(parser, w));
                 }
@@ -255,7 +256,8 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
                             any = any || in;
                         }
                     }
-                    const bool alt_match = !e.alts.empty() && e.alts.match(parser, array[found - 1]);
+                    const bool alt_match =
+                        !e.alts.empty() && e.alts.match(parser, array[found - 1]);
                     const bool pass =
                         !e.negated ? all && (e.alts.empty() || alt_match) : !any && !alt_match;
                     if (!pass) return 0;

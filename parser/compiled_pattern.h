@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "parser/parse_rule.h"
-
 #include "words/in_word.h"
 
 class CParser;
@@ -54,8 +53,8 @@ class CompiledPattern {
             kAnyWord,  // the set "[$]": any word, the negation kept
             kSet,
             kLiteral,
-            kLabel,     // text ends with ')'
-            kFlagged,   // '@'
+            kLabel,    // text ends with ')'
+            kFlagged,  // '@'
             kGap,
             kEntryOnly,  // tildes at the end: an entry must be there
             kNoMatch,    // a piece of pattern the matcher cannot read

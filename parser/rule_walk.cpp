@@ -38,9 +38,9 @@ int16_t NextMatch(CParser& parser, const std::vector<CompiledPattern>* compiled,
                   const ParseRule& rule, int& s, int bound) {
     if (compiled == nullptr) {
         for (; s < bound; ++s) {
-            const int16_t e = parser.MatchPattern(parser.words, parser.classes,
-                                                  static_cast<int16_t>(s), parser.word_count,
-                                                  rule.pattern);
+            const int16_t e =
+                parser.MatchPattern(parser.words, parser.classes, static_cast<int16_t>(s),
+                                    parser.word_count, rule.pattern);
             if (e != 0) return e;
         }
         return 0;
@@ -75,7 +75,8 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
         bool matched = false;
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
-            const int16_t e = NextMatch(parser, compiled, k, *rule, s, parser.word_count - bound_less);
+            const int16_t e =
+                NextMatch(parser, compiled, k, *rule, s, parser.word_count - bound_less);
             if (e == 0) break;
             matched = true;
             const RuleMatch match{static_cast<int16_t>(s), e, rule};

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-
 #include <vector>
 
 #include "parser/compiled_pattern.h"

@@ -568,7 +568,7 @@ void scan(const char*& s, Token& t) {
         t.kind = Tok::kPunct;
         return;
     }
-t.kind = Tok::kBad;
+    t.kind = Tok::kBad;
 }
 
 }  // namespace

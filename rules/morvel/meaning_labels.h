@@ -80,8 +80,8 @@ class Condition {
     // ending or stem: false when no item does (the condition may hold for
     // any word).
     struct Key {
-        std::vector<std::string> texts;    // F's text is one of these, as text= compares
-        std::vector<std::string> endings;  // F's text ends with one of these, as end= does
+        std::vector<std::string> texts;          // F's text is one of these, as text= compares
+        std::vector<std::string> endings;        // F's text ends with one of these, as end= does
         std::vector<unsigned char> stem_firsts;  // the translation text at the sense
                                                  // position begins with one of these
     };

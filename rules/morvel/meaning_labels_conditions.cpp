@@ -401,7 +401,8 @@ bool Condition::key(Key* out) const {
             }
         }
         if (!every) continue;
-        if (best == nullptr || (best_stems && !stems) || (best_stems == stems && size < best_size)) {
+        if (best == nullptr || (best_stems && !stems) ||
+            (best_stems == stems && size < best_size)) {
             best = &item;
             best_size = size;
             best_stems = stems;

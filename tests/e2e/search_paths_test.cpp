@@ -33,10 +33,10 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 
 Files run_driver(const SearchCase& c, bool plain, const std::string& text) {
     TempDir dir;
-    const std::string cmd = "cd '" + dir.path() + "' && env -u FWLIB -u FWBIN '" FW_BIN_DIR
-                            "/drive_" + std::string(c.program) + "'" +
-                            (c.ctrl_a ? " --ctrl-a" : "") + (plain ? " --plain" : "") + " '" +
-                            text + "' out.txt -N -SE- </dev/null >stdout.txt 2>stderr.txt";
+    const std::string cmd =
+        "cd '" + dir.path() + "' && env -u FWLIB -u FWBIN '" FW_BIN_DIR "/drive_" +
+        std::string(c.program) + "'" + (c.ctrl_a ? " --ctrl-a" : "") + (plain ? " --plain" : "") +
+        " '" + text + "' out.txt -N -SE- </dev/null >stdout.txt 2>stderr.txt";
     const int raw = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
     Files files;
@@ -78,11 +78,11 @@ TEST_P(SearchPaths, WriteWhatThePlainSearchWrites) {
         if (fast[k].second != plain[k].second) {
             const auto [a, b] = std::mismatch(plain[k].second.begin(), plain[k].second.end(),
                                               fast[k].second.begin(), fast[k].second.end());
-            const auto line_start = plain[k].second.rfind('\n', static_cast<size_t>(
-                                                                     a - plain[k].second.begin()));
+            const auto line_start =
+                plain[k].second.rfind('\n', static_cast<size_t>(a - plain[k].second.begin()));
             ADD_FAILURE() << "first difference after: "
-                          << plain[k].second.substr(line_start == std::string::npos ? 0 : line_start,
-                                                    200);
+                          << plain[k].second.substr(
+                                 line_start == std::string::npos ? 0 : line_start, 200);
         }
     }
     // The run wrote its text and the word-class lines.
@@ -95,13 +95,12 @@ TEST_P(SearchPaths, WriteWhatThePlainSearchWrites) {
     EXPECT_NE(find("stderr.txt").find("Parts-of-Speech="), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SearchPaths,
-                         ::testing::Values(SearchCase{"morvelw", false}, SearchCase{"morvelw", true},
-                                           SearchCase{"quiblexw", false},
-                                           SearchCase{"quiblexw", true}),
-                         [](const ::testing::TestParamInfo<SearchCase>& i) {
-                             return std::string(i.param.program) +
-                                    (i.param.ctrl_a ? "WithCtrlA" : "WithoutCtrlA");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, SearchPaths,
+    ::testing::Values(SearchCase{"morvelw", false}, SearchCase{"morvelw", true},
+                      SearchCase{"quiblexw", false}, SearchCase{"quiblexw", true}),
+    [](const ::testing::TestParamInfo<SearchCase>& i) {
+        return std::string(i.param.program) + (i.param.ctrl_a ? "WithCtrlA" : "WithoutCtrlA");
+    });
 
 }  // namespace
