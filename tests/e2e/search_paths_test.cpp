@@ -26,6 +26,9 @@ namespace fs = std::filesystem;
 struct SearchCase {
     const char* program;
     bool ctrl_a;
+    // The files of the text, or null for all of them.  morvelw's plain label
+    // walk is slow, so it reads a story and questions only.
+    std::vector<const char*> files;
 };
 
 // Every file a run leaves in its folder, by name, with its bytes.
@@ -62,6 +65,11 @@ TEST_P(SearchPaths, WriteWhatThePlainSearchWrites) {
     std::vector<fs::path> parts;
     for (const fs::directory_entry& e : fs::directory_iterator(FW_SOURCE_DIR "/bench/text"))
         parts.push_back(e.path());
+    if (!c.files.empty())
+        std::erase_if(parts, [&](const fs::path& p) {
+            return std::find(c.files.begin(), c.files.end(), p.filename().string()) ==
+                   c.files.end();
+        });
     std::sort(parts.begin(), parts.end());
     for (const fs::path& p : parts) text += read_file(p);
     ASSERT_GT(text.size(), 10000u);
@@ -97,8 +105,9 @@ TEST_P(SearchPaths, WriteWhatThePlainSearchWrites) {
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, SearchPaths,
-    ::testing::Values(SearchCase{"morvelw", false}, SearchCase{"morvelw", true},
-                      SearchCase{"quiblexw", false}, SearchCase{"quiblexw", true}),
+    ::testing::Values(SearchCase{"morvelw", false, {"narrative.txt", "questions.txt"}},
+                      SearchCase{"morvelw", true, {"narrative.txt", "questions.txt"}},
+                      SearchCase{"quiblexw", false, {}}, SearchCase{"quiblexw", true, {}}),
     [](const ::testing::TestParamInfo<SearchCase>& i) {
         return std::string(i.param.program) + (i.param.ctrl_a ? "WithCtrlA" : "WithoutCtrlA");
     });
