@@ -83,14 +83,18 @@ int open_regular(const char* path) {
     return fd;
 }
 
-// Reads up to `size` bytes from the current position, retrying short reads.
-// Returns the number of bytes read (fewer at the end of the file or on a
-// read error after some bytes), -1 on a read error before any byte.
-int64_t read_some(int fd, void* dest, int64_t size) {
+// Reads up to `size` bytes at `offset`, retrying short reads.  Returns the
+// number of bytes read (fewer at the end of the file or on a read error
+// after some bytes), -1 on a read error before any byte or a bad offset.
+// Callers take any result other than `size` as a failed read where they
+// need all of it.
+int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
+    if (offset < 0) return -1;
     int64_t done = 0;
     auto* p = static_cast<unsigned char*>(dest);
     while (done < size) {
-        const ssize_t got = ::read(fd, p + done, static_cast<size_t>(size - done));
+        const ssize_t got = ::pread(fd, p + done, static_cast<size_t>(size - done),
+                                    static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) continue;
             return done > 0 ? done : -1;
@@ -101,12 +105,28 @@ int64_t read_some(int fd, void* dest, int64_t size) {
     return done;
 }
 
-// Reads `size` bytes at `offset` (the file position is left after them), as
-// read_some does; -1 when the position cannot be set.  Callers take any
-// result other than `size` as a failed read.
-int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
-    if (offset < 0 || lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) return -1;
-    return read_some(fd, dest, size);
+// Reads up to `size` bytes of the body at the handle's read position and
+// moves the position on, as read_at reads.  A block that the last read
+// brought in is copied from where it is kept.
+int64_t read_on(DicFile* h, void* dest, int64_t size) {
+    if (h->kept != nullptr && h->read_pos >= h->kept_offset &&
+        h->read_pos + size <= h->kept_offset + h->kept_size) {
+        std::memcpy(dest, h->kept + (h->read_pos - h->kept_offset), static_cast<size_t>(size));
+        h->read_pos += size;
+        return size;
+    }
+    const int64_t got = read_at(h->fd, h->read_pos, dest, size);
+    if (got <= 0) return got;
+    if (got <= kDicBlockSize) {
+        if (h->kept == nullptr) h->kept = static_cast<char*>(std::malloc(kDicBlockSize));
+        if (h->kept != nullptr) {
+            std::memcpy(h->kept, dest, static_cast<size_t>(got));
+            h->kept_offset = h->read_pos;
+            h->kept_size = static_cast<int32_t>(got);
+        }
+    }
+    h->read_pos += got;
+    return got;
 }
 
 // The checks that every open applies to a header read from a file of
@@ -139,6 +159,7 @@ void free_handle(DicFile* h) {
     std::free(h->index);
     std::free(h->letters);
     std::free(h->name);
+    std::free(h->kept);
     if (h->own_buffer) std::free(h->buffer);
     std::free(h);
 }
@@ -167,7 +188,7 @@ void restore_cut(DicFile* h) {
 // after it is in the buffer.  False at the end of the data or on an error.
 bool skip_long_line(DicFile* h) {
     for (;;) {
-        const int64_t got = read_some(h->fd, h->buffer, std::min(h->block_size, h->remaining));
+        const int64_t got = read_on(h, h->buffer, std::min(h->block_size, h->remaining));
         if (got < 0) {
             g_dic_errno = kDicErrFile;
             return false;
@@ -379,7 +400,7 @@ DicFile* dicopen(const char* path, int16_t mode) {
             mode = 0;
         }
     }
-    if (mode != 1) lseek(h->fd, h->body_offset, SEEK_SET);
+    if (mode != 1) h->read_pos = h->body_offset;
     h->mode = static_cast<uint8_t>(mode);
     return h;
 }
@@ -457,14 +478,14 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     h->whole_body = 0;
     h->fill = 0;
     h->buffer[0] = 0;
-    if (lseek(h->fd, start, SEEK_SET) < 0) return nullptr;
+    h->read_pos = start;
 
     char* buf = h->buffer;
     const int32_t block = h->block_size;
     int32_t carried = 0;  // text of a line cut by the block end, kept for the next read
     while (h->remaining > 0) {
         const int32_t want = std::min(h->remaining, block - carried);
-        if (read_some(h->fd, buf + carried, want) != want) {
+        if (read_on(h, buf + carried, want) != want) {
             g_dic_errno = kDicErrFile;
             h->fill = 0;
             buf[0] = 0;
@@ -546,7 +567,7 @@ char* dicnext(DicFile* h) {
         // Only up to the end of the section: a walk never returns lines of
         // the following sections, nor index bytes after the body.
         const int64_t got =
-            read_some(h->fd, h->buffer + unfinished, std::min(block - unfinished, h->remaining));
+            read_on(h, h->buffer + unfinished, std::min(block - unfinished, h->remaining));
         if (got < 0) {
             if (h->own_buffer) std::free(h->buffer);
             h->buffer = nullptr;

@@ -762,17 +762,15 @@ bool segment91_role(const in_word& last, bool with_w16_bit10) {
 
 void walk_segment_table(CParser& p, const RuleTable& table) {
     if (table.rules == nullptr) return;
-    for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule) {
+    const std::vector<CompiledPattern>* compiled = WalkPatterns(table.rules);
+    size_t k = 0;
+    for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule, ++k) {
         const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
         int restarts = 0;
         int s = 0;
         while (p.classes != nullptr && s < p.word_count - 1) {
-            const int16_t e = p.MatchPattern(p.words, p.classes, static_cast<int16_t>(s),
-                                             p.word_count, rule->pattern);
-            if (e == 0) {
-                ++s;
-                continue;
-            }
+            const int16_t e = NextMatch(p, compiled, k, *rule, s, p.word_count - 1);
+            if (e == 0) break;
             int next = s + 1;
             if (action == nullptr) {
                 // Only a template rule's own match refreshes the array here;

@@ -17,6 +17,7 @@
 #include "app/program_variant.h"
 #include "app/run_files.h"
 #include "platform/platform.h"
+#include "text/append_log.h"
 #include "text/codepage.h"
 #include "text/letters.h"
 #include "text/listfile.h"
@@ -70,6 +71,8 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
         CloseInputFile();
         return -1;
     }
+    // The logs stay open for the run and are flushed after every line.
+    const AppendLogRun logs_kept_open;
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
     CheckOutput();

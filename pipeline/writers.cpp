@@ -10,6 +10,7 @@
 
 #include "app/engine.h"
 #include "app/program_variant.h"
+#include "text/append_log.h"
 #include "text/codepage.h"
 #include "text/translit.h"
 
@@ -206,9 +207,11 @@ void CEngine::WriteOutputLine(const char* end, short count) {
     ConvertTargetOutput(output_text, output_text);
     WriteText(output_text);
     if (program_variant().appends_output_txt) {
-        if (FILE* f = std::fopen("output.txt", "a+")) {
+        static AppendLog output_log("output.txt", "a+");
+        if (FILE* f = output_log.open()) {
             std::fputs(output_text, f);
-            std::fclose(f);
+            std::fflush(f);
         }
+        output_log.done();
     }
 }

@@ -4,7 +4,7 @@
 //     -l CODE   language code (default EN)
 //     -k LETTER kind letter (default C)
 //     -n N      alphabet size: 26, 32 or 43 (default 26)
-//     -d DEPTH  index depth: 2 or 3 (default 2)
+//     -d DEPTH  index depth: 2 or 3 (default 3)
 //     -v HEX    version, hexadecimal (default 210; above it a letter table)
 //     -s NAME   short name
 //     -t TEXT   description

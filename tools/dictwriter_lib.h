@@ -12,7 +12,7 @@ struct DictWriterOptions {
     std::string language = "EN";  // at most 4 characters
     char kind = 'C';
     int alphabet = 26;         // 26, 32 or 43
-    int depth = 2;             // 2 or 3
+    int depth = 3;             // 2 or 3
     uint16_t version = 0x210;  // above 0x210 the letter table is written
     std::string short_name;    // at most 8 bytes kept
     std::string description;   // at most 40 bytes kept

@@ -5,7 +5,12 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
+#include "parser/search_mode.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 
@@ -27,15 +32,91 @@ struct Token {
     long number = 0;
 };
 
+void scan(const char*& s, Token& t);
+
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// A text read into tokens once: up to and with the first end or bad token.
+// A condition that begins with a test of a role's text ("F is ...") joined
+// to the rest only by "and" also keeps that test alone as its guard: when
+// the guard is false, so is the condition.
+struct Tokens {
+    std::vector<Token> all;
+    std::vector<Token> guard;  // empty without one; ends with an end token
+};
+
+bool is_word(const Token& t, const char* w) {
+    return t.kind == Tok::kWord && std::strcmp(t.text, w) == 0;
+}
+bool is_punct(const Token& t, const char* w) {
+    return t.kind == Tok::kPunct && std::strcmp(t.text, w) == 0;
+}
+
+// The guard of a condition's tokens, or nothing.
+std::vector<Token> guard_of(const std::vector<Token>& t) {
+    static const char* const roles[] = {"F", "F1", "L", "L1", "P"};
+    size_t k = 0;
+    if (t.size() < 4 || t[0].kind != Tok::kWord) return {};
+    bool role = false;
+    for (const char* r : roles) role = role || is_word(t[0], r);
+    if (!role || !is_word(t[1], "is")) return {};
+    k = 2;
+    if (is_word(t[k], "one")) k += 2;  // "is one of"
+    if (k >= t.size() || t[k].kind != Tok::kString) return {};
+    // The literal list: strings joined by "," or "or".
+    ++k;
+    while (k + 1 < t.size() && (is_punct(t[k], ",") || is_word(t[k], "or")) &&
+           t[k + 1].kind == Tok::kString)
+        k += 2;
+    const size_t end = k;
+    // Outside parentheses the rest joins by "and", "," or ";" alone.
+    int depth = 0;
+    for (; k < t.size(); ++k) {
+        if (t[k].kind == Tok::kBad) return {};
+        if (is_punct(t[k], "(")) ++depth;
+        if (is_punct(t[k], ")")) --depth;
+        if (depth == 0 && is_word(t[k], "or")) return {};
+    }
+    std::vector<Token> g(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(end));
+    g.push_back(Token{});
+    return g;
+}
+
+const Tokens& tokens_of(const char* text) {
+    static std::unordered_map<std::string, Tokens, TextHash, std::equal_to<>> cache;
+    const std::string_view key(text);
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        Tokens tokens;
+        const char* s = text;
+        for (;;) {
+            Token t;
+            scan(s, t);
+            tokens.all.push_back(t);
+            if (t.kind == Tok::kEnd || t.kind == Tok::kBad) break;
+        }
+        tokens.guard = guard_of(tokens.all);
+        it = cache.emplace(std::string(key), std::move(tokens)).first;
+    }
+    return it->second;
+}
+
+const Token kEndToken{};
+
 class Reader {
   public:
-    Reader(CParser* p, const RuleMatch* m, const char* text)
-        : p_(p), m_(m), s_(text != nullptr ? text : "") {
+    Reader(CParser* p, const RuleMatch* m, const std::vector<Token>& tokens)
+        : p_(p), m_(m), tokens_(&tokens) {
         advance();
     }
+    Reader(CParser* p, const RuleMatch* m, const char* text)
+        : Reader(p, m, tokens_of(text != nullptr ? text : "").all) {}
 
     bool ok() const { return ok_; }
-    bool at_end() const { return tok_.kind == Tok::kEnd; }
+    bool at_end() const { return tok_->kind == Tok::kEnd; }
 
     // ---- conditions ----
     bool sequence() {
@@ -133,9 +214,9 @@ class Reader {
     // A role name sets the current word; without one the last role stays.
     void role() {
         static const char* const names[] = {"F", "F1", "L", "L1", "P"};
-        if (tok_.kind != Tok::kWord) return;
+        if (tok_->kind != Tok::kWord) return;
         for (int k = 0; k < 5; ++k)
-            if (std::strcmp(tok_.text, names[k]) == 0) {
+            if (std::strcmp(tok_->text, names[k]) == 0) {
                 role_ = k;
                 advance();
                 return;
@@ -177,8 +258,8 @@ class Reader {
             advance();
             bool v = false;
             for (;;) {
-                if (tok_.kind != Tok::kChar) return fail();
-                if (p_ != nullptr && who().cat == static_cast<unsigned char>(tok_.text[0]))
+                if (tok_->kind != Tok::kChar) return fail();
+                if (p_ != nullptr && who().cat == static_cast<unsigned char>(tok_->text[0]))
                     v = true;
                 advance();
                 if (!(word("or") && peek_is(Tok::kChar))) break;
@@ -189,8 +270,8 @@ class Reader {
         if (word("translation")) {
             advance();
             expect_word("holds");
-            if (tok_.kind != Tok::kChar) return fail();
-            const char c = tok_.text[0];
+            if (tok_->kind != Tok::kChar) return fail();
+            const char c = tok_->text[0];
             advance();
             return p_ != nullptr && contains(who(), c);
         }
@@ -202,8 +283,8 @@ class Reader {
                 negate = true;
                 advance();
             }
-            if (tok_.kind != Tok::kNumber) return fail();
-            const long n = tok_.number;
+            if (tok_->kind != Tok::kNumber) return fail();
+            const long n = tok_->number;
             advance();
             if (p_ == nullptr) return true;
             return (who().tense == n) != negate;
@@ -219,8 +300,8 @@ class Reader {
         }
         if (!punct("=")) return fail();
         advance();
-        if (tok_.kind != Tok::kNumber) return fail();
-        const long n = tok_.number;
+        if (tok_->kind != Tok::kNumber) return fail();
+        const long n = tok_->number;
         advance();
         return static_cast<long>(value) == n;
     }
@@ -229,10 +310,10 @@ class Reader {
     bool literals(bool ending) {
         bool v = false;
         for (;;) {
-            if (tok_.kind != Tok::kString) return fail();
+            if (tok_->kind != Tok::kString) return fail();
             if (p_ != nullptr) {
                 in_word& w = who();
-                if (ending ? text_ends_with(w, tok_.text) : text_is(w, tok_.text)) v = true;
+                if (ending ? text_ends_with(w, tok_->text) : text_is(w, tok_->text)) v = true;
             }
             advance();
             if ((punct(",") || word("or")) && peek_is(Tok::kString)) {
@@ -246,27 +327,27 @@ class Reader {
     // "wN.b" or "wN[a..b]" (with the current role's word; g null without a
     // parser).  field_form_ tells which.
     bool gram(uint32_t*& g, int& lo, int& hi) {
-        if (tok_.kind != Tok::kWord || tok_.text[0] != 'w') return false;
+        if (tok_->kind != Tok::kWord || tok_->text[0] != 'w') return false;
         char* end = nullptr;
-        const long place = std::strtol(tok_.text + 1, &end, 10);
-        if (end == tok_.text + 1 || *end != '\0' || place < 0 || place > 40 || place % 4 != 0)
+        const long place = std::strtol(tok_->text + 1, &end, 10);
+        if (end == tok_->text + 1 || *end != '\0' || place < 0 || place > 40 || place % 4 != 0)
             return false;
         advance();
         field_form_ = false;
         if (punct(".")) {
             advance();
-            if (tok_.kind != Tok::kNumber || tok_.number > 31) return false;
-            lo = hi = static_cast<int>(tok_.number);
+            if (tok_->kind != Tok::kNumber || tok_->number > 31) return false;
+            lo = hi = static_cast<int>(tok_->number);
             advance();
         } else if (punct("[")) {
             advance();
-            if (tok_.kind != Tok::kNumber) return false;
-            lo = static_cast<int>(tok_.number);
+            if (tok_->kind != Tok::kNumber) return false;
+            lo = static_cast<int>(tok_->number);
             advance();
             if (!punct("..")) return false;
             advance();
-            if (tok_.kind != Tok::kNumber) return false;
-            hi = static_cast<int>(tok_.number);
+            if (tok_->kind != Tok::kNumber) return false;
+            hi = static_cast<int>(tok_->number);
             advance();
             if (!punct("]") || lo > hi || hi > 31) return false;
             advance();
@@ -298,7 +379,7 @@ class Reader {
             return;
         }
         if (punct("+") || punct("-")) {
-            const bool set = tok_.text[0] == '+';
+            const bool set = tok_->text[0] == '+';
             advance();
             uint32_t* g = nullptr;
             int lo = 0, hi = 0;
@@ -311,11 +392,11 @@ class Reader {
         }
         if (word("class")) {
             advance();
-            if (tok_.kind != Tok::kChar) {
+            if (tok_->kind != Tok::kChar) {
                 fail();
                 return;
             }
-            if (p_ != nullptr) who().cat = static_cast<unsigned char>(tok_.text[0]);
+            if (p_ != nullptr) who().cat = static_cast<unsigned char>(tok_->text[0]);
             advance();
             return;
         }
@@ -326,11 +407,11 @@ class Reader {
         }
         if (word("translation")) {
             advance();
-            if (!assign() || tok_.kind != Tok::kString) {
+            if (!assign() || tok_->kind != Tok::kString) {
                 fail();
                 return;
             }
-            if (p_ != nullptr) set_tran(who(), tok_.text);
+            if (p_ != nullptr) set_tran(who(), tok_->text);
             advance();
             return;
         }
@@ -377,24 +458,24 @@ class Reader {
         return true;
     }
     bool number(long& n) {
-        if (tok_.kind != Tok::kNumber) return fail();
-        n = tok_.number;
+        if (tok_->kind != Tok::kNumber) return fail();
+        n = tok_->number;
         advance();
         return true;
     }
 
     bool fail() {
         ok_ = false;
-        tok_.kind = Tok::kEnd;
-        s_ = "";
+        at_ = tokens_->size();
+        tok_ = &kEndToken;
         return false;
     }
 
     bool word(const char* w) const {
-        return tok_.kind == Tok::kWord && std::strcmp(tok_.text, w) == 0;
+        return tok_->kind == Tok::kWord && std::strcmp(tok_->text, w) == 0;
     }
     bool punct(const char* w) const {
-        return tok_.kind == Tok::kPunct && std::strcmp(tok_.text, w) == 0;
+        return tok_->kind == Tok::kPunct && std::strcmp(tok_->text, w) == 0;
     }
     void expect_word(const char* w) {
         if (!word(w)) {
@@ -406,95 +487,100 @@ class Reader {
 
     // The kind of the token after the current one.
     bool peek_is(Tok kind) const {
-        Token t;
-        const char* s = s_;
-        scan(s, t);
-        return t.kind == kind;
+        return (at_ < tokens_->size() ? (*tokens_)[at_].kind : Tok::kEnd) == kind;
     }
 
     void advance() {
         if (!ok_) return;
-        scan(s_, tok_);
-        if (tok_.kind == Tok::kBad) fail();
-    }
-
-    static void scan(const char*& s, Token& t) {
-        t = Token{};
-        while (*s == ' ' || *s == '`') ++s;
-        if (*s == '\0') return;
-        const unsigned char c = static_cast<unsigned char>(*s);
-        size_t n = 0;
-        if (c == '"' || c == '\'') {
-            const char close = static_cast<char>(c);
-            ++s;
-            while (*s != '\0' && *s != close) {
-                if (n >= kMaxToken) {
-                    t.kind = Tok::kBad;
-                    return;
-                }
-                t.text[n++] = *s++;
-            }
-            if (*s != close) {
-                t.kind = Tok::kBad;
-                return;
-            }
-            ++s;
-            t.text[n] = '\0';
-            t.kind = close == '"' ? Tok::kString : Tok::kChar;
-            if (t.kind == Tok::kChar && n != 1) t.kind = Tok::kBad;
-            return;
-        }
-        if (std::isdigit(c)) {
-            while (std::isdigit(static_cast<unsigned char>(*s))) {
-                if (n >= kMaxToken) {
-                    t.kind = Tok::kBad;
-                    return;
-                }
-                t.text[n++] = *s++;
-            }
-            t.number = std::strtol(t.text, nullptr, 10);
-            t.kind = Tok::kNumber;
-            return;
-        }
-        if (std::isalpha(c) || c == '_') {
-            while (std::isalnum(static_cast<unsigned char>(*s)) || *s == '_') {
-                if (n >= kMaxToken) {
-                    t.kind = Tok::kBad;
-                    return;
-                }
-                t.text[n++] = *s++;
-            }
-            t.kind = Tok::kWord;
-            return;
-        }
-        if ((s[0] == ':' && s[1] == '=') || (s[0] == '.' && s[1] == '.')) {
-            t.text[0] = s[0];
-            t.text[1] = s[1];
-            s += 2;
-            t.kind = Tok::kPunct;
-            return;
-        }
-        if (std::strchr("();,.[]=+-", c) != nullptr) {
-            t.text[0] = *s++;
-            t.kind = Tok::kPunct;
-            return;
-        }
-        t.kind = Tok::kBad;
+        tok_ = at_ < tokens_->size() ? &(*tokens_)[at_] : &kEndToken;
+        if (at_ < tokens_->size()) ++at_;
+        if (tok_->kind == Tok::kBad) fail();
     }
 
     CParser* p_;
     const RuleMatch* m_;
-    const char* s_;
-    Token tok_;
+    const std::vector<Token>* tokens_;
+    size_t at_ = 0;  // the token after the current one
+    const Token* tok_ = &kEndToken;
     bool ok_ = true;
     int role_ = -1;
     bool field_form_ = false;
 };
 
+void scan(const char*& s, Token& t) {
+    t = Token{};
+    while (*s == ' ' || *s == '`') ++s;
+    if (*s == '\0') return;
+    const unsigned char c = static_cast<unsigned char>(*s);
+    size_t n = 0;
+    if (c == '"' || c == '\'') {
+        const char close = static_cast<char>(c);
+        ++s;
+        while (*s != '\0' && *s != close) {
+            if (n >= kMaxToken) {
+                t.kind = Tok::kBad;
+                return;
+            }
+            t.text[n++] = *s++;
+        }
+        if (*s != close) {
+            t.kind = Tok::kBad;
+            return;
+        }
+        ++s;
+        t.text[n] = '\0';
+        t.kind = close == '"' ? Tok::kString : Tok::kChar;
+        if (t.kind == Tok::kChar && n != 1) t.kind = Tok::kBad;
+        return;
+    }
+    if (std::isdigit(c)) {
+        while (std::isdigit(static_cast<unsigned char>(*s))) {
+            if (n >= kMaxToken) {
+                t.kind = Tok::kBad;
+                return;
+            }
+            t.text[n++] = *s++;
+        }
+        t.number = std::strtol(t.text, nullptr, 10);
+        t.kind = Tok::kNumber;
+        return;
+    }
+    if (std::isalpha(c) || c == '_') {
+        while (std::isalnum(static_cast<unsigned char>(*s)) || *s == '_') {
+            if (n >= kMaxToken) {
+                t.kind = Tok::kBad;
+                return;
+            }
+            t.text[n++] = *s++;
+        }
+        t.kind = Tok::kWord;
+        return;
+    }
+    if ((s[0] == ':' && s[1] == '=') || (s[0] == '.' && s[1] == '.')) {
+        t.text[0] = s[0];
+        t.text[1] = s[1];
+        s += 2;
+        t.kind = Tok::kPunct;
+        return;
+    }
+    if (std::strchr("();,.[]=+-", c) != nullptr) {
+        t.text[0] = *s++;
+        t.kind = Tok::kPunct;
+        return;
+    }
+    t.kind = Tok::kBad;
+}
+
 }  // namespace
 
 bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
-    Reader r(&parser, &m, condition);
+    const Tokens& tokens = tokens_of(condition != nullptr ? condition : "");
+    if (!tokens.guard.empty() && !fwsearch::plain()) {
+        Reader g(&parser, &m, tokens.guard);
+        const bool v = g.sequence();
+        if (g.ok() && g.at_end() && !v) return false;
+    }
+    Reader r(&parser, &m, tokens.all);
     const bool v = r.sequence();
     return r.ok() && r.at_end() && v;
 }

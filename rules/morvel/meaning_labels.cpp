@@ -1,12 +1,19 @@
 // Table A code 243: the meaning labels of one word.
 #include "rules/morvel/meaning_labels.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "parser/search_mode.h"
 #include "platform/platform.h"
+#include "rules/common/row_index.h"
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/corrections_b.h"
+#include "text/append_log.h"
 
 namespace morvel {
 
@@ -25,22 +32,66 @@ struct Compiled {
     Condition blocks[5];
     Condition inner_gate[2];
     Condition inner_test[2];
+    // Runs of rows in one block, and within them of one inner block: a
+    // block's condition (an inner block's gate and test) is read when the
+    // walk enters the run.
+    std::vector<int> block_run;
+    std::vector<int> inner_run;
+    // Rows by the labelled word's text and ending and by the first letter
+    // of its translation text at the sense position.
+    RowIndex index;
 };
 
 const Compiled& compiled() {
     static const Compiled c = [] {
         Compiled k;
-        k.rows.reserve(static_cast<size_t>(meaning_label_rule_count));
-        for (int i = 0; i < meaning_label_rule_count; ++i)
-            k.rows.emplace_back(meaning_label_rules[i].cond);
+        const int n = meaning_label_rule_count;
+        k.rows.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) k.rows.emplace_back(meaning_label_rules[i].cond);
         for (int b = 0; b < 5; ++b) k.blocks[b] = Condition(kBlockConditions[b]);
         for (int i = 0; i < 2; ++i) {
             k.inner_gate[i] = Condition(meaning_label_inner_blocks[i].gate);
             k.inner_test[i] = Condition(meaning_label_inner_blocks[i].test);
         }
+        int block_runs = 0, inner_runs = 0;
+        for (int i = 0; i < n; ++i) {
+            const LabelRule& r = meaning_label_rules[i];
+            const LabelRule* prev = i > 0 ? &meaning_label_rules[i - 1] : nullptr;
+            if (prev == nullptr || prev->block != r.block) {
+                ++block_runs;
+                ++inner_runs;
+            } else if (prev->inner != r.inner) {
+                ++inner_runs;
+            }
+            k.block_run.push_back(block_runs);
+            k.inner_run.push_back(inner_runs);
+
+            Condition::Key key;
+            if (r.number_rule || !k.rows[static_cast<size_t>(i)].key(&key)) {
+                k.index.add_always(i);  // a number rule acts also when it fails
+                continue;
+            }
+            for (const std::string& t : key.texts) k.index.add_text(t, i);
+            for (const std::string& e : key.endings) k.index.add_ending(e, i);
+            for (unsigned char f : key.stem_firsts) k.index.add_byte(f, i);
+        }
         return k;
     }();
     return c;
+}
+
+// The rows that may hold for the word, in table order.
+void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
+                    std::vector<int>& out) {
+    const size_t len = ruleact::text_length(w);
+    // Endings are compared as end= does: over in_word::len, case kept.
+    const size_t elen =
+        w.len >= 0 && static_cast<size_t>(w.len) < len ? static_cast<size_t>(w.len) : len;
+    unsigned char first = 0;
+    if (w.tran != nullptr && ctx.sense_position >= 0 &&
+        static_cast<size_t>(ctx.sense_position) <= std::strlen(w.tran))
+        first = static_cast<unsigned char>(w.tran[ctx.sense_position]);
+    x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), first, out);
 }
 
 // The sense position as the stems read it: code 9's count where it ran in
@@ -69,29 +120,36 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
     ctx.terminator = terminator;
     ctx.sense_position = sense_offset();
 
+    static std::vector<int> rows;  // reused from word to word
+    if (fwsearch::plain()) {
+        RowIndex::all_rows(meaning_label_rule_count, rows);
+    } else {
+        candidate_rows(k.index, word, ctx, rows);
+    }
+
     int printed = 0;
-    int block = -1;
+    int block_run = -1;
     bool block_on = false;
-    int inner = 0;
+    int inner_run = -1;
     bool inner_on = false;
     int branch = 0;
-    for (int i = 0; i < meaning_label_rule_count; ++i) {
+    for (const int i : rows) {
         const LabelRule& r = meaning_label_rules[i];
-        const int b = static_cast<int>(r.block);
-        if (b != block) {  // entering a block: its condition, once
-            block = b;
-            block_on = k.blocks[b].holds(ctx);
-            inner = 0;
+        const auto at = static_cast<size_t>(i);
+        if (k.block_run[at] != block_run) {  // entering a block: its condition, once
+            block_run = k.block_run[at];
+            block_on = k.blocks[static_cast<int>(r.block)].holds(ctx);
+            inner_run = -1;
         }
         if (!block_on) continue;
-        if (r.inner != inner) {
-            inner = r.inner;
-            if (inner != 0) {
-                inner_on = k.inner_gate[inner - 1].holds(ctx);
-                branch = k.inner_test[inner - 1].holds(ctx) ? 0 : 1;
+        if (k.inner_run[at] != inner_run) {
+            inner_run = k.inner_run[at];
+            if (r.inner != 0) {
+                inner_on = k.inner_gate[r.inner - 1].holds(ctx);
+                branch = k.inner_test[r.inner - 1].holds(ctx) ? 0 : 1;
             }
         }
-        if (inner != 0 && (!inner_on || r.branch != branch)) continue;
+        if (r.inner != 0 && (!inner_on || r.branch != branch)) continue;
 
         const bool holds = k.rows[static_cast<size_t>(i)].holds(ctx);
         if (r.number_rule) {
@@ -111,22 +169,25 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         FILE* f = r.append == LabelAppend::kMeaning ? meaning
                   : r.append == LabelAppend::kTheme ? theme
                                                     : nullptr;
-        if (f != nullptr && r.append_text != nullptr) std::fputs(r.append_text, f);
+        if (f != nullptr && r.append_text != nullptr) {
+            std::fputs(r.append_text, f);
+            std::fflush(f);
+        }
     }
     return printed;
 }
 
 // The driver runs this for every word of rule 627's class set; F is the
-// word.  Both files are opened and closed for every word, so they exist
-// after the first labelled word even when nothing is appended.
+// word.  Both files are opened for every word, so they exist after the
+// first labelled word even when nothing is appended.
 WalkStep table_a_243(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     if (w == nullptr) return WalkStep::Resume();
-    FILE* meaning = std::fopen(kMeaningFile, "a");
-    FILE* theme = std::fopen(kThemeFile, "a");
-    label_word(*w, w->next_word(), p.terminator, meaning, theme);
-    if (meaning != nullptr) std::fclose(meaning);
-    if (theme != nullptr) std::fclose(theme);
+    static AppendLog meaning_log(kMeaningFile, "a");
+    static AppendLog theme_log(kThemeFile, "a");
+    label_word(*w, w->next_word(), p.terminator, meaning_log.open(), theme_log.open());
+    meaning_log.done();
+    theme_log.done();
     return WalkStep::Resume();
 }
 

@@ -75,6 +75,18 @@ class Condition {
     const std::string& error() const { return error_; }
     bool holds(const CondContext& ctx) const;
 
+    // What the labelled word (F) must look like for the condition to hold
+    // at all, read from one item whose every alternative tests F's text,
+    // ending or stem: false when no item does (the condition may hold for
+    // any word).
+    struct Key {
+        std::vector<std::string> texts;          // F's text is one of these, as text= compares
+        std::vector<std::string> endings;        // F's text ends with one of these, as end= does
+        std::vector<unsigned char> stem_firsts;  // the translation text at the sense
+                                                 // position begins with one of these
+    };
+    bool key(Key* out) const;
+
   private:
     std::unique_ptr<CompiledCondition> c_;
     std::string error_;

@@ -365,6 +365,72 @@ Condition::~Condition() = default;
 Condition::Condition(Condition&&) noexcept = default;
 Condition& Condition::operator=(Condition&&) noexcept = default;
 
+bool Condition::key(Key* out) const {
+    if (!error_.empty() || !c_) return false;
+    // The item with the fewest keys, stems only where no item names texts.
+    const Item* best = nullptr;
+    size_t best_size = 0;
+    bool best_stems = false;
+    for (const Item& item : c_->items) {
+        size_t size = 0;
+        bool stems = false;
+        bool every = !item.empty();
+        for (const Alt& alt : item) {
+            const Test* found = nullptr;
+            for (const Test& t : alt) {
+                if (t.word != kCondF || t.neg) continue;
+                if (t.kind == Kind::kText || t.kind == Kind::kEnd) {
+                    found = &t;
+                    break;
+                }
+                if (t.kind == Kind::kStem && found == nullptr) {
+                    bool none_empty = !t.stems.empty();
+                    for (const Stem& st : t.stems) none_empty = none_empty && !st.letters.empty();
+                    if (none_empty) found = &t;
+                }
+            }
+            if (found == nullptr) {
+                every = false;
+                break;
+            }
+            if (found->kind == Kind::kStem) {
+                stems = true;
+                size += found->stems.size();
+            } else {
+                size += found->texts.size();
+            }
+        }
+        if (!every) continue;
+        if (best == nullptr || (best_stems && !stems) ||
+            (best_stems == stems && size < best_size)) {
+            best = &item;
+            best_size = size;
+            best_stems = stems;
+        }
+    }
+    if (best == nullptr) return false;
+    *out = Key{};
+    for (const Alt& alt : *best) {
+        for (const Test& t : alt) {
+            if (t.word != kCondF || t.neg) continue;
+            if (t.kind == Kind::kText || t.kind == Kind::kEnd) {
+                auto& to = t.kind == Kind::kText ? out->texts : out->endings;
+                to.insert(to.end(), t.texts.begin(), t.texts.end());
+                break;
+            }
+            if (t.kind == Kind::kStem) {
+                bool none_empty = !t.stems.empty();
+                for (const Stem& st : t.stems) none_empty = none_empty && !st.letters.empty();
+                if (!none_empty) continue;
+                for (const Stem& st : t.stems)
+                    out->stem_firsts.push_back(static_cast<unsigned char>(st.letters[0]));
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 bool Condition::holds(const CondContext& ctx) const {
     if (!error_.empty()) return false;
     if (!c_) return true;

@@ -9,6 +9,7 @@
 
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/meaning_labels.h"
+#include "text/append_log.h"
 #include "words/in_word.h"
 
 namespace morvel {
@@ -80,7 +81,7 @@ const std::vector<Condition>& theme_conditions() {
     return c;
 }
 
-// The theme lines of `code` for the match.  thematic.txt is opened on every
+// The theme lines of `code` for the match.  thematic.txt is opened for every
 // match, so it exists afterwards even when no theme holds; when it cannot
 // be opened the lines are still printed.
 void report_themes(CParser& p, const RuleMatch& m, uint8_t code) {
@@ -92,7 +93,8 @@ void report_themes(CParser& p, const RuleMatch& m, uint8_t code) {
     ctx.word[kCondF2] = ctx.word[kCondF1] != nullptr ? ctx.word[kCondF1]->next_word() : nullptr;
     ctx.word[kCondL] = p.WordAt(m.end);
     ctx.terminator = p.terminator;
-    FILE* out = std::fopen(kThematicFile, "a+");
+    static AppendLog thematic_log(kThematicFile, "a+");
+    FILE* out = thematic_log.open();
     const std::vector<Condition>& conds = theme_conditions();
     for (size_t k = 0; k < std::size(theme_rules); ++k) {
         const ThemeRule& r = theme_rules[k];
@@ -108,9 +110,10 @@ void report_themes(CParser& p, const RuleMatch& m, uint8_t code) {
         if (out != nullptr) {
             std::fputs(r.appended, out);
             std::fputs("\n", out);
+            std::fflush(out);
         }
     }
-    if (out != nullptr) std::fclose(out);
+    thematic_log.done();
 }
 
 WalkStep theme_action(CParser& p, const RuleMatch& m, uint8_t code) {

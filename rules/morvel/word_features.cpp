@@ -8,7 +8,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
+#include "rules/common/row_index.h"
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
@@ -220,11 +224,37 @@ void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
     }
 }
 
+// The entries by the words and endings they list; entries that take other
+// words as well are always tried.
+const RowIndex& word_feature_index() {
+    static const RowIndex index = [] {
+        RowIndex x;
+        for (int i = 0; i < kWordFeatureCount; ++i) {
+            const WordFeatureEntry& e = word_feature_entries[i];
+            if (e.select != FeatureWords::kListed) {
+                x.add_always(i);
+                continue;
+            }
+            RowIndex::each_piece(e.words, [&](std::string_view t) { x.add_text(t, i); });
+            // Endings are compared cut to the word buffer.
+            RowIndex::each_piece(e.endings, [&](std::string_view t) {
+                x.add_ending(t.substr(0, kWordTextSize - 1), i);
+            });
+        }
+        return x;
+    }();
+    return index;
+}
+
 }  // namespace
 
 int apply_word_features(in_word& w, in_word& nx) {
+    static std::vector<int> rows;  // reused from word to word
+    // No entry changes the text or the length its tests read.
+    word_feature_index().rows_for_word(w, kWordFeatureCount, rows);
     int applied = 0;
-    for (const WordFeatureEntry& e : word_feature_entries) {
+    for (const int i : rows) {
+        const WordFeatureEntry& e = word_feature_entries[i];
         if (!class_holds(e.cls, w.cat) || !words_hold(e, w) || !cond_holds(e, w, nx)) continue;
         for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
         for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);

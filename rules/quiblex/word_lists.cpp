@@ -2,8 +2,11 @@
 #include "rules/quiblex/word_lists.h"
 
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "parser/parser.h"
+#include "rules/common/row_index.h"
 #include "text/util.h"
 #include "words/gram.h"
 #include "words/in_word.h"
@@ -206,11 +209,42 @@ bool word_list_rule_holds(const WordListRule& r, const in_word& w, const in_word
     return true;
 }
 
+namespace {
+
+// The rules by the forms and endings they list; rules without either are
+// always tried.
+const RowIndex& word_list_index() {
+    static const RowIndex index = [] {
+        RowIndex x;
+        for (int i = 0; i < kWordListRuleCount; ++i) {
+            const WordListRule& r = word_list_rules[i];
+            if (r.forms == nullptr && r.endings == nullptr) {
+                x.add_always(i);
+                continue;
+            }
+            RowIndex::each_piece(r.forms, [&](std::string_view f) {
+                if (!f.empty() && f.size() < kWordTextSize) x.add_text(f, i);
+            });
+            RowIndex::each_piece(r.endings, [&](std::string_view e) {
+                if (e.size() < kWordTextSize) x.add_ending(e, i);
+            });
+        }
+        return x;
+    }();
+    return index;
+}
+
+}  // namespace
+
 int apply_word_lists(in_word& w, const in_word* next) {
     static const in_word no_word{};
     const in_word& nx = next != nullptr ? *next : no_word;
+    static std::vector<int> rows;  // reused from word to word
+    // No rule changes the text or the length its tests read.
+    word_list_index().rows_for_word(w, kWordListRuleCount, rows);
     int applied = 0;
-    for (const WordListRule& r : word_list_rules) {
+    for (const int i : rows) {
+        const WordListRule& r = word_list_rules[i];
         if (!word_list_rule_holds(r, w, nx)) continue;
         const int n = r.neffects < kWordListMaxEffects ? r.neffects : kWordListMaxEffects;
         for (int k = 0; k < n; ++k) apply_change(r.effects[k], w);

@@ -3,7 +3,7 @@
 // programs with the default dictionaries beside them, once as the programs
 // run without a terminal (the key wait is no Ctrl+A) and once with Ctrl+A at
 // every key wait (the grammar passes run; the programs' own main body with
-// that key given, see tests/support/key_driver).
+// that key given, see bench/drive_program.cpp).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,7 +116,7 @@ TEST_P(LexiconRoundTrip, InflectedFormsComeBackUnchanged) {
     for (const Sentence& s : input) text += s.text + "\n\n";
     dir.write("in.txt", text);
     const ProgramRun r = GetParam();
-    const std::string exe = r.key ? std::string(FW_BIN_DIR "/../tests/keyed_") + r.program + "' " + r.key
+    const std::string exe = r.key ? std::string(FW_BIN_DIR "/drive_") + r.program + "' --key " + r.key
                                   : std::string(FW_BIN_DIR "/") + r.program + "'";
     const std::string cmd = "cd '" + dir.path() + "' && FWBIN='" FW_BIN_DIR "' '" + exe +
                             " in.txt out.txt -SE- -N </dev/null >/dev/null 2>&1";

@@ -14,10 +14,10 @@
 // Options:
 //   --key N          answer every key wait with key code N (13: an ordinary
 //                    key, 1: Ctrl+A)
-//   --keyed          the program is a keyed double (tests/support/key_driver):
-//                    it takes the key as its first argument and answers every
-//                    wait with it; it finds the data files through FWBIN,
-//                    which is set to this program's folder unless it is set
+//   --keyed          the program is a driver (bench/drive_program.cpp):
+//                    it is given `--key N` and answers every wait with it;
+//                    it finds the data files through FWBIN, which is set to
+//                    this program's folder unless it is set
 //   --pty            run the program on a pseudo-terminal of its own and
 //                    type the key at every wait, as a user does
 //   Without --keyed or --pty the program runs without a terminal: it does
@@ -236,7 +236,7 @@ int run_plain(const Options& o, const std::string& dir) {
         dup2(log, 2);
         if (o.keyed) {
             const std::string key = std::to_string(o.key);
-            execl(o.program.c_str(), o.program.c_str(), key.c_str(), "in.txt", "out.txt", "-SE-", "-N",
+            execl(o.program.c_str(), o.program.c_str(), "--key", key.c_str(), "in.txt", "out.txt", "-SE-", "-N",
                   static_cast<char*>(nullptr));
         } else {
             execl(o.program.c_str(), o.program.c_str(), "in.txt", "out.txt", "-SE-", "-N",

@@ -1,0 +1,65 @@
+// One of the two programs run through its own main body, with the key wait
+// answered at once and the pauses skipped, for the whole-program benchmark
+// and for the check that the indexed searches write what the plain ones do.
+//
+//   drive_morvelw [--ctrl-a | --key N] [--plain] program arguments...
+//
+// --ctrl-a answers every key wait with Ctrl+A (the grammar passes run),
+// --key N with the key code N (13 for Enter); without either the wait
+// returns at once as it does without a terminal.
+// --plain makes the rule and label walks try every rule at every place.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "app/engine.h"
+#include "parser/search_mode.h"
+#include "platform/platform.h"
+
+namespace {
+
+class BatchPlatform : public fwplat::Platform {
+  public:
+    explicit BatchPlatform(int key) : key_(key) {}
+    int read_key() override { return key_; }
+    void sleep_ms(unsigned) override {}
+    std::time_t now() override { return std::time(nullptr); }
+    std::clock_t cpu_clock() override { return std::clock(); }
+    bool stdout_is_terminal() override { return isatty(STDOUT_FILENO) == 1; }
+    // No terminal: the label pauses, which wait only for a person, are skipped.
+    bool has_terminal() override { return false; }
+
+  private:
+    int key_;
+};
+
+constexpr int kCtrlA = 1;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int key = -1;
+    std::vector<char*> args{argv[0]};
+    int i = 1;
+    for (; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ctrl-a") == 0) {
+            key = kCtrlA;
+        } else if (std::strcmp(argv[i], "--key") == 0 && i + 1 < argc) {
+            key = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--plain") == 0) {
+            fwsearch::set_plain(true);
+        } else {
+            break;
+        }
+    }
+    for (; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    BatchPlatform platform(key);
+    fwplat::set_current(&platform);
+    const int result = engine_main(static_cast<int>(args.size()) - 1, args.data());
+    fwplat::set_current(nullptr);
+    return result;
+}

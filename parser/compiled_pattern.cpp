@@ -1,0 +1,297 @@
+// Reading a pattern into its elements once, and matching the elements.
+#include "parser/compiled_pattern.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+#include "parser/parser.h"
+#include "parser/pattern_text.h"
+
+using namespace pattern_text;
+
+namespace {
+
+std::bitset<256> class_set(const char* letters, int len) {
+    std::bitset<256> s;
+    for (int k = 0; k < len; ++k)
+        if (letters[k] != '\0') s.set(static_cast<unsigned char>(letters[k]));
+    return s;
+}
+
+}  // namespace
+
+bool CompiledPattern::Texts::match(CParser& parser, const in_word* entry) const {
+    if (entry == nullptr) return false;
+    const in_word* t = target_of(entry);
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (label[k] && tran_contains(t, items[k].c_str())) return true;
+        if (parser.WordEquals(t, items[k].c_str())) return true;
+    }
+    return false;
+}
+
+CompiledPattern::CompiledPattern(const char* pattern) {
+    first_.set();
+    if (pattern != nullptr) compile(pattern);
+}
+
+// Reads the pattern as CParser::MatchPattern reads it.  A piece that the
+// matcher would refuse becomes kNoMatch, which fails only when reached.
+void CompiledPattern::compile(const char* pattern) {
+    const auto take_alts = [](const Alternatives& a, Texts& to) {
+        for (int k = 0; k < a.n; ++k) {
+            to.items.emplace_back(a.ptr[k]);
+            to.label.push_back(std::strchr(a.ptr[k], ')') != nullptr);
+        }
+    };
+    bool negated = false;
+    const char* p = pattern;
+    while (*p != '\0') {
+        const auto c = static_cast<unsigned char>(*p);
+        Element e;
+        if (c == '~') {
+            negated = true;
+            ++p;
+            if (*p == '\0') {
+                e.kind = Element::kEntryOnly;
+                elements_.push_back(std::move(e));
+            }
+            continue;
+        }
+        e.negated = negated;
+        if (c == '[') {
+            const char* q = p + 1;
+            Letters letters;
+            Alternatives alts;
+            if (!read_letters(q, "]`!", letters) || !read_alternatives(q, alts)) {
+                e.kind = Element::kNoMatch;
+                elements_.push_back(std::move(e));
+                return;
+            }
+            p = *q != '\0' ? q + 1 : q;
+            if (letters.len == 1 && letters.text[0] == '$') {
+                e.kind = Element::kAnyWord;  // the negation stays for the next element
+                e.negated = false;
+                elements_.push_back(std::move(e));
+                continue;
+            }
+            e.kind = Element::kSet;
+            e.letters = class_set(letters.text, letters.len);
+            e.has_letters = letters.len > 0;
+            take_alts(alts, e.alts);
+        } else if (c == '`' || c == '!') {
+            char text[kMaxLiteralLen + 2];
+            const char* after = nullptr;
+            if (!read_quoted(p, text, kMaxLiteralLen, after)) {
+                e.kind = Element::kNoMatch;
+                elements_.push_back(std::move(e));
+                return;
+            }
+            e.kind = c == '`' ? Element::kLiteral : Element::kLabel;
+            e.text = text;
+            p = after;
+        } else if (c == '@') {
+            e.kind = Element::kFlagged;
+            ++p;
+        } else if (c == '<') {
+            const char* q = p + 1;
+            Letters letters;
+            Alternatives alts;
+            Successor succ;
+            if (!read_letters(q, ">`!", letters) || *q == '\0' || !read_alternatives(q, alts) ||
+                *q == '\0' || !read_successor(q + 1, succ)) {
+                e.kind = Element::kNoMatch;
+                elements_.push_back(std::move(e));
+                return;
+            }
+            e.kind = Element::kGap;
+            e.any_gap = letters.len > 0 && letters.text[0] == '$';
+            e.has_letters = letters.len > 0;
+            e.letters = class_set(letters.text, letters.len);
+            take_alts(alts, e.alts);
+            switch (succ.kind) {
+                case Successor::kSet:
+                    e.succ = Element::kSuccSet;
+                    e.succ_letters = class_set(succ.text, succ.len);
+                    break;
+                case Successor::kLiteral:
+                    e.succ = Element::kSuccLiteral;
+                    e.succ_text = succ.text;
+                    break;
+                case Successor::kLabel:
+                    e.succ = Element::kSuccLabel;
+                    e.succ_text = succ.text;
+                    break;
+                case Successor::kRun:
+                    e.succ = Element::kSuccRun;
+                    e.succ_text.assign(succ.text, static_cast<size_t>(succ.len));
+                    break;
+            }
+            p = succ.after;
+        } else {
+            e.kind = Element::kClass;
+            e.cls = c;
+            ++p;
+        }
+        negated = false;
+        elements_.push_back(std::move(e));
+    }
+
+    // The first word's classes, where the first element tests the class alone.
+    if (elements_.empty()) return;
+    const Element& f = elements_.front();
+    ClassSet s;
+    switch (f.kind) {
+        case Element::kClass:
+            s.set(f.cls);
+            break;
+        case Element::kFlagged:
+            if (f.negated) return;
+            s.set('N');
+            break;
+        case Element::kSet:
+            if (!f.has_letters) return;
+            s = f.letters;
+            break;
+        case Element::kLiteral:
+            if (f.negated) return;
+            first_literal_ = true;
+            literal_raw_ = static_cast<unsigned char>(f.text[0]);
+            literal_first_ = fold(literal_raw_);
+            return;
+        default:
+            return;
+    }
+    first_ = f.negated ? ~s : s;
+}
+
+int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls_text,
+                               int16_t start, int16_t count) const {
+    if (array == nullptr || cls_text == nullptr || start < 0) return 0;
+    const auto* cls = reinterpret_cast<const unsigned char*>(cls_text);
+    int i = start;
+    for (const Element& e : elements_) {
+        if (i >= count || i >= kParserArraySize || array[i] == nullptr) return 0;
+        const in_word* w = array[i];
+        bool ok = false;
+        switch (e.kind) {
+            case Element::kEntryOnly:
+                continue;
+            case Element::kNoMatch:
+                return 0;
+            case Element::kAnyWord:
+                ++i;
+                continue;
+            case Element::kClass:
+                ok = w->cat == e.cls;
+                break;
+            case Element::kSet: {
+                const bool in_letters = e.has_letters && w->cat != 0 && e.letters.test(w->cat);
+                if (!e.negated) {
+                    ok = (!e.has_letters || in_letters) &&
+                         (e.alts.empty() || e.alts.match(parser, w));
+                } else {
+                    ok = !in_letters && !(!e.alts.empty() && e.alts.match(parser, w));
+                }
+                if (!ok) return 0;
+                ++i;
+                continue;
+            }
+            case Element::kLiteral:
+                ok = parser.WordEquals(target_of(w), e.text.c_str()) != 0;
+                break;
+            case Element::kLabel:
+                ok = tran_contains(target_of(w), e.text.c_str());
+                break;
+            case Element::kFlagged:
+                ok = is_flagged_noun(w);
+                break;
+            case Element::kGap: {
+                // Entries and class bytes the gap may use: below the count,
+                // inside the array and inside the class string.
+                const int limit =
+                    std::min<int>({count, kParserArraySize - 1,
+                                   static_cast<int>(strnlen(cls_text, kClassStringSize))});
+                int found = -1;
+                int used = 1;
+                if (e.succ == Element::kSuccRun) {
+                    const int len = static_cast<int>(e.succ_text.size());
+                    used = len;
+                    for (int k = i; k + len <= limit; ++k) {
+                        if (std::memcmp(cls + k, e.succ_text.data(), static_cast<size_t>(len)) ==
+                            0) {
+                            found = k;
+                            break;
+                        }
+                    }
+                } else {
+                    for (int k = i; k < limit; ++k) {
+                        if (array[k] == nullptr) break;
+                        bool at = false;
+                        if (e.succ == Element::kSuccSet)
+                            at = cls[k] != 0 && e.succ_letters.test(cls[k]);
+                        else if (e.succ == Element::kSuccLiteral)
+                            at = parser.WordEquals(target_of(array[k]), e.succ_text.c_str()) != 0;
+                        else
+                            at = tran_contains(target_of(array[k]), e.succ_text.c_str());
+                        if (at) {
+                            found = k;
+                            break;
+                        }
+                    }
+                }
+                if (found < 0) return 0;
+                for (int k = i; k < found + used; ++k)
+                    if (array[k] == nullptr) return 0;
+                const int gap = found - i;
+                if (gap == 0) {
+                    if (e.negated) return 0;
+                } else if (!e.any_gap) {
+                    bool all = true, any = false;
+                    if (e.has_letters) {
+                        for (int k = i; k < found; ++k) {
+                            const bool in = cls[k] != 0 && e.letters.test(cls[k]);
+                            all = all && in;
+                            any = any || in;
+                        }
+                    }
+                    const bool alt_match =
+                        !e.alts.empty() && e.alts.match(parser, array[found - 1]);
+                    const bool pass =
+                        !e.negated ? all && (e.alts.empty() || alt_match) : !any && !alt_match;
+                    if (!pass) return 0;
+                }
+                i = found + used;
+                continue;
+            }
+        }
+        if (e.negated) ok = !ok;
+        if (!ok) return 0;
+        ++i;
+    }
+    if (i == start) return 0;
+    return static_cast<int16_t>(i - 1);
+}
+
+const std::vector<CompiledPattern>& CompiledRules(const ParseRule* rules) {
+    struct Table {
+        std::vector<const char*> patterns;
+        std::vector<CompiledPattern> compiled;
+    };
+    static std::unordered_map<const ParseRule*, Table> tables;
+    Table& t = tables[rules];
+    size_t k = 0;
+    for (const ParseRule* r = rules; r != nullptr && r->pattern != nullptr; ++r, ++k) {
+        if (k == t.patterns.size()) {
+            t.patterns.push_back(r->pattern);
+            t.compiled.emplace_back(r->pattern);
+        } else if (t.patterns[k] != r->pattern) {
+            t.patterns[k] = r->pattern;
+            t.compiled[k] = CompiledPattern(r->pattern);
+        }
+    }
+    t.patterns.resize(k);
+    t.compiled.resize(k, CompiledPattern(nullptr));
+    return t.compiled;
+}

@@ -1,0 +1,68 @@
+#include "rules/common/row_index.h"
+
+#include <algorithm>
+
+#include "parser/search_mode.h"
+#include "rules/common/rule_actions.h"
+
+std::string RowIndex::folded(std::string_view s) {
+    std::string f(s);
+    for (char& ch : f) ch = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(ch)));
+    return f;
+}
+
+void RowIndex::add(std::vector<int>& list, int row) {
+    if (list.empty() || list.back() != row) list.push_back(row);
+}
+
+void RowIndex::add_text(std::string_view text, int row) { add(by_text_[folded(text)], row); }
+
+void RowIndex::add_ending(std::string_view ending, int row) {
+    if (ending.empty()) return;  // an empty ending is never found
+    add(by_ending_[std::string(ending)], row);
+    longest_ending_ = std::max(longest_ending_, ending.size());
+}
+
+void RowIndex::add_byte(unsigned char byte, int row) {
+    if (byte != 0) add(by_byte_[byte], row);
+}
+
+void RowIndex::add_always(int row) { add(always_, row); }
+
+void RowIndex::rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
+                        std::vector<int>& out) const {
+    out.clear();
+    const auto take = [&out](const std::vector<int>& list) {
+        out.insert(out.end(), list.begin(), list.end());
+    };
+    if (!by_text_.empty()) {
+        if (auto it = by_text_.find(folded(text)); it != by_text_.end()) take(it->second);
+    }
+    const size_t n = end_region.size();
+    for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
+        const auto it = by_ending_.find(end_region.substr(n - e));
+        if (it != by_ending_.end()) take(it->second);
+    }
+    if (byte != 0) take(by_byte_[byte]);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    const auto keyed = static_cast<std::ptrdiff_t>(out.size());
+    take(always_);
+    std::inplace_merge(out.begin(), out.begin() + keyed, out.end());
+}
+
+void RowIndex::all_rows(int count, std::vector<int>& out) {
+    out.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) out[static_cast<size_t>(i)] = i;
+}
+
+void RowIndex::rows_for_word(const in_word& w, int count, std::vector<int>& out) const {
+    if (fwsearch::plain()) {
+        all_rows(count, out);
+        return;
+    }
+    int16_t len = w.len;
+    if (len > kWordTextSize - 1) len = kWordTextSize - 1;
+    rows_for(std::string_view(w.text, ruleact::text_length(w)),
+             std::string_view(w.text, len > 0 ? static_cast<size_t>(len) : 0), 0, out);
+}

@@ -1,0 +1,65 @@
+// Rows of a rule table looked up by what a word must look like for them to
+// hold: its text (the letters A to Z compared without case), an ending of
+// its text (case kept), or one byte the table chooses (such as the first
+// letter of a translation).  Rows without such a test are always tried.
+// The rows for a word come back in row order, so that a walk over them
+// does what a walk over the whole table does.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "words/in_word.h"
+
+class RowIndex {
+  public:
+    void add_text(std::string_view text, int row);
+    void add_ending(std::string_view ending, int row);
+    void add_byte(unsigned char byte, int row);
+    void add_always(int row);
+
+    // The rows that may hold for a word whose text is `text`, whose ending
+    // tests read the bytes of `end_region` (the text up to the length the
+    // table's ending test uses), and whose chosen byte is `byte` (0: none).
+    void rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
+                  std::vector<int>& out) const;
+
+    // The rows for a word of a table of `count` rows whose tests read the
+    // whole text and endings within in_word::len (held to the text buffer);
+    // with the plain search, every row.
+    void rows_for_word(const in_word& w, int count, std::vector<int>& out) const;
+    // Every row of a table of `count` rows (the plain search).
+    static void all_rows(int count, std::vector<int>& out);
+
+    // Calls f with each '|'-separated piece of `list` (empty pieces too).
+    template <class F>
+    static void each_piece(const char* list, F f) {
+        if (list == nullptr) return;
+        std::string_view rest(list);
+        for (;;) {
+            const size_t bar = rest.find('|');
+            f(rest.substr(0, bar));
+            if (bar == std::string_view::npos) return;
+            rest.remove_prefix(bar + 1);
+        }
+    }
+
+    // The text with A to Z made lower case, as the text keys are kept.
+    static std::string folded(std::string_view s);
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Lists = std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>>;
+    static void add(std::vector<int>& list, int row);
+
+    Lists by_text_;  // folded
+    Lists by_ending_;
+    size_t longest_ending_ = 0;
+    std::vector<int> by_byte_[256];
+    std::vector<int> always_;
+};
