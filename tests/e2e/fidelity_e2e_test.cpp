@@ -47,6 +47,9 @@ const Line kLines[] = {
     {"It's hard to say.", "It is hard to say."},
     {"There's a letter for you.", "There is a letter for you."},
     {"I don't think we'll finish before dark.", "I do not think we will finish before dark."},
+    // A particle folded into its phrasal verb right before a mark stays.
+    {"She turned the light on.", nullptr},
+    {"Turn the radio on, then wait.", nullptr},
 };
 
 class Fidelity : public ::testing::Test {
