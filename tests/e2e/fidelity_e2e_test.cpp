@@ -50,6 +50,9 @@ const Line kLines[] = {
     // A particle folded into its phrasal verb right before a mark stays.
     {"She turned the light on.", nullptr},
     {"Turn the radio on, then wait.", nullptr},
+    // A quantifier read as a noun keeps its form.
+    {"Many of them agreed.", nullptr},
+    {"Several of them left early.", nullptr},
 };
 
 class Fidelity : public ::testing::Test {
