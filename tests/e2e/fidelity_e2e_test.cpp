@@ -53,6 +53,9 @@ const Line kLines[] = {
     // A quantifier read as a noun keeps its form.
     {"Many of them agreed.", nullptr},
     {"Several of them left early.", nullptr},
+    // "'d" before a base-form verb is the modal, before a participle "had".
+    {"She'd move if she could.", "She would move if she could."},
+    {"He'd like tea, but they'd seen it.", "He would like tea, but they had seen it."},
 };
 
 class Fidelity : public ::testing::Test {
