@@ -340,6 +340,8 @@ void Former::ing_form() {
     if (w_->cat0 == 'P' || w_->cat0 == kPrepositionClass) return;
     if (take_marker_form(w_, '4')) return;
     cut_digit();
+    // The writer's own word ("does not like") takes no ending a parse gave it.
+    if (as_written(w_)) return;
     if (w_->tense == 1 || last_char(text()) == 'g') return;
     if (w_->gram_en.w4 & 0x40000u) return;
     enforms::prepare_stem(g_, text(), size());

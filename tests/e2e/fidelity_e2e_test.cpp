@@ -56,6 +56,8 @@ const Line kLines[] = {
     // "'d" before a base-form verb is the modal, before a participle "had".
     {"She'd move if she could.", "She would move if she could."},
     {"He'd like tea, but they'd seen it.", "He would like tea, but they had seen it."},
+    // A word a grammar pass reads as an -ing form keeps the writer's form.
+    {"He doesn't like fish.", "He does not like fish."},
 };
 
 class Fidelity : public ::testing::Test {
