@@ -340,6 +340,8 @@ void Former::ing_form() {
     if (w_->cat0 == 'P' || w_->cat0 == kPrepositionClass) return;
     if (take_marker_form(w_, '4')) return;
     cut_digit();
+    // The writer's own word ("does not like") takes no ending a parse gave it.
+    if (as_written(w_)) return;
     if (w_->tense == 1 || last_char(text()) == 'g') return;
     if (w_->gram_en.w4 & 0x40000u) return;
     enforms::prepare_stem(g_, text(), size());
@@ -355,7 +357,9 @@ void Former::noun() {
     const bool no_plural = (ru.w32 & 0x1000000u) || (ru.w36 & 0x1u) || w_->mark == '=' ||
                            (en.w16 & 0x400u) || (en.w4 & 0x20000u) || (ru.w4 & 0x40u) ||
                            (en.w32 & 0x80000000u) || (en.w4 & 0x40u) || (ru.w28 & 0x200000u);
-    if (!no_plural && (w_->number == 1 || (en.w4 & 0x80u))) {
+    // A translation that already reads as the writer's own word takes no
+    // ending: a quantifier read as a noun ("Several of them") keeps its form.
+    if (!no_plural && !as_written(w_) && (w_->number == 1 || (en.w4 & 0x80u))) {
         if (!take_marker_form(w_, '3')) {
             cut_digit();
             enforms::add_s_ending(text(), size(), "aeo");

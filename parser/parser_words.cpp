@@ -41,9 +41,20 @@ std::string printed_text(const in_word& w) {
 
 // A word a rule deleted leaves the parse, not the text: what it would have
 // written goes before the next word ("had to show" keeps "had" when the
-// modal fold deletes it).  Only a word followed by a word passes it on.
+// modal fold deletes it).  Before a delimiter the text goes before the
+// delimiter's mark ("turned the light on." keeps "on" when the phrasal fold
+// deletes it).
 void pass_text_on(const in_word& w, QUE* next) {
-    if (next == nullptr || as_word(next)->kind != 'W') return;
+    if (next == nullptr) return;
+    if (as_word(next)->kind == 'D') {
+        if (w.kind != 'W') return;
+        const std::string text = printed_text(w);
+        if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
+        in_word& n = *as_word(next);
+        insfst(n.pretext, (" " + text).c_str(), sizeof n.pretext);
+        return;
+    }
+    if (as_word(next)->kind != 'W') return;
     if (w.kind == 'D') {
         // A dash inside a word ("great-great-grandfather") stays on the
         // next part, without a blank.

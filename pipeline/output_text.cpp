@@ -91,6 +91,8 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
             const char own[2] = {static_cast<char>(w->cat), '\0'};
             const char* marks = w->text[0] ? w->text : own;
             const unsigned char sp = w->spacing;
+            // Words a rule deleted just before the mark (see BuildWordArray).
+            o.put(w->pretext);
             if (sp == ' ') {
                 o.put(' ');
                 o.put(marks);

@@ -41,6 +41,14 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+void read_d_before_base_verb(in_word* w) {
+    if (w == nullptr || w->cat != 'S' || !ends_with(w, "'d") || w->rule_flag_177() == 1) return;
+    in_word* next = succ(w);
+    if (next == nullptr || next->tense != 0 || !(cat_in(next, "VZ") || is(next, "like"))) return;
+    flag_pair_177(w);
+    set_cat(next, 'V');
+}
+
 WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
     in_word* last = p.WordAt(m.end);

@@ -20,4 +20,10 @@ WalkStep table_a_14(CParser& parser, const RuleMatch& m);
 // rebuild: a class written here reaches the class string at the next one.
 WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 
+// Code 12's "'d" verdict for a contracted pronoun whose dictionary class is
+// not the one code 12's row names (the default dictionaries give "she'd"
+// the class S): before a base-form verb "'d" reads as the modal.  Called by
+// the contraction split on the word it is about to split.
+void read_d_before_base_verb(in_word* w);
+
 }  // namespace rulea

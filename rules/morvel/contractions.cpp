@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "rules/common/contraction_verdicts.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
@@ -85,6 +86,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         insert_after(p, m.start, 'N', "'s", 'X');
     }
 
+    rulea::read_d_before_base_verb(w);
     for (const ContractionRow& row : contraction_rows) {
         if (!text_is(*w, row.form) || !condition_holds(row.cond, *w)) continue;
         ruleact::keep_first_part(w, static_cast<size_t>(row.keep >= 0 ? row.keep : 0),

@@ -11,7 +11,7 @@
 namespace quiblex {
 
 // Tests of rule_flag_176 ("'s" reads as "has") and rule_flag_177 ("'s" reads
-// as "is", "'d" as "could") of the contracted word; "set" means the value 1.
+// as "is", "'d" as "would") of the contracted word; "set" means the value 1.
 enum class ContractionCond : uint8_t {
     kAlways,
     kNot176,
@@ -42,17 +42,17 @@ inline constexpr ContractionRow contraction_rows[] = {
     {"which's", Cond::kNot176, 5, nullptr, 'Q', "is", 'X'},
     {"which's", Cond::k176, 5, nullptr, 'Q', "has", 'Y'},
     {"i'd", Cond::kNot177, 1, nullptr, 'R', "had", 'Y'},
-    {"i'd", Cond::k177, 1, nullptr, 'R', "could", 'U'},
+    {"i'd", Cond::k177, 1, nullptr, 'R', "would", 'U'},
     {"he'd", Cond::kNot177, 2, nullptr, 'R', "had", 'Y'},
-    {"he'd", Cond::k177, 2, nullptr, 'R', "could", 'U'},
+    {"he'd", Cond::k177, 2, nullptr, 'R', "would", 'U'},
     {"she'd", Cond::kNot177, 3, nullptr, 'R', "had", 'Y'},
-    {"she'd", Cond::k177, 3, nullptr, 'R', "could", 'U'},
+    {"she'd", Cond::k177, 3, nullptr, 'R', "would", 'U'},
     {"we'd", Cond::kNot177, 2, nullptr, 'R', "had", 'Y'},
-    {"we'd", Cond::k177, 2, nullptr, 'R', "could", 'U'},
+    {"we'd", Cond::k177, 2, nullptr, 'R', "would", 'U'},
     {"you'd", Cond::kNot177, 3, nullptr, 'R', "had", 'Y'},
-    {"you'd", Cond::k177, 3, nullptr, 'R', "could", 'U'},
+    {"you'd", Cond::k177, 3, nullptr, 'R', "would", 'U'},
     {"they'd", Cond::kNot177, 4, nullptr, 'R', "had", 'Y'},
-    {"they'd", Cond::k177, 4, nullptr, 'R', "could", 'U'},
+    {"they'd", Cond::k177, 4, nullptr, 'R', "would", 'U'},
     {"i've", Cond::kAlways, 1, nullptr, 'R', "have", 'Y'},
     {"you've", Cond::kAlways, 3, nullptr, 'R', "have", 'Y'},
     {"here's", Cond::kNot176, 4, nullptr, 'D', "is", 'X'},

@@ -3,11 +3,12 @@
 // Codes 12, 14 and 16 (rules/common/contraction_verdicts.h) come earlier in
 // the table and leave their verdict in two flags of the contracted word:
 // rule_flag_176 when its "'s" reads as "has", rule_flag_177 when it reads as
-// "is" before an -ing form or its "'d" as "could".  Code 30 then cuts the
+// "is" before an -ing form or its "'d" as "would".  Code 30 then cuts the
 // word's translation text to its first part and links a new word after it
 // holding the full second part ("am", "not", "has" ...).
 #include <cstring>
 
+#include "rules/common/contraction_verdicts.h"
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
 #include "rules/quiblex/contraction_table.h"
@@ -87,6 +88,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         if (insert_after(p, m.start, 'N', "'s", 'X') != nullptr) w->cat = 'N';
     }
 
+    rulea::read_d_before_base_verb(w);
     for (const ContractionRow& row : contraction_rows) {
         if (!is(w, row.form) || !condition_holds(row.cond, *w)) continue;
         keep_first_part(w, row.keep, row.becomes);

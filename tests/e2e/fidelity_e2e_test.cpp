@@ -47,6 +47,17 @@ const Line kLines[] = {
     {"It's hard to say.", "It is hard to say."},
     {"There's a letter for you.", "There is a letter for you."},
     {"I don't think we'll finish before dark.", "I do not think we will finish before dark."},
+    // A particle folded into its phrasal verb right before a mark stays.
+    {"She turned the light on.", nullptr},
+    {"Turn the radio on, then wait.", nullptr},
+    // A quantifier read as a noun keeps its form.
+    {"Many of them agreed.", nullptr},
+    {"Several of them left early.", nullptr},
+    // "'d" before a base-form verb is the modal, before a participle "had".
+    {"She'd move if she could.", "She would move if she could."},
+    {"He'd like tea, but they'd seen it.", "He would like tea, but they had seen it."},
+    // A word a grammar pass reads as an -ing form keeps the writer's form.
+    {"He doesn't like fish.", "He does not like fish."},
 };
 
 class Fidelity : public ::testing::Test {

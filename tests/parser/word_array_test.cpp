@@ -76,7 +76,7 @@ TEST(WordArray, BlankWordPassesItsTextToTheNextWord) {
     s.at(2)->cat = ' ';
     rig.parser.RefreshWords();
     EXPECT_EQ(queue_texts(s.queue()), "* he *");
-    EXPECT_STREQ(s.at(2)->pretext, "");  // the closing delimiter takes nothing
+    EXPECT_STREQ(s.at(2)->pretext, " had");  // the closing delimiter writes it before its mark
 }
 
 TEST(WordArray, BlankGroupRecordTakesItsGroupWithIt) {

@@ -77,7 +77,7 @@ const Case kSplits[] = {
      kNext},
     {"i'd without the modal flag: had", 30, "R:i'd=ya", 1, 1, "*RY*", "*RY*", "1.tran=y 2.tran=had", "",
      kNext},
-    {"i'd with the modal flag: could", 30, "R:I'd=ya{f177}", 1, 1, "*RU*", "*RU*", "2.tran=could",
+    {"i'd with the modal flag: would", 30, "R:I'd=ya{f177}", 1, 1, "*RU*", "*RU*", "2.tran=would",
      "1.f177", kNext},
     {"I'm: am, class X", 30, "R:I'm=ya_esm", 1, 1, "*RX*", "*RX*", "1.tran=y 2.tran=am", "", kNext},
     {"they'll: will, class x", 30, "R:they'll=oni", 1, 1, "*Rx*", "*Rx*", "1.tran=oni 2.tran=will", "",
@@ -230,7 +230,7 @@ TEST(Contractions, VerdictThenSplitInAWalk) {
     } walks[] = {
         {"R:He's=on V:gone{t1} .", "*RYV.*", "1.tran=on 2.tran=has 3.text=gone"},
         {"R:He's=on V:going{t2} .", "*RXG.*", "2.tran=is"},
-        {"R:she'd=ona V:go{t0} .", "*RUV.*", "2.tran=could"},
+        {"R:she'd=ona V:go{t0} .", "*RUV.*", "2.tran=would"},
         {"R:she'd=ona E:gone{t1} .", "*RYE.*", "2.tran=had"},
     };
     for (const Walk& w : walks) {
