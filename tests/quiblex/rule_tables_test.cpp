@@ -126,14 +126,17 @@ const Shape& shape_of(char table) {
     return kShapes[0];
 }
 
-// Every row of the three tables, held to the rows as carried over.
+// Every row of the three tables, held to the rows as carried over, with
+// three templates mended so that no word is deleted from the English
+// written back: the dash kept in "I-[ZNA]", the article kept after "[SO]"
+// and after a dash ("[SO]T", "-T").
 TEST(QuiblexRuleTables, EveryRowAsCarriedOver) {
     const struct {
         const ParseRule* rows;
         uint64_t digest;
     } digests[] = {
-        {word_class_rules, 0x0327ffb3bc7708beull},
-        {word_class_rules2, 0x6b835ca83c759fe6ull},
+        {word_class_rules, 0xc025ed55779c121eull},
+        {word_class_rules2, 0x070952b5a3a81bbeull},
         {clause_mark_rules, 0x38f46acacac8c34cull},
     };
     for (const auto& d : digests)

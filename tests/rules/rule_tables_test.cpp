@@ -137,14 +137,17 @@ const Shape& shape_of(char table) {
     return kShapes[0];
 }
 
-// Every row of the three tables, held to the rows as carried over.
+// Every row of the three tables, held to the rows as carried over, with
+// three templates mended so that no word is deleted from the English
+// written back: the dash kept in "I-[ZNA]", the article kept after "[SO]"
+// and after a dash ("[SO]T", "-T").
 TEST(MorvelRuleTables, EveryRowAsCarriedOver) {
     const struct {
         const ParseRule* rows;
         uint64_t digest;
     } digests[] = {
-        {word_class_rules, 0x07df555e24119d23ull},
-        {word_class_rules2, 0x746b043bca88e0eaull},
+        {word_class_rules, 0x2f697f1a558dd903ull},
+        {word_class_rules2, 0x91b8bec7862d3e62ull},
         {clause_mark_rules, 0x38f46acacac8c34cull},
     };
     for (const auto& d : digests)
