@@ -76,9 +76,8 @@ TEST_F(RealLabels, FrequentNounsAndVerbsGetALabel) {
     const std::set<std::string> frame = {"We", "found", "the", "there", "will", "it"};
     // Dictionary entries that keep these words out of the noun and verb
     // blocks: an adjective entry that the rule pass keeps after "will" (the
-    // adjective block has no rule for it), common nouns whose entries carry
-    // the name letter (they become unknown capitalised words) or no class.
-    const std::set<std::string> entry_gaps = {"clean", "farmer", "acre", "cancer", "min", "someone"};
+    // adjective block has no rule for it).
+    const std::set<std::string> entry_gaps = {"clean"};
     std::string pos, word, missing;
     int words = 0, unlabelled = 0;
     while (list >> pos >> word) {
