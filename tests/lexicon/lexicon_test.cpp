@@ -209,6 +209,10 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"farmer", "farmer*N[=Ni]farmer"},
         {"fox", "fox*N[=Ni]fox"},
         {"earth", "earth*N[=Ni]earth"},
+        {"people", "people*n[=ni]people"},      // plural without -s, from the closed list
+        {"someone", "someone*N[=Ni]someone"},   // closed-list noun with WordNet's letters
+        {"clean", "clean*V[=Vil]cleanAclean"},  // verb as many sense counts as adjective
+        {"shouldn't", "shouldn't*U[i]shouldn't"},  // no split row: keeps its text
     };
     for (const auto& [hw, line] : cases) EXPECT_EQ(shape(hw), line) << hw;
 
@@ -236,6 +240,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     EXPECT_EQ(codes_["v:murder"], 36);    // kill
     EXPECT_EQ(codes_["v:give"], 10);      // give
     EXPECT_EQ(letters("farmer"), lexicon::class_letters(18) + lexicon::code_letters(lexicon::kNoun, 1));
+    for (const char* closed_noun : {"someone", "people"}) EXPECT_NE(letters(closed_noun), "") << closed_noun;
 
     EXPECT_GT(out_->finder_lines.size(), 150000u);
     EXPECT_GT(out_->per_class.at("N"), 40000);

@@ -344,7 +344,9 @@ std::string entry_line(const std::string& hw, const Headword& h, const std::map<
         own = "=Vl=Zi";
         text = "N" + hw + "V" + hw + also(false, true, true);
     } else if (h.has[kVerbBase]) {
-        if (weight_of(h, kAdjective) > weight_of(h, kVerbBase)) {
+        // Verb first unless the adjective has more sense counts ("clean":
+        // the verb's are as many; the number of senses does not count here).
+        if (weight_of(h, kAdjective) / 100 > weight_of(h, kVerbBase) / 100) {
             cls = 'A';
             own = "=Vil=Ai";
             text = hw + "V" + hw + also(false, false, true);
@@ -449,7 +451,18 @@ Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, co
     b.run(closed, auxiliaries);
     Output out;
     for (const auto& [hw, h] : b.heads()) {
-        if (lines.count(hw)) continue;
+        if (closed.count(hw)) {
+            // A noun of the closed list ("someone", "people") keeps the class
+            // and category letters of its WordNet noun.
+            std::string& l = lines[hw];
+            const char c = line_class(l);
+            const size_t open = l.find('[');
+            const std::string letters = head_letters(hw, h, nullptr, false);
+            if ((c == 'N' || c == 'n') && open != std::string::npos && !letters.empty() &&
+                l.compare(open, 3, "[=N") != 0)
+                l.insert(open + 1, "=N" + letters + "=" + std::string(1, c));
+            continue;
+        }
         std::string l = entry_line(hw, h, &b.heads());
         if (!l.empty()) lines[hw] = std::move(l);
         // The generator looks up the text of a verb read as past tense: the
