@@ -209,6 +209,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"farmer", "farmer*N[=Ni]farmer"},
         {"fox", "fox*N[=Ni]fox"},
         {"earth", "earth*N[=Ni]earth"},
+        {"oxford", "oxford*N[=NNi]oxford"},  // the city first, the shoe after it
         {"people", "people*n[=ni]people"},      // plural without -s, from the closed list
         {"someone", "someone*N[=Ni]someone"},   // closed-list noun with WordNet's letters
         {"clean", "clean*V[=Vil]cleanAclean"},  // verb as many sense counts as adjective

@@ -37,7 +37,7 @@ struct Lemma {
     int lexfile = -1;        // lexicographer file of the most frequent sense
     long first = -1;         // offset of the most frequent sense's synset
     int code = 0;            // category code (tools/wordnet_labels/categories.txt), 0 = none
-    bool capitalised = false;  // every sense writes it with a capital
+    bool capitalised = false;  // the first and most senses write it with a capital
     std::string written;       // the lemma as a sense writes it, capitalised if one does
 };
 
