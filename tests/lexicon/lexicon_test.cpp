@@ -232,6 +232,8 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     EXPECT_EQ(letters("men"), letters("man"));
     EXPECT_EQ(letters("worked"), letters("work"));
     EXPECT_EQ(letters("building").substr(0, 2), "u\x8D");  // noun.artifact
+    // "bark" is a noun entry only (the verb is rare): "barked" keeps its verb.
+    EXPECT_NE(letters("barked").find(lexicon::class_letters(32)), std::string::npos);  // verb.communication
 
     // Category codes: the nearest listed synset going up from the first sense.
     EXPECT_EQ(codes_["n:sparrow"], 113);  // bird

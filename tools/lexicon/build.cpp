@@ -297,10 +297,13 @@ namespace {
 std::string head_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural) {
     const Reading* noun = first_of(h, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
     const Reading* verb = first_of(h, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
+    // A lemma entry without the reading (a rare part of speech gives forms
+    // but no base entry: "barked") leaves the form's own.
     if (lead != nullptr) {
-        if (noun == nullptr || noun->lemma != hw || plural)
-            noun = first_of(*lead, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
-        verb = first_of(*lead, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
+        const Reading* lead_noun = first_of(*lead, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
+        const Reading* lead_verb = first_of(*lead, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
+        if ((noun == nullptr || noun->lemma != hw || plural) && lead_noun != nullptr) noun = lead_noun;
+        if (lead_verb != nullptr) verb = lead_verb;
     }
     std::string letters;
     if (noun) letters += class_letters(noun->lexfile) + code_letters(kNoun, noun->code);
