@@ -82,6 +82,21 @@ TEST(LexiconClasses, EveryNounAndVerbClassHasItsOwnPairOfLetters) {
     EXPECT_EQ(lexicon::class_letters(38), "\xC6\xD3");
 }
 
+TEST(LexiconClasses, CategoryCodesAreWrittenInBinaryWithTheirOwnLetters) {
+    EXPECT_EQ(lexicon::code_letters(lexicon::kNoun, 0), "");
+    EXPECT_EQ(lexicon::code_letters(lexicon::kNoun, 1), "2");
+    EXPECT_EQ(lexicon::code_letters(lexicon::kNoun, 255), "2Kdh\x82\x92\xB7\xB8");
+    EXPECT_EQ(lexicon::code_letters(lexicon::kNoun, 256), "");
+    EXPECT_EQ(lexicon::code_letters(lexicon::kVerb, 5), "\xD4\xF8");
+    EXPECT_EQ(lexicon::code_letters(lexicon::kVerb, 127), "\xD4\xE9\xF8\xFD\xCF\x85\x99");
+    EXPECT_EQ(lexicon::code_letters(lexicon::kVerb, 128), "");
+    // None of them is a class letter.
+    std::string all_class;
+    for (int lexfile = 3; lexfile <= 43; ++lexfile) all_class += lexicon::class_letters(lexfile);
+    for (char c : lexicon::code_letters(lexicon::kNoun, 255) + lexicon::code_letters(lexicon::kVerb, 127))
+        EXPECT_EQ(all_class.find(c), std::string::npos) << static_cast<int>(static_cast<unsigned char>(c));
+}
+
 Headword with(std::initializer_list<std::tuple<Kind, const char*, int>> readings) {
     Headword h;
     for (const auto& [kind, lemma, lexfile] : readings) {
@@ -133,6 +148,10 @@ class LexiconFromWordNet : public ::testing::Test {
         ASSERT_TRUE(lexicon::load_wordnet(FW_WORDNET_DIR, wn, error)) << error;
         ASSERT_TRUE(lexicon::read_closed_class(FW_SOURCE_DIR "/tools/lexicon/closed_class.txt", closed, error))
             << error;
+        ASSERT_TRUE(lexicon::read_categories(FW_SOURCE_DIR "/tools/wordnet_labels/categories.txt", wn, error))
+            << error;
+        for (const char* w : {"sparrow", "truck", "farmer", "heron"}) codes_[std::string("n:") + w] = wn.lemmas[lexicon::kNoun].at(w).code;
+        for (const char* w : {"murder", "give"}) codes_[std::string("v:") + w] = wn.lemmas[lexicon::kVerb].at(w).code;
         out_ = new lexicon::Output(lexicon::build(wn, closed, lexicon::Options{}));
         for (const std::string& l : out_->finder_lines) lines_[l.substr(0, l.find('*'))] = l;
     }
@@ -153,9 +172,18 @@ class LexiconFromWordNet : public ::testing::Test {
         }
         return l;
     }
+    // The class and category letters of a headword's entry.
+    static std::string letters(const std::string& hw) {
+        const std::string& l = lines_.at(hw);
+        const size_t open = l.find("[=N");
+        if (open == std::string::npos) return "";
+        return l.substr(open + 3, l.find('=', open + 3) - open - 3);
+    }
     static lexicon::Output* out_;
     static std::map<std::string, std::string> lines_;
+    static std::map<std::string, int> codes_;
 };
+std::map<std::string, int> LexiconFromWordNet::codes_;
 lexicon::Output* LexiconFromWordNet::out_ = nullptr;
 std::map<std::string, std::string> LexiconFromWordNet::lines_;
 
@@ -177,6 +205,15 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"they", "they*S[P]they"},                                  // closed class
         {"paris", "paris*N[=NNi]paris"},                            // proper noun
         {"fridays", "fridays*n[=nNi]fridays\\\\friday"},
+        // common nouns beside a name of the same spelling ("Farmer", "Fox")
+        {"farmer", "farmer*N[=Ni]farmer"},
+        {"fox", "fox*N[=Ni]fox"},
+        {"earth", "earth*N[=Ni]earth"},
+        {"oxford", "oxford*N[=NNi]oxford"},  // the city first, the shoe after it
+        {"people", "people*n[=ni]people"},      // plural without -s, from the closed list
+        {"someone", "someone*N[=Ni]someone"},   // closed-list noun with WordNet's letters
+        {"clean", "clean*V[=Vil]cleanAclean"},  // verb as many sense counts as adjective
+        {"shouldn't", "shouldn't*U[i]shouldn't"},  // no split row: keeps its text
     };
     for (const auto& [hw, line] : cases) EXPECT_EQ(shape(hw), line) << hw;
 
@@ -186,6 +223,27 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     EXPECT_EQ(shape("seed").substr(0, 7), "seed*N[");
     for (const char* none : {"overer", "overest", "beed", "doed", "haved"}) EXPECT_EQ(shape(none), "<none>") << none;
     EXPECT_EQ(shape("haves"), "haves*n[=ni]haves\\\\have");
+
+    // A form carries the letters of the lemma its text leads to ("saw" is
+    // also a verb of its own, "men" a noun of its own), so that the bits the
+    // finder adds from the lemma's entry are the same bits; an -ing or -er
+    // form keeps its own noun reading beside them.
+    EXPECT_EQ(letters("saw"), letters("see"));
+    EXPECT_EQ(letters("men"), letters("man"));
+    EXPECT_EQ(letters("worked"), letters("work"));
+    EXPECT_EQ(letters("building").substr(0, 2), "u\x8D");  // noun.artifact
+    // "bark" is a noun entry only (the verb is rare): "barked" keeps its verb.
+    EXPECT_NE(letters("barked").find(lexicon::class_letters(32)), std::string::npos);  // verb.communication
+
+    // Category codes: the nearest listed synset going up from the first sense.
+    EXPECT_EQ(codes_["n:sparrow"], 113);  // bird
+    EXPECT_EQ(codes_["n:truck"], 32);     // vehicle
+    EXPECT_EQ(codes_["n:farmer"], 1);     // person
+    EXPECT_EQ(codes_["n:heron"], 103);    // scientist: the first sense is Heron of Alexandria
+    EXPECT_EQ(codes_["v:murder"], 36);    // kill
+    EXPECT_EQ(codes_["v:give"], 10);      // give
+    EXPECT_EQ(letters("farmer"), lexicon::class_letters(18) + lexicon::code_letters(lexicon::kNoun, 1));
+    for (const char* closed_noun : {"someone", "people"}) EXPECT_NE(letters(closed_noun), "") << closed_noun;
 
     EXPECT_GT(out_->finder_lines.size(), 150000u);
     EXPECT_GT(out_->per_class.at("N"), 40000);

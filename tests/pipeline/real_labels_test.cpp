@@ -74,11 +74,6 @@ TEST_F(RealLabels, FrequentNounsAndVerbsGetALabel) {
     std::ifstream list(FW_SOURCE_DIR "/tests/pipeline/frequent_nouns_verbs.txt");
     ASSERT_TRUE(list) << "frequency list missing";
     const std::set<std::string> frame = {"We", "found", "the", "there", "will", "it"};
-    // Dictionary entries that keep these words out of the noun and verb
-    // blocks: an adjective entry that the rule pass keeps after "will" (the
-    // adjective block has no rule for it), common nouns whose entries carry
-    // the name letter (they become unknown capitalised words) or no class.
-    const std::set<std::string> entry_gaps = {"clean", "farmer", "acre", "cancer", "min", "someone"};
     std::string pos, word, missing;
     int words = 0, unlabelled = 0;
     while (list >> pos >> word) {
@@ -88,7 +83,7 @@ TEST_F(RealLabels, FrequentNounsAndVerbsGetALabel) {
         bool labelled = false;
         for (const LabelLine& l : labels_of(s_, text))
             labelled = labelled || (frame.count(l.word) == 0 && l.label != "unknown word");
-        if (!labelled && entry_gaps.count(word) == 0) {
+        if (!labelled) {
             ++unlabelled;
             missing += " " + pos + ":" + word;
         }

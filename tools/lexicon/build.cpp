@@ -14,6 +14,10 @@ namespace {
 // verbs from separate sets (tools/lexicon/README.md).
 constexpr unsigned char kNounLetters[8] = {'u', 'Z', 'r', 0xAB, 0x8D, 0xF9, 0xA0, 0xDE};
 constexpr unsigned char kVerbLetters[6] = {0xC7, 0xB5, 0xC6, 0xD3, 0xEE, ')'};
+// Letters that write a category code in binary, bit 0 first; the label
+// table (tools/wordnet_labels/generate.py) reads the same bits.
+constexpr unsigned char kNounCodeLetters[8] = {'2', 'K', 'd', 'h', 0x82, 0x92, 0xB7, 0xB8};
+constexpr unsigned char kVerbCodeLetters[7] = {0xD4, 0xE9, 0xF8, 0xFD, 0xCF, 0x85, 0x99};
 constexpr int kFirstNounClass = 3;
 constexpr int kFirstVerbClass = 29;
 constexpr int kLastVerbClass = 43;
@@ -69,18 +73,23 @@ class Builder {
                 for (const std::string& base : bases) by_base_[p][base].push_back(form);
     }
 
-    void add(const std::string& hw, Kind k, const std::string& lemma, int lexfile, int weight) {
+    void add(const std::string& hw, Kind k, const std::string& lemma, const Lemma* l, int weight) {
+        add(hw, k, Reading{lemma, l ? l->lexfile : -1, weight, l ? l->code : 0});
+    }
+    void add(const std::string& hw, Kind k, Reading r) {
+        const int weight = r.weight;
+        const std::string& lemma = r.lemma;
         if (!plain_word(hw)) return;
         if (secondary_) {
             // A rare part of speech gives only forms that nothing else has.
             if (hw == lemma || heads_.count(hw)) return;
-            later_.push_back({hw, k, Reading{lemma, lexfile, weight}});
+            later_.push_back({hw, k, r});
             return;
         }
         Headword& h = heads_[hw];
         if (h.has[k] && h.readings[k].weight >= weight) return;
         h.has[k] = true;
-        h.readings[k] = Reading{lemma, lexfile, weight};
+        h.readings[k] = r;
     }
 
     void run(const std::set<std::string>& closed, const std::set<std::string>& auxiliaries) {
@@ -119,7 +128,7 @@ class Builder {
                         adjective(lemma, *l[p], weight);
                         break;
                     default:
-                        add(lemma, kAdverb, lemma, -1, weight);
+                        add(lemma, kAdverb, lemma, nullptr, weight);
                         break;
                 }
             }
@@ -128,12 +137,12 @@ class Builder {
         for (const Later& l : later_) {
             if (heads_.count(l.hw) && !later_heads_.count(l.hw)) continue;
             later_heads_.insert(l.hw);
-            add(l.hw, l.kind, l.reading.lemma, l.reading.lexfile, l.reading.weight);
+            add(l.hw, l.kind, l.reading);
         }
         for (const auto& [form, bases] : wn_.exceptions[kAdv]) {
             for (const std::string& base : bases) {
                 const auto it = wn_.lemmas[kAdv].find(base);
-                if (it != wn_.lemmas[kAdv].end()) add(form, kAdverb, base, -1, 0);
+                if (it != wn_.lemmas[kAdv].end()) add(form, kAdverb, base, nullptr, 0);
             }
         }
     }
@@ -164,11 +173,11 @@ class Builder {
     void noun(const std::string& lemma, const Lemma& l, int weight) {
         if (l.capitalised) {
             if (!simple_name(l.written)) return;
-            add(lemma, kProperNoun, lemma, l.lexfile, weight);
+            add(lemma, kProperNoun, lemma, &l, weight);
             // No plurals of two-letter names: "Gis" would capitalise the
             // end of words that the finder splits after a prefix ("Re-gis").
             if (!ends_with(lemma, "s") && lemma.size() > 2) {
-                for (const std::string& p : plurals_of(lemma)) add(p, kProperPlural, lemma, l.lexfile, weight);
+                for (const std::string& p : plurals_of(lemma)) add(p, kProperPlural, lemma, &l, weight);
             }
             return;
         }
@@ -183,23 +192,23 @@ class Builder {
             makes_plural = !plural_lemma && (ends_with(lemma, "as") || ends_with(lemma, "os"));
         }
         if (plural_lemma) {
-            add(lemma, kNounPlural, lemma, l.lexfile, weight);
+            add(lemma, kNounPlural, lemma, &l, weight);
             return;
         }
-        add(lemma, kNounSingular, lemma, l.lexfile, weight);
-        add(lemma + "'s", kPossessive, lemma, l.lexfile, weight);
+        add(lemma, kNounSingular, lemma, &l, weight);
+        add(lemma + "'s", kPossessive, lemma, &l, weight);
         if (!makes_plural) return;
         // Irregular plurals from the exception list, and the regular one as
         // well: the list holds old and learned plurals ("brethren",
         // "formulae") beside which the regular one is the common form.
         for (const std::string& p : plurals_of(lemma)) {
-            add(p, kNounPlural, lemma, l.lexfile, weight);
-            if (!ends_with(p, "s")) add(p + "'s", kPossessive, lemma, l.lexfile, weight);
+            add(p, kNounPlural, lemma, &l, weight);
+            if (!ends_with(p, "s")) add(p + "'s", kPossessive, lemma, &l, weight);
         }
     }
 
     void verb(const std::string& lemma, const Lemma& l, int weight) {
-        add(lemma, kVerbBase, lemma, l.lexfile, weight);
+        add(lemma, kVerbBase, lemma, &l, weight);
         std::vector<std::string> thirds, pasts, ings;
         bool own_past = false;  // an irregular past tense, not only a participle in -n
         for (const std::string& f : irregular(kVerb, lemma)) {
@@ -219,21 +228,21 @@ class Builder {
         const std::string regular = past(lemma);
         if (!own_past || !is_noun_or_verb(regular)) pasts.push_back(regular);
         if (ings.empty()) ings.push_back(ing_form(lemma));
-        for (const std::string& f : thirds) add(f, kVerbThird, lemma, l.lexfile, weight);
-        for (const std::string& f : pasts) add(f, kVerbPast, lemma, l.lexfile, weight);
-        for (const std::string& f : ings) add(f, kVerbIng, lemma, l.lexfile, weight);
+        for (const std::string& f : thirds) add(f, kVerbThird, lemma, &l, weight);
+        for (const std::string& f : pasts) add(f, kVerbPast, lemma, &l, weight);
+        for (const std::string& f : ings) add(f, kVerbIng, lemma, &l, weight);
     }
 
     void adjective(const std::string& lemma, const Lemma& l, int weight) {
         if (l.capitalised) return;  // "English": written back as read, unknown
-        add(lemma, kAdjective, lemma, -1, weight);
+        add(lemma, kAdjective, lemma, nullptr, weight);
         std::vector<std::string> forms = irregular(kAdj, lemma);
         // No degrees of words that the closed-class list holds ("over").
         if (forms.empty() && compares_by_ending(lemma) && !closed_->count(lemma)) {
             forms.push_back(comparative(lemma));
             forms.push_back(superlative(lemma));
         }
-        for (const std::string& f : forms) add(f, kAdjective, lemma, -1, weight);
+        for (const std::string& f : forms) add(f, kAdjective, lemma, nullptr, weight);
     }
 
     const WordNet& wn_;
@@ -269,12 +278,42 @@ std::string class_letters(int lexfile) {
     return {};
 }
 
-std::string entry_line(const std::string& hw, const Headword& h) {
+std::string code_letters(Pos pos, int code) {
+    const unsigned char* letters = pos == kNoun ? kNounCodeLetters : kVerbCodeLetters;
+    const int n = pos == kNoun ? 8 : 7;
+    std::string out;
+    if (code <= 0 || code >= (1 << n)) return out;
+    for (int b = 0; b < n; ++b)
+        if (code & (1 << b)) out += static_cast<char>(letters[b]);
+    return out;
+}
+
+namespace {
+
+// The class and category letters of a headword's noun and verb readings;
+// with `lead` (the entry of the lemma the form leads to), they come from
+// there, except that a form that is not a plural keeps a noun reading of its
+// own ("building" of "build", "owner" of "own").
+std::string head_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural) {
     const Reading* noun = first_of(h, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
     const Reading* verb = first_of(h, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
+    // A lemma entry without the reading (a rare part of speech gives forms
+    // but no base entry: "barked") leaves the form's own.
+    if (lead != nullptr) {
+        const Reading* lead_noun = first_of(*lead, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
+        const Reading* lead_verb = first_of(*lead, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
+        if ((noun == nullptr || noun->lemma != hw || plural) && lead_noun != nullptr) noun = lead_noun;
+        if (lead_verb != nullptr) verb = lead_verb;
+    }
     std::string letters;
-    if (noun) letters += class_letters(noun->lexfile);
-    if (verb) letters += class_letters(verb->lexfile);
+    if (noun) letters += class_letters(noun->lexfile) + code_letters(kNoun, noun->code);
+    if (verb) letters += class_letters(verb->lexfile) + code_letters(kVerb, verb->code);
+    return letters;
+}
+
+}  // namespace
+
+std::string entry_line(const std::string& hw, const Headword& h, const std::map<std::string, Headword>* heads) {
 
     const bool is_noun = h.has[kNounSingular] || h.has[kNounPlural];
     char cls = 0;
@@ -308,7 +347,9 @@ std::string entry_line(const std::string& hw, const Headword& h) {
         own = "=Vl=Zi";
         text = "N" + hw + "V" + hw + also(false, true, true);
     } else if (h.has[kVerbBase]) {
-        if (weight_of(h, kAdjective) > weight_of(h, kVerbBase)) {
+        // Verb first unless the adjective has more sense counts ("clean":
+        // the verb's are as many; the number of senses does not count here).
+        if (weight_of(h, kAdjective) / 100 > weight_of(h, kVerbBase) / 100) {
             cls = 'A';
             own = "=Vil=Ai";
             text = hw + "V" + hw + also(false, false, true);
@@ -365,14 +406,23 @@ std::string entry_line(const std::string& hw, const Headword& h) {
                 break;
         }
     }
+    // A form that leads to another lemma carries that lemma's letters: the
+    // finder adds the bits of the lemma's own entry, and they must agree.
+    const bool leads = source != nullptr && !source->lemma.empty() && source->lemma != hw;
+    const Headword* lead = nullptr;
+    if (leads && heads != nullptr) {
+        const auto it = heads->find(source->lemma);
+        if (it != heads->end()) lead = &it->second;
+    }
+    const bool plural = source == &h.readings[kNounPlural] || source == &h.readings[kProperPlural];
+    const std::string letters = head_letters(hw, h, lead, plural);
     std::string line = hw + "*" + cls + "[";
     if (!letters.empty()) line += "=N" + letters;
     line += own + "]" + text;
     // The lemma after a doubled backslash: the finder takes it as the word's
     // lemma without looking it up, so that nothing of the lemma's own entry
     // (a name's capital, a noun's number) comes into the form.
-    if (source != nullptr && !source->lemma.empty() && source->lemma != hw)
-        line += "\\\\" + source->lemma;
+    if (leads) line += "\\\\" + source->lemma;
     return line;
 }
 
@@ -404,8 +454,19 @@ Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, co
     b.run(closed, auxiliaries);
     Output out;
     for (const auto& [hw, h] : b.heads()) {
-        if (lines.count(hw)) continue;
-        std::string l = entry_line(hw, h);
+        if (closed.count(hw)) {
+            // A noun of the closed list ("someone", "people") keeps the class
+            // and category letters of its WordNet noun.
+            std::string& l = lines[hw];
+            const char c = line_class(l);
+            const size_t open = l.find('[');
+            const std::string letters = head_letters(hw, h, nullptr, false);
+            if ((c == 'N' || c == 'n') && open != std::string::npos && !letters.empty() &&
+                l.compare(open, 3, "[=N") != 0)
+                l.insert(open + 1, "=N" + letters + "=" + std::string(1, c));
+            continue;
+        }
+        std::string l = entry_line(hw, h, &b.heads());
         if (!l.empty()) lines[hw] = std::move(l);
         // The generator looks up the text of a verb read as past tense: the
         // base form stays as it was read.

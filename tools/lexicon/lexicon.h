@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace lexicon {
@@ -34,7 +35,9 @@ struct Lemma {
     int senses = 0;          // synsets of the lemma
     int tagged = 0;          // sense counts from cntlist.rev, summed
     int lexfile = -1;        // lexicographer file of the most frequent sense
-    bool capitalised = false;  // most senses write it with a capital
+    long first = -1;         // offset of the most frequent sense's synset
+    int code = 0;            // category code (tools/wordnet_labels/categories.txt), 0 = none
+    bool capitalised = false;  // the first and most senses write it with a capital
     std::string written;       // the lemma as a sense writes it, capitalised if one does
 };
 
@@ -43,6 +46,9 @@ struct WordNet {
     std::map<std::string, Lemma> lemmas[kPosCount];
     // Irregular forms: inflected form -> base forms, per part of speech.
     std::map<std::string, std::vector<std::string>> exceptions[kPosCount];
+    // Hypernym and instance-hypernym pointers of noun and verb synsets, in
+    // the order they stand in data.noun / data.verb.
+    std::unordered_map<long, std::vector<long>> hypernyms[kAdj];
 };
 
 // The lines of a text file, without their line ends (LF or CR LF).  Returns
@@ -53,11 +59,21 @@ bool read_lines(const std::string& path, std::vector<std::string>& lines, std::s
 // sets `error` when a file is missing or unreadable.
 bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error);
 
+// Reads the category list (lines `<n|v> <offset> <code> <label>`, '#'
+// comments) and gives each noun and verb lemma the code of the first listed
+// synset met going breadth first up from its most frequent sense over
+// hypernym and instance-hypernym pointers.  Returns false and sets `error`
+// when the file cannot be read or a line is malformed.
+bool read_categories(const std::string& path, WordNet& wn, std::string& error);
+
 // ---- entries -----------------------------------------------------------------
 
 // The two grammar-code letters that keep a lexicographer class (03..43), as
 // bytes of the engine's text; empty for the classes of adjectives and adverbs.
 std::string class_letters(int lexfile);
+// The letters that write a category code in binary (one letter per set bit),
+// for a noun or a verb; empty for code 0 and codes beyond the letters.
+std::string code_letters(Pos pos, int code);
 
 // One reading a headword can have.
 enum Kind : uint8_t {
@@ -79,6 +95,7 @@ struct Reading {
     std::string lemma;
     int lexfile = -1;
     int weight = 0;  // how common the lemma's part of speech is
+    int code = 0;    // category code of the lemma in this part of speech
 };
 
 // Everything known about one headword.
@@ -87,8 +104,11 @@ struct Headword {
     bool has[kKindCount] = {};
 };
 
-// The entry line of a headword (without a trailing newline).
-std::string entry_line(const std::string& headword, const Headword& h);
+// The entry line of a headword (without a trailing newline).  A form whose
+// text leads to another lemma carries that lemma's class and category
+// letters, looked up in `heads` when given.
+std::string entry_line(const std::string& headword, const Headword& h,
+                       const std::map<std::string, Headword>* heads = nullptr);
 
 struct Options {
     // A second part of speech of a lemma is kept when its sense count is at

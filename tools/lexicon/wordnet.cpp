@@ -34,6 +34,7 @@ std::string lower(std::string s) {
 struct Synset {
     int lexfile = -1;
     std::vector<std::string> words;
+    std::vector<long> hypernyms;  // '@' and '@i' pointers, in their order
 };
 
 // data.<pos>: synsets by byte offset.  Lines starting with blanks are the
@@ -44,9 +45,14 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
     for (const std::string& line : lines) {
         if (line.empty() || line[0] == ' ') continue;
         // offset, lexicographer file, type, word count (hex), then word and
-        // lexical id for each word; the pointers after them are not needed.
+        // lexical id for each word, the pointer count and the pointers
+        // (symbol, offset, part of speech, source/target); the frames and
+        // the gloss after them are not needed.
         const int count = static_cast<int>(std::strtol(fields(line, 4).back().c_str(), nullptr, 16));
-        const std::vector<std::string> f = fields(line, 4 + 2 * static_cast<size_t>(count));
+        const size_t head = 4 + 2 * static_cast<size_t>(count);
+        const std::vector<std::string> fp = fields(line, head + 1);
+        const size_t pointers = fp.size() > head ? std::strtoul(fp[head].c_str(), nullptr, 10) : 0;
+        const std::vector<std::string> f = fields(line, head + 1 + 4 * pointers);
         if (f.size() < 4) continue;
         Synset s;
         s.lexfile = std::atoi(f[1].c_str());
@@ -55,6 +61,10 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
             // Adjective markers: "(a)", "(p)", "(ip)".
             if (const size_t paren = w.find('('); paren != std::string::npos) w.erase(paren);
             s.words.push_back(w);
+        }
+        for (size_t p = 0; p < pointers && head + 4 + 4 * p < f.size(); ++p) {
+            const std::string& symbol = f[head + 1 + 4 * p];
+            if (symbol == "@" || symbol == "@i") s.hypernyms.push_back(std::atol(f[head + 2 + 4 * p].c_str()));
         }
         out[std::atol(f[0].c_str())] = std::move(s);
     }
@@ -92,26 +102,37 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
             if (first_offset > f.size()) continue;
             Lemma l;
             l.senses = std::atoi(f[2].c_str());
-            // The lemma as the synsets write it: capitalised when most of its
-            // senses write it so ("Friday", "John", but "villa").
+            // The lemma as the synsets write it: capitalised when its most
+            // frequent sense and most of the others write it so ("Friday",
+            // "Oxford" beside the shoe; but "farmer" beside "Farmer").
             int capital = 0, written = 0;
+            bool first_capital = false;
             for (size_t i = first_offset; i < f.size(); ++i) {
                 const auto it = synsets.find(std::atol(f[i].c_str()));
                 if (it == synsets.end()) continue;
-                if (l.lexfile < 0) l.lexfile = it->second.lexfile;
+                if (l.lexfile < 0) {
+                    l.lexfile = it->second.lexfile;
+                    l.first = it->first;
+                }
                 for (const std::string& w : it->second.words) {
                     if (lower(w) != f[0]) continue;
                     if (l.written.empty() || (std::isupper(static_cast<unsigned char>(w[0])) &&
                                               !std::isupper(static_cast<unsigned char>(l.written[0]))))
                         l.written = w;
+                    if (std::isupper(static_cast<unsigned char>(w[0]))) {
+                        ++capital;
+                        if (written == 0) first_capital = true;
+                    }
                     ++written;
-                    if (std::isupper(static_cast<unsigned char>(w[0]))) ++capital;
                     break;
                 }
             }
-            l.capitalised = capital * 2 > written;
+            l.capitalised = first_capital && capital * 2 > written;
             wn.lemmas[pos][f[0]] = l;
         }
+        if (pos == kNoun || pos == kVerb)
+            for (auto& [offset, s] : synsets)
+                if (!s.hypernyms.empty()) wn.hypernyms[pos][offset] = std::move(s.hypernyms);
         lines.clear();
         if (!read_lines(dir + "/" + kPosName[pos] + ".exc", lines, error)) return false;
         for (const std::string& line : lines) {
@@ -148,6 +169,42 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
         }
         const auto it = wn.lemmas[pos].find(f[0].substr(0, pct));
         if (it != wn.lemmas[pos].end()) it->second.tagged += std::atoi(f[2].c_str());
+    }
+    return true;
+}
+
+bool read_categories(const std::string& path, WordNet& wn, std::string& error) {
+    std::vector<std::string> lines;
+    if (!read_lines(path, lines, error)) return false;
+    std::unordered_map<long, int> codes[kAdj];
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<std::string> f = fields(line, 3);
+        const int code = f.size() == 3 ? std::atoi(f[2].c_str()) : 0;
+        if (code <= 0 || (f[0] != "n" && f[0] != "v")) {
+            error = path + ": not a category line: " + line;
+            return false;
+        }
+        codes[f[0] == "n" ? kNoun : kVerb][std::atol(f[1].c_str())] = code;
+    }
+    for (int pos : {kNoun, kVerb}) {
+        for (auto& [lemma, l] : wn.lemmas[pos]) {
+            if (l.first < 0) continue;
+            // Breadth first, pointers in their order; the first listed
+            // synset met gives the code.
+            std::vector<long> queue{l.first};
+            std::set<long> seen{l.first};
+            for (size_t at = 0; at < queue.size() && l.code == 0; ++at) {
+                if (const auto c = codes[pos].find(queue[at]); c != codes[pos].end()) {
+                    l.code = c->second;
+                    break;
+                }
+                const auto up = wn.hypernyms[pos].find(queue[at]);
+                if (up == wn.hypernyms[pos].end()) continue;
+                for (long h : up->second)
+                    if (seen.insert(h).second) queue.push_back(h);
+            }
+        }
     }
     return true;
 }
