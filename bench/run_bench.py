@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Whole-program benchmark of morvelw and quiblexw.
 
-Runs both programs over the English text in bench/text/ (repeated, so that
-the run is long enough to time) with and without Ctrl+A at the key wait,
+Runs both programs over the English text of the fidelity corpus,
+tests/fidelity/corpus/ (repeated, so that the run is long enough to time) with and without Ctrl+A at the key wait,
 and prints words per CPU-second, peak memory and start-up time.  When
 Apertium's English analyser and tagger are installed (Debian packages
 apertium and apertium-en-es) they run over the same text in the same
@@ -97,7 +97,7 @@ def main():
         if not os.path.exists(os.path.join(bindir, name)):
             sys.exit(f"{name} not found in {bindir}: build the project first")
 
-    texts = sorted(glob.glob(os.path.join(HERE, "text", "*.txt")))
+    texts = sorted(glob.glob(os.path.join(ROOT, "tests", "fidelity", "corpus", "*.txt")))
     work = tempfile.mkdtemp(prefix="fw_bench_")
     try:
         text = os.path.join(work, "text.txt")
@@ -150,7 +150,7 @@ def main():
                 cpu, peak, _ = best_run(argv)
                 rows.append((prog + (" with Ctrl+A" if ctrl_a else " without Ctrl+A"), cpu, peak))
 
-        print(f"Text: {len(texts)} files of bench/text, repeated {args.repeat} times: {words} words")
+        print(f"Text: {len(texts)} files of tests/fidelity/corpus, repeated {args.repeat} times: {words} words")
         print(f"{'':38} {'CPU s':>7} {'words/CPU-s':>12} {'peak MiB':>9} {'vs Apertium':>12}")
         for name, cpu, peak in rows:
             rate = words / cpu if cpu > 0 else float("inf")
