@@ -89,13 +89,22 @@ std::string third_person(const std::string& verb) {
     return verb + "s";
 }
 
-std::string past(const std::string& verb) {
-    if (verb.empty()) return verb;
-    if (verb.back() == 'e') return verb + "d";
-    if (consonant_y(verb)) return verb.substr(0, verb.size() - 1) + "ied";
-    if (doubles_final(verb)) return doubled(verb) + "ed";
-    return verb + "ed";
+namespace {
+
+// An ending that starts with 'e' ("ed", "er", "est"): a final e takes it
+// without its own e, a consonant before y turns the y into i, and a final
+// consonant doubles where the stress asks for it.
+std::string add_e_ending(const std::string& word, const char* ending) {
+    if (word.empty()) return word;
+    if (word.back() == 'e') return word + (ending + 1);
+    if (consonant_y(word)) return word.substr(0, word.size() - 1) + "i" + ending;
+    if (doubles_final(word)) return doubled(word) + ending;
+    return word + ending;
 }
+
+}  // namespace
+
+std::string past(const std::string& verb) { return add_e_ending(verb, "ed"); }
 
 std::string ing_form(const std::string& verb) {
     if (verb.empty()) return verb;
@@ -107,20 +116,8 @@ std::string ing_form(const std::string& verb) {
     return verb + "ing";
 }
 
-std::string comparative(const std::string& adj) {
-    if (adj.empty()) return adj;
-    if (adj.back() == 'e') return adj + "r";
-    if (consonant_y(adj)) return adj.substr(0, adj.size() - 1) + "ier";
-    if (doubles_final(adj)) return doubled(adj) + "er";
-    return adj + "er";
-}
+std::string comparative(const std::string& adj) { return add_e_ending(adj, "er"); }
 
-std::string superlative(const std::string& adj) {
-    if (adj.empty()) return adj;
-    if (adj.back() == 'e') return adj + "st";
-    if (consonant_y(adj)) return adj.substr(0, adj.size() - 1) + "iest";
-    if (doubles_final(adj)) return doubled(adj) + "est";
-    return adj + "est";
-}
+std::string superlative(const std::string& adj) { return add_e_ending(adj, "est"); }
 
 }  // namespace lexicon
