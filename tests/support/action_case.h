@@ -251,8 +251,36 @@ inline const ParseRule* matching_row(CParser& p, const RuleTable& table, const A
     return nullptr;
 }
 
+// What the walk of a case's row saw: the action the row's code runs, and
+// the match and step of its first call.
+struct WalkRecord {
+    CodedAction action = nullptr;
+    int calls = 0;
+    RuleMatch first{0, 0, nullptr};
+    WalkStep step;
+};
+
+inline WalkRecord& walk_record() {
+    static WalkRecord r;
+    return r;
+}
+
+// Stands in for the row's action in the walk: runs it and notes its first
+// call.
+inline WalkStep recorded_action(CParser& parser, const RuleMatch& match) {
+    WalkRecord& r = walk_record();
+    const WalkStep step = r.action(parser, match);
+    if (r.calls++ == 0) {
+        r.first = match;
+        r.step = step;
+    }
+    return step;
+}
+
 // Runs the case's code from `table` on an ungrouped sentence (each word its
-// own entry).
+// own entry): the walk of the table's row that gives the case's match, so
+// that the walk itself finds the match, runs the action and goes on as the
+// action's step says.
 inline void run_action_case(const ActionCase& c, const RuleTable& table, const Extra& x) {
     SCOPED_TRACE(std::string("code ") + std::to_string(c.code) + ": " + c.what);
     const CodedAction action = FindCodedAction(table, static_cast<uint8_t>(c.code));
@@ -263,7 +291,7 @@ inline void run_action_case(const ActionCase& c, const RuleTable& table, const E
     rig.parser.terminator = c.terminator;
     write_fields(s, c.setup);
     // The case's match must be one that a row of the table with the code
-    // gives at the case's start; the action then sees that row.
+    // gives at the case's start.
     const ParseRule* row = matching_row(rig.parser, table, c);
     const std::string key = std::to_string(c.code) + ": " + c.what + " | " + c.words + " | " +
                             std::to_string(c.s) + ".." + std::to_string(c.e);
@@ -276,11 +304,23 @@ inline void run_action_case(const ActionCase& c, const RuleTable& table, const E
         ADD_FAILURE() << "a row gives this case's match now: take it off "
                          "tests/support/cases_without_row_shape.inc";
     }
-    const ParseRule rule =
-        row != nullptr ? *row : ParseRule{x.pattern, nullptr, static_cast<uint8_t>(c.code)};
     if (x.out != nullptr) testing::internal::CaptureStdout();
-    const WalkStep step =
-        action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
+    WalkStep step;
+    if (row != nullptr) {
+        const ParseRule rules[] = {*row, {nullptr, nullptr, 0}};
+        const CodedActionEntry entry{static_cast<uint8_t>(c.code), &recorded_action};
+        walk_record() = WalkRecord{action, 0, {0, 0, nullptr}, {}};
+        WalkRuleTable(rig.parser, RuleTable{rules, std::span(&entry, 1)}, 0);
+        const WalkRecord& r = walk_record();
+        EXPECT_GT(r.calls, 0) << "the walk of the row never ran the action";
+        EXPECT_EQ(std::to_string(r.first.start) + ".." + std::to_string(r.first.end),
+                  std::to_string(c.s) + ".." + std::to_string(c.e))
+            << "the walk of the row first matches elsewhere";
+        step = r.step;
+    } else {
+        const ParseRule rule{x.pattern, nullptr, static_cast<uint8_t>(c.code)};
+        step = action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
+    }
     if (x.out != nullptr) {
         EXPECT_EQ(testing::internal::GetCapturedStdout(), x.out);
     }
