@@ -52,8 +52,8 @@ TEST(QuiblexContractions, VerdictsBeforeTheSplit) {
 }
 
 const Case kSplits[] = {
-    {"i'm at index 3: am, class X, empty source text", 30, "D:so N:well R:i'm=ya_esm V:go", 3, 3,
-     "", "*DNRXV*", "*DNRXV*", "3.tran=y 4.tran=am 4.text= 4.state=3 4.cat=X", kAfter},
+    {"i'm at index 3: am, class X, empty source text", 30, "C:and K:then R:i'm=ya_esm V:go", 3, 3,
+     "", "*CKRXV*", "*CKRXV*", "3.tran=y 4.tran=am 4.text= 4.state=3 4.cat=X", kAfter},
     {"won't: the translation becomes will, then not with K", 30, "x:won't=ne_budet", 1, 1, "",
      "*xK*", "*xK*", "1.tran=will 2.tran=not", kAfter},
     {"he's with neither flag: is, X", 30, "R:he's=on", 1, 1, "", "*RX*", "*RX*",
