@@ -25,7 +25,7 @@ const ActionCase kCases[] = {
      "0.tran= 1.tense=0 1.tf=0 1.v_flag=0", kAfter},
     {"noun after a number before a preposition", 4, "H:5 Z:cuts=VN P:in A:big", 1, 4, "", "*HNPA*",
      "*HNPA*", "", kNext},
-    {"no N in the sense text", 4, "H:5 Z:cuts=V P:in A:big", 1, 4, "1.cat=X", "*XZPA*", "*XZPA*",
+    {"no N in the sense text", 4, "H:5 Z:cuts=V P:in A:big", 1, 4, "0.cat=X", "XHZPA*", "XHZPA*",
      "", kNext},
 
     {"1: I, X with N, a preposition", 7, "I:I Z:work=VN P:in N:town", 1, 4, "", "*INPN*", "*INPN*",
@@ -41,11 +41,11 @@ const ActionCase kCases[] = {
     {"an H opening is no boundary", 7, "H:5 Z:cut=VN Z:wood=N ,", 1, 4, "", "*HZZ,*", "*HZZ,*", "",
      kNext},
 
-    {"a word without features rebuilds", 8, "N:x{w20:0x800000}", 1, 1, "1.cat=X", "*X*", "*X*", "",
+    {"a word without features rebuilds", 8, "N:x{w20:0x800000}", 1, 1, "0.cat=X", "XN*", "XN*", "",
      kAfter},
-    {"w12.10 is no feature here", 8, "N:x{w12:0x400}", 1, 1, "1.cat=X", "*X*", "*X*", "", kAfter},
-    {"w4 bits 2-3 set: no rebuild", 8, "N:x{w4:0x4}", 1, 1, "1.cat=X", "*X*", "*N*", "", kAfter},
-    {"w24.10 set: no rebuild", 8, "N:x{w24:0x400}", 1, 1, "1.cat=X", "*X*", "*N*", "", kAfter},
+    {"w12.10 is no feature here", 8, "N:x{w12:0x400}", 1, 1, "0.cat=X", "XN*", "XN*", "", kAfter},
+    {"w4 bits 2-3 set: no rebuild", 8, "N:x{w4:0x4}", 1, 1, "0.cat=X", "XN*", "*N*", "", kAfter},
+    {"w24.10 set: no rebuild", 8, "N:x{w24:0x400}", 1, 1, "0.cat=X", "XN*", "*N*", "", kAfter},
 
     {"one cat: verb, the number becomes I", 9, "H:one N:cat=N{n0} P:in", 1, 3, "", "*IVP*", "*IVP*",
      "", kAfter},
@@ -61,7 +61,7 @@ const ActionCase kCases[] = {
      "*TaN,Ta*", "", kAfter},
 
     {"two-word sentence", 11, "Z:love u:you=N", 0, 3, "", "*VN*", "*VN*", "", kAfter},
-    {"u without N", 11, "Z:love u:you=V", 0, 3, "1.cat=X", "*Xu*", "*Zu*", "", kAfter},
+    {"u without N", 11, "Z:love u:you=V", 0, 3, "", "*Zu*", "*Zu*", "", kAfter},
 
     {"clause-initial verb", 19, "Z:go P:to T:the", 0, 3, "", "*VPT*", "*VPT*", "", kAfter},
     {"preposition with tf", 19, "Z:go P:to T:the", 0, 3, "2.tf=1", "*ZPT*", "*ZPT*", "", kAfter},
@@ -84,9 +84,8 @@ const ActionCase kCases[] = {
     {"the end bracket after the match", 26, "S:these{n1} Z:cats{n1}", 1, 2, "", "*ON*", "*ON*", "",
      kAfter},
 
-    {"first Z word", 27, "T:the Z:a Z:b", 1, 3, "", "*TNZ*", "*TNZ*", "", kAfter},
-    {"no Z before the last: the last, whatever its class", 27, "T:the A:red V:x", 1, 3, "", "*TAN*",
-     "*TAN*", "", kAfter},
+    {"first Z word", 27, "Z:a C:b Z:c", 0, 4, "", "*NCZ*", "*NCZ*", "", kAfter},
+    {"no Z before the last: the last", 27, "T:the A:red Z:x", 1, 3, "", "*TAN*", "*TAN*", "", kAfter},
 
     {"determiner and -ing form", 31, "a:a{w36:0x10000000} G:running{w36:0x8000000}", 1, 2, "",
      "*aA*", "*aA*", "2.w36=0x10000000 2.mark=a 2.w32=0x100", kAfter},

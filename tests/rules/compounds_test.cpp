@@ -62,7 +62,7 @@ const ActionCase kCoordination[] = {
     {"steel/glass", 33, "N:steel{w20:0x1000} / N:glass{w20:0x1000}", 1, 3, "", "*a/N*", "*a/N*",
      "3.pretext=- 3.role=49", kSkip},
     {"one noun without w20.12: unchanged, still skip one", 33, "N:steel{w20:0x1000} / N:glass", 1,
-     3, "1.cat=X", "*X/N*", "*N/N*", "3.pretext= 3.role=0", kSkip},
+     3, "0.cat=X", "XN/N*", "*N/N*", "3.pretext= 3.role=0", kSkip},
     {"nouns joined by and", 34, "N:a{w20:0x1000,w16:0x2000000} C:and N:b{w20:0x1000,w16:0x2000000}",
      1, 3, "", "*N&N*", "*N&N*", "1.role=49 3.role=49", kSkip},
     {"second noun without w16.25", 34, "N:a{w20:0x1000,w16:0x2000000} , N:b{w20:0x1000}", 1, 3, "",
@@ -73,8 +73,8 @@ const ActionCase kCoordination[] = {
      "", "*NBTN*", "*NBTN*", "1.role=0", kSkip},
     {"two nouns with w12.19 before a noun", 36, "N:a{w12:0x80000} C:and N:b{w12:0x80000} N:c", 1, 4,
      "", "*A&AN*", "*A&AN*", "", kAfter},
-    {"only one with w12.19: not rebuilt", 36, "N:a{w12:0x80000} C:and N:b N:c", 1, 4, "4.cat=X",
-     "*NCNX*", "*NCNN*", "", kAfter},
+    {"only one with w12.19: not rebuilt", 36, "N:a{w12:0x80000} C:and N:b N:c", 1, 4, "0.cat=X",
+     "XNCNN*", "*NCNN*", "", kAfter},
 };
 
 TEST(Compounds, CoordinatedWords) {

@@ -30,8 +30,8 @@ const Case kVerdicts[] = {
      "*RG*", "", "1.f177 2.f177", kAfter},
     {"'s before -ing of tense 0: both verdicts", 12, "R:she's Z:going{t0}", 1, 2, "*RG*", "*RG*", "",
      "1.f176 1.f177 2.f176 2.f177", kAfter},
-    {"'s before another form of tense 2: nothing, but a rebuild", 12, "R:he's V:go{t2}", 1, 2, "*XV*",
-     "*XV*", "", "", kAfter, "1.cat=X"},
+    {"'s before another form of tense 2: nothing, but a rebuild", 12, "R:he's V:go{t2}", 1, 2, "XRV*",
+     "XRV*", "", "", kAfter, "0.cat=X"},
     {"'d before tense 0: the modal, the verb becomes V", 12, "R:I'd Z:go{t0}", 1, 2, "*RV*", "*RV*", "",
      "1.f177 2.f177", kAfter},
     {"'d before tense 1: nothing", 12, "R:I'd E:gone{t1}", 1, 2, "*RE*", "*RE*", "", "", kAfter},
@@ -109,8 +109,8 @@ const Case kSplits[] = {
      "*RXV*", "*RXV*", "1.tran=my 2.tran=are 3.text=here", "", kNext},
     {"no form: only the rebuild", 30, "N:dog=sobaka", 1, 1, "*X*", "*X*", "1.tran=sobaka", "", kNext,
      "1.cat=X"},
-    {"no place after the word: nothing is linked", 30, "x:don't=ne_delay", 0, 0, "x", "x", "0.tran=ne_",
-     "", kNext, "", false},
+    {"the last word: the new word goes before the end bracket", 30, "x:don't=ne_delay", 1, 1, "*xK*",
+     "*xK*", "1.tran=ne_ 2.tran=not", "", kNext},
 };
 
 TEST(Contractions, SplitInsertsTheVerbAfterTheWord) {

@@ -54,8 +54,8 @@ const Case kObjectBeforeParticle[] = {
      "", kAfter},
     {"raise with a last word of none of the bits", 6, "V:raised{w12:0x1} M:x N:kids{w16:0x2}", 1, 3,
      "*VMN*", "*VMN*", "1.w8=0 1.w12=1", "", kAfter},
-    {"have the nerve: the noun is marked", 6, "V:has T:the N:nerve{w12:0x100}", 1, 3, "*VTN*", "*VTN*",
-     "1.w8=0 3.w12=0", "3.f176", kAfter},
+    {"have the nerve: the noun is marked", 6, "V:has T:the M:same N:nerve{w12:0x100}", 1, 4, "*VTMN*",
+     "*VTMN*", "1.w8=0 4.w12=0", "4.f176", kAfter},
     {"nerve without the: nothing", 6, "V:had R:his N:nerve{w12:0x100}", 1, 3, "*VRN*", "*VRN*",
      "3.w12=0x100", "", kAfter},
     {"take off, next word w12.28: that word gets w16.4", 6, "V:took M:x{w12:0x10000000} P:off", 1, 3,
@@ -67,8 +67,8 @@ const Case kObjectBeforeParticle[] = {
      kAfter},
     {"spare time keeps the noun", 6, "V:spare{w4:0x1000} R:his N:time", 1, 3, "*VRN*", "*VRN*",
      "1.w8=0x2000800 1.w4=0", "", kAfter},
-    {"a particle of another verb: nothing but the rebuild", 6, "V:backed M:it D:open", 1, 3, "*XMD*",
-     "*XMD*", "1.w8=0 1.w12=0", "", kAfter, "1.cat=X"},
+    {"a particle of another verb: nothing but the rebuild", 6, "V:backed M:it D:open", 1, 3, "XVMD*",
+     "XVMD*", "1.w8=0 1.w12=0", "", kAfter, "0.cat=X"},
 };
 
 TEST(PhrasalVerbs, ParticleAfterTheObject) {
