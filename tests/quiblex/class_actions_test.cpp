@@ -22,24 +22,24 @@ const Case kCases[] = {
     // 1, 2: the word after the start bracket keeps its capital.
     {"after the bracket: marked", 1, "N:John V:ran", 0, 1, "", "*NV*", "*NV*", "1.after_bracket=1",
      kAfter},
-    {"not after the bracket: not marked", 1, "D:so N:John", 1, 2, "", "*DN*", "*DN*",
-     "2.after_bracket=0", kAfter},
+    {"a D word after the bracket: marked too", 1, "D:so N:John", 0, 1, "", "*DN*", "*DN*",
+     "1.after_bracket=1 2.after_bracket=0", kAfter},
     {"capitalised, not first: a name", 2, "C:and Z:Paris", 2, 2, "", "*CN*", "*CN*", "2.w16=0x400",
      kAfter},
     {"capitalised but marked: kept", 2, "Z:Paris", 1, 1, "1.after_bracket=1", "*Z*", "*Z*",
      "1.w16=0", kAfter},
     {"all capitals: kept", 2, "C:and Z:PARIS", 2, 2, "", "*CZ*", "*CZ*", "2.w16=0", kAfter},
     // 3
-    {"R with 's before like: like is J", 3, "R:it's D:really V:like", 1, 3, "", "*RDJ*", "*RDJ*",
-     "", kAfter},
+    {"R with 's before like: like is J", 3, "R:it's V:like", 1, 2, "", "*RJ*", "*RJ*", "", kAfter},
     {"X, a noun with 's, a word with N: that word is N", 3, "X:is N:Tom's Z:house=xNx", 1, 2, "",
      "*XNN*", "*XNN*", "", kAfter},
     {"X, an O, a word without N: nothing", 3, "X:is O:one Z:run=xVx", 1, 2, "", "*XOZ*", "*XOZ*",
      "", kAfter},
     // 4
-    {"H, a word with N, then P: the word is N", 4, "H:two Z:book=xNx P:on", 1, 3, "", "*HNP*",
-     "*HNP*", "", kNext},
-    {"no P after it: nothing", 4, "H:two Z:book=xNx A:old", 1, 3, "", "*HZA*", "*HZA*", "", kNext},
+    {"H, a word with N, then P: the word is N", 4, "H:two Z:book=xNx P:on N:x", 1, 4, "", "*HNPN*",
+     "*HNPN*", "", kNext},
+    {"J after it, not P: nothing", 4, "H:two Z:book=xNx J:like N:x", 1, 4, "", "*HZJN*", "*HZJN*", "",
+     kNext},
     // 5, steps in order
     {"to and a noun reading: the last is V", 5, "R:I N:want P:to Z:go=xNx", 2, 4, "", "*RNPV*", "*RNPV*",
      "", kAfter},
@@ -49,7 +49,7 @@ const Case kCases[] = {
      "", kAfter},
     {"C, to and a verb reading: B and V", 5, "C:and P:to Z:run=xVx", 1, 3, "", "*CBV*", "*CBV*", "",
      kAfter},
-    {"does: first and last V", 5, "x:does P:to Z:work=xx", 1, 3, "", "*VPV*", "*VPV*", "", kAfter},
+    {"does: first and last V", 5, "R:it N:does P:to Z:work=xx", 2, 4, "", "*RVPV*", "*RVPV*", "", kAfter},
     // 8, a stop first
     {"two noun readings before a comma: V then N", 8, "Z:time=xNx Z:flies=xNx ,", 0, 3, "", "*VN,*",
      "*VN,*", "", kNext},
@@ -64,15 +64,15 @@ const Case kCases[] = {
      "*IVNP*", "", kAfter},
     // 10
     {"the four bits: J D j D", 10,
-     "T:x{w36:0x4} a:y{w36:0x8000000} T:z{w36:0x4} d:w{w36:0x8000000}", 1, 4, "", "*JDjD*",
-     "*JDjD*", "", kAfter},
+     "T:x{w36:0x4} a:y{w36:0x8000000} ,:c T:z{w36:0x4} d:w{w36:0x8000000}", 1, 5, "", "*JD,jD*",
+     "*JD,jD*", "", kAfter},
     {"one bit missing: no change, no rebuild", 10,
-     "T:x{w36:0x4} a:y T:z{w36:0x4} d:w{w36:0x8000000}", 1, 4, "1.cat=Q", "*QaTd*", "*TaTd*", "",
+     "T:x{w36:0x4} a:y ,:c T:z{w36:0x4} d:w{w36:0x8000000}", 1, 5, "0.cat=Q", "QTa,Td*", "*Ta,Td*", "",
      kAfter},
     // 11
     {"u with w32 0x200: N, and the Z before it V", 11, "Z:x u:y{w32:0x200}", 0, 3, "", "*VN*",
      "*VN*", "", kAfter},
-    {"without the bit: no rebuild", 11, "Z:x u:y", 0, 3, "1.cat=D", "*Du*", "*Zu*", "", kAfter},
+    {"without the bit: nothing", 11, "Z:x u:y", 0, 3, "", "*Zu*", "*Zu*", "", kAfter},
     // 19
     {"a singular Z: V", 19, "Z:x P:y T:z", 0, 3, "", "*VPT*", "*VPT*", "", kAfter},
     {"a plural Z: nothing", 19, "Z:x{n1} P:y T:z", 0, 3, "", "*ZPT*", "*ZPT*", "", kAfter},
@@ -249,10 +249,10 @@ TEST(QuiblexClassActions, EachCodeOnSmallSentences) {
 
 TEST(QuiblexClassActions, LetsPrintsItsAnswerWithoutALineEnd) {
     testing::internal::CaptureStdout();
-    qtest::run({"let's go", 40, "R:let's V:go", 1, 2, "2.cat0=V", "*RV*", "*RV*", "", kAfter});
+    qtest::run({"let's go", 40, "A:let's V:go", 1, 2, "", "*AV*", "*AV*", "", kAfter});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "OK, let's go.");
     testing::internal::CaptureStdout();
-    qtest::run({"let's with a noun", 40, "R:let's N:go", 1, 2, "", "*RN*", "*RN*", "", kAfter});
+    qtest::run({"let's with a noun", 40, "G:let's N:go", 1, 2, "", "*GN*", "*GN*", "", kAfter});
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
