@@ -124,7 +124,7 @@ TEST(QuiblexBounds, SetTranslationsGoToTheWordsOwnBuffer) {
     } cases[] = {
         {"fire a person: dismiss", 'A', 163, "V:fire N:man{w4:0x400}", 1, 2, 1, "dismiss"},
         {"the ditch: the longest text", 'A', 183, "T:the N:ditch", 1, 2, 2, "english-channel"},
-        {"pull out: withdraw", 'A', 6, "V:pulled D:the N:troops P:out", 1, 4, 1, "withdraw"},
+        {"pull out: withdraw", 'A', 6, "V:pulled T:the N:troops P:out", 1, 4, 1, "withdraw"},
         {"won't: will", 'A', 30, "x:won't", 1, 1, 1, "will"},
         {"a number range: a dash", 'B', 82, "H:1 B:to H:2", 1, 3, 2, "-"},
     };

@@ -117,7 +117,7 @@ TEST(QuiblexRuleDifferences, PhrasalVerbFormsEachProgramLists) {
     };
     for (const DiffCase& c : cases) {
         SCOPED_TRACE(std::string(c.verb) + " " + c.particle);
-        fwtest::Sentence s(std::string("V:") + c.verb + " D:the N:thing P:" + c.particle);
+        fwtest::Sentence s(std::string("V:") + c.verb + " T:the N:thing P:" + c.particle);
         parsertest::Rig<CEnglishParser> rig;
         rig.bind(s);
         const ParseRule rule{"", nullptr, 6};
