@@ -183,16 +183,16 @@ const Case kCases[] = {
      ":x A:big Z:dog",
      1, 3, "", "*ANw*", "*ANw*", "3.text=x", kAfter},
     // 56, 60, 61, 62: template or not
-    {"last mark /: two on", 56, "H:5 - N:x", 1, 2, "2.mark=/", "*H-N*", "*H-N*", "", kSkip},
+    {"last mark /: two on", 56, "N:x - N:y", 1, 2, "2.mark=/", "*N-N*", "*N-N*", "", kSkip},
     {"# not marked w: two on", 56, "#:x - N:y", 1, 2, "", "*#-N*", "*#-N*", "", kSkip},
-    {"an H after it: two on", 56, "a:x - H:5", 1, 2, "", "*a-H*", "*a-H*", "", kSkip},
-    {"otherwise the template", 56, "a:x - N:y", 1, 2, "", "*a-N*", "*a-N*", "", kTemplate},
+    {"an H after it: two on", 56, "N:x - H:5", 1, 2, "", "*N-H*", "*N-H*", "", kSkip},
+    {"otherwise the template", 56, "N:x - N:y", 1, 2, "", "*N^N*", "*N^N*", "", kTemplate},
     {"marked w: after the match", 60, "N:x / #:y", 1, 3, "1.mark=w", "*N/#*", "*N/#*", "1.state=3",
      kAfter},
-    {"otherwise state 0 and the template", 60, "N:x / #:y", 1, 3, "", "*N/#*", "*N/#*", "1.state=0",
+    {"otherwise state 0 and the template", 60, "N:x / #:y", 1, 3, "", "*#/#*", "*#/#*", "1.state=0",
      kTemplate},
-    {"before-last state 0", 61, "( x:i )", 1, 3, "", "*(x)*", "*(x)*", "2.state=0", kTemplate},
-    {"last state 0 and mark =", 62, "T:the P:in", 1, 2, "", "*TP*", "*TP*",
+    {"before-last state 0", 61, "( x:i )", 1, 3, "", "*{#}*", "*{#}*", "2.state=0", kTemplate},
+    {"last state 0 and mark =", 62, "T:the P:in", 1, 2, "", "*T#*", "*T#*",
      "2.state=0 2.mark==", kTemplate},
     // 63 to 67
     {"\x94 with w32 0x100: A with pmark A", 63,
@@ -209,10 +209,14 @@ const Case kCases[] = {
      "\x89"
      ":Smith , N:John N:dog",
      1, 3, "", "*\x89,\x89N*", "*\x89,\x89N*", "", kNext},
-    {"sem T or w28 0x80000000 keeps a word", 65,
+    {"sem T keeps a word", 65,
      "\x89"
-     ":Smith , N:John{s0x100} Z:Dog{w28:0x80000000}",
-     1, 4, "", "*\x89,NZ*", "*\x89,NZ*", "", kNext},
+     ":Smith , N:John{s0x100}",
+     1, 3, "", "*\x89,N*", "*\x89,N*", "", kNext},
+    {"w28 0x80000000 keeps a word", 65,
+     "\x89"
+     ":Smith , Z:Dog{w28:0x80000000}",
+     1, 3, "", "*\x89,Z*", "*\x89,Z*", "", kNext},
     {"V the A noun-reading: N", 66, "V:eat T:the A:x Z:y=xNx", 1, 4, "", "*VTAN*", "*VTAN*", "",
      kNext},
     {"tense 1 counts as V", 66, "E:eaten{t1} T:the A:x Z:y=xNx", 1, 4, "", "*ETAN*", "*ETAN*", "",
@@ -228,7 +232,7 @@ const Case kCases[] = {
      "B:to Z:x \x89"
      ":y",
      1, 3, "", "*BV\x89*", "*BV\x89*", "", kAfter},
-    {"braces round a name", 71, "( N:x )", 1, 3, "", "*{\x89}*", "*{\x89}*", "1.tf=1 2.state=0",
+    {"braces round a name", 71, "_ N:x _", 1, 3, "", "*{\x89}*", "*{\x89}*", "1.tf=1 2.state=0",
      kAfter},
     {"N with w28 0x80000000 before \x89: \x89", 72,
      "N:x{w28:0x80000000} \x89"

@@ -63,7 +63,7 @@ const Case kCases[] = {
       "3.w8=0x80 3.w20=0x400", kAfter}},
     {{"CONVENTION: the ending counts case", 174, "P:at N:CONVENTION", 1, 2, "2.w8=0x2000000",
       "*PN*", "*PN*", "2.w8=0x2000000 2.w20=0", kAfter}},
-    {{"a can: a noun", 174, "T:a V:can", 1, 2, "", "*TN*", "*TN*", "2.w12=0x80000000", kAfter}},
+    {{"a can: w12.31", 174, "T:a N:can", 1, 2, "", "*TN*", "*TN*", "2.w12=0x80000000", kAfter}},
 
     // ---- 175: a verb, any words, a noun ----
     {{"prepare a meal", 175, "V:prepare T:a N:meal{w4:0x4}", 1, 3, "", "*VTN*", "*VTN*", "",
@@ -94,8 +94,8 @@ const Case kCases[] = {
     // ---- 176 ----
     {{"adjective reading in the middle", 176, "T:the Z:red=NA N:car", 1, 3, "", "*TAN*", "*TAN*",
       "", kAfter}},
-    {{"no adjective reading: only the rebuild", 176, "T:the Z:red=N N:car", 1, 3, "1.cat=X",
-      "*XZN*", "*XZN*", "", kAfter}},
+    {{"no adjective reading: only the rebuild", 176, "T:the Z:red=N N:car A:x", 1, 3, "4.cat=X",
+      "*TZNX*", "*TZNX*", "", kAfter}},
 
     // ---- 177 to 179: relative pronouns ----
     {{"the man, which car: whose", 177, "N:man{w4:0x400} , Q:which N:car{w4:0x400}", 1, 4, "",
@@ -106,14 +106,14 @@ const Case kCases[] = {
       "*NQN*", "*NQN*", "2.tran=that", kAfter}},
     {{"w4[8..9] = 3 is not 1", 177, "N:box{w4:0x300} Q:which=x N:lid{w4:0x400}", 1, 3, "", "*NQN*",
       "*NQN*", "2.tran=x", kAfter}},
-    {{"gate: the last noun without w4.10", 177, "N:man{w4:0x400} Q:which=x N:car", 1, 3, "1.cat=X",
-      "*XQN*", "*NQN*", "2.tran=x", kTemplate}},
+    {{"gate: the last noun without w4.10", 177, "N:man{w4:0x400} Q:which=x N:car A:x", 1, 3,
+      "4.cat=X", "*NQNX*", "*NQNA*", "2.tran=x", kTemplate}},
     {{"the man who came", 178, "N:man{w4:0x400} Q:which V:came", 1, 3, "", "*NQV*", "*NQV*",
       "2.tran=who", kAfter}},
     {{"a U word after the pronoun", 178, "N:man{w4:0x400} Q:which U:can", 1, 3, "", "*NQU*",
       "*NQU*", "2.tran=who", kAfter}},
-    {{"gate: no person noun", 178, "N:box Q:which=x V:came", 1, 3, "1.cat=X", "*XQV*", "*NQV*",
-      "2.tran=x", kTemplate}},
+    {{"gate: no person noun", 178, "N:box Q:which=x V:came A:x", 1, 3, "4.cat=X", "*NQVX*",
+      "*NQVA*", "2.tran=x", kTemplate}},
     {{"the table which stands: that", 179, "N:table Q:which V:stands", 1, 3, "", "*NQV*", "*NQV*",
       "2.tran=that", kAfter}},
     {{"a person noun: unchanged", 179, "N:man{w4:0x400} Q:which=x V:came", 1, 3, "", "*NQV*",
@@ -128,15 +128,15 @@ const Case kCases[] = {
       "1.tran=for_the_past", kAfter}},
     {{"since five years (I)", 180, "P:since I:five N:years", 1, 3, "", "*PIN*", "*PIN*",
       "1.tran=for_the_past", kAfter}},
-    {{"since many years: an adjective before", 180, "P:since=x A:many N:years", 1, 3, "", "*PAN*",
-      "*PAN*", "1.tran=x", kAfter}},
+    {{"since five days: not years", 180, "P:since=x I:five N:days", 1, 3, "", "*PIN*", "*PIN*",
+      "1.tran=x", kAfter}},
 
     // ---- 183 ----
     {{"the ditch", 183, "T:the N:ditch", 1, 2, "", "*TN*", "*TN*", "2.tran=english-channel",
       kAfter}},
     {{"an ditch: only the", 183, "T:an N:ditch=x", 1, 2, "", "*TN*", "*TN*", "2.tran=x", kAfter}},
-    {{"an extend", 183, "T:an V:extend", 1, 2, "", "*TV*", "*TV*", "2.tran=extent", kAfter}},
-    {{"us", 183, "I:all V:us", 1, 2, "", "*IN*", "*IN*", "2.w16=0x2000000", kAfter}},
+    {{"an extend", 183, "T:an N:extend", 1, 2, "", "*TN*", "*TN*", "2.tran=extent", kAfter}},
+    {{"us", 183, "I:all N:us", 1, 2, "", "*IN*", "*IN*", "2.w16=0x2000000", kAfter}},
     {{"under stress", 183, "T:under N:stress{w4:0x800}", 1, 2, "", "*TN*", "*TN*", "2.w4=0",
       kAfter}},
     {{"all years", 183, "I:all N:years{w12:0x100}", 1, 2, "", "*IN*", "*IN*",
@@ -158,23 +158,23 @@ const Case kCases[] = {
 
     // ---- 185 ----
     {{"two cats", 185, "H:two z:cats{n1}", 1, 2, "", "*Hn*", "*Hn*", "2.number=1", kAfter}},
-    {{"a plural not ending in s: only the rebuild", 185, "H:two z:sheep{n1}", 1, 2, "1.cat=X",
-      "*Xz*", "*Xz*", "", kAfter}},
-    {{"prism ends in ism", 185, "H:two z:prism{n1}", 1, 2, "1.cat=X", "*Xz*", "*Hz*", "",
+    {{"a plural not ending in s: only the rebuild", 185, "H:two z:sheep{n1} A:x", 1, 2, "3.cat=X",
+      "*HzX*", "*HzX*", "", kAfter}},
+    {{"prism ends in ism", 185, "H:two z:prism{n1} A:x", 1, 2, "3.cat=X", "*HzX*", "*HzA*", "",
       kTemplate}},
-    {{"number 0", 185, "H:two z:cats", 1, 2, "1.cat=X", "*Xz*", "*Hz*", "", kTemplate}},
+    {{"number 0", 185, "H:two z:cats A:x", 1, 2, "3.cat=X", "*HzX*", "*HzA*", "", kTemplate}},
     {{"w32.24", 185, "H:two z:cats{n1,w32:0x1000000}", 1, 2, "", "*Hz*", "*Hz*", "", kTemplate}},
     {{"w4.7", 185, "H:two z:cats{n1,w4:0x80}", 1, 2, "", "*Hz*", "*Hz*", "", kTemplate}},
 
     // ---- 186 ----
     {{"three bits and w16.31", 186, "A:x{w12:0x8020,w4:0x2000000} N:y N:z{w16:0x80000000}", 1, 3,
       "", "*ANN*", "*ANN*", "1.w12=0 1.w4=0x2000000", kAfter}},
-    {{"w12.25 instead", 186, "A:x{w12:0x8020,w4:0x2000000} N:z{w12:0x2000000}", 1, 2, "", "*AN*",
-      "*AN*", "1.w12=0", kAfter}},
-    {{"w4.25 missing", 186, "A:x{w12:0x8020} N:z{w12:0x2000000}", 1, 2, "", "*AN*", "*AN*",
+    {{"w12.25 instead", 186, "A:x{w12:0x8020,w4:0x2000000} N:y N:z{w12:0x2000000}", 1, 3, "",
+      "*ANN*", "*ANN*", "1.w12=0", kAfter}},
+    {{"w4.25 missing", 186, "A:x{w12:0x8020} N:y N:z{w12:0x2000000}", 1, 3, "", "*ANN*", "*ANN*",
       "1.w12=0x8020", kAfter}},
 
-    {{"187 only rebuilds", 187, "N:x", 1, 1, "1.cat=X", "*X*", "*X*", "", kAfter}},
+    {{"187 only rebuilds", 187, "N:x A:y", 1, 1, "2.cat=X", "*NX*", "*NX*", "", kAfter}},
 
     // ---- 188: no rebuild ----
     {{"am", 188, "X:am D:not V:going{n1}", 1, 3, "1.number=1", "*XDV*", "*XDV*",
@@ -183,8 +183,8 @@ const Case kCases[] = {
       "1.person=1 2.number=0", kAfter}},
     {{"IS", 188, "X:IS V:going{n1}", 1, 2, "", "*XV*", "*XV*", "1.person=3 2.number=0", kAfter}},
     {{"were", 188, "X:were V:going", 1, 2, "", "*XV*", "*XV*", "1.person=1 2.number=1", kAfter}},
-    {{"has", 188, "X:has{p2} V:gone", 1, 2, "1.cat=Y", "*YV*", "*XV*", "1.person=2 2.number=0",
-      kAfter}},
+    {{"has", 188, "X:has{p2} V:gone A:x", 1, 2, "3.cat=Y", "*XVY*", "*XVA*",
+      "1.person=2 2.number=0", kAfter}},
 
     // ---- 189, 190: no rebuild ----
     {{"I am going", 189, "N:I X:am{p1} V:going", 1, 3, "", "*NXV*", "*NXV*",
@@ -220,7 +220,7 @@ const Case kCases[] = {
       "1.w20=0x40 1.w8=0", kAfter}},
     {{"bat without w12.8", 191, "V:bat T:an N:eye", 1, 3, "", "*VTN*", "*VTN*",
       "1.w20=0 1.w8=0x200000", kAfter}},
-    {{"bat not a verb", 191, "Z:bat T:an N:eye", 1, 3, "", "*ZTN*", "*ZTN*", "1.w8=0", kAfter}},
+    {{"bat not a verb", 191, "F:bat T:an N:eye", 1, 3, "", "*FTN*", "*FTN*", "1.w8=0", kAfter}},
     {{"pave the way", 191, "V:paved T:the N:way{w20:0x10000}", 1, 3, "", "*VTN*", "*VTN*",
       "3.w20=0 3.w24=0x1000", kAfter}},
     {{"prepare the ground", 191, "V:preparing T:the N:ground{w12:0x80000}", 1, 3, "", "*VTN*",
@@ -229,13 +229,13 @@ const Case kCases[] = {
     // ---- 192: no rebuild ----
     {{"mountain stream", 192, "T:the N:mountain{w16:0x40} N:stream{w20:0x40}", 1, 3, "", "*TAN*",
       "*TNN*", "3.w20=0 3.w4=0x200000", kAfter}},
-    {{"mountain passes", 192, "T:the N:mountain{w16:0x40} V:passes{w20:0x40}", 1, 3, "", "*TAN*",
-      "*TNV*", "3.w20=0x10000", kAfter}},
-    {{"without w16.6", 192, "T:the N:mountain V:stream{w20:0x40}", 1, 3, "", "*TNV*", "*TNV*",
+    {{"mountain passes", 192, "T:the N:mountain{w16:0x40} Z:passes{w20:0x40}", 1, 3, "", "*TAN*",
+      "*TNZ*", "3.w20=0x10000", kAfter}},
+    {{"without w16.6", 192, "T:the N:mountain Z:stream{w20:0x40}", 1, 3, "", "*TNZ*", "*TNZ*",
       "3.w20=0x40", kAfter}},
 
     // ---- 193: no rebuild ----
-    {{"adjective reading", 193, "V:is D:very Z:red=A", 1, 3, "", "*VDA*", "*VDZ*", "", kAfter},
+    {{"adjective reading", 193, "V:is D:very N:red=A", 1, 3, "", "*VDA*", "*VDN*", "", kAfter},
      "3.f167"},
     {{"w4.11 and w8.6", 193, "V:x{w4:0x800} N:y{w8:0x40}", 1, 2, "", "*VN*", "*VN*", "2.w20=0x1000",
       kAfter}},
@@ -243,7 +243,7 @@ const Case kCases[] = {
     // ---- 194 ----
     {{"both items", 194, "A:fresh=A D:very Z:run=V N:dogs=N", 1, 4, "", "*ADVN*", "*ADVN*", "",
       kAfter}},
-    {{"Z reading at the end", 194, "N:x=A N:y=Z", 1, 2, "", "*AN*", "*AN*", "", kAfter}},
+    {{"Z reading at the end", 194, "N:x=A N:m N:y=Z", 1, 3, "", "*ANN*", "*ANN*", "", kAfter}},
     {{"no noun reading at the end", 194, "N:x=A D:y Z:z=V N:w=V", 1, 4, "", "*NDZN*", "*NDZN*", "",
       kAfter}},
 
@@ -265,7 +265,7 @@ const Case kCases[] = {
       "*NPN*", "*NPN*", "1.w12=0x40000000", kAfter}},
 
     // ---- 220 ----
-    {{"jam is sweet", 220, "N:jam V:is A:sweet", 1, 3, "1.w8=0x200000", "*NVA*", "*NVA*", "1.w8=0",
+    {{"jam is sweet", 220, "N:jam X:is A:sweet", 1, 3, "1.w8=0x200000", "*NXA*", "*NXA*", "1.w8=0",
       kAfter},
      "1.f178"},
     {{"jams with an adjective w8.17", 220, "N:jams A:x{w8:0x20000}", 1, 2, "", "*NA*", "*NA*", "",
@@ -274,23 +274,23 @@ const Case kCases[] = {
     {{"clubs and trumps", 220, "N:clubs N:trumps", 1, 2, "1.w8=0x300000 1.w20=0x400 1.w12=0x400000",
       "*NN*", "*NN*", "1.w8=0 1.w20=0 1.w12=0 1.w16=0", kAfter},
      "1.f178"},
-    {{"club, whatever follows", 220, "N:club V:is N:x", 1, 3, "1.w8=0x200000 1.w12=0x400000",
-      "*NVN*", "*NVN*", "1.w8=0 1.w12=0 1.w16=0x800", kAfter}},
+    {{"club, whatever follows", 220, "N:club X:is N:x", 1, 3, "1.w8=0x200000 1.w12=0x400000",
+      "*NXN*", "*NXN*", "1.w8=0 1.w12=0 1.w16=0x800", kAfter}},
     {{"clubs before a w16.25 noun", 220, "N:clubs N:x{w16:0x2000000}", 1, 2, "", "*NN*", "*NN*",
       "1.w16=0x800", kAfter}},
     {{"clubs before another noun", 220, "N:clubs N:x", 1, 2, "", "*NN*", "*NN*", "1.w16=0",
       kAfter}},
-    {{"beer is bitter", 220, "N:beer{w16:0x2} V:is A:bitter", 1, 3, "", "*NVA*", "*NVA*", "",
+    {{"beer is bitter", 220, "N:beer{w16:0x2} X:is A:bitter", 1, 3, "", "*NXA*", "*NXA*", "",
       kAfter},
      "3.x0"},
     {{"sour with w4[4..5] = 1", 220, "N:x{w4:0x10} A:sour", 1, 2, "", "*NA*", "*NA*", "", kAfter},
      "2.x0"},
 
     // ---- 221 ----
-    {{"uses muscles", 221, "V:uses N:muscles", 1, 2, "", "*VN*", "*VN*", "2.w4=0x10000 2.w8=0x800",
-      kAfter}},
-    {{"corpuscles are left alone", 221, "V:uses N:corpuscles", 1, 2, "", "*VN*", "*VN*",
-      "2.w4=0 2.w8=0", kAfter}},
+    {{"uses the muscles", 221, "V:uses T:the N:muscles", 1, 3, "", "*VTN*", "*VTN*",
+      "3.w4=0x10000 3.w8=0x800", kAfter}},
+    {{"corpuscles are left alone", 221, "V:uses T:the N:corpuscles", 1, 3, "", "*VTN*", "*VTN*",
+      "3.w4=0 3.w8=0", kAfter}},
     {{"a verb with w4.19", 221, "V:flex{w4:0x80000} T:the N:Muscle", 1, 3, "", "*VTN*", "*VTN*",
       "3.w4=0x10000", kAfter}},
 
@@ -315,8 +315,8 @@ const Case kCases[] = {
       "1.w20=0x4 1.tran=speedy", kAfter}},
     {{"fast before a w12.28 noun", 224, "A:fast=x N:car{w12:0x10000000}", 1, 2, "", "*AN*", "*AN*",
       "1.tran=x", kAfter}},
-    {{"fast not an adjective", 224, "D:fast=x N:car", 1, 2, "", "*DN*", "*DN*", "1.tran=x 1.w20=0",
-      kAfter}},
+    {{"another adjective: unchanged", 224, "A:quick=x N:car", 1, 2, "1.w20=0x20000", "*AN*", "*AN*",
+      "1.tran=x 1.w20=0x20000", kAfter}},
     {{"last week", 224, "A:last N:week", 1, 2, "1.w12=0x20000000 1.w8=0x8", "*AN*", "*AN*",
       "1.w12=0 1.w8=0", kAfter}},
 };

@@ -86,16 +86,16 @@ const ActionCase kMovesAndHyphens[] = {
      "*ANw*", "1.text=big 2.text=house 3.text=w", kAfter},
     {"0x8F word and a Z noun alone", 55, "\x8f:w Z:house V:runs", 1, 2, "", "*NwV*", "*NwV*",
      "1.text=house 2.text=w", kAfter},
-    {"hyphen after a word: the template", 56, "N:x - N:y", 1, 2, "", "*N-N*", "*N-N*", "",
+    {"hyphen after a word: the template", 56, "N:x - N:y", 1, 2, "", "*N^N*", "*N^N*", "",
      kTemplate},
     {"hyphen before a number", 56, "N:x - H:5", 1, 2, "", "*N-H*", "*N-H*", "", kSkip},
     {"hyphen before an untranslatable word", 56, "N:x - #:zz", 1, 2, "", "*N-#*", "*N-#*", "",
      kSkip},
     {"hyphen marked /", 56, "N:x - N:y", 1, 2, "2.mark=/", "*N-N*", "*N-N*", "", kSkip},
     {"untranslatable word not split off", 56, "#:x - N:y", 1, 2, "", "*#-N*", "*#-N*", "", kSkip},
-    {"untranslatable part of a split", 56, "#:x{Mw} - N:y", 1, 2, "", "*#-N*", "*#-N*", "",
+    {"untranslatable part of a split", 56, "#:x{Mw} - N:y", 1, 2, "", "*#^N*", "*#^N*", "",
      kTemplate},
-    {"hyphen at the sentence end", 56, "N:x -", 1, 2, "", "*N-*", "*N-*", "", kTemplate},
+    {"hyphen at the sentence end", 56, "N:x -", 1, 2, "", "*N^*", "*N^*", "", kTemplate},
 };
 
 TEST(Compounds, MovesAndHyphens) {

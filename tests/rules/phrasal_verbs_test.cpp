@@ -78,8 +78,8 @@ TEST(PhrasalVerbs, ParticleAfterTheObject) {
 const Case kParticleInTheGap[] = {
     {"backed down", 209, "V:backed{w16:0x20} D:down", 1, 2, "*V*", "*V*", "1.w8=0x800000 1.w16=0", "",
      kNext},
-    {"penned the sheep up: the particle stays", 209, "V:penned{w12:0x40000000} T:the N:sheep D:up", 1, 4,
-     "*VTND*", "*VTND*", "1.w8=0x10000020 1.w12=0", "", kNext},
+    {"penned them up: the particle stays", 209, "V:penned{w12:0x40000000} M:them D:up", 1, 3,
+     "*VMD*", "*VMD*", "1.w8=0x10000020 1.w12=0", "", kNext},
     {"turned down: the next word is down", 209, "V:turned D:down", 1, 2, "*V*", "*V*",
      "1.w4=0x800 1.w8=0x8000000", "", kNext},
     {"turned it down: neither test", 209, "V:turned M:it D:down", 1, 3, "*VMD*", "*VMD*", "1.w4=0 1.w8=0",

@@ -36,8 +36,9 @@ const ActionCase kCases[] = {
 
     {"paired link letters", 80, "V:go{w28:0x200000,w36:0x520000} N:x P:by{w36:0x520000} G:going", 1,
      4, "", "*VNbV*", "*VNbV*", "1.role=0xA1", kAfter},
-    {"P with another link letter", 80, "V:go{w28:0x200000,w36:0x520000} P:by{w36:0x500000} G:going",
-     1, 3, "1.cat=X", "*XPG*", "*VPG*", "1.role=0", kAfter},
+    {"P with another link letter", 80,
+     "V:go{w28:0x200000,w36:0x520000} P:by{w36:0x500000} G:going A:x", 1, 3, "4.cat=X", "*VPGX*",
+     "*VPGA*", "1.role=0", kAfter},
     {"F without w28.21", 80, "V:go{w36:0x520000} P:by{w36:0x520000} G:going", 1, 3, "", "*VPG*",
      "*VPG*", "1.role=0", kAfter},
 
@@ -58,7 +59,7 @@ const ActionCase kCases[] = {
      "1.state=0 1.cat0=? 1.w32=0x1000000", kNext},
     {"capitalised untranslated word", 86, "#:Xyz", 1, 1, "", "*\x89*", "*\x89*",
      "1.state=0 1.cat0=?", kNext},
-    {"small letter: only the state", 86, "?:paris", 1, 1, "1.cat=X", "*X*", "*?*",
+    {"small letter: only the state", 86, "?:paris A:x", 1, 1, "2.cat=X", "*?X*", "*?A*",
      "1.state=0 1.w32=0", kNext},
 
     {"two capitalised nouns, the first with w16.10", 88, "N:New{w16:0x400} N:York", 1, 2, "",
@@ -71,19 +72,20 @@ const ActionCase kCases[] = {
      "*\x89H\x89*", "*\x89H\x89*", "3.state=0 1.state=3", kAfter},
     {"Z word in small letters", 89, "#:Mr Z:smith", 1, 2, "", "*#Z*", "*#Z*", "2.state=3", kAfter},
 
-    {"known name: role only", 90, "N:Paris{w32:0x1000000,w28:0x40000}", 1, 1, "1.sem=0x4000", "*N*",
+    // The rows of 90 match a noun and the word after it.
+    {"known name: role only", 90, "N:Paris{w32:0x1000000,w28:0x40000}", 1, 2, "1.sem=0x4000", "*N*",
      "*N*", "1.role=0x88 1.sem=0x4000 1.w32=0x1000000", kNext},
-    {"capital second letter with sem bit 14", 90, "N:iPod{s0x4000}", 1, 1, "", "*\x89*", "*\x89*",
+    {"capital second letter with sem bit 14", 90, "N:iPod{s0x4000}", 1, 2, "", "*\x89*", "*\x89*",
      "1.state=0 1.sem=0x4000", kNext},
-    {"capital second letter, plural", 90, "N:iPods{s0x4000,n1}", 1, 1, "", "*N*", "*N*",
+    {"capital second letter, plural", 90, "N:iPods{s0x4000,n1}", 1, 2, "", "*N*", "*N*",
      "1.sem=0 1.w32=0", kNext},
-    {"translation with A.", 90, "N:box=A._box{s0x4004}", 1, 1, "", "*N*", "*N*",
+    {"translation with A.", 90, "N:box=A._box{s0x4004}", 1, 2, "", "*N*", "*N*",
      "1.sem=0x4 1.w32=0x100", kNext},
-    {"marker A not after W", 90, "N:box=(NA)", 1, 1, "", "*N*", "*N*", "1.w32=0x100", kNext},
-    {"marker A after W", 90, "N:box=(WA)", 1, 1, "", "*N*", "*N*", "1.w32=0", kNext},
-    {"translation beginning with a letter", 90, "N:box=NA", 1, 1, "", "*N*", "*N*", "1.w32=0",
+    {"marker A not after W", 90, "N:box=(NA)", 1, 2, "", "*N*", "*N*", "1.w32=0x100", kNext},
+    {"marker A after W", 90, "N:box=(WA)", 1, 2, "", "*N*", "*N*", "1.w32=0", kNext},
+    {"translation beginning with a letter", 90, "N:box=NA", 1, 2, "", "*N*", "*N*", "1.w32=0",
      kNext},
-    {"old class d", 90, "N:box=A.", 1, 1, "1.cat0=d", "*N*", "*N*", "1.w32=0", kNext},
+    {"old class d", 90, "N:box=A.", 1, 2, "1.cat0=d", "*N*", "*N*", "1.w32=0", kNext},
 
     {"} , {: the comma joins", 92, "} , {", 1, 3, "", "*}&{*", "*}&{*", "", kSkip},
     {"} and {", 92, "} C:and {", 1, 3, "", "*}&{*", "*}&{*", "", kSkip},
@@ -109,7 +111,7 @@ const ActionCase kCases[] = {
     {"capital second letter", 100, "t:aBc", 1, 1, "", "*\x89*", "*\x89*", "", kAfter},
     {"capital first letter only", 100, "t:Abc", 1, 1, "", "*t*", "*t*", "", kAfter},
 
-    {"t and t: plural, then the template", 101, "t:a C:and t:b", 1, 3, "", "*tCt*", "*tCt*",
+    {"t and t: plural, then the template", 101, "t:a C:and t:b", 1, 3, "", "*t&t*", "*t&t*",
      "1.number=1 3.number=1 2.number=0", kTemplate},
 
     {"a title with a gender, then a name", 102, "t:Mrs{g2} N:Anna", 1, 2, "", "*t\x89*", "*t\x89*",

@@ -42,8 +42,8 @@ const ActionCase kCases[] = {
     {"two among you", 112, "H:two P:among N:you", 1, 3, "", "*HPN*", "*HPN*", "3.number=1", kAfter},
     {"a number word of class I, amongst", 112, "I:many P:amongst N:you", 1, 3, "", "*IPN*", "*IPN*",
      "3.number=1", kAfter},
-    {"another preposition: only the rebuild", 112, "H:two P:with N:you", 1, 3, "1.cat=X", "*XPN*",
-     "*XPN*", "3.number=0", kAfter},
+    {"another preposition: only the rebuild", 112, "H:two P:with N:you A:x", 1, 3, "4.cat=X",
+     "*HPNX*", "*HPNX*", "3.number=0", kAfter},
     {"an adjective other than some", 112, "A:all P:of N:you", 1, 3, "", "*APN*", "*APN*",
      "3.number=0", kAfter},
 
@@ -54,29 +54,34 @@ const ActionCase kCases[] = {
     {"a noun of both numbers leaves you alone", 113, "N:you{n1} X:are T:the N:sheep{n2}", 1, 4, "",
      "*NXTN*", "*NXTN*", "1.number=1", kAfter},
 
-    {"after a noun, w32.15: an auxiliary and a verb", 115, "N:John x:will{w32:0x8000} N:be V:come",
-     2, 4, "", "*NUNV*", "*NUNV*", "4.tf=1 4.tense=0", kAfter},
+    // The rows end on a G word: the template drops the auxiliary and "be"
+    // and makes the participle the verb.
     {"a participle G never sets tf", 115, "N:John x:will{w32:0x8000,p3} N:be G:coming{w24:0x80}", 2,
-     4, "", "*NxNG*", "*NxNG*", "4.tf=0 4.tense=2 4.person=3 4.m_code=8 4.pmark=F", kTemplate},
-    {"no noun before: w24.7 sets tf", 115, "T:the x:will{p3} N:be V:done{w24:0x80}", 2, 4, "",
-     "*TxNV*", "*TxNV*", "4.tf=1 4.tense=2 4.person=3 4.m_code=0 4.pmark=0", kTemplate},
-    {"without w24.7: m_code bit 3 added", 115, "x:will{p1} N:be V:done{m1}", 1, 3, "", "*xNV*",
-     "*xNV*", "3.tf=0 3.tense=2 3.person=1 3.m_code=9 3.pmark=F", kTemplate},
+     4, "", "*NV*", "*NV*", "2.tf=0 2.tense=2 2.person=3 2.m_code=8 2.pmark=F", kTemplate},
+    {"adverbs between stay", 115, "x:will{p3} D:surely N:be G:coming", 1, 4, "", "*DV*", "*DV*",
+     "1.text=surely 2.text=coming 2.tense=2 2.person=3 2.m_code=8", kTemplate},
+    {"no noun before, w24.7", 115, "T:the x:will{p3} N:be G:done{w24:0x80}", 2, 4, "", "*TV*",
+     "*TV*", "2.tf=0 2.tense=2 2.person=3 2.m_code=8 2.pmark=F", kTemplate},
+    {"without w24.7: m_code bit 3 added", 115, "x:will{p1} N:be G:done{m1}", 1, 3, "", "*V*",
+     "*V*", "1.tf=0 1.tense=2 1.person=1 1.m_code=9 1.pmark=F", kTemplate},
 
     {"past participle after an auxiliary", 116, "x:has Y:not E:gone", 1, 3, "", "*xYV*", "*xYV*",
      "3.tf=1 3.tense=2", kAfter},
     {"auxiliary with w24.13: nothing", 116, "x:has{w24:0x2000} Y:not E:gone", 1, 3, "", "*xYE*",
      "*xYE*", "3.tf=0 3.tense=0", kAfter},
 
-    {"the verb takes the auxiliary's forms", 117, "X:has{n1,p3,t1} E:done{m2}", 1, 2, "", "*XE*",
-     "*XE*", "2.number=1 2.person=3 2.tense=1 2.m_code=3", kTemplate},
-    {"forms of zero are copied too", 117, "X:have E:done{n1,p3,t2}", 1, 2, "", "*XE*", "*XE*",
-     "2.number=0 2.person=0 2.tense=0 2.m_code=1", kTemplate},
+    // The template " $ $V" drops the auxiliary and the '_' word.
+    {"the verb takes the auxiliary's forms", 117, "X:has{n1,p3,t1} _:x E:done{m2}", 1, 3, "", "*V*",
+     "*V*", "1.text=done 1.number=1 1.person=3 1.tense=1 1.m_code=3", kTemplate},
+    {"forms of zero are copied too", 117, "X:have D:not _:x E:done{n1,p3,t2}", 1, 4, "", "*DV*",
+     "*DV*", "2.text=done 2.number=0 2.person=0 2.tense=0 2.m_code=1", kTemplate},
 
     {"singular Z after a pronoun", 120, "\xa2:you{p2,t1} Z:run", 1, 2, "", "*\xa2V*", "*\xa2V*",
      "2.tense=1 2.person=2 2.mark=p 2.cases=0", kAfter},
-    {"a P word gets the case set", 120, "\xa2:he{p3} P:like", 1, 2, "", "*\xa2V*", "*\xa2V*",
-     "2.person=3 2.cases=8 2.mark=p", kAfter},
+    {"a V word after an adverb", 120, "\xa2:he{p3,t1} D:often V:like", 1, 3, "", "*\xa2"
+     "DV*",
+     "*\xa2"
+     "DV*", "3.tense=1 3.person=3 3.cases=0 3.mark=p", kAfter},
     {"person 0: no mark", 120, "\xa2:x Z:run", 1, 2, "", "*\xa2V*", "*\xa2V*", "2.mark=0", kAfter},
     {"a plural word: nothing", 120, "\xa2:you{p2} Z:runs{n1}", 1, 2, "2.cat=X", "*\xa2X*",
      "*\xa2Z*", "2.person=0", kAfter},

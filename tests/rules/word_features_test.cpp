@@ -124,7 +124,6 @@ struct Case {
 // the class string (rebuilt) both end as `after`.
 void run(const Case& c) {
     actiontest::Extra x;
-    x.pattern = "[ZNVADHIP#]";
     x.out = c.out;
     actiontest::run_case({c.what, 76, c.words, c.at, c.at, c.setup, c.after, c.after, c.fields, WalkStep::kResume, 0},
                          morvel::morvel_rule_set().word_classes, x);
@@ -162,7 +161,7 @@ const Case kClassAndWord[] = {
      "", "*N*", "1.w24=0x10", " \\autumn\\=> season\n"},
     {"adjective without the bits stays", "A:autumn", 1, "", "*A*", "1.w24=0", ""},
     {"a class changed by setup reaches the class string", "Z:zzz", 1, "1.cat=N", "*N*", "", ""},
-    {"second word of the sentence", "D:the V:bow{w16:0x10000000}", 2, "", "*DV*", "2.w16=0", ""},
+    {"second word of the sentence", "T:the V:bow{w16:0x10000000}", 2, "", "*TV*", "2.w16=0", ""},
 };
 
 TEST(WordFeatures, ClassAndWordTests) {
@@ -211,7 +210,7 @@ const Case kNeighbours[] = {
      ""},
     {"ft before a w16.29 word: adverb", "N:ft{w12:0x20000000} N:job{w16:0x20000000}", 1, "", "*DN*",
      "1.w12=0x10000000 1.tran=full_time", ""},
-    {"you all: plural", "R:you A:all", 1, "", "*RA*", "1.number=1", ""},
+    {"you all: plural", "N:you A:all", 1, "", "*NA*", "1.number=1", ""},
     {"well disposed: flag for later rules", "D:well{w20:0x100000,w8:0x800} E:disposed", 1, "",
      "*DE*", "1.w20=0 1.w8=0 1.f176=1", ""},
     {"distinction between", "N:distinction P:between", 1, "", "*NP*", "1.f176=1", ""},

@@ -224,19 +224,8 @@ struct Extra {
     const char* flags = "";
     bool brackets = true;       // the sentence between its '*' brackets
     bool word_count = false;    // the parser's word count is the class string's length
-    const char* pattern = "";   // the matched rule's pattern
     const char* out = nullptr;  // standard output expected; null: not captured
 };
-
-// Cases written before every case had to have a match that its rows give
-// ("code: what | words | s..e"); each still waits to be rewritten on a
-// sentence and at a start where a row of its code gives its match.
-inline const std::set<std::string>& cases_without_row_shape() {
-    static const std::set<std::string> cases = {
-#include "tests/support/cases_without_row_shape.inc"
-    };
-    return cases;
-}
 
 // The first row of `table` with the case's code whose pattern, tried at the
 // case's start over the parser's array as it stands, ends at the case's
@@ -291,36 +280,21 @@ inline void run_action_case(const ActionCase& c, const RuleTable& table, const E
     rig.parser.terminator = c.terminator;
     write_fields(s, c.setup);
     // The case's match must be one that a row of the table with the code
-    // gives at the case's start.
+    // gives at the case's start; the walk of that row runs the action.
     const ParseRule* row = matching_row(rig.parser, table, c);
-    const std::string key = std::to_string(c.code) + ": " + c.what + " | " + c.words + " | " +
-                            std::to_string(c.s) + ".." + std::to_string(c.e);
-    const bool listed = cases_without_row_shape().count(key) != 0;
-    if (row == nullptr && !listed) {
-        ADD_FAILURE() << "no row with code " << c.code << " gives the match " << c.s << ".." << c.e
-                      << " on this sentence";
-    }
-    if (row != nullptr && listed) {
-        ADD_FAILURE() << "a row gives this case's match now: take it off "
-                         "tests/support/cases_without_row_shape.inc";
-    }
+    ASSERT_NE(row, nullptr) << "no row with code " << c.code << " gives the match " << c.s << ".."
+                            << c.e << " on this sentence";
     if (x.out != nullptr) testing::internal::CaptureStdout();
-    WalkStep step;
-    if (row != nullptr) {
-        const ParseRule rules[] = {*row, {nullptr, nullptr, 0}};
-        const CodedActionEntry entry{static_cast<uint8_t>(c.code), &recorded_action};
-        walk_record() = WalkRecord{action, 0, {0, 0, nullptr}, {}};
-        WalkRuleTable(rig.parser, RuleTable{rules, std::span(&entry, 1)}, 0);
-        const WalkRecord& r = walk_record();
-        EXPECT_GT(r.calls, 0) << "the walk of the row never ran the action";
-        EXPECT_EQ(std::to_string(r.first.start) + ".." + std::to_string(r.first.end),
-                  std::to_string(c.s) + ".." + std::to_string(c.e))
-            << "the walk of the row first matches elsewhere";
-        step = r.step;
-    } else {
-        const ParseRule rule{x.pattern, nullptr, static_cast<uint8_t>(c.code)};
-        step = action(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});
-    }
+    const ParseRule rules[] = {*row, {nullptr, nullptr, 0}};
+    const CodedActionEntry entry{static_cast<uint8_t>(c.code), &recorded_action};
+    walk_record() = WalkRecord{action, 0, {0, 0, nullptr}, {}};
+    WalkRuleTable(rig.parser, RuleTable{rules, std::span(&entry, 1)}, 0);
+    const WalkRecord& r = walk_record();
+    EXPECT_GT(r.calls, 0) << "the walk of the row never ran the action";
+    EXPECT_EQ(std::to_string(r.first.start) + ".." + std::to_string(r.first.end),
+              std::to_string(c.s) + ".." + std::to_string(c.e))
+        << "the walk of the row first matches elsewhere";
+    const WalkStep step = r.step;
     if (x.out != nullptr) {
         EXPECT_EQ(testing::internal::GetCapturedStdout(), x.out);
     }
