@@ -12,7 +12,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:my",  // ones own
     "N:objection",  // objection
     "A:n501y",  // illness - covid virus
-    "V:go",  // go away
+    "V:depart",  // go away
     "A:accurate",  // accurate
     "A:married",  // marriage
     "V:taste",  // taste
@@ -116,7 +116,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:square",  // square
     "N:term",  // term
     "N:named",  // named
-    "V:name",  // list
+    "V:heel",  // list
     "N:experience",  // experience
     "N:tax",  // tax
     "N:rush",  // hurry
@@ -263,7 +263,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:trade",  // trade
     "N:snow",  // snow
     "V:stitch",  // stitch
-    "V:disintegrate",  // decay
+    "N:decay",  // decay
     "V:envy",  // envy
     "V:urinate",  // urinate
     "A:slight",  // slight
@@ -350,7 +350,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:thunder",  // thunder
     "V:survive",  // survive
     "V:sack",  // sack
-    "N:presentation",  // demonstration
+    "N:monstrance",  // demonstration
     "V:gather",  // gather
     "N:obligation",  // obligation
     "V:owe",  // owe
@@ -947,7 +947,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:vibrate",  // vibrate
     "N:heat",  // heat
     "V:compete",  // compete
-    "N:competition",  // contest
+    "N:contest",  // contest
     "V:accept",  // accept
     "V:decide",  // decide
     "V:suit",  // suit
@@ -1065,7 +1065,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:conduct",  // conduct
     "V:trust",  // trust
     "V:exchange",  // exchange
-    "N:caput",  // head
+    "N:mind",  // head
     "V:switch",  // switch
     "N:age",  // age
     "N:snake",  // snake
@@ -1130,7 +1130,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:lawyer",  // lawyer
     "N:lier",  // lier
     "N:doctor",  // doctor
-    "N:helper",  // helper
+    "N:helper{w12:0x80,w20:0x208}",  // helper
     "N:witness",  // witness
     "N:police{w8:0x1000000,w12:0x100000,w16:0x40,w20:0x8}",  // police
     "N:writer{w12:0x100000,w16:0x800000,w20:0x200}",  // writer
@@ -1163,9 +1163,9 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:europe",  // europe
     "N:country",  // country
     "N:town",  // town
-    "N:river",  // river
-    "N:art",  // art
-    "N:gas",  // gas
+    "N:river{w8:0x1000000,w12:0x100080,w16:0x800040,w20:0x200}",  // river
+    "N:art{w8:0x1000000,w12:0x80,w16:0x4000}",  // art
+    "N:gas{w8:0x1000000,w12:0x80,w20:0x208}",  // gas
     "N:dance",  // dance
     "N:throw",  // throw
     "N:show{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x200}",  // show
@@ -1193,7 +1193,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:payment",  // payment
     "N:loan",  // loan
     "N:gold",  // gold
-    "N:apparatus",  // apparatus
+    "N:apparatus{w8:0x1000000,w16:0x804000,w20:0x208}",  // apparatus
     "N:atom{w8:0x1000000,w12:0x80,w16:0x804000,w20:0x208}",  // atom
     "N:chemical{w8:0x1000000,w16:0x800040}",  // chemical
     "N:x{n0,w12:0x200,w16:0x2}",  // fruit
@@ -1229,12 +1229,12 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:speed",  // speed
     "N:volcano",  // volcano
     "N:mountain",  // mountain
-    "N:peak",  // peak
-    "N:island",  // island
+    "N:peak{w8:0x1000000,w12:0x100000,w16:0x804040,w20:0x208}",  // peak
+    "N:island{w8:0x1000000,w16:0x804000,w20:0x8}",  // island
     "N:predator",  // predator
     "N:pet",  // pet
-    "N:animal",  // animal
-    "N:car",  // car
+    "N:animal{w8:0x1000000,w16:0x800000}",  // animal
+    "N:car{w8:0x1000000,w12:0x80,w16:0x804000,w20:0x200}",  // car
     "N:vehicle{w12:0x100000}",  // vehicle
     "N:warship",  // warship
     "N:element{w12:0x100000,w20:0x200}",  // element
@@ -1247,7 +1247,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:answer{w12:0x100080,w16:0x804000}",  // answer
     "N:stupidity",  // stupidity
     "N:cleverness",  // cleverness
-    "N:punctuation",  // punctuation mark
+    nullptr,  // punctuation mark
     "N:knowlge",  // knowlge
     "N:feeling{w8:0x1000000,w16:0x40,w20:0x200}",  // feeling
     "N:science{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x200}",  // science
@@ -1259,7 +1259,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:weapon",  // weapon
     "N:food",  // food
     nullptr,  // fish dish
-    "N:meat",  // meat
+    "N:meat{w12:0x100000,w20:0x8}",  // meat
     "N:x{n0,w16:0x200000}",  // construction
     "N:death",  // death
     "N:killing",  // killing
@@ -1418,7 +1418,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:shovel",  // shovel
     "N:boarding",  // boarding
     "N:meaning",  // meaning
-    "N:expression",  // expression
+    "N:expression{w12:0x80,w16:0x804000,w20:0x200}",  // expression
     "N:fist",  // fist
     "N:flesh",  // flesh
     "N:failure{w12:0x100000,w16:0x804040,w20:0x208}",  // failure
@@ -1526,7 +1526,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:footprint",  // footprint
     "N:sharpness",  // sharpness
     "N:fibre",  // fibre
-    "N:sin{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x208}",  // sin
+    "N:sin",  // sin
     "N:sinfulness",  // sinfulness
     "N:sweetness",  // sweetness
     "N:christening",  // christening
@@ -1572,11 +1572,11 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:development",  // development
     "N:product",  // product
     "N:production",  // production
-    "N:possibility{w16:0x804000,w20:0x208}",  // possibility
-    "N:possession{w12:0x80,w16:0x800000,w20:0x8}",  // possession
+    "N:possibility",  // possibility
+    "N:possession",  // possession
     "N:voltage",  // voltage
     "N:valve",  // valve
-    "N:statement{w8:0x1000000,w16:0x4000}",  // statement
+    "N:statement",  // statement
     "N:capacity{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x208}",  // capacity
     "N:system{w12:0x80,w16:0x800040}",  // system
     "N:lamp{w8:0x1000000,w12:0x80,w16:0x4000,w20:0x8}",  // lamp
@@ -1671,7 +1671,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:calculate",  // calculate
     "V:pour",  // pour
     nullptr,  // play music
-    "V:recur",  // go back
+    "V:go{w16:0x40000,w24:0x8}",  // go back
     "V:diet",  // diet
     "V:assign",  // assign
     "V:attach",  // attach
@@ -1700,10 +1700,10 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:conflict",  // conflict
     "V:overcome",  // overcome
     "V:embrace",  // embrace
-    "V:muffle",  // tone down
+    "V:mute",  // tone down
     "V:phone",  // phone
     "V:disagree",  // disagree
-    "V:send",  // get off
+    "V:get{w8:0x210,w24:0xc}",  // get off
     "V:infer",  // infer
     "V:imprison",  // imprison
     "V:engage",  // engage
