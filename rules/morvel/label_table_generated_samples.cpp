@@ -1361,7 +1361,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:making",  // making
     "N:gun{w16:0x10000000}",  // gun
     "N:code",  // code
-    "N:victim{w12:0x100080,w16:0x40,w20:0x8}",  // victim
+    "N:victim",  // victim
     "N:gender",  // gender
     "N:spit",  // spit
     "N:goat",  // goat
@@ -1459,8 +1459,8 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:trousers",  // trousers
     "N:plot",  // plot
     "N:substance",  // substance
-    "N:research",  // research
-    "N:indication",  // indication
+    "N:research{w12:0x80,w16:0x40}",  // research
+    "N:indication{w16:0x804040,w20:0x200}",  // indication
     "N:takeover",  // takeover
     "N:puzzle",  // puzzle
     "N:knowledge{w20:0x200}",  // knowledge
@@ -1577,7 +1577,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:voltage",  // voltage
     "N:valve",  // valve
     "N:statement",  // statement
-    "N:capacity{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x208}",  // capacity
+    "N:capacity",  // capacity
     "N:system{w12:0x80,w16:0x800040}",  // system
     "N:lamp{w8:0x1000000,w12:0x80,w16:0x4000,w20:0x8}",  // lamp
     "N:protection{w12:0x100000,w16:0x800000,w20:0x208}",  // protection

@@ -378,6 +378,10 @@ TEST_F(LabelCoverage, CommonWordsGetTheirLabels) {
         {"V:remember", -1, {}, {"member"}},
         {"N:counterweight{w8:0x1000,w12:0x10000}", -1, {"weight"}, {}},
         {"N:counterweight", -1, {}, {"weight"}},
+        // a noun enters the verb block by its ending in -ing; the class bits
+        // of its verb reading give it no verb label
+        {"V:cooling{p3,w16:0x120000}", -1, {"change"}, {}},
+        {"N:cooling{p3,w16:0x120000}", -1, {}, {"change"}},
         // the -ing forms of a verb's compounds
         {"V:predetermining{n1}", -1, {"determine"}, {}},
         {"V:predetermining{p3}", -1, {}, {"determine"}},

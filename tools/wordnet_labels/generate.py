@@ -77,7 +77,7 @@ NOUN_CODE_BITS = ["w8.24", "w20.9", "w16.6", "w16.23", "w16.14", "w12.20", "w12.
 VERB_CODE_BITS = ["w16.18", "w8.9", "w20.8", "w8.4", "w24.1", "w24.2", "w24.3"]
 # The label of a lexicographer class, for the words that no category takes.
 CLASS_LABELS = {
-    3: "object", 4: "act", 5: "animal", 6: "device", 7: "nature", 8: "organ", 9: "thought",
+    3: "object", 4: "act", 5: "animal", 6: "object", 7: "nature", 8: "organ", 9: "thought",
     10: "communication", 11: "happening", 12: "feeling", 13: "food", 14: "group", 15: "place",
     16: "reason", 17: "object", 18: "person", 19: "force", 20: "vegetation", 21: "possession",
     22: "process", 23: "amount", 24: "connection", 25: "shape", 26: "condition", 27: "substance",
@@ -1221,7 +1221,7 @@ class Generator:
     def stem_row(self, label):
         """A sense-stem row: the label's word and noun synonyms cut to 8 letters."""
         stems = []
-        for w in [self.lemma_of(label)] + [s for sense in self.wn.senses(self.lemma_of(label), "n", None)[:1]
+        for w in [self.lemma_of(label)] + [s for sense in self.wn.senses(self.lemma_of(label), "n")[:1]
                                            for s in sense]:
             s = re.sub(r"[^a-z -]", "", w)[:8]
             if len(s) >= 3 and s not in stems:
