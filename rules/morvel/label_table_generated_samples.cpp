@@ -22,95 +22,95 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "A:x{w20:0x4}",  // speedy
     "N:unperturbed",  // calm
     "N:evening",  // evening
-    "N:x=shower",  // shower
+    "N:x=shower^6hy",  // shower
     "N:x=usage",  // usage
     "N:night",  // night
     "N:hole",  // hole
-    "N:x=drum",  // drum
+    "N:x=drum^4bfhlms",  // drum
     "N:nervus",  // nerve
     "N:x=instruct",  // instruction
-    "N:x=feed",  // feed
+    "N:x=feed^4beils",  // feed
     "N:x=nature",  // nature
-    "N:x=garden",  // garden
+    "N:x=garden^6ei",  // garden
     "N:nightmare",  // nightmare
-    "N:x=opinion",  // opinion
+    "N:x=opinion^7a",  // opinion
     "N:x=district",  // district
     "N:x=energy",  // energy
     "V:work",  // work
     "A:atomic",  // atomic
-    "N:x=policy",  // policy
+    "N:x=policy^6h",  // policy
     "N:x=artiller",  // artillery
-    "N:x=coin",  // coin
-    "N:x=sense",  // sense
-    "N:x=breast",  // breast
-    "N:x=angel",  // angel
-    "N:x=eye",  // eye
+    "N:x=coin^4aces",  // coin
+    "N:x=sense^5dl",  // sense
+    "N:x=breast^6beflpsw",  // breast
+    "N:x=angel^5fiou",  // angel
+    "N:x=eye^3bcdfghilpstw",  // eye
     "N:baby",  // baby
     "N:x=distance",  // distance
-    "N:x=alarm",  // alarm
-    "N:x=railway",  // railway
-    "N:x=bath",  // bath
-    "N:x=blame",  // blame
-    "N:x=constant",  // constant
-    "N:x=farm",  // farm
+    "N:x=alarm^5ei",  // alarm
+    "N:x=railway^7m",  // railway
+    "N:x=bath^4ehiorsty",  // bath
+    "N:x=blame^5adflw",  // blame
+    "N:x=constant^8ail",  // constant
+    "N:x=farm^4ehilpsy",  // farm
     "N:x=agricult",  // agriculture
     "N:x=industry",  // industry
-    "N:x=field",  // field
-    "N:x=money",  // money
-    "N:x=egg",  // egg
-    "N:x=revolt",  // revolt
-    "N:x=mouth",  // mouth
-    "N:x=calf",  // calf
-    "N:x=stomach",  // stomach
-    "N:x=sheep",  // sheep
+    "N:x=field^5efhimsw",  // field
+    "N:x=money^5beglmw",  // money
+    "N:x=egg^3abcefhnpsw",  // egg
+    "N:x=revolt^6i",  // revolt
+    "N:x=mouth^5bflpw",  // mouth
+    "N:x=calf^4s",  // calf
+    "N:x=stomach^7aei",  // stomach
+    "N:x=sheep^5cdfhilmrsw",  // sheep
     "N:pig",  // pig
-    "N:x=guilt",  // guilt
-    "N:x=corn",  // corn
-    "N:x=germ",  // germ
-    "N:x=brain",  // brain
+    "N:x=guilt^5ily",  // guilt
+    "N:x=corn^4abcefhimpsuwy",  // corn
+    "N:x=germ^4afiy",  // germ
+    "N:x=brain^5cilpswy",  // brain
     "N:x=technolo",  // technology
     "N:x=urine",  // urine
-    "N:x=nest",  // nest
+    "N:x=nest^4elo",  // nest
     "N:x=tunnel",  // tunnel
-    "N:x=column",  // column
-    "N:x=tobacco",  // tobacco
-    "N:x=delusion",  // delusion
-    "N:x=mineral",  // mineral
+    "N:x=column^6aeil",  // column
+    "N:x=tobacco^7n",  // tobacco
+    "N:x=delusion^8a",  // delusion
+    "N:x=mineral^7io",  // mineral
     "N:x=sanitary",  // sanitary
-    "N:x=bone",  // bone
-    "N:x=pipe",  // pipe
-    "N:x=treason",  // treason
-    "N:x=sword",  // sword
-    "N:x=puppet",  // puppet
-    "N:x=swamp",  // swamp
-    "N:x=revenge",  // revenge
-    "N:x=worry",  // worry
+    "N:x=bone^4dfhlmrsty",  // bone
+    "N:x=pipe^4cflrtw",  // pipe
+    "N:x=treason^7aio",  // treason
+    "N:x=sword^5flpst",  // sword
+    "N:x=puppet^6er",  // puppet
+    "N:x=swamp^5hly",  // swamp
+    "N:x=revenge^7f",  // revenge
+    "N:x=worry^5iw",  // worry
     "N:x=merger",  // merger
     "N:x=pregnanc",  // pregnancy
-    "N:x=shame",  // shame
+    "N:x=shame^5dfl",  // shame
     "N:scrap",  // rubbish
-    "N:x=business",  // business
-    "N:x=army",  // army
-    "N:x=origin",  // origin
-    "N:x=link",  // link
-    "N:x=see",  // see
+    "N:x=business^8lmpw",  // business
+    "N:x=army^4w",  // army
+    "N:x=origin^6a",  // origin
+    "N:x=link^4abemsu",  // link
+    "N:x=see^3adgiklmprst",  // see
     "N:x=informat",  // information
     "N:water",  // water
     "N:ice",  // ice
     "N:x=airplane",  // airplane
-    "N:x=load",  // load
-    "N:x=rocket",  // rocket
-    "N:x=coal",  // coal
-    "N:x=state",  // state
-    "N:x=film",  // film
+    "N:x=load^4eis",  // load
+    "N:x=rocket^6r",  // rocket
+    "N:x=coal^4befhimp",  // coal
+    "N:x=state^5cdhlmrsw",  // state
+    "N:x=film^4adeimy",  // film
     "N:star",  // star
-    "N:x=sky",  // sky
-    "N:x=error",  // error
-    "N:x=sorrow",  // sorrow
-    "N:x=dirt",  // dirt
-    "N:x=oven",  // oven
+    "N:x=sky^3bcdhjlrsw",  // sky
+    "N:x=error^5l",  // error
+    "N:x=sorrow^6efi",  // sorrow
+    "N:x=dirt^4iy",  // dirt
+    "N:x=oven^4bw",  // oven
     "N:x=axis",  // axis
-    "N:x=camp",  // camp
+    "N:x=camp^4abefghimostuy",  // camp
     "N:option",  // option
     "N:bad",  // bad
     "N:square",  // square
@@ -1198,7 +1198,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:chemical{w8:0x1000000,w16:0x800040}",  // chemical
     "N:x{n0,w12:0x200,w16:0x2}",  // fruit
     "N:tree{w12:0x100000,w16:0x804000,w20:0x200}",  // tree
-    "N:x=shoes",  // shoes
+    "N:x=shoes^5ht",  // shoes
     "N:hat",  // hat
     "N:dress",  // dress
     "N:clothes",  // clothes

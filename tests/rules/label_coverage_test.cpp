@@ -387,6 +387,12 @@ TEST_F(LabelCoverage, CommonWordsGetTheirLabels) {
         {"V:predetermining{p3}", -1, {}, {"determine"}},
         {"N:x=drum_roll", -1, {"drum"}, {}},
         {"N:x=drum_roll{n1}", -1, {}, {"drum"}},  // stems only in the singular block
+        // a stem that is a whole word does not run on into longer words
+        {"N:x=corn", -1, {"corn"}, {}},
+        {"N:x=corner", -1, {}, {"corn"}},
+        // a plural's family ending that ends other words' plurals is left out
+        {"N:cervices{n1}", -1, {"neck"}, {}},
+        {"N:services{n1}", -1, {}, {"neck"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);

@@ -13,6 +13,7 @@ Writes rules/morvel/label_table_generated.inc and
 rules/morvel/label_table_generated_samples.cpp under the repository.
 """
 
+import bisect
 import os
 import re
 import sys
@@ -1026,6 +1027,8 @@ class Generator:
         if fam is None:
             return None
         e = word if fam[0] == base else word[1:]
+        if not self.plural_ending_ok(e, base):
+            return None
         # the forms in -s of the words that share the ending
         others = []
         for o in fam[1]:
@@ -1036,6 +1039,20 @@ class Generator:
                 e != word and self.is_word_form(e)):
             return None
         return e, others
+
+    def plural_ending_ok(self, e, word):
+        """A plural ending that ends no plural of another word than `word`
+        and its compounds ("ervices" of "cervix" ends "services")."""
+        cands = [e[:-1]] if e.endswith("s") else []
+        if e.endswith("es"):
+            cands.append(e[:-2])
+        if e.endswith("ies"):
+            cands.append(e[:-3] + "y")
+        for c in cands:
+            for l in self.wn.by_ending.get(c, []) + ([c] if c in self.wn.single else []):
+                if l != word and not self.is_compound(l, word) and e in [p[-len(e):] for p in plural(self.wn, l)]:
+                    return False
+        return True
 
     def is_word_form(self, e):
         """A form of a word of its own ("embers")."""
@@ -1120,7 +1137,8 @@ class Generator:
             for w in words:
                 e = self.ending_of(w)
                 for pl in (plural(self.wn, w) if e else []):
-                    if self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved):
+                    if (self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved)
+                            and self.plural_ending_ok(pl[1:], w)):
                         plural_ends.append(pl[1:])
             heads = [e for e in (self.compound_ending(w, "n") for w in words) if e]
             # the plurals of the compounds' heads ("barbwires" for "wires")
@@ -1219,14 +1237,32 @@ class Generator:
         return [("text=" + ",".join(words), "%s:%s" % (cls, words[0]))]
 
     def stem_row(self, label):
-        """A sense-stem row: the label's word and noun synonyms cut to 8 letters."""
-        stems = []
+        """A sense-stem row: the label's word and noun synonyms cut to 8
+        letters.  A stem that is a whole word excludes the letters that
+        continue it into other words ("corn^4aeir...": no "corner")."""
+        stems, shown = [], []
         for w in [self.lemma_of(label)] + [s for sense in self.wn.senses(self.lemma_of(label), "n")[:1]
                                            for s in sense]:
             s = re.sub(r"[^a-z -]", "", w)[:8]
             if len(s) >= 3 and s not in stems:
                 stems.append(s)
-        return "stem=" + ",".join(stems[:6])
+                after = self.letters_after(s) if s == w else ""
+                shown.append(s + ("^%d%s" % (len(s), after) if after else ""))
+        return "stem=" + ",".join(shown[:6])
+
+    def letters_after(self, word):
+        """The letters that follow `word` at the start of longer words (not
+        its own plural)."""
+        if not hasattr(self, "_sorted_single"):
+            self._sorted_single = sorted(self.wn.single)
+        out = set()
+        k = bisect.bisect_left(self._sorted_single, word)
+        while k < len(self._sorted_single) and self._sorted_single[k].startswith(word):
+            l = self._sorted_single[k]
+            if len(l) > len(word) and l not in (word + "s", word + "es") and l[len(word)].isalpha():
+                out.add(l[len(word)])
+            k += 1
+        return "".join(sorted(out))
 
     # -- placement --
     def run(self):
