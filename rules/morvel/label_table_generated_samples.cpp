@@ -116,7 +116,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:square",  // square
     "N:term",  // term
     "N:named",  // named
-    "V:heel",  // list
+    nullptr,  // list
     "N:experience",  // experience
     "N:tax",  // tax
     "N:rush",  // hurry
@@ -1459,7 +1459,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:trousers",  // trousers
     "N:plot",  // plot
     "N:substance",  // substance
-    "N:research{w12:0x80,w16:0x40}",  // research
+    "N:research",  // research
     "N:indication{w16:0x804040,w20:0x200}",  // indication
     "N:takeover",  // takeover
     "N:puzzle",  // puzzle

@@ -297,6 +297,7 @@ std::vector<Fixture> fixtures() {
         {"play music", {W('V', "play music")}},
         {"song", {W('N', "songs").tr("s").bits(12, 1u << 25)}},
         {"punctuation mark", {W('N', "punctuation mark")}},
+        {"list", {W('N', "catalogue")}},
         {"unknown word", {W('?', "blorf")}},
     };
 }

@@ -90,6 +90,8 @@ CLASS_LABELS = {
 # A synonym is named for a sense only where that sense is among its own most
 # common ones (WordNet lists a word's senses most common first).
 SYNONYM_SENSES = 1
+# ... and not used five times as often in another part of speech ("even").
+OTHER_USE = 5
 
 # Family endings ("bjection" for "objection"): words of at least FAMILY_MIN
 # letters; where other words share the ending, up to FAMILY_EXCLUSIONS of
@@ -221,11 +223,14 @@ class WordNet:
     def senses(self, lemma, pos, own_senses=SYNONYM_SENSES):
         """Synonym lists of the lemma's senses, most common first.  A synonym
         is kept only where the sense is among its own `own_senses` most
-        common ones: "have" names no "suffer", "go" no "die"."""
+        common ones, and the word is used most in this part of speech:
+        "have" names no "suffer", "go" no "die", the adverb "even" no
+        "evening"."""
         offs = self.index[pos].get(lemma.replace(" ", "_"), [])
         senses = [[w for w in self.data[pos][o]
                    if own_senses is None or w.lower() == lemma
-                   or self.rank(w, pos, o) < own_senses]
+                   or (self.rank(w, pos, o) < own_senses
+                       and not self.used_elsewhere(w.lower(), pos))]
                   for o in offs if o in self.data[pos]]
         # Proper names (a capital in the synset's own spelling of the
         # lemma) only where the lemma has no common sense.
@@ -241,6 +246,11 @@ class WordNet:
         senses = [self.data[pos][o] for o in offs if o in self.data[pos]]
         return bool(senses) and all(
             any(w.lower() == lemma and w != w.lower() for w in x) for x in senses)
+
+    def used_elsewhere(self, word, pos):
+        """The word is used far more in another part of speech ("even")."""
+        own = self.count.get((word, pos), 0)
+        return any(self.count.get((word, p), 0) > OTHER_USE * (own + 1) for p in "nvar" if p != pos)
 
     def main_pos(self, lemma):
         best, best_n = None, -1
