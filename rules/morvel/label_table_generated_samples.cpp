@@ -1229,7 +1229,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:speed",  // speed
     "N:volcano",  // volcano
     "N:mountain",  // mountain
-    "N:peak{w8:0x1000000,w12:0x100000,w16:0x804040,w20:0x208}",  // peak
+    "N:peak",  // peak
     "N:island{w8:0x1000000,w16:0x804000,w20:0x8}",  // island
     "N:predator",  // predator
     "N:pet",  // pet
@@ -1418,7 +1418,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:shovel",  // shovel
     "N:boarding",  // boarding
     "N:meaning",  // meaning
-    "N:expression{w12:0x80,w16:0x804000,w20:0x200}",  // expression
+    "N:expression",  // expression
     "N:fist",  // fist
     "N:flesh",  // flesh
     "N:failure{w12:0x100000,w16:0x804040,w20:0x208}",  // failure
@@ -1526,7 +1526,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:footprint",  // footprint
     "N:sharpness",  // sharpness
     "N:fibre",  // fibre
-    "N:sin",  // sin
+    "N:sin{w8:0x1000000,w12:0x100080,w16:0x800000,w20:0x208}",  // sin
     "N:sinfulness",  // sinfulness
     "N:sweetness",  // sweetness
     "N:christening",  // christening

@@ -70,23 +70,25 @@ TEST(LabelTableShape, KindCounts) {
     for (int i = 0; i < meaning_label_rule_count; ++i) {
         const LabelRule& r = meaning_label_rules[i];
         const std::string cond = r.cond;
-        // The -ing forms, with the -ing forms of compounds as endings in
-        // some concepts.
-        if (starts(cond, "r2.5!=1; (num=1 | per=1); text=") ||
-            starts(cond, "r2.5!=1; (num=1 | per=1); (text=")) {
+        // The -ing forms (exclusions and the -ing forms of compounds as
+        // endings in some concepts), then the same forms when progressive.
+        const std::string not_progressive = "r2.5!=1; (num=1 | per=1); ";
+        const size_t ing = cond.find(not_progressive);
+        if (ing != std::string::npos) {
             ++ing_pairs;
             ASSERT_LT(i + 1, meaning_label_rule_count);
             const LabelRule& progressive = meaning_label_rules[i + 1];
             EXPECT_EQ(std::string(progressive.cond),
-                      "num=0; per=3; r2.5=1; " + cond.substr(std::strlen("r2.5!=1; (num=1 | per=1); ")))
+                      std::string(cond).replace(ing, not_progressive.size(), "num=0; per=3; r2.5=1; "))
                 << r.no;
             EXPECT_STREQ(progressive.label, r.label) << r.no;
         }
         // A past of word forms split in two, one label: the forms may differ
         // a little ("spoiled" only without the auxiliary).
-        if (starts(cond, "r2.1=1; ") && cond.find("text=") != std::string::npos && i > 0 &&
-            starts(meaning_label_rules[i - 1].cond, "r2.1!=1; ") &&
-            std::string(meaning_label_rules[i - 1].cond).find("text=") != std::string::npos &&
+        auto has = [](const char* c, const char* part) { return std::strstr(c, part) != nullptr; };
+        if (has(r.cond, "r2.1=1; ") && has(r.cond, "text=") && i > 0 &&
+            has(meaning_label_rules[i - 1].cond, "r2.1!=1; ") &&
+            has(meaning_label_rules[i - 1].cond, "text=") &&
             std::string(meaning_label_rules[i - 1].label) == r.label)
             ++split_pasts;
         bool only_endings = !cond.empty();
@@ -373,6 +375,11 @@ TEST_F(LabelCoverage, CommonWordsGetTheirLabels) {
         // a family ending with the words that share it as exclusions
         {"A:accurate", -1, {"accurate"}, {}},
         {"A:inaccurate", -1, {}, {"accurate"}},
+        {"N:savour", -1, {"taste"}, {}},
+        {"N:flavour", -1, {}, {"taste"}},
+        // a compound's head does not take in the words it merely ends
+        {"V:appoint", -1, {"appoint"}, {}},
+        {"V:disappoint", -1, {}, {"appoint"}},
         // compounds' heads: "remember" is no "member"; a head that ends
         // nouns of other classes holds for its own class only
         {"N:member", -1, {"member"}, {}},

@@ -38,6 +38,9 @@ BLOCK_ENUM = {"top": "kTop", "adjective": "kAdjective", "singular": "kSingular",
 
 # Past forms split by the auxiliary flag (the given rows hold two such concepts).
 SPLIT_PAST_CONCEPTS = 43
+# Prefixes that turn the meaning of the word they stand before ("disappoint"
+# is no "appoint"), though WordNet knows them as words.
+NEGATING_PREFIXES = {"anti", "dis", "mis", "non"}
 # Prefixes that keep the meaning of the word they stand before.
 COMPOUND_PREFIXES = {"co", "fore", "inter", "micro", "mid", "mini", "multi", "over", "pre", "re",
                      "semi", "sub", "super", "under"}
@@ -118,6 +121,7 @@ class WordNet:
         self.index = {}  # pos -> lemma -> [offsets]
         self.data = {}   # pos -> offset -> [lemmas]
         self.lexfile = {}  # offset (noun or verb) -> lexicographer class
+        self.form_ending = None  # ending -> [(inflected form, lemma)], built when first asked
         self.exc = {}    # pos -> base -> [forms]
         self.count = {}  # (lemma, pos) -> tagged uses
         self._pertainyms = []
@@ -217,7 +221,7 @@ class WordNet:
     def rank(self, word, pos, offset):
         """Where a synset stands among the senses of one of its words (0: the
         word's most common sense)."""
-        offs = self.index[pos].get(word.replace(" ", "_"), [])
+        offs = self.index[pos].get(word.lower().replace(" ", "_"), [])
         return offs.index(offset) if offset in offs else len(offs)
 
     def senses(self, lemma, pos, own_senses=SYNONYM_SENSES):
@@ -730,6 +734,34 @@ def balance_kinds(gen, given):
         print("kinds short: %d splits" % c)
 
 
+def exclude_from_heads(gen):
+    """A word that is an ending of a generated row (a compound's head,
+    "hole" for "pothole") and also ends a few words that are no compounds of
+    it ("whole") names those words as exclusions."""
+    wn = gen.wn
+    for n in sorted(gen.rows):
+        cond = gen.rows[n]["cond"]
+        texts = [t for m in TEXT_LIST.finditer(cond) for t in m.group(1).split(",")]
+        excl = []
+        for m in END_LIST.finditer(cond):
+            for e in m.group(1).split(","):
+                word = e if e in wn.single else base_form(wn, e)
+                if word not in wn.single:
+                    continue
+                # the words in use: rare ones are left alone
+                others = [o for o in gen.sharers(e, word)
+                          if not any(t.endswith(o) for t in texts) and gen.used(o)]
+                others = [o for o in others if not any(o != x and o.endswith(x) for x in others)]
+                if len(others) <= FAMILY_EXCLUSIONS:
+                    excl += [o for o in others if o not in excl]
+        if excl:
+            m = re.match(r"end!=([^;]*); ", cond)
+            if m:
+                excl = m.group(1).split(",") + [o for o in excl if o not in m.group(1).split(",")]
+                cond = cond[m.end():]
+            gen.rows[n]["cond"] = "end!=%s; %s" % (",".join(excl), cond)
+
+
 TEXT_LIST = re.compile(r"(?<![!\w.])text=([^;|&) ]+(?: [^;|&) ]+)*)")
 END_LIST = re.compile(r"(?<![!\w.])end=([^;|&) ]+(?: [^;|&) ]+)*)")
 NAMED = re.compile(r"(?<![\w])(?:next\.)?(text|end)!?=([^;|&)]*)")
@@ -1003,9 +1035,36 @@ class Generator:
         # not a word of its own ("election" is no family of "selection")
         if e in self.wn.single or any(r.endswith(e) for r in self.reserved | self.excluded):
             return None
-        if any(l != word and not self.is_compound(l, word) for l in self.wn.by_ending.get(e, [])):
+        if self.sharers(e, word):
             return None
         return e
+
+    def sharers(self, e, word):
+        """The WordNet words and their inflected forms that end with `e`,
+        but `word`, its forms and its compounds ("agreeing" shares "reeing"
+        with "freeing")."""
+        if self.wn.form_ending is None:
+            self.wn.form_ending = {}
+            for lemma in sorted(self.wn.single):
+                forms = plural(self.wn, lemma) if self.wn.has(lemma, "n") else []
+                if self.wn.has(lemma, "v"):
+                    third, ing, past, _ = verb_forms(self.wn, lemma)
+                    forms = forms + third + ing + past
+                for f in set(forms):
+                    for k in range(5, len(f) + 1):
+                        self.wn.form_ending.setdefault(f[-k:], []).append((f, lemma))
+        def own(x):
+            return x == word or (x.endswith(word) and self.is_compound(x, word))
+        out = [l for l in self.wn.by_ending.get(e, []) + ([e] if e in self.wn.single else [])
+               if not own(l)]
+        out += [f for f, l in self.wn.form_ending.get(e, [])
+                if not own(f) and not own(l) and f not in out]
+        return out
+
+    def used(self, word):
+        """The word, or the lemma of a form, is used in the sense counts."""
+        base = base_form(self.wn, word)
+        return any(self.wn.count.get((w, p), 0) > 0 for w in (word, base) for p in "nvar")
 
     def family_with_exclusions(self, word):
         """A family ending of a word of six letters or more that at most three
@@ -1022,6 +1081,7 @@ class Generator:
                 continue
             others = [l for l in self.wn.by_ending.get(e, [])
                       if l != word and not (self.is_compound(l, word) and self.same_pos(l, word))]
+            others += [f for f in self.sharers(e, word) if f not in others and f not in self.wn.single]
             others = [o for o in others if not any(o != x and o.endswith(x) for x in others)]
             if len(others) <= FAMILY_EXCLUSIONS and not any(word.endswith(o) for o in others):
                 return e, others
@@ -1075,7 +1135,8 @@ class Generator:
     def is_compound(self, longer, word):
         """`longer` is `word` with a word, a hyphen or a prefix before it."""
         head = longer[:-len(word)]
-        return (head.endswith("-") or (len(head) >= 3 and head in self.wn.single)
+        return (head.endswith("-") or (len(head) >= 3 and head in self.wn.single
+                                       and head not in NEGATING_PREFIXES)
                 or head in COMPOUND_PREFIXES)
 
     def compound_ending(self, word, pos):
@@ -1795,6 +1856,7 @@ def main():
         gen, pairs = generate(0, firsts)
     print("verb concepts with -ing rules: %d" % pairs)
     balance_kinds(gen, given)
+    exclude_from_heads(gen)
     keep = set(gen.reserved) | {gen.lemma_of(l) for l in labels}
     for smp in gen.samples.values():
         keep.add(re.match(r"^.:([^{]*)", smp).group(1).replace("_", " "))
