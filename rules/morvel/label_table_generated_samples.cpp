@@ -12,7 +12,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:my",  // ones own
     "N:objection",  // objection
     "A:n501y",  // illness - covid virus
-    "V:go",  // go away
+    "V:depart",  // go away
     "A:accurate",  // accurate
     "A:married",  // marriage
     "V:taste",  // taste
@@ -22,101 +22,101 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "A:x{w20:0x4}",  // speedy
     "N:unperturbed",  // calm
     "N:evening",  // evening
-    "N:x=shower",  // shower
+    "N:x=shower^6hy",  // shower
     "N:x=usage",  // usage
     "N:night",  // night
     "N:hole",  // hole
-    "N:x=drum",  // drum
+    "N:x=drum^4bfhlms",  // drum
     "N:nervus",  // nerve
     "N:x=instruct",  // instruction
-    "N:x=feed",  // feed
+    "N:x=feed^4beils",  // feed
     "N:x=nature",  // nature
-    "N:x=garden",  // garden
+    "N:x=garden^6ei",  // garden
     "N:nightmare",  // nightmare
-    "N:x=opinion",  // opinion
+    "N:x=opinion^7a",  // opinion
     "N:x=district",  // district
     "N:x=energy",  // energy
     "V:work",  // work
     "A:atomic",  // atomic
-    "N:x=policy",  // policy
+    "N:x=policy^6h",  // policy
     "N:x=artiller",  // artillery
-    "N:x=coin",  // coin
-    "N:x=sense",  // sense
-    "N:x=breast",  // breast
-    "N:x=angel",  // angel
-    "N:x=eye",  // eye
+    "N:x=coin^4aces",  // coin
+    "N:x=sense^5dl",  // sense
+    "N:x=breast^6beflpsw",  // breast
+    "N:x=angel^5fiou",  // angel
+    "N:x=eye^3bcdfghilpstw",  // eye
     "N:baby",  // baby
     "N:x=distance",  // distance
-    "N:x=alarm",  // alarm
-    "N:x=railway",  // railway
-    "N:x=bath",  // bath
-    "N:x=blame",  // blame
-    "N:x=constant",  // constant
-    "N:x=farm",  // farm
+    "N:x=alarm^5ei",  // alarm
+    "N:x=railway^7m",  // railway
+    "N:x=bath^4ehiorsty",  // bath
+    "N:x=blame^5adflw",  // blame
+    "N:x=constant^8ail",  // constant
+    "N:x=farm^4ehilpsy",  // farm
     "N:x=agricult",  // agriculture
     "N:x=industry",  // industry
-    "N:x=field",  // field
-    "N:x=money",  // money
-    "N:x=egg",  // egg
-    "N:x=revolt",  // revolt
-    "N:x=mouth",  // mouth
-    "N:x=calf",  // calf
-    "N:x=stomach",  // stomach
-    "N:x=sheep",  // sheep
+    "N:x=field^5efhimsw",  // field
+    "N:x=money^5beglmw",  // money
+    "N:x=egg^3abcefhnpsw",  // egg
+    "N:x=revolt^6i",  // revolt
+    "N:x=mouth^5bflpw",  // mouth
+    "N:x=calf^4s",  // calf
+    "N:x=stomach^7aei",  // stomach
+    "N:x=sheep^5cdfhilmrsw",  // sheep
     "N:pig",  // pig
-    "N:x=guilt",  // guilt
-    "N:x=corn",  // corn
-    "N:x=germ",  // germ
-    "N:x=brain",  // brain
+    "N:x=guilt^5ily",  // guilt
+    "N:x=corn^4abcefhimpsuwy",  // corn
+    "N:x=germ^4afiy",  // germ
+    "N:x=brain^5cilpswy",  // brain
     "N:x=technolo",  // technology
     "N:x=urine",  // urine
-    "N:x=nest",  // nest
+    "N:x=nest^4elo",  // nest
     "N:x=tunnel",  // tunnel
-    "N:x=column",  // column
-    "N:x=tobacco",  // tobacco
-    "N:x=delusion",  // delusion
-    "N:x=mineral",  // mineral
+    "N:x=column^6aeil",  // column
+    "N:x=tobacco^7n",  // tobacco
+    "N:x=delusion^8a",  // delusion
+    "N:x=mineral^7io",  // mineral
     "N:x=sanitary",  // sanitary
-    "N:x=bone",  // bone
-    "N:x=pipe",  // pipe
-    "N:x=treason",  // treason
-    "N:x=sword",  // sword
-    "N:x=puppet",  // puppet
-    "N:x=swamp",  // swamp
-    "N:x=revenge",  // revenge
-    "N:x=worry",  // worry
+    "N:x=bone^4dfhlmrsty",  // bone
+    "N:x=pipe^4cflrtw",  // pipe
+    "N:x=treason^7aio",  // treason
+    "N:x=sword^5flpst",  // sword
+    "N:x=puppet^6er",  // puppet
+    "N:x=swamp^5hly",  // swamp
+    "N:x=revenge^7f",  // revenge
+    "N:x=worry^5iw",  // worry
     "N:x=merger",  // merger
     "N:x=pregnanc",  // pregnancy
-    "N:x=shame",  // shame
+    "N:x=shame^5dfl",  // shame
     "N:scrap",  // rubbish
-    "N:x=business",  // business
-    "N:x=army",  // army
-    "N:x=origin",  // origin
-    "N:x=link",  // link
-    "N:x=see",  // see
+    "N:x=business^8lmpw",  // business
+    "N:x=army^4w",  // army
+    "N:x=origin^6a",  // origin
+    "N:x=link^4abemsu",  // link
+    "N:x=see^3adgiklmprst",  // see
     "N:x=informat",  // information
     "N:water",  // water
     "N:ice",  // ice
     "N:x=airplane",  // airplane
-    "N:x=load",  // load
-    "N:x=rocket",  // rocket
-    "N:x=coal",  // coal
-    "N:x=state",  // state
-    "N:x=film",  // film
+    "N:x=load^4eis",  // load
+    "N:x=rocket^6r",  // rocket
+    "N:x=coal^4befhimp",  // coal
+    "N:x=state^5cdhlmrsw",  // state
+    "N:x=film^4adeimy",  // film
     "N:star",  // star
-    "N:x=sky",  // sky
-    "N:x=error",  // error
-    "N:x=sorrow",  // sorrow
-    "N:x=dirt",  // dirt
-    "N:x=oven",  // oven
+    "N:x=sky^3bcdhjlrsw",  // sky
+    "N:x=error^5l",  // error
+    "N:x=sorrow^6efi",  // sorrow
+    "N:x=dirt^4iy",  // dirt
+    "N:x=oven^4bw",  // oven
     "N:x=axis",  // axis
-    "N:x=camp",  // camp
+    "N:x=camp^4abefghimostuy",  // camp
     "N:option",  // option
     "N:bad",  // bad
     "N:square",  // square
     "N:term",  // term
     "N:named",  // named
-    "V:name",  // list
+    nullptr,  // list
     "N:experience",  // experience
     "N:tax",  // tax
     "N:rush",  // hurry
@@ -263,7 +263,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:trade",  // trade
     "N:snow",  // snow
     "V:stitch",  // stitch
-    "V:disintegrate",  // decay
+    "N:decay",  // decay
     "V:envy",  // envy
     "V:urinate",  // urinate
     "A:slight",  // slight
@@ -350,7 +350,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:thunder",  // thunder
     "V:survive",  // survive
     "V:sack",  // sack
-    "N:presentation",  // demonstration
+    "N:monstrance",  // demonstration
     "V:gather",  // gather
     "N:obligation",  // obligation
     "V:owe",  // owe
@@ -947,7 +947,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:vibrate",  // vibrate
     "N:heat",  // heat
     "V:compete",  // compete
-    "N:competition",  // contest
+    "N:contest",  // contest
     "V:accept",  // accept
     "V:decide",  // decide
     "V:suit",  // suit
@@ -1065,7 +1065,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:conduct",  // conduct
     "V:trust",  // trust
     "V:exchange",  // exchange
-    "N:caput",  // head
+    "N:mind",  // head
     "V:switch",  // switch
     "N:age",  // age
     "N:snake",  // snake
@@ -1130,7 +1130,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:lawyer",  // lawyer
     "N:lier",  // lier
     "N:doctor",  // doctor
-    "N:helper",  // helper
+    "N:helper{w12:0x80,w20:0x208}",  // helper
     "N:witness",  // witness
     "N:police{w8:0x1000000,w12:0x100000,w16:0x40,w20:0x8}",  // police
     "N:writer{w12:0x100000,w16:0x800000,w20:0x200}",  // writer
@@ -1163,9 +1163,9 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:europe",  // europe
     "N:country",  // country
     "N:town",  // town
-    "N:river",  // river
-    "N:art",  // art
-    "N:gas",  // gas
+    "N:river{w8:0x1000000,w12:0x100080,w16:0x800040,w20:0x200}",  // river
+    "N:art{w8:0x1000000,w12:0x80,w16:0x4000}",  // art
+    "N:gas{w8:0x1000000,w12:0x80,w20:0x208}",  // gas
     "N:dance",  // dance
     "N:throw",  // throw
     "N:show{w8:0x1000000,w12:0x100080,w16:0x804000,w20:0x200}",  // show
@@ -1193,12 +1193,12 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:payment",  // payment
     "N:loan",  // loan
     "N:gold",  // gold
-    "N:apparatus",  // apparatus
+    "N:apparatus{w8:0x1000000,w16:0x804000,w20:0x208}",  // apparatus
     "N:atom{w8:0x1000000,w12:0x80,w16:0x804000,w20:0x208}",  // atom
     "N:chemical{w8:0x1000000,w16:0x800040}",  // chemical
     "N:x{n0,w12:0x200,w16:0x2}",  // fruit
     "N:tree{w12:0x100000,w16:0x804000,w20:0x200}",  // tree
-    "N:x=shoes",  // shoes
+    "N:x=shoes^5ht",  // shoes
     "N:hat",  // hat
     "N:dress",  // dress
     "N:clothes",  // clothes
@@ -1230,11 +1230,11 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:volcano",  // volcano
     "N:mountain",  // mountain
     "N:peak",  // peak
-    "N:island",  // island
+    "N:island{w8:0x1000000,w16:0x804000,w20:0x8}",  // island
     "N:predator",  // predator
     "N:pet",  // pet
-    "N:animal",  // animal
-    "N:car",  // car
+    "N:animal{w8:0x1000000,w16:0x800000}",  // animal
+    "N:car{w8:0x1000000,w12:0x80,w16:0x804000,w20:0x200}",  // car
     "N:vehicle{w12:0x100000}",  // vehicle
     "N:warship",  // warship
     "N:element{w12:0x100000,w20:0x200}",  // element
@@ -1247,7 +1247,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:answer{w12:0x100080,w16:0x804000}",  // answer
     "N:stupidity",  // stupidity
     "N:cleverness",  // cleverness
-    "N:punctuation",  // punctuation mark
+    nullptr,  // punctuation mark
     "N:knowlge",  // knowlge
     "N:feeling{w8:0x1000000,w16:0x40,w20:0x200}",  // feeling
     "N:science{w8:0x1000000,w12:0x100000,w16:0x4040,w20:0x200}",  // science
@@ -1259,7 +1259,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:weapon",  // weapon
     "N:food",  // food
     nullptr,  // fish dish
-    "N:meat",  // meat
+    "N:meat{w12:0x100000,w20:0x8}",  // meat
     "N:x{n0,w16:0x200000}",  // construction
     "N:death",  // death
     "N:killing",  // killing
@@ -1361,7 +1361,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:making",  // making
     "N:gun{w16:0x10000000}",  // gun
     "N:code",  // code
-    "N:victim{w12:0x100080,w16:0x40,w20:0x8}",  // victim
+    "N:victim",  // victim
     "N:gender",  // gender
     "N:spit",  // spit
     "N:goat",  // goat
@@ -1460,7 +1460,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:plot",  // plot
     "N:substance",  // substance
     "N:research",  // research
-    "N:indication",  // indication
+    "N:indication{w16:0x804040,w20:0x200}",  // indication
     "N:takeover",  // takeover
     "N:puzzle",  // puzzle
     "N:knowledge{w20:0x200}",  // knowledge
@@ -1572,12 +1572,12 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:development",  // development
     "N:product",  // product
     "N:production",  // production
-    "N:possibility{w16:0x804000,w20:0x208}",  // possibility
-    "N:possession{w12:0x80,w16:0x800000,w20:0x8}",  // possession
+    "N:possibility",  // possibility
+    "N:possession",  // possession
     "N:voltage",  // voltage
     "N:valve",  // valve
-    "N:statement{w8:0x1000000,w16:0x4000}",  // statement
-    "N:capacity{w8:0x1000000,w12:0x80,w16:0x800040,w20:0x208}",  // capacity
+    "N:statement",  // statement
+    "N:capacity",  // capacity
     "N:system{w12:0x80,w16:0x800040}",  // system
     "N:lamp{w8:0x1000000,w12:0x80,w16:0x4000,w20:0x8}",  // lamp
     "N:protection{w12:0x100000,w16:0x800000,w20:0x208}",  // protection
@@ -1671,7 +1671,7 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:calculate",  // calculate
     "V:pour",  // pour
     nullptr,  // play music
-    "V:recur",  // go back
+    "V:go{w16:0x40000,w24:0x8}",  // go back
     "V:diet",  // diet
     "V:assign",  // assign
     "V:attach",  // attach
@@ -1700,10 +1700,10 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:conflict",  // conflict
     "V:overcome",  // overcome
     "V:embrace",  // embrace
-    "V:muffle",  // tone down
+    "V:mute",  // tone down
     "V:phone",  // phone
     "V:disagree",  // disagree
-    "V:send",  // get off
+    "V:get{w8:0x210,w24:0xc}",  // get off
     "V:infer",  // infer
     "V:imprison",  // imprison
     "V:engage",  // engage

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,51 @@ TEST_F(RealLabels, LabelsDoNotDependOnWhereTheSentenceStands) {
     }
     EXPECT_EQ(seen[1], seen[0]);
     EXPECT_EQ(seen[2], seen[0]);
+}
+
+// Words of several readings, through the program as a user runs it on a
+// file: each word gets the labels of its own meaning, none of the rare
+// senses that a synonym has elsewhere ("had" is no "suffer", "gone" no
+// "die"), nor those of a word it merely ends ("remember" is no "member").
+TEST(RealProgramLabels, CommonWordsKeepToTheirOwnMeanings) {
+    e2e::TempDir dir;
+    dir.write("in.txt",
+              "She had wound the clock.\n"
+              "The children were in the garden.\n"
+              "He had gone home.\n"
+              "I remember the day.\n"
+              "Please pass me the water.\n");
+    const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR
+                            "/morvelw' in.txt out.txt -SE- -N </dev/null >stdout.txt 2>stderr.txt";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.read("stderr.txt");
+    std::map<std::string, std::set<std::string>> labels;  // word -> its labels
+    std::istringstream out(dir.read("stdout.txt"));
+    for (std::string line; std::getline(out, line);) {
+        const size_t a = line.find('\\');
+        const size_t b = a == std::string::npos ? a : line.find("\\=> ", a + 1);
+        if (b == std::string::npos) continue;
+        labels[line.substr(a + 1, b - a - 1)].insert(line.substr(line.find_first_not_of(' ', b + 4)));
+    }
+    struct Case {
+        const char* word;
+        std::vector<const char*> has, lacks;
+    };
+    const Case cases[] = {
+        {"had", {}, {"suffer", "receive", "accept", "cause"}},
+        {"were", {}, {"cost"}},
+        {"garden", {"garden"}, {"device"}},
+        {"gone", {"go"}, {"die", "survive", "belong"}},
+        {"remember", {"remember"}, {"member"}},
+        {"water", {"water"}, {"urine"}},
+        {"clock", {"clock"}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::set<std::string>& got = labels[c.word];
+        std::string all;
+        for (const std::string& l : got) all += " [" + l + "]";
+        for (const char* l : c.has) EXPECT_EQ(got.count(l), 1u) << c.word << " lacks " << l << ":" << all;
+        for (const char* l : c.lacks) EXPECT_EQ(got.count(l), 0u) << c.word << " has " << l << ":" << all;
+    }
 }
 
 }  // namespace

@@ -70,18 +70,25 @@ TEST(LabelTableShape, KindCounts) {
     for (int i = 0; i < meaning_label_rule_count; ++i) {
         const LabelRule& r = meaning_label_rules[i];
         const std::string cond = r.cond;
-        if (starts(cond, "r2.5!=1; (num=1 | per=1); text=")) {
+        // The -ing forms (exclusions and the -ing forms of compounds as
+        // endings in some concepts), then the same forms when progressive.
+        const std::string not_progressive = "r2.5!=1; (num=1 | per=1); ";
+        const size_t ing = cond.find(not_progressive);
+        if (ing != std::string::npos) {
             ++ing_pairs;
             ASSERT_LT(i + 1, meaning_label_rule_count);
             const LabelRule& progressive = meaning_label_rules[i + 1];
-            EXPECT_TRUE(starts(progressive.cond, "num=0; per=3; r2.5=1; text=")) << r.no;
+            EXPECT_EQ(std::string(progressive.cond),
+                      std::string(cond).replace(ing, not_progressive.size(), "num=0; per=3; r2.5=1; "))
+                << r.no;
             EXPECT_STREQ(progressive.label, r.label) << r.no;
         }
         // A past of word forms split in two, one label: the forms may differ
         // a little ("spoiled" only without the auxiliary).
-        if (starts(cond, "r2.1=1; ") && cond.find("text=") != std::string::npos && i > 0 &&
-            starts(meaning_label_rules[i - 1].cond, "r2.1!=1; ") &&
-            std::string(meaning_label_rules[i - 1].cond).find("text=") != std::string::npos &&
+        auto has = [](const char* c, const char* part) { return std::strstr(c, part) != nullptr; };
+        if (has(r.cond, "r2.1=1; ") && has(r.cond, "text=") && i > 0 &&
+            has(meaning_label_rules[i - 1].cond, "r2.1!=1; ") &&
+            has(meaning_label_rules[i - 1].cond, "text=") &&
             std::string(meaning_label_rules[i - 1].label) == r.label)
             ++split_pasts;
         bool only_endings = !cond.empty();
@@ -118,7 +125,10 @@ enum class RuleKind {
     kGrammarFeature,   // no text test at all
 };
 
-RuleKind kind_of(const LabelRule& r) {
+// The word tests of a rule with further tests: texts, endings or both.
+enum class WordTests { kNone, kTexts, kEndings, kBoth };
+
+RuleKind kind_of(const LabelRule& r, WordTests* word_tests = nullptr) {
     if (r.number_rule) return RuleKind::kNumber;
     std::vector<std::string> atoms;
     std::string cur;
@@ -141,6 +151,9 @@ RuleKind kind_of(const LabelRule& r) {
     const bool endings = any([&](const std::string& a) { return starts(a, "end"); });
     const bool others = any([&](const std::string& a) { return !starts(a, "text") && !starts(a, "end"); });
     if (!texts && !endings) return RuleKind::kGrammarFeature;
+    if (word_tests != nullptr)
+        *word_tests = texts && endings ? WordTests::kBoth
+                                       : (texts ? WordTests::kTexts : WordTests::kEndings);
     if (others) return RuleKind::kFurtherTests;
     if (!endings) {
         const bool plain = !any([&](const std::string& a) { return starts(a, "text!="); });
@@ -149,14 +162,50 @@ RuleKind kind_of(const LabelRule& r) {
     return texts ? RuleKind::kWordFormEnding : RuleKind::kEnding;
 }
 
+// The whole texts (of the word and of the next word) and the endings that a
+// condition names, exclusions among them.
+void names_of(const std::string& cond, std::set<std::string>& texts, std::set<std::string>& endings) {
+    for (size_t p = 0; p < cond.size(); ++p) {
+        if (p > 0 && std::strchr(" (;|&.", cond[p - 1]) == nullptr) continue;
+        std::set<std::string>* into = nullptr;
+        size_t q = p;
+        if (cond.compare(p, 4, "text") == 0) {
+            into = &texts;
+            q += 4;
+        } else if (cond.compare(p, 3, "end") == 0) {
+            into = &endings;
+            q += 3;
+        } else {
+            continue;
+        }
+        if (q < cond.size() && cond[q] == '!') ++q;
+        if (q >= cond.size() || cond[q] != '=') continue;
+        const size_t e = cond.find_first_of(";|&)", q + 1);
+        const std::string list = cond.substr(q + 1, e == std::string::npos ? e : e - q - 1);
+        for (size_t a = 0; a <= list.size();) {
+            size_t b = list.find(',', a);
+            if (b == std::string::npos) b = list.size();
+            std::string item = list.substr(a, b - a);
+            while (!item.empty() && item.back() == ' ') item.pop_back();
+            into->insert(item);
+            a = b + 1;
+        }
+    }
+}
+
 TEST(LabelTableShape, RuleKinds) {
     std::map<RuleKind, int> kinds;
     std::map<LabelBlock, int> features;
+    std::map<WordTests, int> further;
+    std::set<std::string> texts, endings;
     for (int i = 0; i < meaning_label_rule_count; ++i) {
         const LabelRule& r = meaning_label_rules[i];
-        const RuleKind k = kind_of(r);
+        WordTests w = WordTests::kNone;
+        const RuleKind k = kind_of(r, &w);
         ++kinds[k];
         if (k == RuleKind::kGrammarFeature) ++features[r.block];
+        if (k == RuleKind::kFurtherTests) ++further[w];
+        names_of(r.cond, texts, endings);
     }
     EXPECT_EQ(kinds[RuleKind::kNumber], 1);
     EXPECT_EQ(kinds[RuleKind::kStem], 95);
@@ -174,6 +223,11 @@ TEST(LabelTableShape, RuleKinds) {
     EXPECT_EQ(kinds[RuleKind::kWordFormEnding], 1054);
     EXPECT_EQ(kinds[RuleKind::kEnding], 226);
     EXPECT_EQ(kinds[RuleKind::kFurtherTests], 1527);
+    EXPECT_EQ(further[WordTests::kTexts], 1161);
+    EXPECT_EQ(further[WordTests::kBoth], 327);
+    EXPECT_EQ(further[WordTests::kEndings], 39);
+    EXPECT_EQ(texts.size(), 11652u);
+    EXPECT_EQ(endings.size(), 2397u);
 }
 
 // Texts are lower case and free of the notation's separators, and every
@@ -244,6 +298,8 @@ std::vector<Fixture> fixtures() {
         {"fall ill", {W('V', "fall ill")}},
         {"play music", {W('V', "play music")}},
         {"song", {W('N', "songs").tr("s").bits(12, 1u << 25)}},
+        {"punctuation mark", {W('N', "punctuation mark")}},
+        {"list", {W('N', "catalogue")}},
         {"unknown word", {W('?', "blorf")}},
     };
 }
@@ -302,9 +358,9 @@ TEST_F(LabelCoverage, CommonWordsGetTheirLabels) {
         {"A:marital", -1, {"marriage"}, {}},
         {"N:marital", -1, {}, {"marriage"}},  // the adjective block wants A or D
         {"V:rushed", -1, {"hurry"}, {}},
-        {"N:rivers{n1}", -1, {"river"}, {}},
-        {"N:river", -1, {"river"}, {}},
-        {"V:river", -1, {}, {"river"}},  // the noun block refuses a verb
+        {"N:teachers{n1}", -1, {"teacher"}, {}},
+        {"N:teacher", -1, {"teacher"}, {}},
+        {"V:teacher", -1, {}, {"teacher"}},  // the noun block refuses a verb
         {"V:discussed{t1}", -1, {"discuss"}, {}},
         {"V:discusses{p3}", -1, {"discuss"}, {}},
         {"V:discussing{n1}", -1, {"discuss"}, {}},
@@ -316,9 +372,35 @@ TEST_F(LabelCoverage, CommonWordsGetTheirLabels) {
         {"N:chairwomans{n1}", -1, {}, {"chair"}},
         {"V:beaten", -1, {"beat"}, {}},
         {"V:beaten{f162}", -1, {"beat"}, {}},
-        {"A:precise", -1, {"accurate"}, {}},
+        // a family ending with the words that share it as exclusions
+        {"A:accurate", -1, {"accurate"}, {}},
+        {"A:inaccurate", -1, {}, {"accurate"}},
+        {"N:savour", -1, {"taste"}, {}},
+        {"N:flavour", -1, {}, {"taste"}},
+        // a compound's head does not take in the words it merely ends
+        {"V:appoint", -1, {"appoint"}, {}},
+        {"V:disappoint", -1, {}, {"appoint"}},
+        // compounds' heads: "remember" is no "member"; a head that ends
+        // nouns of other classes holds for its own class only
+        {"N:member", -1, {"member"}, {}},
+        {"V:remember", -1, {}, {"member"}},
+        {"N:counterweight{w8:0x1000,w12:0x10000}", -1, {"weight"}, {}},
+        {"N:counterweight", -1, {}, {"weight"}},
+        // a noun enters the verb block by its ending in -ing; the class bits
+        // of its verb reading give it no verb label
+        {"V:cooling{p3,w16:0x120000}", -1, {"change"}, {}},
+        {"N:cooling{p3,w16:0x120000}", -1, {}, {"change"}},
+        // the -ing forms of a verb's compounds
+        {"V:predetermining{n1}", -1, {"determine"}, {}},
+        {"V:predetermining{p3}", -1, {}, {"determine"}},
         {"N:x=drum_roll", -1, {"drum"}, {}},
         {"N:x=drum_roll{n1}", -1, {}, {"drum"}},  // stems only in the singular block
+        // a stem that is a whole word does not run on into longer words
+        {"N:x=corn", -1, {"corn"}, {}},
+        {"N:x=corner", -1, {}, {"corn"}},
+        // a plural's family ending that ends other words' plurals is left out
+        {"N:cervices{n1}", -1, {"neck"}, {}},
+        {"N:services{n1}", -1, {}, {"neck"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);

@@ -13,6 +13,7 @@ Writes rules/morvel/label_table_generated.inc and
 rules/morvel/label_table_generated_samples.cpp under the repository.
 """
 
+import bisect
 import os
 import re
 import sys
@@ -37,6 +38,9 @@ BLOCK_ENUM = {"top": "kTop", "adjective": "kAdjective", "singular": "kSingular",
 
 # Past forms split by the auxiliary flag (the given rows hold two such concepts).
 SPLIT_PAST_CONCEPTS = 43
+# Prefixes that turn the meaning of the word they stand before ("disappoint"
+# is no "appoint"), though WordNet knows them as words.
+NEGATING_PREFIXES = {"anti", "dis", "mis", "non"}
 # Prefixes that keep the meaning of the word they stand before.
 COMPOUND_PREFIXES = {"co", "fore", "inter", "micro", "mid", "mini", "multi", "over", "pre", "re",
                      "semi", "sub", "super", "under"}
@@ -50,6 +54,14 @@ VERB_CONCEPTS = 587
 # number, flags, bits), in the whole table.
 WORD_FORM_RULES = 1800
 FURTHER_TEST_RULES = 1527
+# Among the word rules with further tests: those with texts only, with texts
+# and endings, and with endings only.
+FURTHER_TEXT_RULES = 1161
+FURTHER_TEXT_END_RULES = 327
+ENDING_TEST_RULES = 39
+# Different whole texts and endings that the table's conditions name.
+NAMED_TEXTS = 11652
+NAMED_ENDINGS = 2397
 # Grammar-feature rules (no text test) per block in the whole table.
 GF_RULES = {"adjective": 5, "noun": 446, "verb": 461, "top": 1}
 
@@ -69,7 +81,7 @@ NOUN_CODE_BITS = ["w8.24", "w20.9", "w16.6", "w16.23", "w16.14", "w12.20", "w12.
 VERB_CODE_BITS = ["w16.18", "w8.9", "w20.8", "w8.4", "w24.1", "w24.2", "w24.3"]
 # The label of a lexicographer class, for the words that no category takes.
 CLASS_LABELS = {
-    3: "object", 4: "act", 5: "animal", 6: "device", 7: "nature", 8: "organ", 9: "thought",
+    3: "object", 4: "act", 5: "animal", 6: "object", 7: "nature", 8: "organ", 9: "thought",
     10: "communication", 11: "happening", 12: "feeling", 13: "food", 14: "group", 15: "place",
     16: "reason", 17: "object", 18: "person", 19: "force", 20: "vegetation", 21: "possession",
     22: "process", 23: "amount", 24: "connection", 25: "shape", 26: "condition", 27: "substance",
@@ -78,8 +90,21 @@ CLASS_LABELS = {
     36: "make", 37: "feel", 38: "move", 39: "see", 40: "own", 41: "act", 42: "exist", 43: "rain",
 }
 
+# A synonym is named for a sense only where that sense is among its own most
+# common ones (WordNet lists a word's senses most common first).
+SYNONYM_SENSES = 1
+# ... and not used five times as often in another part of speech ("even").
+OTHER_USE = 5
+
+# Family endings ("bjection" for "objection"): words of at least FAMILY_MIN
+# letters; where other words share the ending, up to FAMILY_EXCLUSIONS of
+# them are named as exclusions.
+FAMILY_MIN = 6
+FAMILY_EXCLUSIONS = 3
 WORD_RE = re.compile(r"^[a-z][a-z0-9 .'-]*$")
 VOWELS = set("aeiou")
+# Third persons that no rule makes ("be given": "is given").
+IRREGULAR_THIRD = {"be": "is", "have": "has"}
 # Verbs whose past is the base form (the exception lists leave them out).
 UNCHANGED_PAST = {"bet", "bid", "broadcast", "burst", "cast", "cost", "cut", "forecast", "hit",
                   "hurt", "let", "put", "quit", "rid", "set", "shed", "shut", "slit", "split",
@@ -95,6 +120,8 @@ class WordNet:
         self.root = root
         self.index = {}  # pos -> lemma -> [offsets]
         self.data = {}   # pos -> offset -> [lemmas]
+        self.lexfile = {}  # offset (noun or verb) -> lexicographer class
+        self.form_ending = None  # ending -> [(inflected form, lemma)], built when first asked
         self.exc = {}    # pos -> base -> [forms]
         self.count = {}  # (lemma, pos) -> tagged uses
         self._pertainyms = []
@@ -149,6 +176,7 @@ class WordNet:
                 w = re.sub(r"\([a-z]+\)$", "", f[4 + 2 * k])
                 words.append(w.replace("_", " "))
             out[f[0]] = words
+            self.lexfile[f[0]] = int(f[1])
             k = 4 + 2 * w_cnt
             for _ in range(int(f[k])):
                 sym, off, pos, st = f[k + 1:k + 5]
@@ -182,13 +210,32 @@ class WordNet:
                 k = (lemma.replace("_", " ").lower(), pos)
                 self.count[k] = self.count.get(k, 0) + int(cnt)
 
+    def first_class(self, lemma, pos):
+        """The lexicographer class of the lemma's most common sense."""
+        offs = self.index[pos].get(lemma.replace(" ", "_"), [])
+        return self.lexfile.get(offs[0]) if offs else None
+
     def has(self, lemma, pos):
         return lemma.replace(" ", "_") in self.index[pos]
 
-    def senses(self, lemma, pos):
-        """Synonym lists of the lemma's senses, most common first."""
+    def rank(self, word, pos, offset):
+        """Where a synset stands among the senses of one of its words (0: the
+        word's most common sense)."""
+        offs = self.index[pos].get(word.lower().replace(" ", "_"), [])
+        return offs.index(offset) if offset in offs else len(offs)
+
+    def senses(self, lemma, pos, own_senses=SYNONYM_SENSES):
+        """Synonym lists of the lemma's senses, most common first.  A synonym
+        is kept only where the sense is among its own `own_senses` most
+        common ones, and the word is used most in this part of speech:
+        "have" names no "suffer", "go" no "die", the adverb "even" no
+        "evening"."""
         offs = self.index[pos].get(lemma.replace(" ", "_"), [])
-        senses = [self.data[pos][o] for o in offs if o in self.data[pos]]
+        senses = [[w for w in self.data[pos][o]
+                   if own_senses is None or w.lower() == lemma
+                   or (self.rank(w, pos, o) < own_senses
+                       and not self.used_elsewhere(w.lower(), pos))]
+                  for o in offs if o in self.data[pos]]
         # Proper names (a capital in the synset's own spelling of the
         # lemma) only where the lemma has no common sense.
         def proper(sense):
@@ -203,6 +250,11 @@ class WordNet:
         senses = [self.data[pos][o] for o in offs if o in self.data[pos]]
         return bool(senses) and all(
             any(w.lower() == lemma and w != w.lower() for w in x) for x in senses)
+
+    def used_elsewhere(self, word, pos):
+        """The word is used far more in another part of speech ("even")."""
+        own = self.count.get((word, pos), 0)
+        return any(self.count.get((word, p), 0) > OTHER_USE * (own + 1) for p in "nvar" if p != pos)
 
     def main_pos(self, lemma):
         best, best_n = None, -1
@@ -244,6 +296,12 @@ def men_plural(wn, word):
 
 
 def plural(wn, noun):
+    # "cause of death": its head takes the number; "man and wife" none
+    if " and " in noun:
+        return []
+    if " of " in noun:
+        first, _, rest = noun.partition(" of ")
+        return [p + " of " + rest for p in plural(wn, first)]
     head, sep, tail = noun.rpartition(" ")
     word = tail
     irregular = sorted(wn.exc["n"].get(noun, [])) or sorted(wn.exc["n"].get(word, []))
@@ -276,7 +334,9 @@ def verb_forms(wn, verb):
     head, sep, rest = verb.partition(" ")
     base = head
     exc = sorted(wn.exc["v"].get(base, []))
-    if re.search(r"(mach|och|ech)$", base):
+    if base in IRREGULAR_THIRD:
+        s = IRREGULAR_THIRD[base]
+    elif re.search(r"(mach|och|ech)$", base):
         s = base + "s"
     elif re.search(r"(s|x|z|ch|sh|o)$", base):
         s = base + "es"
@@ -454,44 +514,31 @@ def rule_kind(cond):
     return "text" if not any(a.startswith("text!=") for a in atoms) else "text+end"
 
 
-def balance_kinds(gen, given):
-    """Brings the word rules to the table's counts of kinds without moving a
-    label: top-level noun rows whose words are seldom verbs lose their class
-    guard, and one-of rows of texts and endings are split in two where two
-    neighbouring rows of a noun's numbers join into one."""
+def further_kind(cond):
+    """The kind of a word rule, the rules with further tests told apart by
+    their word tests: "further-t" (texts), "further-te" (texts and endings),
+    "further-e" (endings)."""
+    k = rule_kind(cond)
+    if k != "further":
+        return k
+    atoms = [a.strip() for a in re.split(r"[;|&()]", cond) if a.strip()]
+    texts = any(a.startswith("text") for a in atoms)
+    ends = any(a.startswith("end") for a in atoms)
+    return "further-" + ("te" if texts and ends else "t" if texts else "e")
+
+
+def kind_counts(gen, given):
     conds = {n: r["cond"] for n, r in given.items()}
     conds.update({n: r["cond"] for n, r in gen.rows.items()})
     count = {}
     for c in conds.values():
-        k = rule_kind(c)
+        k = further_kind(c)
         count[k] = count.get(k, 0) + 1
-    splits = ENDING_RULES - count.get("end", 0)
-    to_text = WORD_FORM_RULES - count.get("text", 0)
-    to_text_end = TEXT_END_RULES + splits - count.get("text+end", 0)
-    if splits < 0 or to_text < 0 or to_text_end < 0:
-        print("kinds left as generated: %r" % count)
-        return
+    return count
 
-    def verb_use(cond):
-        words = re.findall(r"text=([^;|)]*)", cond)[0].split(",")
-        return max(gen.wn.count.get((w, "v"), 0) for w in words)
 
-    guarded = [n for n in sorted(gen.rows) if block_of(n) == "top"
-               and gen.rows[n]["cond"].startswith("cls!=V; ")
-               and rule_kind(gen.rows[n]["cond"][len("cls!=V; "):]) in ("text", "text+end")]
-    guarded.sort(key=lambda n: (verb_use(gen.rows[n]["cond"]), n))
-    for n in guarded:
-        plain = gen.rows[n]["cond"][len("cls!=V; "):]
-        k = rule_kind(plain)
-        if k == "text" and to_text > 0:
-            to_text -= 1
-        elif k == "text+end" and to_text_end > 0:
-            to_text_end -= 1
-        else:
-            continue
-        gen.rows[n]["cond"] = plain
-
-    # Runs of generated numbers between hand-made rows, within one block.
+def runs_of(gen):
+    """Runs of generated numbers between hand-made rows, within one block."""
     runs, cur = [], []
     for n in range(1, TOTAL + 1):
         if n in gen.rows and cur and n == cur[-1] + 1 and block_of(n) == block_of(cur[-1]):
@@ -502,33 +549,329 @@ def balance_kinds(gen, given):
         cur = [n] if n in gen.rows else []
     if cur:
         runs.append(cur)
-    plain_text = re.compile(r"text=[^;|&()]*$")
-    one_of = re.compile(r"\(text=([^;|&()]*) \| end=([^;|&()]*)\)$")
-    for run in runs:
-        if splits <= 0:
-            break
+    return runs
+
+
+ONE_OF = re.compile(r"\(text=([^;|&()]*) \| end=([^;|&()]*)\)$")
+PLAIN_TEXT = re.compile(r"text=[^;|&()]*$")
+
+
+def head_class(gen, heads):
+    """The lexicographer class the compounds of these noun heads must share
+    with them, and how many of the nouns that end with them belong to another
+    class (the need for the test); None where the heads differ in class."""
+    singles = [h for h in heads if not any(h in plural(gen.wn, o) for o in heads if o != h)]
+    classes = {gen.wn.first_class(h, "n") for h in singles}
+    if len(classes) != 1 or None in classes:
+        return None
+    lex = classes.pop()
+    longer = [l for h in singles for l in gen.wn.by_ending.get(h, []) if gen.wn.has(l, "n")]
+    foreign = sum(1 for l in longer if gen.wn.first_class(l, "n") != lex)
+    return lex, foreign, len(longer)
+
+
+def balance_kinds(gen, given):
+    """Brings the word rules to the table's counts of kinds without moving a
+    label.  Changes of one row: the -ing rows of the most used verbs with
+    compounds take the compounds' -ing forms as endings; top-level noun rows
+    whose words are seldom verbs lose their class guard; compound heads whose
+    endings most often end nouns of another class take the test of their
+    class; nouns and adjectives take a family ending with its exclusions.
+    A change of two rows of a run: a one-of row gives its endings a row of
+    their own where two neighbouring rows of one label join into one."""
+    count = kind_counts(gen, given)
+    ft0, fte0, fe0 = (count.get(k, 0) for k in ("further-t", "further-te", "further-e"))
+    t0, e0 = count.get("text", 0), count.get("end", 0)
+    wn = gen.wn
+
+    def words_of(cond):
+        m = re.search(r"text=([^;|&)]*)", cond)
+        return m.group(1).split(",") if m else []
+
+    past_of = {}  # "wound" -> "wind"
+    for base, forms in wn.exc["v"].items():
+        for form in forms:
+            past_of.setdefault(form, base)
+
+    def verb_use(cond):
+        """How often the words are verbs, or forms of a verb ("wound")."""
+        return max(max(wn.count.get((w, "v"), 0), wn.count.get((past_of.get(w, w), "v"), 0))
+                   for w in words_of(cond))
+
+    def in_verb_concept(n):
+        """A row of a verb's five: base, -s, (-ing, -ing), past."""
+        label = gen.rows[n]["label"]
+        near = [gen.rows.get(n + k) for k in (-3, -2, -1, 1, 2)]
+        return any(r is not None and r["label"] == label and "r2.5" in r["cond"] for r in near)
+
+    # -ing rows: concepts whose base row names compounds' heads.
+    ing_rows = []
+    for n in sorted(gen.rows):
+        c = gen.rows[n]["cond"]
+        if not c.startswith("r2.5!=1; (num=1 | per=1); text=") or n + 1 not in gen.rows:
+            continue
+        base = gen.rows.get(n - 2)
+        if base is None or base["label"] != gen.rows[n]["label"]:
+            continue
+        heads = [w for w in words_of(base["cond"]) if gen.compound_ending(w, "v")]
+        ends = []
+        for h in heads:
+            ends += [f for f in verb_forms(wn, h)[1] if f not in ends
+                     and not any(r.endswith(f) for r in gen.reserved | gen.excluded)]
+        if ends:
+            ing_rows.append((-max(wn.count.get((w, "v"), 0) for w in heads), n, ends))
+    ing_rows.sort()
+    need_ft = ft0 - FURTHER_TEXT_RULES
+    guarded = [n for n in sorted(gen.rows) if block_of(n) == "top"
+               and gen.rows[n]["cond"].startswith("cls!=V; ")]
+    guarded_t = sorted((n for n in guarded
+                        if rule_kind(gen.rows[n]["cond"][len("cls!=V; "):]) == "text"),
+                       key=lambda n: (verb_use(gen.rows[n]["cond"]), n))
+    guarded_te = sorted((n for n in guarded
+                         if rule_kind(gen.rows[n]["cond"][len("cls!=V; "):]) == "text+end"),
+                        key=lambda n: (verb_use(gen.rows[n]["cond"]), n))
+    g = min(len(ing_rows), max(0, need_ft // 2))
+    a = need_ft - 2 * g
+    if need_ft < 0 or a > len(guarded_t):
+        print("texts with further tests left as generated: %r" % count)
+        return
+    for _, n, ends in ing_rows[:g]:
+        for k in (n, n + 1):
+            head, texts = gen.rows[k]["cond"].rsplit("text=", 1)
+            gen.rows[k]["cond"] = "%s(text=%s | end=%s)" % (head, texts, ",".join(ends))
+    for n in guarded_t[:a]:
+        gen.rows[n]["cond"] = gen.rows[n]["cond"][len("cls!=V; "):]
+    fte = fte0 + 2 * g
+    b = max(0, fte - FURTHER_TEXT_END_RULES)
+    f = max(0, FURTHER_TEXT_END_RULES - fte)
+    for n in guarded_te[:b]:
+        gen.rows[n]["cond"] = gen.rows[n]["cond"][len("cls!=V; "):]
+    if b > len(guarded_te):
+        print("short of guarded rows of texts and endings: %d" % (b - len(guarded_te)))
+
+    # Compound heads that need their class most take its test in place.
+    candidates = []
+    for n in sorted(gen.rows):
+        m = ONE_OF.match(gen.rows[n]["cond"])
+        if not m or block_of(n) not in ("top", "noun"):
+            continue
+        texts, ends = m.group(1).split(","), m.group(2).split(",")
+        if not all(e in texts or any(e in plural(wn, t) for t in texts) for e in ends):
+            continue
+        hc = head_class(gen, ends)
+        if hc and hc[1] > 0:
+            candidates.append((-hc[1], n, hc[0]))
+    candidates.sort()
+    for _, n, lex in candidates[:f]:
+        m = ONE_OF.match(gen.rows[n]["cond"])
+        gen.rows[n]["cond"] = "(text=%s | end=%s & %s)" % (m.group(1), m.group(2),
+                                                          " & ".join(class_bits(lex)))
+    if len(candidates) < f:
+        print("short of compound heads: %d" % (f - len(candidates)))
+
+    # Nouns and adjectives, then the base forms of verbs, with a family
+    # ending that only a few other words share: those words become
+    # exclusions ("accurate": "ccurate", not "inaccurate").  The cleanest
+    # families first.
+    h = t0 + a - WORD_FORM_RULES
+    families = []
+    for n in sorted(gen.rows):
+        cond = gen.rows[n]["cond"]
+        if not PLAIN_TEXT.match(cond) or block_of(n) not in ("top", "noun"):
+            continue
+        words = words_of(cond)
+        verb_row = in_verb_concept(n)
+        if verb_row:
+            # of a verb's rows, the base forms only
+            after = gen.rows.get(n + 2)
+            if after is None or not after["cond"].startswith("r2.5!=1"):
+                continue
+        elif not all(wn.has(w, "n") or wn.has(w, "a") or w in plural(wn, base_form(wn, w))
+                     for w in words):
+            continue
+        best = None
+        for w in words:
+            fam = gen.family_with_exclusions(w) or gen.plural_family(w)
+            if fam and (best is None or len(fam[1]) < len(best[1][1])):
+                best = (w, fam)
+        if best:
+            use = max(wn.count.get((w, "v" if verb_row else "n"), 0) for w in words)
+            families.append((verb_row, len(best[1][1]), -use, n, best[1]))
+    families.sort()
+    for _, _, _, n, (e, excl) in families[:max(0, h)]:
+        cond = "(%s | end=%s)" % (gen.rows[n]["cond"], e)
+        gen.rows[n]["cond"] = ("end!=%s; " % ",".join(excl) if excl else "") + cond
+    h -= len(families[:max(0, h)])
+
+    # A one-of row gives its endings a row of their own where two
+    # neighbouring rows of one label in its run join into one.
+    c = ENDING_RULES - e0
+    if c < 0 or h > 0:
+        print("kinds left: %d splits, %d rows of texts over" % (c, h))
+        return
+    for run in runs_of(gen):
         rows = [gen.rows[n] for n in run]
-        while splits > 0:
-            cut = next((k for k, r in enumerate(rows) if one_of.match(r["cond"])), None)
+        while c > 0:
+            cut = next((k for k, r in enumerate(rows) if ONE_OF.match(r["cond"])), None)
             join = next((k for k in range(len(rows) - 1)
                          if rows[k]["label"] == rows[k + 1]["label"]
-                         and plain_text.match(rows[k]["cond"]) and plain_text.match(rows[k + 1]["cond"])
+                         and PLAIN_TEXT.match(rows[k]["cond"]) and PLAIN_TEXT.match(rows[k + 1]["cond"])
                          and not (k + 2 < len(rows) and rows[k + 2]["cond"].startswith("r2.5!=1"))
                          and not (k > 0 and rows[k - 1]["label"] == rows[k]["label"])), None)
             if cut is None or join is None:
                 break
-            m = one_of.match(rows[cut]["cond"])
+            m = ONE_OF.match(rows[cut]["cond"])
             label = rows[cut]["label"]
             new = rows[:cut] + [{"cond": "text=" + m.group(1), "label": label},
                                 {"cond": "end=" + m.group(2), "label": label}] + rows[cut + 1:]
             j = join + (1 if join > cut else 0)
             merged = new[j]["cond"] + "," + new[j + 1]["cond"][len("text="):]
             rows = new[:j] + [{"cond": merged, "label": new[j]["label"]}] + new[j + 2:]
-            splits -= 1
+            c -= 1
         for n, r in zip(run, rows):
             gen.rows[n] = r
-    if splits or to_text or to_text_end:
-        print("kinds short: %d splits, %d texts, %d texts and endings" % (splits, to_text, to_text_end))
+    if c:
+        print("kinds short: %d splits" % c)
+
+
+def exclude_from_heads(gen):
+    """A word that is an ending of a generated row (a compound's head,
+    "hole" for "pothole") and also ends a few words that are no compounds of
+    it ("whole") names those words as exclusions."""
+    wn = gen.wn
+    for n in sorted(gen.rows):
+        cond = gen.rows[n]["cond"]
+        texts = [t for m in TEXT_LIST.finditer(cond) for t in m.group(1).split(",")]
+        excl = []
+        for m in END_LIST.finditer(cond):
+            for e in m.group(1).split(","):
+                word = e if e in wn.single else base_form(wn, e)
+                if word not in wn.single:
+                    continue
+                # the words in use: rare ones are left alone
+                others = [o for o in gen.sharers(e, word)
+                          if not any(t.endswith(o) for t in texts) and gen.used(o)]
+                others = [o for o in others if not any(o != x and o.endswith(x) for x in others)]
+                if len(others) <= FAMILY_EXCLUSIONS:
+                    excl += [o for o in others if o not in excl]
+        if excl:
+            m = re.match(r"end!=([^;]*); ", cond)
+            if m:
+                excl = m.group(1).split(",") + [o for o in excl if o not in m.group(1).split(",")]
+                cond = cond[m.end():]
+            gen.rows[n]["cond"] = "end!=%s; %s" % (",".join(excl), cond)
+
+
+TEXT_LIST = re.compile(r"(?<![!\w.])text=([^;|&) ]+(?: [^;|&) ]+)*)")
+END_LIST = re.compile(r"(?<![!\w.])end=([^;|&) ]+(?: [^;|&) ]+)*)")
+NAMED = re.compile(r"(?<![\w])(?:next\.)?(text|end)!?=([^;|&)]*)")
+
+
+def named(conds):
+    """The different whole texts and endings named in the conditions."""
+    texts, ends = set(), set()
+    for c in conds:
+        for m in NAMED.finditer(c):
+            (texts if m.group(1) == "text" else ends).update(x.strip() for x in m.group(2).split(","))
+    return texts, ends
+
+
+def base_form(wn, t):
+    """The word a text or ending is a form of: "wires" -> "wire", "rushed" ->
+    "rush"; itself where no rule applies."""
+    head, sep, rest = t.partition(" ")
+    if wn.has(t, "n") or wn.has(t, "v") or wn.has(t, "a") or wn.has(t, "r"):
+        return t
+    cands = []
+    for suffix, repl in (("ies", "y"), ("ied", "y"), ("ying", "ie"), ("men", "man"), ("es", ""),
+                         ("s", ""), ("ing", "e"), ("ing", ""), ("ed", "e"), ("ed", ""), ("d", "")):
+        if head.endswith(suffix):
+            b = head[:-len(suffix)] + repl
+            cands.append(b)
+            if len(b) > 2 and b[-1] == b[-2]:
+                cands.append(b[:-1])
+    for b in cands:
+        if wn.has(b + sep + rest, "n") or wn.has(b + sep + rest, "v") or wn.has(b, "v"):
+            return b + sep + rest
+    return cands[0] + sep + rest if cands and not wn.has(head, "n") else t
+
+
+def trim_named(gen, given, which, target, keep):
+    """Leaves out the least used words of the generated rows (all forms of a
+    word together) until the table names `target` different texts (which =
+    "text") or endings ("end"); no row loses its last one, and the words in
+    `keep` stay."""
+    wn = gen.wn
+    lst = TEXT_LIST if which == "text" else END_LIST
+    kind = "text" if which == "text" else "end"
+    uses = {}  # named item -> how many lists name it
+    for c in [r["cond"] for r in given.values()] + [r["cond"] for r in gen.rows.values()]:
+        for m in NAMED.finditer(c):
+            if m.group(1) == kind:
+                for t in m.group(2).split(","):
+                    uses[t.strip()] = uses.get(t.strip(), 0) + 1
+    total = len(uses)
+    if total <= target:
+        return total
+    inv = {}
+    for pos in "nv":
+        for b, forms in wn.exc[pos].items():
+            for f in forms:
+                inv.setdefault(f, b)
+    groups = {}
+    for n, r in gen.rows.items():
+        for m in lst.finditer(r["cond"]):
+            for t in m.group(1).split(","):
+                b = inv.get(t) or base_form(wn, t)
+                groups.setdefault(b, set()).add(t)
+
+    def use(b):
+        word = b if which == "text" else next(
+            (l for l in wn.by_ending.get(b, []) if len(l) == len(b) + 1), b)
+        return max(wn.count.get((word, p), 0) for p in "nvar")
+
+    order = sorted(groups, key=lambda b: (use(b), -len(b), b))
+    for b in order:
+        if total <= target:
+            break
+        forms = groups[b]
+        if forms & keep or b in keep:
+            continue
+        dropped = {}
+        for r in gen.rows.values():
+            for m in lst.finditer(r["cond"]):
+                for t in m.group(1).split(","):
+                    if t in forms:
+                        dropped[t] = dropped.get(t, 0) + 1
+        gain = sum(1 for t, k in dropped.items() if uses[t] == k)
+        if gain == 0 or total - gain < target:
+            continue
+        changed = {}
+        ok = True
+        for n, r in gen.rows.items():
+            cond = r["cond"]
+
+            def cut(m):
+                items = [t for t in m.group(1).split(",") if t not in forms]
+                return m.group(0) if not items else m.group(0)[:m.start(1) - m.start(0)] + ",".join(items)
+            if any(all(t in forms for t in m.group(1).split(",")) for m in lst.finditer(cond)):
+                ok = False
+                break
+            new = lst.sub(cut, cond)
+            if new != cond:
+                changed[n] = new
+        if not ok:
+            continue
+        for n, c in changed.items():
+            gen.rows[n]["cond"] = c
+        for t, k in dropped.items():
+            uses[t] -= k
+        total -= gain
+    real = len(named([r["cond"] for r in given.values()] + [r["cond"] for r in gen.rows.values()])
+               [0 if which == "text" else 1])
+    if real != total:
+        raise SystemExit("%s: counted %d, named %d" % (which, total, real))
+    return total
 
 # ------------------------------------------------------------- generation --
 
@@ -567,6 +910,9 @@ class Generator:
         self.tried = set()
         self.noun_stem_done = False
         self.split_left = SPLIT_PAST_CONCEPTS - 2
+        # Rules of endings with further tests, the hand-made ones first.
+        self.class_rows_left = ENDING_TEST_RULES - sum(
+            1 for r in given.values() if further_kind(r["cond"]) == "further-e")
         self.splittable = {}  # one-of row -> (row without the family, family endings)
         # Grammar-feature meanings of the noun and verb blocks, placed once
         # their label is in use, at an even pace over the block's free
@@ -680,24 +1026,131 @@ class Generator:
             self.samples[label] = "%s:%s%s" % (cls, word, opts)
 
     def ending_of(self, word):
-        """A family ending: the word less its first letter, for derived nouns."""
-        if " " in word or len(word) < 8:
-            return None
-        if not re.search(r"(tion|sion|ment|ness|ity|ance|ence|ism|ship|hood|ure|ery|ogy|ist|ian|ant|ent|age|ics|acy|ency|ancy|logist)$", word):
+        """A family ending: the word less its first letter ("bjection" for
+        "objection"), for a long noun whose ending no other word shares but
+        its own compounds ("subjection" keeps "ubjection" from "bjection")."""
+        if " " in word or len(word) < FAMILY_MIN or not re.fullmatch(r"[a-z]+", word):
             return None
         e = word[1:]
         # not a word of its own ("election" is no family of "selection")
         if e in self.wn.single or any(r.endswith(e) for r in self.reserved | self.excluded):
             return None
+        if self.sharers(e, word):
+            return None
         return e
 
-    def compound_ending(self, word):
-        """The word itself as an ending, where the longer words that end with
-        it are its compounds (a word or a hyphen before it): "wire" for
-        "barbwire", not "option" for "adoption"."""
+    def sharers(self, e, word):
+        """The WordNet words and their inflected forms that end with `e`,
+        but `word`, its forms and its compounds ("agreeing" shares "reeing"
+        with "freeing")."""
+        if self.wn.form_ending is None:
+            self.wn.form_ending = {}
+            for lemma in sorted(self.wn.single):
+                forms = plural(self.wn, lemma) if self.wn.has(lemma, "n") else []
+                if self.wn.has(lemma, "v"):
+                    third, ing, past, _ = verb_forms(self.wn, lemma)
+                    forms = forms + third + ing + past
+                for f in set(forms):
+                    for k in range(5, len(f) + 1):
+                        self.wn.form_ending.setdefault(f[-k:], []).append((f, lemma))
+        def own(x):
+            return x == word or (x.endswith(word) and self.is_compound(x, word))
+        out = [l for l in self.wn.by_ending.get(e, []) + ([e] if e in self.wn.single else [])
+               if not own(l)]
+        out += [f for f, l in self.wn.form_ending.get(e, [])
+                if not own(f) and not own(l) and f not in out]
+        return out
+
+    def used(self, word):
+        """The word, or the lemma of a form, is used in the sense counts."""
+        base = base_form(self.wn, word)
+        return any(self.wn.count.get((w, p), 0) > 0 for w in (word, base) for p in "nvar")
+
+    def family_with_exclusions(self, word):
+        """A family ending of a word of six letters or more that at most three
+        other words share (not its compounds), with those words as
+        exclusions: ("ccurate", ["inaccurate"]), ("member", ["remember"]);
+        else None."""
+        if word not in self.wn.single or len(word) < FAMILY_MIN or not re.fullmatch(r"[a-z]+", word):
+            return None
+        # the word less its first letter, else the word itself ("member",
+        # not "remember"); no word or form of a word ("embers")
+        for e in (word[1:], word):
+            if ((e != word and (e in self.wn.single or self.is_word_form(e)))
+                    or any(r.endswith(e) for r in self.reserved | self.excluded)):
+                continue
+            others = [l for l in self.wn.by_ending.get(e, [])
+                      if l != word and not (self.is_compound(l, word) and self.same_pos(l, word))]
+            others += [f for f in self.sharers(e, word) if f not in others and f not in self.wn.single]
+            others = [o for o in others if not any(o != x and o.endswith(x) for x in others)]
+            if len(others) <= FAMILY_EXCLUSIONS and not any(word.endswith(o) for o in others):
+                return e, others
+        return None
+
+    def plural_family(self, word):
+        """The family ending of a plural, from its singular's, with the
+        plurals of its exclusions: ("ccountants", [...]); else None."""
+        base = base_form(self.wn, word)
+        if base == word or word not in plural(self.wn, base):
+            return None
+        fam = self.family_with_exclusions(base)
+        if fam is None:
+            return None
+        e = word if fam[0] == base else word[1:]
+        if not self.plural_ending_ok(e, base):
+            return None
+        # the forms in -s of the words that share the ending
+        others = []
+        for o in fam[1]:
+            forms = (plural(self.wn, o) if self.wn.has(o, "n") else []) + (
+                verb_forms(self.wn, o)[0] if self.wn.has(o, "v") else [])
+            others += [f for f in forms if f.endswith(e) and f not in others]
+        if any(r.endswith(e) for r in self.reserved | self.excluded) or (
+                e != word and self.is_word_form(e)):
+            return None
+        return e, others
+
+    def plural_ending_ok(self, e, word):
+        """A plural ending that ends no plural of another word than `word`
+        and its compounds ("ervices" of "cervix" ends "services")."""
+        cands = [e[:-1]] if e.endswith("s") else []
+        if e.endswith("es"):
+            cands.append(e[:-2])
+        if e.endswith("ies"):
+            cands.append(e[:-3] + "y")
+        for c in cands:
+            for l in self.wn.by_ending.get(c, []) + ([c] if c in self.wn.single else []):
+                if l != word and not self.is_compound(l, word) and e in [p[-len(e):] for p in plural(self.wn, l)]:
+                    return False
+        return True
+
+    def is_word_form(self, e):
+        """A form of a word of its own ("embers")."""
+        return base_form(self.wn, e) in self.wn.single
+
+    def same_pos(self, a, b):
+        """Two words are nouns, or verbs, alike."""
+        return all(self.wn.has(a, p) == self.wn.has(b, p) for p in "nv")
+
+    def is_compound(self, longer, word):
+        """`longer` is `word` with a word, a hyphen or a prefix before it."""
+        head = longer[:-len(word)]
+        return (head.endswith("-") or (len(head) >= 3 and head in self.wn.single
+                                       and head not in NEGATING_PREFIXES)
+                or head in COMPOUND_PREFIXES)
+
+    def compound_ending(self, word, pos):
+        """The word itself as an ending, where the longer words of its part of
+        speech that end with it are its compounds (a word or a hyphen before
+        it): "wire" for "barbwire", not "option" for "adoption", and no noun
+        "member" for the verb "remember"."""
         if " " in word or len(word) < 5 or not re.fullmatch(r"[a-z]+", word):
             return None
-        longer = self.wn.by_ending.get(word, [])
+        # a noun that ends a verb it is not ("remember") or the reverse
+        if any(self.wn.has(l, p) and not self.wn.has(word, p)
+               for l in self.wn.by_ending.get(word, []) for p in "nv"):
+            return None
+        longer = [l for l in self.wn.by_ending.get(word, []) if self.wn.has(l, pos)]
         if not longer:
             return None
         good = sum(1 for l in longer
@@ -709,6 +1162,17 @@ class Generator:
         if any(r.endswith(word) for r in self.reserved | self.excluded):
             return None
         return word
+
+    def class_of_heads(self, heads):
+        """The class of compound heads whose endings end nouns of other
+        classes at least as often as one time in four; else None."""
+        if not heads:
+            return None
+        hc = head_class(self, heads)
+        if hc is None:
+            return None
+        lex, foreign, longer = hc
+        return lex if foreign >= 2 and 4 * foreign >= longer else None
 
     def one_of(self, texts, endings, counted=True):
         """A one-of list of whole texts, with endings while the table's count
@@ -741,11 +1205,13 @@ class Generator:
                         plurals.append(p)
             ends = [e for e in (self.ending_of(w) for w in words) if e]
             plural_ends = []
-            for e in ends:
-                for pl in plural(self.wn, "x" + e):
-                    if self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved):
+            for w in words:
+                e = self.ending_of(w)
+                for pl in (plural(self.wn, w) if e else []):
+                    if (self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved)
+                            and self.plural_ending_ok(pl[1:], w)):
                         plural_ends.append(pl[1:])
-            heads = [e for e in (self.compound_ending(w) for w in words) if e]
+            heads = [e for e in (self.compound_ending(w, "n") for w in words) if e]
             # the plurals of the compounds' heads ("barbwires" for "wires")
             proper = self.wn.is_proper(self.lemma_of(label), "n")
             plural_heads = [p for h in ([] if proper else heads) for p in plural(self.wn, h)
@@ -759,6 +1225,15 @@ class Generator:
                 return guard + self.one_of(",".join(texts), endings, counted and not guard)
 
             family = ends + plural_ends
+            # Heads whose endings end many nouns of another class take a rule
+            # of their own with the test of their class ("screwdriver" is no
+            # "driver").
+            lex = self.class_of_heads(heads)
+            if lex is not None and room >= 2 and self.class_rows_left > 0:
+                self.class_rows_left -= 1
+                return [(one_of(words + plurals, family), "%s:%s" % (cls, words[0])),
+                        ("; ".join(class_bits(lex)) + "; end=" + ",".join(heads + plural_heads),
+                         None)]
             if plurals and room >= 6 and family and self.ending_rows_left > 0 and not first:
                 self.ending_rows_left -= 1
                 return [(one_of(words, heads), "%s:%s" % (cls, words[0])),
@@ -804,7 +1279,7 @@ class Generator:
                     self.full_verb_extras -= 1
                 # Prefixed compounds of a verb ("rewrite", "overwrite") by
                 # the endings of its base, -s and past forms.
-                heads = [w for w in bases if self.compound_ending(w)]
+                heads = [w for w in bases if self.compound_ending(w, "v")]
                 head_s, head_past = [], []
                 for w in heads:
                     s3, _, past, _ = verb_forms(self.wn, w)
@@ -833,14 +1308,32 @@ class Generator:
         return [("text=" + ",".join(words), "%s:%s" % (cls, words[0]))]
 
     def stem_row(self, label):
-        """A sense-stem row: the label's word and noun synonyms cut to 8 letters."""
-        stems = []
+        """A sense-stem row: the label's word and noun synonyms cut to 8
+        letters.  A stem that is a whole word excludes the letters that
+        continue it into other words ("corn^4aeir...": no "corner")."""
+        stems, shown = [], []
         for w in [self.lemma_of(label)] + [s for sense in self.wn.senses(self.lemma_of(label), "n")[:1]
                                            for s in sense]:
             s = re.sub(r"[^a-z -]", "", w)[:8]
             if len(s) >= 3 and s not in stems:
                 stems.append(s)
-        return "stem=" + ",".join(stems[:6])
+                after = self.letters_after(s) if s == w else ""
+                shown.append(s + ("^%d%s" % (len(s), after) if after else ""))
+        return "stem=" + ",".join(shown[:6])
+
+    def letters_after(self, word):
+        """The letters that follow `word` at the start of longer words (not
+        its own plural)."""
+        if not hasattr(self, "_sorted_single"):
+            self._sorted_single = sorted(self.wn.single)
+        out = set()
+        k = bisect.bisect_left(self._sorted_single, word)
+        while k < len(self._sorted_single) and self._sorted_single[k].startswith(word):
+            l = self._sorted_single[k]
+            if len(l) > len(word) and l not in (word + "s", word + "es") and l[len(word)].isalpha():
+                out.add(l[len(word)])
+            k += 1
+        return "".join(sorted(out))
 
     # -- placement --
     def run(self):
@@ -963,8 +1456,11 @@ class Generator:
             if extra:
                 return [("num=0; " + tests, sample), ("num=1; " + tests, None)]
             return [(tests, sample)]
+        # A noun enters the verb block by its ending ("ring", "building")
+        # and carries the class of its verb reading too: the present forms
+        # refuse it.
         rows = [("cls!=N; per!=3; tns!=1; " + tests, "V:%s{%s}" % (word, opts)),
-                ("per=3; tns!=1; " + tests, None)]
+                ("cls!=N; per=3; tns!=1; " + tests, None)]
         if extra:
             return rows + [("r2.1!=1; tns=1; " + tests, None), ("r2.1=1; tns=1; " + tests, None)]
         return rows + [("tns=1; " + tests, None)]
@@ -1360,6 +1856,15 @@ def main():
         gen, pairs = generate(0, firsts)
     print("verb concepts with -ing rules: %d" % pairs)
     balance_kinds(gen, given)
+    exclude_from_heads(gen)
+    keep = set(gen.reserved) | {gen.lemma_of(l) for l in labels}
+    for smp in gen.samples.values():
+        keep.add(re.match(r"^.:([^{]*)", smp).group(1).replace("_", " "))
+    with open(os.path.join(args.repo, "tests", "pipeline", "frequent_nouns_verbs.txt")) as f:
+        keep.update(line.split()[1] for line in f if line.strip())
+    texts = trim_named(gen, given, "text", NAMED_TEXTS, keep)
+    ends = trim_named(gen, given, "end", NAMED_ENDINGS, keep)
+    print("texts named: %d, endings named: %d" % (texts, ends))
     write_rows(os.path.join(morvel, "label_table_generated.inc"), gen, args.wordnet)
     write_samples(os.path.join(morvel, "label_table_generated_samples.cpp"), gen)
     write_frequent(os.path.join(args.repo, "tests", "pipeline", "frequent_nouns_verbs.txt"), wn,
