@@ -1,9 +1,12 @@
 #include "rules/common/row_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
+#include "words/gram.h"
 
 std::string RowIndex::folded(std::string_view s) {
     std::string f(s);
@@ -27,10 +30,16 @@ void RowIndex::add_byte(unsigned char byte, int row) {
     if (byte != 0) add(by_byte_[byte], row);
 }
 
+void RowIndex::add_bit(int bit, int row) {
+    if (bit < 0 || bit >= kGramWordCount * 32) return;
+    if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
+    add(by_bit_[static_cast<size_t>(bit)], row);
+}
+
 void RowIndex::add_always(int row) { add(always_, row); }
 
 void RowIndex::rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
-                        std::vector<int>& out) const {
+                        std::vector<int>& out, const GramRecord* gram) const {
     out.clear();
     const auto take = [&out](const std::vector<int>& list) {
         out.insert(out.end(), list.begin(), list.end());
@@ -44,6 +53,12 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, unsi
         if (it != by_ending_.end()) take(it->second);
     }
     if (byte != 0) take(by_byte_[byte]);
+    if (gram != nullptr && !by_bit_.empty()) {
+        for (int k = 0; k < kGramWordCount; ++k) {
+            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1)
+                take(by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]);
+        }
+    }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     const auto keyed = static_cast<std::ptrdiff_t>(out.size());

@@ -1,7 +1,8 @@
 // Rows of a rule table looked up by what a word must look like for them to
 // hold: its text (the letters A to Z compared without case), an ending of
 // its text (case kept), or one byte the table chooses (such as the first
-// letter of a translation).  Rows without such a test are always tried.
+// letter of a translation), or a bit of its grammar words that must be set.
+// Rows without such a test are always tried.
 // The rows for a word come back in row order, so that a walk over them
 // does what a walk over the whole table does.
 #pragma once
@@ -18,13 +19,16 @@ class RowIndex {
     void add_text(std::string_view text, int row);
     void add_ending(std::string_view ending, int row);
     void add_byte(unsigned char byte, int row);
+    // `bit` is 32 * grammar word (w0 .. w40 as 0 .. 10) + bit.
+    void add_bit(int bit, int row);
     void add_always(int row);
 
     // The rows that may hold for a word whose text is `text`, whose ending
     // tests read the bytes of `end_region` (the text up to the length the
-    // table's ending test uses), and whose chosen byte is `byte` (0: none).
+    // table's ending test uses), whose chosen byte is `byte` (0: none) and
+    // whose grammar words are `gram` (null: no row keyed by a bit is taken).
     void rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
-                  std::vector<int>& out) const;
+                  std::vector<int>& out, const GramRecord* gram = nullptr) const;
 
     // The rows for a word of a table of `count` rows whose tests read the
     // whole text and endings within in_word::len (held to the text buffer);
@@ -61,5 +65,6 @@ class RowIndex {
     Lists by_ending_;
     size_t longest_ending_ = 0;
     std::vector<int> by_byte_[256];
+    std::vector<std::vector<int>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
     std::vector<int> always_;
 };

@@ -87,6 +87,11 @@ class Condition {
     };
     bool key(Key* out) const;
 
+    // Bits of the labelled word's grammar words (32 * word + bit, words
+    // w0 .. w40 as 0 .. 10) that must be set for the condition to hold,
+    // read from its items of a single alternative.
+    std::vector<int> required_bits() const;
+
   private:
     std::unique_ptr<CompiledCondition> c_;
     std::string error_;

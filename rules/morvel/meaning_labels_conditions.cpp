@@ -316,9 +316,73 @@ bool test_holds(const Test& t, const CondContext& ctx) {
 
 bool word_text_is(const in_word& w, const char* x) { return ruleact::is(&w, x); }
 
+// What the labelled word's grammar words must hold for a condition to hold
+// at all, read once from the items that have a single alternative: bits that
+// must be set and bits that must be clear, per grammar word.  A word that
+// fails them is refused before any test is read.
+struct GramMask {
+    uint8_t index;  // grammar word 0 .. 10
+    uint32_t set;
+    uint32_t clear;
+};
+
 struct CompiledCondition {
     std::vector<Item> items;
+    std::vector<GramMask> masks;  // of F
+    bool never = false;           // a single-alternative item asks for a bit both set and clear
 };
+
+namespace {
+
+void require_bits(CompiledCondition& c, int index, uint32_t set, uint32_t clear) {
+    for (GramMask& m : c.masks) {
+        if (m.index == index) {
+            m.set |= set;
+            m.clear |= clear;
+            if ((m.set & m.clear) != 0) c.never = true;
+            return;
+        }
+    }
+    c.masks.push_back(GramMask{static_cast<uint8_t>(index), set, clear});
+    if ((set & clear) != 0) c.never = true;
+}
+
+// Gathers the required bits of F from the items with one alternative: each
+// of that alternative's bit and two-bit field tests must hold.
+void gather_masks(CompiledCondition& c) {
+    for (const Item& item : c.items) {
+        if (item.size() != 1) continue;
+        for (const Test& t : item.front()) {
+            if (t.word != kCondF) continue;
+            const int index = t.a / 4;
+            if (t.kind == Kind::kBit) {
+                const uint32_t bit = 1u << t.b;
+                require_bits(c, index, t.neg ? 0 : bit, t.neg ? bit : 0);
+            } else if (t.kind == Kind::kField && !t.neg) {
+                if (t.c < 0 || t.c > 3) {
+                    c.never = true;
+                    continue;
+                }
+                const uint32_t value = static_cast<uint32_t>(t.c) << t.b;
+                require_bits(c, index, value, (3u << t.b) & ~value);
+            }
+        }
+    }
+}
+
+bool masks_hold(const CompiledCondition& c, const CondContext& ctx) {
+    if (c.masks.empty()) return !c.never;
+    if (c.never) return false;
+    static const in_word blank{};
+    const GramRecord& g = (ctx.word[kCondF] != nullptr ? *ctx.word[kCondF] : blank).gram_en;
+    for (const GramMask& m : c.masks) {
+        const uint32_t w = gram_word_at(g, m.index);
+        if ((w & m.set) != m.set || (w & m.clear) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>()) {
     if (text == nullptr) return;
@@ -357,7 +421,11 @@ Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>(
         if (!error_.empty()) break;
         c_->items.push_back(std::move(item));
     }
-    if (!error_.empty()) error_ += " in \"" + std::string(text) + "\"";
+    if (!error_.empty()) {
+        error_ += " in \"" + std::string(text) + "\"";
+        return;
+    }
+    gather_masks(*c_);
 }
 
 Condition::Condition() = default;
@@ -431,9 +499,19 @@ bool Condition::key(Key* out) const {
     return true;
 }
 
+std::vector<int> Condition::required_bits() const {
+    std::vector<int> out;
+    if (!error_.empty() || !c_) return out;
+    for (const GramMask& m : c_->masks)
+        for (int b = 0; b < 32; ++b)
+            if ((m.set >> b) & 1u) out.push_back(m.index * 32 + b);
+    return out;
+}
+
 bool Condition::holds(const CondContext& ctx) const {
     if (!error_.empty()) return false;
     if (!c_) return true;
+    if (!masks_hold(*c_, ctx)) return false;
     for (const Item& item : c_->items) {
         bool any = false;
         for (const Alt& alt : item) {
