@@ -38,8 +38,8 @@ struct Compiled {
     // walk enters the run.
     std::vector<int> block_run;
     std::vector<int> inner_run;
-    // Rows by the labelled word's text and ending and by the first letter
-    // of its translation text at the sense position.
+    // Rows by the labelled word's text and ending, by the first letters of
+    // its translation text at the sense position, and by a grammar bit.
     RowIndex index;
 };
 
@@ -79,7 +79,7 @@ const Compiled& compiled() {
             }
             for (const std::string& t : key.texts) k.index.add_text(t, i);
             for (const std::string& e : key.endings) k.index.add_ending(e, i);
-            for (unsigned char f : key.stem_firsts) k.index.add_byte(f, i);
+            for (const std::string& f : key.stem_leads) k.index.add_lead(f, i);
         }
         // Rows without a text, ending or stem key are found by one grammar
         // bit they need set: of those bits, the one fewest such rows need,
@@ -109,11 +109,13 @@ void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
     // Endings are compared as end= does: over in_word::len, case kept.
     const size_t elen =
         w.len >= 0 && static_cast<size_t>(w.len) < len ? static_cast<size_t>(w.len) : len;
-    unsigned char first = 0;
-    if (w.tran != nullptr && ctx.sense_position >= 0 &&
-        static_cast<size_t>(ctx.sense_position) <= std::strlen(w.tran))
-        first = static_cast<unsigned char>(w.tran[ctx.sense_position]);
-    x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), first, out,
+    std::string_view lead;
+    if (w.tran != nullptr && ctx.sense_position >= 0) {
+        const size_t pos = static_cast<size_t>(ctx.sense_position);
+        const size_t tl = std::strlen(w.tran);
+        if (pos <= tl) lead = std::string_view(w.tran + pos, std::min<size_t>(2, tl - pos));
+    }
+    x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), lead, out,
                &w.gram_en);
 }
 

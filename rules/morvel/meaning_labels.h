@@ -82,8 +82,9 @@ class Condition {
     struct Key {
         std::vector<std::string> texts;          // F's text is one of these, as text= compares
         std::vector<std::string> endings;        // F's text ends with one of these, as end= does
-        std::vector<unsigned char> stem_firsts;  // the translation text at the sense
+        std::vector<std::string> stem_leads;     // the translation text at the sense
                                                  // position begins with one of these
+                                                 // (a stem's first one or two letters)
     };
     bool key(Key* out) const;
 

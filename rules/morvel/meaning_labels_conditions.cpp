@@ -491,7 +491,7 @@ bool Condition::key(Key* out) const {
                 for (const Stem& st : t.stems) none_empty = none_empty && !st.letters.empty();
                 if (!none_empty) continue;
                 for (const Stem& st : t.stems)
-                    out->stem_firsts.push_back(static_cast<unsigned char>(st.letters[0]));
+                    out->stem_leads.push_back(st.letters.substr(0, 2));
                 break;
             }
         }
