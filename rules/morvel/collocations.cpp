@@ -46,6 +46,11 @@ struct TextHash {
 struct Tokens {
     std::vector<Token> all;
     std::vector<Token> guard;  // empty without one; ends with an end token
+    // The guard read once: its role (0 F .. 4 P) and its literals, any of
+    // which the role's text must be; role -1 when the guard does not read
+    // that way (it is then read by the reader).
+    int guard_role = -1;
+    std::vector<const char*> guard_literals;
 };
 
 bool is_word(const Token& t, const char* w) {
@@ -55,13 +60,14 @@ bool is_punct(const Token& t, const char* w) {
     return t.kind == Tok::kPunct && std::strcmp(t.text, w) == 0;
 }
 
+const char* const kRoles[] = {"F", "F1", "L", "L1", "P"};
+
 // The guard of a condition's tokens, or nothing.
 std::vector<Token> guard_of(const std::vector<Token>& t) {
-    static const char* const roles[] = {"F", "F1", "L", "L1", "P"};
     size_t k = 0;
     if (t.size() < 4 || t[0].kind != Tok::kWord) return {};
     bool role = false;
-    for (const char* r : roles) role = role || is_word(t[0], r);
+    for (const char* r : kRoles) role = role || is_word(t[0], r);
     if (!role || !is_word(t[1], "is")) return {};
     k = 2;
     if (is_word(t[k], "one")) k += 2;  // "is one of"
@@ -85,8 +91,42 @@ std::vector<Token> guard_of(const std::vector<Token>& t) {
     return g;
 }
 
+// The role and the literals of a guard: role "is" ["one" "of"] literal
+// {("," | "or") literal}; false when it is not of that form.
+bool read_guard(const std::vector<Token>& g, int* role, std::vector<const char*>* literals) {
+    if (g.size() < 4) return false;
+    *role = -1;
+    for (int k = 0; k < 5; ++k)
+        if (is_word(g[0], kRoles[k])) *role = k;
+    if (*role < 0 || !is_word(g[1], "is")) return false;
+    size_t k = 2;
+    if (is_word(g[k], "one")) {
+        if (!is_word(g[k + 1], "of")) return false;
+        k += 2;
+    }
+    literals->clear();
+    for (;;) {
+        if (k >= g.size() || g[k].kind != Tok::kString) return false;
+        literals->push_back(g[k].text);
+        ++k;
+        if (k + 1 < g.size() && (is_punct(g[k], ",") || is_word(g[k], "or")) &&
+            g[k + 1].kind == Tok::kString) {
+            ++k;
+            continue;
+        }
+        return g[k].kind == Tok::kEnd;
+    }
+}
+
 const Tokens& tokens_of(const char* text) {
     static std::unordered_map<std::string, Tokens, TextHash, std::equal_to<>> cache;
+    // The item tables hand the same texts again and again: the last text
+    // seen at an address is tried first (its letters compared, never only
+    // its address).
+    static std::unordered_map<const char*, const std::pair<const std::string, Tokens>*> by_address;
+    if (const auto a = by_address.find(text);
+        a != by_address.end() && std::strcmp(a->second->first.c_str(), text) == 0)
+        return a->second->second;
     const std::string_view key(text);
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -100,11 +140,33 @@ const Tokens& tokens_of(const char* text) {
         }
         tokens.guard = guard_of(tokens.all);
         it = cache.emplace(std::string(key), std::move(tokens)).first;
+        // The literals point into the tokens, which stay where the map put them.
+        Tokens& kept = it->second;
+        if (kept.guard.empty() || !read_guard(kept.guard, &kept.guard_role, &kept.guard_literals))
+            kept.guard_role = -1;
     }
+    by_address[text] = &*it;
     return it->second;
 }
 
 const Token kEndToken{};
+
+// The word of a role (0 F, 1 F1, 2 L, 3 L1, 4 P); beyond the array a blank
+// record.
+in_word& role_word(CParser& p, const RuleMatch& m, int role) {
+    switch (role) {
+        case 0:
+            return at(p, m.start);
+        case 1:
+            return next(p, at(p, m.start));
+        case 2:
+            return at(p, m.end);
+        case 3:
+            return next(p, at(p, m.end));
+        default:
+            return at(p, m.end - 1);
+    }
+}
 
 class Reader {
   public:
@@ -213,10 +275,9 @@ class Reader {
 
     // A role name sets the current word; without one the last role stays.
     void role() {
-        static const char* const names[] = {"F", "F1", "L", "L1", "P"};
         if (tok_->kind != Tok::kWord) return;
         for (int k = 0; k < 5; ++k)
-            if (std::strcmp(tok_->text, names[k]) == 0) {
+            if (std::strcmp(tok_->text, kRoles[k]) == 0) {
                 role_ = k;
                 advance();
                 return;
@@ -224,20 +285,7 @@ class Reader {
     }
 
     // The current role's word; beyond the array a blank record.
-    in_word& who() {
-        switch (role_) {
-            case 0:
-                return at(*p_, m_->start);
-            case 1:
-                return next(*p_, at(*p_, m_->start));
-            case 2:
-                return at(*p_, m_->end);
-            case 3:
-                return next(*p_, at(*p_, m_->end));
-            default:
-                return at(*p_, m_->end - 1);
-        }
-    }
+    in_word& who() { return role_word(*p_, *m_, role_); }
 
     bool test() {
         if (!ok_ || role_ < 0) return fail();
@@ -575,7 +623,12 @@ void scan(const char*& s, Token& t) {
 
 bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
     const Tokens& tokens = tokens_of(condition != nullptr ? condition : "");
-    if (!tokens.guard.empty() && !fwsearch::plain()) {
+    if (tokens.guard_role >= 0 && !fwsearch::plain()) {
+        const in_word& w = role_word(parser, m, tokens.guard_role);
+        bool any = false;
+        for (const char* literal : tokens.guard_literals) any = any || text_is(w, literal);
+        if (!any) return false;
+    } else if (!tokens.guard.empty() && !fwsearch::plain()) {
         Reader g(&parser, &m, tokens.guard);
         const bool v = g.sequence();
         if (g.ok() && g.at_end() && !v) return false;
