@@ -70,6 +70,13 @@ class RowIndex {
     Lists by_text_;  // folded
     Lists by_ending_;
     size_t longest_ending_ = 0;
+    // What the endings end with, so that most words are passed over without
+    // a look-up: every ending's last byte, the last two bytes of those of two
+    // or more, and the lengths there are (bit n: length n, n below 64).
+    std::vector<bool> ending_last_ = std::vector<bool>(256);
+    std::vector<bool> ending_last_two_ = std::vector<bool>(65536);
+    uint64_t ending_lengths_ = 0;
+    bool long_endings_ = false;  // an ending of 64 bytes or more
     std::vector<int> by_byte_[256];
     std::unordered_map<uint16_t, std::vector<int>> by_pair_;
     std::vector<std::vector<int>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit

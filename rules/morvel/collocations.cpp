@@ -53,11 +53,12 @@ struct Tokens {
     std::vector<const char*> guard_literals;
 };
 
+// The first letters are compared before the rest: most tries fail there.
 bool is_word(const Token& t, const char* w) {
-    return t.kind == Tok::kWord && std::strcmp(t.text, w) == 0;
+    return t.kind == Tok::kWord && t.text[0] == w[0] && std::strcmp(t.text, w) == 0;
 }
 bool is_punct(const Token& t, const char* w) {
-    return t.kind == Tok::kPunct && std::strcmp(t.text, w) == 0;
+    return t.kind == Tok::kPunct && t.text[0] == w[0] && std::strcmp(t.text, w) == 0;
 }
 
 const char* const kRoles[] = {"F", "F1", "L", "L1", "P"};
@@ -277,7 +278,7 @@ class Reader {
     void role() {
         if (tok_->kind != Tok::kWord) return;
         for (int k = 0; k < 5; ++k)
-            if (std::strcmp(tok_->text, kRoles[k]) == 0) {
+            if (is_word(*tok_, kRoles[k])) {
                 role_ = k;
                 advance();
                 return;
@@ -519,12 +520,8 @@ class Reader {
         return false;
     }
 
-    bool word(const char* w) const {
-        return tok_->kind == Tok::kWord && std::strcmp(tok_->text, w) == 0;
-    }
-    bool punct(const char* w) const {
-        return tok_->kind == Tok::kPunct && std::strcmp(tok_->text, w) == 0;
-    }
+    bool word(const char* w) const { return is_word(*tok_, w); }
+    bool punct(const char* w) const { return is_punct(*tok_, w); }
     void expect_word(const char* w) {
         if (!word(w)) {
             fail();
