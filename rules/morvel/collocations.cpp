@@ -43,14 +43,20 @@ struct TextHash {
 // A condition that begins with a test of a role's text ("F is ...") joined
 // to the rest only by "and" also keeps that test alone as its guard: when
 // the guard is false, so is the condition.
+//
+// Tests of a role's text that the condition needs are also kept read: the
+// guard, and every part that the top level joins by ";" alone (without a
+// "; or" anywhere) and that is such a test, in parentheses or not.
+struct LiteralTest {
+    int role;  // 0 F .. 4 P
+    std::vector<const char*> literals;  // the role's text is one of them
+};
+
 struct Tokens {
     std::vector<Token> all;
     std::vector<Token> guard;  // empty without one; ends with an end token
-    // The guard read once: its role (0 F .. 4 P) and its literals, any of
-    // which the role's text must be; role -1 when the guard does not read
-    // that way (it is then read by the reader).
-    int guard_role = -1;
-    std::vector<const char*> guard_literals;
+    bool guard_read = false;   // the guard is one of `needs`
+    std::vector<LiteralTest> needs;
 };
 
 // The first letters are compared before the rest: most tries fail there.
@@ -92,30 +98,72 @@ std::vector<Token> guard_of(const std::vector<Token>& t) {
     return g;
 }
 
-// The role and the literals of a guard: role "is" ["one" "of"] literal
-// {("," | "or") literal}; false when it is not of that form.
-bool read_guard(const std::vector<Token>& g, int* role, std::vector<const char*>* literals) {
-    if (g.size() < 4) return false;
-    *role = -1;
+// A test of a role's text filling the tokens [from, to) exactly: role "is"
+// ["one" "of"] literal {("," | "or") literal}.
+bool read_literal_test(const std::vector<Token>& t, size_t from, size_t to, LiteralTest* out) {
+    if (to > t.size() || to < from + 3) return false;
+    out->role = -1;
     for (int k = 0; k < 5; ++k)
-        if (is_word(g[0], kRoles[k])) *role = k;
-    if (*role < 0 || !is_word(g[1], "is")) return false;
-    size_t k = 2;
-    if (is_word(g[k], "one")) {
-        if (!is_word(g[k + 1], "of")) return false;
+        if (is_word(t[from], kRoles[k])) out->role = k;
+    if (out->role < 0 || !is_word(t[from + 1], "is")) return false;
+    size_t k = from + 2;
+    if (is_word(t[k], "one")) {
+        if (k + 1 >= to || !is_word(t[k + 1], "of")) return false;
         k += 2;
     }
-    literals->clear();
+    out->literals.clear();
     for (;;) {
-        if (k >= g.size() || g[k].kind != Tok::kString) return false;
-        literals->push_back(g[k].text);
+        if (k >= to || t[k].kind != Tok::kString) return false;
+        out->literals.push_back(t[k].text);
         ++k;
-        if (k + 1 < g.size() && (is_punct(g[k], ",") || is_word(g[k], "or")) &&
-            g[k + 1].kind == Tok::kString) {
+        if (k + 1 < to && (is_punct(t[k], ",") || is_word(t[k], "or")) &&
+            t[k + 1].kind == Tok::kString) {
             ++k;
             continue;
         }
-        return g[k].kind == Tok::kEnd;
+        return k == to;
+    }
+}
+
+// The tests of a role's text among the parts the top level joins by ";"
+// alone: each must hold for the condition to hold.
+void needed_parts(const std::vector<Token>& t, std::vector<LiteralTest>* out) {
+    if (t.empty() || t.back().kind != Tok::kEnd) return;
+    std::vector<size_t> ends;
+    int depth = 0;
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+        if (is_punct(t[k], "(")) {
+            ++depth;
+        } else if (is_punct(t[k], ")")) {
+            --depth;
+        } else if (depth == 0 && is_punct(t[k], ";")) {
+            if (is_word(t[k + 1], "or")) return;  // "; or": not all parts are needed
+            ends.push_back(k);
+        }
+    }
+    ends.push_back(t.size() - 1);
+    size_t from = 0;
+    for (const size_t to : ends) {
+        size_t a = from, b = to;
+        from = to + 1;
+        // One pair of parentheses around the whole part comes off.
+        if (b >= a + 2 && is_punct(t[a], "(") && is_punct(t[b - 1], ")")) {
+            int d = 0;
+            size_t close = a;
+            for (size_t k = a; k < b; ++k) {
+                if (is_punct(t[k], "(")) ++d;
+                if (is_punct(t[k], ")") && --d == 0) {
+                    close = k;
+                    break;
+                }
+            }
+            if (close == b - 1) {
+                ++a;
+                --b;
+            }
+        }
+        LiteralTest test;
+        if (read_literal_test(t, a, b, &test)) out->push_back(std::move(test));
     }
 }
 
@@ -143,8 +191,12 @@ const Tokens& tokens_of(const char* text) {
         it = cache.emplace(std::string(key), std::move(tokens)).first;
         // The literals point into the tokens, which stay where the map put them.
         Tokens& kept = it->second;
-        if (kept.guard.empty() || !read_guard(kept.guard, &kept.guard_role, &kept.guard_literals))
-            kept.guard_role = -1;
+        LiteralTest guard;
+        if (!kept.guard.empty() && read_literal_test(kept.guard, 0, kept.guard.size() - 1, &guard)) {
+            kept.needs.push_back(std::move(guard));
+            kept.guard_read = true;
+        }
+        needed_parts(kept.all, &kept.needs);
     }
     by_address[text] = &*it;
     return it->second;
@@ -620,12 +672,15 @@ void scan(const char*& s, Token& t) {
 
 bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
     const Tokens& tokens = tokens_of(condition != nullptr ? condition : "");
-    if (tokens.guard_role >= 0 && !fwsearch::plain()) {
-        const in_word& w = role_word(parser, m, tokens.guard_role);
-        bool any = false;
-        for (const char* literal : tokens.guard_literals) any = any || text_is(w, literal);
-        if (!any) return false;
-    } else if (!tokens.guard.empty() && !fwsearch::plain()) {
+    if (!fwsearch::plain()) {
+        for (const LiteralTest& need : tokens.needs) {
+            const in_word& w = role_word(parser, m, need.role);
+            bool any = false;
+            for (const char* literal : need.literals) any = any || text_is(w, literal);
+            if (!any) return false;
+        }
+    }
+    if (!tokens.guard.empty() && !tokens.guard_read && !fwsearch::plain()) {
         Reader g(&parser, &m, tokens.guard);
         const bool v = g.sequence();
         if (g.ok() && g.at_end() && !v) return false;
