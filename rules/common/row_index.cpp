@@ -51,10 +51,17 @@ void RowIndex::add_lead(std::string_view lead, int row) {
     }
 }
 
-void RowIndex::add_bit(int bit, int row) {
+void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord* clear) {
     if (bit < 0 || bit >= kGramWordCount * 32) return;
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
-    add(by_bit_[static_cast<size_t>(bit)], row);
+    std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
+    if (!list.empty() && list.back().row == row) return;
+    int masks = -1;
+    if (set != nullptr && clear != nullptr) {
+        masks = static_cast<int>(masks_.size());
+        masks_.emplace_back(*set, *clear);
+    }
+    list.push_back(BitRow{row, masks});
 }
 
 void RowIndex::add_always(int row) { add(always_, row); }
@@ -97,8 +104,21 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
     }
     if (gram != nullptr && !by_bit_.empty()) {
         for (int k = 0; k < kGramWordCount; ++k) {
-            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1)
-                take(by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]);
+            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1) {
+                for (const BitRow& r : by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]) {
+                    if (r.masks >= 0) {
+                        const auto& [set, clear] = masks_[static_cast<size_t>(r.masks)];
+                        bool fits = true;
+                        for (int j = 0; j < kGramWordCount && fits; ++j) {
+                            const uint32_t g = gram_word_at(*gram, j);
+                            fits = (g & gram_word_at(set, j)) == gram_word_at(set, j) &&
+                                   (g & gram_word_at(clear, j)) == 0;
+                        }
+                        if (!fits) continue;
+                    }
+                    out.push_back(r.row);
+                }
+            }
         }
     }
     std::sort(out.begin(), out.end());

@@ -24,6 +24,11 @@ RowIndex sample_index() {
     x.add_text("trees", 9);
     x.add_ending("ees", 9);          // one row under two keys comes once
     x.add_ending("q", 10);
+    GramRecord set{}, clear{};
+    set.w4 = 1u << 10;
+    set.w8 = 1u << 3;
+    clear.w12 = 1u << 5;
+    x.add_bit(1 * 32 + 10, 11, &set, &clear);  // w4.10 and w8.3 set, w12.5 clear
     return x;
 }
 
@@ -33,6 +38,10 @@ TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
     w4_10.w4 = 1u << 10;
     GramRecord w4_11{};
     w4_11.w4 = 1u << 11;
+    GramRecord fits = w4_10;
+    fits.w8 = 1u << 3;
+    GramRecord cleared_bit_set = fits;
+    cleared_bit_set.w12 = 1u << 5;
     const std::string x70(70, 'x');
     struct Case {
         const char* name;
@@ -58,8 +67,10 @@ TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
         {"lead one byte long", "x", "x", "a", nullptr, {4, 6}},
         {"no lead", "x", "x", "", nullptr, {4}},
         {"needed bit set", "x", "x", "", &w4_10, {4, 7}},
+        {"every needed bit", "x", "x", "", &fits, {4, 7, 11}},
+        {"a bit that must be clear is set", "x", "x", "", &cleared_bit_set, {4, 7}},
         {"another bit", "x", "x", "", &w4_11, {4}},
-        {"everything", "trees", "trees", "ab", &w4_10, {1, 2, 4, 5, 6, 7, 9}},
+        {"everything", "trees", "trees", "ab", &fits, {1, 2, 4, 5, 6, 7, 9, 11}},
         {"nothing keyed", "oak", "oak", "", nullptr, {4}},
     };
     for (const Case& c : cases) {
