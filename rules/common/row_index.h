@@ -1,14 +1,18 @@
 // Rows of a rule table looked up by what a word must look like for them to
 // hold: its text (the letters A to Z compared without case), an ending of
-// its text (case kept), or one byte the table chooses (such as the first
-// letter of a translation).  Rows without such a test are always tried.
+// its text (case kept), the one or two bytes a text the table chooses must
+// begin with (such as a translation at a place), or a bit of its grammar
+// words that must be set.
+// Rows without such a test are always tried.
 // The rows for a word come back in row order, so that a walk over them
 // does what a walk over the whole table does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "words/in_word.h"
@@ -17,14 +21,24 @@ class RowIndex {
   public:
     void add_text(std::string_view text, int row);
     void add_ending(std::string_view ending, int row);
-    void add_byte(unsigned char byte, int row);
+    // `lead`: the first one or two bytes the chosen text must begin with
+    // (further bytes are not looked at); an empty lead or a NUL in it adds
+    // nothing.
+    void add_lead(std::string_view lead, int row);
+    // `bit` is 32 * grammar word (w0 .. w40 as 0 .. 10) + bit.  With `set`
+    // and `clear`, the row comes only for a word whose grammar words have
+    // every bit of `set` and no bit of `clear`.
+    void add_bit(int bit, int row, const GramRecord* set = nullptr,
+                 const GramRecord* clear = nullptr);
     void add_always(int row);
 
     // The rows that may hold for a word whose text is `text`, whose ending
     // tests read the bytes of `end_region` (the text up to the length the
-    // table's ending test uses), and whose chosen byte is `byte` (0: none).
-    void rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
-                  std::vector<int>& out) const;
+    // table's ending test uses), whose chosen text begins with `lead` (its
+    // first two bytes or fewer; empty: no such text) and whose grammar words
+    // are `gram` (null: no row keyed by a bit is taken).
+    void rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
+                  std::vector<int>& out, const GramRecord* gram = nullptr) const;
 
     // The rows for a word of a table of `count` rows whose tests read the
     // whole text and endings within in_word::len (held to the text buffer);
@@ -60,6 +74,20 @@ class RowIndex {
     Lists by_text_;  // folded
     Lists by_ending_;
     size_t longest_ending_ = 0;
+    // What the endings end with, so that most words are passed over without
+    // a look-up: every ending's last byte, the last two bytes of those of two
+    // or more, and the lengths there are (bit n: length n, n below 64).
+    std::vector<bool> ending_last_ = std::vector<bool>(256);
+    std::vector<bool> ending_last_two_ = std::vector<bool>(65536);
+    uint64_t ending_lengths_ = 0;
+    bool long_endings_ = false;  // an ending of 64 bytes or more
     std::vector<int> by_byte_[256];
+    std::unordered_map<uint16_t, std::vector<int>> by_pair_;
+    struct BitRow {
+        int row;
+        int masks;  // into masks_, or -1
+    };
+    std::vector<std::vector<BitRow>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
+    std::vector<std::pair<GramRecord, GramRecord>> masks_;  // set, clear
     std::vector<int> always_;
 };
