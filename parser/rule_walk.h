@@ -15,10 +15,10 @@
 #include <span>
 #include <vector>
 
-#include "parser/compiled_pattern.h"
 #include "parser/parse_rule.h"
 
 class CParser;
+class RuleIndex;
 
 // The match a coded action is entered with: entry `start` of the parser's
 // `words` is the first matched word (F), entry `end` the last (L), entry
@@ -84,17 +84,13 @@ std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkSte
 // once, without the rebuilds), true otherwise.
 bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less);
 
-// The compiled patterns of a table for the walks, or null when the plain
-// search is in force.
-const std::vector<CompiledPattern>* WalkPatterns(const ParseRule* rules);
-
 // The first match of row k of a table (`rule`) at a start position of the
 // parser's words from s on, below `bound`: s is left on it and the index of
 // its last word returned, or s is left on the bound and 0 returned.  Through
-// the row's compiled pattern, or with the plain matcher when `compiled` is
-// null.
-int16_t NextMatch(CParser& parser, const std::vector<CompiledPattern>* compiled, size_t k,
-                  const ParseRule& rule, int& s, int bound);
+// the table's index (rule_index.h, from BeginWalk at the start of the walk),
+// or with the plain matcher at every position when `index` is null.
+int16_t NextMatch(CParser& parser, RuleIndex* index, size_t k, const ParseRule& rule, int& s,
+                  int bound);
 
 // A program's rule set: the three tables of its rule pass, walked in this
 // order (the third over the phrase groups).
