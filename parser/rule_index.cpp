@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "parser/pattern_text.h"
 #include "parser/search_mode.h"
 
 namespace {
@@ -28,7 +29,15 @@ struct ArrayView {
     int present_count = 0;
     std::array<const in_word*, kParserArraySize> record{};
     std::array<unsigned char, kParserArraySize> cls{};
+    // For `letter_generation`: the entries by the first letter of the text
+    // (folded to lower case) and of the lemma of the word literals test.
+    uint64_t letter_generation = 0;
+    std::array<EntryMask, 256> by_text_letter{};
+    std::array<EntryMask, 256> by_lemma_letter{};
+    std::vector<unsigned char> text_letters, lemma_letters;
 };
+
+unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
 ArrayView g_view;
 
@@ -72,6 +81,34 @@ const ArrayView& view_of(const CParser& parser) {
         m.bits[p >> 6] |= bit;
     }
     return v;
+}
+
+// The entries whose word may equal a literal beginning with `first`.
+EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char first,
+                         unsigned char first_folded) {
+    if (v.letter_generation != v.generation) {
+        v.letter_generation = v.generation;
+        for (unsigned char c : v.text_letters) v.by_text_letter[c] = EntryMask{};
+        for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = EntryMask{};
+        v.text_letters.clear();
+        v.lemma_letters.clear();
+        for (int p = 0; p < v.count; ++p) {
+            const in_word* t = pattern_text::target_of(parser.words[p]);
+            if (t == nullptr) continue;
+            const uint64_t bit = uint64_t{1} << (p & 63);
+            const unsigned char a = fold(static_cast<unsigned char>(t->text[0]));
+            v.text_letters.push_back(a);
+            v.by_text_letter[a].bits[p >> 6] |= bit;
+            if (t->lemma == nullptr) continue;
+            const auto b = static_cast<unsigned char>(t->lemma[0]);
+            v.lemma_letters.push_back(b);
+            v.by_lemma_letter[b].bits[p >> 6] |= bit;
+        }
+    }
+    EntryMask m;
+    for (int i = 0; i < v.words; ++i)
+        m.bits[i] = v.by_text_letter[first_folded].bits[i] | v.by_lemma_letter[first].bits[i];
+    return m;
 }
 
 // Bits [from, to) of the first `words` words.
@@ -140,7 +177,14 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e) {
     std::string key = class_only ? "C" + classes.to_string() : "T" + e.key();
     const auto [it, added] = test_by_key_.try_emplace(std::move(key), tests_.size());
     if (added) {
-        tests_.push_back({classes, class_only, static_cast<uint32_t>(elements_.size())});
+        TestInfo info{classes, class_only};
+        if (e.kind == CompiledPattern::Element::kLiteral) {
+            info.literal = true;
+            info.first = static_cast<unsigned char>(e.text[0]);
+            info.first_folded = fold(info.first);
+        }
+        info.element = static_cast<uint32_t>(elements_.size());
+        tests_.push_back(info);
         states_.emplace_back();
         elements_.push_back(e);
     }
@@ -252,7 +296,7 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
 
 const EntryMask& RuleIndex::pass_of(CParser& parser, uint32_t t, const EntryMask& starts,
                                     int offset) {
-    const ArrayView& v = g_view;
+    ArrayView& v = g_view;
     const TestInfo& info = tests_[t];
     TestState& state = states_[t];
     if (info.class_only) {
@@ -260,7 +304,7 @@ const EntryMask& RuleIndex::pass_of(CParser& parser, uint32_t t, const EntryMask
             state.generation = v.class_generation;
             state.pass = EntryMask{};
             for (int k = 0; k < v.present_count; ++k) {
-                if (!info.classes.test(v.present[k])) continue;
+                if (!info.classes[v.present[k]]) continue;
                 const EntryMask& m = v.by_class[v.present[k]];
                 for (int i = 0; i < v.words; ++i) state.pass.bits[i] |= m.bits[i];
             }
@@ -274,13 +318,23 @@ const EntryMask& RuleIndex::pass_of(CParser& parser, uint32_t t, const EntryMask
     }
     const CompiledPattern::Element& e = elements_[info.element];
     const EntryMask ask = shifted_up(starts, offset, v.words);
+    if (info.literal) {
+        // A word whose text and lemma begin otherwise differs from the
+        // literal: it fails, or passes a negated literal.
+        const EntryMask maybe = literal_starts(v, parser, info.first, info.first_folded);
+        for (int i = 0; i < v.words; ++i) {
+            const uint64_t differ = ask.bits[i] & ~state.known.bits[i] & ~maybe.bits[i];
+            state.known.bits[i] |= differ;
+            if (e.negated) state.pass.bits[i] |= differ & v.valid.bits[i];
+        }
+    }
     for (int i = 0; i < v.words; ++i) {
         uint64_t bits = ask.bits[i] & ~state.known.bits[i];
         state.known.bits[i] |= bits;
         for (; bits != 0; bits &= bits - 1) {
             const int p = i * 64 + std::countr_zero(bits);
             const in_word* w = p < v.count ? parser.words[p] : nullptr;
-            if (w != nullptr && info.classes.test(w->cat) && e.holds(parser, w))
+            if (w != nullptr && info.classes[w->cat] && e.holds(parser, w))
                 state.pass.bits[i] |= uint64_t{1} << (p & 63);
         }
     }

@@ -56,6 +56,10 @@ class RuleIndex {
     struct TestInfo {
         CompiledPattern::ClassSet classes;  // those of a word that passes
         bool class_only = false;
+        // A literal: its first letter, as written and folded to lower case.
+        bool literal = false;
+        unsigned char first = 0;
+        unsigned char first_folded = 0;
         uint32_t element = 0;  // into elements_
     };
     struct TestState {
