@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "parser/pattern_text.h"
 #include "parser/search_mode.h"
@@ -12,23 +13,56 @@ namespace {
 // Raised whenever the word array may have changed, and for every new view.
 uint64_t g_generation = 1;
 
+// The entries of the array by a class byte: the record's class, or the
+// byte of the class string.  Classes are noted for every entry, entries
+// only below kMaskEntries.
+struct ClassPicture {
+    std::array<EntryMask, 256> by_class{};
+    ClassWords present{};  // the classes of some entry
+    std::vector<unsigned char> classes;
+
+    void clear() {
+        for (unsigned char c : classes) by_class[c] = 0;
+        classes.clear();
+        present = ClassWords{};
+    }
+    void add(unsigned char c, int p) {
+        if ((present[c >> 6] >> (c & 63) & 1) == 0) {
+            present[c >> 6] |= uint64_t{1} << (c & 63);
+            classes.push_back(c);
+        }
+        if (p < kMaskEntries) by_class[c] |= EntryMask{1} << p;
+    }
+    // The entries whose class is in `set`.
+    EntryMask entries_of(const ClassWords& set) const {
+        EntryMask out = 0;
+        for (int j = 0; j < 4; ++j)
+            for (uint64_t hit = set[j] & present[j]; hit != 0; hit &= hit - 1)
+                out |= by_class[j * 64 + std::countr_zero(hit)];
+        return out;
+    }
+};
+
 // The word array as the masks see it.  `generation` is new whenever the
-// array may have changed; `class_generation` only when the records or their
-// classes did (class tests read nothing else).
+// array may have changed; `class_generation` only when the records, their
+// classes or the class string did (class tests read nothing else).
 struct ArrayView {
     uint64_t seen = 0;  // g_generation when last looked at
     uint64_t generation = 0;
     uint64_t class_generation = 0;
     const CParser* parser = nullptr;
     int16_t word_count = -1;
-    int count = 0;  // entries looked at
-    int words = 0;  // mask words in use
-    EntryMask valid;  // the entries below the count that hold a record
-    std::array<EntryMask, 256> by_class{};
-    std::array<unsigned char, 256> present{};  // the classes of `valid`
-    int present_count = 0;
+    int count = 0;      // entries looked at
+    bool wide = false;  // more than kMaskEntries: no masks
+    // The entries a gap may use: below the count, inside the array and
+    // inside the class string.
+    int string_limit = 0;
+    EntryMask valid = 0;   // the entries below the count that hold a record
+    ClassPicture records;  // by the record's class
+    ClassPicture string;   // by the class string, below string_limit
     std::array<const in_word*, kParserArraySize> record{};
     std::array<unsigned char, kParserArraySize> cls{};
+    std::array<unsigned char, kParserArraySize> string_cls{};
     // For `letter_generation`: the entries by the first letter of the text
     // (folded to lower case) and of the lemma of the word literals test.
     uint64_t letter_generation = 0;
@@ -41,13 +75,21 @@ unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; 
 
 ArrayView g_view;
 
+int string_limit_of(const CParser& parser, int count) {
+    if (parser.classes == nullptr) return 0;
+    return std::min<int>({count, kParserArraySize - 1,
+                          static_cast<int>(strnlen(parser.classes, kClassStringSize))});
+}
+
 bool same_classes(const ArrayView& v, const CParser& parser) {
     if (v.parser != &parser || v.word_count != parser.word_count) return false;
     for (int p = 0; p < v.count; ++p) {
         const in_word* w = parser.words[p];
         if (w != v.record[p] || (w != nullptr && w->cat != v.cls[p])) return false;
     }
-    return true;
+    if (string_limit_of(parser, v.count) != v.string_limit) return false;
+    return v.string_limit == 0 || std::memcmp(parser.classes, v.string_cls.data(),
+                                              static_cast<size_t>(v.string_limit)) == 0;
 }
 
 const ArrayView& view_of(const CParser& parser) {
@@ -60,26 +102,25 @@ const ArrayView& view_of(const CParser& parser) {
     v.seen = g_generation;
     if (same) return v;
     v.class_generation = v.generation;
-    for (int k = 0; k < v.present_count; ++k) v.by_class[v.present[k]].bits.fill(0);
-    v.present_count = 0;
-    v.valid.bits.fill(0);
+    v.records.clear();
+    v.string.clear();
+    v.valid = 0;
     v.parser = &parser;
     v.word_count = parser.word_count;
     v.count = std::clamp<int>(parser.word_count, 0, kParserArraySize);
-    v.words = (v.count + 63) / 64;
+    v.wide = v.count > kMaskEntries;
+    v.string_limit = string_limit_of(parser, v.count);
     for (int p = 0; p < v.count; ++p) {
         const in_word* w = parser.words[p];
         v.record[p] = w;
         if (w == nullptr) continue;
         v.cls[p] = w->cat;
-        const uint64_t bit = uint64_t{1} << (p & 63);
-        v.valid.bits[p >> 6] |= bit;
-        EntryMask& m = v.by_class[w->cat];
-        if (std::find(v.present.begin(), v.present.begin() + v.present_count, w->cat) ==
-            v.present.begin() + v.present_count)
-            v.present[v.present_count++] = w->cat;
-        m.bits[p >> 6] |= bit;
+        if (p < kMaskEntries) v.valid |= EntryMask{1} << p;
+        v.records.add(w->cat, p);
+        if (p < v.string_limit) v.string.add(static_cast<unsigned char>(parser.classes[p]), p);
     }
+    if (v.string_limit > 0)
+        std::memcpy(v.string_cls.data(), parser.classes, static_cast<size_t>(v.string_limit));
     return v;
 }
 
@@ -88,62 +129,31 @@ EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char firs
                          unsigned char first_folded) {
     if (v.letter_generation != v.generation) {
         v.letter_generation = v.generation;
-        for (unsigned char c : v.text_letters) v.by_text_letter[c] = EntryMask{};
-        for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = EntryMask{};
+        for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
+        for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
         v.text_letters.clear();
         v.lemma_letters.clear();
         for (int p = 0; p < v.count; ++p) {
             const in_word* t = pattern_text::target_of(parser.words[p]);
             if (t == nullptr) continue;
-            const uint64_t bit = uint64_t{1} << (p & 63);
+            const EntryMask bit = EntryMask{1} << p;
             const unsigned char a = fold(static_cast<unsigned char>(t->text[0]));
             v.text_letters.push_back(a);
-            v.by_text_letter[a].bits[p >> 6] |= bit;
+            v.by_text_letter[a] |= bit;
             if (t->lemma == nullptr) continue;
             const auto b = static_cast<unsigned char>(t->lemma[0]);
             v.lemma_letters.push_back(b);
-            v.by_lemma_letter[b].bits[p >> 6] |= bit;
+            v.by_lemma_letter[b] |= bit;
         }
     }
-    EntryMask m;
-    for (int i = 0; i < v.words; ++i)
-        m.bits[i] = v.by_text_letter[first_folded].bits[i] | v.by_lemma_letter[first].bits[i];
-    return m;
+    return v.by_text_letter[first_folded] | v.by_lemma_letter[first];
 }
 
-// Bits [from, to) of the first `words` words.
-EntryMask range(int from, int to, int words) {
-    EntryMask m;
-    for (int i = 0; i < words; ++i) {
-        const int lo = std::clamp(from - i * 64, 0, 64);
-        const int hi = std::clamp(to - i * 64, 0, 64);
-        if (lo >= hi) continue;
-        const uint64_t below_hi = hi == 64 ? ~uint64_t{0} : (uint64_t{1} << hi) - 1;
-        m.bits[i] = below_hi & ~((uint64_t{1} << lo) - 1);
-    }
-    return m;
-}
-
-// m &= x moved down by j entries (0 <= j < 64); false when m is left empty.
-bool and_shifted_down(EntryMask& m, const EntryMask& x, int j, int words) {
-    uint64_t any = 0;
-    for (int i = 0; i < words; ++i) {
-        uint64_t s = x.bits[i] >> j;
-        if (j != 0 && i + 1 < words) s |= x.bits[i + 1] << (64 - j);
-        m.bits[i] &= s;
-        any |= m.bits[i];
-    }
-    return any != 0;
-}
-
-// m moved up by j entries (0 <= j < 64), entries beyond the words dropped.
-EntryMask shifted_up(const EntryMask& m, int j, int words) {
-    EntryMask r;
-    for (int i = 0; i < words; ++i) {
-        r.bits[i] = m.bits[i] << j;
-        if (j != 0 && i > 0) r.bits[i] |= m.bits[i - 1] >> (64 - j);
-    }
-    return r;
+// Entries [from, to) of a mask, 0 <= from, to <= kMaskEntries.
+EntryMask range(int from, int to) {
+    if (from >= to) return 0;
+    const EntryMask below_to = to == kMaskEntries ? ~EntryMask{0} : (EntryMask{1} << to) - 1;
+    return below_to & ~((EntryMask{1} << from) - 1);
 }
 
 }  // namespace
@@ -171,14 +181,17 @@ void RuleIndex::sync(const ParseRule* rules) {
     }
 }
 
-uint32_t RuleIndex::test_of(const CompiledPattern::Element& e) {
-    const bool class_only = e.class_only();
-    const CompiledPattern::ClassSet classes = e.classes();
-    std::string key = class_only ? "C" + classes.to_string() : "T" + e.key();
+uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
+                            const CompiledPattern::ClassSet& string_classes) {
+    const bool class_only = on_string || e.class_only();
+    const CompiledPattern::ClassSet classes = on_string ? string_classes : e.classes();
+    std::string key = on_string ? "S" + classes.to_string()
+                      : class_only ? "C" + classes.to_string()
+                                   : "T" + e.key();
     const auto [it, added] = test_by_key_.try_emplace(std::move(key), tests_.size());
     if (added) {
-        TestInfo info{classes, class_only};
-        if (e.kind == CompiledPattern::Element::kLiteral) {
+        TestInfo info{classes, class_only, on_string};
+        if (!on_string && e.kind == CompiledPattern::Element::kLiteral) {
             info.literal = true;
             info.first = static_cast<unsigned char>(e.text[0]);
             info.first_folded = fold(info.first);
@@ -186,9 +199,46 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e) {
         info.element = static_cast<uint32_t>(elements_.size());
         tests_.push_back(info);
         states_.emplace_back();
+        known_.push_back(0);
         elements_.push_back(e);
     }
     return it->second;
+}
+
+RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
+    const TestInfo& info = tests_[test];
+    Step step{{}, test, static_cast<uint16_t>(offset),
+              !info.class_only ? Step::kText
+              : info.on_string ? Step::kStringClass
+                               : Step::kRecordClass};
+    for (size_t c = 0; c < 256; ++c)
+        if (info.classes[c]) step.classes[c >> 6] |= uint64_t{1} << (c & 63);
+    return step;
+}
+
+// The class-string bytes the first entry of gap `e` may have, for the gaps
+// whose matches say something about it; false for the others.  The gap's
+// first entry is its successor's first (the gap is empty) or a gap entry.
+bool RuleIndex::gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out) {
+    using Element = CompiledPattern::Element;
+    if (e.kind != Element::kGap || e.any_gap || !e.has_letters) return false;
+    if (e.succ == Element::kSuccSet) {
+        // The successor is the first entry of a set class after the gap's
+        // start: a negated gap is never empty and holds none of its letters.
+        const CompiledPattern::ClassSet s = e.letters | e.succ_letters;
+        out = e.negated ? ~s : s;
+    } else if (e.succ == Element::kSuccRun && !e.succ_text.empty()) {
+        if (e.negated) {
+            out = ~e.letters;
+        } else {
+            out = e.letters;
+            out.set(static_cast<unsigned char>(e.succ_text[0]));
+        }
+    } else {
+        return false;
+    }
+    out.reset(0);
+    return true;
 }
 
 // The steps of a row: one per one-word element up to the first gap, the
@@ -221,11 +271,14 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
                 r.exact = false;
             CompiledPattern::Element any;
             any.kind = CompiledPattern::Element::kAnyWord;
-            class_steps.push_back({test_of(any), static_cast<uint16_t>(offset)});
+            class_steps.push_back(step_of(test_of(any), offset));
+            CompiledPattern::ClassSet first;
+            if (offset < 63 && gap_start(e, first))
+                class_steps.push_back(step_of(test_of(e, true, first), offset));
             break;
         }
-        const Step step{test_of(e), static_cast<uint16_t>(offset)};
-        (e.class_only() ? class_steps : text_steps).push_back(step);
+        const Step step = step_of(test_of(e), offset);
+        (step.kind != Step::kText ? class_steps : text_steps).push_back(step);
         ++offset;
     }
     r.length = static_cast<int16_t>(offset);
@@ -250,7 +303,7 @@ void RuleIndex::list_rows() {
         std::vector<const CompiledPattern::ClassSet*> sets;
         for (uint32_t j = 0; j < r.step_count; ++j) {
             const TestInfo& t = tests_[steps_[r.first_step + j].test];
-            if (t.class_only && !t.classes.all()) sets.push_back(&t.classes);
+            if (t.class_only && !t.on_string && !t.classes.all()) sets.push_back(&t.classes);
         }
         std::sort(sets.begin(), sets.end(),
                   [](const auto* a, const auto* b) { return a->count() < b->count(); });
@@ -276,8 +329,8 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
         cand_generation_ = v.class_generation;
         const size_t per_class = kSlots * row_words_;
         std::vector<uint64_t> any(rows_always_);
-        for (int j = 0; j < v.present_count; ++j) {
-            const uint64_t* rows = &rows_by_class_[v.present[j] * per_class];
+        for (unsigned char c : v.records.classes) {
+            const uint64_t* rows = &rows_by_class_[c * per_class];
             for (size_t i = 0; i < per_class; ++i) any[i] |= rows[i];
         }
         for (size_t i = 0; i < row_words_; ++i) {
@@ -294,49 +347,40 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
     return rows_.size();
 }
 
-const EntryMask& RuleIndex::pass_of(CParser& parser, uint32_t t, const EntryMask& starts,
-                                    int offset) {
+EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
     ArrayView& v = g_view;
-    const TestInfo& info = tests_[t];
-    TestState& state = states_[t];
-    if (info.class_only) {
+    TestState& state = states_[step.test];
+    if (step.kind != Step::kText) {
         if (state.generation != v.class_generation) {
             state.generation = v.class_generation;
-            state.pass = EntryMask{};
-            for (int k = 0; k < v.present_count; ++k) {
-                if (!info.classes[v.present[k]]) continue;
-                const EntryMask& m = v.by_class[v.present[k]];
-                for (int i = 0; i < v.words; ++i) state.pass.bits[i] |= m.bits[i];
-            }
+            state.pass =
+                (step.kind == Step::kStringClass ? v.string : v.records).entries_of(step.classes);
         }
         return state.pass;
     }
+    EntryMask& known = known_[step.test];
     if (state.generation != v.generation) {
         state.generation = v.generation;
-        state.pass = EntryMask{};
-        state.known = EntryMask{};
+        state.pass = 0;
+        known = 0;
     }
+    const TestInfo& info = tests_[step.test];
     const CompiledPattern::Element& e = elements_[info.element];
-    const EntryMask ask = shifted_up(starts, offset, v.words);
+    EntryMask ask = (starts << step.offset) & ~known;
     if (info.literal) {
         // A word whose text and lemma begin otherwise differs from the
         // literal: it fails, or passes a negated literal.
-        const EntryMask maybe = literal_starts(v, parser, info.first, info.first_folded);
-        for (int i = 0; i < v.words; ++i) {
-            const uint64_t differ = ask.bits[i] & ~state.known.bits[i] & ~maybe.bits[i];
-            state.known.bits[i] |= differ;
-            if (e.negated) state.pass.bits[i] |= differ & v.valid.bits[i];
-        }
+        const EntryMask differ = ask & ~literal_starts(v, parser, info.first, info.first_folded);
+        known |= differ;
+        if (e.negated) state.pass |= differ & v.valid;
+        ask &= ~differ;
     }
-    for (int i = 0; i < v.words; ++i) {
-        uint64_t bits = ask.bits[i] & ~state.known.bits[i];
-        state.known.bits[i] |= bits;
-        for (; bits != 0; bits &= bits - 1) {
-            const int p = i * 64 + std::countr_zero(bits);
-            const in_word* w = p < v.count ? parser.words[p] : nullptr;
-            if (w != nullptr && info.classes[w->cat] && e.holds(parser, w))
-                state.pass.bits[i] |= uint64_t{1} << (p & 63);
-        }
+    known |= ask;
+    for (; ask != 0; ask &= ask - 1) {
+        const int p = std::countr_zero(ask);
+        const in_word* w = p < v.count ? parser.words[p] : nullptr;
+        if (w != nullptr && info.classes[w->cat] && e.holds(parser, w))
+            state.pass |= EntryMask{1} << p;
     }
     return state.pass;
 }
@@ -351,26 +395,33 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
         return 0;
     }
     const ArrayView& v = view_of(parser);
-    EntryMask m = range(std::max(s, 0), std::min(bound, v.count), v.words);
-    bool any = and_shifted_down(m, v.valid, 0, v.words);
-    for (uint32_t j = 0; any && j < r.step_count; ++j) {
-        const Step& step = steps_[r.first_step + j];
-        any = and_shifted_down(m, pass_of(parser, step.test, m, step.offset), step.offset,
-                               v.words);
-    }
-    for (int i = 0; any && i < v.words; ++i) {
-        for (uint64_t bits = m.bits[i]; bits != 0; bits &= bits - 1) {
-            const int p = i * 64 + std::countr_zero(bits);
-            const int16_t e =
-                r.exact ? static_cast<int16_t>(p + r.length - 1)
-                        : compiled_[k].match(parser, parser.words, parser.classes,
-                                             static_cast<int16_t>(p), parser.word_count);
+    if (v.wide) {
+        for (; s < bound; ++s) {
+            const int16_t e = compiled_[k].match(parser, parser.words, parser.classes,
+                                                 static_cast<int16_t>(s), parser.word_count);
             if (e != 0) {
-                s = p;
-                // What the caller does with the match may change the array.
                 WordArrayChanged();
                 return e;
             }
+        }
+        return 0;
+    }
+    EntryMask m = range(std::max(s, 0), std::min(bound, v.count)) & v.valid;
+    for (uint32_t j = 0; m != 0 && j < r.step_count; ++j) {
+        const Step& step = steps_[r.first_step + j];
+        m &= pass_of(parser, step, m) >> step.offset;
+    }
+    for (; m != 0; m &= m - 1) {
+        const int p = std::countr_zero(m);
+        const int16_t e =
+            r.exact ? static_cast<int16_t>(p + r.length - 1)
+                    : compiled_[k].match(parser, parser.words, parser.classes,
+                                         static_cast<int16_t>(p), parser.word_count);
+        if (e != 0) {
+            s = p;
+            // What the caller does with the match may change the array.
+            WordArrayChanged();
+            return e;
         }
     }
     s = bound;

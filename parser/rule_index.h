@@ -10,6 +10,9 @@
 // The masks of class tests come from the entries of each class; those of
 // text tests are filled in only at the entries asked about.
 //
+// Masks have one bit per entry, for arrays of up to 64 entries; in a longer
+// array each start position is tried in turn.
+//
 // The masks describe the array as it was when they were made: a walk
 // begins with BeginWalk, and they are made anew after every match that
 // RuleIndex::next_match reports (its action or template may change the
@@ -28,11 +31,12 @@
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
 
-// A set of entries of the word array, one bit per entry.
-struct EntryMask {
-    static constexpr int kWords = (kParserArraySize + 63) / 64;
-    std::array<uint64_t, kWords> bits{};
-};
+// A set of class bytes, one bit per byte.
+using ClassWords = std::array<uint64_t, 4>;
+
+// A set of entries of the word array, one bit per entry (entries 0 to 63).
+using EntryMask = uint64_t;
+inline constexpr int kMaskEntries = 64;
 
 class RuleIndex {
   public:
@@ -56,20 +60,27 @@ class RuleIndex {
     struct TestInfo {
         CompiledPattern::ClassSet classes;  // those of a word that passes
         bool class_only = false;
+        // A test of the class-string byte at the first entry of a gap
+        // (`classes` the bytes it may have), not of a word.
+        bool on_string = false;
         // A literal: its first letter, as written and folded to lower case.
         bool literal = false;
         unsigned char first = 0;
         unsigned char first_folded = 0;
         uint32_t element = 0;  // into elements_
     };
+    // What a test knew of the array of `generation`: the entries that pass,
+    // and for a text test the entries asked about.
     struct TestState {
         uint64_t generation = 0;
-        EntryMask pass;
-        EntryMask known;
+        EntryMask pass = 0;
     };
     struct Step {
+        enum Kind : uint8_t { kRecordClass, kStringClass, kText };
+        ClassWords classes;  // for a class test: those of an entry that passes
         uint32_t test;
         uint16_t offset;  // from the start position
+        Kind kind;
     };
     // How a row is matched: its steps (the class tests first), and when
     // `exact` nothing else (the match ends at start + length - 1).
@@ -82,10 +93,13 @@ class RuleIndex {
     };
 
     void index_row(size_t k, const char* pattern);
-    uint32_t test_of(const CompiledPattern::Element& e);
+    uint32_t test_of(const CompiledPattern::Element& e, bool on_string = false,
+                     const CompiledPattern::ClassSet& string_classes = {});
+    Step step_of(uint32_t test, int offset) const;
+    static bool gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out);
     // The entries that pass test t, good at least for the entries of
     // `starts` moved on by `offset`.
-    const EntryMask& pass_of(CParser& parser, uint32_t t, const EntryMask& starts, int offset);
+    EntryMask pass_of(CParser& parser, const Step& step, EntryMask starts);
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;
@@ -93,6 +107,7 @@ class RuleIndex {
     std::vector<Step> steps_;
     std::vector<TestInfo> tests_;
     std::vector<TestState> states_;
+    std::vector<EntryMask> known_;
     std::vector<CompiledPattern::Element> elements_;
     std::unordered_map<std::string, uint32_t> test_by_key_;
 
