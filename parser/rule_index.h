@@ -115,13 +115,21 @@ class RuleIndex {
     // kSlots class tests (those that accept fewest classes), one bit per
     // row, row_words_ words per slot and class; the rows whose slot any word
     // passes; and the rows that may match the array of cand_generation_.
+    // A row with class tests of two neighbouring words is also listed under
+    // each pair of classes the two words may have (pair_rows_, by first
+    // class * 256 + second), and may match only where such a pair stands;
+    // the other rows are in unpaired_.
     static constexpr size_t kSlots = 3;
+    static constexpr size_t kMaxPairs = 2048;  // pairs listed for one row
     void list_rows();
     size_t row_words_ = 0;
     bool listed_ = false;
     std::vector<uint64_t> rows_by_class_;  // [class][slot][word]
     std::vector<uint64_t> rows_always_;    // [slot][word]
     std::vector<uint64_t> candidates_;
+    std::unordered_map<uint32_t, std::vector<uint32_t>> pair_rows_;
+    std::vector<uint64_t> unpaired_;
+    std::vector<uint64_t> any_, paired_;  // scratch
     uint64_t cand_generation_ = 0;
 };
 
