@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -124,6 +126,23 @@ inline void expect_searches_agree(const ParseRule* rules, const TableWords& tw, 
     EXPECT_TRUE(differences.empty())
         << "sentence " << seed << " (" << p.word_count << " entries, classes " << p.classes
         << "): " << differences.size() << " differences, first: " << differences.front();
+}
+
+// A table under test, by name.
+struct TableCase {
+    const char* name;
+    const ParseRule* rules;
+};
+
+// The case's name in test listings.
+inline void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+// Both searches on three sentences of each length, seeds from `seed` on.
+inline void expect_table_searches_agree(const ParseRule* rules, std::initializer_list<int> lengths,
+                                        unsigned seed) {
+    const TableWords tw = words_of_table(rules);
+    for (int n : lengths)
+        for (int k = 0; k < 3; ++k) expect_searches_agree(rules, tw, seed++, n);
 }
 
 }  // namespace parsertest
