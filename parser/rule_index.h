@@ -8,7 +8,9 @@
 // row whose pattern holds nothing else (no gap) matches exactly at those
 // positions; any other row is matched from them with its compiled pattern.
 // The masks of class tests come from the entries of each class; those of
-// text tests are filled in only at the entries asked about.
+// text tests are filled in only at the entries asked about.  Rows are
+// listed by the classes their class tests accept, so that the walk passes
+// over, in bulk, the rows no word of the array can begin to match.
 //
 // Masks have one bit per entry, for arrays of up to 64 entries; in a longer
 // array each start position is tried in turn.
