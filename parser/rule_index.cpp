@@ -185,8 +185,9 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
                             const CompiledPattern::ClassSet& string_classes) {
     const bool class_only = on_string || e.class_only();
     const CompiledPattern::ClassSet classes = on_string ? string_classes : e.classes();
-    std::string key = on_string ? "S" + classes.to_string()
-                      : class_only ? "C" + classes.to_string()
+    const std::string bytes = CompiledPattern::Element::bytes_of(classes);
+    std::string key = on_string ? "S" + bytes
+                      : class_only ? "C" + bytes
                                    : "T" + e.key();
     const auto [it, added] = test_by_key_.try_emplace(std::move(key), tests_.size());
     if (added) {
