@@ -32,8 +32,77 @@ bool CompiledPattern::Texts::match(CParser& parser, const in_word* entry) const 
 }
 
 CompiledPattern::CompiledPattern(const char* pattern) {
-    first_.set();
     if (pattern != nullptr) compile(pattern);
+}
+
+bool CompiledPattern::Element::holds(CParser& parser, const in_word* w) const {
+    bool ok = false;
+    switch (kind) {
+        case kAnyWord:
+            return true;
+        case kClass:
+            ok = w->cat == cls;
+            break;
+        case kSet: {
+            const bool in_letters = has_letters && w->cat != 0 && letters.test(w->cat);
+            if (!negated) return (!has_letters || in_letters) && (alts.empty() || alts.match(parser, w));
+            return !in_letters && !(!alts.empty() && alts.match(parser, w));
+        }
+        case kLiteral:
+            ok = parser.WordEquals(target_of(w), text.c_str()) != 0;
+            break;
+        case kLabel:
+            ok = tran_contains(target_of(w), text.c_str());
+            break;
+        case kFlagged:
+            ok = is_flagged_noun(w);
+            break;
+        default:
+            return false;
+    }
+    return ok != negated;
+}
+
+CompiledPattern::ClassSet CompiledPattern::Element::classes() const {
+    ClassSet s;
+    switch (kind) {
+        case kClass:
+            s.set(cls);
+            return negated ? ~s : s;
+        case kSet:
+            // Letters never hold the zero byte: a word of class 0 is outside
+            // them.
+            if (!has_letters) break;
+            return negated ? ~letters : letters;
+        case kFlagged:
+            if (negated) break;
+            s.set('N');
+            return s;
+        default:
+            break;
+    }
+    return ~s;
+}
+
+std::string CompiledPattern::Element::bytes_of(const ClassSet& set) {
+    std::string out(32, '\0');
+    for (size_t c = 0; c < 256; ++c)
+        if (set[c]) out[c >> 3] = static_cast<char>(out[c >> 3] | (1 << (c & 7)));
+    return out;
+}
+
+std::string CompiledPattern::Element::key() const {
+    std::string k{static_cast<char>(kind), static_cast<char>(negated), static_cast<char>(cls),
+                  static_cast<char>(has_letters)};
+    k += bytes_of(letters);
+    for (size_t j = 0; j < alts.items.size(); ++j) {
+        k += alts.label[j] ? '!' : '`';
+        k += alts.items[j];
+        k += '\0';
+    }
+    k += '|';
+    k += text;
+    return k;
 }
 
 // Reads the pattern as CParser::MatchPattern reads it.  A piece that the
@@ -137,33 +206,6 @@ void CompiledPattern::compile(const char* pattern) {
         negated = false;
         elements_.push_back(std::move(e));
     }
-
-    // The first word's classes, where the first element tests the class alone.
-    if (elements_.empty()) return;
-    const Element& f = elements_.front();
-    ClassSet s;
-    switch (f.kind) {
-        case Element::kClass:
-            s.set(f.cls);
-            break;
-        case Element::kFlagged:
-            if (f.negated) return;
-            s.set('N');
-            break;
-        case Element::kSet:
-            if (!f.has_letters) return;
-            s = f.letters;
-            break;
-        case Element::kLiteral:
-            if (f.negated) return;
-            first_literal_ = true;
-            literal_raw_ = static_cast<unsigned char>(f.text[0]);
-            literal_first_ = fold(literal_raw_);
-            return;
-        default:
-            return;
-    }
-    first_ = f.negated ? ~s : s;
 }
 
 int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls_text,
@@ -173,125 +215,66 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
     int i = start;
     for (const Element& e : elements_) {
         if (i >= count || i >= kParserArraySize || array[i] == nullptr) return 0;
-        const in_word* w = array[i];
-        bool ok = false;
-        switch (e.kind) {
-            case Element::kEntryOnly:
-                continue;
-            case Element::kNoMatch:
-                return 0;
-            case Element::kAnyWord:
-                ++i;
-                continue;
-            case Element::kClass:
-                ok = w->cat == e.cls;
-                break;
-            case Element::kSet: {
-                const bool in_letters = e.has_letters && w->cat != 0 && e.letters.test(w->cat);
-                if (!e.negated) {
-                    ok = (!e.has_letters || in_letters) &&
-                         (e.alts.empty() || e.alts.match(parser, w));
-                } else {
-                    ok = !in_letters && !(!e.alts.empty() && e.alts.match(parser, w));
+        if (e.kind == Element::kEntryOnly) continue;
+        if (e.kind == Element::kNoMatch) return 0;
+        if (e.kind != Element::kGap) {
+            if (!e.holds(parser, array[i])) return 0;
+            ++i;
+            continue;
+        }
+        // Entries and class bytes the gap may use: below the count, inside
+        // the array and inside the class string.
+        const int limit = std::min<int>(
+            {count, kParserArraySize - 1, static_cast<int>(strnlen(cls_text, kClassStringSize))});
+        int found = -1;
+        int used = 1;
+        if (e.succ == Element::kSuccRun) {
+            const int len = static_cast<int>(e.succ_text.size());
+            used = len;
+            for (int k = i; k + len <= limit; ++k) {
+                if (std::memcmp(cls + k, e.succ_text.data(), static_cast<size_t>(len)) == 0) {
+                    found = k;
+                    break;
                 }
-                if (!ok) return 0;
-                ++i;
-                continue;
             }
-            case Element::kLiteral:
-                ok = parser.WordEquals(target_of(w), e.text.c_str()) != 0;
-                break;
-            case Element::kLabel:
-                ok = tran_contains(target_of(w), e.text.c_str());
-                break;
-            case Element::kFlagged:
-                ok = is_flagged_noun(w);
-                break;
-            case Element::kGap: {
-                // Entries and class bytes the gap may use: below the count,
-                // inside the array and inside the class string.
-                const int limit =
-                    std::min<int>({count, kParserArraySize - 1,
-                                   static_cast<int>(strnlen(cls_text, kClassStringSize))});
-                int found = -1;
-                int used = 1;
-                if (e.succ == Element::kSuccRun) {
-                    const int len = static_cast<int>(e.succ_text.size());
-                    used = len;
-                    for (int k = i; k + len <= limit; ++k) {
-                        if (std::memcmp(cls + k, e.succ_text.data(), static_cast<size_t>(len)) ==
-                            0) {
-                            found = k;
-                            break;
-                        }
-                    }
-                } else {
-                    for (int k = i; k < limit; ++k) {
-                        if (array[k] == nullptr) break;
-                        bool at = false;
-                        if (e.succ == Element::kSuccSet)
-                            at = cls[k] != 0 && e.succ_letters.test(cls[k]);
-                        else if (e.succ == Element::kSuccLiteral)
-                            at = parser.WordEquals(target_of(array[k]), e.succ_text.c_str()) != 0;
-                        else
-                            at = tran_contains(target_of(array[k]), e.succ_text.c_str());
-                        if (at) {
-                            found = k;
-                            break;
-                        }
-                    }
+        } else {
+            for (int k = i; k < limit; ++k) {
+                if (array[k] == nullptr) break;
+                bool at = false;
+                if (e.succ == Element::kSuccSet)
+                    at = cls[k] != 0 && e.succ_letters.test(cls[k]);
+                else if (e.succ == Element::kSuccLiteral)
+                    at = parser.WordEquals(target_of(array[k]), e.succ_text.c_str()) != 0;
+                else
+                    at = tran_contains(target_of(array[k]), e.succ_text.c_str());
+                if (at) {
+                    found = k;
+                    break;
                 }
-                if (found < 0) return 0;
-                for (int k = i; k < found + used; ++k)
-                    if (array[k] == nullptr) return 0;
-                const int gap = found - i;
-                if (gap == 0) {
-                    if (e.negated) return 0;
-                } else if (!e.any_gap) {
-                    bool all = true, any = false;
-                    if (e.has_letters) {
-                        for (int k = i; k < found; ++k) {
-                            const bool in = cls[k] != 0 && e.letters.test(cls[k]);
-                            all = all && in;
-                            any = any || in;
-                        }
-                    }
-                    const bool alt_match =
-                        !e.alts.empty() && e.alts.match(parser, array[found - 1]);
-                    const bool pass =
-                        !e.negated ? all && (e.alts.empty() || alt_match) : !any && !alt_match;
-                    if (!pass) return 0;
-                }
-                i = found + used;
-                continue;
             }
         }
-        if (e.negated) ok = !ok;
-        if (!ok) return 0;
-        ++i;
+        if (found < 0) return 0;
+        for (int k = i; k < found + used; ++k)
+            if (array[k] == nullptr) return 0;
+        const int gap = found - i;
+        if (gap == 0) {
+            if (e.negated) return 0;
+        } else if (!e.any_gap) {
+            bool all = true, any = false;
+            if (e.has_letters) {
+                for (int k = i; k < found; ++k) {
+                    const bool in = cls[k] != 0 && e.letters.test(cls[k]);
+                    all = all && in;
+                    any = any || in;
+                }
+            }
+            const bool alt_match = !e.alts.empty() && e.alts.match(parser, array[found - 1]);
+            const bool pass =
+                !e.negated ? all && (e.alts.empty() || alt_match) : !any && !alt_match;
+            if (!pass) return 0;
+        }
+        i = found + used;
     }
     if (i == start) return 0;
     return static_cast<int16_t>(i - 1);
-}
-
-const std::vector<CompiledPattern>& CompiledRules(const ParseRule* rules) {
-    struct Table {
-        std::vector<const char*> patterns;
-        std::vector<CompiledPattern> compiled;
-    };
-    static std::unordered_map<const ParseRule*, Table> tables;
-    Table& t = tables[rules];
-    size_t k = 0;
-    for (const ParseRule* r = rules; r != nullptr && r->pattern != nullptr; ++r, ++k) {
-        if (k == t.patterns.size()) {
-            t.patterns.push_back(r->pattern);
-            t.compiled.emplace_back(r->pattern);
-        } else if (t.patterns[k] != r->pattern) {
-            t.patterns[k] = r->pattern;
-            t.compiled[k] = CompiledPattern(r->pattern);
-        }
-    }
-    t.patterns.resize(k);
-    t.compiled.resize(k, CompiledPattern(nullptr));
-    return t.compiled;
 }

@@ -1,7 +1,5 @@
 // A pattern read once into its elements, for the table walks: class sets
-// as bitmaps, alternatives and texts already cut out, and the classes the
-// first word may have, so that a start position whose word cannot begin a
-// match is passed over without reading the pattern.  match() gives what
+// as bitmaps, alternatives and texts already cut out.  match() gives what
 // CParser::MatchPattern gives for the same pattern, entry by entry.
 #pragma once
 
@@ -17,27 +15,6 @@ class CParser;
 
 class CompiledPattern {
   public:
-    explicit CompiledPattern(const char* pattern);
-
-    // False when no match can start at an entry whose record is `w`.
-    bool may_start(const in_word* w) const {
-        if (w == nullptr || !first_.test(w->cat)) return false;
-        if (!first_literal_) return true;
-        // The literal's first letter against the target word's text (A to
-        // Z without case) and its lemma (exact).
-        const in_word* t = w->head != nullptr ? w->head : w;
-        return fold(static_cast<unsigned char>(t->text[0])) == literal_first_ ||
-               (t->lemma != nullptr && static_cast<unsigned char>(t->lemma[0]) == literal_raw_);
-    }
-    // False when no match can start at any entry of an array whose records'
-    // classes are `present`.
-    bool may_start_among(const std::bitset<256>& present) const { return (first_ & present).any(); }
-
-    // CParser::MatchPattern (array, cls, start, count, pattern).
-    int16_t match(CParser& parser, in_word** array, const char* cls, int16_t start,
-                  int16_t count) const;
-
-  private:
     using ClassSet = std::bitset<256>;
 
     struct Texts {
@@ -70,23 +47,34 @@ class CompiledPattern {
         enum Succ : uint8_t { kSuccSet, kSuccLiteral, kSuccLabel, kSuccRun } succ = kSuccRun;
         ClassSet succ_letters;
         std::string succ_text;  // a literal, a label with ')', or the run of class bytes
+
+        // The element tests the one word it is matched against (every kind
+        // before kGap).
+        bool one_word() const { return kind < kGap; }
+        // For a one-word element: whether the word `w` (not null) passes.
+        bool holds(CParser& parser, const in_word* w) const;
+        // For a one-word element: the classes a word that passes may have;
+        // exactly those that pass when class_only().
+        ClassSet classes() const;
+        bool class_only() const {
+            return kind == kClass || kind == kAnyWord || (kind == kSet && alts.empty());
+        }
+        // Equal for one-word elements that test alike.
+        std::string key() const;
+        // The set's bytes, 32 of them, for keys.
+        static std::string bytes_of(const ClassSet& set);
     };
 
+    explicit CompiledPattern(const char* pattern);
+
+    // CParser::MatchPattern (array, cls, start, count, pattern).
+    int16_t match(CParser& parser, in_word** array, const char* cls, int16_t start,
+                  int16_t count) const;
+
+    const std::vector<Element>& elements() const { return elements_; }
+
+  private:
     void compile(const char* pattern);
-    static unsigned char fold(unsigned char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
-    }
 
     std::vector<Element> elements_;
-    ClassSet first_;  // classes an entry may have to begin a match
-    // A pattern that begins with a literal: its first letter, folded and as
-    // written.
-    bool first_literal_ = false;
-    unsigned char literal_first_ = 0;
-    unsigned char literal_raw_ = 0;
 };
-
-// The compiled patterns of a rule table, in table order, kept for the run.
-// A table seen again is not read again; a row whose pattern pointer changed
-// is read anew.
-const std::vector<CompiledPattern>& CompiledRules(const ParseRule* rules);

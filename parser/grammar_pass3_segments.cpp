@@ -7,6 +7,7 @@
 // its rule as it would have.
 #include "app/program_variant.h"
 #include "parser/grammar_actions.h"
+#include "parser/rule_index.h"
 
 using grammar::bit;
 using grammar::clear_bit;
@@ -762,15 +763,24 @@ bool segment91_role(const in_word& last, bool with_w16_bit10) {
 
 void walk_segment_table(CParser& p, const RuleTable& table) {
     if (table.rules == nullptr) return;
-    const std::vector<CompiledPattern>* compiled = WalkPatterns(table.rules);
+    RuleIndex* index = BeginWalk(table.rules);
     size_t k = 0;
     for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule, ++k) {
-        const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
+        if (index != nullptr) {
+            // The rows passed over match nowhere.
+            const size_t next = index->next_row(p, k);
+            if (next != k) {
+                rule += next - k - 1;
+                k = next - 1;
+                continue;
+            }
+        }
         int restarts = 0;
         int s = 0;
         while (p.classes != nullptr && s < p.word_count - 1) {
-            const int16_t e = NextMatch(p, compiled, k, *rule, s, p.word_count - 1);
+            const int16_t e = NextMatch(p, index, k, *rule, s, p.word_count - 1);
             if (e == 0) break;
+            const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
             int next = s + 1;
             if (action == nullptr) {
                 // Only a template rule's own match refreshes the array here;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "parser/parser.h"
+#include "parser/rule_index.h"
 #include "text/util.h"
 
 namespace {
@@ -76,6 +77,7 @@ void pass_text_on(const in_word& w, QUE* next) {
 }  // namespace
 
 int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
+    WordArrayChanged();
     word_count = 0;
     if (q == nullptr || array == nullptr || cls == nullptr) {
         changed = 0;

@@ -3,10 +3,10 @@
 //
 // A pass owns its tables (arrays of ParseRule ending with a null pattern)
 // and, per table, a map from rule code to coded action.  The walk tries every
-// rule at every start position where its first word may match, in table
-// order: code 0, and a code the map
-// does not hold, apply the rule's template; any other code runs its action,
-// whose result says where the walk goes on.
+// rule at every start position, in table order (the table's index passes
+// over the rows and positions where no match can be): code 0, and a code the
+// map does not hold, apply the rule's template; any other code runs its
+// action, whose result says where the walk goes on.
 #pragma once
 
 #include <cstddef>
@@ -15,10 +15,10 @@
 #include <span>
 #include <vector>
 
-#include "parser/compiled_pattern.h"
 #include "parser/parse_rule.h"
 
 class CParser;
+class RuleIndex;
 
 // The match a coded action is entered with: entry `start` of the parser's
 // `words` is the first matched word (F), entry `end` the last (L), entry
@@ -84,17 +84,13 @@ std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkSte
 // once, without the rebuilds), true otherwise.
 bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less);
 
-// The compiled patterns of a table for the walks, or null when the plain
-// search is in force.
-const std::vector<CompiledPattern>* WalkPatterns(const ParseRule* rules);
-
 // The first match of row k of a table (`rule`) at a start position of the
 // parser's words from s on, below `bound`: s is left on it and the index of
 // its last word returned, or s is left on the bound and 0 returned.  Through
-// the row's compiled pattern, or with the plain matcher when `compiled` is
-// null.
-int16_t NextMatch(CParser& parser, const std::vector<CompiledPattern>* compiled, size_t k,
-                  const ParseRule& rule, int& s, int bound);
+// the table's index (rule_index.h, from BeginWalk at the start of the walk),
+// or with the plain matcher at every position when `index` is null.
+int16_t NextMatch(CParser& parser, RuleIndex* index, size_t k, const ParseRule& rule, int& s,
+                  int bound);
 
 // A program's rule set: the three tables of its rule pass, walked in this
 // order (the third over the phrase groups).

@@ -1,0 +1,465 @@
+// The start positions of rule-table rows, from masks of the word array.
+#include "parser/rule_index.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "parser/pattern_text.h"
+#include "parser/search_mode.h"
+
+namespace {
+
+// Raised whenever the word array may have changed, and for every new view.
+uint64_t g_generation = 1;
+
+// The entries of the array by a class byte: the record's class, or the
+// byte of the class string.  Classes are noted for every entry, entries
+// only below kMaskEntries.
+struct ClassPicture {
+    std::array<EntryMask, 256> by_class{};
+    ClassWords present{};  // the classes of some entry
+    std::vector<unsigned char> classes;
+
+    void clear() {
+        for (unsigned char c : classes) by_class[c] = 0;
+        classes.clear();
+        present = ClassWords{};
+    }
+    void add(unsigned char c, int p) {
+        if ((present[c >> 6] >> (c & 63) & 1) == 0) {
+            present[c >> 6] |= uint64_t{1} << (c & 63);
+            classes.push_back(c);
+        }
+        if (p < kMaskEntries) by_class[c] |= EntryMask{1} << p;
+    }
+    // The entries whose class is in `set`.
+    EntryMask entries_of(const ClassWords& set) const {
+        EntryMask out = 0;
+        for (int j = 0; j < 4; ++j)
+            for (uint64_t hit = set[j] & present[j]; hit != 0; hit &= hit - 1)
+                out |= by_class[j * 64 + std::countr_zero(hit)];
+        return out;
+    }
+};
+
+// The word array as the masks see it.  `generation` is new whenever the
+// array may have changed; `class_generation` only when the records, their
+// classes or the class string did (class tests read nothing else).
+struct ArrayView {
+    uint64_t seen = 0;  // g_generation when last looked at
+    uint64_t generation = 0;
+    uint64_t class_generation = 0;
+    const CParser* parser = nullptr;
+    int16_t word_count = -1;
+    int count = 0;      // entries looked at
+    bool wide = false;  // more than kMaskEntries: no masks
+    // The entries a gap may use: below the count, inside the array and
+    // inside the class string.
+    int string_limit = 0;
+    EntryMask valid = 0;   // the entries below the count that hold a record
+    ClassPicture records;  // by the record's class
+    ClassPicture string;   // by the class string, below string_limit
+    std::array<const in_word*, kParserArraySize> record{};
+    std::array<unsigned char, kParserArraySize> cls{};
+    std::array<unsigned char, kParserArraySize> string_cls{};
+    // For `letter_generation`: the entries by the first letter of the text
+    // (folded to lower case) and of the lemma of the word literals test.
+    uint64_t letter_generation = 0;
+    std::array<EntryMask, 256> by_text_letter{};
+    std::array<EntryMask, 256> by_lemma_letter{};
+    std::vector<unsigned char> text_letters, lemma_letters;
+};
+
+unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
+
+ArrayView g_view;
+
+int string_limit_of(const CParser& parser, int count) {
+    if (parser.classes == nullptr) return 0;
+    return std::min<int>({count, kParserArraySize - 1,
+                          static_cast<int>(strnlen(parser.classes, kClassStringSize))});
+}
+
+bool same_classes(const ArrayView& v, const CParser& parser) {
+    if (v.parser != &parser || v.word_count != parser.word_count) return false;
+    for (int p = 0; p < v.count; ++p) {
+        const in_word* w = parser.words[p];
+        if (w != v.record[p] || (w != nullptr && w->cat != v.cls[p])) return false;
+    }
+    if (string_limit_of(parser, v.count) != v.string_limit) return false;
+    return v.string_limit == 0 || std::memcmp(parser.classes, v.string_cls.data(),
+                                              static_cast<size_t>(v.string_limit)) == 0;
+}
+
+const ArrayView& view_of(const CParser& parser) {
+    ArrayView& v = g_view;
+    if (v.seen == g_generation && v.parser == &parser && v.word_count == parser.word_count)
+        return v;
+    const bool same = same_classes(v, parser);
+    // A generation of its own: masks made before are not taken for it.
+    v.generation = ++g_generation;
+    v.seen = g_generation;
+    if (same) return v;
+    v.class_generation = v.generation;
+    v.records.clear();
+    v.string.clear();
+    v.valid = 0;
+    v.parser = &parser;
+    v.word_count = parser.word_count;
+    v.count = std::clamp<int>(parser.word_count, 0, kParserArraySize);
+    v.wide = v.count > kMaskEntries;
+    v.string_limit = string_limit_of(parser, v.count);
+    for (int p = 0; p < v.count; ++p) {
+        const in_word* w = parser.words[p];
+        v.record[p] = w;
+        if (w == nullptr) continue;
+        v.cls[p] = w->cat;
+        if (p < kMaskEntries) v.valid |= EntryMask{1} << p;
+        v.records.add(w->cat, p);
+        if (p < v.string_limit) v.string.add(static_cast<unsigned char>(parser.classes[p]), p);
+    }
+    if (v.string_limit > 0)
+        std::memcpy(v.string_cls.data(), parser.classes, static_cast<size_t>(v.string_limit));
+    return v;
+}
+
+// The entries whose word may equal a literal beginning with `first`.
+EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char first,
+                         unsigned char first_folded) {
+    if (v.letter_generation != v.generation) {
+        v.letter_generation = v.generation;
+        for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
+        for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
+        v.text_letters.clear();
+        v.lemma_letters.clear();
+        for (int p = 0; p < v.count; ++p) {
+            const in_word* t = pattern_text::target_of(parser.words[p]);
+            if (t == nullptr) continue;
+            const EntryMask bit = EntryMask{1} << p;
+            const unsigned char a = fold(static_cast<unsigned char>(t->text[0]));
+            v.text_letters.push_back(a);
+            v.by_text_letter[a] |= bit;
+            if (t->lemma == nullptr) continue;
+            const auto b = static_cast<unsigned char>(t->lemma[0]);
+            v.lemma_letters.push_back(b);
+            v.by_lemma_letter[b] |= bit;
+        }
+    }
+    return v.by_text_letter[first_folded] | v.by_lemma_letter[first];
+}
+
+// Entries [from, to) of a mask, 0 <= from, to <= kMaskEntries.
+EntryMask range(int from, int to) {
+    if (from >= to) return 0;
+    const EntryMask below_to = to == kMaskEntries ? ~EntryMask{0} : (EntryMask{1} << to) - 1;
+    return below_to & ~((EntryMask{1} << from) - 1);
+}
+
+}  // namespace
+
+void WordArrayChanged() { ++g_generation; }
+
+RuleIndex* BeginWalk(const ParseRule* rules) {
+    if (fwsearch::plain()) return nullptr;
+    static std::unordered_map<const ParseRule*, RuleIndex> indexes;
+    WordArrayChanged();
+    RuleIndex& index = indexes[rules];
+    index.sync(rules);
+    return &index;
+}
+
+void RuleIndex::sync(const ParseRule* rules) {
+    size_t k = 0;
+    for (const ParseRule* r = rules; r != nullptr && r->pattern != nullptr; ++r, ++k)
+        if (k >= patterns_.size() || patterns_[k] != r->pattern) index_row(k, r->pattern);
+    if (k != rows_.size()) {
+        patterns_.resize(k);
+        compiled_.resize(k, CompiledPattern(nullptr));
+        rows_.resize(k);
+        listed_ = false;
+    }
+}
+
+uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
+                            const CompiledPattern::ClassSet& string_classes) {
+    const bool class_only = on_string || e.class_only();
+    const CompiledPattern::ClassSet classes = on_string ? string_classes : e.classes();
+    const std::string bytes = CompiledPattern::Element::bytes_of(classes);
+    std::string key = on_string ? "S" + bytes
+                      : class_only ? "C" + bytes
+                                   : "T" + e.key();
+    const auto [it, added] = test_by_key_.try_emplace(std::move(key), tests_.size());
+    if (added) {
+        TestInfo info{classes, class_only, on_string};
+        if (!on_string && e.kind == CompiledPattern::Element::kLiteral) {
+            info.literal = true;
+            info.first = static_cast<unsigned char>(e.text[0]);
+            info.first_folded = fold(info.first);
+        }
+        info.element = static_cast<uint32_t>(elements_.size());
+        tests_.push_back(info);
+        states_.emplace_back();
+        known_.push_back(0);
+        elements_.push_back(e);
+    }
+    return it->second;
+}
+
+RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
+    const TestInfo& info = tests_[test];
+    Step step{{}, test, static_cast<uint16_t>(offset),
+              !info.class_only ? Step::kText
+              : info.on_string ? Step::kStringClass
+                               : Step::kRecordClass};
+    for (size_t c = 0; c < 256; ++c)
+        if (info.classes[c]) step.classes[c >> 6] |= uint64_t{1} << (c & 63);
+    return step;
+}
+
+// The class-string bytes the first entry of gap `e` may have, for the gaps
+// whose matches say something about it; false for the others.  The gap's
+// first entry is its successor's first (the gap is empty) or a gap entry.
+bool RuleIndex::gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out) {
+    using Element = CompiledPattern::Element;
+    if (e.kind != Element::kGap || e.any_gap || !e.has_letters) return false;
+    if (e.succ == Element::kSuccSet) {
+        // The successor is the first entry of a set class after the gap's
+        // start: a negated gap is never empty and holds none of its letters.
+        const CompiledPattern::ClassSet s = e.letters | e.succ_letters;
+        out = e.negated ? ~s : s;
+    } else if (e.succ == Element::kSuccRun && !e.succ_text.empty()) {
+        if (e.negated) {
+            out = ~e.letters;
+        } else {
+            out = e.letters;
+            out.set(static_cast<unsigned char>(e.succ_text[0]));
+        }
+    } else {
+        return false;
+    }
+    out.reset(0);
+    return true;
+}
+
+// The steps of a row: one per one-word element up to the first gap, the
+// class tests first; an entry-only end or a gap asks for an entry at its
+// place.
+void RuleIndex::index_row(size_t k, const char* pattern) {
+    if (k >= rows_.size()) {
+        patterns_.resize(k + 1);
+        compiled_.resize(k + 1, CompiledPattern(nullptr));
+        rows_.resize(k + 1);
+    }
+    patterns_[k] = pattern;
+    compiled_[k] = CompiledPattern(pattern);
+    listed_ = false;
+    Row& r = rows_[k];
+    std::vector<Step> class_steps, text_steps;
+    const std::vector<CompiledPattern::Element>& elements = compiled_[k].elements();
+    r.never = elements.empty();
+    r.exact = true;
+    int offset = 0;
+    for (size_t j = 0; j < elements.size(); ++j) {
+        const CompiledPattern::Element& e = elements[j];
+        if (e.kind == CompiledPattern::Element::kNoMatch) {
+            // Reached only when all before it held, and then no match.
+            r.never = true;
+            break;
+        }
+        if (!e.one_word() || offset >= 63) {
+            if (e.kind != CompiledPattern::Element::kEntryOnly || j + 1 != elements.size())
+                r.exact = false;
+            CompiledPattern::Element any;
+            any.kind = CompiledPattern::Element::kAnyWord;
+            class_steps.push_back(step_of(test_of(any), offset));
+            CompiledPattern::ClassSet first;
+            if (offset < 63 && gap_start(e, first))
+                class_steps.push_back(step_of(test_of(e, true, first), offset));
+            break;
+        }
+        const Step step = step_of(test_of(e), offset);
+        (step.kind != Step::kText ? class_steps : text_steps).push_back(step);
+        ++offset;
+    }
+    r.length = static_cast<int16_t>(offset);
+    // A pattern that uses no entry matches nowhere.
+    if (r.exact && r.length == 0) r.never = true;
+    r.first_step = static_cast<uint32_t>(steps_.size());
+    steps_.insert(steps_.end(), class_steps.begin(), class_steps.end());
+    steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
+    r.step_count = static_cast<uint16_t>(steps_.size() - r.first_step);
+}
+
+namespace {
+
+// The classes of a set, in order (never the zero byte).
+std::vector<unsigned char> members(const CompiledPattern::ClassSet& set) {
+    std::vector<unsigned char> out;
+    for (size_t c = 1; c < 256; ++c)
+        if (set[c]) out.push_back(static_cast<unsigned char>(c));
+    return out;
+}
+
+}  // namespace
+
+void RuleIndex::list_rows() {
+    row_words_ = (rows_.size() + 63) / 64;
+    const size_t per_class = kSlots * row_words_;
+    rows_by_class_.assign(256 * per_class, 0);
+    rows_always_.assign(per_class, 0);
+    candidates_.assign(row_words_, 0);
+    unpaired_.assign(row_words_, 0);
+    pair_rows_.clear();
+    cand_generation_ = 0;
+    for (size_t k = 0; k < rows_.size(); ++k) {
+        const Row& r = rows_[k];
+        if (r.never) continue;
+        std::vector<std::vector<unsigned char>> sets;
+        int before_offset = -2;  // of the last set's word
+        bool paired = false;
+        for (uint32_t j = 0; j < r.step_count; ++j) {
+            const Step& step = steps_[r.first_step + j];
+            const TestInfo& t = tests_[step.test];
+            if (!t.class_only || t.on_string || t.classes.all()) continue;
+            std::vector<unsigned char> set = members(t.classes);
+            if (!paired && before_offset + 1 == step.offset &&
+                sets.back().size() * set.size() <= kMaxPairs) {
+                for (unsigned char a : sets.back())
+                    for (unsigned char b : set)
+                        pair_rows_[static_cast<uint32_t>(a * 256 + b)].push_back(
+                            static_cast<uint32_t>(k));
+                paired = true;
+            }
+            before_offset = step.offset;
+            sets.push_back(std::move(set));
+        }
+        if (!paired) unpaired_[k >> 6] |= uint64_t{1} << (k & 63);
+        std::sort(sets.begin(), sets.end(),
+                  [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        const uint64_t bit = uint64_t{1} << (k & 63);
+        for (size_t slot = 0; slot < kSlots; ++slot) {
+            const size_t at = slot * row_words_ + (k >> 6);
+            if (slot >= sets.size()) {
+                rows_always_[at] |= bit;
+                continue;
+            }
+            for (unsigned char c : sets[slot]) rows_by_class_[c * per_class + at] |= bit;
+        }
+    }
+    listed_ = true;
+}
+
+size_t RuleIndex::next_row(const CParser& parser, size_t k) {
+    if (k >= rows_.size()) return rows_.size();
+    if (!listed_) list_rows();
+    const ArrayView& v = view_of(parser);
+    if (cand_generation_ != v.class_generation) {
+        cand_generation_ = v.class_generation;
+        const size_t per_class = kSlots * row_words_;
+        any_ = rows_always_;
+        for (unsigned char c : v.records.classes) {
+            const uint64_t* rows = &rows_by_class_[c * per_class];
+            for (size_t i = 0; i < per_class; ++i) any_[i] |= rows[i];
+        }
+        paired_ = unpaired_;
+        for (int p = 0; p + 1 < v.count; ++p) {
+            if (v.record[p] == nullptr || v.record[p + 1] == nullptr) continue;
+            const auto it = pair_rows_.find(static_cast<uint32_t>(v.cls[p] * 256 + v.cls[p + 1]));
+            if (it == pair_rows_.end()) continue;
+            for (uint32_t row : it->second) paired_[row >> 6] |= uint64_t{1} << (row & 63);
+        }
+        for (size_t i = 0; i < row_words_; ++i) {
+            uint64_t c = any_[i] & paired_[i];
+            for (size_t slot = 1; slot < kSlots; ++slot) c &= any_[slot * row_words_ + i];
+            candidates_[i] = c;
+        }
+    }
+    for (size_t i = k >> 6; i < row_words_; ++i) {
+        uint64_t bits = candidates_[i];
+        if (i == (k >> 6)) bits &= ~uint64_t{0} << (k & 63);
+        if (bits != 0) return i * 64 + static_cast<size_t>(std::countr_zero(bits));
+    }
+    return rows_.size();
+}
+
+EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
+    ArrayView& v = g_view;
+    TestState& state = states_[step.test];
+    if (step.kind != Step::kText) {
+        if (state.generation != v.class_generation) {
+            state.generation = v.class_generation;
+            state.pass =
+                (step.kind == Step::kStringClass ? v.string : v.records).entries_of(step.classes);
+        }
+        return state.pass;
+    }
+    EntryMask& known = known_[step.test];
+    if (state.generation != v.generation) {
+        state.generation = v.generation;
+        state.pass = 0;
+        known = 0;
+    }
+    const TestInfo& info = tests_[step.test];
+    const CompiledPattern::Element& e = elements_[info.element];
+    EntryMask ask = (starts << step.offset) & ~known;
+    if (info.literal) {
+        // A word whose text and lemma begin otherwise differs from the
+        // literal: it fails, or passes a negated literal.
+        const EntryMask differ = ask & ~literal_starts(v, parser, info.first, info.first_folded);
+        known |= differ;
+        if (e.negated) state.pass |= differ & v.valid;
+        ask &= ~differ;
+    }
+    known |= ask;
+    for (; ask != 0; ask &= ask - 1) {
+        const int p = std::countr_zero(ask);
+        const in_word* w = p < v.count ? parser.words[p] : nullptr;
+        if (w != nullptr && info.classes[w->cat] && e.holds(parser, w))
+            state.pass |= EntryMask{1} << p;
+    }
+    return state.pass;
+}
+
+int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, int& s,
+                              int bound) {
+    if (s >= bound) return 0;
+    if (k >= patterns_.size() || patterns_[k] != rule.pattern) index_row(k, rule.pattern);
+    const Row& r = rows_[k];
+    if (r.never || parser.classes == nullptr) {
+        s = bound;
+        return 0;
+    }
+    const ArrayView& v = view_of(parser);
+    if (v.wide) {
+        for (; s < bound; ++s) {
+            const int16_t e = compiled_[k].match(parser, parser.words, parser.classes,
+                                                 static_cast<int16_t>(s), parser.word_count);
+            if (e != 0) {
+                WordArrayChanged();
+                return e;
+            }
+        }
+        return 0;
+    }
+    EntryMask m = range(std::max(s, 0), std::min(bound, v.count)) & v.valid;
+    for (uint32_t j = 0; m != 0 && j < r.step_count; ++j) {
+        const Step& step = steps_[r.first_step + j];
+        m &= pass_of(parser, step, m) >> step.offset;
+    }
+    for (; m != 0; m &= m - 1) {
+        const int p = std::countr_zero(m);
+        const int16_t e =
+            r.exact ? static_cast<int16_t>(p + r.length - 1)
+                    : compiled_[k].match(parser, parser.words, parser.classes,
+                                         static_cast<int16_t>(p), parser.word_count);
+        if (e != 0) {
+            s = p;
+            // What the caller does with the match may change the array.
+            WordArrayChanged();
+            return e;
+        }
+    }
+    s = bound;
+    return 0;
+}

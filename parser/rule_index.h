@@ -1,0 +1,143 @@
+// Where the rows of a rule table can match, for the table walks.
+//
+// A row's pattern begins with elements that each test one word at a fixed
+// distance from the start (a class, a set, a literal, a label, '@', "[$]").
+// For the word array as it stands, the index keeps, per distinct test, the
+// bit mask of the entries that pass it; a row's possible start positions
+// are the AND of its tests' masks, each shifted by the test's distance.  A
+// row whose pattern holds nothing else (no gap) matches exactly at those
+// positions; any other row is matched from them with its compiled pattern.
+// The masks of class tests come from the entries of each class; those of
+// text tests are filled in only at the entries asked about.  Rows are
+// listed by the classes their class tests accept, so that the walk passes
+// over, in bulk, the rows no word of the array can begin to match.
+//
+// Masks have one bit per entry, for arrays of up to 64 entries; in a longer
+// array each start position is tried in turn.
+//
+// The masks describe the array as it was when they were made: a walk
+// begins with BeginWalk, and they are made anew after every match that
+// RuleIndex::next_match reports (its action or template may change the
+// array) and after every rebuild of the word array.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "parser/compiled_pattern.h"
+#include "parser/parse_rule.h"
+#include "parser/parser.h"
+#include "parser/rule_walk.h"
+
+// A set of class bytes, one bit per byte.
+using ClassWords = std::array<uint64_t, 4>;
+
+// A set of entries of the word array, one bit per entry (entries 0 to 63).
+using EntryMask = uint64_t;
+inline constexpr int kMaskEntries = 64;
+
+class RuleIndex {
+  public:
+    // Reads the rows of the table anew where they are not the ones indexed.
+    void sync(const ParseRule* rules);
+
+    // The first row from k on that may match somewhere in the parser's
+    // words as they stand (the number of rows when none may).
+    size_t next_row(const CParser& parser, size_t k);
+
+    // The first start position of row k (`rule`) from s on, below `bound`,
+    // at which it matches the parser's words: s is left on it and the index
+    // of the match's last word returned, or s is left on the bound and 0
+    // returned (s is kept when already at or beyond it).
+    int16_t next_match(CParser& parser, size_t k, const ParseRule& rule, int& s, int bound);
+
+  private:
+    // A test of one word (an element of a row's pattern).  The state says,
+    // for the array of `generation`, which entries were asked about and
+    // which of them pass; a class test is asked about all entries at once.
+    struct TestInfo {
+        CompiledPattern::ClassSet classes;  // those of a word that passes
+        bool class_only = false;
+        // A test of the class-string byte at the first entry of a gap
+        // (`classes` the bytes it may have), not of a word.
+        bool on_string = false;
+        // A literal: its first letter, as written and folded to lower case.
+        bool literal = false;
+        unsigned char first = 0;
+        unsigned char first_folded = 0;
+        uint32_t element = 0;  // into elements_
+    };
+    // What a test knew of the array of `generation`: the entries that pass,
+    // and for a text test the entries asked about.
+    struct TestState {
+        uint64_t generation = 0;
+        EntryMask pass = 0;
+    };
+    struct Step {
+        enum Kind : uint8_t { kRecordClass, kStringClass, kText };
+        ClassWords classes;  // for a class test: those of an entry that passes
+        uint32_t test;
+        uint16_t offset;  // from the start position
+        Kind kind;
+    };
+    // How a row is matched: its steps (the class tests first), and when
+    // `exact` nothing else (the match ends at start + length - 1).
+    struct Row {
+        uint32_t first_step = 0;  // into steps_
+        uint16_t step_count = 0;
+        int16_t length = 0;  // words of the one-word elements
+        bool exact = false;
+        bool never = true;  // no start position can match
+    };
+
+    void index_row(size_t k, const char* pattern);
+    uint32_t test_of(const CompiledPattern::Element& e, bool on_string = false,
+                     const CompiledPattern::ClassSet& string_classes = {});
+    Step step_of(uint32_t test, int offset) const;
+    static bool gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out);
+    // The entries that pass test t, good at least for the entries of
+    // `starts` moved on by `offset`.
+    EntryMask pass_of(CParser& parser, const Step& step, EntryMask starts);
+
+    std::vector<const char*> patterns_;
+    std::vector<CompiledPattern> compiled_;
+    std::vector<Row> rows_;
+    std::vector<Step> steps_;
+    std::vector<TestInfo> tests_;
+    std::vector<TestState> states_;
+    std::vector<EntryMask> known_;
+    std::vector<CompiledPattern::Element> elements_;
+    std::unordered_map<std::string, uint32_t> test_by_key_;
+
+    // Rows by the classes a word may have to pass each of a row's first
+    // kSlots class tests (those that accept fewest classes), one bit per
+    // row, row_words_ words per slot and class; the rows whose slot any word
+    // passes; and the rows that may match the array of cand_generation_.
+    // A row with class tests of two neighbouring words is also listed under
+    // each pair of classes the two words may have (pair_rows_, by first
+    // class * 256 + second), and may match only where such a pair stands;
+    // the other rows are in unpaired_.
+    static constexpr size_t kSlots = 3;
+    static constexpr size_t kMaxPairs = 256;  // pairs listed for one row
+    void list_rows();
+    size_t row_words_ = 0;
+    bool listed_ = false;
+    std::vector<uint64_t> rows_by_class_;  // [class][slot][word]
+    std::vector<uint64_t> rows_always_;    // [slot][word]
+    std::vector<uint64_t> candidates_;
+    std::unordered_map<uint32_t, std::vector<uint32_t>> pair_rows_;
+    std::vector<uint64_t> unpaired_;
+    std::vector<uint64_t> any_, paired_;  // scratch
+    uint64_t cand_generation_ = 0;
+};
+
+// Begins a walk of a table over the parser's words: its index, or null when
+// the plain search is in force.  The index lives for the run.
+RuleIndex* BeginWalk(const ParseRule* rules);
+
+// The word array may have changed: masks made before are not used again.
+void WordArrayChanged();
