@@ -58,6 +58,11 @@ const Line kLines[] = {
     {"He'd like tea, but they'd seen it.", "He would like tea, but they had seen it."},
     // A word a grammar pass reads as an -ing form keeps the writer's form.
     {"He doesn't like fish.", "He does not like fish."},
+    // A meaning label that reads "cloud" as a mass changes neither the article
+    // nor the verb.
+    {"There was not a cloud in the sky.", nullptr},
+    {"A dark cloud is coming.", nullptr},
+    {"The old man walked slowly along the river bank.", nullptr},
 };
 
 class Fidelity : public ::testing::Test {
