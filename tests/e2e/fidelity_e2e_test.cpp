@@ -15,7 +15,8 @@ namespace {
 
 struct Line {
     const char* in;
-    const char* out;  // null: written back unchanged
+    const char* out;                // null: written back unchanged
+    const char* quiblex = nullptr;  // quiblexw's, where it differs
 };
 
 // Sentences that came back changed before, and what the rules mean to change
@@ -63,6 +64,9 @@ const Line kLines[] = {
     {"There was not a cloud in the sky.", nullptr},
     {"A dark cloud is coming.", nullptr},
     {"The old man walked slowly along the river bank.", nullptr},
+    // quiblexw writes "let's" out also where it reads it as a noun.
+    {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
+    {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
 };
 
 class Fidelity : public ::testing::Test {
@@ -102,8 +106,12 @@ TEST_F(Fidelity, SentencesComeBackAsTheyCameIn) {
             SCOPED_TRACE(std::string(program) + " " + how);
             const std::vector<std::string> out = run(program, how);
             ASSERT_EQ(out.size(), std::size(kLines));
-            for (size_t i = 0; i < out.size(); ++i)
-                EXPECT_EQ(out[i], kLines[i].out != nullptr ? kLines[i].out : kLines[i].in);
+            for (size_t i = 0; i < out.size(); ++i) {
+                const Line& l = kLines[i];
+                const char* want = l.out != nullptr ? l.out : l.in;
+                if (l.quiblex != nullptr && std::string(program) == "quiblexw") want = l.quiblex;
+                EXPECT_EQ(out[i], want);
+            }
         }
     }
 }
