@@ -64,6 +64,9 @@ const Line kLines[] = {
     {"There was not a cloud in the sky.", nullptr},
     {"A dark cloud is coming.", nullptr},
     {"The old man walked slowly along the river bank.", nullptr},
+    // A name before a comma gets no blank after it.
+    {"Henry, come here.", nullptr},
+    {"John and Mary, sit down.", nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},

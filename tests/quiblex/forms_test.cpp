@@ -74,7 +74,7 @@ const FormCase kForms[] = {
     {.name = "mark_equals", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .mark = '='},
     {.name = "ru_letter_S", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .ru_w4 = 0x40},
     {.name = "m_code_3", .cat = 'N', .tran = "need", .form = "need to", .m_code = 3},
-    {.name = "m_code_1", .cat = 'N', .tran = "cat", .form = "cats ", .number = 1, .m_code = 1},
+    {.name = "m_code_1_adds_no_blank", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .m_code = 1},
     {.name = "tf_2", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .tf = 2, .pretext_after = "the "},
     // A noun left as it stands still gets the rest of its phrase back.
     {.name = "phrase_kept_whole", .cat = 'N', .tran = "head of state", .form = "head of state", .number = 1,
