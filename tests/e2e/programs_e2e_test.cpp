@@ -234,6 +234,26 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
     }
 }
 
+// A "{~=...~}" span comes out as its transcription in Russian letters (code
+// page 866), capitalised as the writer wrote it, wherever the rules place it.
+TEST_F(Programs, TranscribedWordsKeepTheirLettersAndCapital) {
+    const std::string ivan = "\x88\xA2\xA0\xAD";  // "Ivan"
+    const std::string in =
+        "Zorp {~=Ivan~} blat.\n"
+        "He met {~=Ivan~} in the garden.\n"
+        "{~=ivan~} blat.\n";
+    const std::string out = "Zorp " + ivan + " blat.\n"
+                            "He met " + ivan + " in the garden.\n"
+                            "\xA8\xA2\xA0\xAD blat.\n";
+    dir.write("in.txt", in);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        std::remove((dir.path() + "/out.txt").c_str());
+        const Outcome o = run(program, "in.txt out.txt -SE-");
+        EXPECT_EQ(o.status, 0) << program << o.err;
+        EXPECT_EQ(dir.read("out.txt"), out) << program;
+    }
+}
+
 // The words of a text, in order.
 std::vector<std::string> words_of(const std::string& text) {
     std::istringstream in(text);
