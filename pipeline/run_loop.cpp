@@ -105,9 +105,17 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     }
     // The logs stay open for the run and are flushed after every line.
     const AppendLogRun logs_kept_open;
+    AppendLog::take_failures();  // those of an earlier run were reported there
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
     CheckOutput();
+    // Without a banner (-SE-) nothing was written yet: an output that takes
+    // no byte at all (/dev/full) is found by an empty write, before any
+    // input is read.
+    if (!output_error) {
+        FILE* out = output_to_file ? output_file : stdout;
+        if (out && ::write(fileno(out), "", 0) < 0) output_error = errno ? errno : EIO;
+    }
     if (GetSaveNewWords() && !output_error) OpenLogFiles();
     int result = 0;
     // An output that cannot take even the banner reads nothing.
@@ -116,7 +124,14 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     else if (!output_error)
         ReadConsole();
     Finish(input_name, output_name);
-    return output_error ? -1 : result;
+    // A log that lost lines is reported as the output is, and fails the run.
+    bool logs_failed = false;
+    for (const AppendLog::Failure& f : AppendLog::take_failures()) {
+        report_file_error(f.opening ? ui_messages_en[kUiErrorOpening] : kWriteErrorMessage, f.error,
+                          f.name);
+        logs_failed = true;
+    }
+    return output_error || logs_failed ? -1 : result;
 }
 
 std::string CEngine::WrittenInput(const char* output_name) const {
@@ -286,10 +301,9 @@ short CEngine::ReadConsole() {
         if (n == 0) break;
         if (n == size - 1 && c != '\n') n = source.end_full_piece(line, n);
         s.set_lines_read(s.lines_read() + 1);
-        if (FILE* log = std::fopen(kConsoleLog, "a+")) {
-            std::fwrite(line, 1, static_cast<size_t>(n), log);
-            std::fclose(log);
-        }
+        static AppendLog console_log(kConsoleLog, "a+");
+        append_to_log(console_log.open(), line, static_cast<size_t>(n));
+        console_log.done();
         // A NUL reads as a blank, as in the file reader.
         for (int i = 0; i < n; ++i)
             if (line[i] == '\0') line[i] = ' ';

@@ -200,10 +200,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         FILE* f = r.append == LabelAppend::kMeaning ? meaning
                   : r.append == LabelAppend::kTheme ? theme
                                                     : nullptr;
-        if (f != nullptr && r.append_text != nullptr) {
-            std::fputs(r.append_text, f);
-            std::fflush(f);
-        }
+        if (r.append_text != nullptr) append_to_log(f, r.append_text);
     }
     word.number = number;
     return printed;
