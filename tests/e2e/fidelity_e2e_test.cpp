@@ -64,6 +64,10 @@ const Line kLines[] = {
     {"There was not a cloud in the sky.", nullptr},
     {"A dark cloud is coming.", nullptr},
     {"The old man walked slowly along the river bank.", nullptr},
+    // "one" after an adjective stays, before a mark too.
+    {"The new model is cheaper than the old one.", nullptr},
+    {"The recipe serves four people, or two very hungry ones.", nullptr},
+    {"She is one of the most talented writers in the country.", nullptr},
     // A name before a comma gets no blank after it.
     {"Henry, come here.", nullptr},
     {"John and Mary, sit down.", nullptr},
