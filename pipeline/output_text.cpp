@@ -54,6 +54,24 @@ int count_caps(const char* t) {
 }
 bool is_w_mark(unsigned char m) { return m == 'w' || m == 'W'; }
 
+const char* tran_of(const in_word& w) { return w.tran ? w.tran : w.tranbuf; }
+
+// The word is written as its translation.  A record whose look-up or split
+// failed (state 255) is shown in its source form rather than dropped; a
+// transcribed word is written as its transcription whatever class the rules
+// gave it.
+bool written_translated(const in_word& w, const char* direction) {
+    const char* tran = tran_of(w);
+    return (w.state > 1 && w.state != 255 &&
+            !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction)) ||
+           (w.transcribed && tran[0]);
+}
+
+// A translated word with an empty text writes nothing, not even a blank.
+bool writes_nothing(const in_word& w, const char* direction) {
+    return written_translated(w, direction) && tran_of(w)[0] == '\0';
+}
+
 // The form of a 'W' alternative: capitals become blanks up to the first
 // '#' or '{', which gives a blank and is followed by its group.
 void rewrite_w(const char* t, char* out, size_t size) {
@@ -109,19 +127,16 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
             } else if (sp != '*' && sp != '^' && sp != '|') {
                 o.put(marks);
             }
+            // The word written next goes on to the mark: a word that
+            // writes nothing (its text moved on) passes that on.
             in_word* next = w->next_word();
+            while (w->mark && next && next->kind == 'W' && writes_nothing(*next, direction))
+                next = next->next_word();
             if (w->mark && next && next->kind == 'W') next->spacing = ' ';
         } else {
             char* tran = w->tran ? w->tran : w->tranbuf;
             const bool has_text = tran[0] || w->pretext[0];
-            // A record whose look-up or split failed (state 255) is shown in
-            // its source form rather than dropped.
-            // A transcribed word is written as its transcription whatever
-            // class the rules gave it.
-            const bool translated =
-                (w->state > 1 && w->state != 255 &&
-                 !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction)) ||
-                (w->transcribed && tran[0]);
+            const bool translated = written_translated(*w, direction);
             // The first word printed takes the sentence's capital, found or
             // not: a word written in its source form uses it up as it is.
             if (first_word && (!translated || (w->cat == '?' && tran[0]))) first_word = false;

@@ -68,6 +68,11 @@ const Line kLines[] = {
     {"The new model is cheaper than the old one.", nullptr},
     {"The recipe serves four people, or two very hungry ones.", nullptr},
     {"She is one of the most talented writers in the country.", nullptr},
+    // An adverb moved on to the next word keeps its place after a quote or a
+    // bracket, and its capital.
+    {"\"Just half a cup, please,\" said the bishop.", nullptr},
+    {"He said, \"Then take it out.\"", nullptr},
+    {"Several birds (mostly sparrows) were nesting in the gutter.", nullptr},
     // A name before a comma gets no blank after it.
     {"Henry, come here.", nullptr},
     {"John and Mary, sit down.", nullptr},
