@@ -73,6 +73,10 @@ const Line kLines[] = {
     {"\"Just half a cup, please,\" said the bishop.", nullptr},
     {"He said, \"Then take it out.\"", nullptr},
     {"Several birds (mostly sparrows) were nesting in the gutter.", nullptr},
+    // A word the writer wrote in small letters gets no capital from the
+    // dictionary's names.
+    {"Install the ca-certificates package for java.", nullptr},
+    {"The recipe calls for cheddar, stilton and brie.", nullptr},
     // A name before a comma gets no blank after it.
     {"Henry, come here.", nullptr},
     {"John and Mary, sit down.", nullptr},
