@@ -165,7 +165,9 @@ void finish_noun(in_word* w, PhraseTail& tail) {
         trantext::append(w, pre);
         w->pretext[0] = '\0';
     }
-    if (w->m_code == 1) trantext::append(w, " ");
+    // m_code 1 (a noun group before a comma or "and") once asked for a blank
+    // after the noun; the writer puts the blanks between words itself, so a
+    // blank here only doubled one ("Henry , come here").
     if (w->m_code == 3) trantext::append(w, " to");
     if (w->tf == 2) std::strcpy(w->pretext, "the ");
 }

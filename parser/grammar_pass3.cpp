@@ -143,11 +143,9 @@ WalkStep code15(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-WalkStep code16(CParser& p, const RuleMatch& rm) {
-    Match m(p, rm);
-    if (m.P().mark != 'w') grammar::empty_tran(m.P());
-    return WalkStep::Resume();
-}
+// "one" after an adjective or an auxiliary at a clause end ("the old one.")
+// once lost its text; written back, the sentence needs it, so it stays.
+WalkStep code16(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
 
 WalkStep code17(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);

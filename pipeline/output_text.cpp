@@ -29,12 +29,22 @@ class Out {
     size_t n_;
 };
 
-bool upper(char c) { return isoemupper(static_cast<unsigned char>(c)) != 0; }
-void up_first(char* t) {
-    if (t && *t) *t = static_cast<char>(tooemupper(static_cast<unsigned char>(*t)));
+// Text is in code page 850, a transcription in 866 (ru): each is tested and
+// capitalised by its own code page's letters.
+bool upper(char c, bool ru = false) {
+    const auto b = static_cast<unsigned char>(c);
+    if (ru && b >= 0x80) return isruoemupper(b) != 0;
+    return isoemupper(b) != 0;
 }
-void up_all(char* t) {
-    for (; t && *t; ++t) *t = static_cast<char>(tooemupper(static_cast<unsigned char>(*t)));
+char to_upper(char c, bool ru) {
+    const auto b = static_cast<unsigned char>(c);
+    return static_cast<char>(ru && b >= 0x80 ? toruoemupper(b) : tooemupper(b));
+}
+void up_first(char* t, bool ru = false) {
+    if (t && *t) *t = to_upper(*t, ru);
+}
+void up_all(char* t, bool ru = false) {
+    for (; t && *t; ++t) *t = to_upper(*t, ru);
 }
 int count_caps(const char* t) {
     int n = 0;
@@ -43,6 +53,24 @@ int count_caps(const char* t) {
     return n;
 }
 bool is_w_mark(unsigned char m) { return m == 'w' || m == 'W'; }
+
+const char* tran_of(const in_word& w) { return w.tran ? w.tran : w.tranbuf; }
+
+// The word is written as its translation.  A record whose look-up or split
+// failed (state 255) is shown in its source form rather than dropped; a
+// transcribed word is written as its transcription whatever class the rules
+// gave it.
+bool written_translated(const in_word& w, const char* direction) {
+    const char* tran = tran_of(w);
+    return (w.state > 1 && w.state != 255 &&
+            !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction)) ||
+           (w.transcribed && tran[0]);
+}
+
+// A translated word with an empty text writes nothing, not even a blank.
+bool writes_nothing(const in_word& w, const char* direction) {
+    return written_translated(w, direction) && tran_of(w)[0] == '\0';
+}
 
 // The form of a 'W' alternative: capitals become blanks up to the first
 // '#' or '{', which gives a blank and is followed by its group.
@@ -99,31 +127,32 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
             } else if (sp != '*' && sp != '^' && sp != '|') {
                 o.put(marks);
             }
+            // The word written next goes on to the mark: a word that
+            // writes nothing (its text moved on) passes that on.
             in_word* next = w->next_word();
+            while (w->mark && next && next->kind == 'W' && writes_nothing(*next, direction))
+                next = next->next_word();
             if (w->mark && next && next->kind == 'W') next->spacing = ' ';
         } else {
             char* tran = w->tran ? w->tran : w->tranbuf;
             const bool has_text = tran[0] || w->pretext[0];
-            // A record whose look-up or split failed (state 255) is shown in
-            // its source form rather than dropped.
-            const bool translated =
-                w->state > 1 && w->state != 255 &&
-                !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction);
+            const bool translated = written_translated(*w, direction);
             // The first word printed takes the sentence's capital, found or
             // not: a word written in its source form uses it up as it is.
             if (first_word && (!translated || (w->cat == '?' && tran[0]))) first_word = false;
             if (w->cat != '?' && has_text) {
+                const bool ru = w->transcribed != 0;
                 const bool same_mark = w->mark == '=' || w->mark == '%';
                 auto own_caps = [&](const char* src) {
                     // marks '=' and '%': no capitals of their own unless the
                     // source is capitalised and the translation is not
-                    if (same_mark && (!upper(w->text[0]) || upper(tran[0]))) return 0;
+                    if (same_mark && (!upper(w->text[0]) || upper(tran[0], ru))) return 0;
                     return count_caps(src);
                 };
                 if (is_w_mark(w->mark) && is_w_mark(prev->mark)) {
                     const char* pt = prev->tran ? prev->tran : prev->tranbuf;
-                    if (upper(pt[0]) || upper(w->text[0])) up_first(tran);
-                    if (counter > 1) up_all(tran);
+                    if (upper(pt[0], prev->transcribed != 0) || upper(w->text[0])) up_first(tran, ru);
+                    if (counter > 1) up_all(tran, ru);
                 } else if (first_word && firstcaps) {
                     first_word = false;
                     if (w->pretext[0]) {
@@ -134,19 +163,19 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                         else
                             up_first(w->pretext);
                     }
-                    if (same_mark && (!upper(w->text[0]) || upper(tran[0]))) {
+                    if (same_mark && (!upper(w->text[0]) || upper(tran[0], ru))) {
                         counter = 0;
                     } else {
                         const int tc = count_caps(w->text);
                         counter = firstcaps > tc ? firstcaps : tc;
                     }
                     if (counter > 1) {
-                        up_all(tran);
+                        up_all(tran, ru);
                     } else if (!w->pretext[0]) {  // else the pretext took the capital
                         char* q = tran;
                         if (*q == ',') ++q;
                         if (*q == ' ') ++q;
-                        up_first(q);
+                        up_first(q, ru);
                     }
                 } else {
                     if (w->pretext[0]) {
@@ -155,8 +184,8 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                         if (counter > 1 && w->pretext[0]) up_all(w->pretext + 1);
                     }
                     counter = own_caps(w->text);
-                    if (upper(w->text[0])) up_first(tran);
-                    if (counter > 1 && tran[0]) up_all(tran + 1);
+                    if (upper(w->text[0])) up_first(tran, ru);
+                    if (counter > 1 && tran[0]) up_all(tran + 1, ru);
                 }
             }
 

@@ -52,6 +52,38 @@ int end_line(char* line, int n) {
     return n;
 }
 
+// The bytes of a physical line longer than a piece.  A full piece ends at
+// its last blank, so that no word is cut in two; the bytes after the blank
+// are read again at the start of the next piece.  A piece without a blank
+// is cut where it is full.
+class PieceSource {
+  public:
+    explicit PieceSource(FILE* f) : f_(f) {}
+
+    int get() {
+        if (next_ < held_.size()) return static_cast<unsigned char>(held_[next_++]);
+        return std::getc(f_);
+    }
+    void unget(int c) { std::ungetc(c, f_); }
+
+    // Ends the full piece line[0, n) at its last blank; returns the bytes
+    // kept and holds the rest back.
+    int end_full_piece(const char* line, int n) {
+        int blank = n;
+        while (blank > 0 && line[blank - 1] != ' ' && line[blank - 1] != '\t') --blank;
+        if (blank <= 1 || blank == n) return n;
+        std::string rest(line + blank, static_cast<size_t>(n - blank));
+        held_ = rest.append(held_, next_);
+        next_ = 0;
+        return blank;
+    }
+
+  private:
+    FILE* f_;
+    std::string held_;
+    size_t next_ = 0;
+};
+
 }  // namespace
 
 int CEngine::Run(short /*unused*/, const char* input_name, const char* output_name) {
@@ -73,9 +105,17 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     }
     // The logs stay open for the run and are flushed after every line.
     const AppendLogRun logs_kept_open;
+    AppendLog::take_failures();  // those of an earlier run were reported there
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
     CheckOutput();
+    // Without a banner (-SE-) nothing was written yet: an output that takes
+    // no byte at all (/dev/full) is found by an empty write, before any
+    // input is read.
+    if (!output_error) {
+        FILE* out = output_to_file ? output_file : stdout;
+        if (out && ::write(fileno(out), "", 0) < 0) output_error = errno ? errno : EIO;
+    }
     if (GetSaveNewWords() && !output_error) OpenLogFiles();
     int result = 0;
     // An output that cannot take even the banner reads nothing.
@@ -84,7 +124,14 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     else if (!output_error)
         ReadConsole();
     Finish(input_name, output_name);
-    return output_error ? -1 : result;
+    // A log that lost lines is reported as the output is, and fails the run.
+    bool logs_failed = false;
+    for (const AppendLog::Failure& f : AppendLog::take_failures()) {
+        report_file_error(f.opening ? ui_messages_en[kUiErrorOpening] : kWriteErrorMessage, f.error,
+                          f.name);
+        logs_failed = true;
+    }
+    return output_error || logs_failed ? -1 : result;
 }
 
 std::string CEngine::WrittenInput(const char* output_name) const {
@@ -175,13 +222,19 @@ short CEngine::ReadInputFile(short mode) {
     // holds at most 2047 characters, to which the line's LF is added.
     constexpr int kPiece = kLineBufferSize - 2;
     char* line = line_buffer;
+    PieceSource source(f);
     for (;;) {
         int n = 0;
         int consumed = 0;
         bool at_end = false;
         for (;;) {
-            if (n >= kPiece) break;
-            const int c = std::fgetc(f);
+            if (n >= kPiece) {
+                const int kept = source.end_full_piece(line, n);
+                consumed -= n - kept;
+                n = kept;
+                break;
+            }
+            const int c = source.get();
             if (c == EOF) {
                 at_end = true;
                 break;
@@ -189,11 +242,11 @@ short CEngine::ReadInputFile(short mode) {
             ++consumed;
             line[n++] = c == 0 ? ' ' : static_cast<char>(c);
             if (c == '\r') {
-                const int d = std::fgetc(f);
+                const int d = source.get();
                 if (d == '\n')
                     ++consumed;
                 else if (d != EOF)
-                    std::ungetc(d, f);
+                    source.unget(d);
                 break;
             }
             if (c == '\n') break;
@@ -237,19 +290,20 @@ short CEngine::ReadConsole() {
     int size = s.line_length();
     if (size > kLineBufferSize - 1 || size < 2) size = kLineBufferSize - 1;
     char* line = line_buffer;
+    PieceSource source(stdin);
     while (!output_error) {
         int n = 0;
         int c = EOF;
-        while (n < size - 1 && (c = std::getc(stdin)) != EOF) {
+        while (n < size - 1 && (c = source.get()) != EOF) {
             line[n++] = static_cast<char>(c);
             if (c == '\n') break;
         }
         if (n == 0) break;
+        if (n == size - 1 && c != '\n') n = source.end_full_piece(line, n);
         s.set_lines_read(s.lines_read() + 1);
-        if (FILE* log = std::fopen(kConsoleLog, "a+")) {
-            std::fwrite(line, 1, static_cast<size_t>(n), log);
-            std::fclose(log);
-        }
+        static AppendLog console_log(kConsoleLog, "a+");
+        append_to_log(console_log.open(), line, static_cast<size_t>(n));
+        console_log.done();
         // A NUL reads as a blank, as in the file reader.
         for (int i = 0; i < n; ++i)
             if (line[i] == '\0') line[i] = ' ';

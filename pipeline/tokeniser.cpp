@@ -262,6 +262,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
                         w->tran = w->tranbuf;
                         w->state = 3;
                         w->mark = '=';
+                        w->transcribed = 1;
                     }
                 }
                 if (span_transliterate == 2) span_transliterate = 0;

@@ -208,10 +208,7 @@ void CEngine::WriteOutputLine(const char* end, short count) {
     WriteText(output_text);
     if (program_variant().appends_output_txt) {
         static AppendLog output_log("output.txt", "a+");
-        if (FILE* f = output_log.open()) {
-            std::fputs(output_text, f);
-            std::fflush(f);
-        }
+        append_to_log(output_log.open(), output_text);
         output_log.done();
     }
 }

@@ -1,6 +1,6 @@
 #include "text/append_log.h"
 
-#include <vector>
+#include <cerrno>
 
 namespace {
 
@@ -18,7 +18,10 @@ AppendLog::AppendLog(const char* name, const char* mode) : name_(name), mode_(mo
 }
 
 FILE* AppendLog::open() {
-    if (file_ == nullptr) file_ = std::fopen(name_, mode_);
+    if (file_ == nullptr) {
+        file_ = std::fopen(name_, mode_);
+        if (file_ == nullptr) failed(errno, true);
+    }
     return file_;
 }
 
@@ -27,8 +30,33 @@ void AppendLog::done() {
 }
 
 void AppendLog::close() {
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr && std::fclose(file_) != 0) failed(errno, false);
     file_ = nullptr;
+}
+
+void AppendLog::failed(int error, bool opening) {
+    if (error_ != 0) return;
+    error_ = error != 0 ? error : EIO;
+    opening_ = opening;
+}
+
+std::vector<AppendLog::Failure> AppendLog::take_failures() {
+    std::vector<Failure> out;
+    for (AppendLog* log : all_logs()) {
+        if (log->error_ == 0) continue;
+        out.push_back({log->name_, log->error_, log->opening_});
+        log->error_ = 0;
+    }
+    return out;
+}
+
+void append_to_log(FILE* f, const char* text, size_t n) {
+    if (f == nullptr) return;
+    const bool ok = std::fwrite(text, 1, n, f) == n && std::fflush(f) == 0;
+    if (ok) return;
+    const int error = errno;
+    for (AppendLog* log : all_logs())
+        if (log->file_ == f) log->failed(error, false);
 }
 
 AppendLogRun::AppendLogRun() { ++g_runs; }

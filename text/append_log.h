@@ -1,14 +1,18 @@
 // A log in the current folder that lines are appended to (meaning.txt,
-// theme.txt, thematic.txt, output.txt).
+// theme.txt, thematic.txt, output.txt, input.txt).
 //
 // While a run is on (an AppendLogRun is alive) a log is opened at its first
 // use and stays open until the run ends; outside a run every use opens and
-// closes the file.  Writers flush each line as they write it, so the file
-// holds it at once either way.  A log that cannot be opened loses its lines and is
-// tried again at its next use.
+// closes the file.  Writers append through append_to_log, which flushes each
+// line, so the file holds it at once either way.  A log that cannot be
+// opened loses its lines and is tried again at its next use.  The first
+// failure of each log (to open it or to write a line) is kept until
+// AppendLog::take_failures, so that the run can report it.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <vector>
 
 class AppendLog {
   public:
@@ -25,11 +29,36 @@ class AppendLog {
     // Closes the file (the end of a run).
     void close();
 
+    // A log that lost lines: its name, the system's error number, and
+    // whether it could not be opened (else a write failed).
+    struct Failure {
+        const char* name;
+        int error;
+        bool opening;
+    };
+    // The logs that failed since the last call, in the order they were made;
+    // their failures are cleared.
+    static std::vector<Failure> take_failures();
+
   private:
+    friend void append_to_log(FILE* f, const char* text, size_t n);
+    void failed(int error, bool opening);
+
     const char* name_;
     const char* mode_;
     FILE* file_ = nullptr;
+    int error_ = 0;
+    bool opening_ = false;
 };
+
+// Appends n bytes of text to a log's open file (from AppendLog::open) and
+// flushes them; a failure is kept for the log's report.
+void append_to_log(FILE* f, const char* text, size_t n);
+inline void append_to_log(FILE* f, const char* text) {
+    size_t n = 0;
+    while (text[n] != '\0') ++n;
+    append_to_log(f, text, n);
+}
 
 // Keeps the logs open for its lifetime and closes them at its end.
 class AppendLogRun {

@@ -306,10 +306,10 @@ void er_set_egram(in_word* w, int16_t cat) {
     const GramRecord& g = w->gram_en;
     const unsigned char c = static_cast<unsigned char>(cat);
     if (one_of(c, "#Nn")) {
-        // A proper noun takes a capital; a capital the writer gave a common
-        // noun ("God", "the President") stays.
-        if (w->text[0] && has(g.w16, 10))
-            w->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w->text[0])));
+        // A proper noun is written as the writer wrote it: a capital the
+        // writer gave a common noun ("God", "the President") stays, and a
+        // word the writer wrote in small letters ("ca-certificates",
+        // "cheddar, stilton and brie") gets none from the dictionary.
         if (has(g.w32, 31) || ends_with(w->text, "cs") || ends_with(w->text, "as") ||
             ends_with(w->text, "is") || ends_with(w->text, "ss") || ends_with(w->text, "us") ||
             ends_with(w->text, "'s")) {

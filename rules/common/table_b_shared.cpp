@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/common/table_bc_shared.h"
+#include "text/codepage.h"
 #include "text/util.h"
 
 namespace rulebc {
@@ -37,12 +38,16 @@ std::string take_tran(in_word& w) {
     return text;
 }
 
-// Puts `text` and a blank in front of the word's pretext; the result is cut
-// to what the pretext holds.
-void put_before_pretext(in_word& w, const std::string& text) {
+// Moves the translation text of `from` (take_tran) and a blank in front of
+// the pretext of `to`; the result is cut to what the pretext holds.  The text
+// keeps the capital its word was written with ('He said, "Then take it"').
+void move_before_pretext(in_word& to, in_word& from) {
+    std::string text = take_tran(from);
     if (text.empty()) return;
-    insfst(w.pretext, " ", sizeof w.pretext);
-    insfst(w.pretext, text.c_str(), sizeof w.pretext);
+    if (isoemupper(static_cast<unsigned char>(from.text[0])))
+        text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(text[0])));
+    insfst(to.pretext, " ", sizeof to.pretext);
+    insfst(to.pretext, text.c_str(), sizeof to.pretext);
 }
 
 WalkStep after() { return WalkStep::Resume(); }
@@ -551,7 +556,7 @@ WalkStep table_b_62(CParser& p, const RuleMatch& m) {
     if (pw == nullptr || pw->cat0 == 'A' || bit(pw->gram_en.w32, 8) || pw->role != 0) return after();
     if (pw->tran != nullptr)
         if (char* d = std::strchr(pw->tran, 'D')) pw->tran = d + 1;
-    put_before_pretext(at(p, m.end), take_tran(*pw));
+    move_before_pretext(at(p, m.end), *pw);
     p.RefreshWords();
     return after();
 }
@@ -561,8 +566,8 @@ WalkStep table_b_63(CParser& p, const RuleMatch& m) {
     in_word* pw = p.WordAt(m.end - 1);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || pw == nullptr || l == nullptr || f->cat0 == 'B') return after();
-    put_before_pretext(*l, take_tran(*pw));
-    put_before_pretext(*l, take_tran(*f));
+    move_before_pretext(*l, *pw);
+    move_before_pretext(*l, *f);
     p.RefreshWords();
     return after();
 }

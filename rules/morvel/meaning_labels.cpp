@@ -141,6 +141,10 @@ void print_label_line(const in_word& w, const char* label, LabelFormat format) {
 
 int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning, FILE* theme) {
     const Compiled& k = compiled();
+    // A number rule decides the number for the rows after it only: the word
+    // keeps the number its text gave it, which the article and the verb
+    // agreement of the sentence read ("a cloud is" stays as written).
+    const uint8_t number = word.number;
     CondContext ctx;
     ctx.word[kCondF] = &word;
     ctx.word[kCondF1] = next;
@@ -196,11 +200,9 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         FILE* f = r.append == LabelAppend::kMeaning ? meaning
                   : r.append == LabelAppend::kTheme ? theme
                                                     : nullptr;
-        if (f != nullptr && r.append_text != nullptr) {
-            std::fputs(r.append_text, f);
-            std::fflush(f);
-        }
+        if (r.append_text != nullptr) append_to_log(f, r.append_text);
     }
+    word.number = number;
     return printed;
 }
 

@@ -136,7 +136,7 @@ struct LabelRule {
     uint16_t delay_ms;  // 0: no wait
     LabelAppend append;
     const char* append_text;  // ends with '\n'; null without an append
-    bool number_rule;         // sets number to 1 when cond holds, else 0
+    bool number_rule;         // number 1 when cond holds, else 0, for the rows after it
 };
 
 // An inner block of the noun block: its gate and the test that picks the

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "rules/morvel/action_helpers.h"
@@ -107,11 +108,7 @@ void report_themes(CParser& p, const RuleMatch& m, uint8_t code) {
         put_text(*f);
         std::fputs(" => theme: ", stdout);
         std::fputs(r.theme, stdout);
-        if (out != nullptr) {
-            std::fputs(r.appended, out);
-            std::fputs("\n", out);
-            std::fflush(out);
-        }
+        append_to_log(out, (std::string(r.appended) + "\n").c_str());
     }
     thematic_log.done();
 }

@@ -68,6 +68,13 @@ bool ends_in_digit(const in_word* w) {
     return false;
 }
 
+// A row of the table writes the word out in full.
+bool written_out(in_word& w) {
+    for (const ContractionRow& row : contraction_rows)
+        if (is(&w, row.form) && condition_holds(row.cond, w)) return true;
+    return false;
+}
+
 }  // namespace
 
 // One word.  Each insertion goes directly after it, so a word that two steps
@@ -82,8 +89,10 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         if (insert_after(p, m.start, 'H', "", 'H') != nullptr) w->cat = 'I';
     }
 
-    // A noun with "'s" that does not read as "has": the "'s" becomes a word.
-    if (w->rule_flag_176() == 0 && w->cat == 'N' && ends_with(w, "'s")) {
+    // A noun with "'s" that does not read as "has": the "'s" becomes a word,
+    // unless a row below writes the word out ("let's" read as a noun is
+    // "let us", not "let us's").
+    if (w->rule_flag_176() == 0 && w->cat == 'N' && ends_with(w, "'s") && !written_out(*w)) {
         drop_s_ending(w);
         if (insert_after(p, m.start, 'N', "'s", 'X') != nullptr) w->cat = 'N';
     }

@@ -319,6 +319,75 @@ TEST_F(UserFiles, AFullStandardOutputIsAnError) {
         << dir.read("stderr.txt");
 }
 
+// A log the run cannot write (a full disk, a folder in its place) is
+// reported as the output is, with the system's reason, and the run ends with
+// 255; the output itself is complete.  The real dictionaries give the labels
+// and the theme that fill the logs.
+TEST_F(UserFiles, LogsThatCannotBeWrittenAreErrors) {
+    const std::string text = "He was unruffled. The fruit rotted.\nThe room is dirty.\n";
+    dir.write("text.txt", text);
+    const struct {
+        const char* program;
+        const char* args;
+        const char* input;
+        const char* log;
+        bool folder;  // a folder in the log's place, else a full disk
+        const char* says;
+    } cases[] = {
+        {"morvelw", "text.txt out.txt -SE- -N", "", "meaning.txt", false,
+         "Error 28 writing file meaning.txt: No space left on device\n"},
+        {"morvelw", "text.txt out.txt -SE- -N", "", "theme.txt", false,
+         "Error 28 writing file theme.txt: No space left on device\n"},
+        {"morvelw", "text.txt out.txt -SE- -N", "", "thematic.txt", false,
+         "Error 28 writing file thematic.txt: No space left on device\n"},
+        {"quiblexw", "text.txt out.txt -SE- -N", "", "output.txt", false,
+         "Error 28 writing file output.txt: No space left on device\n"},
+        {"quiblexw", "-SE-", "text.txt", "input.txt", false,
+         "Error 28 writing file input.txt: No space left on device\n"},
+        {"morvelw", "text.txt out.txt -SE- -N", "", "meaning.txt", true,
+         "Error 21 opening file meaning.txt: Is a directory\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args + ": " + c.log);
+        const std::string log = dir.file(c.log);
+        std::filesystem::remove_all(log);
+        std::filesystem::remove(dir.file("out.txt"));
+        if (c.folder)
+            std::filesystem::create_directory(log);
+        else
+            std::filesystem::create_symlink("/dev/full", log);
+        const Outcome o = run(c.program, c.args, *c.input ? dir.file(c.input) : "/dev/null", "FWLIB=");
+        EXPECT_EQ(o.status, 255) << o.err;
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        if (!*c.input) {
+            EXPECT_EQ(dir.read("out.txt"), text);
+        }
+        std::filesystem::remove_all(log);
+    }
+    // Logs that take every line: no error.
+    for (const char* log : {"meaning.txt", "theme.txt", "thematic.txt"}) std::filesystem::remove(dir.file(log));
+    const Outcome o = run("morvelw", "text.txt out.txt -SE- -N", "/dev/null", "FWLIB=");
+    EXPECT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(dir.read("meaning.txt"), "calm\n");
+    EXPECT_EQ(dir.read("thematic.txt"), "cleaning\n");
+}
+
+// Without a banner (-SE-) an output that takes nothing is found before any
+// input is read: nothing typed is taken (input.txt stays as it was).
+TEST_F(UserFiles, AFullOutputWithoutBannerIsFoundBeforeReading) {
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() + "' '" FW_BIN_DIR "/" +
+                                program + "' -SE- <doc.txt >/dev/full 2>stderr.txt";
+        const int raw = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 255);
+        EXPECT_NE(dir.read("stderr.txt").find("Error 28 writing file (standard output): No space left on device\n"),
+                  std::string::npos)
+            << dir.read("stderr.txt");
+        EXPECT_EQ(dir.read("input.txt"), "An earlier console line.\n");
+    }
+}
+
 // ---- the console reader ----
 
 // Lines typed or piped in arrive whole: a last line without a line end

@@ -15,7 +15,8 @@ namespace {
 
 struct Line {
     const char* in;
-    const char* out;  // null: written back unchanged
+    const char* out;                // null: written back unchanged
+    const char* quiblex = nullptr;  // quiblexw's, where it differs
 };
 
 // Sentences that came back changed before, and what the rules mean to change
@@ -58,6 +59,30 @@ const Line kLines[] = {
     {"He'd like tea, but they'd seen it.", "He would like tea, but they had seen it."},
     // A word a grammar pass reads as an -ing form keeps the writer's form.
     {"He doesn't like fish.", "He does not like fish."},
+    // A meaning label that reads "cloud" as a mass changes neither the article
+    // nor the verb.
+    {"There was not a cloud in the sky.", nullptr},
+    {"A dark cloud is coming.", nullptr},
+    {"The old man walked slowly along the river bank.", nullptr},
+    // "one" after an adjective stays, before a mark too.
+    {"The new model is cheaper than the old one.", nullptr},
+    {"The recipe serves four people, or two very hungry ones.", nullptr},
+    {"She is one of the most talented writers in the country.", nullptr},
+    // An adverb moved on to the next word keeps its place after a quote or a
+    // bracket, and its capital.
+    {"\"Just half a cup, please,\" said the bishop.", nullptr},
+    {"He said, \"Then take it out.\"", nullptr},
+    {"Several birds (mostly sparrows) were nesting in the gutter.", nullptr},
+    // A word the writer wrote in small letters gets no capital from the
+    // dictionary's names.
+    {"Install the ca-certificates package for java.", nullptr},
+    {"The recipe calls for cheddar, stilton and brie.", nullptr},
+    // A name before a comma gets no blank after it.
+    {"Henry, come here.", nullptr},
+    {"John and Mary, sit down.", nullptr},
+    // quiblexw writes "let's" out also where it reads it as a noun.
+    {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
+    {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
 };
 
 class Fidelity : public ::testing::Test {
@@ -97,8 +122,12 @@ TEST_F(Fidelity, SentencesComeBackAsTheyCameIn) {
             SCOPED_TRACE(std::string(program) + " " + how);
             const std::vector<std::string> out = run(program, how);
             ASSERT_EQ(out.size(), std::size(kLines));
-            for (size_t i = 0; i < out.size(); ++i)
-                EXPECT_EQ(out[i], kLines[i].out != nullptr ? kLines[i].out : kLines[i].in);
+            for (size_t i = 0; i < out.size(); ++i) {
+                const Line& l = kLines[i];
+                const char* want = l.out != nullptr ? l.out : l.in;
+                if (l.quiblex != nullptr && std::string(program) == "quiblexw") want = l.quiblex;
+                EXPECT_EQ(out[i], want);
+            }
         }
     }
 }

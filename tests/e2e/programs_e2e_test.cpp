@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/temp_dir.h"
 
@@ -230,6 +231,61 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
         const Outcome o = run("morvelw", std::string("in.txt out.txt -SE- ") + c.options);
         EXPECT_EQ(o.status, 0) << c.name << o.err;
         EXPECT_EQ(dir.read("out.txt"), c.output) << c.name;
+    }
+}
+
+// A "{~=...~}" span comes out as its transcription in Russian letters (code
+// page 866), capitalised as the writer wrote it, wherever the rules place it.
+TEST_F(Programs, TranscribedWordsKeepTheirLettersAndCapital) {
+    const std::string ivan = "\x88\xA2\xA0\xAD";  // "Ivan"
+    const std::string in =
+        "Zorp {~=Ivan~} blat.\n"
+        "He met {~=Ivan~} in the garden.\n"
+        "{~=ivan~} blat.\n";
+    const std::string out = "Zorp " + ivan + " blat.\n"
+                            "He met " + ivan + " in the garden.\n"
+                            "\xA8\xA2\xA0\xAD blat.\n";
+    dir.write("in.txt", in);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        std::remove((dir.path() + "/out.txt").c_str());
+        const Outcome o = run(program, "in.txt out.txt -SE-");
+        EXPECT_EQ(o.status, 0) << program << o.err;
+        EXPECT_EQ(dir.read("out.txt"), out) << program;
+    }
+}
+
+// The words of a text, in order.
+std::vector<std::string> words_of(const std::string& text) {
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// A physical line far longer than the line buffer is handed on in pieces;
+// every piece ends between two words, so each word comes out whole, from a
+// file (plain and layout) and from the console.
+TEST_F(Programs, LongLinesKeepEveryWord) {
+    // Unknown words of 2 to 9 letters, so that a cut at any byte would split one.
+    std::string line;
+    for (int i = 0; line.size() < 10000; ++i) line += std::string("zorpblatfl").substr(0, 2 + i % 8) + " ";
+    line += "glop.\n";
+    dir.write("in.txt", line);
+    const std::vector<std::string> in = words_of(line);
+    ASSERT_GT(in.size(), 1500u);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const char* opts : {"", "-F"}) {
+            SCOPED_TRACE(std::string(program) + " " + opts);
+            std::remove((dir.path() + "/out.txt").c_str());
+            const Outcome o = run(program, std::string("in.txt out.txt -SE- ") + opts);
+            EXPECT_EQ(o.status, 0) << o.err;
+            EXPECT_EQ(words_of(dir.read("out.txt")), in);
+        }
+        SCOPED_TRACE(std::string(program) + " console");
+        const Outcome o = run(program, "-SE-", "in.txt");
+        EXPECT_EQ(o.status, 0) << o.err;
+        const std::string text = std::regex_replace(o.out, std::regex(" \\\\[^\\\\\n]*\\\\=> [^\n]*\n"), "");
+        EXPECT_EQ(words_of(text), in);
+        EXPECT_EQ(dir.read("input.txt"), line);
+        std::remove((dir.path() + "/input.txt").c_str());
     }
 }
 

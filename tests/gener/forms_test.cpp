@@ -106,7 +106,7 @@ const FormCase kForms[] = {
      .number = 1,
      .mark = '='},
     {.name = "m_code_3", .cat = 'N', .tran = "key", .form = "key to", .m_code = 3},
-    {.name = "m_code_1", .cat = 'N', .tran = "key", .form = "key ", .m_code = 1},
+    {.name = "m_code_1_adds_no_blank", .cat = 'N', .tran = "key", .form = "key", .m_code = 1},
     {.name = "tf_2", .cat = 'N', .tran = "key", .form = "key", .tf = 2, .pretext_after = "the "},
     {.name = "role_b_pretext",
      .cat = 'N',

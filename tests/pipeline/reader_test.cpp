@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/pipeline/pipeline_fixture.h"
 
@@ -132,6 +135,31 @@ TEST(FileReader, LongPhysicalLineArrivesInPieces) {
         return r;
     };
     EXPECT_EQ(letters(out), letters(line));
+}
+
+// A piece ends at its last blank, so that no word is cut in two; the bytes
+// after it start the next piece and count once against the character limit.
+TEST(FileReader, LongLinePiecesEndBetweenWords) {
+    std::string line;
+    for (int i = 0; line.size() < 5000; ++i) line += std::string("zorpblatfl").substr(0, 2 + i % 8) + " ";
+    struct PieceCase {
+        const char* name;
+        int limit;
+        std::string kept;  // the bytes of the line that come out
+    };
+    const PieceCase cases[] = {
+        {"whole line", -1, line},
+        {"limit in the second piece", 3000, line.substr(0, 3001)},
+    };
+    for (const PieceCase& c : cases) {
+        pipetest::StartedEngine s;
+        s.engine->settings_block.set_input_end(c.limit);
+        const std::string out = read_file(s, line + "\n");
+        std::istringstream a(out), b(c.kept);
+        const std::vector<std::string> got{std::istream_iterator<std::string>(a), {}};
+        const std::vector<std::string> want{std::istream_iterator<std::string>(b), {}};
+        EXPECT_EQ(got, want) << c.name;
+    }
 }
 
 struct RussianCase {

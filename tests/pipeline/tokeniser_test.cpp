@@ -172,10 +172,7 @@ TEST(TranscribedSpan, ReachesTheOutputWithParsingOn) {
         s.feed(std::string("Zorp said {~=") + word + "~} to me.\n");
         s.finish_paragraph();
         const std::string out = s.take_output();
-        // (The first letter of a capitalised one is left to the output's
-        // capitalisation.)
-        const char* tail = word[0] == 'I' ? expected + 1 : expected;
-        EXPECT_NE(out.find(tail), std::string::npos) << out;
+        EXPECT_NE(out.find(std::string(" ") + expected + " "), std::string::npos) << out;
         EXPECT_EQ(out.find(word), std::string::npos) << out;
     }
 }

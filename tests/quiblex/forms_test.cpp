@@ -74,7 +74,7 @@ const FormCase kForms[] = {
     {.name = "mark_equals", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .mark = '='},
     {.name = "ru_letter_S", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .ru_w4 = 0x40},
     {.name = "m_code_3", .cat = 'N', .tran = "need", .form = "need to", .m_code = 3},
-    {.name = "m_code_1", .cat = 'N', .tran = "cat", .form = "cats ", .number = 1, .m_code = 1},
+    {.name = "m_code_1_adds_no_blank", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .m_code = 1},
     {.name = "tf_2", .cat = 'N', .tran = "cat", .form = "cats", .number = 1, .tf = 2, .pretext_after = "the "},
     // A noun left as it stands still gets the rest of its phrase back.
     {.name = "phrase_kept_whole", .cat = 'N', .tran = "head of state", .form = "head of state", .number = 1,
@@ -220,11 +220,12 @@ TEST_F(GenerTest, QuibSingularLetterMakesTheNextWordFirstPerson) {
 
 // The noun-group letter 'N' (w16 bit 10) capitalises the source word; the
 // bit the generator's own forms read (w32 bit 24) does not.
-TEST_F(GenerTest, QuibProperNounByLetterN) {
+// A name keeps the letters the writer gave it: the name bit adds no capital.
+TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
     struct Row {
         uint32_t w16, w32;
         const char* text;
-    } rows[] = {{0x400, 0, "London"}, {0, 0x1000000, "london"}};
+    } rows[] = {{0x400, 0, "london"}, {0, 0x1000000, "london"}};
     for (const Row& r : rows) {
         in_word* w = word('N', "london", "london");
         w->gram_en.w16 = r.w16;

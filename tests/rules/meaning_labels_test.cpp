@@ -482,7 +482,7 @@ const LabelCase kCases[] = {
     {"sense position beyond the text", "N:x=night", "", {}, "", "", '.', 60},
     {"stem only in the singular block", "N:x=night{n1}", "", {}, "", ""},
     {"work stem refused by w16.29", "N:x=work{w16:0x20000000}", "", {}, "", ""},
-    {"cloud makes the word plural",
+    {"cloud: the rows after read it plural, the word stays singular",
      "N:x=cloud{p1,w20:0x8000000,w4:0x400}",
      " \\x\\=> ill\n",
      {},
@@ -490,7 +490,7 @@ const LabelCase kCases[] = {
      "",
      '.',
      -1,
-     1},
+     0},
     {"no cloud: number stays 0", "N:x=rain{p1,w20:0x8000000,w4:0x400}", "", {}, "", "", '.', -1, 0},
     {"a word with % is data", "?:100%s", " \\100%s\\=> unknown word\n", {}, "", ""},
 };

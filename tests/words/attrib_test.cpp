@@ -69,11 +69,16 @@ TEST(ErSetEgram, NounNumberFromTheEnding) {
 
 // A name takes a capital; the writer's capital on a common noun stays ("God
 // is my witness" once came back as "god").
-TEST(ErSetEgram, NounCapitalFromTheNameBit) {
+// A name keeps the letters the writer gave it: the name bit adds no capital.
+TEST(ErSetEgram, NounKeepsTheWritersCapitals) {
     Word name = make('N', "john");
     name->gram_en.w16 = bit(10);
     er_set_egram(name.get(), 'N');
-    EXPECT_STREQ(name->text, "John");
+    EXPECT_STREQ(name->text, "john");
+    Word capital = make('N', "John");
+    capital->gram_en.w16 = bit(10);
+    er_set_egram(capital.get(), 'N');
+    EXPECT_STREQ(capital->text, "John");
     Word common = make('N', "House");
     er_set_egram(common.get(), 'N');
     EXPECT_STREQ(common->text, "House");
