@@ -50,6 +50,7 @@
 #include "dict/dicfile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,8 +58,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "parser/search_mode.h"
 #include "platform/platform.h"
 
 const char kDicSignature[kDicSignatureSize] = "Morvel and Quiblex dictionary file, v. 2.10.";
@@ -105,26 +110,97 @@ int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
     return done;
 }
 
+}  // namespace
+
+// The body of a file-mode dictionary as far as searches have reached it.
+// The space for the whole body is reserved at the first search (pages the
+// system gives only once they are written); the file is read into it in
+// pieces of kPiece bytes, each the first time a search needs it, and the
+// pieces stay for the run.  A piece that cannot be read whole is not kept:
+// reads there go to the file, so that errors come out as they always did.
+// The plain search reads every block from the file.
+//
+//
+// A section searched once for a whole headword gets an index of its lines
+// by headword (the text after the line feed up to a '*'), so that further
+// exact searches there find the first such line without reading the
+// section again.
+struct DicSectionIndex {
+    const char* text = nullptr;  // the section
+    std::vector<uint32_t> at;    // per headword, the first line feed before it
+    std::vector<uint32_t> size;  // and the headword's length
+    std::vector<uint32_t> slots; // open addressing: 0 empty, else 1 + headword number
+};
+
+struct DicBodyCache {
+    char* bytes = nullptr;
+    size_t reserved = 0;
+    int64_t begin = 0;  // file offset of bytes[0]: the body offset
+    int64_t size = 0;   // bytes of the body
+    std::vector<uint8_t> loaded;
+    // Sections by start offset (high 32 bits) and length.
+    std::unordered_map<uint64_t, DicSectionIndex> sections;
+};
+
+namespace {
+
+constexpr int64_t kPiece = 64 * 1024;
+// A longer section (as one that runs to the end of the body) is searched
+// without an index.
+constexpr int32_t kIndexedSection = 1 << 20;
+
+void free_body(DicFile* h) {
+    if (h->body == nullptr) return;
+    if (h->body->bytes != nullptr) munmap(h->body->bytes, h->body->reserved);
+    delete h->body;
+    h->body = nullptr;
+}
+
+// The `size` bytes of the body at file offset `offset`, read in where they
+// are not yet; NULL when they lie outside the body or cannot be read.
+const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
+    if (h->fd < 0 || size < 0 || fwsearch::plain()) return nullptr;
+    if (h->body == nullptr) {
+        const int64_t body_size = static_cast<int64_t>(h->index_offset) - h->body_offset;
+        if (body_size <= 0) return nullptr;
+        auto* c = new (std::nothrow) DicBodyCache;
+        if (c == nullptr) return nullptr;
+        c->begin = h->body_offset;
+        c->size = body_size;
+        c->reserved = static_cast<size_t>(body_size);
+        void* m = mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) {
+            delete c;
+            return nullptr;
+        }
+        c->bytes = static_cast<char*>(m);
+        madvise(m, c->reserved, MADV_HUGEPAGE);  // fewer page faults; a hint only
+        c->loaded.assign(static_cast<size_t>((body_size + kPiece - 1) / kPiece), 0);
+        h->body = c;
+    }
+    DicBodyCache* c = h->body;
+    const int64_t from = offset - c->begin;
+    if (from < 0 || from + size > c->size) return nullptr;
+    if (size == 0) return c->bytes + from;
+    for (int64_t k = from / kPiece; k <= (from + size - 1) / kPiece; ++k) {
+        if (c->loaded[static_cast<size_t>(k)]) continue;
+        const int64_t n = std::min(kPiece, c->size - k * kPiece);
+        if (read_at(h->fd, c->begin + k * kPiece, c->bytes + k * kPiece, n) != n) return nullptr;
+        c->loaded[static_cast<size_t>(k)] = 1;
+    }
+    return c->bytes + from;
+}
+
 // Reads up to `size` bytes of the body at the handle's read position and
-// moves the position on, as read_at reads.  A block that the last read
-// brought in is copied from where it is kept.
+// moves the position on, as read_at reads.
 int64_t read_on(DicFile* h, void* dest, int64_t size) {
-    if (h->kept != nullptr && h->read_pos >= h->kept_offset &&
-        h->read_pos + size <= h->kept_offset + h->kept_size) {
-        std::memcpy(dest, h->kept + (h->read_pos - h->kept_offset), static_cast<size_t>(size));
+    if (const char* src = body_bytes(h, h->read_pos, size)) {
+        std::memcpy(dest, src, static_cast<size_t>(size));
         h->read_pos += size;
         return size;
     }
     const int64_t got = read_at(h->fd, h->read_pos, dest, size);
     if (got <= 0) return got;
-    if (got <= kDicBlockSize) {
-        if (h->kept == nullptr) h->kept = static_cast<char*>(std::malloc(kDicBlockSize));
-        if (h->kept != nullptr) {
-            std::memcpy(h->kept, dest, static_cast<size_t>(got));
-            h->kept_offset = h->read_pos;
-            h->kept_size = static_cast<int32_t>(got);
-        }
-    }
     h->read_pos += got;
     return got;
 }
@@ -159,7 +235,7 @@ void free_handle(DicFile* h) {
     std::free(h->index);
     std::free(h->letters);
     std::free(h->name);
-    std::free(h->kept);
+    free_body(h);
     if (h->own_buffer) std::free(h->buffer);
     std::free(h);
 }
@@ -405,6 +481,148 @@ DicFile* dicopen(const char* path, int16_t mode) {
     return h;
 }
 
+namespace {
+
+// The line at `hit` (a key's line feed, or the buffer's start for a walk)
+// becomes the current entry.
+char* take_hit(DicFile* h, char* hit, const char* word, size_t word_len) {
+    h->entry = hit;
+    h->next = (*hit == '\n') ? hit + 1 : hit;
+    char* line = dicnext(h);
+    // A matching line too long for a block was skipped by dicnext;
+    // what came back then is another entry.
+    if (line != nullptr && word != nullptr && std::strncmp(line, word, word_len) != 0) {
+        end_walk(h);
+        return nullptr;
+    }
+    return line;
+}
+
+// The search of a file-mode section whose bytes are at hand.  It ends as
+// the block by block search of the file does (dicfind below): the same
+// block in the buffer, the same line found, the same read position and
+// bytes left, without copying a block before the one with the key.
+//
+// A block holds the line cut at the end of the one before (from its last
+// line feed) and as many further bytes as fit.  The first key in the whole
+// section is the one the blocks find, unless it straddles a block end not
+// carried over (a line of a block's length); from there each block is
+// searched on its own, as the file search does.
+size_t hash_text(std::string_view t) { return std::hash<std::string_view>{}(t); }
+
+// The index of the section of `length` bytes at `start` (its bytes at
+// `section`), built at its first exact search.
+const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t start,
+                                     int32_t length) {
+    const uint64_t id = (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) |
+                        static_cast<uint32_t>(length);
+    auto [it, added] = h->body->sections.try_emplace(id);
+    DicSectionIndex& x = it->second;
+    if (!added) return x;
+    x.text = section;
+    const char* end = section + length;
+    std::vector<uint32_t> at, size;
+    for (const char* p = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
+         p != nullptr;) {
+        const char* head = p + 1;
+        const char* q = head;
+        while (q < end && *q != '*' && *q != '\n') ++q;
+        if (q < end && *q == '*') {
+            at.push_back(static_cast<uint32_t>(p - section));
+            size.push_back(static_cast<uint32_t>(q - head));
+        }
+        p = q < end && *q == '\n'
+                ? q
+                : static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)));
+    }
+    size_t slots = 16;
+    while (slots < 2 * at.size()) slots *= 2;
+    x.slots.assign(slots, 0);
+    for (size_t k = 0; k < at.size(); ++k) {
+        const std::string_view head(section + at[k] + 1, size[k]);
+        for (size_t i = hash_text(head) & (slots - 1);; i = (i + 1) & (slots - 1)) {
+            const uint32_t s = x.slots[i];
+            if (s == 0) {
+                x.slots[i] = static_cast<uint32_t>(x.at.size() + 1);
+                x.at.push_back(at[k]);
+                x.size.push_back(size[k]);
+                break;
+            }
+            // The same headword again: its first line stays.
+            if (x.size[s - 1] == size[k] && std::string_view(section + x.at[s - 1] + 1, size[k]) == head)
+                break;
+        }
+    }
+    return x;
+}
+
+// Where the key "\n" word "*" first occurs in the section, or -1.
+int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
+    const size_t mask = x.slots.size() - 1;
+    for (size_t i = hash_text(word) & mask;; i = (i + 1) & mask) {
+        const uint32_t s = x.slots[i];
+        if (s == 0) return -1;
+        if (x.size[s - 1] == word.size() && std::string_view(x.text + x.at[s - 1] + 1, word.size()) == word)
+            return x.at[s - 1];
+    }
+}
+
+char* find_in_section(DicFile* h, const char* section, int32_t start, const char* word,
+                      size_t word_len, const char* key, size_t key_len) {
+    const int32_t length = h->remaining;
+    int64_t first = -1;
+    if (word != nullptr) {
+        const std::string_view w(word, word_len);
+        // An exact search for a word that holds no line feed nor '*' is
+        // answered by the index: "\nword*" begins exactly the lines whose
+        // text up to their first '*' is the word.
+        if (key[key_len - 1] == '*' && w.find_first_of("*\n") == std::string_view::npos &&
+            length <= kIndexedSection) {
+            first = first_key_at(section_index(h, section, start, length), w);
+        } else {
+            const void* m = memmem(section, static_cast<size_t>(length), key, key_len);
+            if (m != nullptr) first = static_cast<const char*>(m) - section;
+        }
+    }
+    char* buf = h->buffer;
+    const int32_t block = h->block_size;
+    int32_t carried = 0;
+    int32_t done = 0;  // bytes of the section read so far
+    while (h->remaining > 0) {
+        const int32_t want = std::min(h->remaining, block - carried);
+        const int32_t from = done - carried;  // the block's first byte in the section
+        h->remaining -= want;
+        done += want;
+        const int32_t data = carried + want;
+        int64_t hit = -1;
+        if (word == nullptr) {
+            hit = from;
+        } else if (first >= from) {
+            if (first + static_cast<int64_t>(key_len) <= done) hit = first;
+        } else if (first >= 0) {
+            const void* m = memmem(section + from, static_cast<size_t>(data), key, key_len);
+            if (m != nullptr) hit = static_cast<const char*>(m) - section;
+        }
+        carried = 0;
+        if (hit < 0 && data == block) {
+            const void* lf = memrchr(section + from, '\n', static_cast<size_t>(data));
+            if (lf != nullptr && lf != section + from)
+                carried = static_cast<int32_t>(section + done - static_cast<const char*>(lf));
+        }
+        if (hit >= 0 || h->remaining <= 0) {
+            std::memcpy(buf, section + from, static_cast<size_t>(data));
+            buf[data] = 0;
+            h->fill = data;
+            h->read_pos = static_cast<int64_t>(start) + done;
+            if (hit >= 0) return take_hit(h, buf + (hit - from), word, word_len);
+            if (carried > 0) std::memmove(buf, buf + data - carried, static_cast<size_t>(carried));
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     g_dic_errno = 0;
     if (h == nullptr) return nullptr;
@@ -480,6 +698,9 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     h->buffer[0] = 0;
     h->read_pos = start;
 
+    if (const char* section = body_bytes(h, start, length))
+        return find_in_section(h, section, start, word, word_len, key, key_len);
+
     char* buf = h->buffer;
     const int32_t block = h->block_size;
     int32_t carried = 0;  // text of a line cut by the block end, kept for the next read
@@ -502,18 +723,7 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         } else {
             hit = static_cast<char*>(memmem(buf, static_cast<size_t>(data), key, key_len));
         }
-        if (hit != nullptr) {
-            h->entry = hit;
-            h->next = (*hit == '\n') ? hit + 1 : hit;
-            char* line = dicnext(h);
-            // A matching line too long for a block was skipped by dicnext;
-            // what came back then is another entry.
-            if (line != nullptr && word != nullptr && std::strncmp(line, word, word_len) != 0) {
-                end_walk(h);
-                return nullptr;
-            }
-            return line;
-        }
+        if (hit != nullptr) return take_hit(h, hit, word, word_len);
 
         // Keep the last, possibly unfinished, line for the next read unless
         // it fills the whole block: such a line is never found whole.

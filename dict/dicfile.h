@@ -95,13 +95,12 @@ struct DicFile {
     int32_t entries;
     unsigned char reserved[8];
     int32_t fill;  // bytes of data in buffer (the NUL after them excluded)
-    // File mode: where the next read of the body starts, and the bytes of
-    // the last block read (at kept_offset), which a look-up that reads the
-    // same place again takes from here.
+    // File mode: where the next read of the body starts.
     int64_t read_pos;
-    char* kept;  // kDicBlockSize bytes, or NULL
-    int64_t kept_offset;
-    int32_t kept_size;
+    // File mode: the body's bytes, read from the file in pieces as searches
+    // first reach them and kept for the run, or NULL (reads then go to the
+    // file).  See dict/dicfile.cpp.
+    struct DicBodyCache* body;
 };
 static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE");
 

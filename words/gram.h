@@ -69,7 +69,8 @@ inline uint32_t gram_gender(const GramRecord& g) { return g.w4 & 0x3; }
 inline bool gram_plural(const GramRecord& g) { return (g.w4 >> 7) & 1; }
 inline bool gram_singular(const GramRecord& g) { return (g.w4 >> 6) & 1; }
 // Word `index` (0..10) of the record: w0, w4, ..., w40.
-inline constexpr uint32_t GramRecord::*kGramWords[11] = {
+inline constexpr int kGramWordCount = 11;
+inline constexpr uint32_t GramRecord::*kGramWords[kGramWordCount] = {
     &GramRecord::w0,  &GramRecord::w4,  &GramRecord::w8,  &GramRecord::w12,
     &GramRecord::w16, &GramRecord::w20, &GramRecord::w24, &GramRecord::w28,
     &GramRecord::w32, &GramRecord::w36, &GramRecord::w40};

@@ -1,9 +1,12 @@
 #include "rules/common/row_index.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
+#include "words/gram.h"
 
 std::string RowIndex::folded(std::string_view s) {
     std::string f(s);
@@ -23,27 +26,67 @@ void RowIndex::add_ending(std::string_view ending, int row) {
     longest_ending_ = std::max(longest_ending_, ending.size());
 }
 
-void RowIndex::add_byte(unsigned char byte, int row) {
-    if (byte != 0) add(by_byte_[byte], row);
+namespace {
+uint16_t pair_key(std::string_view lead) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(lead[0]) |
+                                 (static_cast<unsigned char>(lead[1]) << 8));
+}
+}  // namespace
+
+void RowIndex::add_lead(std::string_view lead, int row) {
+    if (lead.empty() || lead[0] == '\0') return;
+    if (lead.size() == 1 || lead[1] == '\0') {
+        add(by_byte_[static_cast<unsigned char>(lead[0])], row);
+    } else {
+        add(by_pair_[pair_key(lead)], row);
+    }
+}
+
+void RowIndex::add_bit(int bit, int row) {
+    if (bit < 0 || bit >= kGramWordCount * 32) return;
+    if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
+    add(by_bit_[static_cast<size_t>(bit)], row);
 }
 
 void RowIndex::add_always(int row) { add(always_, row); }
 
-void RowIndex::rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
-                        std::vector<int>& out) const {
+void RowIndex::rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
+                        std::vector<int>& out, const GramRecord* gram) const {
     out.clear();
     const auto take = [&out](const std::vector<int>& list) {
         out.insert(out.end(), list.begin(), list.end());
     };
     if (!by_text_.empty()) {
-        if (auto it = by_text_.find(folded(text)); it != by_text_.end()) take(it->second);
+        char buf[128];
+        std::string long_text;
+        std::string_view key;
+        if (text.size() <= sizeof buf) {
+            for (size_t i = 0; i < text.size(); ++i)
+                buf[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+            key = std::string_view(buf, text.size());
+        } else {
+            long_text = folded(text);
+            key = long_text;
+        }
+        if (auto it = by_text_.find(key); it != by_text_.end()) take(it->second);
     }
     const size_t n = end_region.size();
     for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
         const auto it = by_ending_.find(end_region.substr(n - e));
         if (it != by_ending_.end()) take(it->second);
     }
-    if (byte != 0) take(by_byte_[byte]);
+    if (!lead.empty() && lead[0] != '\0') {
+        take(by_byte_[static_cast<unsigned char>(lead[0])]);
+        if (lead.size() >= 2 && lead[1] != '\0' && !by_pair_.empty()) {
+            if (auto it = by_pair_.find(pair_key(lead)); it != by_pair_.end()) take(it->second);
+        }
+    }
+    if (gram != nullptr && !by_bit_.empty()) {
+        for (int k = 0; k < kGramWordCount; ++k) {
+            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1)
+                take(by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]);
+        }
+    }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     const auto keyed = static_cast<std::ptrdiff_t>(out.size());
@@ -64,5 +107,5 @@ void RowIndex::rows_for_word(const in_word& w, int count, std::vector<int>& out)
     int16_t len = w.len;
     if (len > kWordTextSize - 1) len = kWordTextSize - 1;
     rows_for(std::string_view(w.text, ruleact::text_length(w)),
-             std::string_view(w.text, len > 0 ? static_cast<size_t>(len) : 0), 0, out);
+             std::string_view(w.text, len > 0 ? static_cast<size_t>(len) : 0), {}, out);
 }

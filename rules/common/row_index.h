@@ -1,11 +1,14 @@
 // Rows of a rule table looked up by what a word must look like for them to
 // hold: its text (the letters A to Z compared without case), an ending of
-// its text (case kept), or one byte the table chooses (such as the first
-// letter of a translation).  Rows without such a test are always tried.
+// its text (case kept), the one or two bytes a text the table chooses must
+// begin with (such as a translation at a place), or a bit of its grammar
+// words that must be set.
+// Rows without such a test are always tried.
 // The rows for a word come back in row order, so that a walk over them
 // does what a walk over the whole table does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,14 +20,21 @@ class RowIndex {
   public:
     void add_text(std::string_view text, int row);
     void add_ending(std::string_view ending, int row);
-    void add_byte(unsigned char byte, int row);
+    // `lead`: the first one or two bytes the chosen text must begin with
+    // (further bytes are not looked at); an empty lead or a NUL in it adds
+    // nothing.
+    void add_lead(std::string_view lead, int row);
+    // `bit` is 32 * grammar word (w0 .. w40 as 0 .. 10) + bit.
+    void add_bit(int bit, int row);
     void add_always(int row);
 
     // The rows that may hold for a word whose text is `text`, whose ending
     // tests read the bytes of `end_region` (the text up to the length the
-    // table's ending test uses), and whose chosen byte is `byte` (0: none).
-    void rows_for(std::string_view text, std::string_view end_region, unsigned char byte,
-                  std::vector<int>& out) const;
+    // table's ending test uses), whose chosen text begins with `lead` (its
+    // first two bytes or fewer; empty: no such text) and whose grammar words
+    // are `gram` (null: no row keyed by a bit is taken).
+    void rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
+                  std::vector<int>& out, const GramRecord* gram = nullptr) const;
 
     // The rows for a word of a table of `count` rows whose tests read the
     // whole text and endings within in_word::len (held to the text buffer);
@@ -61,5 +71,7 @@ class RowIndex {
     Lists by_ending_;
     size_t longest_ending_ = 0;
     std::vector<int> by_byte_[256];
+    std::unordered_map<uint16_t, std::vector<int>> by_pair_;
+    std::vector<std::vector<int>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
     std::vector<int> always_;
 };

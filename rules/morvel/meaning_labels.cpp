@@ -14,6 +14,7 @@
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/corrections_b.h"
 #include "text/append_log.h"
+#include "words/gram.h"
 
 namespace morvel {
 
@@ -37,8 +38,8 @@ struct Compiled {
     // walk enters the run.
     std::vector<int> block_run;
     std::vector<int> inner_run;
-    // Rows by the labelled word's text and ending and by the first letter
-    // of its translation text at the sense position.
+    // Rows by the labelled word's text and ending, by the first letters of
+    // its translation text at the sense position, and by a grammar bit.
     RowIndex index;
 };
 
@@ -54,6 +55,7 @@ const Compiled& compiled() {
             k.inner_test[i] = Condition(meaning_label_inner_blocks[i].test);
         }
         int block_runs = 0, inner_runs = 0;
+        std::vector<int> unkeyed;
         for (int i = 0; i < n; ++i) {
             const LabelRule& r = meaning_label_rules[i];
             const LabelRule* prev = i > 0 ? &meaning_label_rules[i - 1] : nullptr;
@@ -67,13 +69,33 @@ const Compiled& compiled() {
             k.inner_run.push_back(inner_runs);
 
             Condition::Key key;
-            if (r.number_rule || !k.rows[static_cast<size_t>(i)].key(&key)) {
+            if (r.number_rule) {
                 k.index.add_always(i);  // a number rule acts also when it fails
+                continue;
+            }
+            if (!k.rows[static_cast<size_t>(i)].key(&key)) {
+                unkeyed.push_back(i);
                 continue;
             }
             for (const std::string& t : key.texts) k.index.add_text(t, i);
             for (const std::string& e : key.endings) k.index.add_ending(e, i);
-            for (unsigned char f : key.stem_firsts) k.index.add_byte(f, i);
+            for (const std::string& f : key.stem_leads) k.index.add_lead(f, i);
+        }
+        // Rows without a text, ending or stem key are found by one grammar
+        // bit they need set: of those bits, the one fewest such rows need,
+        // so that the lists stay short.
+        std::vector<int> needed(kGramWordCount * 32, 0);
+        for (const int i : unkeyed)
+            for (const int b : k.rows[static_cast<size_t>(i)].required_bits()) ++needed[b];
+        for (const int i : unkeyed) {
+            int best = -1;
+            for (const int b : k.rows[static_cast<size_t>(i)].required_bits())
+                if (best < 0 || needed[b] < needed[best]) best = b;
+            if (best < 0) {
+                k.index.add_always(i);
+            } else {
+                k.index.add_bit(best, i);
+            }
         }
         return k;
     }();
@@ -87,11 +109,14 @@ void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
     // Endings are compared as end= does: over in_word::len, case kept.
     const size_t elen =
         w.len >= 0 && static_cast<size_t>(w.len) < len ? static_cast<size_t>(w.len) : len;
-    unsigned char first = 0;
-    if (w.tran != nullptr && ctx.sense_position >= 0 &&
-        static_cast<size_t>(ctx.sense_position) <= std::strlen(w.tran))
-        first = static_cast<unsigned char>(w.tran[ctx.sense_position]);
-    x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), first, out);
+    std::string_view lead;
+    if (w.tran != nullptr && ctx.sense_position >= 0) {
+        const size_t pos = static_cast<size_t>(ctx.sense_position);
+        const size_t tl = std::strlen(w.tran);
+        if (pos <= tl) lead = std::string_view(w.tran + pos, std::min<size_t>(2, tl - pos));
+    }
+    x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), lead, out,
+               &w.gram_en);
 }
 
 // The sense position as the stems read it: code 9's count where it ran in

@@ -82,10 +82,16 @@ class Condition {
     struct Key {
         std::vector<std::string> texts;          // F's text is one of these, as text= compares
         std::vector<std::string> endings;        // F's text ends with one of these, as end= does
-        std::vector<unsigned char> stem_firsts;  // the translation text at the sense
+        std::vector<std::string> stem_leads;     // the translation text at the sense
                                                  // position begins with one of these
+                                                 // (a stem's first one or two letters)
     };
     bool key(Key* out) const;
+
+    // Bits of the labelled word's grammar words (32 * word + bit, words
+    // w0 .. w40 as 0 .. 10) that must be set for the condition to hold,
+    // read from its items of a single alternative.
+    std::vector<int> required_bits() const;
 
   private:
     std::unique_ptr<CompiledCondition> c_;

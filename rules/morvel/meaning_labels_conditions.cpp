@@ -1,13 +1,19 @@
 // Compiler and evaluator of the condition notation of meaning_labels.h.
+//
+// A compiled condition keeps its own copy of the text; every list item,
+// class letter set and stem is a view into that copy, and the tests of all
+// items lie in one array, so that the thousands of conditions of the label
+// table compile with a handful of allocations each.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/meaning_labels.h"
-#include "text/util.h"
 #include "words/gram.h"
 
 namespace morvel {
@@ -31,8 +37,14 @@ enum class Kind : uint8_t {
 };
 
 struct Stem {
-    std::string letters;
-    std::vector<std::pair<int, std::string>> not_after;  // {distance, letters}
+    std::string_view letters;
+    uint32_t first_not = 0;  // exclusions: not_after[first_not, first_not + not_count)
+    uint32_t not_count = 0;
+};
+
+struct NotAfter {
+    int distance;
+    std::string_view letters;
 };
 
 struct Test {
@@ -40,200 +52,273 @@ struct Test {
     Kind kind = Kind::kText;
     bool neg = false;
     int a = 0, b = 0, c = 0;
-    std::vector<std::string> texts;
-    std::string letters;
-    std::vector<Stem> stems;
+    // Texts and endings: words[first, first + count); stems: stems[...].
+    uint32_t first = 0;
+    uint32_t count = 0;
+    std::string_view letters;  // class letters
 };
 
-using Alt = std::vector<Test>;
-using Item = std::vector<Alt>;
+}  // namespace
 
-std::string trim(const std::string& s) {
+// What the labelled word's grammar words must hold for a condition to hold
+// at all, read once from the items that have a single alternative: bits that
+// must be set and bits that must be clear, per grammar word.  A word that
+// fails them is refused before any test is read.
+struct GramMask {
+    uint8_t index;  // grammar word 0 .. 10
+    uint32_t set;
+    uint32_t clear;
+};
+
+struct CompiledCondition {
+    std::string text;                // the condition, '_' in stems made blanks
+    std::vector<Test> tests;         // of every alternative, in order
+    std::vector<uint32_t> alt_end;   // per alternative: the end of its tests
+    std::vector<uint32_t> item_end;  // per item: the end of its alternatives
+    std::vector<std::string_view> words;
+    std::vector<Stem> stems;
+    std::vector<NotAfter> not_after;
+    std::vector<GramMask> masks;  // of F
+    bool never = false;           // a single-alternative item asks for a bit both set and clear
+};
+
+namespace {
+
+std::string_view trim(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
     return s.substr(b, e - b);
 }
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (char ch : s) {
-        if (ch == sep) {
-            out.push_back(trim(cur));
-            cur.clear();
-        } else {
-            cur += ch;
-        }
+// Calls f with each `sep`-separated piece of s, trimmed; false as soon as f
+// returns false.
+template <class F>
+bool each_piece(std::string_view s, char sep, F f) {
+    for (;;) {
+        const size_t at = s.find(sep);
+        if (!f(trim(s.substr(0, at)))) return false;
+        if (at == std::string_view::npos) return true;
+        s.remove_prefix(at + 1);
     }
-    out.push_back(trim(cur));
-    return out;
 }
 
-bool to_int(const std::string& s, int* v) {
+bool to_int(std::string_view s, int* v) {
     if (s.empty()) return false;
+    char buf[32];
+    std::string longer;
+    const char* z;
+    if (s.size() < sizeof buf) {
+        std::memcpy(buf, s.data(), s.size());
+        buf[s.size()] = '\0';
+        z = buf;
+    } else {
+        longer.assign(s);
+        z = longer.c_str();
+    }
     char* end = nullptr;
-    const long x = std::strtol(s.c_str(), &end, 10);
+    const long x = std::strtol(z, &end, 10);
     if (*end != '\0' || x < -1000000 || x > 1000000) return false;
     *v = static_cast<int>(x);
     return true;
 }
 
 // Reads "wN" (N a byte place 0..40, a multiple of 4).
-bool gram_place(const std::string& s, int* place) {
+bool gram_place(std::string_view s, int* place) {
     if (s.size() < 2 || s[0] != 'w') return false;
     return to_int(s.substr(1), place) && *place >= 0 && *place <= 40 && *place % 4 == 0;
 }
 
-// "P.B": bit B (0 to 31) of the grammar word at place P.
-bool parse_bit_test(const std::string& t, Test* out, std::string* err) {
-    const size_t dot = t.find('.');
-    int bit = -1;
-    if (dot == std::string::npos || !gram_place(t.substr(0, dot), &out->a) ||
-        !to_int(t.substr(dot + 1), &bit) || bit < 0 || bit > 31) {
-        *err = "bad bit test";
-        return false;
-    }
-    out->kind = Kind::kBit;
-    out->b = bit;
-    return true;
-}
+class Compiler {
+  public:
+    explicit Compiler(CompiledCondition& c) : c_(c) {}
 
-bool parse_test(std::string t, Test* out, std::string* err) {
-    static const std::pair<const char*, uint8_t> prefixes[] = {
-        {"next.", kCondF1}, {"F1.", kCondF1}, {"F2.", kCondF2},
-        {"L1.", kCondL1},   {"F.", kCondF},   {"L.", kCondL},
-    };
-    for (const auto& [p, slot] : prefixes) {
-        if (t.compare(0, std::strlen(p), p) == 0) {
-            out->word = slot;
-            t = t.substr(std::strlen(p));
-            break;
-        }
+    // Reads the whole text; false with *err set on a malformed one.
+    bool read(std::string* err) {
+        err_ = err;
+        const std::string_view s = trim(c_.text);
+        if (s.empty()) return true;
+        return each_piece(s, ';', [&](std::string_view part) { return item(part); });
     }
-    if (!t.empty() && t[0] == '!') {  // a clear bit
-        out->neg = true;
-        return parse_bit_test(t.substr(1), out, err);
-    }
-    size_t op = t.find_first_of("!=~");
-    if (op == std::string::npos) return parse_bit_test(t, out, err);  // a set bit
-    const std::string name = t.substr(0, op);
-    std::string value;
-    if (t[op] == '!') {
-        if (op + 1 >= t.size() || t[op + 1] != '=') {
-            *err = "bad operator";
-            return false;
-        }
-        out->neg = true;
-        value = t.substr(op + 2);
-    } else {
-        value = t.substr(op + 1);
-    }
-    const bool tilde = t[op] == '~';
-    if (tilde != (name == "tran")) {
-        *err = "bad operator";
+
+  private:
+    bool fail(const char* why) {
+        *err_ = why;
         return false;
     }
-    if (name == "text" || name == "end") {
-        out->kind = name == "text" ? Kind::kText : Kind::kEnd;
-        out->texts = split(value, ',');
-        for (const std::string& x : out->texts)
-            if (x.empty()) {
-                *err = "empty text";
-                return false;
+
+    bool item(std::string_view p) {
+        if (p.empty()) return fail("empty item");
+        if (p.front() == '(') {
+            if (p.back() != ')') return fail("unclosed parenthesis");
+            p = p.substr(1, p.size() - 2);
+        } else if (p.find_first_of("|&()") != std::string_view::npos) {
+            return fail("'|' or '&' outside parentheses");
+        }
+        const bool ok = each_piece(p, '|', [&](std::string_view alt_text) {
+            const bool tests_ok = each_piece(alt_text, '&', [&](std::string_view test_text) {
+                Test t;
+                if (test_text.empty()) return fail("empty test");
+                if (!test(test_text, &t)) return false;
+                c_.tests.push_back(t);
+                return true;
+            });
+            if (!tests_ok) return false;
+            c_.alt_end.push_back(static_cast<uint32_t>(c_.tests.size()));
+            return true;
+        });
+        if (!ok) return false;
+        c_.item_end.push_back(static_cast<uint32_t>(c_.alt_end.size()));
+        return true;
+    }
+
+    // "P.B": bit B (0 to 31) of the grammar word at place P.
+    bool bit_test(std::string_view t, Test* out) {
+        const size_t dot = t.find('.');
+        int bit = -1;
+        if (dot == std::string_view::npos || !gram_place(t.substr(0, dot), &out->a) ||
+            !to_int(t.substr(dot + 1), &bit) || bit < 0 || bit > 31)
+            return fail("bad bit test");
+        out->kind = Kind::kBit;
+        out->b = bit;
+        return true;
+    }
+
+    bool test(std::string_view t, Test* out) {
+        static const std::pair<std::string_view, uint8_t> prefixes[] = {
+            {"next.", kCondF1}, {"F1.", kCondF1}, {"F2.", kCondF2},
+            {"L1.", kCondL1},   {"F.", kCondF},   {"L.", kCondL},
+        };
+        for (const auto& [p, slot] : prefixes) {
+            if (t.substr(0, p.size()) == p) {
+                out->word = slot;
+                t.remove_prefix(p.size());
+                break;
             }
-        return true;
-    }
-    if (name == "cls" || name == "old") {
-        out->kind = name == "cls" ? Kind::kCls : Kind::kOld;
-        out->letters = value;
-        if (value.empty()) *err = "no class letters";
-        return !value.empty();
-    }
-    if (name == "num" || name == "per" || name == "tns") {
-        out->kind = name == "num" ? Kind::kNum : name == "per" ? Kind::kPer : Kind::kTns;
-        if (!to_int(value, &out->a)) *err = "bad number";
-        return err->empty();
-    }
-    if (name.size() > 3 && name[0] == 'r' && name[2] == '.' && name[1] >= '1' && name[1] <= '3') {
-        out->kind = Kind::kFlag;
-        out->a = name[1] - '0';
-        static const int sizes[] = {0, 159, 18, 2};
-        if (!to_int(name.substr(3), &out->b) || out->b < 0 || out->b >= sizes[out->a] ||
-            !to_int(value, &out->c)) {
-            *err = "bad rule flag";
-            return false;
         }
-        return true;
-    }
-    if (name == "term" || name == "tran") {
-        out->kind = name == "term" ? Kind::kTerm : Kind::kTranHas;
-        if (value.size() != 1) {
-            *err = "one character expected";
-            return false;
+        if (!t.empty() && t[0] == '!') {  // a clear bit
+            out->neg = true;
+            return bit_test(t.substr(1), out);
         }
-        out->a = static_cast<unsigned char>(value[0]);
-        return true;
+        const size_t op = t.find_first_of("!=~");
+        if (op == std::string_view::npos) return bit_test(t, out);  // a set bit
+        const std::string_view name = t.substr(0, op);
+        std::string_view value;
+        if (t[op] == '!') {
+            if (op + 1 >= t.size() || t[op + 1] != '=') return fail("bad operator");
+            out->neg = true;
+            value = t.substr(op + 2);
+        } else {
+            value = t.substr(op + 1);
+        }
+        const bool tilde = t[op] == '~';
+        if (tilde != (name == "tran")) return fail("bad operator");
+        if (name == "text" || name == "end") {
+            out->kind = name == "text" ? Kind::kText : Kind::kEnd;
+            out->first = static_cast<uint32_t>(c_.words.size());
+            const bool ok = each_piece(value, ',', [&](std::string_view x) {
+                if (x.empty()) return fail("empty text");
+                c_.words.push_back(x);
+                return true;
+            });
+            out->count = static_cast<uint32_t>(c_.words.size()) - out->first;
+            return ok;
+        }
+        if (name == "cls" || name == "old") {
+            out->kind = name == "cls" ? Kind::kCls : Kind::kOld;
+            out->letters = value;
+            return value.empty() ? fail("no class letters") : true;
+        }
+        if (name == "num" || name == "per" || name == "tns") {
+            out->kind = name == "num" ? Kind::kNum : name == "per" ? Kind::kPer : Kind::kTns;
+            return to_int(value, &out->a) ? true : fail("bad number");
+        }
+        if (name.size() > 3 && name[0] == 'r' && name[2] == '.' && name[1] >= '1' &&
+            name[1] <= '3') {
+            out->kind = Kind::kFlag;
+            out->a = name[1] - '0';
+            static const int sizes[] = {0, 159, 18, 2};
+            if (!to_int(name.substr(3), &out->b) || out->b < 0 || out->b >= sizes[out->a] ||
+                !to_int(value, &out->c))
+                return fail("bad rule flag");
+            return true;
+        }
+        if (name == "term" || name == "tran") {
+            out->kind = name == "term" ? Kind::kTerm : Kind::kTranHas;
+            if (value.size() != 1) return fail("one character expected");
+            out->a = static_cast<unsigned char>(value[0]);
+            return true;
+        }
+        if (name == "stem") return stem_test(value, out);
+        const size_t br = name.find('[');
+        if (br != std::string_view::npos) {
+            int lo = -1, hi = -1;
+            const std::string range(name.substr(br));
+            if (!gram_place(name.substr(0, br), &out->a) ||
+                std::sscanf(range.c_str(), "[%d..%d]", &lo, &hi) != 2 || lo < 0 || hi != lo + 1 ||
+                hi > 31 || !to_int(value, &out->c))
+                return fail("bad bit field");
+            out->kind = Kind::kField;
+            out->b = lo;
+            return true;
+        }
+        unknown_ = "unknown test '" + std::string(name) + "'";
+        return fail(unknown_.c_str());
     }
-    if (name == "stem") {
+
+    bool stem_test(std::string_view value, Test* out) {
         out->kind = Kind::kStem;
-        if (out->neg) {
-            *err = "stems are not negated";
-            return false;
-        }
-        for (const std::string& s : split(value, ',')) {
-            std::vector<std::string> parts = split(s, '^');
+        if (out->neg) return fail("stems are not negated");
+        out->first = static_cast<uint32_t>(c_.stems.size());
+        const bool ok = each_piece(value, ',', [&](std::string_view s) {
             Stem st;
-            st.letters = parts[0];
-            for (char& ch : st.letters)
-                if (ch == '_') ch = ' ';
-            for (size_t k = 1; k < parts.size(); ++k) {
-                size_t d = 0;
-                while (d < parts[k].size() && parts[k][d] >= '0' && parts[k][d] <= '9') ++d;
-                int dist = 0;
-                if (d == 0 || d == parts[k].size() || !to_int(parts[k].substr(0, d), &dist)) {
-                    *err = "bad stem exclusion";
-                    return false;
+            bool first_part = true;
+            const bool parts_ok = each_piece(s, '^', [&](std::string_view part) {
+                if (first_part) {
+                    first_part = false;
+                    st.letters = part;
+                    // A blank is written '_': the copy is ours to change.
+                    char* p = c_.text.data() + (part.data() - c_.text.data());
+                    for (size_t k = 0; k < part.size(); ++k)
+                        if (p[k] == '_') p[k] = ' ';
+                    st.first_not = static_cast<uint32_t>(c_.not_after.size());
+                    return true;
                 }
-                st.not_after.emplace_back(dist, parts[k].substr(d));
-            }
-            if (st.letters.size() > 8) {
-                *err = "stem longer than eight letters";
-                return false;
-            }
-            out->stems.push_back(std::move(st));
-        }
-        return true;
+                size_t d = 0;
+                while (d < part.size() && part[d] >= '0' && part[d] <= '9') ++d;
+                int dist = 0;
+                if (d == 0 || d == part.size() || !to_int(part.substr(0, d), &dist))
+                    return fail("bad stem exclusion");
+                c_.not_after.push_back(NotAfter{dist, part.substr(d)});
+                ++st.not_count;
+                return true;
+            });
+            if (!parts_ok) return false;
+            if (st.letters.size() > 8) return fail("stem longer than eight letters");
+            c_.stems.push_back(st);
+            return true;
+        });
+        out->count = static_cast<uint32_t>(c_.stems.size()) - out->first;
+        return ok;
     }
-    const size_t br = name.find('[');
-    if (br != std::string::npos) {
-        int lo = -1, hi = -1;
-        const std::string range = name.substr(br);
-        if (!gram_place(name.substr(0, br), &out->a) ||
-            std::sscanf(range.c_str(), "[%d..%d]", &lo, &hi) != 2 || lo < 0 || hi != lo + 1 ||
-            hi > 31 || !to_int(value, &out->c)) {
-            *err = "bad bit field";
-            return false;
-        }
-        out->kind = Kind::kField;
-        out->b = lo;
-        return true;
-    }
-    *err = "unknown test '" + name + "'";
-    return false;
-}
+
+    CompiledCondition& c_;
+    std::string* err_ = nullptr;
+    std::string unknown_;
+};
 
 uint32_t gram_at(const GramRecord& g, int place) { return gram_word_at(g, place / 4); }
-
-bool text_is(const in_word& w, const std::string& x) {
-    return ruleact::text_equals(&w, x.data(), x.size());
-}
 
 // The text's length for the ending tests: in_word::len, never beyond the
 // text itself.
 int16_t text_len(const in_word& w) {
     const int16_t n = static_cast<int16_t>(::strnlen(w.text, sizeof w.text));
     return w.len >= 0 && w.len < n ? w.len : n;
+}
+
+bool ends_with(const in_word& w, int16_t n, std::string_view e) {
+    return static_cast<size_t>(n) >= e.size() &&
+           std::memcmp(w.text + n - e.size(), e.data(), e.size()) == 0;
 }
 
 uint8_t flag_at(const in_word& w, int block, int k) {
@@ -247,7 +332,7 @@ uint8_t flag_at(const in_word& w, int block, int k) {
     }
 }
 
-bool stem_holds(const Stem& st, const char* tran, int pos) {
+bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, int pos) {
     if (tran == nullptr || pos < 0) return false;
     const size_t len = std::strlen(tran);
     if (static_cast<size_t>(pos) > len) return false;
@@ -255,32 +340,35 @@ bool stem_holds(const Stem& st, const char* tran, int pos) {
     // Stops at the first letter that differs, the terminating zero included.
     for (size_t k = 0; k < st.letters.size(); ++k)
         if (t[k] != st.letters[k]) return false;
-    for (const auto& [dist, letters] : st.not_after) {
-        const size_t at = static_cast<size_t>(pos) + static_cast<size_t>(dist);
-        if (at <= len && tran[at] != '\0' && letters.find(tran[at]) != std::string::npos)
+    for (uint32_t k = st.first_not; k < st.first_not + st.not_count; ++k) {
+        const NotAfter& x = c.not_after[k];
+        const size_t at = static_cast<size_t>(pos) + static_cast<size_t>(x.distance);
+        if (at <= len && tran[at] != '\0' && x.letters.find(tran[at]) != std::string_view::npos)
             return false;
     }
     return true;
 }
 
-bool test_holds(const Test& t, const CondContext& ctx) {
+bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ctx) {
     static const in_word blank{};
     const in_word& w = ctx.word[t.word] != nullptr ? *ctx.word[t.word] : blank;
     bool r = false;
     switch (t.kind) {
         case Kind::kText:
-            for (const std::string& x : t.texts) r = r || text_is(w, x);
+            for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
+                r = ruleact::text_equals(&w, c.words[k].data(), c.words[k].size());
             break;
         case Kind::kEnd: {
             const int16_t n = text_len(w);
-            for (const std::string& x : t.texts) r = r || isflex(w.text, n, x.c_str()) != 0;
+            for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
+                r = ends_with(w, n, c.words[k]);
             break;
         }
         case Kind::kCls:
-            r = w.cat != 0 && t.letters.find(static_cast<char>(w.cat)) != std::string::npos;
+            r = w.cat != 0 && t.letters.find(static_cast<char>(w.cat)) != std::string_view::npos;
             break;
         case Kind::kOld:
-            r = w.cat0 != 0 && t.letters.find(static_cast<char>(w.cat0)) != std::string::npos;
+            r = w.cat0 != 0 && t.letters.find(static_cast<char>(w.cat0)) != std::string_view::npos;
             break;
         case Kind::kNum:
             r = w.number == t.a;
@@ -306,58 +394,96 @@ bool test_holds(const Test& t, const CondContext& ctx) {
             r = w.tran != nullptr && std::strchr(w.tran, t.a) != nullptr;
             break;
         case Kind::kStem:
-            for (const Stem& st : t.stems) r = r || stem_holds(st, w.tran, ctx.sense_position);
+            for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
+                r = stem_holds(c, c.stems[k], w.tran, ctx.sense_position);
             return r;
     }
     return r != t.neg;
+}
+
+// Calls f(first test, end of tests) for each alternative of item i.
+template <class F>
+void each_alternative(const CompiledCondition& c, size_t i, F f) {
+    const uint32_t first_alt = i == 0 ? 0 : c.item_end[i - 1];
+    for (uint32_t a = first_alt; a < c.item_end[i]; ++a) {
+        const uint32_t from = a == 0 ? 0 : c.alt_end[a - 1];
+        if (!f(from, c.alt_end[a])) return;
+    }
+}
+
+void require_bits(CompiledCondition& c, int index, uint32_t set, uint32_t clear) {
+    for (GramMask& m : c.masks) {
+        if (m.index == index) {
+            m.set |= set;
+            m.clear |= clear;
+            if ((m.set & m.clear) != 0) c.never = true;
+            return;
+        }
+    }
+    c.masks.push_back(GramMask{static_cast<uint8_t>(index), set, clear});
+    if ((set & clear) != 0) c.never = true;
+}
+
+// Gathers the required bits of F from the items with one alternative: each
+// of that alternative's bit and two-bit field tests must hold.
+void gather_masks(CompiledCondition& c) {
+    for (size_t i = 0; i < c.item_end.size(); ++i) {
+        const uint32_t first_alt = i == 0 ? 0 : c.item_end[i - 1];
+        if (c.item_end[i] - first_alt != 1) continue;
+        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
+            for (uint32_t k = from; k < to; ++k) {
+                const Test& t = c.tests[k];
+                if (t.word != kCondF) continue;
+                const int index = t.a / 4;
+                if (t.kind == Kind::kBit) {
+                    const uint32_t bit = 1u << t.b;
+                    require_bits(c, index, t.neg ? 0 : bit, t.neg ? bit : 0);
+                } else if (t.kind == Kind::kField && !t.neg) {
+                    if (t.c < 0 || t.c > 3) {
+                        c.never = true;
+                        continue;
+                    }
+                    const uint32_t value = static_cast<uint32_t>(t.c) << t.b;
+                    require_bits(c, index, value, (3u << t.b) & ~value);
+                }
+            }
+            return true;
+        });
+    }
+}
+
+bool masks_hold(const CompiledCondition& c, const CondContext& ctx) {
+    if (c.masks.empty()) return !c.never;
+    if (c.never) return false;
+    static const in_word blank{};
+    const GramRecord& g = (ctx.word[kCondF] != nullptr ? *ctx.word[kCondF] : blank).gram_en;
+    for (const GramMask& m : c.masks) {
+        const uint32_t w = gram_word_at(g, m.index);
+        if ((w & m.set) != m.set || (w & m.clear) != 0) return false;
+    }
+    return true;
+}
+
+// A stem test with stems that all have letters: it can key a row.
+bool keyable_stems(const CompiledCondition& c, const Test& t) {
+    bool none_empty = t.count != 0;
+    for (uint32_t k = t.first; k < t.first + t.count; ++k)
+        none_empty = none_empty && !c.stems[k].letters.empty();
+    return none_empty;
 }
 
 }  // namespace
 
 bool word_text_is(const in_word& w, const char* x) { return ruleact::is(&w, x); }
 
-struct CompiledCondition {
-    std::vector<Item> items;
-};
-
 Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>()) {
     if (text == nullptr) return;
-    std::string s = trim(text);
-    if (s.empty()) return;
-    for (const std::string& part : split(s, ';')) {
-        Item item;
-        std::string p = part;
-        if (p.empty()) {
-            error_ = "empty item";
-            break;
-        }
-        if (p.front() == '(') {
-            if (p.back() != ')') {
-                error_ = "unclosed parenthesis";
-                break;
-            }
-            p = p.substr(1, p.size() - 2);
-        } else if (p.find_first_of("|&()") != std::string::npos) {
-            error_ = "'|' or '&' outside parentheses";
-            break;
-        }
-        for (const std::string& alt_text : split(p, '|')) {
-            Alt alt;
-            for (const std::string& test_text : split(alt_text, '&')) {
-                Test t;
-                if (test_text.empty() || !parse_test(test_text, &t, &error_)) {
-                    if (error_.empty()) error_ = "empty test";
-                    break;
-                }
-                alt.push_back(std::move(t));
-            }
-            if (!error_.empty()) break;
-            item.push_back(std::move(alt));
-        }
-        if (!error_.empty()) break;
-        c_->items.push_back(std::move(item));
+    c_->text = text;
+    if (!Compiler(*c_).read(&error_)) {
+        error_ += " in \"" + std::string(text) + "\"";
+        return;
     }
-    if (!error_.empty()) error_ += " in \"" + std::string(text) + "\"";
+    gather_masks(*c_);
 }
 
 Condition::Condition() = default;
@@ -367,88 +493,83 @@ Condition& Condition::operator=(Condition&&) noexcept = default;
 
 bool Condition::key(Key* out) const {
     if (!error_.empty() || !c_) return false;
+    const CompiledCondition& c = *c_;
+    // The test of one alternative that keys it: F's text or ending, else
+    // F's stems; null when none does.
+    const auto key_test = [&](uint32_t from, uint32_t to) -> const Test* {
+        const Test* found = nullptr;
+        for (uint32_t k = from; k < to; ++k) {
+            const Test& t = c.tests[k];
+            if (t.word != kCondF || t.neg) continue;
+            if (t.kind == Kind::kText || t.kind == Kind::kEnd) return &t;
+            if (t.kind == Kind::kStem && found == nullptr && keyable_stems(c, t)) found = &t;
+        }
+        return found;
+    };
     // The item with the fewest keys, stems only where no item names texts.
-    const Item* best = nullptr;
+    size_t best = c.item_end.size();
     size_t best_size = 0;
     bool best_stems = false;
-    for (const Item& item : c_->items) {
+    for (size_t i = 0; i < c.item_end.size(); ++i) {
         size_t size = 0;
         bool stems = false;
-        bool every = !item.empty();
-        for (const Alt& alt : item) {
-            const Test* found = nullptr;
-            for (const Test& t : alt) {
-                if (t.word != kCondF || t.neg) continue;
-                if (t.kind == Kind::kText || t.kind == Kind::kEnd) {
-                    found = &t;
-                    break;
-                }
-                if (t.kind == Kind::kStem && found == nullptr) {
-                    bool none_empty = !t.stems.empty();
-                    for (const Stem& st : t.stems) none_empty = none_empty && !st.letters.empty();
-                    if (none_empty) found = &t;
-                }
-            }
+        bool every = true;
+        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
+            const Test* found = key_test(from, to);
             if (found == nullptr) {
                 every = false;
-                break;
+                return false;
             }
-            if (found->kind == Kind::kStem) {
-                stems = true;
-                size += found->stems.size();
-            } else {
-                size += found->texts.size();
-            }
-        }
+            stems = stems || found->kind == Kind::kStem;
+            size += found->count;
+            return true;
+        });
         if (!every) continue;
-        if (best == nullptr || (best_stems && !stems) ||
+        if (best == c.item_end.size() || (best_stems && !stems) ||
             (best_stems == stems && size < best_size)) {
-            best = &item;
+            best = i;
             best_size = size;
             best_stems = stems;
         }
     }
-    if (best == nullptr) return false;
+    if (best == c.item_end.size()) return false;
     *out = Key{};
-    for (const Alt& alt : *best) {
-        for (const Test& t : alt) {
-            if (t.word != kCondF || t.neg) continue;
-            if (t.kind == Kind::kText || t.kind == Kind::kEnd) {
-                auto& to = t.kind == Kind::kText ? out->texts : out->endings;
-                to.insert(to.end(), t.texts.begin(), t.texts.end());
-                break;
-            }
+    each_alternative(c, best, [&](uint32_t from, uint32_t to) {
+        const Test& t = *key_test(from, to);
+        for (uint32_t k = t.first; k < t.first + t.count; ++k) {
             if (t.kind == Kind::kStem) {
-                bool none_empty = !t.stems.empty();
-                for (const Stem& st : t.stems) none_empty = none_empty && !st.letters.empty();
-                if (!none_empty) continue;
-                for (const Stem& st : t.stems)
-                    out->stem_firsts.push_back(static_cast<unsigned char>(st.letters[0]));
-                break;
+                out->stem_leads.emplace_back(c.stems[k].letters.substr(0, 2));
+            } else {
+                (t.kind == Kind::kText ? out->texts : out->endings).emplace_back(c.words[k]);
             }
         }
-    }
+        return true;
+    });
     return true;
+}
+
+std::vector<int> Condition::required_bits() const {
+    std::vector<int> out;
+    if (!error_.empty() || !c_) return out;
+    for (const GramMask& m : c_->masks)
+        for (int b = 0; b < 32; ++b)
+            if ((m.set >> b) & 1u) out.push_back(m.index * 32 + b);
+    return out;
 }
 
 bool Condition::holds(const CondContext& ctx) const {
     if (!error_.empty()) return false;
     if (!c_) return true;
-    for (const Item& item : c_->items) {
+    const CompiledCondition& c = *c_;
+    if (!masks_hold(c, ctx)) return false;
+    for (size_t i = 0; i < c.item_end.size(); ++i) {
         bool any = false;
-        for (const Alt& alt : item) {
+        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
             bool all = true;
-            for (const Test& t : alt) {
-                if (!test_holds(t, ctx)) {
-                    all = false;
-                    break;
-                }
-            }
-            if (all) {
-                any = true;
-                break;
-            }
-        }
+            for (uint32_t k = from; k < to && all; ++k) all = test_holds(c, c.tests[k], ctx);
+            any = all;
+            return !any;
+        });
         if (!any) return false;
     }
     return true;

@@ -9,6 +9,7 @@
 
 #include "dict/dicfile.h"
 #include "dict_fixture.h"
+#include "parser/search_mode.h"
 #include "text/codepage.h"
 
 namespace {
@@ -469,6 +470,104 @@ TEST(DicOpen, ModesChooseMemoryOrFile) {
     }
     dicclose(nullptr);
     EXPECT_EQ(fw_dict_dic_errno(), 0);
+}
+
+
+// What a file-mode search leaves behind: the lines of the walk from the
+// line found, and the buffer and read position after the search itself.
+struct SearchTrace {
+    std::vector<std::string> lines;
+    int64_t read_pos = 0;
+    int32_t remaining = 0;
+    std::string buffer;
+    int16_t error = 0;
+    bool operator==(const SearchTrace&) const = default;
+};
+
+SearchTrace trace_search(DicFile* h, const char* word, int16_t mode) {
+    SearchTrace t;
+    char* line = dicfind(h, word, mode);
+    t.error = fw_dict_dic_errno();
+    t.read_pos = h->read_pos;
+    t.remaining = h->remaining;
+    if (h->buffer != nullptr) t.buffer.assign(h->buffer, static_cast<size_t>(h->fill));
+    for (; line != nullptr && t.lines.size() < 200; line = dicnext(h)) t.lines.push_back(line);
+    return t;
+}
+
+// Replaces the first `from` in the body of the image by `to` (as long).
+void patch_body(std::vector<unsigned char>& image, const std::string& from, const std::string& to) {
+    ASSERT_EQ(from.size(), to.size());
+    const auto it = std::search(image.begin() + kDicHeaderSize, image.end(), from.begin(), from.end());
+    ASSERT_NE(it, image.end()) << from;
+    std::copy(to.begin(), to.end(), it);
+}
+
+// Searches of a file-mode dictionary whose body is kept in memory, with
+// sections indexed by headword, end as the block by block reads of the file
+// do: the same lines found and walked, the same block left in the buffer and
+// the same read position, for every search mode, found or not.
+TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
+    std::vector<std::string> blocks = hundred_byte_lines("mm", 60);  // three blocks
+    blocks.insert(blocks.begin(), "ma*N before");
+    blocks.push_back("mn*N after");
+    // A section of one block exactly (20 lines of 100 bytes and one of 48),
+    // so that a search that finds nothing ends on a full block.
+    std::vector<std::string> one_block = hundred_byte_lines("mm", 20);
+    one_block.push_back("mmzy*N " + std::string(40, 'r'));
+    struct Case {
+        const char* name;
+        std::vector<std::string> lines;
+        int depth;
+        // Byte patches of the built body (same length), for layouts the
+        // writer does not make: a headword twice, a line without '*'.
+        std::vector<std::pair<std::string, std::string>> patches;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"lines across block ends", blocks, 2, {},
+         {"ma", "mmaa", "mmau", "mmav", "mmbh", "mmch", "mmzz", "mm", "mmb", "mn", "mmaa*", "m"}},
+        {"lines longer than a block",
+         {"aa*N first", "aab*N " + std::string(2046, 'y'), "aac*N " + std::string(5000, 'z'),
+          "aad*N after", "aae*N " + std::string(2041, 'w'), "aaf*N last"},
+         2, {},
+         {"aa", "aab", "aac", "aad", "aae", "aaf", "aag"}},
+        {"a section of one block", one_block, 2, {}, {"mmaa", "mmzy", "mmzz", "mm", "mmz"}},
+        {"a headword twice and a line without its '*'",
+         {"cab*N one", "cac*N two", "cad*N three", "cae*N four", "caf*N five"}, 2,
+         {{"cad*N", "cab*N"}, {"cae*N", "caeXN"}},
+         {"cab", "cac", "cad", "cae", "caeXN", "caf", "ca"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        DictWriterOptions o = dictest::options_for(26, c.depth);
+        o.check_lengths = false;
+        std::vector<unsigned char> image = dictest::build_image(c.lines, o);
+        for (const auto& [from, to] : c.patches) patch_body(image, from, to);
+        const std::string path = dir.file("d.dic");
+        dictest::write_image(path, image);
+        DicFile* kept = dicopen(path.c_str(), 0);
+        DicFile* plain = dicopen(path.c_str(), 0);
+        ASSERT_NE(kept, nullptr);
+        ASSERT_NE(plain, nullptr);
+        for (int round = 0; round < 2; ++round) {  // the second round reads what the first kept
+            for (const std::string& word : c.words) {
+                for (const int16_t mode : {0, 1, 2, -1}) {
+                    SCOPED_TRACE(word + " mode " + std::to_string(mode));
+                    const SearchTrace fast = trace_search(kept, word.c_str(), mode);
+                    fwsearch::set_plain(true);
+                    const SearchTrace slow = trace_search(plain, word.c_str(), mode);
+                    fwsearch::set_plain(false);
+                    EXPECT_EQ(fast.lines, slow.lines);
+                    EXPECT_TRUE(fast == slow);
+                }
+            }
+        }
+        EXPECT_NE(kept->body, nullptr);
+        EXPECT_EQ(plain->body, nullptr);
+        dicclose(kept);
+        dicclose(plain);
+    }
 }
 
 }  // namespace
