@@ -1,7 +1,13 @@
 // The evaluator of the verb and noun feature rules and actions 206 and 207.
 #include "rules/quiblex/feature_rules.h"
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "parser/parser.h"
+#include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "words/in_word.h"
 
@@ -37,6 +43,133 @@ bool test_one(const FeatureTest& t, const in_word* w) {
         default:
             return false;
     }
+}
+
+// The rules of one action that can hold for given word texts.  Many rules
+// hold only when some word's text is one of a list (a text test that the
+// whole condition needs): those are listed under each text of the list and
+// tried only when the word has it; the rest are always tried.  Lists keep
+// list order.
+class FeatureIndex {
+  public:
+    FeatureIndex() {
+        for (size_t k = 0; k < feature_rule_count; ++k) {
+            const FeatureRule& r = feature_rules[k];
+            const FeatureTest* gate = needed_text_test(r);
+            const auto rule = static_cast<uint16_t>(k);
+            if (gate == nullptr) {
+                always_[r.code].push_back(rule);
+                continue;
+            }
+            std::string_view list(gate->texts);
+            while (true) {
+                const size_t bar = list.find('|');
+                std::vector<uint16_t>& rules = by_text_[key(r.code, gate->who, list.substr(0, bar))];
+                if (rules.empty() || rules.back() != rule) rules.push_back(rule);
+                if (bar == std::string_view::npos) break;
+                list.remove_prefix(bar + 1);
+            }
+        }
+    }
+
+    // Calls `visit(rule)` in list order for every rule of `code` that may
+    // hold for the three words.
+    template <typename Visit>
+    void for_each(uint8_t code, const in_word* first, const in_word* last,
+                  const in_word* first_next, Visit visit) const {
+        const std::vector<uint16_t>* lists[4] = {&always_[code], texts_of(code, FeatureWho::kFirst, first),
+                                                 texts_of(code, FeatureWho::kLast, last),
+                                                 texts_of(code, FeatureWho::kFirstNext, first_next)};
+        size_t at[4] = {0, 0, 0, 0};
+        while (true) {
+            int pick_list = -1;
+            uint16_t next = 0;
+            for (int l = 0; l < 4; ++l) {
+                if (lists[l] == nullptr || at[l] >= lists[l]->size()) continue;
+                const uint16_t rule = (*lists[l])[at[l]];
+                if (pick_list < 0 || rule < next) {
+                    pick_list = l;
+                    next = rule;
+                }
+            }
+            if (pick_list < 0) return;
+            // A rule listed under two words' texts is visited once.
+            for (int l = 0; l < 4; ++l)
+                if (lists[l] != nullptr && at[l] < lists[l]->size() && (*lists[l])[at[l]] == next)
+                    ++at[l];
+            visit(feature_rules[next]);
+        }
+    }
+
+  private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    // The action code, the word and the text with A-Z made small, as the
+    // text tests compare.
+    static std::string key(uint8_t code, FeatureWho who, std::string_view text) {
+        std::string k;
+        k.reserve(text.size() + 2);
+        k += static_cast<char>(code);
+        k += static_cast<char>(who);
+        for (char c : text) k += static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(c)));
+        return k;
+    }
+
+    const std::vector<uint16_t>* texts_of(uint8_t code, FeatureWho who, const in_word* w) const {
+        if (w == nullptr) return nullptr;
+        char k[2 + sizeof w->text];
+        const size_t n = ruleact::text_length(*w);
+        k[0] = static_cast<char>(code);
+        k[1] = static_cast<char>(who);
+        for (size_t i = 0; i < n; ++i)
+            k[2 + i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(w->text[i])));
+        const auto found = by_text_.find(std::string_view(k, n + 2));
+        return found != by_text_.end() ? &found->second : nullptr;
+    }
+
+    // A text test that must hold for the rule's condition to hold: one that
+    // the program joins to its result by "and" only.  Null when there is
+    // none, or the program is not well formed (it then never holds, and is
+    // tried like any other).
+    static const FeatureTest* needed_text_test(const FeatureRule& r) {
+        if (static_cast<size_t>(r.test_first) + r.test_count > feature_test_count) return nullptr;
+        // For each stack entry, a text test its truth needs, or null.
+        const FeatureTest* needs[kFeatureStackSize];
+        int depth = 0;
+        for (size_t k = r.test_first; k < static_cast<size_t>(r.test_first) + r.test_count; ++k) {
+            const FeatureTest& t = feature_tests[k];
+            switch (t.op) {
+                case FeatureOp::kAnd:
+                case FeatureOp::kOr: {
+                    if (depth < 2) return nullptr;
+                    const FeatureTest* b = needs[--depth];
+                    const FeatureTest* a = needs[depth - 1];
+                    needs[depth - 1] = t.op == FeatureOp::kAnd ? (a != nullptr ? a : b) : nullptr;
+                    break;
+                }
+                case FeatureOp::kNot:
+                    if (depth < 1) return nullptr;
+                    needs[depth - 1] = nullptr;
+                    break;
+                default:
+                    if (depth >= kFeatureStackSize) return nullptr;
+                    needs[depth++] = t.op == FeatureOp::kIs && t.texts != nullptr ? &t : nullptr;
+                    break;
+            }
+        }
+        return depth == 1 ? needs[0] : nullptr;
+    }
+
+    std::vector<uint16_t> always_[256];
+    std::unordered_map<std::string, std::vector<uint16_t>, Hash, std::equal_to<>> by_text_;
+};
+
+const FeatureIndex& feature_index() {
+    static const FeatureIndex index;
+    return index;
 }
 
 }  // namespace
@@ -101,16 +234,21 @@ void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_wo
 
 int feature_run(uint8_t code, in_word* first, in_word* last) {
     int held = 0;
-    for (size_t k = 0; k < feature_rule_count; ++k) {
-        const FeatureRule& r = feature_rules[k];
-        if (r.code != code) continue;
-        // The successor is read per rule: a blanked word stays linked until
-        // the next rebuild, so it is still the successor.
+    // The successor is read per rule: a blanked word stays linked until the
+    // next rebuild, so it is still the successor.  No change of a rule
+    // touches a text, so the rules that may hold are known at the start.
+    auto attempt = [&](const FeatureRule& r) {
         in_word* first_next = ruleact::succ(first);
-        if (!feature_condition(r, first, last, first_next)) continue;
+        if (!feature_condition(r, first, last, first_next)) return;
         feature_apply(r, first, last, first_next);
         ++held;
+    };
+    if (fwsearch::plain()) {
+        for (size_t k = 0; k < feature_rule_count; ++k)
+            if (feature_rules[k].code == code) attempt(feature_rules[k]);
+        return held;
     }
+    feature_index().for_each(code, first, last, ruleact::succ(first), attempt);
     return held;
 }
 
