@@ -1,14 +1,10 @@
 // The evaluator of the verb and noun feature rules and actions 206 and 207.
 #include "rules/quiblex/feature_rules.h"
 
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
-
 #include "parser/parser.h"
 #include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/text_rows.h"
 #include "words/in_word.h"
 
 namespace quiblex {
@@ -57,18 +53,10 @@ class FeatureIndex {
             const FeatureRule& r = feature_rules[k];
             const FeatureTest* gate = needed_text_test(r);
             const auto rule = static_cast<uint16_t>(k);
-            if (gate == nullptr) {
+            if (gate == nullptr)
                 always_[r.code].push_back(rule);
-                continue;
-            }
-            std::string_view list(gate->texts);
-            while (true) {
-                const size_t bar = list.find('|');
-                std::vector<uint16_t>& rules = by_text_[key(r.code, gate->who, list.substr(0, bar))];
-                if (rules.empty() || rules.back() != rule) rules.push_back(rule);
-                if (bar == std::string_view::npos) break;
-                list.remove_prefix(bar + 1);
-            }
+            else
+                by_text_[r.code][static_cast<int>(gate->who)].add(rule, gate->texts);
         }
     }
 
@@ -77,9 +65,11 @@ class FeatureIndex {
     template <typename Visit>
     void for_each(uint8_t code, const in_word* first, const in_word* last,
                   const in_word* first_next, Visit visit) const {
-        const std::vector<uint16_t>* lists[4] = {&always_[code], texts_of(code, FeatureWho::kFirst, first),
-                                                 texts_of(code, FeatureWho::kLast, last),
-                                                 texts_of(code, FeatureWho::kFirstNext, first_next)};
+        const TextRows* texts = by_text_[code];
+        const TextRows::Rows* lists[4] = {
+            &always_[code], texts[static_cast<int>(FeatureWho::kFirst)].rows_of(first),
+            texts[static_cast<int>(FeatureWho::kLast)].rows_of(last),
+            texts[static_cast<int>(FeatureWho::kFirstNext)].rows_of(first_next)};
         size_t at[4] = {0, 0, 0, 0};
         while (true) {
             int pick_list = -1;
@@ -102,34 +92,6 @@ class FeatureIndex {
     }
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-
-    // The action code, the word and the text with A-Z made small, as the
-    // text tests compare.
-    static std::string key(uint8_t code, FeatureWho who, std::string_view text) {
-        std::string k;
-        k.reserve(text.size() + 2);
-        k += static_cast<char>(code);
-        k += static_cast<char>(who);
-        for (char c : text) k += static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(c)));
-        return k;
-    }
-
-    const std::vector<uint16_t>* texts_of(uint8_t code, FeatureWho who, const in_word* w) const {
-        if (w == nullptr) return nullptr;
-        char k[2 + sizeof w->text];
-        const size_t n = ruleact::text_length(*w);
-        k[0] = static_cast<char>(code);
-        k[1] = static_cast<char>(who);
-        for (size_t i = 0; i < n; ++i)
-            k[2 + i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(w->text[i])));
-        const auto found = by_text_.find(std::string_view(k, n + 2));
-        return found != by_text_.end() ? &found->second : nullptr;
-    }
-
     // A text test that must hold for the rule's condition to hold: one that
     // the program joins to its result by "and" only.  Null when there is
     // none, or the program is not well formed (it then never holds, and is
@@ -163,8 +125,8 @@ class FeatureIndex {
         return depth == 1 ? needs[0] : nullptr;
     }
 
-    std::vector<uint16_t> always_[256];
-    std::unordered_map<std::string, std::vector<uint16_t>, Hash, std::equal_to<>> by_text_;
+    TextRows::Rows always_[256];
+    TextRows by_text_[256][3];  // by action code and FeatureWho
 };
 
 const FeatureIndex& feature_index() {
