@@ -126,10 +126,12 @@ int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
 // exact searches there find the first such line without reading the
 // section again.
 struct DicSectionIndex {
+    struct Slot {
+        uint32_t at1;   // 1 + the line feed before the headword, from the section's start; 0 empty
+        uint32_t size;  // the headword's length
+    };
     const char* text = nullptr;  // the section
-    std::vector<uint32_t> at;    // per headword, the first line feed before it
-    std::vector<uint32_t> size;  // and the headword's length
-    std::vector<uint32_t> slots; // open addressing: 0 empty, else 1 + headword number
+    std::vector<Slot> slots;     // open addressing by headword, twice as many as headwords
 };
 
 struct DicBodyCache {
@@ -174,7 +176,6 @@ const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
             return nullptr;
         }
         c->bytes = static_cast<char*>(m);
-        madvise(m, c->reserved, MADV_HUGEPAGE);  // fewer page faults; a hint only
         c->loaded.assign(static_cast<size_t>((body_size + kPiece - 1) / kPiece), 0);
         h->body = c;
     }
@@ -510,6 +511,21 @@ char* take_hit(DicFile* h, char* hit, const char* word, size_t word_len) {
 // searched on its own, as the file search does.
 size_t hash_text(std::string_view t) { return std::hash<std::string_view>{}(t); }
 
+// Puts the headword at `at` (its line feed) of `size` bytes into the table
+// unless it is there already: the first line of a headword stays.
+void index_headword(DicSectionIndex& x, uint32_t at, uint32_t size) {
+    const size_t mask = x.slots.size() - 1;
+    const std::string_view head(x.text + at + 1, size);
+    for (size_t i = hash_text(head) & mask;; i = (i + 1) & mask) {
+        DicSectionIndex::Slot& s = x.slots[i];
+        if (s.at1 == 0) {
+            s = DicSectionIndex::Slot{at + 1, size};
+            return;
+        }
+        if (s.size == size && std::string_view(x.text + s.at1, size) == head) return;
+    }
+}
+
 // The index of the section of `length` bytes at `start` (its bytes at
 // `section`), built at its first exact search.
 const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t start,
@@ -520,39 +536,26 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
     DicSectionIndex& x = it->second;
     if (!added) return x;
     x.text = section;
+    // The headwords first (a work list kept from section to section), then
+    // a table of twice their number.
+    static std::vector<DicSectionIndex::Slot> heads;
+    heads.clear();
     const char* end = section + length;
-    std::vector<uint32_t> at, size;
     for (const char* p = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
          p != nullptr;) {
         const char* head = p + 1;
         const char* q = head;
         while (q < end && *q != '*' && *q != '\n') ++q;
-        if (q < end && *q == '*') {
-            at.push_back(static_cast<uint32_t>(p - section));
-            size.push_back(static_cast<uint32_t>(q - head));
-        }
+        if (q < end && *q == '*')
+            heads.push_back({static_cast<uint32_t>(p - section), static_cast<uint32_t>(q - head)});
         p = q < end && *q == '\n'
                 ? q
                 : static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)));
     }
     size_t slots = 16;
-    while (slots < 2 * at.size()) slots *= 2;
-    x.slots.assign(slots, 0);
-    for (size_t k = 0; k < at.size(); ++k) {
-        const std::string_view head(section + at[k] + 1, size[k]);
-        for (size_t i = hash_text(head) & (slots - 1);; i = (i + 1) & (slots - 1)) {
-            const uint32_t s = x.slots[i];
-            if (s == 0) {
-                x.slots[i] = static_cast<uint32_t>(x.at.size() + 1);
-                x.at.push_back(at[k]);
-                x.size.push_back(size[k]);
-                break;
-            }
-            // The same headword again: its first line stays.
-            if (x.size[s - 1] == size[k] && std::string_view(section + x.at[s - 1] + 1, size[k]) == head)
-                break;
-        }
-    }
+    while (slots < 2 * heads.size()) slots *= 2;
+    x.slots.assign(slots, DicSectionIndex::Slot{0, 0});
+    for (const DicSectionIndex::Slot& h : heads) index_headword(x, h.at1, h.size);
     return x;
 }
 
@@ -560,10 +563,10 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
 int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
     const size_t mask = x.slots.size() - 1;
     for (size_t i = hash_text(word) & mask;; i = (i + 1) & mask) {
-        const uint32_t s = x.slots[i];
-        if (s == 0) return -1;
-        if (x.size[s - 1] == word.size() && std::string_view(x.text + x.at[s - 1] + 1, word.size()) == word)
-            return x.at[s - 1];
+        const DicSectionIndex::Slot& s = x.slots[i];
+        if (s.at1 == 0) return -1;
+        if (s.size == word.size() && std::string_view(x.text + s.at1, word.size()) == word)
+            return s.at1 - 1;
     }
 }
 

@@ -296,15 +296,34 @@ void RuleIndex::list_rows() {
     rows_by_class_.assign(256 * per_class, 0);
     rows_always_.assign(per_class, 0);
     candidates_.assign(row_words_, 0);
+    unpaired_.assign(row_words_, 0);
+    pair_rows_.clear();
     cand_generation_ = 0;
     for (size_t k = 0; k < rows_.size(); ++k) {
         const Row& r = rows_[k];
         if (r.never) continue;
         std::vector<const CompiledPattern::ClassSet*> sets;
+        const CompiledPattern::ClassSet* before = nullptr;  // of the word before
+        int before_offset = -2;
+        bool paired = false;
         for (uint32_t j = 0; j < r.step_count; ++j) {
-            const TestInfo& t = tests_[steps_[r.first_step + j].test];
-            if (t.class_only && !t.on_string && !t.classes.all()) sets.push_back(&t.classes);
+            const Step& step = steps_[r.first_step + j];
+            const TestInfo& t = tests_[step.test];
+            if (!t.class_only || t.on_string || t.classes.all()) continue;
+            sets.push_back(&t.classes);
+            if (!paired && before != nullptr && before_offset + 1 == step.offset &&
+                before->count() * t.classes.count() <= kMaxPairs) {
+                for (size_t a = 0; a < 256; ++a)
+                    for (size_t b = 0; a != 0 && (*before)[a] && b < 256; ++b)
+                        if (b != 0 && t.classes[b])
+                            pair_rows_[static_cast<uint32_t>(a * 256 + b)].push_back(
+                                static_cast<uint32_t>(k));
+                paired = true;
+            }
+            before = &t.classes;
+            before_offset = step.offset;
         }
+        if (!paired) unpaired_[k >> 6] |= uint64_t{1} << (k & 63);
         std::sort(sets.begin(), sets.end(),
                   [](const auto* a, const auto* b) { return a->count() < b->count(); });
         const uint64_t bit = uint64_t{1} << (k & 63);
@@ -328,14 +347,21 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
     if (cand_generation_ != v.class_generation) {
         cand_generation_ = v.class_generation;
         const size_t per_class = kSlots * row_words_;
-        std::vector<uint64_t> any(rows_always_);
+        any_ = rows_always_;
         for (unsigned char c : v.records.classes) {
             const uint64_t* rows = &rows_by_class_[c * per_class];
-            for (size_t i = 0; i < per_class; ++i) any[i] |= rows[i];
+            for (size_t i = 0; i < per_class; ++i) any_[i] |= rows[i];
+        }
+        paired_ = unpaired_;
+        for (int p = 0; p + 1 < v.count; ++p) {
+            if (v.record[p] == nullptr || v.record[p + 1] == nullptr) continue;
+            const auto it = pair_rows_.find(static_cast<uint32_t>(v.cls[p] * 256 + v.cls[p + 1]));
+            if (it == pair_rows_.end()) continue;
+            for (uint32_t row : it->second) paired_[row >> 6] |= uint64_t{1} << (row & 63);
         }
         for (size_t i = 0; i < row_words_; ++i) {
-            uint64_t c = any[i];
-            for (size_t slot = 1; slot < kSlots; ++slot) c &= any[slot * row_words_ + i];
+            uint64_t c = any_[i] & paired_[i];
+            for (size_t slot = 1; slot < kSlots; ++slot) c &= any_[slot * row_words_ + i];
             candidates_[i] = c;
         }
     }

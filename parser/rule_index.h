@@ -8,7 +8,9 @@
 // row whose pattern holds nothing else (no gap) matches exactly at those
 // positions; any other row is matched from them with its compiled pattern.
 // The masks of class tests come from the entries of each class; those of
-// text tests are filled in only at the entries asked about.
+// text tests are filled in only at the entries asked about.  Rows are
+// listed by the classes their class tests accept, so that the walk passes
+// over, in bulk, the rows no word of the array can begin to match.
 //
 // Masks have one bit per entry, for arrays of up to 64 entries; in a longer
 // array each start position is tried in turn.
@@ -115,13 +117,21 @@ class RuleIndex {
     // kSlots class tests (those that accept fewest classes), one bit per
     // row, row_words_ words per slot and class; the rows whose slot any word
     // passes; and the rows that may match the array of cand_generation_.
+    // A row with class tests of two neighbouring words is also listed under
+    // each pair of classes the two words may have (pair_rows_, by first
+    // class * 256 + second), and may match only where such a pair stands;
+    // the other rows are in unpaired_.
     static constexpr size_t kSlots = 3;
+    static constexpr size_t kMaxPairs = 2048;  // pairs listed for one row
     void list_rows();
     size_t row_words_ = 0;
     bool listed_ = false;
     std::vector<uint64_t> rows_by_class_;  // [class][slot][word]
     std::vector<uint64_t> rows_always_;    // [slot][word]
     std::vector<uint64_t> candidates_;
+    std::unordered_map<uint32_t, std::vector<uint32_t>> pair_rows_;
+    std::vector<uint64_t> unpaired_;
+    std::vector<uint64_t> any_, paired_;  // scratch
     uint64_t cand_generation_ = 0;
 };
 

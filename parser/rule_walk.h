@@ -3,10 +3,10 @@
 //
 // A pass owns its tables (arrays of ParseRule ending with a null pattern)
 // and, per table, a map from rule code to coded action.  The walk tries every
-// rule at every start position where its first word may match, in table
-// order: code 0, and a code the map
-// does not hold, apply the rule's template; any other code runs its action,
-// whose result says where the walk goes on.
+// rule at every start position, in table order (the table's index passes
+// over the rows and positions where no match can be): code 0, and a code the
+// map does not hold, apply the rule's template; any other code runs its
+// action, whose result says where the walk goes on.
 #pragma once
 
 #include <cstddef>

@@ -8,6 +8,13 @@
 #include "rules/common/rule_actions.h"
 #include "words/gram.h"
 
+namespace {
+uint16_t pair_key(std::string_view lead) {
+    return static_cast<uint16_t>(static_cast<unsigned char>(lead[0]) |
+                                 (static_cast<unsigned char>(lead[1]) << 8));
+}
+}  // namespace
+
 std::string RowIndex::folded(std::string_view s) {
     std::string f(s);
     for (char& ch : f) ch = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(ch)));
@@ -24,14 +31,16 @@ void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found
     add(by_ending_[std::string(ending)], row);
     longest_ending_ = std::max(longest_ending_, ending.size());
+    const size_t n = ending.size();
+    ending_last_[static_cast<unsigned char>(ending[n - 1])] = true;
+    if (n >= 2) ending_last_two_[pair_key(ending.substr(n - 2))] = true;
+    if (n < 64) {
+        ending_lengths_ |= uint64_t{1} << n;
+    } else {
+        long_endings_ = true;
+    }
 }
 
-namespace {
-uint16_t pair_key(std::string_view lead) {
-    return static_cast<uint16_t>(static_cast<unsigned char>(lead[0]) |
-                                 (static_cast<unsigned char>(lead[1]) << 8));
-}
-}  // namespace
 
 void RowIndex::add_lead(std::string_view lead, int row) {
     if (lead.empty() || lead[0] == '\0') return;
@@ -42,10 +51,17 @@ void RowIndex::add_lead(std::string_view lead, int row) {
     }
 }
 
-void RowIndex::add_bit(int bit, int row) {
+void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord* clear) {
     if (bit < 0 || bit >= kGramWordCount * 32) return;
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
-    add(by_bit_[static_cast<size_t>(bit)], row);
+    std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
+    if (!list.empty() && list.back().row == row) return;
+    int masks = -1;
+    if (set != nullptr && clear != nullptr) {
+        masks = static_cast<int>(masks_.size());
+        masks_.emplace_back(*set, *clear);
+    }
+    list.push_back(BitRow{row, masks});
 }
 
 void RowIndex::add_always(int row) { add(always_, row); }
@@ -71,9 +87,14 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         if (auto it = by_text_.find(key); it != by_text_.end()) take(it->second);
     }
     const size_t n = end_region.size();
-    for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
-        const auto it = by_ending_.find(end_region.substr(n - e));
-        if (it != by_ending_.end()) take(it->second);
+    if (n >= 1 && ending_last_[static_cast<unsigned char>(end_region[n - 1])]) {
+        const bool two = n >= 2 && ending_last_two_[pair_key(end_region.substr(n - 2))];
+        for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
+            if (e >= 2 && !two) break;
+            if (e < 64 ? ((ending_lengths_ >> e) & 1u) == 0 : !long_endings_) continue;
+            const auto it = by_ending_.find(end_region.substr(n - e));
+            if (it != by_ending_.end()) take(it->second);
+        }
     }
     if (!lead.empty() && lead[0] != '\0') {
         take(by_byte_[static_cast<unsigned char>(lead[0])]);
@@ -83,8 +104,21 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
     }
     if (gram != nullptr && !by_bit_.empty()) {
         for (int k = 0; k < kGramWordCount; ++k) {
-            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1)
-                take(by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]);
+            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1) {
+                for (const BitRow& r : by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]) {
+                    if (r.masks >= 0) {
+                        const auto& [set, clear] = masks_[static_cast<size_t>(r.masks)];
+                        bool fits = true;
+                        for (int j = 0; j < kGramWordCount && fits; ++j) {
+                            const uint32_t g = gram_word_at(*gram, j);
+                            fits = (g & gram_word_at(set, j)) == gram_word_at(set, j) &&
+                                   (g & gram_word_at(clear, j)) == 0;
+                        }
+                        if (!fits) continue;
+                    }
+                    out.push_back(r.row);
+                }
+            }
         }
     }
     std::sort(out.begin(), out.end());

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "words/in_word.h"
@@ -24,8 +25,11 @@ class RowIndex {
     // (further bytes are not looked at); an empty lead or a NUL in it adds
     // nothing.
     void add_lead(std::string_view lead, int row);
-    // `bit` is 32 * grammar word (w0 .. w40 as 0 .. 10) + bit.
-    void add_bit(int bit, int row);
+    // `bit` is 32 * grammar word (w0 .. w40 as 0 .. 10) + bit.  With `set`
+    // and `clear`, the row comes only for a word whose grammar words have
+    // every bit of `set` and no bit of `clear`.
+    void add_bit(int bit, int row, const GramRecord* set = nullptr,
+                 const GramRecord* clear = nullptr);
     void add_always(int row);
 
     // The rows that may hold for a word whose text is `text`, whose ending
@@ -70,8 +74,20 @@ class RowIndex {
     Lists by_text_;  // folded
     Lists by_ending_;
     size_t longest_ending_ = 0;
+    // What the endings end with, so that most words are passed over without
+    // a look-up: every ending's last byte, the last two bytes of those of two
+    // or more, and the lengths there are (bit n: length n, n below 64).
+    std::vector<bool> ending_last_ = std::vector<bool>(256);
+    std::vector<bool> ending_last_two_ = std::vector<bool>(65536);
+    uint64_t ending_lengths_ = 0;
+    bool long_endings_ = false;  // an ending of 64 bytes or more
     std::vector<int> by_byte_[256];
     std::unordered_map<uint16_t, std::vector<int>> by_pair_;
-    std::vector<std::vector<int>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
+    struct BitRow {
+        int row;
+        int masks;  // into masks_, or -1
+    };
+    std::vector<std::vector<BitRow>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
+    std::vector<std::pair<GramRecord, GramRecord>> masks_;  // set, clear
     std::vector<int> always_;
 };

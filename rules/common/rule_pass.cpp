@@ -1,13 +1,16 @@
 // The rule-pass driver shared by both programs.
 #include "rules/common/rule_pass.h"
 
+#include "parser/search_mode.h"
 #include "platform/platform.h"
 #include "words/gramwrite.h"
 
 int32_t RunRulePass(CEnglishParser& parser, const WordRuleSet& rules,
                     const RulePassOptions& options) {
     parser.RefreshWords();
-    if (options.debug_queue && parser.sentence != nullptr) wrque(parser.sentence);
+    // The debug writer writes nothing: only the plain search pays for it.
+    if (options.debug_queue && fwsearch::plain() && parser.sentence != nullptr)
+        wrque(parser.sentence);
     parser.PrepareClasses();
 
     if (!WalkRuleTable(parser, rules.word_classes, 0)) return 0;

@@ -43,25 +43,38 @@ struct TextHash {
 // A condition that begins with a test of a role's text ("F is ...") joined
 // to the rest only by "and" also keeps that test alone as its guard: when
 // the guard is false, so is the condition.
+//
+// Tests of a role's text that the condition needs are also kept read: the
+// guard, and every part that the top level joins by ";" alone (without a
+// "; or" anywhere) and that is such a test, in parentheses or not.
+struct LiteralTest {
+    int role;  // 0 F .. 4 P
+    std::vector<const char*> literals;  // the role's text is one of them
+};
+
 struct Tokens {
     std::vector<Token> all;
     std::vector<Token> guard;  // empty without one; ends with an end token
+    bool guard_read = false;   // the guard is one of `needs`
+    std::vector<LiteralTest> needs;
 };
 
+// The first letters are compared before the rest: most tries fail there.
 bool is_word(const Token& t, const char* w) {
-    return t.kind == Tok::kWord && std::strcmp(t.text, w) == 0;
+    return t.kind == Tok::kWord && t.text[0] == w[0] && std::strcmp(t.text, w) == 0;
 }
 bool is_punct(const Token& t, const char* w) {
-    return t.kind == Tok::kPunct && std::strcmp(t.text, w) == 0;
+    return t.kind == Tok::kPunct && t.text[0] == w[0] && std::strcmp(t.text, w) == 0;
 }
+
+const char* const kRoles[] = {"F", "F1", "L", "L1", "P"};
 
 // The guard of a condition's tokens, or nothing.
 std::vector<Token> guard_of(const std::vector<Token>& t) {
-    static const char* const roles[] = {"F", "F1", "L", "L1", "P"};
     size_t k = 0;
     if (t.size() < 4 || t[0].kind != Tok::kWord) return {};
     bool role = false;
-    for (const char* r : roles) role = role || is_word(t[0], r);
+    for (const char* r : kRoles) role = role || is_word(t[0], r);
     if (!role || !is_word(t[1], "is")) return {};
     k = 2;
     if (is_word(t[k], "one")) k += 2;  // "is one of"
@@ -85,8 +98,84 @@ std::vector<Token> guard_of(const std::vector<Token>& t) {
     return g;
 }
 
+// A test of a role's text filling the tokens [from, to) exactly: role "is"
+// ["one" "of"] literal {("," | "or") literal}.
+bool read_literal_test(const std::vector<Token>& t, size_t from, size_t to, LiteralTest* out) {
+    if (to > t.size() || to < from + 3) return false;
+    out->role = -1;
+    for (int k = 0; k < 5; ++k)
+        if (is_word(t[from], kRoles[k])) out->role = k;
+    if (out->role < 0 || !is_word(t[from + 1], "is")) return false;
+    size_t k = from + 2;
+    if (is_word(t[k], "one")) {
+        if (k + 1 >= to || !is_word(t[k + 1], "of")) return false;
+        k += 2;
+    }
+    out->literals.clear();
+    for (;;) {
+        if (k >= to || t[k].kind != Tok::kString) return false;
+        out->literals.push_back(t[k].text);
+        ++k;
+        if (k + 1 < to && (is_punct(t[k], ",") || is_word(t[k], "or")) &&
+            t[k + 1].kind == Tok::kString) {
+            ++k;
+            continue;
+        }
+        return k == to;
+    }
+}
+
+// The tests of a role's text among the parts the top level joins by ";"
+// alone: each must hold for the condition to hold.
+void needed_parts(const std::vector<Token>& t, std::vector<LiteralTest>* out) {
+    if (t.empty() || t.back().kind != Tok::kEnd) return;
+    std::vector<size_t> ends;
+    int depth = 0;
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+        if (is_punct(t[k], "(")) {
+            ++depth;
+        } else if (is_punct(t[k], ")")) {
+            --depth;
+        } else if (depth == 0 && is_punct(t[k], ";")) {
+            if (is_word(t[k + 1], "or")) return;  // "; or": not all parts are needed
+            ends.push_back(k);
+        }
+    }
+    ends.push_back(t.size() - 1);
+    size_t from = 0;
+    for (const size_t to : ends) {
+        size_t a = from, b = to;
+        from = to + 1;
+        // One pair of parentheses around the whole part comes off.
+        if (b >= a + 2 && is_punct(t[a], "(") && is_punct(t[b - 1], ")")) {
+            int d = 0;
+            size_t close = a;
+            for (size_t k = a; k < b; ++k) {
+                if (is_punct(t[k], "(")) ++d;
+                if (is_punct(t[k], ")") && --d == 0) {
+                    close = k;
+                    break;
+                }
+            }
+            if (close == b - 1) {
+                ++a;
+                --b;
+            }
+        }
+        LiteralTest test;
+        if (read_literal_test(t, a, b, &test)) out->push_back(std::move(test));
+    }
+}
+
 const Tokens& tokens_of(const char* text) {
     static std::unordered_map<std::string, Tokens, TextHash, std::equal_to<>> cache;
+    // The item tables hand the same texts again and again: the last text
+    // seen at an address is tried first (its letters compared, never only
+    // its address).
+    static std::unordered_map<const char*, const std::pair<const std::string, Tokens>*> by_address;
+    if (const auto a = by_address.find(text);
+        a != by_address.end() && std::strcmp(a->second->first.c_str(), text) == 0)
+        return a->second->second;
     const std::string_view key(text);
     auto it = cache.find(key);
     if (it == cache.end()) {
@@ -100,11 +189,37 @@ const Tokens& tokens_of(const char* text) {
         }
         tokens.guard = guard_of(tokens.all);
         it = cache.emplace(std::string(key), std::move(tokens)).first;
+        // The literals point into the tokens, which stay where the map put them.
+        Tokens& kept = it->second;
+        LiteralTest guard;
+        if (!kept.guard.empty() && read_literal_test(kept.guard, 0, kept.guard.size() - 1, &guard)) {
+            kept.needs.push_back(std::move(guard));
+            kept.guard_read = true;
+        }
+        needed_parts(kept.all, &kept.needs);
     }
+    by_address[text] = &*it;
     return it->second;
 }
 
 const Token kEndToken{};
+
+// The word of a role (0 F, 1 F1, 2 L, 3 L1, 4 P); beyond the array a blank
+// record.
+in_word& role_word(CParser& p, const RuleMatch& m, int role) {
+    switch (role) {
+        case 0:
+            return at(p, m.start);
+        case 1:
+            return next(p, at(p, m.start));
+        case 2:
+            return at(p, m.end);
+        case 3:
+            return next(p, at(p, m.end));
+        default:
+            return at(p, m.end - 1);
+    }
+}
 
 class Reader {
   public:
@@ -213,10 +328,9 @@ class Reader {
 
     // A role name sets the current word; without one the last role stays.
     void role() {
-        static const char* const names[] = {"F", "F1", "L", "L1", "P"};
         if (tok_->kind != Tok::kWord) return;
         for (int k = 0; k < 5; ++k)
-            if (std::strcmp(tok_->text, names[k]) == 0) {
+            if (is_word(*tok_, kRoles[k])) {
                 role_ = k;
                 advance();
                 return;
@@ -224,20 +338,7 @@ class Reader {
     }
 
     // The current role's word; beyond the array a blank record.
-    in_word& who() {
-        switch (role_) {
-            case 0:
-                return at(*p_, m_->start);
-            case 1:
-                return next(*p_, at(*p_, m_->start));
-            case 2:
-                return at(*p_, m_->end);
-            case 3:
-                return next(*p_, at(*p_, m_->end));
-            default:
-                return at(*p_, m_->end - 1);
-        }
-    }
+    in_word& who() { return role_word(*p_, *m_, role_); }
 
     bool test() {
         if (!ok_ || role_ < 0) return fail();
@@ -471,12 +572,8 @@ class Reader {
         return false;
     }
 
-    bool word(const char* w) const {
-        return tok_->kind == Tok::kWord && std::strcmp(tok_->text, w) == 0;
-    }
-    bool punct(const char* w) const {
-        return tok_->kind == Tok::kPunct && std::strcmp(tok_->text, w) == 0;
-    }
+    bool word(const char* w) const { return is_word(*tok_, w); }
+    bool punct(const char* w) const { return is_punct(*tok_, w); }
     void expect_word(const char* w) {
         if (!word(w)) {
             fail();
@@ -575,7 +672,15 @@ void scan(const char*& s, Token& t) {
 
 bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
     const Tokens& tokens = tokens_of(condition != nullptr ? condition : "");
-    if (!tokens.guard.empty() && !fwsearch::plain()) {
+    if (!fwsearch::plain()) {
+        for (const LiteralTest& need : tokens.needs) {
+            const in_word& w = role_word(parser, m, need.role);
+            bool any = false;
+            for (const char* literal : need.literals) any = any || text_is(w, literal);
+            if (!any) return false;
+        }
+    }
+    if (!tokens.guard.empty() && !tokens.guard_read && !fwsearch::plain()) {
         Reader g(&parser, &m, tokens.guard);
         const bool v = g.sequence();
         if (g.ok() && g.at_end() && !v) return false;

@@ -91,10 +91,12 @@ const Compiled& compiled() {
             int best = -1;
             for (const int b : k.rows[static_cast<size_t>(i)].required_bits())
                 if (best < 0 || needed[b] < needed[best]) best = b;
+            GramRecord set, clear;
+            if (!k.rows[static_cast<size_t>(i)].required_masks(&set, &clear)) continue;  // never holds
             if (best < 0) {
                 k.index.add_always(i);
             } else {
-                k.index.add_bit(best, i);
+                k.index.add_bit(best, i, &set, &clear);
             }
         }
         return k;

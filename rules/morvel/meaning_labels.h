@@ -92,6 +92,10 @@ class Condition {
     // w0 .. w40 as 0 .. 10) that must be set for the condition to hold,
     // read from its items of a single alternative.
     std::vector<int> required_bits() const;
+    // The same as whole grammar records: the bits that must be set and those
+    // that must be clear.  False when no word has them (a bit asked both
+    // set and clear): the condition never holds.
+    bool required_masks(GramRecord* set, GramRecord* clear) const;
 
   private:
     std::unique_ptr<CompiledCondition> c_;

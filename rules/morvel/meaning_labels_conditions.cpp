@@ -557,6 +557,17 @@ std::vector<int> Condition::required_bits() const {
     return out;
 }
 
+bool Condition::required_masks(GramRecord* set, GramRecord* clear) const {
+    *set = GramRecord{};
+    *clear = GramRecord{};
+    if (!error_.empty() || !c_) return true;
+    for (const GramMask& m : c_->masks) {
+        gram_word_at(*set, m.index) |= m.set;
+        gram_word_at(*clear, m.index) |= m.clear;
+    }
+    return !c_->never;
+}
+
 bool Condition::holds(const CondContext& ctx) const {
     if (!error_.empty()) return false;
     if (!c_) return true;

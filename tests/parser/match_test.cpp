@@ -5,6 +5,8 @@
 #include <string>
 
 #include "parser/parser.h"
+#include "parser/rule_index.h"
+#include "parser/rule_walk.h"
 #include "tests/parser/parser_rig.h"
 
 using fwtest::Sentence;
@@ -13,6 +15,16 @@ using parsertest::Rig;
 using parsertest::words_of_classes;
 
 namespace {
+
+// The rule walk's indexed search of a one-row table, from `start` only: the
+// match it finds, or 0.
+int16_t indexed_match(CParser& p, const char* pattern, int start) {
+    const ParseRule rows[] = {{pattern, nullptr, 0}, {nullptr, nullptr, 0}};
+    RuleIndex* index = BeginWalk(rows);
+    int s = start;
+    const int16_t e = NextMatch(p, index, 0, rows[0], s, start + 1);
+    return e != 0 && s == start ? e : 0;
+}
 
 struct MatchCase {
     const char* what;
@@ -39,6 +51,7 @@ const MatchCase kClassCases[] = {
     {"negated gap must hold a word", "C,,", "C,~<,>,", 1, 0},
     {"negated gap holding other classes", "C,N,", "C,~<,>,", 1, 4},
     {"negated gap: no backtracking to a later successor", "XVDV", "X~<A>V", 1, 0},
+    {"negated gap may begin with its run's first class", "XVNVD", "X~<A>VD", 1, 5},
     {"any gap up to a set successor, then a run", "XABCSX", "X<$>[,;C]<C>SX", 1, 6},
     {"any gap to a comma", "XAB,SX", "X<$>[,;C]<C>SX", 1, 6},
     {"gap ends at the first place of the whole run", "ZNNCV", "Z<N>CV", 1, 5},
@@ -77,6 +90,15 @@ TEST_P(MatchClasses, ReturnsLastEntryUsed) {
     EXPECT_EQ(
         p.MatchPattern(p.words, p.classes, static_cast<int16_t>(c.start), p.word_count, c.pattern),
         c.expected)
+        << c.what << ": " << c.pattern;
+}
+
+TEST_P(MatchClasses, IndexedSearchFindsTheSame) {
+    const MatchCase& c = GetParam();
+    Sentence s(words_of_classes(c.classes));
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    EXPECT_EQ(indexed_match(rig.parser, c.pattern, c.start), c.expected)
         << c.what << ": " << c.pattern;
 }
 
@@ -135,6 +157,14 @@ TEST_P(MatchWords, ReturnsLastEntryUsed) {
         << c.what << ": " << c.pattern;
 }
 
+TEST_P(MatchWords, IndexedSearchFindsTheSame) {
+    const WordCase& c = GetParam();
+    Sentence s(c.sentence);
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    EXPECT_EQ(indexed_match(rig.parser, c.pattern, 1), c.expected) << c.what << ": " << c.pattern;
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, MatchWords, ::testing::ValuesIn(kWordCases));
 
 TEST(Match, LiteralWithBlankIsOneWord) {
@@ -154,6 +184,8 @@ TEST(Match, LiteralMatchesTheLemmaExactly) {
     CParser& p = rig.parser;
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "`go`"), 1);
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "`GO`"), 0);
+    EXPECT_EQ(indexed_match(p, "`go`", 1), 1);
+    EXPECT_EQ(indexed_match(p, "`GO`", 1), 0);
 }
 
 TEST(Match, FlaggedNounByTheRussianRecord) {
@@ -163,6 +195,7 @@ TEST(Match, FlaggedNounByTheRussianRecord) {
     s.at(1)->gram_ru.w20 = 1u << 26;
     CParser& p = rig.parser;
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "@"), 1);
+    EXPECT_EQ(indexed_match(p, "@", 1), 1);
 }
 
 TEST(Match, SingleWordElementsReadTheWordGapsReadTheString) {
@@ -175,6 +208,10 @@ TEST(Match, SingleWordElementsReadTheWordGapsReadTheString) {
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 3, p.word_count, "V"), 0);
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "X<D>V"), 3);
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "X<D>N"), 0);
+    EXPECT_EQ(indexed_match(p, "N", 3), 3);
+    EXPECT_EQ(indexed_match(p, "V", 3), 0);
+    EXPECT_EQ(indexed_match(p, "X<D>V", 1), 3);
+    EXPECT_EQ(indexed_match(p, "X<D>N", 1), 0);
 }
 
 TEST(Match, LiteralsTestAGroupsHead) {
@@ -186,6 +223,8 @@ TEST(Match, LiteralsTestAGroupsHead) {
     s.at(1)->head = s.at(2);
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "`house`"), 1);
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "`the`"), 0);
+    EXPECT_EQ(indexed_match(p, "`house`", 1), 1);
+    EXPECT_EQ(indexed_match(p, "`the`", 1), 0);
     // The class is still the record's own.
     EXPECT_EQ(p.MatchPattern(p.words, p.classes, 1, p.word_count, "T"), 1);
 }

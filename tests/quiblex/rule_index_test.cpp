@@ -1,0 +1,9 @@
+// The rule walk's indexed search finds what the plain search finds on
+// quiblexw's rule-pass tables.
+#include <gtest/gtest.h>
+
+#include "rules/quiblex/rule_tables.h"
+#include "tests/parser/search_agreement.h"
+
+#define RULE_SET_SEED 100
+#include "tests/parser/rule_set_search.inc"

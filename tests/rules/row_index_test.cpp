@@ -1,0 +1,84 @@
+// The row index finds, for a word, every row whose key the word has, in row
+// order, and no row twice; rows without a key always come.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/common/row_index.h"
+#include "words/gram.h"
+
+namespace {
+
+RowIndex sample_index() {
+    RowIndex x;
+    x.add_text("Tree", 0);           // texts fold A to Z
+    x.add_ending("ees", 1);
+    x.add_ending("s", 2);
+    x.add_ending(std::string(70, 'x'), 3);  // longer than the length mask
+    x.add_always(4);
+    x.add_lead("ab", 5);             // two letters of a chosen text
+    x.add_lead("a", 6);
+    x.add_bit(1 * 32 + 10, 7);       // w4.10
+    x.add_ending("Es", 8);           // endings keep case
+    x.add_text("trees", 9);
+    x.add_ending("ees", 9);          // one row under two keys comes once
+    x.add_ending("q", 10);
+    GramRecord set{}, clear{};
+    set.w4 = 1u << 10;
+    set.w8 = 1u << 3;
+    clear.w12 = 1u << 5;
+    x.add_bit(1 * 32 + 10, 11, &set, &clear);  // w4.10 and w8.3 set, w12.5 clear
+    return x;
+}
+
+TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
+    const RowIndex x = sample_index();
+    GramRecord w4_10{};
+    w4_10.w4 = 1u << 10;
+    GramRecord w4_11{};
+    w4_11.w4 = 1u << 11;
+    GramRecord fits = w4_10;
+    fits.w8 = 1u << 3;
+    GramRecord cleared_bit_set = fits;
+    cleared_bit_set.w12 = 1u << 5;
+    const std::string x70(70, 'x');
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string end_region;
+        std::string lead;
+        const GramRecord* gram;
+        std::vector<int> rows;
+    } cases[] = {
+        {"text folded", "TREE", "TREE", "", nullptr, {0, 4}},
+        {"endings of three and one", "trees", "trees", "", nullptr, {1, 2, 4, 9}},
+        {"ending case kept, text folded", "TREES", "TREES", "", nullptr, {4, 9}},
+        {"capital ending", "TREEs", "TREEs", "", nullptr, {2, 4, 8, 9}},
+        {"capital ending only", "bEs", "bEs", "", nullptr, {2, 4, 8}},
+        {"ending region shorter than the text", "trees", "tree", "", nullptr, {4, 9}},
+        {"ending as long as the region", "ees", "ees", "", nullptr, {1, 2, 4, 9}},
+        {"one byte region", "s", "s", "", nullptr, {2, 4}},
+        {"empty region", "s", "", "", nullptr, {4}},
+        {"long ending", "a" + x70, "a" + x70, "", nullptr, {3, 4}},
+        {"long ending cut short", x70.substr(1), x70.substr(1), "", nullptr, {4}},
+        {"lead of two and one", "x", "x", "abc", nullptr, {4, 5, 6}},
+        {"lead of one only", "x", "x", "ac", nullptr, {4, 6}},
+        {"lead one byte long", "x", "x", "a", nullptr, {4, 6}},
+        {"no lead", "x", "x", "", nullptr, {4}},
+        {"needed bit set", "x", "x", "", &w4_10, {4, 7}},
+        {"every needed bit", "x", "x", "", &fits, {4, 7, 11}},
+        {"a bit that must be clear is set", "x", "x", "", &cleared_bit_set, {4, 7}},
+        {"another bit", "x", "x", "", &w4_11, {4}},
+        {"everything", "trees", "trees", "ab", &fits, {1, 2, 4, 5, 6, 7, 9, 11}},
+        {"nothing keyed", "oak", "oak", "", nullptr, {4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> rows{99};  // cleared first
+        x.rows_for(c.text, c.end_region, c.lead, rows, c.gram);
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+}  // namespace
