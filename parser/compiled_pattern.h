@@ -61,6 +61,8 @@ class CompiledPattern {
         }
         // Equal for one-word elements that test alike.
         std::string key() const;
+        // The set's bytes, 32 of them, for keys.
+        static std::string bytes_of(const ClassSet& set);
     };
 
     explicit CompiledPattern(const char* pattern);

@@ -185,8 +185,9 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
                             const CompiledPattern::ClassSet& string_classes) {
     const bool class_only = on_string || e.class_only();
     const CompiledPattern::ClassSet classes = on_string ? string_classes : e.classes();
-    std::string key = on_string ? "S" + classes.to_string()
-                      : class_only ? "C" + classes.to_string()
+    const std::string bytes = CompiledPattern::Element::bytes_of(classes);
+    std::string key = on_string ? "S" + bytes
+                      : class_only ? "C" + bytes
                                    : "T" + e.key();
     const auto [it, added] = test_by_key_.try_emplace(std::move(key), tests_.size());
     if (added) {
@@ -290,6 +291,18 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     r.step_count = static_cast<uint16_t>(steps_.size() - r.first_step);
 }
 
+namespace {
+
+// The classes of a set, in order (never the zero byte).
+std::vector<unsigned char> members(const CompiledPattern::ClassSet& set) {
+    std::vector<unsigned char> out;
+    for (size_t c = 1; c < 256; ++c)
+        if (set[c]) out.push_back(static_cast<unsigned char>(c));
+    return out;
+}
+
+}  // namespace
+
 void RuleIndex::list_rows() {
     row_words_ = (rows_.size() + 63) / 64;
     const size_t per_class = kSlots * row_words_;
@@ -302,30 +315,28 @@ void RuleIndex::list_rows() {
     for (size_t k = 0; k < rows_.size(); ++k) {
         const Row& r = rows_[k];
         if (r.never) continue;
-        std::vector<const CompiledPattern::ClassSet*> sets;
-        const CompiledPattern::ClassSet* before = nullptr;  // of the word before
-        int before_offset = -2;
+        std::vector<std::vector<unsigned char>> sets;
+        int before_offset = -2;  // of the last set's word
         bool paired = false;
         for (uint32_t j = 0; j < r.step_count; ++j) {
             const Step& step = steps_[r.first_step + j];
             const TestInfo& t = tests_[step.test];
             if (!t.class_only || t.on_string || t.classes.all()) continue;
-            sets.push_back(&t.classes);
-            if (!paired && before != nullptr && before_offset + 1 == step.offset &&
-                before->count() * t.classes.count() <= kMaxPairs) {
-                for (size_t a = 0; a < 256; ++a)
-                    for (size_t b = 0; a != 0 && (*before)[a] && b < 256; ++b)
-                        if (b != 0 && t.classes[b])
-                            pair_rows_[static_cast<uint32_t>(a * 256 + b)].push_back(
-                                static_cast<uint32_t>(k));
+            std::vector<unsigned char> set = members(t.classes);
+            if (!paired && before_offset + 1 == step.offset &&
+                sets.back().size() * set.size() <= kMaxPairs) {
+                for (unsigned char a : sets.back())
+                    for (unsigned char b : set)
+                        pair_rows_[static_cast<uint32_t>(a * 256 + b)].push_back(
+                            static_cast<uint32_t>(k));
                 paired = true;
             }
-            before = &t.classes;
             before_offset = step.offset;
+            sets.push_back(std::move(set));
         }
         if (!paired) unpaired_[k >> 6] |= uint64_t{1} << (k & 63);
         std::sort(sets.begin(), sets.end(),
-                  [](const auto* a, const auto* b) { return a->count() < b->count(); });
+                  [](const auto& a, const auto& b) { return a.size() < b.size(); });
         const uint64_t bit = uint64_t{1} << (k & 63);
         for (size_t slot = 0; slot < kSlots; ++slot) {
             const size_t at = slot * row_words_ + (k >> 6);
@@ -333,8 +344,7 @@ void RuleIndex::list_rows() {
                 rows_always_[at] |= bit;
                 continue;
             }
-            for (size_t c = 0; c < 256; ++c)
-                if (sets[slot]->test(c)) rows_by_class_[c * per_class + at] |= bit;
+            for (unsigned char c : sets[slot]) rows_by_class_[c * per_class + at] |= bit;
         }
     }
     listed_ = true;

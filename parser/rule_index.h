@@ -122,7 +122,7 @@ class RuleIndex {
     // class * 256 + second), and may match only where such a pair stands;
     // the other rows are in unpaired_.
     static constexpr size_t kSlots = 3;
-    static constexpr size_t kMaxPairs = 2048;  // pairs listed for one row
+    static constexpr size_t kMaxPairs = 256;  // pairs listed for one row
     void list_rows();
     size_t row_words_ = 0;
     bool listed_ = false;
