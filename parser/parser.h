@@ -141,7 +141,9 @@ class CParser {
     virtual int16_t MatchPattern(in_word** array, const char* cls, int16_t start, int16_t count,
                                  const char* pattern);
     virtual int16_t MatchWords(int16_t start, const char* pattern);
-    virtual void NormalizeWord(in_word*) {}
+    // Settles the features of the words of a rebuilt array (its first
+    // `count` entries).
+    virtual void NormalizeWords(in_word** /*array*/, int16_t /*count*/) {}
     // Fills the array and class string from the queue (at most
     // kMaxSentenceWords entries), unlinking and freeing records of class ' '
     // with their group lists.  Sets word_count, clears changed; returns the
@@ -215,7 +217,7 @@ class CPhraseParser : public CParser {
     int16_t GroupSegments(QUE** queue, in_word** array, char* cls) override;
     void SetWordClassAfterGap(int16_t index, unsigned char cls) override;
     void WordClassCorr(int16_t index, unsigned char ch) override;
-    void NormalizeWord(in_word* word) override;
+    void NormalizeWords(in_word** array, int16_t count) override;
 };
 
 // The rule pass is the program's own: each program installs it (see

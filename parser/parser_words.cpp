@@ -109,7 +109,6 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
             continue;
         }
         array[word_count] = w;
-        NormalizeWord(w);
         cls[word_count] = static_cast<char>(w->cat);
         ++word_count;
         prev = r;
@@ -117,18 +116,23 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     }
     array[word_count] = nullptr;
     cls[word_count] = '\0';
+    // The settling changes no class: the class string stays as read.
+    NormalizeWords(array, word_count);
     changed = 0;
     return word_count;
 }
 
-void CPhraseParser::NormalizeWord(in_word* w) {
-    if (w->cat == 'N' && (w->cat0 == 'Z' || w->cat0 == 'z')) {
-        w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
-        w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+void CPhraseParser::NormalizeWords(in_word** array, int16_t count) {
+    for (int16_t k = 0; k < count; ++k) {
+        in_word* w = array[k];
+        if (w->cat == 'N' && (w->cat0 == 'Z' || w->cat0 == 'z')) {
+            w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
+            w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+        }
+        if ((w->cat == 'G' || w->cat == 'E') && (w->cat0 == 'Z' || w->cat0 == 'V')) w->cat0 = w->cat;
+        if (w->cat == 'V' && w->cat0 == 'u') w->cat0 = w->cat;
+        if (w->cat != w->group_cat && (w->cat == 'V' || w->cat == 'S')) w->group_cat = w->cat;
     }
-    if ((w->cat == 'G' || w->cat == 'E') && (w->cat0 == 'Z' || w->cat0 == 'V')) w->cat0 = w->cat;
-    if (w->cat == 'V' && w->cat0 == 'u') w->cat0 = w->cat;
-    if (w->cat != w->group_cat && (w->cat == 'V' || w->cat == 'S')) w->group_cat = w->cat;
 }
 
 void UngroupWords(QUE** q) {

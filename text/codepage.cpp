@@ -276,13 +276,31 @@ char* __strlwr(char* s) { return apply_in_place<__tolower>(s); }
 
 // ---- letter classes ----
 
-int16_t isoemupper(int ch) {
-    return _isupper(ch) || pair_row(latin_pairs_oem, byte_of(ch), 1) >= 0;
+namespace {
+
+// The OEM letter classes of every byte, read from the pair table once: the
+// tokeniser and the output writer ask for every character.
+struct OemLetters {
+    bool upper[256], lower[256], alpha[256];
+    OemLetters() {
+        for (unsigned b = 0; b < 256; ++b) {
+            upper[b] = _isupper(static_cast<int>(b)) || pair_row(latin_pairs_oem, b, 1) >= 0;
+            lower[b] = _islower(static_cast<int>(b)) || pair_row(latin_pairs_oem, b, 0) >= 0;
+            alpha[b] = _isalpha(static_cast<int>(b)) || in_pairs(latin_pairs_oem, b);
+        }
+    }
+};
+
+const OemLetters& oem_letters() {
+    static const OemLetters letters;
+    return letters;
 }
-int16_t isoemlower(int ch) {
-    return _islower(ch) || pair_row(latin_pairs_oem, byte_of(ch), 0) >= 0;
-}
-int16_t isoemalpha(int ch) { return _isalpha(ch) || in_pairs(latin_pairs_oem, byte_of(ch)); }
+
+}  // namespace
+
+int16_t isoemupper(int ch) { return oem_letters().upper[byte_of(ch)]; }
+int16_t isoemlower(int ch) { return oem_letters().lower[byte_of(ch)]; }
+int16_t isoemalpha(int ch) { return oem_letters().alpha[byte_of(ch)]; }
 int16_t isoemalnum(int ch) { return _isdigit(ch) || isoemalpha(ch); }
 int16_t isansiupper(int ch) {
     return _isupper(ch) || pair_row(latin_pairs_ansi, byte_of(ch), 1) >= 0;

@@ -36,6 +36,24 @@ int byte_ncmp(const char* a, const char* b, size_t length) {
 
 bool russian(const char* language) { return language != nullptr && language[0] == 'R'; }
 
+// fw_codr_base_member for every byte under one language, read once per
+// compare instead of once per character: the member test compares language
+// codes on every call.
+struct BaseKeys {
+    unsigned char key[256];
+    explicit BaseKeys(const char* language) {
+        for (int c = 0; c < 256; ++c) key[c] = fw_codr_base_member(c, language);
+    }
+};
+
+const BaseKeys& base_keys(const char* language) {
+    static const BaseKeys plain(nullptr), german("DE"), russian_letters("RU");
+    if (language == nullptr || *language == '\0') return plain;
+    if (fw_codr_is_language(language, "RU")) return russian_letters;
+    if (fw_codr_is_language(language, "DE")) return german;
+    return plain;
+}
+
 // The walk of the unbounded compares: equal bytes pass; two different bytes
 // that `letter` accepts are compared by `key`; the walk stops at any other
 // difference and returns the difference of the bytes there.
@@ -94,28 +112,27 @@ bool starts_with_ci(const char* code, const char* two) {
 
 int stroemacmp(const char* a, const char* b, const char* language) {
     if (russian(language)) return byte_cmp(a, b);
-    return letter_walk(a, b, isoemalpha,
-                       [language](unsigned char c) { return fw_codr_base_member(c, language); });
+    const BaseKeys& base = base_keys(language);
+    return letter_walk(a, b, isoemalpha, [&base](unsigned char c) { return base.key[c]; });
 }
 
 int stroemaicmp(const char* a, const char* b, const char* language) {
     if (russian(language)) return strruoemicmp(a, b);
-    return letter_walk(a, b, isoemalpha, [language](unsigned char c) {
-        return tooemupper(fw_codr_base_member(c, language));
-    });
+    const BaseKeys& base = base_keys(language);
+    return letter_walk(a, b, isoemalpha, [&base](unsigned char c) { return tooemupper(base.key[c]); });
 }
 
 int stroemancmp(const char* a, const char* b, size_t length, const char* language) {
     if (russian(language)) return byte_ncmp(a, b, length);
-    return key_walk(a, b, length,
-                    [language](unsigned char c) { return fw_codr_base_member(c, language); });
+    const BaseKeys& base = base_keys(language);
+    return key_walk(a, b, length, [&base](unsigned char c) { return base.key[c]; });
 }
 
 int stroemanicmp(const char* a, const char* b, size_t length, const char* language) {
     if (russian(language)) return strruoemnicmp(a, b, length);
-    return key_walk(a, b, length, [language](unsigned char c) {
-        return tooemupper(fw_codr_base_member(c, language));
-    });
+    const BaseKeys& base = base_keys(language);
+    return key_walk(a, b, length,
+                    [&base](unsigned char c) { return tooemupper(base.key[c]); });
 }
 
 int stroemicmp(const char* a, const char* b) {

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "parser/search_mode.h"
 #include "rules/common/contraction_verdicts.h"
+#include "rules/common/text_rows.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
@@ -20,6 +22,14 @@
 namespace morvel {
 
 namespace {
+
+constexpr auto form_of = [](const ContractionRow& row) { return row.form; };
+static_assert(single_texts(contraction_rows, form_of), "a contraction row names one whole text");
+
+const TextRows& contraction_forms() {
+    static const TextRows index = TextRows::of(contraction_rows, form_of);
+    return index;
+}
 
 bool condition_holds(ContractionCond c, const in_word& w) {
     const bool f15 = w.rule_flags2[15] != 0;
@@ -87,11 +97,19 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
     }
 
     rulea::read_d_before_base_verb(w);
-    for (const ContractionRow& row : contraction_rows) {
-        if (!text_is(*w, row.form) || !condition_holds(row.cond, *w)) continue;
+    // A row may change the word's text: the rows after it read the new one.
+    auto try_row = [&](const ContractionRow& row) {
+        if (!condition_holds(row.cond, *w)) return false;
         ruleact::keep_first_part(w, static_cast<size_t>(row.keep >= 0 ? row.keep : 0),
                                  row.keep >= 0 ? nullptr : row.becomes);
         insert_after(p, m.start, row.made_with, row.inserted, row.final_cls);
+        return true;
+    };
+    if (fwsearch::plain()) {
+        for (const ContractionRow& row : contraction_rows)
+            if (text_is(*w, row.form)) try_row(row);
+    } else {
+        contraction_forms().visit(w, [&](uint16_t k) { return try_row(contraction_rows[k]); });
     }
 
     p.RefreshWords();

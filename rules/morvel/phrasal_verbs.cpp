@@ -10,7 +10,9 @@
 // flagged row has none.
 #include <cstring>
 
+#include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/text_rows.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/phrasal_verb_table.h"
@@ -154,6 +156,14 @@ void apply_row(const PhrasalVerbRow& row, Phrasal& x) {
     if (row.deletes_last) x.last.cat = ' ';
 }
 
+// The rows of either table by the verb forms they list.
+const TextRows& rows_by_form(const PhrasalVerbRow* rows) {
+    auto forms = [](const PhrasalVerbRow& row) { return row.forms; };
+    static const TextRows code6 = TextRows::of(phrasal_verb_rows, forms);
+    static const TextRows code209 = TextRows::of(gap_phrasal_verb_rows, forms);
+    return rows == std::data(phrasal_verb_rows) ? code6 : code209;
+}
+
 template <size_t N>
 void walk_rows(CParser& p, const RuleMatch& m, const PhrasalVerbRow (&rows)[N]) {
     in_word* verb = p.WordAt(m.start);
@@ -161,8 +171,15 @@ void walk_rows(CParser& p, const RuleMatch& m, const PhrasalVerbRow (&rows)[N]) 
     if (verb == nullptr || last == nullptr) return;
     in_word* n1 = verb->next_word();
     Phrasal x{*verb, *last, n1, n1 != nullptr ? n1->next_word() : nullptr};
-    for (const PhrasalVerbRow& row : rows)
-        if (row_holds(row, x)) apply_row(row, x);
+    if (fwsearch::plain()) {
+        for (const PhrasalVerbRow& row : rows)
+            if (row_holds(row, x)) apply_row(row, x);
+        return;
+    }
+    // Only rows that list the verb's form can hold; no row changes a text.
+    if (const TextRows::Rows* listed = rows_by_form(rows).rows_of(verb))
+        for (uint16_t k : *listed)
+            if (row_holds(rows[k], x)) apply_row(rows[k], x);
 }
 
 constexpr const char* take_forms = "take|takes|took|taken|taking";

@@ -251,9 +251,12 @@ WalkStep run_window(CParser& p, const RuleMatch& m, const Item (&items)[N]) {
     in_word& f2 = after(&f1 == &none ? nullptr : &f1);
     in_word& l1 = after(lp);
     Window w{*fp, f1, f2, *lp, l1, p.terminator == '?'};
+    // The items reach words only through the window: the blank word needs
+    // clearing only when the window holds it.
+    const bool holds_none = &f1 == &none || &f2 == &none || &l1 == &none;
     for (const Item item : items) {
         item(w);
-        none = in_word{};  // a write to the blank word is lost
+        if (holds_none) none = in_word{};  // a write to the blank word is lost
     }
     p.RefreshWords();
     return WalkStep::NextStart();

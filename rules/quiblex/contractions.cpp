@@ -8,7 +8,9 @@
 // holding the full second part ("am", "not", "has" ...).
 #include <cstring>
 
+#include "parser/search_mode.h"
 #include "rules/common/contraction_verdicts.h"
+#include "rules/common/text_rows.h"
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
 #include "rules/quiblex/contraction_table.h"
@@ -18,6 +20,14 @@ namespace quiblex {
 namespace {
 
 using namespace ruleact;
+
+constexpr auto form_of = [](const ContractionRow& row) { return row.form; };
+static_assert(single_texts(contraction_rows, form_of), "a contraction row names one whole text");
+
+const TextRows& contraction_forms() {
+    static const TextRows index = TextRows::of(contraction_rows, form_of);
+    return index;
+}
 
 bool condition_holds(ContractionCond c, in_word& w) {
     const bool f176 = w.rule_flag_176() == 1;
@@ -98,11 +108,19 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
     }
 
     rulea::read_d_before_base_verb(w);
-    for (const ContractionRow& row : contraction_rows) {
-        if (!is(w, row.form) || !condition_holds(row.cond, *w)) continue;
+    // A row may change the word's text: the rows after it read the new one.
+    auto try_row = [&](const ContractionRow& row) {
+        if (!condition_holds(row.cond, *w)) return false;
         keep_first_part(w, row.keep, row.becomes);
         if (insert_after(p, m.start, row.made_with, row.inserted, row.made_with) != nullptr)
             set_cat(p.WordAt(m.start + 1), row.final_cls);
+        return true;
+    };
+    if (fwsearch::plain()) {
+        for (const ContractionRow& row : contraction_rows)
+            if (is(w, row.form)) try_row(row);
+    } else {
+        contraction_forms().visit(w, [&](uint16_t k) { return try_row(contraction_rows[k]); });
     }
 
     p.RefreshWords();

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/text_rows.h"
 #include "rules/quiblex/actions.h"
 #include "rules/quiblex/phrasal_verb_table.h"
 
@@ -101,13 +103,33 @@ void apply_row(const PhrasalVerbRow& row, Phrasal& x) {
     if (row.deletes_last) set_cat(x.last, ' ');
 }
 
+// The rows of one action by the verb forms they list.
+const TextRows& rows_by_form(uint8_t code) {
+    auto build = [](uint8_t c) {
+        TextRows index;
+        for (size_t k = 0; k < std::size(phrasal_verb_rows); ++k)
+            if ((phrasal_verb_rows[k].codes & c) != 0)
+                index.add(static_cast<uint16_t>(k), phrasal_verb_rows[k].forms);
+        return index;
+    };
+    static const TextRows code6 = build(kCode6), code209 = build(kCode209);
+    return code == kCode6 ? code6 : code209;
+}
+
 void walk_rows(CParser& p, const RuleMatch& m, uint8_t code) {
     Phrasal x{p.WordAt(m.start), p.WordAt(m.end), nullptr, nullptr};
     if (x.verb == nullptr || x.last == nullptr) return;
     x.next1 = succ(x.verb);
     x.next2 = succ(x.next1);
-    for (const PhrasalVerbRow& row : phrasal_verb_rows)
-        if ((row.codes & code) != 0 && row_holds(row, x)) apply_row(row, x);
+    if (fwsearch::plain()) {
+        for (const PhrasalVerbRow& row : phrasal_verb_rows)
+            if ((row.codes & code) != 0 && row_holds(row, x)) apply_row(row, x);
+        return;
+    }
+    // Only rows that list the verb's form can hold; no row changes a text.
+    if (const TextRows::Rows* rows = rows_by_form(code).rows_of(x.verb))
+        for (uint16_t k : *rows)
+            if (row_holds(phrasal_verb_rows[k], x)) apply_row(phrasal_verb_rows[k], x);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "parser/search_mode.h"
+#include "rules/common/rule_actions.h"
 #include "tests/quiblex/action_case.h"
 
 namespace {
@@ -259,6 +262,80 @@ TEST(QuiblexFeatureRules, BlankedToeGoesAtTheNextRebuild) {
     rig.parser.RefreshWords();
     EXPECT_EQ(s.texts(), "* stepped on his *");
     EXPECT_EQ(rig.classes(), "*VPM*");
+}
+
+}  // namespace
+
+namespace {
+
+// What a run of the feature rules leaves on three words: their grammar
+// words, m_code and class, and how many rules held.
+std::string run_and_dump(uint8_t code, const std::string& a, const std::string& b,
+                         const std::string& c, uint32_t fill) {
+    fwtest::Sentence s("N:" + a + " N:" + b + " N:" + c);
+    std::string dump;
+    for (int i = 1; i <= 3; ++i)
+        for (int place = 0; place <= 40; place += 4) *ruleact::gram_word(s.at(i), place) = fill;
+    dump += std::to_string(quiblex::feature_run(code, s.at(1), s.at(3)));
+    for (int i = 1; i <= 3; ++i) {
+        for (int place = 0; place <= 40; place += 4)
+            dump += " " + std::to_string(*ruleact::gram_word(s.at(i), place));
+        dump += " m" + std::to_string(s.at(i)->m_code) + " c" + std::to_string(s.at(i)->cat);
+    }
+    return dump;
+}
+
+std::string upper(std::string t) {
+    for (char& ch : t)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return t;
+}
+
+// The rules found through the index of word texts do what trying every
+// rule does: each text of every text test, written as the list has it and
+// in capitals, on the word the test reads, the other words carrying the
+// first text of the rule's other text tests, grammar bits all clear and all
+// set.
+TEST(QuiblexFeatureRules, IndexedRulesAgreeWithEveryRuleTried) {
+    int held = 0;
+    for (size_t k = 0; k < quiblex::feature_rule_count; ++k) {
+        const quiblex::FeatureRule& r = quiblex::feature_rules[k];
+        std::string base[3] = {"x", "x", "x"};  // first, first's successor, last
+        auto slot = [](FeatureWho who) {
+            return who == FeatureWho::kFirst ? 0 : who == FeatureWho::kFirstNext ? 1 : 2;
+        };
+        const quiblex::FeatureTest* tests = quiblex::feature_tests + r.test_first;
+        for (int t = 0; t < r.test_count; ++t)
+            if (tests[t].op == FeatureOp::kIs) {
+                const std::string list = tests[t].texts;
+                base[slot(tests[t].who)] = list.substr(0, list.find('|'));
+            }
+        for (int t = 0; t < r.test_count; ++t) {
+            if (tests[t].op != FeatureOp::kIs) continue;
+            std::string list = tests[t].texts;
+            for (size_t from = 0; from <= list.size();) {
+                const size_t bar = std::min(list.find('|', from), list.size());
+                const std::string text = list.substr(from, bar - from);
+                from = bar + 1;
+                for (const std::string& written : {text, upper(text)})
+                    for (uint32_t fill : {0u, 0xFFFFFFFFu}) {
+                        std::string words[3] = {base[0], base[1], base[2]};
+                        words[slot(tests[t].who)] = written;
+                        fwsearch::set_plain(true);
+                        const std::string plain =
+                            run_and_dump(r.code, words[0], words[1], words[2], fill);
+                        fwsearch::set_plain(false);
+                        const std::string indexed =
+                            run_and_dump(r.code, words[0], words[1], words[2], fill);
+                        EXPECT_EQ(indexed, plain) << int(r.code) << "/" << int(r.number) << " "
+                                                  << words[0] << " " << words[1] << " " << words[2];
+                        held += plain[0] != '0';
+                    }
+            }
+        }
+    }
+    // The texts make rules hold: the agreement is not one of empty runs.
+    EXPECT_GT(held, 100);
 }
 
 }  // namespace

@@ -145,3 +145,57 @@ TEST(QuiblexPhrasalVerbs, WhereTheWalkGoesOn) {
 }
 
 }  // namespace
+
+#include "parser/search_mode.h"
+#include "rules/common/rule_actions.h"
+#include "tests/parser/parser_rig.h"
+
+namespace {
+
+// Verb bits, verb translation and particle class after one action run.
+std::string phrasal_run(int code, const std::string& verb, const std::string& particle,
+                        uint32_t fill) {
+    fwtest::Sentence s("V:" + verb + " D:the N:thing P:" + particle);
+    for (int i = 1; i <= 4; ++i)
+        for (int place = 0; place <= 40; place += 4) *ruleact::gram_word(s.at(i), place) = fill;
+    parsertest::Rig<CEnglishParser> rig;
+    rig.bind(s);
+    const ParseRule r{"", nullptr, static_cast<uint8_t>(code)};
+    qtest::action_of(code)(rig.parser, RuleMatch{1, 4, &r});
+    std::string dump = s.texts() + " " + rig.classes();
+    for (int place = 0; place <= 40; place += 4)
+        dump += " " + std::to_string(*ruleact::gram_word(s.at(1), place));
+    return dump + " " + (s.at(1)->tran != nullptr ? s.at(1)->tran : "");
+}
+
+// The rows found through the index of verb forms do what trying every row
+// does: every form of every row, as listed and in capitals, with the row's
+// first particle, grammar bits all clear and all set.
+TEST(QuiblexPhrasalVerbs, IndexedRowsAgreeWithEveryRowTried) {
+    for (int code : {6, 209}) {
+        for (const auto& row : quiblex::phrasal_verb_rows) {
+            const std::string particles = row.particles;
+            const std::string particle =
+                particles.empty() ? "away" : particles.substr(0, particles.find('|'));
+            const std::string forms = row.forms;
+            for (size_t from = 0; from <= forms.size();) {
+                const size_t bar = std::min(forms.find('|', from), forms.size());
+                std::string form = forms.substr(from, bar - from);
+                from = bar + 1;
+                std::string upper = form;
+                for (char& c : upper)
+                    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+                for (const std::string& written : {form, upper})
+                    for (uint32_t fill : {0u, 0xFFFFFFFFu}) {
+                        fwsearch::set_plain(true);
+                        const std::string plain = phrasal_run(code, written, particle, fill);
+                        fwsearch::set_plain(false);
+                        EXPECT_EQ(phrasal_run(code, written, particle, fill), plain)
+                            << code << " " << written << " " << particle;
+                    }
+            }
+        }
+    }
+}
+
+}  // namespace

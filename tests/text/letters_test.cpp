@@ -81,6 +81,11 @@ TEST(AccentCompare, BoundedFoldingCompares) {
         {"case", "Kern", "kern", 4, "DE", 'K' - 'k', 0},
         {"Russian: plain bytes", "\xA0\xA1", "\xA0\xA2", 2, "RU", -1, -1},
         {"Russian no case", "\x80\xA1", "\xA0\x81", 2, "RU", 0x80 - 0xA0, 0},
+        {"small de folds as DE", "h\x84user", "hausen", 5, "de", 0, 0},
+        {"small ru folds yo to ye", "\xF1", "\xA5", 1, "ru", 0, 0},
+        {"small ru: umlauts stay", "\x84", "a", 1, "ru", 0x84 - 'a', 0x8E - 'A'},
+        {"no language: nothing folds", "\x84", "a", 1, nullptr, 0x84 - 'a', 0x8E - 'A'},
+        {"empty language: nothing folds", "\xF1", "\xA5", 1, "", 0xF1 - 0xA5, 0xF1 - 0xA5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(stroemancmp(c.a, c.b, c.length, c.language), c.plain) << c.what;

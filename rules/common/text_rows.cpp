@@ -1,0 +1,39 @@
+#include "rules/common/text_rows.h"
+
+#include <algorithm>
+
+#include "rules/common/rule_actions.h"
+#include "words/in_word.h"
+
+void TextRows::add(uint16_t row, const char* list_text) {
+    if (list_text == nullptr) return;
+    // As ruleact::is_one_of reads a list: an empty list, or an empty last
+    // alternative, holds nothing.
+    std::string_view list(list_text);
+    while (!list.empty()) {
+        const size_t bar = list.find('|');
+        std::string key(list.substr(0, bar));
+        for (char& c : key) c = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(c)));
+        Rows& rows = rows_[key];
+        if (rows.empty() || rows.back() != row) rows.push_back(row);
+        if (bar == std::string_view::npos) return;
+        list.remove_prefix(bar + 1);
+    }
+}
+
+const TextRows::Rows* TextRows::rows_of(const in_word* w) const {
+    if (w == nullptr) return nullptr;
+    char key[sizeof w->text];
+    const size_t n = ruleact::text_length(*w);
+    for (size_t i = 0; i < n; ++i)
+        key[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(w->text[i])));
+    const auto found = rows_.find(std::string_view(key, n));
+    return found != rows_.end() ? &found->second : nullptr;
+}
+
+int next_listed_row(const TextRows::Rows* rows, int done) {
+    if (rows == nullptr) return -1;
+    const auto at = std::upper_bound(rows->begin(), rows->end(), done,
+                                     [](int d, uint16_t row) { return d < static_cast<int>(row); });
+    return at != rows->end() ? *at : -1;
+}
