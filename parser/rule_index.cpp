@@ -92,10 +92,9 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
                                               static_cast<size_t>(v.string_limit)) == 0;
 }
 
-const ArrayView& view_of(const CParser& parser) {
+// The view made anew (view_of when the array may have changed).
+[[gnu::noinline]] const ArrayView& view_anew(const CParser& parser) {
     ArrayView& v = g_view;
-    if (v.seen == g_generation && v.parser == &parser && v.word_count == parser.word_count)
-        return v;
     const bool same = same_classes(v, parser);
     // A generation of its own: masks made before are not taken for it.
     v.generation = ++g_generation;
@@ -122,6 +121,15 @@ const ArrayView& view_of(const CParser& parser) {
     if (v.string_limit > 0)
         std::memcpy(v.string_cls.data(), parser.classes, static_cast<size_t>(v.string_limit));
     return v;
+}
+
+// The view of the parser's array: asked for before every row and match, so
+// the common case (nothing changed since) stays small.
+inline const ArrayView& view_of(const CParser& parser) {
+    const ArrayView& v = g_view;
+    if (v.seen == g_generation && v.parser == &parser && v.word_count == parser.word_count)
+        [[likely]] return v;
+    return view_anew(parser);
 }
 
 // The entries whose word may equal a literal beginning with `first`.
@@ -383,17 +391,21 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
     return rows_.size();
 }
 
-EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
+inline EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
+    if (step.kind == Step::kText) return text_pass_of(parser, step, starts);
+    const ArrayView& v = g_view;
+    TestState& state = states_[step.test];
+    if (state.generation != v.class_generation) [[unlikely]] {
+        state.generation = v.class_generation;
+        state.pass =
+            (step.kind == Step::kStringClass ? v.string : v.records).entries_of(step.classes);
+    }
+    return state.pass;
+}
+
+EntryMask RuleIndex::text_pass_of(CParser& parser, const Step& step, EntryMask starts) {
     ArrayView& v = g_view;
     TestState& state = states_[step.test];
-    if (step.kind != Step::kText) {
-        if (state.generation != v.class_generation) {
-            state.generation = v.class_generation;
-            state.pass =
-                (step.kind == Step::kStringClass ? v.string : v.records).entries_of(step.classes);
-        }
-        return state.pass;
-    }
     EntryMask& known = known_[step.test];
     if (state.generation != v.generation) {
         state.generation = v.generation;

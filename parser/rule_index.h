@@ -102,6 +102,9 @@ class RuleIndex {
     // The entries that pass test t, good at least for the entries of
     // `starts` moved on by `offset`.
     EntryMask pass_of(CParser& parser, const Step& step, EntryMask starts);
+    // pass_of for a text test, whose answers are worked out entry by entry.
+    [[gnu::noinline]] EntryMask text_pass_of(CParser& parser, const Step& step,
+                                             EntryMask starts);
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;
