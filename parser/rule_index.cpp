@@ -362,33 +362,36 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
     if (k >= rows_.size()) return rows_.size();
     if (!listed_) list_rows();
     const ArrayView& v = view_of(parser);
-    if (cand_generation_ != v.class_generation) {
-        cand_generation_ = v.class_generation;
-        const size_t per_class = kSlots * row_words_;
-        any_ = rows_always_;
-        for (unsigned char c : v.records.classes) {
-            const uint64_t* rows = &rows_by_class_[c * per_class];
-            for (size_t i = 0; i < per_class; ++i) any_[i] |= rows[i];
-        }
-        paired_ = unpaired_;
-        for (int p = 0; p + 1 < v.count; ++p) {
-            if (v.record[p] == nullptr || v.record[p + 1] == nullptr) continue;
-            const auto it = pair_rows_.find(static_cast<uint32_t>(v.cls[p] * 256 + v.cls[p + 1]));
-            if (it == pair_rows_.end()) continue;
-            for (uint32_t row : it->second) paired_[row >> 6] |= uint64_t{1} << (row & 63);
-        }
-        for (size_t i = 0; i < row_words_; ++i) {
-            uint64_t c = any_[i] & paired_[i];
-            for (size_t slot = 1; slot < kSlots; ++slot) c &= any_[slot * row_words_ + i];
-            candidates_[i] = c;
-        }
-    }
+    if (cand_generation_ != v.class_generation) [[unlikely]] list_candidates();
     for (size_t i = k >> 6; i < row_words_; ++i) {
         uint64_t bits = candidates_[i];
         if (i == (k >> 6)) bits &= ~uint64_t{0} << (k & 63);
         if (bits != 0) return i * 64 + static_cast<size_t>(std::countr_zero(bits));
     }
     return rows_.size();
+}
+
+void RuleIndex::list_candidates() {
+    const ArrayView& v = g_view;
+    cand_generation_ = v.class_generation;
+    const size_t per_class = kSlots * row_words_;
+    any_ = rows_always_;
+    for (unsigned char c : v.records.classes) {
+        const uint64_t* rows = &rows_by_class_[c * per_class];
+        for (size_t i = 0; i < per_class; ++i) any_[i] |= rows[i];
+    }
+    paired_ = unpaired_;
+    for (int p = 0; p + 1 < v.count; ++p) {
+        if (v.record[p] == nullptr || v.record[p + 1] == nullptr) continue;
+        const auto it = pair_rows_.find(static_cast<uint32_t>(v.cls[p] * 256 + v.cls[p + 1]));
+        if (it == pair_rows_.end()) continue;
+        for (uint32_t row : it->second) paired_[row >> 6] |= uint64_t{1} << (row & 63);
+    }
+    for (size_t i = 0; i < row_words_; ++i) {
+        uint64_t c = any_[i] & paired_[i];
+        for (size_t slot = 1; slot < kSlots; ++slot) c &= any_[slot * row_words_ + i];
+        candidates_[i] = c;
+    }
 }
 
 inline EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {

@@ -127,6 +127,8 @@ class RuleIndex {
     static constexpr size_t kSlots = 3;
     static constexpr size_t kMaxPairs = 256;  // pairs listed for one row
     void list_rows();
+    // Works out candidates_ for the view as it stands.
+    [[gnu::noinline]] void list_candidates();
     size_t row_words_ = 0;
     bool listed_ = false;
     std::vector<uint64_t> rows_by_class_;  // [class][slot][word]
