@@ -179,6 +179,13 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
 
     // A delimiter, or glue kept for a neighbour in ANSI mode.  False when
     // no record could be made.
+    // A backquote is read as a quote but written back as the writer typed it.
+    auto keep_backquote = [](in_word* d, unsigned char own) {
+        if (d != nullptr && own == 0x60) {
+            d->text[0] = static_cast<char>(own);
+            d->text[1] = '\0';
+        }
+    };
     auto put_char = [&](unsigned char c, unsigned char spacing, short pos, bool allow_glue,
                         in_word** made) -> bool {
         *made = nullptr;
@@ -307,12 +314,14 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
         in_word* last_delim = nullptr;
         if (IsLeadingPunct(p)) {
             unsigned char c = static_cast<unsigned char>(*p);
+            const unsigned char own = c;
             if (IsSourceQmark(c))
                 c = '"';
             else if (IsSourceApostrophe(c))
                 c = '\'';
             in_word* d = nullptr;
             if (!put_char(c, ' ', tok_start, true, &d)) return count;
+            keep_backquote(d, own);
             if (d) last_delim = d;
             ++p;
             ++cut;
@@ -367,6 +376,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
             continue;
         for (size_t i = trail_from; i < len; ++i) {
             unsigned char c = static_cast<unsigned char>(p[i]);
+            const unsigned char own = c;
             if (i == len - 1) {
                 if (IsSourceQmark(c))
                     c = '"';
@@ -378,6 +388,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
             in_word* d = nullptr;
             if (!put_char(c, 0, 0, true, &d)) return count;
             if (d && stop) d->text[0] = '.';
+            keep_backquote(d, own);
         }
     }
     // A first half that no second part followed keeps its dash.

@@ -56,7 +56,9 @@ WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// N - `free`: "free" moves in front of the noun.
+// N - `free`: "free" becomes an adjective and the noun its qualified head.
+// Both words stay where the writer put them: the compound is written back
+// as written ("royalty-free"), never as "free freeroyalty-".
 WalkStep table_a_24(CParser& p, const RuleMatch& m) {
     in_word* n = p.WordAt(m.start);
     in_word* free_word = p.WordAt(m.end);
@@ -64,8 +66,7 @@ WalkStep table_a_24(CParser& p, const RuleMatch& m) {
     free_word->cat = 'A';
     n->tf = 1;
     mark_qualified(*n);
-    prepend(*n, "free");
-    p.word_count = move_seg(p.sentence, p.words, p.classes, m.start, m.end, 1);
+    p.RefreshWords();
     return WalkStep::Resume();
 }
 

@@ -196,7 +196,9 @@ WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// "N-free": "free" becomes an adjective and stands before the noun.
+// "N-free": "free" becomes an adjective and the noun its qualified head.
+// Both words stay where the writer put them: the compound is written back
+// as written ("royalty-free"), never as "free freeroyalty-".
 WalkStep table_a_24(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.l, 'A');
@@ -204,12 +206,8 @@ WalkStep table_a_24(CParser& p, const RuleMatch& m) {
         x.f->tf = 1;
         x.f->mark = 'f';
         x.f->cases = 2;
-        prefix_pretext(x.f, "free");
     }
-    if (p.sentence != nullptr && p.classes != nullptr)
-        p.word_count = move_seg(p.sentence, p.words, p.classes, x.s, x.e, 1);
-    else
-        p.RefreshWords();
+    p.RefreshWords();
     return WalkStep::Resume();
 }
 

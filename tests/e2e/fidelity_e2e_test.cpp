@@ -80,6 +80,12 @@ const Line kLines[] = {
     // A name before a comma gets no blank after it.
     {"Henry, come here.", nullptr},
     {"John and Mary, sit down.", nullptr},
+    // An "X-free" compound stays as written, once.
+    {"You get a royalty-free license.", nullptr},
+    {"The sugar-free cake is good.", nullptr},
+    // A backquote that opens or closes a quote is written back as typed.
+    {"Run `make' now.", nullptr},
+    {"Type `ls` and (`pwd`).", nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},

@@ -70,7 +70,7 @@ TEST(QuiblexBounds, PretextsStayInsideTheirBuffer) {
         std::string begins;   // the pretext's start afterwards
     } cases[] = {
         {"like before N", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "like ppp"},
-        {"free before the moved word", 'A', 24, "N:sugar - Z:free", 1, 3, 2, "", "freeppp"},
+        {"a noun before free keeps its pretext", 'A', 24, "N:sugar - Z:free", 1, 3, 1, "", "ppp"},
         {"a dash before the second name", 'A', 33,
          "N:Paris{w20:0x1000} / N:Rome{w20:0x1000}", 1, 3, 3, "", "-ppp"},
         {"a long translation after its p", 'A', 42, "Z:x - E:y{w32:0x800000}", 1, 3, 1,

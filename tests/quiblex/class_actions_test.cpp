@@ -83,8 +83,8 @@ const Case kCases[] = {
      "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
     {"half N: not rebuilt", 23, "x:half N:hour", 1, 2, "1.cat=D", "*DN*", "*xN*",
      "2.h_flag=1 2.pretext=", kAfter},
-    {"sugar-free: free moves before sugar", 24, "N:sugar - Z:free", 1, 3, "", "*AN-*", "*AN-*",
-     "2.text=sugar 2.tf=1 2.mark=f 2.cases=2 2.pretext=free 1.text=free", kAfter},
+    {"sugar-free: free an adjective, both words kept where written", 24, "N:sugar - Z:free", 1, 3, "",
+     "*N-A*", "*N-A*", "1.text=sugar 1.tf=1 1.mark=f 1.cases=2 1.pretext= 3.text=free", kAfter},
     // 25, 26, 27
     {"Z with w24 0x40: N", 25, "D:a Z:run{w24:0x40} P:in", 1, 3, "", "*DNP*", "*DNP*", "", kAfter},
     {"plural S before a plural: O", 26, "S:its{n1} Z:dogs{n1} N:x{n1}", 1, 2, "", "*OZN*", "*OZN*",

@@ -28,8 +28,8 @@ const ActionCase kHyphenCompounds[] = {
      "*XTN*", "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
     {"half hour: changed alike, not rebuilt", 23, "Z:half N:hour", 1, 2, "1.cat=X", "*XN*", "*ZN*",
      "2.h_flag=1 2.cases=2 2.pretext=", kAfter},
-    {"sugar-free: free moves before sugar", 24, "N:sugar - Z:free", 1, 3, "", "*AN-*", "*AN-*",
-     "1.text=free 2.text=sugar 2.tf=1 2.mark=f 2.cases=2 2.pretext=free", kAfter},
+    {"sugar-free: free an adjective, both words kept where written", 24, "N:sugar - Z:free", 1, 3, "",
+     "*N-A*", "*N-A*", "1.text=sugar 1.tf=1 1.mark=f 1.cases=2 1.pretext= 3.text=free", kAfter},
     {"hand-made: the participle's text after p", 42, "Z:hand - E:made=Vpmade{w32:0x800000}", 1, 3,
      "", "*N-E*", "*N-E*", "1.pretext=made_ 1.mark=f 1.cases=2", kAfter},
     {"participle without w32.23: only the class", 42, "Z:hand - E:made=Vpmade", 1, 3, "", "*N-E*",
@@ -113,7 +113,7 @@ TEST(Compounds, ThroughTheRuleWalk) {
         const char* texts;
     };
     const Walk walks[] = {
-        {"D:a N:sugar - Z:free N:diet", 24, 0, "*DAN-N*", "* a free sugar - diet *"},
+        {"D:a N:sugar - Z:free N:diet", 24, 0, "*DN-AN*", "* a sugar - free diet *"},
         {"N:x - N:y", 56, 0, "*N^N*", "* x - y *"},
         {"N:x - H:5", 56, 0, "*N-H*", "* x - 5 *"},
         {"H:10 - H:20", 56, 0, "*H-H*", "* 10 - 20 *"},
