@@ -432,10 +432,31 @@ void prepare_stem(CEnGener* gener, char* text, size_t size) {
 
 void en_inflect_word(CEnGener* gener, in_word* word) { Former(gener, word).run(); }
 
+namespace {
+
+// A noun the rules read as a verb ("Shares rose." read as a command) is
+// written as the writer wrote it: its number is not a verb's.
+bool reclassed_noun(const in_word* w) {
+    return w->cat == 'V' && one_of(static_cast<unsigned char>(w->cat0), "NZnz") &&
+           w->text[0] != '\0';
+}
+
+}  // namespace
+
 void CEnGener::InflectWord(in_word* word) {
     // A clitic split off its word ("'s") takes no ending, whatever class the
     // grammar passes give it.
     if (word->tran != nullptr && word->tran[0] == '\'') return;
+    // A meaning a rule read is not a new word, nor is a noun read as a verb:
+    // the writer's form is written.
+    if (word->meaning_only || reclassed_noun(word)) {
+        const size_t n = ::strnlen(word->text, sizeof word->text);
+        const size_t keep = n < sizeof word->tranbuf - 1 ? n : sizeof word->tranbuf - 1;
+        std::memcpy(word->tranbuf, word->text, keep);
+        word->tranbuf[keep] = '\0';
+        word->tran = word->tranbuf;
+        return;
+    }
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
 }

@@ -100,6 +100,9 @@ struct in_word {
     uint8_t h_flag;          // 191
     uint8_t rule_flags3[2];  // third block of rule flags (not in the numbered run)
     uint8_t after_bracket;   // set only by the syntactic parser program
+    // 1: the translation names the meaning a rule read ("pull ... out" is
+    // "withdraw"); the writer's own form of the word is what is written.
+    uint8_t meaning_only;
     char link[2];            // link letter and digit of a '&' grammar code
     int16_t paradigm;        // -1 for a word made by enque_word
     int16_t len;             // length of text (1 for a delimiter)

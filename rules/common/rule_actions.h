@@ -176,6 +176,16 @@ inline void set_tran(in_word* w, const char* text) {
     w->tran = w->tranbuf;
 }
 
+// The meaning a rule reads in the word ("pull ... out" is "withdraw"): it
+// becomes the translation the later passes see, and the word is written back
+// as the writer wrote it.  A different verb would need forms the generator
+// does not know ("withdrew"), and the particle stays in the sentence.
+inline void set_meaning(in_word* w, const char* text) {
+    if (w == nullptr || text == nullptr) return;
+    set_tran(w, text);
+    w->meaning_only = 1;
+}
+
 // Ends the translation text after `n` characters; a shorter text stays.
 inline void cut_tran(in_word* w, size_t n) {
     if (w != nullptr && w->tran != nullptr && std::strlen(w->tran) > n) w->tran[n] = '\0';

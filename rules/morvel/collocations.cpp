@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "parser/search_mode.h"
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 
@@ -512,7 +513,7 @@ class Reader {
                 fail();
                 return;
             }
-            if (p_ != nullptr) set_tran(who(), tok_->text);
+            if (p_ != nullptr) ruleact::set_meaning(&who(), tok_->text);
             advance();
             return;
         }

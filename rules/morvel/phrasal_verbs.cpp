@@ -61,7 +61,7 @@ constexpr RowRule row_rules[] = {
     {2, [](const Phrasal& x) { return either_next_has(x, &GramRecord::w8, 4, &GramRecord::w20, 30); },
      nullptr},
     {3, [](const Phrasal& x) { return is(x.next1, "from"); },
-     [](Phrasal& x) { act::set_tran(x.verb, "dismiss"); }},
+     [](Phrasal& x) { ruleact::set_meaning(&x.verb, "dismiss"); }},
     // change hands: "hands" changes, the verb does not.
     {80, nullptr,
      [](Phrasal& x) {
@@ -70,7 +70,7 @@ constexpr RowRule row_rules[] = {
          x.last.rule_flags[32] = 1;
      }},
     {84, nullptr, [](Phrasal& x) { x.verb.rule_flags2[15] = 1; }},
-    {101, nullptr, [](Phrasal& x) { act::set_tran(x.verb, "withdraw"); }},
+    {101, nullptr, [](Phrasal& x) { ruleact::set_meaning(&x.verb, "withdraw"); }},
     {197,
      [](const Phrasal& x) {
          return has_bit(&x.last, &GramRecord::w16, 0) || has_bit(&x.last, &GramRecord::w12, 29) ||

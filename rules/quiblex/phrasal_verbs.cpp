@@ -69,7 +69,7 @@ void special_effect(uint8_t special, Phrasal& x) {
         // The translation goes into the verb's own buffer: the text that
         // `tran` points to may be shorter than the new one.
         case 3:
-            set_tran(x.verb, "withdraw");
+            set_meaning(x.verb, "withdraw");
             break;
         case 4:
             gram_clear(x.last, 8, 0x8000);

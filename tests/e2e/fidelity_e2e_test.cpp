@@ -51,6 +51,16 @@ const Line kLines[] = {
     // A particle folded into its phrasal verb right before a mark stays.
     {"She turned the light on.", nullptr},
     {"Turn the radio on, then wait.", nullptr},
+    // The meaning a phrasal verb or a collocation reads in a verb
+    // ("withdraw", "dismiss", "criticize") leaves the writer's words.
+    {"He pulled the troops out.", nullptr},
+    {"They pull their money out every year.", nullptr},
+    {"He was fired from his job.", nullptr},
+    {"The critics panned the film.", nullptr},
+    // A plural noun opening a sentence that a grammar pass reads as a verb
+    // keeps its ending.
+    {"Shares rose sharply.", nullptr},
+    {"Talks continued today.", nullptr},
     // A quantifier read as a noun keeps its form.
     {"Many of them agreed.", nullptr},
     {"Several of them left early.", nullptr},
