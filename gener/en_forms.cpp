@@ -450,11 +450,7 @@ void CEnGener::InflectWord(in_word* word) {
     // A meaning a rule read is not a new word, nor is a noun read as a verb:
     // the writer's form is written.
     if (word->meaning_only || reclassed_noun(word)) {
-        const size_t n = ::strnlen(word->text, sizeof word->text);
-        const size_t keep = n < sizeof word->tranbuf - 1 ? n : sizeof word->tranbuf - 1;
-        std::memcpy(word->tranbuf, word->text, keep);
-        word->tranbuf[keep] = '\0';
-        word->tran = word->tranbuf;
+        trantext::set(word, word->text);
         return;
     }
     const InflectWordFn fn = program_variant().inflect_word;
