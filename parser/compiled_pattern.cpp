@@ -84,17 +84,18 @@ CompiledPattern::ClassSet CompiledPattern::Element::classes() const {
     return ~s;
 }
 
-std::string CompiledPattern::Element::bytes_of(const ClassSet& set) {
-    std::string out(32, '\0');
-    for (size_t c = 0; c < 256; ++c)
-        if (set[c]) out[c >> 3] = static_cast<char>(out[c >> 3] | (1 << (c & 7)));
+ClassWords CompiledPattern::Element::words_of(const ClassSet& set) {
+    static const ClassSet kWord(~0ULL);
+    ClassWords out{};
+    for (size_t j = 0; j < out.size(); ++j) out[j] = ((set >> (64 * j)) & kWord).to_ullong();
     return out;
 }
 
 std::string CompiledPattern::Element::key() const {
     std::string k{static_cast<char>(kind), static_cast<char>(negated), static_cast<char>(cls),
                   static_cast<char>(has_letters)};
-    k += bytes_of(letters);
+    const ClassWords words = words_of(letters);
+    k.append(reinterpret_cast<const char*>(words.data()), sizeof words);
     for (size_t j = 0; j < alts.items.size(); ++j) {
         k += alts.label[j] ? '!' : '`';
         k += alts.items[j];

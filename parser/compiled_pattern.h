@@ -3,6 +3,7 @@
 // CParser::MatchPattern gives for the same pattern, entry by entry.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,9 @@
 #include "words/in_word.h"
 
 class CParser;
+
+// A set of class bytes as four words: class c is bit c % 64 of word c / 64.
+using ClassWords = std::array<uint64_t, 4>;
 
 class CompiledPattern {
   public:
@@ -61,8 +65,8 @@ class CompiledPattern {
         }
         // Equal for one-word elements that test alike.
         std::string key() const;
-        // The set's bytes, 32 of them, for keys.
-        static std::string bytes_of(const ClassSet& set);
+        // The set's words.
+        static ClassWords words_of(const ClassSet& set);
     };
 
     explicit CompiledPattern(const char* pattern);

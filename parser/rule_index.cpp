@@ -170,16 +170,26 @@ void WordArrayChanged() { ++g_generation; }
 
 RuleIndex* BeginWalk(const ParseRule* rules) {
     if (fwsearch::plain()) return nullptr;
-    static std::unordered_map<const ParseRule*, RuleIndex> indexes;
+    // Kept to the end of the run, and not taken down at exit.
+    static auto& indexes = *new std::unordered_map<const ParseRule*, RuleIndex>;
     WordArrayChanged();
     RuleIndex& index = indexes[rules];
     index.sync(rules);
+    index.actions_checked_ = false;
     return &index;
 }
 
 void RuleIndex::sync(const ParseRule* rules) {
+    if (rules == nullptr) return;
+    // The common case: the rows indexed, in place.  Every row passed holds
+    // the pattern indexed for it (never null), so the next row is still
+    // inside the table.
+    const size_t n = patterns_.size();
+    const char* const* known = patterns_.data();
     size_t k = 0;
-    for (const ParseRule* r = rules; r != nullptr && r->pattern != nullptr; ++r, ++k)
+    while (k < n && rules[k].pattern == known[k]) ++k;
+    if (k == n && rules[k].pattern == nullptr) return;
+    for (const ParseRule* r = rules + k; r->pattern != nullptr; ++r, ++k)
         if (k >= patterns_.size() || patterns_[k] != r->pattern) index_row(k, r->pattern);
     if (k != rows_.size()) {
         patterns_.resize(k);
@@ -189,40 +199,59 @@ void RuleIndex::sync(const ParseRule* rules) {
     }
 }
 
+CodedAction RuleIndex::action_of(std::span<const CodedActionEntry> actions, uint8_t code) {
+    if (!actions_checked_) {
+        actions_checked_ = true;
+        const bool same = std::equal(
+            actions.begin(), actions.end(), actions_.begin(), actions_.end(),
+            [](const CodedActionEntry& a, const CodedActionEntry& b) {
+                return a.code == b.code && a.action == b.action;
+            });
+        if (!same) {
+            actions_.assign(actions.begin(), actions.end());
+            action_by_code_.fill(nullptr);
+            // The first entry of a code counts.
+            for (auto e = actions.rbegin(); e != actions.rend(); ++e)
+                action_by_code_[e->code] = e->action;
+        }
+    }
+    return action_by_code_[code];
+}
+
 uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
                             const CompiledPattern::ClassSet& string_classes) {
     const bool class_only = on_string || e.class_only();
     const CompiledPattern::ClassSet classes = on_string ? string_classes : e.classes();
-    const std::string bytes = CompiledPattern::Element::bytes_of(classes);
-    std::string key = on_string ? "S" + bytes
-                      : class_only ? "C" + bytes
-                                   : "T" + e.key();
-    const auto [it, added] = test_by_key_.try_emplace(std::move(key), tests_.size());
-    if (added) {
-        TestInfo info{classes, class_only, on_string};
-        if (!on_string && e.kind == CompiledPattern::Element::kLiteral) {
-            info.literal = true;
-            info.first = static_cast<unsigned char>(e.text[0]);
-            info.first_folded = fold(info.first);
-        }
-        info.element = static_cast<uint32_t>(elements_.size());
-        tests_.push_back(info);
-        states_.emplace_back();
-        known_.push_back(0);
-        elements_.push_back(e);
+    const ClassWords words = CompiledPattern::Element::words_of(classes);
+    const auto id = static_cast<uint32_t>(tests_.size());
+    const auto [it, added] =
+        class_only ? class_test_by_key_.try_emplace({on_string, words}, id)
+                   : std::pair{class_test_by_key_.end(), false};
+    if (class_only && !added) return it->second;
+    if (!class_only) {
+        const auto [text, text_added] = text_test_by_key_.try_emplace(e.key(), id);
+        if (!text_added) return text->second;
     }
-    return it->second;
+    TestInfo info{classes, words, class_only, on_string};
+    if (!on_string && e.kind == CompiledPattern::Element::kLiteral) {
+        info.literal = true;
+        info.first = static_cast<unsigned char>(e.text[0]);
+        info.first_folded = fold(info.first);
+    }
+    info.element = static_cast<uint32_t>(elements_.size());
+    tests_.push_back(info);
+    states_.emplace_back();
+    known_.push_back(0);
+    elements_.push_back(e);
+    return id;
 }
 
 RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
     const TestInfo& info = tests_[test];
-    Step step{{}, test, static_cast<uint16_t>(offset),
-              !info.class_only ? Step::kText
-              : info.on_string ? Step::kStringClass
-                               : Step::kRecordClass};
-    for (size_t c = 0; c < 256; ++c)
-        if (info.classes[c]) step.classes[c >> 6] |= uint64_t{1} << (c & 63);
-    return step;
+    return Step{info.words, test, static_cast<uint16_t>(offset),
+                !info.class_only ? Step::kText
+                : info.on_string ? Step::kStringClass
+                                 : Step::kRecordClass};
 }
 
 // The class-string bytes the first entry of gap `e` may have, for the gaps
@@ -263,7 +292,10 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     compiled_[k] = CompiledPattern(pattern);
     listed_ = false;
     Row& r = rows_[k];
-    std::vector<Step> class_steps, text_steps;
+    std::vector<Step>& class_steps = class_steps_;
+    std::vector<Step>& text_steps = text_steps_;
+    class_steps.clear();
+    text_steps.clear();
     const std::vector<CompiledPattern::Element>& elements = compiled_[k].elements();
     r.never = elements.empty();
     r.exact = true;
@@ -301,12 +333,17 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
 
 namespace {
 
-// The classes of a set, in order (never the zero byte).
-std::vector<unsigned char> members(const CompiledPattern::ClassSet& set) {
-    std::vector<unsigned char> out;
-    for (size_t c = 1; c < 256; ++c)
-        if (set[c]) out.push_back(static_cast<unsigned char>(c));
-    return out;
+// Calls f(c) for the classes of a set, in order (never the zero byte).
+template <class F>
+void for_members(const ClassWords& set, F f) {
+    for (size_t j = 0; j < set.size(); ++j)
+        for (uint64_t bits = j == 0 ? set[0] & ~uint64_t{1} : set[j]; bits != 0; bits &= bits - 1)
+            f(static_cast<unsigned char>(j * 64 + static_cast<size_t>(std::countr_zero(bits))));
+}
+
+size_t member_count(const ClassWords& set) {
+    return static_cast<size_t>(std::popcount(set[0] & ~uint64_t{1}) + std::popcount(set[1]) +
+                               std::popcount(set[2]) + std::popcount(set[3]));
 }
 
 }  // namespace
@@ -320,31 +357,38 @@ void RuleIndex::list_rows() {
     unpaired_.assign(row_words_, 0);
     pair_rows_.clear();
     cand_generation_ = 0;
+    struct Set {
+        const ClassWords* classes;
+        size_t size;
+    };
+    std::vector<Set> sets;
     for (size_t k = 0; k < rows_.size(); ++k) {
         const Row& r = rows_[k];
         if (r.never) continue;
-        std::vector<std::vector<unsigned char>> sets;
+        sets.clear();
         int before_offset = -2;  // of the last set's word
         bool paired = false;
         for (uint32_t j = 0; j < r.step_count; ++j) {
             const Step& step = steps_[r.first_step + j];
             const TestInfo& t = tests_[step.test];
             if (!t.class_only || t.on_string || t.classes.all()) continue;
-            std::vector<unsigned char> set = members(t.classes);
+            const Set set{&t.words, member_count(t.words)};
             if (!paired && before_offset + 1 == step.offset &&
-                sets.back().size() * set.size() <= kMaxPairs) {
-                for (unsigned char a : sets.back())
-                    for (unsigned char b : set)
+                sets.back().size * set.size <= kMaxPairs) {
+                for_members(*sets.back().classes, [&](unsigned char a) {
+                    for_members(*set.classes, [&](unsigned char b) {
                         pair_rows_[static_cast<uint32_t>(a * 256 + b)].push_back(
                             static_cast<uint32_t>(k));
+                    });
+                });
                 paired = true;
             }
             before_offset = step.offset;
-            sets.push_back(std::move(set));
+            sets.push_back(set);
         }
         if (!paired) unpaired_[k >> 6] |= uint64_t{1} << (k & 63);
-        std::sort(sets.begin(), sets.end(),
-                  [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        std::stable_sort(sets.begin(), sets.end(),
+                         [](const Set& a, const Set& b) { return a.size < b.size; });
         const uint64_t bit = uint64_t{1} << (k & 63);
         for (size_t slot = 0; slot < kSlots; ++slot) {
             const size_t at = slot * row_words_ + (k >> 6);
@@ -352,7 +396,8 @@ void RuleIndex::list_rows() {
                 rows_always_[at] |= bit;
                 continue;
             }
-            for (unsigned char c : sets[slot]) rows_by_class_[c * per_class + at] |= bit;
+            for_members(*sets[slot].classes,
+                        [&](unsigned char c) { rows_by_class_[c * per_class + at] |= bit; });
         }
     }
     listed_ = true;

@@ -24,7 +24,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -32,9 +34,6 @@
 #include "parser/parse_rule.h"
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
-
-// A set of class bytes, one bit per byte.
-using ClassWords = std::array<uint64_t, 4>;
 
 // A set of entries of the word array, one bit per entry (entries 0 to 63).
 using EntryMask = uint64_t;
@@ -55,12 +54,19 @@ class RuleIndex {
     // returned (s is kept when already at or beyond it).
     int16_t next_match(CParser& parser, size_t k, const ParseRule& rule, int& s, int bound);
 
+    // FindCodedAction(table, code) for the table of the walk begun last
+    // (`actions` its map); the map is read once per walk that asks.
+    CodedAction action_of(std::span<const CodedActionEntry> actions, uint8_t code);
+
   private:
+    friend RuleIndex* BeginWalk(const ParseRule* rules);
+
     // A test of one word (an element of a row's pattern).  The state says,
     // for the array of `generation`, which entries were asked about and
     // which of them pass; a class test is asked about all entries at once.
     struct TestInfo {
         CompiledPattern::ClassSet classes;  // those of a word that passes
+        ClassWords words{};                 // the same as words
         bool class_only = false;
         // A test of the class-string byte at the first entry of a gap
         // (`classes` the bytes it may have), not of a word.
@@ -114,7 +120,11 @@ class RuleIndex {
     std::vector<TestState> states_;
     std::vector<EntryMask> known_;
     std::vector<CompiledPattern::Element> elements_;
-    std::unordered_map<std::string, uint32_t> test_by_key_;
+    // Tests by what they test: class tests by their classes (and whether
+    // of the class string), text tests by their element's key.
+    std::map<std::pair<bool, ClassWords>, uint32_t> class_test_by_key_;
+    std::unordered_map<std::string, uint32_t> text_test_by_key_;
+    std::vector<Step> class_steps_, text_steps_;  // scratch
 
     // Rows by the classes a word may have to pass each of a row's first
     // kSlots class tests (those that accept fewest classes), one bit per
@@ -138,6 +148,11 @@ class RuleIndex {
     std::vector<uint64_t> unpaired_;
     std::vector<uint64_t> any_, paired_;  // scratch
     uint64_t cand_generation_ = 0;
+
+    // The action map as last read, and its actions by code.
+    bool actions_checked_ = false;
+    std::vector<CodedActionEntry> actions_;
+    std::array<CodedAction, 256> action_by_code_{};
 };
 
 // Begins a walk of a table over the parser's words: its index, or null when

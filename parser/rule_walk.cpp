@@ -65,7 +65,9 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
             const int16_t e = NextMatch(parser, index, k, *rule, s, parser.word_count - bound_less);
             if (e == 0) break;
             const RuleMatch match{static_cast<int16_t>(s), e, rule};
-            const CodedAction action = rule->op != 0 ? FindCodedAction(table, rule->op) : nullptr;
+            const CodedAction action = rule->op == 0       ? nullptr
+                                       : index != nullptr ? index->action_of(table.actions, rule->op)
+                                                          : FindCodedAction(table, rule->op);
             const std::optional<int> next = TakeWalkStep(
                 parser, match, action != nullptr ? action(parser, match) : WalkStep::Template());
             if (!next) return false;

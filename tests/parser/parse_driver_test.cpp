@@ -285,4 +285,41 @@ TEST(Walk, FirstActionOfACodeCounts) {
     EXPECT_EQ(FindCodedAction(t, 4), nullptr);
 }
 
+// A table and its map changed in place between walks (as tables built on
+// the stack come back at one address) are walked as they are now.
+TEST(Walk, TableChangedInPlaceIsWalkedAsItIsNow) {
+    struct Change {
+        const char* what;
+        ParseRule row0, row1;
+        CodedActionEntry entry0;
+        const char* matches;
+    };
+    const ParseRule end{nullptr, nullptr, 0};
+    const Change kChanges[] = {
+        {"as first walked", {"N", nullptr, 1}, end, {1, act_resume}, "1-1 2-2 3-3 4-4"},
+        {"another action for the code", {"N", nullptr, 1}, end, {1, act_end}, "1-1"},
+        {"another pattern", {"NN", nullptr, 1}, end, {1, act_resume}, "1-2 3-4"},
+        {"another code", {"N", nullptr, 2}, end, {1, act_resume}, "1-1 3-3"},
+        {"a row more", {"N", nullptr, 2}, {"NN", nullptr, 1}, {1, act_resume}, "1-1 3-3 1-2 3-4"},
+        {"a row fewer", end, {"N", nullptr, 1}, {1, act_resume}, ""},
+        {"the later entry of the code", {"N", nullptr, 1}, end, {4, act_resume}, "1-1"},
+    };
+    Sentence s(words_of_classes("NNNN"));
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    ParseRule rules[] = {end, end, end};
+    CodedActionEntry actions[] = {{1, act_resume}, {2, act_skip}, {1, act_end}};
+    for (const Change& c : kChanges) {
+        rules[0] = c.row0;
+        rules[1] = c.row1;
+        actions[0] = c.entry0;
+        g_log.clear();
+        EXPECT_TRUE(WalkRuleTable(rig.parser, RuleTable{rules, actions}, 0)) << c.what;
+        std::string seen;
+        for (const std::string& m : g_log) seen += (seen.empty() ? "" : " ") + m;
+        EXPECT_EQ(seen, c.matches) << c.what;
+        EXPECT_EQ(rig.classes(), "*NNNN*") << c.what;
+    }
+}
+
 }  // namespace
