@@ -325,6 +325,11 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     r.length = static_cast<int16_t>(offset);
     // A pattern that uses no entry matches nowhere.
     if (r.exact && r.length == 0) r.never = true;
+    // The class tests that pass fewest classes first: a row that cannot
+    // match is told so soonest.
+    std::stable_sort(class_steps.begin(), class_steps.end(), [&](const Step& a, const Step& b) {
+        return tests_[a.test].classes.count() < tests_[b.test].classes.count();
+    });
     r.first_step = static_cast<uint32_t>(steps_.size());
     steps_.insert(steps_.end(), class_steps.begin(), class_steps.end());
     steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
@@ -360,31 +365,35 @@ void RuleIndex::list_rows() {
     struct Set {
         const ClassWords* classes;
         size_t size;
+        uint16_t offset;
     };
     std::vector<Set> sets;
     for (size_t k = 0; k < rows_.size(); ++k) {
         const Row& r = rows_[k];
         if (r.never) continue;
         sets.clear();
-        int before_offset = -2;  // of the last set's word
-        bool paired = false;
         for (uint32_t j = 0; j < r.step_count; ++j) {
             const Step& step = steps_[r.first_step + j];
             const TestInfo& t = tests_[step.test];
             if (!t.class_only || t.on_string || t.classes.all()) continue;
-            const Set set{&t.words, member_count(t.words)};
-            if (!paired && before_offset + 1 == step.offset &&
-                sets.back().size * set.size <= kMaxPairs) {
-                for_members(*sets.back().classes, [&](unsigned char a) {
-                    for_members(*set.classes, [&](unsigned char b) {
-                        pair_rows_[static_cast<uint32_t>(a * 256 + b)].push_back(
-                            static_cast<uint32_t>(k));
-                    });
+            sets.push_back({&t.words, member_count(t.words), step.offset});
+        }
+        // The first two sets of neighbouring words, in the order of the
+        // pattern, that are small enough.
+        std::stable_sort(sets.begin(), sets.end(),
+                         [](const Set& a, const Set& b) { return a.offset < b.offset; });
+        bool paired = false;
+        for (size_t j = 1; j < sets.size() && !paired; ++j) {
+            const Set& a = sets[j - 1];
+            const Set& b = sets[j];
+            if (a.offset + 1 != b.offset || a.size * b.size > kMaxPairs) continue;
+            for_members(*a.classes, [&](unsigned char ca) {
+                for_members(*b.classes, [&](unsigned char cb) {
+                    pair_rows_[static_cast<uint32_t>(ca * 256 + cb)].push_back(
+                        static_cast<uint32_t>(k));
                 });
-                paired = true;
-            }
-            before_offset = step.offset;
-            sets.push_back(set);
+            });
+            paired = true;
         }
         if (!paired) unpaired_[k >> 6] |= uint64_t{1} << (k & 63);
         std::stable_sort(sets.begin(), sets.end(),

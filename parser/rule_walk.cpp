@@ -62,7 +62,9 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
         }
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
-            const int16_t e = NextMatch(parser, index, k, *rule, s, parser.word_count - bound_less);
+            const int bound = parser.word_count - bound_less;
+            const int16_t e = index != nullptr ? index->next_match(parser, k, *rule, s, bound)
+                                               : NextMatch(parser, nullptr, k, *rule, s, bound);
             if (e == 0) break;
             const RuleMatch match{static_cast<int16_t>(s), e, rule};
             const CodedAction action = rule->op == 0       ? nullptr
