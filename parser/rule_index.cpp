@@ -248,10 +248,21 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
 
 RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
     const TestInfo& info = tests_[test];
-    return Step{info.words, test, static_cast<uint16_t>(offset),
-                !info.class_only ? Step::kText
-                : info.on_string ? Step::kStringClass
-                                 : Step::kRecordClass};
+    Step step{info.words, test, static_cast<uint16_t>(offset),
+              !info.class_only ? Step::kText
+              : info.on_string ? Step::kStringClass
+                               : Step::kRecordClass};
+    if (info.class_only && info.classes.count() <= step.few_classes.size() &&
+        info.classes.any()) {
+        step.few = true;
+        size_t n = 0;
+        for (size_t j = 0; j < info.words.size(); ++j)
+            for (uint64_t bits = info.words[j]; bits != 0; bits &= bits - 1)
+                step.few_classes[n++] =
+                    static_cast<unsigned char>(j * 64 + static_cast<size_t>(std::countr_zero(bits)));
+        for (; n < step.few_classes.size(); ++n) step.few_classes[n] = step.few_classes[0];
+    }
+    return step;
 }
 
 // The class-string bytes the first entry of gap `e` may have, for the gaps
@@ -451,6 +462,11 @@ void RuleIndex::list_candidates() {
 inline EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
     if (step.kind == Step::kText) return text_pass_of(parser, step, starts);
     const ArrayView& v = g_view;
+    if (step.few) {
+        const auto& by_class = (step.kind == Step::kStringClass ? v.string : v.records).by_class;
+        return by_class[step.few_classes[0]] | by_class[step.few_classes[1]] |
+               by_class[step.few_classes[2]] | by_class[step.few_classes[3]];
+    }
     TestState& state = states_[step.test];
     if (state.generation != v.class_generation) [[unlikely]] {
         state.generation = v.class_generation;

@@ -89,6 +89,10 @@ class RuleIndex {
         uint32_t test;
         uint16_t offset;  // from the start position
         Kind kind;
+        // For a class test of at most four classes: those classes (the
+        // first repeated to fill four), whose entries are those that pass.
+        bool few = false;
+        std::array<unsigned char, 4> few_classes{};
     };
     // How a row is matched: its steps (the class tests first), and when
     // `exact` nothing else (the match ends at start + length - 1).
