@@ -428,12 +428,14 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
     if (!listed_) list_rows();
     const ArrayView& v = view_of(parser);
     if (cand_generation_ != v.class_generation) [[unlikely]] list_candidates();
-    for (size_t i = k >> 6; i < row_words_; ++i) {
-        uint64_t bits = candidates_[i];
-        if (i == (k >> 6)) bits &= ~uint64_t{0} << (k & 63);
-        if (bits != 0) return i * 64 + static_cast<size_t>(std::countr_zero(bits));
+    const uint64_t* words = candidates_.data();
+    size_t i = k >> 6;
+    uint64_t bits = words[i] & ~uint64_t{0} << (k & 63);
+    while (bits == 0) {
+        if (++i == row_words_) return rows_.size();
+        bits = words[i];
     }
-    return rows_.size();
+    return i * 64 + static_cast<size_t>(std::countr_zero(bits));
 }
 
 void RuleIndex::list_candidates() {

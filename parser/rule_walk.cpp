@@ -45,8 +45,11 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
     if (table.rules == nullptr) return true;
     RuleIndex* index = BeginWalk(table.rules);
     size_t k = 0;
+    // Row k is known to be the index's next row (nothing has run since it
+    // said so).
+    bool known_next = false;
     for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule, ++k) {
-        if (index != nullptr) {
+        if (index != nullptr && !known_next) {
             const size_t next = index->next_row(parser, k);
             if (next != k) {
                 // The rows passed over match nowhere.  The array is rebuilt
@@ -57,9 +60,11 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
                 }
                 rule += next - k - 1;
                 k = next - 1;
+                known_next = true;
                 continue;
             }
         }
+        known_next = false;
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
             const int bound = parser.word_count - bound_less;
