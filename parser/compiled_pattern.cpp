@@ -19,6 +19,16 @@ std::bitset<256> class_set(const char* letters, int len) {
     return s;
 }
 
+unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
+
+// Whether CParser::WordEquals(t, literal) may hold, from the first letters
+// of the literal (`first`, folded `first_folded`), the text and the lemma.
+bool may_equal(const in_word* t, unsigned char first, unsigned char first_folded) {
+    return t != nullptr &&
+           (fold(static_cast<unsigned char>(t->text[0])) == first_folded ||
+            (t->lemma != nullptr && static_cast<unsigned char>(t->lemma[0]) == first));
+}
+
 }  // namespace
 
 bool CompiledPattern::Texts::match(CParser& parser, const in_word* entry) const {
@@ -26,7 +36,8 @@ bool CompiledPattern::Texts::match(CParser& parser, const in_word* entry) const 
     const in_word* t = target_of(entry);
     for (size_t k = 0; k < items.size(); ++k) {
         if (label[k] && tran_contains(t, items[k].c_str())) return true;
-        if (parser.WordEquals(t, items[k].c_str())) return true;
+        const auto first = static_cast<unsigned char>(items[k][0]);
+        if (may_equal(t, first, fold(first)) && parser.WordEquals(t, items[k].c_str())) return true;
     }
     return false;
 }
@@ -49,7 +60,8 @@ bool CompiledPattern::Element::holds(CParser& parser, const in_word* w) const {
             return !in_letters && !(!alts.empty() && alts.match(parser, w));
         }
         case kLiteral:
-            ok = parser.WordEquals(target_of(w), text.c_str()) != 0;
+            ok = may_equal(target_of(w), first, first_folded) &&
+                 parser.WordEquals(target_of(w), text.c_str()) != 0;
             break;
         case kLabel:
             ok = tran_contains(target_of(w), text.c_str());
@@ -160,6 +172,8 @@ void CompiledPattern::compile(const char* pattern) {
             }
             e.kind = c == '`' ? Element::kLiteral : Element::kLabel;
             e.text = text;
+            e.first = static_cast<unsigned char>(text[0]);
+            e.first_folded = fold(e.first);
             p = after;
         } else if (c == '@') {
             e.kind = Element::kFlagged;
@@ -188,6 +202,8 @@ void CompiledPattern::compile(const char* pattern) {
                 case Successor::kLiteral:
                     e.succ = Element::kSuccLiteral;
                     e.succ_text = succ.text;
+                    e.first = static_cast<unsigned char>(e.succ_text[0]);
+                    e.first_folded = fold(e.first);
                     break;
                 case Successor::kLabel:
                     e.succ = Element::kSuccLabel;
@@ -210,7 +226,7 @@ void CompiledPattern::compile(const char* pattern) {
 }
 
 int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls_text,
-                               int16_t start, int16_t count) const {
+                               int16_t start, int16_t count, int limit) const {
     if (array == nullptr || cls_text == nullptr || start < 0) return 0;
     const auto* cls = reinterpret_cast<const unsigned char*>(cls_text);
     int i = start;
@@ -225,8 +241,9 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
         }
         // Entries and class bytes the gap may use: below the count, inside
         // the array and inside the class string.
-        const int limit = std::min<int>(
-            {count, kParserArraySize - 1, static_cast<int>(strnlen(cls_text, kClassStringSize))});
+        if (limit < 0)
+            limit = std::min<int>({count, kParserArraySize - 1,
+                                   static_cast<int>(strnlen(cls_text, kClassStringSize))});
         int found = -1;
         int used = 1;
         if (e.succ == Element::kSuccRun) {
@@ -245,7 +262,8 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
                 if (e.succ == Element::kSuccSet)
                     at = cls[k] != 0 && e.succ_letters.test(cls[k]);
                 else if (e.succ == Element::kSuccLiteral)
-                    at = parser.WordEquals(target_of(array[k]), e.succ_text.c_str()) != 0;
+                    at = may_equal(target_of(array[k]), e.first, e.first_folded) &&
+                         parser.WordEquals(target_of(array[k]), e.succ_text.c_str()) != 0;
                 else
                     at = tran_contains(target_of(array[k]), e.succ_text.c_str());
                 if (at) {

@@ -51,6 +51,9 @@ class CompiledPattern {
         enum Succ : uint8_t { kSuccSet, kSuccLiteral, kSuccLabel, kSuccRun } succ = kSuccRun;
         ClassSet succ_letters;
         std::string succ_text;  // a literal, a label with ')', or the run of class bytes
+        // The first letter of the literal (`text`, or `succ_text` of a gap
+        // before a literal), as written and folded to lower case.
+        unsigned char first = 0, first_folded = 0;
 
         // The element tests the one word it is matched against (every kind
         // before kGap).
@@ -71,9 +74,12 @@ class CompiledPattern {
 
     explicit CompiledPattern(const char* pattern);
 
-    // CParser::MatchPattern (array, cls, start, count, pattern).
+    // CParser::MatchPattern (array, cls, start, count, pattern).  `limit`,
+    // when not negative, is the number of entries a gap may use as the
+    // caller has worked it out: the least of the count, the array's size - 1
+    // and the class string's length.
     int16_t match(CParser& parser, in_word** array, const char* cls, int16_t start,
-                  int16_t count) const;
+                  int16_t count, int limit = -1) const;
 
     const std::vector<Element>& elements() const { return elements_; }
 

@@ -235,8 +235,8 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
     TestInfo info{classes, words, class_only, on_string};
     if (!on_string && e.kind == CompiledPattern::Element::kLiteral) {
         info.literal = true;
-        info.first = static_cast<unsigned char>(e.text[0]);
-        info.first_folded = fold(info.first);
+        info.first = e.first;
+        info.first_folded = e.first_folded;
     }
     info.element = static_cast<uint32_t>(elements_.size());
     tests_.push_back(info);
@@ -539,7 +539,8 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
         const int16_t e =
             r.exact ? static_cast<int16_t>(p + r.length - 1)
                     : compiled_[k].match(parser, parser.words, parser.classes,
-                                         static_cast<int16_t>(p), parser.word_count);
+                                         static_cast<int16_t>(p), parser.word_count,
+                                         v.string_limit);
         if (e != 0) {
             s = p;
             // What the caller does with the match may change the array.
