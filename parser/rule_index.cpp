@@ -232,7 +232,7 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
         const auto [text, text_added] = text_test_by_key_.try_emplace(e.key(), id);
         if (!text_added) return text->second;
     }
-    TestInfo info{classes, words, class_only, on_string};
+    TestInfo info{classes, words, classes.count(), class_only, on_string};
     if (!on_string && e.kind == CompiledPattern::Element::kLiteral) {
         info.literal = true;
         info.first = e.first;
@@ -338,9 +338,11 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     if (r.exact && r.length == 0) r.never = true;
     // The class tests that pass fewest classes first: a row that cannot
     // match is told so soonest.
-    std::stable_sort(class_steps.begin(), class_steps.end(), [&](const Step& a, const Step& b) {
-        return tests_[a.test].classes.count() < tests_[b.test].classes.count();
-    });
+    for (size_t j = 1; j < class_steps.size(); ++j)
+        for (size_t i = j; i > 0 && tests_[class_steps[i].test].class_count <
+                                        tests_[class_steps[i - 1].test].class_count;
+             --i)
+            std::swap(class_steps[i], class_steps[i - 1]);
     r.first_step = static_cast<uint32_t>(steps_.size());
     steps_.insert(steps_.end(), class_steps.begin(), class_steps.end());
     steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
@@ -371,7 +373,7 @@ void RuleIndex::list_rows() {
     rows_always_.assign(per_class, 0);
     candidates_.assign(row_words_, 0);
     unpaired_.assign(row_words_, 0);
-    pair_rows_.clear();
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;  // pair, row
     cand_generation_ = 0;
     struct Set {
         const ClassWords* classes;
@@ -400,8 +402,8 @@ void RuleIndex::list_rows() {
             if (a.offset + 1 != b.offset || a.size * b.size > kMaxPairs) continue;
             for_members(*a.classes, [&](unsigned char ca) {
                 for_members(*b.classes, [&](unsigned char cb) {
-                    pair_rows_[static_cast<uint32_t>(ca * 256 + cb)].push_back(
-                        static_cast<uint32_t>(k));
+                    pairs.emplace_back(static_cast<uint32_t>(ca * 256 + cb),
+                                       static_cast<uint32_t>(k));
                 });
             });
             paired = true;
@@ -420,6 +422,13 @@ void RuleIndex::list_rows() {
                         [&](unsigned char c) { rows_by_class_[c * per_class + at] |= bit; });
         }
     }
+    // The rows by pair, each pair's in table order.
+    pair_start_.assign(256 * 256 + 1, 0);
+    for (const auto& [pair, row] : pairs) ++pair_start_[pair + 1];
+    for (size_t q = 1; q < pair_start_.size(); ++q) pair_start_[q] += pair_start_[q - 1];
+    pair_rows_.resize(pairs.size());
+    std::vector<uint32_t> next(pair_start_.begin(), pair_start_.end() - 1);
+    for (const auto& [pair, row] : pairs) pair_rows_[next[pair]++] = row;
     listed_ = true;
 }
 
@@ -450,9 +459,9 @@ void RuleIndex::list_candidates() {
     paired_ = unpaired_;
     for (int p = 0; p + 1 < v.count; ++p) {
         if (v.record[p] == nullptr || v.record[p + 1] == nullptr) continue;
-        const auto it = pair_rows_.find(static_cast<uint32_t>(v.cls[p] * 256 + v.cls[p + 1]));
-        if (it == pair_rows_.end()) continue;
-        for (uint32_t row : it->second) paired_[row >> 6] |= uint64_t{1} << (row & 63);
+        const size_t pair = v.cls[p] * 256 + v.cls[p + 1];
+        for (uint32_t j = pair_start_[pair]; j < pair_start_[pair + 1]; ++j)
+            paired_[pair_rows_[j] >> 6] |= uint64_t{1} << (pair_rows_[j] & 63);
     }
     for (size_t i = 0; i < row_words_; ++i) {
         uint64_t c = any_[i] & paired_[i];

@@ -67,6 +67,7 @@ class RuleIndex {
     struct TestInfo {
         CompiledPattern::ClassSet classes;  // those of a word that passes
         ClassWords words{};                 // the same as words
+        size_t class_count = 0;             // and how many
         bool class_only = false;
         // A test of the class-string byte at the first entry of a gap
         // (`classes` the bytes it may have), not of a word.
@@ -148,7 +149,10 @@ class RuleIndex {
     std::vector<uint64_t> rows_by_class_;  // [class][slot][word]
     std::vector<uint64_t> rows_always_;    // [slot][word]
     std::vector<uint64_t> candidates_;
-    std::unordered_map<uint32_t, std::vector<uint32_t>> pair_rows_;
+    // The rows of pair q are pair_rows_[pair_start_[q]] up to
+    // pair_rows_[pair_start_[q + 1]], in table order.
+    std::vector<uint32_t> pair_start_;
+    std::vector<uint32_t> pair_rows_;
     std::vector<uint64_t> unpaired_;
     std::vector<uint64_t> any_, paired_;  // scratch
     uint64_t cand_generation_ = 0;
