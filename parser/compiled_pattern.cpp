@@ -226,11 +226,13 @@ void CompiledPattern::compile(const char* pattern) {
 }
 
 int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls_text,
-                               int16_t start, int16_t count, int limit) const {
+                               int16_t start, int16_t count, int limit, size_t known) const {
     if (array == nullptr || cls_text == nullptr || start < 0) return 0;
     const auto* cls = reinterpret_cast<const unsigned char*>(cls_text);
-    int i = start;
-    for (const Element& e : elements_) {
+    int i = start + static_cast<int>(known);
+    for (auto at = elements_.begin() + static_cast<std::ptrdiff_t>(known); at != elements_.end();
+         ++at) {
+        const Element& e = *at;
         if (i >= count || i >= kParserArraySize || array[i] == nullptr) return 0;
         if (e.kind == Element::kEntryOnly) continue;
         if (e.kind == Element::kNoMatch) return 0;
@@ -249,8 +251,10 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
         if (e.succ == Element::kSuccRun) {
             const int len = static_cast<int>(e.succ_text.size());
             used = len;
+            const unsigned char first = len > 0 ? static_cast<unsigned char>(e.succ_text[0]) : 0;
             for (int k = i; k + len <= limit; ++k) {
-                if (std::memcmp(cls + k, e.succ_text.data(), static_cast<size_t>(len)) == 0) {
+                if ((len == 0 || cls[k] == first) &&
+                    std::memcmp(cls + k, e.succ_text.data(), static_cast<size_t>(len)) == 0) {
                     found = k;
                     break;
                 }

@@ -549,7 +549,7 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
             r.exact ? static_cast<int16_t>(p + r.length - 1)
                     : compiled_[k].match(parser, parser.words, parser.classes,
                                          static_cast<int16_t>(p), parser.word_count,
-                                         v.string_limit);
+                                         v.string_limit, static_cast<size_t>(r.length));
         if (e != 0) {
             s = p;
             // What the caller does with the match may change the array.
