@@ -347,6 +347,8 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     steps_.insert(steps_.end(), class_steps.begin(), class_steps.end());
     steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
     r.step_count = static_cast<uint16_t>(steps_.size() - r.first_step);
+    r.class_steps = static_cast<uint16_t>(class_steps.size());
+    if (class_row_ == k) class_row_ = SIZE_MAX;
 }
 
 namespace {
@@ -440,11 +442,27 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
     const uint64_t* words = candidates_.data();
     size_t i = k >> 6;
     uint64_t bits = words[i] & ~uint64_t{0} << (k & 63);
-    while (bits == 0) {
-        if (++i == row_words_) return rows_.size();
-        bits = words[i];
+    for (;;) {
+        while (bits == 0) {
+            if (++i == row_words_) return rows_.size();
+            bits = words[i];
+        }
+        const size_t row = i * 64 + static_cast<size_t>(std::countr_zero(bits));
+        if (v.wide) return row;
+        // The row's class tests, at every entry.
+        const Row& r = rows_[row];
+        EntryMask m = v.valid;
+        const Step* step = steps_.data() + r.first_step;
+        for (const Step* end = step + r.class_steps; m != 0 && step != end; ++step)
+            m &= class_pass_of(*step) >> step->offset;
+        if (m != 0) {
+            class_row_ = row;
+            class_generation_ = v.class_generation;
+            class_starts_ = m;
+            return row;
+        }
+        bits &= bits - 1;
     }
-    return i * 64 + static_cast<size_t>(std::countr_zero(bits));
 }
 
 void RuleIndex::list_candidates() {
@@ -472,6 +490,10 @@ void RuleIndex::list_candidates() {
 
 inline EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
     if (step.kind == Step::kText) return text_pass_of(parser, step, starts);
+    return class_pass_of(step);
+}
+
+inline EntryMask RuleIndex::class_pass_of(const Step& step) {
     const ArrayView& v = g_view;
     if (step.few) {
         const auto& by_class = (step.kind == Step::kStringClass ? v.string : v.records).by_class;
@@ -539,7 +561,13 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
         return 0;
     }
     EntryMask m = range(std::max(s, 0), std::min(bound, v.count)) & v.valid;
-    for (uint32_t j = 0; m != 0 && j < r.step_count; ++j) {
+    uint32_t j = 0;
+    if (class_row_ == k && class_generation_ == v.class_generation) {
+        // next_row has tried the class tests.
+        m &= class_starts_;
+        j = r.class_steps;
+    }
+    for (; m != 0 && j < r.step_count; ++j) {
         const Step& step = steps_[r.first_step + j];
         m &= pass_of(parser, step, m) >> step.offset;
     }

@@ -45,7 +45,8 @@ class RuleIndex {
     void sync(const ParseRule* rules);
 
     // The first row from k on that may match somewhere in the parser's
-    // words as they stand (the number of rows when none may).
+    // words as they stand (the number of rows when none may): one whose
+    // class tests pass at some start position.
     size_t next_row(const CParser& parser, size_t k);
 
     // The first start position of row k (`rule`) from s on, below `bound`,
@@ -100,6 +101,7 @@ class RuleIndex {
     struct Row {
         uint32_t first_step = 0;  // into steps_
         uint16_t step_count = 0;
+        uint16_t class_steps = 0;  // of them, the class tests (first)
         int16_t length = 0;  // words of the one-word elements
         bool exact = false;
         bool never = true;  // no start position can match
@@ -113,6 +115,8 @@ class RuleIndex {
     // The entries that pass test t, good at least for the entries of
     // `starts` moved on by `offset`.
     EntryMask pass_of(CParser& parser, const Step& step, EntryMask starts);
+    // pass_of for a class test.
+    EntryMask class_pass_of(const Step& step);
     // pass_of for a text test, whose answers are worked out entry by entry.
     [[gnu::noinline]] EntryMask text_pass_of(CParser& parser, const Step& step,
                                              EntryMask starts);
@@ -156,6 +160,11 @@ class RuleIndex {
     std::vector<uint64_t> unpaired_;
     std::vector<uint64_t> any_, paired_;  // scratch
     uint64_t cand_generation_ = 0;
+    // The start positions that pass the class tests of row class_row_, for
+    // the classes of class_generation_ (worked out by next_row).
+    size_t class_row_ = SIZE_MAX;
+    uint64_t class_generation_ = 0;
+    EntryMask class_starts_ = 0;
 
     // The action map as last read, and its actions by code.
     bool actions_checked_ = false;
