@@ -434,7 +434,7 @@ void RuleIndex::list_rows() {
     listed_ = true;
 }
 
-size_t RuleIndex::next_row(const CParser& parser, size_t k) {
+size_t RuleIndex::next_row(CParser& parser, size_t k) {
     if (k >= rows_.size()) return rows_.size();
     if (!listed_) list_rows();
     const ArrayView& v = view_of(parser);
@@ -449,7 +449,7 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
         }
         const size_t row = i * 64 + static_cast<size_t>(std::countr_zero(bits));
         if (v.wide) return row;
-        // The row's class tests, at every entry.
+        // The row's tests, at every entry: the class tests, then the others.
         const Row& r = rows_[row];
         EntryMask m = v.valid;
         const Step* step = steps_.data() + r.first_step;
@@ -459,7 +459,15 @@ size_t RuleIndex::next_row(const CParser& parser, size_t k) {
             class_row_ = row;
             class_generation_ = v.class_generation;
             class_starts_ = m;
-            return row;
+            row_generation_ = 0;
+            for (const Step* end = steps_.data() + r.first_step + r.step_count;
+                 m != 0 && step != end; ++step)
+                m &= text_pass_of(parser, *step, m) >> step->offset;
+            if (m != 0) {
+                row_generation_ = v.generation;
+                row_starts_ = m;
+                return row;
+            }
         }
         bits &= bits - 1;
     }
@@ -562,7 +570,11 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
     }
     EntryMask m = range(std::max(s, 0), std::min(bound, v.count)) & v.valid;
     uint32_t j = 0;
-    if (class_row_ == k && class_generation_ == v.class_generation) {
+    if (class_row_ == k && row_generation_ == v.generation) {
+        // next_row has tried all the tests.
+        m &= row_starts_;
+        j = r.step_count;
+    } else if (class_row_ == k && class_generation_ == v.class_generation) {
         // next_row has tried the class tests.
         m &= class_starts_;
         j = r.class_steps;

@@ -46,8 +46,8 @@ class RuleIndex {
 
     // The first row from k on that may match somewhere in the parser's
     // words as they stand (the number of rows when none may): one whose
-    // class tests pass at some start position.
-    size_t next_row(const CParser& parser, size_t k);
+    // one-word tests pass at some start position.
+    size_t next_row(CParser& parser, size_t k);
 
     // The first start position of row k (`rule`) from s on, below `bound`,
     // at which it matches the parser's words: s is left on it and the index
@@ -165,6 +165,9 @@ class RuleIndex {
     size_t class_row_ = SIZE_MAX;
     uint64_t class_generation_ = 0;
     EntryMask class_starts_ = 0;
+    // And those that pass all its tests, for the array of row_generation_.
+    uint64_t row_generation_ = 0;
+    EntryMask row_starts_ = 0;
 
     // The action map as last read, and its actions by code.
     bool actions_checked_ = false;
