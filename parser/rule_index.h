@@ -143,7 +143,7 @@ class RuleIndex {
     // each pair of classes the two words may have (pair_rows_, by first
     // class * 256 + second), and may match only where such a pair stands;
     // the other rows are in unpaired_.
-    static constexpr size_t kSlots = 3;
+    static constexpr size_t kSlots = 1;
     static constexpr size_t kMaxPairs = 256;  // pairs listed for one row
     void list_rows();
     // Works out candidates_ for the view as it stands.
