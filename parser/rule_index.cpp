@@ -57,6 +57,7 @@ struct ArrayView {
     // The entries a gap may use: below the count, inside the array and
     // inside the class string.
     int string_limit = 0;
+    bool string_null = true;  // no class string
     EntryMask valid = 0;   // the entries below the count that hold a record
     ClassPicture records;  // by the record's class
     ClassPicture string;   // by the class string, below string_limit
@@ -87,9 +88,15 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
         const in_word* w = parser.words[p];
         if (w != v.record[p] || (w != nullptr && w->cat != v.cls[p])) return false;
     }
-    if (string_limit_of(parser, v.count) != v.string_limit) return false;
-    return v.string_limit == 0 || std::memcmp(parser.classes, v.string_cls.data(),
-                                              static_cast<size_t>(v.string_limit)) == 0;
+    if (parser.classes == nullptr) return v.string_limit == 0 && v.string_null;
+    if (v.string_null) return false;
+    // The same bytes up to the view's limit (none of them zero), and the
+    // limit where it was: at the count or the array's end, or at the zero.
+    if (v.string_limit > 0 && std::memcmp(parser.classes, v.string_cls.data(),
+                                           static_cast<size_t>(v.string_limit)) != 0)
+        return false;
+    return v.string_limit == std::min(v.count, kParserArraySize - 1) ||
+           parser.classes[v.string_limit] == '\0';
 }
 
 // The view made anew (view_of when the array may have changed).
@@ -109,6 +116,7 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     v.count = std::clamp<int>(parser.word_count, 0, kParserArraySize);
     v.wide = v.count > kMaskEntries;
     v.string_limit = string_limit_of(parser, v.count);
+    v.string_null = parser.classes == nullptr;
     for (int p = 0; p < v.count; ++p) {
         const in_word* w = parser.words[p];
         v.record[p] = w;
