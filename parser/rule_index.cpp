@@ -269,6 +269,7 @@ RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
                 step.few_classes[n++] =
                     static_cast<unsigned char>(j * 64 + static_cast<size_t>(std::countr_zero(bits)));
         for (; n < step.few_classes.size(); ++n) step.few_classes[n] = step.few_classes[0];
+        step.by_class = (info.on_string ? g_view.string : g_view.records).by_class.data();
     }
     return step;
 }
@@ -512,7 +513,7 @@ inline EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {
     const ArrayView& v = g_view;
     if (step.few) {
-        const auto& by_class = (step.kind == Step::kStringClass ? v.string : v.records).by_class;
+        const EntryMask* by_class = step.by_class;
         return by_class[step.few_classes[0]] | by_class[step.few_classes[1]] |
                by_class[step.few_classes[2]] | by_class[step.few_classes[3]];
     }

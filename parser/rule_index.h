@@ -95,6 +95,7 @@ class RuleIndex {
         // first repeated to fill four), whose entries are those that pass.
         bool few = false;
         std::array<unsigned char, 4> few_classes{};
+        const EntryMask* by_class = nullptr;  // the view's entries by class, for them
     };
     // How a row is matched: its steps (the class tests first), and when
     // `exact` nothing else (the match ends at start + length - 1).
