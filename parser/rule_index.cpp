@@ -195,6 +195,9 @@ void RuleIndex::sync(const ParseRule* rules) {
     const size_t n = patterns_.size();
     const char* const* known = patterns_.data();
     size_t k = 0;
+    while (k + 4 <= n && rules[k].pattern == known[k] && rules[k + 1].pattern == known[k + 1] &&
+           rules[k + 2].pattern == known[k + 2] && rules[k + 3].pattern == known[k + 3])
+        k += 4;
     while (k < n && rules[k].pattern == known[k]) ++k;
     if (k == n && rules[k].pattern == nullptr) return;
     for (const ParseRule* r = rules + k; r->pattern != nullptr; ++r, ++k)
