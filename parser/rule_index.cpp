@@ -441,8 +441,11 @@ void RuleIndex::list_rows() {
     for (const auto& [pair, row] : pairs) ++pair_start_[pair + 1];
     for (size_t q = 1; q < pair_start_.size(); ++q) pair_start_[q] += pair_start_[q - 1];
     pair_rows_.resize(pairs.size());
-    std::vector<uint32_t> next(pair_start_.begin(), pair_start_.end() - 1);
-    for (const auto& [pair, row] : pairs) pair_rows_[next[pair]++] = row;
+    // Each pair's start moves on past its rows to the next pair's start.
+    for (const auto& [pair, row] : pairs) pair_rows_[pair_start_[pair]++] = row;
+    std::memmove(pair_start_.data() + 1, pair_start_.data(),
+                 (pair_start_.size() - 1) * sizeof(uint32_t));
+    pair_start_[0] = 0;
     listed_ = true;
 }
 
