@@ -10,7 +10,9 @@
 // The masks of class tests come from the entries of each class; those of
 // text tests are filled in only at the entries asked about.  Rows are
 // listed by the classes their class tests accept, so that the walk passes
-// over, in bulk, the rows no word of the array can begin to match.
+// over, in bulk, the rows no word of the array can begin to match; of the
+// rows left, the walk is given only those whose one-word tests all pass
+// somewhere, and the start positions found are kept for the row's match.
 //
 // Masks have one bit per entry, for arrays of up to 64 entries; in a longer
 // array each start position is tried in turn.
