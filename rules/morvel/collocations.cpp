@@ -51,7 +51,7 @@ struct TextHash {
 // "; or" anywhere) and that is such a test, in parentheses or not.
 struct LiteralTest {
     int role;  // 0 F .. 4 P
-    std::vector<const char*> literals;  // the role's text is one of them
+    std::vector<std::string_view> literals;  // the role's text is one of them
 };
 
 // A condition read once into a tree that is walked for every try, the
@@ -155,7 +155,7 @@ bool read_literal_test(const std::vector<Token>& t, size_t from, size_t to, Lite
     out->literals.clear();
     for (;;) {
         if (k >= to || t[k].kind != Tok::kString) return false;
-        out->literals.push_back(t[k].text);
+        out->literals.emplace_back(t[k].text);
         ++k;
         if (k + 1 < to && (is_punct(t[k], ",") || is_word(t[k], "or")) &&
             t[k + 1].kind == Tok::kString) {
@@ -814,9 +814,8 @@ bool test_tokens(CParser& parser, const RuleMatch& m, const Tokens& tokens) {
     if (!fwsearch::plain()) {
         for (const LiteralTest& need : tokens.needs) {
             const in_word& w = role_word(parser, m, need.role);
-            bool any = false;
-            for (const char* literal : need.literals) any = any || text_is(w, literal);
-            if (!any) return false;
+            if (!text_in(w, need.literals.data(), static_cast<uint32_t>(need.literals.size())))
+                return false;
         }
     }
     return holds(tokens.tree, tokens.tree.root, parser, m);
