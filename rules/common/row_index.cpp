@@ -56,12 +56,16 @@ void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
     std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
     if (!list.empty() && list.back().row == row) return;
-    int masks = -1;
+    BitRow r{row, static_cast<uint32_t>(masks_.size()), 0};
     if (set != nullptr && clear != nullptr) {
-        masks = static_cast<int>(masks_.size());
-        masks_.emplace_back(*set, *clear);
+        for (int j = 0; j < kGramWordCount; ++j) {
+            const uint32_t s = gram_word_at(*set, j), c = gram_word_at(*clear, j);
+            if (s == 0 && c == 0) continue;
+            masks_.push_back(WordMask{static_cast<uint32_t>(j), s, c});
+            ++r.mask_count;
+        }
     }
-    list.push_back(BitRow{row, masks});
+    list.push_back(r);
 }
 
 void RowIndex::add_always(int row) { add(always_, row); }
@@ -106,17 +110,13 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         for (int k = 0; k < kGramWordCount; ++k) {
             for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1) {
                 for (const BitRow& r : by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]) {
-                    if (r.masks >= 0) {
-                        const auto& [set, clear] = masks_[static_cast<size_t>(r.masks)];
-                        bool fits = true;
-                        for (int j = 0; j < kGramWordCount && fits; ++j) {
-                            const uint32_t g = gram_word_at(*gram, j);
-                            fits = (g & gram_word_at(set, j)) == gram_word_at(set, j) &&
-                                   (g & gram_word_at(clear, j)) == 0;
-                        }
-                        if (!fits) continue;
+                    bool fits = true;
+                    for (uint32_t j = r.first_mask; j < r.first_mask + r.mask_count && fits; ++j) {
+                        const WordMask& x = masks_[j];
+                        const uint32_t g = gram_word_at(*gram, static_cast<int>(x.word));
+                        fits = (g & x.set) == x.set && (g & x.clear) == 0;
                     }
-                    out.push_back(r.row);
+                    if (fits) out.push_back(r.row);
                 }
             }
         }

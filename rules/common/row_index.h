@@ -85,9 +85,17 @@ class RowIndex {
     std::unordered_map<uint16_t, std::vector<int>> by_pair_;
     struct BitRow {
         int row;
-        int masks;  // into masks_, or -1
+        uint32_t first_mask;  // masks_[first_mask, first_mask + mask_count)
+        uint32_t mask_count;
+    };
+    // The bits a grammar word must have set and clear; only the words a
+    // row tests are kept.
+    struct WordMask {
+        uint32_t word;  // 0 .. 10
+        uint32_t set;
+        uint32_t clear;
     };
     std::vector<std::vector<BitRow>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
-    std::vector<std::pair<GramRecord, GramRecord>> masks_;  // set, clear
+    std::vector<WordMask> masks_;
     std::vector<int> always_;
 };

@@ -43,9 +43,12 @@ struct Compiled {
     RowIndex index;
 };
 
+// Built at first use and kept to the end of the run: the process's exit
+// frees it faster than thousands of destructors would.
 const Compiled& compiled() {
-    static const Compiled c = [] {
-        Compiled k;
+    static const Compiled& c = *[] {
+        auto* kept = new Compiled;
+        Compiled& k = *kept;
         const int n = meaning_label_rule_count;
         k.rows.reserve(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) k.rows.emplace_back(meaning_label_rules[i].cond);
@@ -99,7 +102,7 @@ const Compiled& compiled() {
                 k.index.add_bit(best, i, &set, &clear);
             }
         }
-        return k;
+        return kept;
     }();
     return c;
 }

@@ -5,7 +5,6 @@
 // items lie in one array, so that the thousands of conditions of the label
 // table compile with a handful of allocations each.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -103,23 +102,20 @@ bool each_piece(std::string_view s, char sep, F f) {
     }
 }
 
+// A whole decimal number within +-1000000: blanks, a sign, digits.
 bool to_int(std::string_view s, int* v) {
-    if (s.empty()) return false;
-    char buf[32];
-    std::string longer;
-    const char* z;
-    if (s.size() < sizeof buf) {
-        std::memcpy(buf, s.data(), s.size());
-        buf[s.size()] = '\0';
-        z = buf;
-    } else {
-        longer.assign(s);
-        z = longer.c_str();
+    size_t k = 0;
+    while (k < s.size() && (s[k] == ' ' || (s[k] >= '\t' && s[k] <= '\r'))) ++k;
+    const bool minus = k < s.size() && s[k] == '-';
+    if (minus || (k < s.size() && s[k] == '+')) ++k;
+    if (k == s.size()) return false;
+    long x = 0;
+    for (; k < s.size(); ++k) {
+        if (s[k] < '0' || s[k] > '9') return false;
+        x = x * 10 + (s[k] - '0');
+        if (x > 1000000) return false;
     }
-    char* end = nullptr;
-    const long x = std::strtol(z, &end, 10);
-    if (*end != '\0' || x < -1000000 || x > 1000000) return false;
-    *v = static_cast<int>(x);
+    *v = static_cast<int>(minus ? -x : x);
     return true;
 }
 
@@ -189,8 +185,9 @@ class Compiler {
             {"next.", kCondF1}, {"F1.", kCondF1}, {"F2.", kCondF2},
             {"L1.", kCondL1},   {"F.", kCondF},   {"L.", kCondL},
         };
+        const bool named = !t.empty() && (t[0] == 'n' || t[0] == 'F' || t[0] == 'L');
         for (const auto& [p, slot] : prefixes) {
-            if (t.substr(0, p.size()) == p) {
+            if (named && t.substr(0, p.size()) == p) {
                 out->word = slot;
                 t.remove_prefix(p.size());
                 break;
@@ -479,6 +476,18 @@ bool word_text_is(const in_word& w, const char* x) { return ruleact::is(&w, x); 
 Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>()) {
     if (text == nullptr) return;
     c_->text = text;
+    // Room for every item, alternative, test and listed text at once.
+    size_t items = 1, alts = 1, tests = 1, words = 0;
+    for (const char ch : c_->text) {
+        items += ch == ';';
+        alts += ch == ';' || ch == '|';
+        tests += ch == ';' || ch == '|' || ch == '&';
+        words += ch == ',' || ch == '=';
+    }
+    c_->item_end.reserve(items);
+    c_->alt_end.reserve(alts);
+    c_->tests.reserve(tests);
+    if (words != 0) c_->words.reserve(words);
     if (!Compiler(*c_).read(&error_)) {
         error_ += " in \"" + std::string(text) + "\"";
         return;
