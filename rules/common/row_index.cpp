@@ -107,25 +107,40 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         }
     }
     if (gram != nullptr && !by_bit_.empty()) {
-        for (int k = 0; k < kGramWordCount; ++k) {
-            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1) {
-                for (const BitRow& r : by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]) {
-                    bool fits = true;
-                    for (uint32_t j = r.first_mask; j < r.first_mask + r.mask_count && fits; ++j) {
-                        const WordMask& x = masks_[j];
-                        const uint32_t g = gram_word_at(*gram, static_cast<int>(x.word));
-                        fits = (g & x.set) == x.set && (g & x.clear) == 0;
-                    }
-                    if (fits) out.push_back(r.row);
-                }
-            }
+        GramWords key;
+        for (int k = 0; k < kGramWordCount; ++k) key[static_cast<size_t>(k)] = gram_word_at(*gram, k);
+        auto it = bit_rows_seen_.find(key);
+        if (it == bit_rows_seen_.end()) {
+            if (bit_rows_seen_.size() >= 4096) bit_rows_seen_.clear();
+            std::vector<int> rows;
+            bit_rows(*gram, rows);
+            it = bit_rows_seen_.emplace(key, std::move(rows)).first;
         }
+        take(it->second);
     }
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     const auto keyed = static_cast<std::ptrdiff_t>(out.size());
     take(always_);
     std::inplace_merge(out.begin(), out.begin() + keyed, out.end());
+}
+
+// The rows keyed by a bit the grammar words have set, whose further bits
+// they also have.
+void RowIndex::bit_rows(const GramRecord& gram, std::vector<int>& out) const {
+    for (int k = 0; k < kGramWordCount; ++k) {
+        for (uint32_t w = gram_word_at(gram, k); w != 0; w &= w - 1) {
+            for (const BitRow& r : by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]) {
+                bool fits = true;
+                for (uint32_t j = r.first_mask; j < r.first_mask + r.mask_count && fits; ++j) {
+                    const WordMask& x = masks_[j];
+                    const uint32_t g = gram_word_at(gram, static_cast<int>(x.word));
+                    fits = (g & x.set) == x.set && (g & x.clear) == 0;
+                }
+                if (fits) out.push_back(r.row);
+            }
+        }
+    }
 }
 
 void RowIndex::all_rows(int count, std::vector<int>& out) {

@@ -8,6 +8,7 @@
 // does what a walk over the whole table does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "words/gram.h"
 #include "words/in_word.h"
 
 class RowIndex {
@@ -97,5 +99,17 @@ class RowIndex {
     };
     std::vector<std::vector<BitRow>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
     std::vector<WordMask> masks_;
+    // The rows keyed by bits for the grammar words seen last: most words of
+    // a text share a few grammar records.  Cleared when it grows large.
+    using GramWords = std::array<uint32_t, kGramWordCount>;
+    struct GramHash {
+        size_t operator()(const GramWords& g) const {
+            uint64_t h = 0x9E3779B97F4A7C15u;
+            for (const uint32_t w : g) h = (h ^ w) * 0x100000001B3u;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    mutable std::unordered_map<GramWords, std::vector<int>, GramHash> bit_rows_seen_;
+    void bit_rows(const GramRecord& gram, std::vector<int>& out) const;
     std::vector<int> always_;
 };
