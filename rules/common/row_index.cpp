@@ -25,7 +25,19 @@ void RowIndex::add(std::vector<int>& list, int row) {
     if (list.empty() || list.back() != row) list.push_back(row);
 }
 
-void RowIndex::add_text(std::string_view text, int row) { add(by_text_[folded(text)], row); }
+void RowIndex::add_text(std::string_view text, int row) {
+    char buf[64];
+    if (text.size() > sizeof buf) {
+        add(by_text_[folded(text)], row);
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i)
+        buf[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+    const std::string_view key(buf, text.size());
+    auto it = by_text_.find(key);
+    if (it == by_text_.end()) it = by_text_.emplace(std::string(key), std::vector<int>{}).first;
+    add(it->second, row);
+}
 
 void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found

@@ -80,9 +80,9 @@ const Compiled& compiled() {
                 unkeyed.push_back(i);
                 continue;
             }
-            for (const std::string& t : key.texts) k.index.add_text(t, i);
-            for (const std::string& e : key.endings) k.index.add_ending(e, i);
-            for (const std::string& f : key.stem_leads) k.index.add_lead(f, i);
+            for (const std::string_view t : key.texts) k.index.add_text(t, i);
+            for (const std::string_view e : key.endings) k.index.add_ending(e, i);
+            for (const std::string_view f : key.stem_leads) k.index.add_lead(f, i);
         }
         // Rows without a text, ending or stem key are found by one grammar
         // bit they need set: of those bits, the one fewest such rows need,

@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "parser/parser.h"
@@ -78,11 +79,11 @@ class Condition {
     // What the labelled word (F) must look like for the condition to hold
     // at all, read from one item whose every alternative tests F's text,
     // ending or stem: false when no item does (the condition may hold for
-    // any word).
+    // any word).  The texts are the condition's own: they live as long as it.
     struct Key {
-        std::vector<std::string> texts;          // F's text is one of these, as text= compares
-        std::vector<std::string> endings;        // F's text ends with one of these, as end= does
-        std::vector<std::string> stem_leads;     // the translation text at the sense
+        std::vector<std::string_view> texts;       // F's text is one of these, as text= compares
+        std::vector<std::string_view> endings;     // F's text ends with one of these, as end= does
+        std::vector<std::string_view> stem_leads;  // the translation text at the sense
                                                  // position begins with one of these
                                                  // (a stem's first one or two letters)
     };

@@ -4,6 +4,7 @@
 // class letter set and stem is a view into that copy, and the tests of all
 // items lie in one array, so that the thousands of conditions of the label
 // table compile with a handful of allocations each.
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -90,6 +91,15 @@ std::string_view trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
+// The first place in s of a byte of `set`, or npos: a plain loop, as the
+// pieces are short.
+size_t find_any(std::string_view s, std::string_view set) {
+    for (size_t i = 0; i < s.size(); ++i)
+        for (const char c : set)
+            if (s[i] == c) return i;
+    return std::string_view::npos;
+}
+
 // Calls f with each `sep`-separated piece of s, trimmed; false as soon as f
 // returns false.
 template <class F>
@@ -148,7 +158,7 @@ class Compiler {
         if (p.front() == '(') {
             if (p.back() != ')') return fail("unclosed parenthesis");
             p = p.substr(1, p.size() - 2);
-        } else if (p.find_first_of("|&()") != std::string_view::npos) {
+        } else if (find_any(p, "|&()") != std::string_view::npos) {
             return fail("'|' or '&' outside parentheses");
         }
         const bool ok = each_piece(p, '|', [&](std::string_view alt_text) {
@@ -197,7 +207,7 @@ class Compiler {
             out->neg = true;
             return bit_test(t.substr(1), out);
         }
-        const size_t op = t.find_first_of("!=~");
+        const size_t op = find_any(t, "!=~");
         if (op == std::string_view::npos) return bit_test(t, out);  // a set bit
         const std::string_view name = t.substr(0, op);
         std::string_view value;
@@ -329,9 +339,8 @@ uint8_t flag_at(const in_word& w, int block, int k) {
     }
 }
 
-bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, int pos) {
-    if (tran == nullptr || pos < 0) return false;
-    const size_t len = std::strlen(tran);
+// `len` is the length of `tran`.
+bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, size_t len, int pos) {
     if (static_cast<size_t>(pos) > len) return false;
     const char* t = tran + pos;
     // Stops at the first letter that differs, the terminating zero included.
@@ -346,15 +355,25 @@ bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, in
     return true;
 }
 
+// A class letter (not 0) among the letters.
+bool has_letter(std::string_view letters, unsigned char c) {
+    if (c == 0) return false;
+    for (const char x : letters)
+        if (static_cast<unsigned char>(x) == c) return true;
+    return false;
+}
+
 bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ctx) {
     static const in_word blank{};
     const in_word& w = ctx.word[t.word] != nullptr ? *ctx.word[t.word] : blank;
     bool r = false;
     switch (t.kind) {
-        case Kind::kText:
+        case Kind::kText: {
+            const size_t n = ruleact::text_length(w);
             for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
-                r = ruleact::text_equals(&w, c.words[k].data(), c.words[k].size());
+                r = c.words[k].size() == n && ruleact::text_equals(&w, c.words[k].data(), n);
             break;
+        }
         case Kind::kEnd: {
             const int16_t n = text_len(w);
             for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
@@ -362,10 +381,10 @@ bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ct
             break;
         }
         case Kind::kCls:
-            r = w.cat != 0 && t.letters.find(static_cast<char>(w.cat)) != std::string_view::npos;
+            r = has_letter(t.letters, w.cat);
             break;
         case Kind::kOld:
-            r = w.cat0 != 0 && t.letters.find(static_cast<char>(w.cat0)) != std::string_view::npos;
+            r = has_letter(t.letters, w.cat0);
             break;
         case Kind::kNum:
             r = w.number == t.a;
@@ -390,10 +409,13 @@ bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ct
         case Kind::kTranHas:
             r = w.tran != nullptr && std::strchr(w.tran, t.a) != nullptr;
             break;
-        case Kind::kStem:
+        case Kind::kStem: {
+            if (w.tran == nullptr || ctx.sense_position < 0) return false;
+            const size_t len = std::strlen(w.tran);
             for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
-                r = stem_holds(c, c.stems[k], w.tran, ctx.sense_position);
+                r = stem_holds(c, c.stems[k], w.tran, len, ctx.sense_position);
             return r;
+        }
     }
     return r != t.neg;
 }
@@ -479,10 +501,24 @@ Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>(
     // Room for every item, alternative, test and listed text at once.
     size_t items = 1, alts = 1, tests = 1, words = 0;
     for (const char ch : c_->text) {
-        items += ch == ';';
-        alts += ch == ';' || ch == '|';
-        tests += ch == ';' || ch == '|' || ch == '&';
-        words += ch == ',' || ch == '=';
+        if (ch > '|' || ch < '&') continue;  // most letters
+        switch (ch) {
+            case ';':
+                ++items;
+                [[fallthrough]];
+            case '|':
+                ++alts;
+                [[fallthrough]];
+            case '&':
+                ++tests;
+                break;
+            case ',':
+            case '=':
+                ++words;
+                break;
+            default:
+                break;
+        }
     }
     c_->item_end.reserve(items);
     c_->alt_end.reserve(alts);
@@ -547,9 +583,9 @@ bool Condition::key(Key* out) const {
         const Test& t = *key_test(from, to);
         for (uint32_t k = t.first; k < t.first + t.count; ++k) {
             if (t.kind == Kind::kStem) {
-                out->stem_leads.emplace_back(c.stems[k].letters.substr(0, 2));
+                out->stem_leads.push_back(c.stems[k].letters.substr(0, 2));
             } else {
-                (t.kind == Kind::kText ? out->texts : out->endings).emplace_back(c.words[k]);
+                (t.kind == Kind::kText ? out->texts : out->endings).push_back(c.words[k]);
             }
         }
         return true;
@@ -561,8 +597,8 @@ std::vector<int> Condition::required_bits() const {
     std::vector<int> out;
     if (!error_.empty() || !c_) return out;
     for (const GramMask& m : c_->masks)
-        for (int b = 0; b < 32; ++b)
-            if ((m.set >> b) & 1u) out.push_back(m.index * 32 + b);
+        for (uint32_t set = m.set; set != 0; set &= set - 1)
+            out.push_back(m.index * 32 + std::countr_zero(set));
     return out;
 }
 
