@@ -39,17 +39,21 @@ void set_w4_field(in_word& w, int shift, uint32_t v) {
 // the word's length).
 bool ends_with_one_of(const in_word& w, const char* list) {
     if (list == nullptr) return false;
-    char ending[kWordTextSize];
+    // As ruleact::ends_with reads the word: its length held to the buffer;
+    // each ending cut to the word buffer.
+    constexpr auto most = static_cast<int16_t>(sizeof w.text - 1);
+    const int16_t held = w.len > most ? most : w.len;
+    if (held < 0) return false;
+    const auto len = static_cast<size_t>(held);
     const char* alt = list;
     for (;;) {
-        const char* bar = std::strchr(alt, '|');
-        size_t n = bar != nullptr ? static_cast<size_t>(bar - alt) : std::strlen(alt);
-        if (n >= sizeof ending) n = sizeof ending - 1;
-        std::memcpy(ending, alt, n);
-        ending[n] = '\0';
-        if (text_ends_with(w, ending)) return true;
-        if (bar == nullptr) return false;
-        alt = bar + 1;
+        const char* end = alt;
+        while (*end != '\0' && *end != '|') ++end;
+        size_t n = static_cast<size_t>(end - alt);
+        if (n > kWordTextSize - 1) n = kWordTextSize - 1;
+        if (n != 0 && len >= n && std::memcmp(w.text + len - n, alt, n) == 0) return true;
+        if (*end == '\0') return false;
+        alt = end + 1;
     }
 }
 
