@@ -2,6 +2,7 @@
 // two collocation actions, codes 206 and 207.
 #include "rules/morvel/collocations.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -826,13 +827,34 @@ void apply_tokens(CParser& parser, const RuleMatch& m, const Tokens& tokens) {
     r.effects();
 }
 
+// The items of one code, in table order, and those of them that need a
+// role's text to be one of some literals, by the role and the literal (the
+// role's digit, then the literal folded A to Z).
+struct CodeItems {
+    std::vector<uint32_t> all;
+    std::vector<uint32_t> unkeyed;  // the others
+    std::unordered_map<std::string, std::vector<uint32_t>, TextHash, std::equal_to<>> by_text;
+    uint8_t roles = 0;  // bit r: some item is keyed by role r
+};
+
 // An item table read once: each item's condition and effects, and the items
-// of each code in table order.  The item tables are static.
+// of each code.  The item tables are static.
 struct ReadItems {
     std::vector<const Tokens*> conditions;
     std::vector<const Tokens*> effects;
-    std::vector<std::vector<uint32_t>> of_code = std::vector<std::vector<uint32_t>>(256);
+    std::vector<CodeItems> of_code = std::vector<CodeItems>(256);
 };
+
+// The key of a role's text: its digit, then the text folded A to Z; false
+// for a text too long to be a key.
+bool text_key(int role, std::string_view text, char (&buf)[kMaxToken + 2], std::string_view* key) {
+    if (text.size() > kMaxToken) return false;
+    buf[0] = static_cast<char>('0' + role);
+    for (size_t i = 0; i < text.size(); ++i)
+        buf[i + 1] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+    *key = std::string_view(buf, text.size() + 1);
+    return true;
+}
 
 const ReadItems& read_items(const CollocationItem* items, size_t count) {
     static std::unordered_map<const CollocationItem*, ReadItems> tables;
@@ -840,12 +862,47 @@ const ReadItems& read_items(const CollocationItem* items, size_t count) {
     if (r.conditions.size() != count) {
         r = ReadItems{};
         for (size_t k = 0; k < count; ++k) {
-            r.conditions.push_back(&tokens_or_empty(items[k].condition));
+            const Tokens& cond = tokens_or_empty(items[k].condition);
+            r.conditions.push_back(&cond);
             r.effects.push_back(&tokens_or_empty(items[k].effects));
-            r.of_code[items[k].code].push_back(static_cast<uint32_t>(k));
+            CodeItems& code = r.of_code[items[k].code];
+            const auto item = static_cast<uint32_t>(k);
+            code.all.push_back(item);
+            if (cond.needs.empty()) {
+                code.unkeyed.push_back(item);
+                continue;
+            }
+            const LiteralTest& need = cond.needs.front();
+            code.roles = static_cast<uint8_t>(code.roles | (1u << need.role));
+            for (const std::string_view literal : need.literals) {
+                char buf[kMaxToken + 2];
+                std::string_view key;
+                text_key(need.role, literal, buf, &key);  // a literal is a token: never too long
+                std::vector<uint32_t>& list = code.by_text[std::string(key)];
+                if (list.empty() || list.back() != item) list.push_back(item);
+            }
         }
     }
     return r;
+}
+
+// The items of the code that may hold on the match, in table order: those
+// not keyed, and those keyed by a role's text the match has.  A role's text
+// does not change while the items run.
+void candidate_items(CParser& p, const RuleMatch& m, const CodeItems& code,
+                     std::vector<uint32_t>& out) {
+    out = code.unkeyed;
+    for (int role = 0; role < 5; ++role) {
+        if ((code.roles & (1u << role)) == 0) continue;
+        const in_word& w = role_word(p, m, role);
+        char buf[kMaxToken + 2];
+        std::string_view key;
+        if (!text_key(role, std::string_view(w.text, ruleact::text_length(w)), buf, &key)) continue;
+        if (const auto it = code.by_text.find(key); it != code.by_text.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 }  // namespace
@@ -869,10 +926,16 @@ bool colloc_effects_ok(const char* effects) {
 int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem* items,
                      size_t count, uint8_t code) {
     const ReadItems& read = read_items(items, count);
-    const std::vector<uint32_t>& of_code = read.of_code[code];
-    for (const uint32_t k : of_code)
+    const CodeItems& of_code = read.of_code[code];
+    static std::vector<uint32_t> candidates;  // reused from match to match
+    if (fwsearch::plain()) {
+        candidates = of_code.all;
+    } else {
+        candidate_items(parser, m, of_code, candidates);
+    }
+    for (const uint32_t k : candidates)
         if (test_tokens(parser, m, *read.conditions[k])) apply_tokens(parser, m, *read.effects[k]);
-    return static_cast<int>(of_code.size());
+    return static_cast<int>(of_code.all.size());
 }
 
 // A verb and its object.  No rebuild: a word given the blank class keeps its
