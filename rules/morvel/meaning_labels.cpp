@@ -134,12 +134,16 @@ const char* label_block_condition(LabelBlock block) {
     return kBlockConditions[static_cast<int>(block)];
 }
 
+// The line is put together first and written at once.
 void print_label_line(const in_word& w, const char* label, LabelFormat format) {
-    std::fputs(format == LabelFormat::kNoBlank ? "\\" : " \\", stdout);
-    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
-    std::fputs(format == LabelFormat::kTwoBlanks ? "\\=>  " : "\\=> ", stdout);
-    std::fputs(label, stdout);
-    std::fputs("\n", stdout);
+    static std::string line;  // reused from line to line
+    line.clear();
+    line += format == LabelFormat::kNoBlank ? "\\" : " \\";
+    line.append(w.text, ::strnlen(w.text, sizeof w.text));
+    line += format == LabelFormat::kTwoBlanks ? "\\=>  " : "\\=> ";
+    line += label;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning, FILE* theme) {

@@ -16,6 +16,7 @@
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
+#include "rules/morvel/meaning_labels.h"
 #include "text/codepage.h"
 #include "words/gram.h"
 
@@ -158,15 +159,6 @@ bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) 
     return false;
 }
 
-// One label line on standard output; the word is data, never a format.
-void print_label(const in_word& w, const char* label) {
-    std::fputs(" \\", stdout);
-    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
-    std::fputs("\\=> ", stdout);
-    std::fputs(label, stdout);
-    std::fputs("\n", stdout);
-}
-
 void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
     switch (effect) {
         case FeatureEffect::kNone:
@@ -193,13 +185,13 @@ void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
             w.number = 1;
             break;
         case FeatureEffect::kPrintAmenity:
-            print_label(w, "amenity");
+            print_label_line(w, "amenity", LabelFormat::kStandard);
             break;
         case FeatureEffect::kPrintPrincipality:
-            print_label(w, "principality");
+            print_label_line(w, "principality", LabelFormat::kStandard);
             break;
         case FeatureEffect::kPrintSeason:
-            print_label(w, "season");
+            print_label_line(w, "season", LabelFormat::kStandard);
             break;
         case FeatureEffect::kNextGrand:
             nx.cat = 'A';
