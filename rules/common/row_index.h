@@ -33,6 +33,9 @@ class RowIndex {
     void add_bit(int bit, int row, const GramRecord* set = nullptr,
                  const GramRecord* clear = nullptr);
     void add_always(int row);
+    // Room for about `texts` different texts, so that adding them does not
+    // rebuild the table again and again.
+    void reserve_texts(size_t texts) { by_text_.reserve(texts); }
 
     // The rows that may hold for a word whose text is `text`, whose ending
     // tests read the bytes of `end_region` (the text up to the length the

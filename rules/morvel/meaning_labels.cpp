@@ -57,6 +57,7 @@ const Compiled& compiled() {
             k.inner_gate[i] = Condition(meaning_label_inner_blocks[i].gate);
             k.inner_test[i] = Condition(meaning_label_inner_blocks[i].test);
         }
+        k.index.reserve_texts(static_cast<size_t>(n) * 3);  // about three texts a row
         int block_runs = 0, inner_runs = 0;
         std::vector<int> unkeyed;
         for (int i = 0; i < n; ++i) {

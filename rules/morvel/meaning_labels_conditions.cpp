@@ -137,7 +137,8 @@ bool gram_place(std::string_view s, int* place) {
 
 class Compiler {
   public:
-    explicit Compiler(CompiledCondition& c) : c_(c) {}
+    // `grouped`: the text holds one of | & ( ).
+    Compiler(CompiledCondition& c, bool grouped) : c_(c), grouped_(grouped) {}
 
     // Reads the whole text; false with *err set on a malformed one.
     bool read(std::string* err) {
@@ -158,7 +159,7 @@ class Compiler {
         if (p.front() == '(') {
             if (p.back() != ')') return fail("unclosed parenthesis");
             p = p.substr(1, p.size() - 2);
-        } else if (find_any(p, "|&()") != std::string_view::npos) {
+        } else if (grouped_ && find_any(p, "|&()") != std::string_view::npos) {
             return fail("'|' or '&' outside parentheses");
         }
         const bool ok = each_piece(p, '|', [&](std::string_view alt_text) {
@@ -310,6 +311,7 @@ class Compiler {
     }
 
     CompiledCondition& c_;
+    bool grouped_;
     std::string* err_ = nullptr;
     std::string unknown_;
 };
@@ -500,6 +502,7 @@ Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>(
     c_->text = text;
     // Room for every item, alternative, test and listed text at once.
     size_t items = 1, alts = 1, tests = 1, words = 0;
+    bool grouped = false;
     for (const char ch : c_->text) {
         if (ch > '|' || ch < '&') continue;  // most letters
         switch (ch) {
@@ -511,6 +514,11 @@ Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>(
                 [[fallthrough]];
             case '&':
                 ++tests;
+                grouped = grouped || ch != ';';
+                break;
+            case '(':
+            case ')':
+                grouped = true;
                 break;
             case ',':
             case '=':
@@ -524,7 +532,7 @@ Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>(
     c_->alt_end.reserve(alts);
     c_->tests.reserve(tests);
     if (words != 0) c_->words.reserve(words);
-    if (!Compiler(*c_).read(&error_)) {
+    if (!Compiler(*c_, grouped).read(&error_)) {
         error_ += " in \"" + std::string(text) + "\"";
         return;
     }
