@@ -65,6 +65,7 @@ void RowIndex::add_lead(std::string_view lead, int row) {
 
 void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord* clear) {
     if (bit < 0 || bit >= kGramWordCount * 32) return;
+    bit_rows_seen_.clear();
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
     std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
     if (!list.empty() && list.back().row == row) return;
@@ -80,13 +81,19 @@ void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord
     list.push_back(r);
 }
 
-void RowIndex::add_always(int row) { add(always_, row); }
+void RowIndex::add_always(int row) {
+    add(always_, row);
+    bit_rows_seen_.clear();
+}
 
 void RowIndex::rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
                         std::vector<int>& out, const GramRecord* gram) const {
     out.clear();
-    const auto take = [&out](const std::vector<int>& list) {
+    int lists = 0;  // lists taken into `out`
+    const auto take = [&out, &lists](const std::vector<int>& list) {
+        if (list.empty()) return;
         out.insert(out.end(), list.begin(), list.end());
+        ++lists;
     };
     if (!by_text_.empty()) {
         char buf[128];
@@ -118,23 +125,35 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
             if (auto it = by_pair_.find(pair_key(lead)); it != by_pair_.end()) take(it->second);
         }
     }
+    if (lists > 1) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    // The rows that do not depend on the text: those always tried, and those
+    // keyed by bits the grammar words have, kept per grammar record.
+    const std::vector<int>* base = &always_;
     if (gram != nullptr && !by_bit_.empty()) {
         GramWords key;
         for (int k = 0; k < kGramWordCount; ++k) key[static_cast<size_t>(k)] = gram_word_at(*gram, k);
         auto it = bit_rows_seen_.find(key);
         if (it == bit_rows_seen_.end()) {
             if (bit_rows_seen_.size() >= 4096) bit_rows_seen_.clear();
-            std::vector<int> rows;
+            std::vector<int> rows = always_;
             bit_rows(*gram, rows);
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
             it = bit_rows_seen_.emplace(key, std::move(rows)).first;
         }
-        take(it->second);
+        base = &it->second;
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    const auto keyed = static_cast<std::ptrdiff_t>(out.size());
-    take(always_);
-    std::inplace_merge(out.begin(), out.begin() + keyed, out.end());
+    if (out.empty()) {
+        out = *base;
+    } else if (!base->empty()) {
+        merged_.resize(out.size() + base->size());
+        std::merge(out.begin(), out.end(), base->begin(), base->end(), merged_.begin());
+        merged_.erase(std::unique(merged_.begin(), merged_.end()), merged_.end());
+        out.swap(merged_);
+    }
 }
 
 // The rows keyed by a bit the grammar words have set, whose further bits

@@ -112,7 +112,8 @@ class RowIndex {
             return static_cast<size_t>(h ^ (h >> 29));
         }
     };
-    mutable std::unordered_map<GramWords, std::vector<int>, GramHash> bit_rows_seen_;
+    mutable std::unordered_map<GramWords, std::vector<int>, GramHash> bit_rows_seen_;  // and always_
+    mutable std::vector<int> merged_;  // room for rows_for's merge
     void bit_rows(const GramRecord& gram, std::vector<int>& out) const;
     std::vector<int> always_;
 };

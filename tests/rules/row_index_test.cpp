@@ -81,4 +81,24 @@ TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
     }
 }
 
+// Rows added after a look-up are found by the next one, and a row both
+// keyed and always tried comes once.
+TEST(RowIndex, RowsAddedLaterAndRowsUnderTwoKinds) {
+    RowIndex x;
+    x.add_bit(1 * 32 + 10, 3);  // w4.10
+    GramRecord w4_10{};
+    w4_10.w4 = 1u << 10;
+    std::vector<int> rows;
+    x.rows_for("a", "a", "", rows, &w4_10);
+    EXPECT_EQ(rows, (std::vector<int>{3}));
+    x.add_bit(1 * 32 + 10, 5);
+    x.add_always(1);
+    x.add_text("a", 1);
+    x.add_text("a", 4);
+    x.rows_for("a", "a", "", rows, &w4_10);
+    EXPECT_EQ(rows, (std::vector<int>{1, 3, 4, 5}));
+    x.rows_for("b", "b", "", rows, nullptr);
+    EXPECT_EQ(rows, (std::vector<int>{1}));
+}
+
 }  // namespace
