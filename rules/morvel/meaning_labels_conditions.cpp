@@ -316,6 +316,9 @@ class Compiler {
     std::string unknown_;
 };
 
+// What a missing word reads as.
+constinit const in_word kNoWord{};
+
 uint32_t gram_at(const GramRecord& g, int place) { return gram_word_at(g, place / 4); }
 
 // The text's length for the ending tests: in_word::len, never beyond the
@@ -366,8 +369,7 @@ bool has_letter(std::string_view letters, unsigned char c) {
 }
 
 bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ctx) {
-    static const in_word blank{};
-    const in_word& w = ctx.word[t.word] != nullptr ? *ctx.word[t.word] : blank;
+    const in_word& w = ctx.word[t.word] != nullptr ? *ctx.word[t.word] : kNoWord;
     bool r = false;
     switch (t.kind) {
         case Kind::kText: {
@@ -476,8 +478,7 @@ void gather_masks(CompiledCondition& c) {
 bool masks_hold(const CompiledCondition& c, const CondContext& ctx) {
     if (c.masks.empty()) return !c.never;
     if (c.never) return false;
-    static const in_word blank{};
-    const GramRecord& g = (ctx.word[kCondF] != nullptr ? *ctx.word[kCondF] : blank).gram_en;
+    const GramRecord& g = (ctx.word[kCondF] != nullptr ? *ctx.word[kCondF] : kNoWord).gram_en;
     for (const GramMask& m : c.masks) {
         const uint32_t w = gram_word_at(g, m.index);
         if ((w & m.set) != m.set || (w & m.clear) != 0) return false;
