@@ -29,7 +29,10 @@ const char* const kBlockConditions[] = {
 };
 
 struct Compiled {
+    // A row's condition is compiled when the walk first reads it, or when
+    // the index needs more than plain_key() reads.
     std::vector<Condition> rows;
+    std::vector<uint8_t> row_ready;
     Condition blocks[5];
     Condition inner_gate[2];
     Condition inner_test[2];
@@ -43,15 +46,25 @@ struct Compiled {
     RowIndex index;
 };
 
+// Row i's condition, compiled at first use.
+const Condition& row_condition(Compiled& k, int i) {
+    const auto at = static_cast<size_t>(i);
+    if (k.row_ready[at] == 0) {
+        k.rows[at] = Condition(meaning_label_rules[i].cond);
+        k.row_ready[at] = 1;
+    }
+    return k.rows[at];
+}
+
 // Built at first use and kept to the end of the run: the process's exit
 // frees it faster than thousands of destructors would.
-const Compiled& compiled() {
-    static const Compiled& c = *[] {
+Compiled& compiled() {
+    static Compiled& c = *[] {
         auto* kept = new Compiled;
         Compiled& k = *kept;
         const int n = meaning_label_rule_count;
-        k.rows.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) k.rows.emplace_back(meaning_label_rules[i].cond);
+        k.rows.resize(static_cast<size_t>(n));
+        k.row_ready.assign(static_cast<size_t>(n), 0);
         for (int b = 0; b < 5; ++b) k.blocks[b] = Condition(kBlockConditions[b]);
         for (int i = 0; i < 2; ++i) {
             k.inner_gate[i] = Condition(meaning_label_inner_blocks[i].gate);
@@ -77,7 +90,7 @@ const Compiled& compiled() {
                 k.index.add_always(i);  // a number rule acts also when it fails
                 continue;
             }
-            if (!k.rows[static_cast<size_t>(i)].key(&key)) {
+            if (!Condition::plain_key(r.cond, &key) && !row_condition(k, i).key(&key)) {
                 unkeyed.push_back(i);
                 continue;
             }
@@ -90,13 +103,13 @@ const Compiled& compiled() {
         // so that the lists stay short.
         std::vector<int> needed(kGramWordCount * 32, 0);
         for (const int i : unkeyed)
-            for (const int b : k.rows[static_cast<size_t>(i)].required_bits()) ++needed[b];
+            for (const int b : row_condition(k, i).required_bits()) ++needed[b];
         for (const int i : unkeyed) {
             int best = -1;
-            for (const int b : k.rows[static_cast<size_t>(i)].required_bits())
+            for (const int b : row_condition(k, i).required_bits())
                 if (best < 0 || needed[b] < needed[best]) best = b;
             GramRecord set, clear;
-            if (!k.rows[static_cast<size_t>(i)].required_masks(&set, &clear)) continue;  // never holds
+            if (!row_condition(k, i).required_masks(&set, &clear)) continue;  // never holds
             if (best < 0) {
                 k.index.add_always(i);
             } else {
@@ -148,7 +161,7 @@ void print_label_line(const in_word& w, const char* label, LabelFormat format) {
 }
 
 int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning, FILE* theme) {
-    const Compiled& k = compiled();
+    Compiled& k = compiled();
     // A number rule decides the number for the rows after it only: the word
     // keeps the number its text gave it, which the article and the verb
     // agreement of the sentence read ("a cloud is" stays as written).
@@ -190,7 +203,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         }
         if (r.inner != 0 && (!inner_on || r.branch != branch)) continue;
 
-        const bool holds = k.rows[static_cast<size_t>(i)].holds(ctx);
+        const bool holds = row_condition(k, i).holds(ctx);
         if (r.number_rule) {
             word.number = holds ? 1 : 0;
             continue;

@@ -88,6 +88,13 @@ class Condition {
                                                  // (a stem's first one or two letters)
     };
     bool key(Key* out) const;
+    // The text and ending keys of a condition text read without compiling
+    // it, for the plain shapes only: items "text=..." and "end=..." and
+    // groups "(text=... | end=...)".  False where it cannot tell (no such
+    // item, stems, prefixes, tests joined by '&', a text that does not read):
+    // then only the compiled condition's key() says.  Where it is true, the
+    // keys are those key() gives, as views into `text`.
+    static bool plain_key(const char* text, Key* out);
 
     // Bits of the labelled word's grammar words (32 * word + bit, words
     // w0 .. w40 as 0 .. 10) that must be set for the condition to hold,

@@ -602,6 +602,80 @@ bool Condition::key(Key* out) const {
     return true;
 }
 
+namespace {
+
+// Reads an item for plain_key(): 1 when it is "text=..." or "end=..." or a
+// group of such alternatives, with `keys` texts and endings in all; 0 when
+// it has another shape; -1 when a listed text is empty (the condition does
+// not read).  With `out`, the texts and endings are added to it.
+int plain_item(std::string_view part, size_t* keys, Condition::Key* out) {
+    const bool group = part.size() >= 2 && part.front() == '(' && part.back() == ')';
+    const std::string_view inner = group ? part.substr(1, part.size() - 2) : part;
+    *keys = 0;
+    size_t at = 0;
+    for (;;) {
+        while (at < inner.size() && inner[at] == ' ') ++at;
+        const std::string_view rest = inner.substr(at);
+        bool text;
+        if (rest.substr(0, 5) == "text=") {
+            text = true;
+            at += 5;
+        } else if (rest.substr(0, 4) == "end=") {
+            text = false;
+            at += 4;
+        } else {
+            return 0;
+        }
+        // The listed texts, up to the next '|'.
+        size_t from = at;
+        for (;; ++at) {
+            const char c = at < inner.size() ? inner[at] : '|';
+            if (c == '&' || c == '(' || c == ')' || c == ';') return 0;
+            if (c != ',' && c != '|') continue;
+            const std::string_view w = trim(inner.substr(from, at - from));
+            if (w.empty()) return -1;
+            ++*keys;
+            if (out != nullptr) (text ? out->texts : out->endings).push_back(w);
+            from = at + 1;
+            if (c == '|') break;
+        }
+        if (at >= inner.size()) return 1;
+        if (!group) return 0;  // '|' outside parentheses
+        ++at;
+    }
+}
+
+}  // namespace
+
+bool Condition::plain_key(const char* text, Key* out) {
+    if (text == nullptr) return false;
+    const std::string_view s = trim(text);
+    std::string_view best;
+    size_t best_keys = 0;
+    bool found = false;
+    size_t pos = 0;
+    for (;;) {
+        const size_t semi = s.find(';', pos);
+        const std::string_view part =
+            trim(s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
+        size_t keys = 0;
+        const int shape = plain_item(part, &keys, nullptr);
+        if (shape < 0) return false;
+        if (shape > 0 && (!found || keys < best_keys)) {
+            best = part;
+            best_keys = keys;
+            found = true;
+        }
+        if (semi == std::string_view::npos) break;
+        pos = semi + 1;
+    }
+    if (!found) return false;
+    *out = Key{};
+    size_t keys = 0;
+    plain_item(best, &keys, out);
+    return true;
+}
+
 std::vector<int> Condition::required_bits() const {
     std::vector<int> out;
     if (!error_.empty() || !c_) return out;
