@@ -73,6 +73,7 @@ Compiled& compiled() {
         k.index.reserve_texts(static_cast<size_t>(n) * 3);  // about three texts a row
         int block_runs = 0, inner_runs = 0;
         std::vector<int> unkeyed;
+        Condition::Key key;  // reused from row to row
         for (int i = 0; i < n; ++i) {
             const LabelRule& r = meaning_label_rules[i];
             const LabelRule* prev = i > 0 ? &meaning_label_rules[i - 1] : nullptr;
@@ -85,7 +86,6 @@ Compiled& compiled() {
             k.block_run.push_back(block_runs);
             k.inner_run.push_back(inner_runs);
 
-            Condition::Key key;
             if (r.number_rule) {
                 k.index.add_always(i);  // a number rule acts also when it fails
                 continue;

@@ -4,6 +4,7 @@
 // class letter set and stem is a view into that copy, and the tests of all
 // items lie in one array, so that the thousands of conditions of the label
 // table compile with a handful of allocations each.
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -587,7 +588,9 @@ bool Condition::key(Key* out) const {
         }
     }
     if (best == c.item_end.size()) return false;
-    *out = Key{};
+    out->texts.clear();  // kept: the caller may reuse its room
+    out->endings.clear();
+    out->stem_leads.clear();
     each_alternative(c, best, [&](uint32_t from, uint32_t to) {
         const Test& t = *key_test(from, to);
         for (uint32_t k = t.first; k < t.first + t.count; ++k) {
@@ -627,11 +630,16 @@ int plain_item(std::string_view part, size_t* keys, Condition::Key* out) {
             return 0;
         }
         // The listed texts, up to the next '|'.
+        static constexpr auto kStops = [] {
+            std::array<bool, 256> stop{};
+            for (const unsigned char c : {'&', '(', ')', ';', ',', '|'}) stop[c] = true;
+            return stop;
+        }();
         size_t from = at;
         for (;; ++at) {
+            while (at < inner.size() && !kStops[static_cast<unsigned char>(inner[at])]) ++at;
             const char c = at < inner.size() ? inner[at] : '|';
             if (c == '&' || c == '(' || c == ')' || c == ';') return 0;
-            if (c != ',' && c != '|') continue;
             const std::string_view w = trim(inner.substr(from, at - from));
             if (w.empty()) return -1;
             ++*keys;
@@ -670,7 +678,10 @@ bool Condition::plain_key(const char* text, Key* out) {
         pos = semi + 1;
     }
     if (!found) return false;
-    *out = Key{};
+    out->texts.clear();  // kept: the caller may reuse its room
+    out->endings.clear();
+    out->stem_leads.clear();
+    out->texts.reserve(best_keys);
     size_t keys = 0;
     plain_item(best, &keys, out);
     return true;
