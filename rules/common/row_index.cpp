@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
@@ -15,6 +16,57 @@ uint16_t pair_key(std::string_view lead) {
 }
 }  // namespace
 
+uint32_t RowIndex::Lists::hash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// The slot of `key`, or the free slot where it would go.
+size_t RowIndex::Lists::slot_of(std::string_view key, uint32_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.list == 0) return i;
+        if (s.hash == hash && s.len == key.size() &&
+            std::memcmp(texts_.data() + s.at, key.data(), key.size()) == 0)
+            return i;
+    }
+}
+
+void RowIndex::Lists::reserve(size_t keys) {
+    size_t want = 16;
+    while (want < keys * 2) want *= 2;
+    if (want <= slots_.size()) return;
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(want, Slot{0, 0, 0, 0});
+    for (const Slot& s : old) {
+        if (s.list == 0) continue;
+        size_t i = s.hash & (want - 1);
+        while (slots_[i].list != 0) i = (i + 1) & (want - 1);
+        slots_[i] = s;
+    }
+}
+
+std::vector<int>& RowIndex::Lists::list_for(std::string_view key) {
+    if ((lists_.size() + 1) * 2 > slots_.size()) reserve(lists_.size() + 1);
+    const uint32_t h = hash(key);
+    Slot& s = slots_[slot_of(key, h)];
+    if (s.list == 0) {
+        s = Slot{h, static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(key.size()),
+                 static_cast<uint32_t>(lists_.size() + 1)};
+        texts_.append(key);
+        lists_.emplace_back();
+    }
+    return lists_[s.list - 1];
+}
+
+const std::vector<int>* RowIndex::Lists::find(std::string_view key, uint32_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& s = slots_[slot_of(key, hash)];
+    return s.list != 0 ? &lists_[s.list - 1] : nullptr;
+}
+
 std::string RowIndex::folded(std::string_view s) {
     std::string f(s);
     for (char& ch : f) ch = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(ch)));
@@ -25,23 +77,11 @@ void RowIndex::add(std::vector<int>& list, int row) {
     if (list.empty() || list.back() != row) list.push_back(row);
 }
 
-void RowIndex::add_text(std::string_view text, int row) {
-    char buf[64];
-    if (text.size() > sizeof buf) {
-        add(by_text_[folded(text)], row);
-        return;
-    }
-    for (size_t i = 0; i < text.size(); ++i)
-        buf[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
-    const std::string_view key(buf, text.size());
-    auto it = by_text_.find(key);
-    if (it == by_text_.end()) it = by_text_.emplace(std::string(key), std::vector<int>{}).first;
-    add(it->second, row);
-}
+void RowIndex::add_text(std::string_view text, int row) { add(by_text_.list_for(folded(text)), row); }
 
 void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found
-    add(by_ending_[std::string(ending)], row);
+    add(by_ending_.list_for(ending), row);
     longest_ending_ = std::max(longest_ending_, ending.size());
     const size_t n = ending.size();
     ending_last_[static_cast<unsigned char>(ending[n - 1])] = true;
@@ -107,7 +147,7 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
             long_text = folded(text);
             key = long_text;
         }
-        if (auto it = by_text_.find(key); it != by_text_.end()) take(it->second);
+        if (const std::vector<int>* list = by_text_.find(key)) take(*list);
     }
     const size_t n = end_region.size();
     if (n >= 1 && ending_last_[static_cast<unsigned char>(end_region[n - 1])]) {
@@ -115,8 +155,8 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
             if (e >= 2 && !two) break;
             if (e < 64 ? ((ending_lengths_ >> e) & 1u) == 0 : !long_endings_) continue;
-            const auto it = by_ending_.find(end_region.substr(n - e));
-            if (it != by_ending_.end()) take(it->second);
+            if (const std::vector<int>* list = by_ending_.find(end_region.substr(n - e)))
+                take(*list);
         }
     }
     if (!lead.empty() && lead[0] != '\0') {

@@ -69,11 +69,30 @@ class RowIndex {
     static std::string folded(std::string_view s);
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Lists of rows by text, in one table of slots over one buffer of the
+    // texts: a look-up hashes the text and compares it in place.
+    class Lists {
+      public:
+        static uint32_t hash(std::string_view s);
+        // The list of `key`, made empty when it is new.
+        std::vector<int>& list_for(std::string_view key);
+        const std::vector<int>* find(std::string_view key, uint32_t hash) const;
+        const std::vector<int>* find(std::string_view key) const { return find(key, hash(key)); }
+        bool empty() const { return lists_.empty(); }
+        void reserve(size_t keys);
+
+      private:
+        struct Slot {
+            uint32_t hash;
+            uint32_t at;    // into texts_
+            uint32_t len;
+            uint32_t list;  // lists_[list - 1]; 0: a free slot
+        };
+        size_t slot_of(std::string_view key, uint32_t hash) const;
+        std::vector<Slot> slots_;  // a power of two of them, at most half used
+        std::string texts_;
+        std::vector<std::vector<int>> lists_;
     };
-    using Lists = std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>>;
     static void add(std::vector<int>& list, int row);
 
     Lists by_text_;  // folded
