@@ -38,6 +38,7 @@ void RowIndex::Lists::reserve(size_t keys) {
     size_t want = 16;
     while (want < keys * 2) want *= 2;
     if (want <= slots_.size()) return;
+    lists_.reserve(keys);
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(want, Slot{0, 0, 0, 0});
     for (const Slot& s : old) {
@@ -77,7 +78,16 @@ void RowIndex::add(std::vector<int>& list, int row) {
     if (list.empty() || list.back() != row) list.push_back(row);
 }
 
-void RowIndex::add_text(std::string_view text, int row) { add(by_text_.list_for(folded(text)), row); }
+void RowIndex::add_text(std::string_view text, int row) {
+    char buf[64];
+    if (text.size() > sizeof buf) {
+        add(by_text_.list_for(folded(text)), row);
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i)
+        buf[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+    add(by_text_.list_for(std::string_view(buf, text.size())), row);
+}
 
 void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found
