@@ -10,6 +10,21 @@
 #include "words/gram.h"
 
 namespace {
+// A lead of two to RowIndex::kLeadBytes bytes: its length, then its bytes.
+uint64_t lead_key(std::string_view lead) {
+    uint64_t k = lead.size();
+    for (size_t i = 0; i < lead.size(); ++i)
+        k |= static_cast<uint64_t>(static_cast<unsigned char>(lead[i])) << (8 * (i + 1));
+    return k;
+}
+
+// The lead up to a NUL, at most RowIndex::kLeadBytes bytes.
+std::string_view lead_bytes(std::string_view lead) {
+    size_t n = 0;
+    while (n < lead.size() && n < RowIndex::kLeadBytes && lead[n] != '\0') ++n;
+    return lead.substr(0, n);
+}
+
 uint16_t pair_key(std::string_view lead) {
     return static_cast<uint16_t>(static_cast<unsigned char>(lead[0]) |
                                  (static_cast<unsigned char>(lead[1]) << 8));
@@ -105,11 +120,12 @@ void RowIndex::add_ending(std::string_view ending, int row) {
 
 
 void RowIndex::add_lead(std::string_view lead, int row) {
-    if (lead.empty() || lead[0] == '\0') return;
-    if (lead.size() == 1 || lead[1] == '\0') {
+    lead = lead_bytes(lead);
+    if (lead.empty()) return;
+    if (lead.size() == 1) {
         add(by_byte_[static_cast<unsigned char>(lead[0])], row);
     } else {
-        add(by_pair_[pair_key(lead)], row);
+        add(by_lead_[lead_key(lead)], row);
     }
 }
 
@@ -169,11 +185,12 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
                 take(*list);
         }
     }
-    if (!lead.empty() && lead[0] != '\0') {
+    lead = lead_bytes(lead);
+    if (!lead.empty()) {
         take(by_byte_[static_cast<unsigned char>(lead[0])]);
-        if (lead.size() >= 2 && lead[1] != '\0' && !by_pair_.empty()) {
-            if (auto it = by_pair_.find(pair_key(lead)); it != by_pair_.end()) take(it->second);
-        }
+        for (size_t n = 2; n <= lead.size() && !by_lead_.empty(); ++n)
+            if (auto it = by_lead_.find(lead_key(lead.substr(0, n))); it != by_lead_.end())
+                take(it->second);
     }
     if (lists > 1) {
         std::sort(out.begin(), out.end());

@@ -1,8 +1,8 @@
 // Rows of a rule table looked up by what a word must look like for them to
 // hold: its text (the letters A to Z compared without case), an ending of
-// its text (case kept), the one or two bytes a text the table chooses must
-// begin with (such as a translation at a place), or a bit of its grammar
-// words that must be set.
+// its text (case kept), the first bytes (up to four) that a text the table
+// chooses must begin with (such as a translation at a place), or a bit of
+// its grammar words that must be set.
 // Rows without such a test are always tried.
 // The rows for a word come back in row order, so that a walk over them
 // does what a walk over the whole table does.
@@ -21,11 +21,13 @@
 
 class RowIndex {
   public:
+    static constexpr size_t kLeadBytes = 4;
+
     void add_text(std::string_view text, int row);
     void add_ending(std::string_view ending, int row);
-    // `lead`: the first one or two bytes the chosen text must begin with
-    // (further bytes are not looked at); an empty lead or a NUL in it adds
-    // nothing.
+    // `lead`: the first bytes the chosen text must begin with, up to
+    // kLeadBytes of them (further bytes are not looked at; a NUL ends it);
+    // an empty lead adds nothing.
     void add_lead(std::string_view lead, int row);
     // `bit` is 32 * grammar word (w0 .. w40 as 0 .. 10) + bit.  With `set`
     // and `clear`, the row comes only for a word whose grammar words have
@@ -40,7 +42,7 @@ class RowIndex {
     // The rows that may hold for a word whose text is `text`, whose ending
     // tests read the bytes of `end_region` (the text up to the length the
     // table's ending test uses), whose chosen text begins with `lead` (its
-    // first two bytes or fewer; empty: no such text) and whose grammar words
+    // first kLeadBytes bytes or fewer; empty: no such text) and whose grammar words
     // are `gram` (null: no row keyed by a bit is taken).
     void rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
                   std::vector<int>& out, const GramRecord* gram = nullptr) const;
@@ -106,7 +108,7 @@ class RowIndex {
     uint64_t ending_lengths_ = 0;
     bool long_endings_ = false;  // an ending of 64 bytes or more
     std::vector<int> by_byte_[256];
-    std::unordered_map<uint16_t, std::vector<int>> by_pair_;
+    std::unordered_map<uint64_t, std::vector<int>> by_lead_;  // leads of two bytes or more
     struct BitRow {
         int row;
         uint32_t first_mask;  // masks_[first_mask, first_mask + mask_count)

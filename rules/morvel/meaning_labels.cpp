@@ -132,7 +132,8 @@ void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
     if (w.tran != nullptr && ctx.sense_position >= 0) {
         const size_t pos = static_cast<size_t>(ctx.sense_position);
         const size_t tl = std::strlen(w.tran);
-        if (pos <= tl) lead = std::string_view(w.tran + pos, std::min<size_t>(2, tl - pos));
+        if (pos <= tl)
+            lead = std::string_view(w.tran + pos, std::min<size_t>(RowIndex::kLeadBytes, tl - pos));
     }
     x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), lead, out,
                &w.gram_en);

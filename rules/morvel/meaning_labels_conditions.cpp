@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/meaning_labels.h"
 #include "words/gram.h"
@@ -595,7 +596,7 @@ bool Condition::key(Key* out) const {
         const Test& t = *key_test(from, to);
         for (uint32_t k = t.first; k < t.first + t.count; ++k) {
             if (t.kind == Kind::kStem) {
-                out->stem_leads.push_back(c.stems[k].letters.substr(0, 2));
+                out->stem_leads.push_back(c.stems[k].letters.substr(0, RowIndex::kLeadBytes));
             } else {
                 (t.kind == Kind::kText ? out->texts : out->endings).push_back(c.words[k]);
             }
