@@ -3,17 +3,85 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "words/gram.h"
 
 namespace {
+// A lead of two to RowIndex::kLeadBytes bytes: its length, then its bytes.
+uint64_t lead_key(std::string_view lead) {
+    uint64_t k = lead.size();
+    for (size_t i = 0; i < lead.size(); ++i)
+        k |= static_cast<uint64_t>(static_cast<unsigned char>(lead[i])) << (8 * (i + 1));
+    return k;
+}
+
+// The lead up to a NUL, at most RowIndex::kLeadBytes bytes.
+std::string_view lead_bytes(std::string_view lead) {
+    size_t n = 0;
+    while (n < lead.size() && n < RowIndex::kLeadBytes && lead[n] != '\0') ++n;
+    return lead.substr(0, n);
+}
+
 uint16_t pair_key(std::string_view lead) {
     return static_cast<uint16_t>(static_cast<unsigned char>(lead[0]) |
                                  (static_cast<unsigned char>(lead[1]) << 8));
 }
 }  // namespace
+
+uint32_t RowIndex::Lists::hash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+// The slot of `key`, or the free slot where it would go.
+size_t RowIndex::Lists::slot_of(std::string_view key, uint32_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.list == 0) return i;
+        if (s.hash == hash && s.len == key.size() &&
+            std::memcmp(texts_.data() + s.at, key.data(), key.size()) == 0)
+            return i;
+    }
+}
+
+void RowIndex::Lists::reserve(size_t keys) {
+    size_t want = 16;
+    while (want < keys * 2) want *= 2;
+    if (want <= slots_.size()) return;
+    lists_.reserve(keys);
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(want, Slot{0, 0, 0, 0});
+    for (const Slot& s : old) {
+        if (s.list == 0) continue;
+        size_t i = s.hash & (want - 1);
+        while (slots_[i].list != 0) i = (i + 1) & (want - 1);
+        slots_[i] = s;
+    }
+}
+
+std::vector<int>& RowIndex::Lists::list_for(std::string_view key) {
+    if ((lists_.size() + 1) * 2 > slots_.size()) reserve(lists_.size() + 1);
+    const uint32_t h = hash(key);
+    Slot& s = slots_[slot_of(key, h)];
+    if (s.list == 0) {
+        s = Slot{h, static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(key.size()),
+                 static_cast<uint32_t>(lists_.size() + 1)};
+        texts_.append(key);
+        lists_.emplace_back();
+    }
+    return lists_[s.list - 1];
+}
+
+const std::vector<int>* RowIndex::Lists::find(std::string_view key, uint32_t hash) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& s = slots_[slot_of(key, hash)];
+    return s.list != 0 ? &lists_[s.list - 1] : nullptr;
+}
 
 std::string RowIndex::folded(std::string_view s) {
     std::string f(s);
@@ -25,11 +93,20 @@ void RowIndex::add(std::vector<int>& list, int row) {
     if (list.empty() || list.back() != row) list.push_back(row);
 }
 
-void RowIndex::add_text(std::string_view text, int row) { add(by_text_[folded(text)], row); }
+void RowIndex::add_text(std::string_view text, int row) {
+    char buf[64];
+    if (text.size() > sizeof buf) {
+        add(by_text_.list_for(folded(text)), row);
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i)
+        buf[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+    add(by_text_.list_for(std::string_view(buf, text.size())), row);
+}
 
 void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found
-    add(by_ending_[std::string(ending)], row);
+    add(by_ending_.list_for(ending), row);
     longest_ending_ = std::max(longest_ending_, ending.size());
     const size_t n = ending.size();
     ending_last_[static_cast<unsigned char>(ending[n - 1])] = true;
@@ -43,34 +120,46 @@ void RowIndex::add_ending(std::string_view ending, int row) {
 
 
 void RowIndex::add_lead(std::string_view lead, int row) {
-    if (lead.empty() || lead[0] == '\0') return;
-    if (lead.size() == 1 || lead[1] == '\0') {
+    lead = lead_bytes(lead);
+    if (lead.empty()) return;
+    if (lead.size() == 1) {
         add(by_byte_[static_cast<unsigned char>(lead[0])], row);
     } else {
-        add(by_pair_[pair_key(lead)], row);
+        add(by_lead_[lead_key(lead)], row);
     }
 }
 
 void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord* clear) {
     if (bit < 0 || bit >= kGramWordCount * 32) return;
+    bit_rows_seen_.clear();
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
     std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
     if (!list.empty() && list.back().row == row) return;
-    int masks = -1;
+    BitRow r{row, static_cast<uint32_t>(masks_.size()), 0};
     if (set != nullptr && clear != nullptr) {
-        masks = static_cast<int>(masks_.size());
-        masks_.emplace_back(*set, *clear);
+        for (int j = 0; j < kGramWordCount; ++j) {
+            const uint32_t s = gram_word_at(*set, j), c = gram_word_at(*clear, j);
+            if (s == 0 && c == 0) continue;
+            masks_.push_back(WordMask{static_cast<uint32_t>(j), s, c});
+            ++r.mask_count;
+        }
     }
-    list.push_back(BitRow{row, masks});
+    list.push_back(r);
 }
 
-void RowIndex::add_always(int row) { add(always_, row); }
+void RowIndex::add_always(int row) {
+    add(always_, row);
+    bit_rows_seen_.clear();
+}
 
 void RowIndex::rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
                         std::vector<int>& out, const GramRecord* gram) const {
     out.clear();
-    const auto take = [&out](const std::vector<int>& list) {
+    int lists = 0;  // lists taken into `out`
+    const auto take = [&out, &lists](const std::vector<int>& list) {
+        if (list.empty()) return;
         out.insert(out.end(), list.begin(), list.end());
+        ++lists;
     };
     if (!by_text_.empty()) {
         char buf[128];
@@ -84,7 +173,7 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
             long_text = folded(text);
             key = long_text;
         }
-        if (auto it = by_text_.find(key); it != by_text_.end()) take(it->second);
+        if (const std::vector<int>* list = by_text_.find(key)) take(*list);
     }
     const size_t n = end_region.size();
     if (n >= 1 && ending_last_[static_cast<unsigned char>(end_region[n - 1])]) {
@@ -92,40 +181,64 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
             if (e >= 2 && !two) break;
             if (e < 64 ? ((ending_lengths_ >> e) & 1u) == 0 : !long_endings_) continue;
-            const auto it = by_ending_.find(end_region.substr(n - e));
-            if (it != by_ending_.end()) take(it->second);
+            if (const std::vector<int>* list = by_ending_.find(end_region.substr(n - e)))
+                take(*list);
         }
     }
-    if (!lead.empty() && lead[0] != '\0') {
+    lead = lead_bytes(lead);
+    if (!lead.empty()) {
         take(by_byte_[static_cast<unsigned char>(lead[0])]);
-        if (lead.size() >= 2 && lead[1] != '\0' && !by_pair_.empty()) {
-            if (auto it = by_pair_.find(pair_key(lead)); it != by_pair_.end()) take(it->second);
-        }
+        for (size_t n = 2; n <= lead.size() && !by_lead_.empty(); ++n)
+            if (auto it = by_lead_.find(lead_key(lead.substr(0, n))); it != by_lead_.end())
+                take(it->second);
     }
+    if (lists > 1) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    // The rows that do not depend on the text: those always tried, and those
+    // keyed by bits the grammar words have, kept per grammar record.
+    const std::vector<int>* base = &always_;
     if (gram != nullptr && !by_bit_.empty()) {
-        for (int k = 0; k < kGramWordCount; ++k) {
-            for (uint32_t w = gram_word_at(*gram, k); w != 0; w &= w - 1) {
-                for (const BitRow& r : by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]) {
-                    if (r.masks >= 0) {
-                        const auto& [set, clear] = masks_[static_cast<size_t>(r.masks)];
-                        bool fits = true;
-                        for (int j = 0; j < kGramWordCount && fits; ++j) {
-                            const uint32_t g = gram_word_at(*gram, j);
-                            fits = (g & gram_word_at(set, j)) == gram_word_at(set, j) &&
-                                   (g & gram_word_at(clear, j)) == 0;
-                        }
-                        if (!fits) continue;
-                    }
-                    out.push_back(r.row);
+        GramWords key;
+        for (int k = 0; k < kGramWordCount; ++k) key[static_cast<size_t>(k)] = gram_word_at(*gram, k);
+        auto it = bit_rows_seen_.find(key);
+        if (it == bit_rows_seen_.end()) {
+            if (bit_rows_seen_.size() >= 4096) bit_rows_seen_.clear();
+            std::vector<int> rows = always_;
+            bit_rows(*gram, rows);
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+            it = bit_rows_seen_.emplace(key, std::move(rows)).first;
+        }
+        base = &it->second;
+    }
+    if (out.empty()) {
+        out = *base;
+    } else if (!base->empty()) {
+        merged_.resize(out.size() + base->size());
+        std::merge(out.begin(), out.end(), base->begin(), base->end(), merged_.begin());
+        merged_.erase(std::unique(merged_.begin(), merged_.end()), merged_.end());
+        out.swap(merged_);
+    }
+}
+
+// The rows keyed by a bit the grammar words have set, whose further bits
+// they also have.
+void RowIndex::bit_rows(const GramRecord& gram, std::vector<int>& out) const {
+    for (int k = 0; k < kGramWordCount; ++k) {
+        for (uint32_t w = gram_word_at(gram, k); w != 0; w &= w - 1) {
+            for (const BitRow& r : by_bit_[static_cast<size_t>(k * 32 + std::countr_zero(w))]) {
+                bool fits = true;
+                for (uint32_t j = r.first_mask; j < r.first_mask + r.mask_count && fits; ++j) {
+                    const WordMask& x = masks_[j];
+                    const uint32_t g = gram_word_at(gram, static_cast<int>(x.word));
+                    fits = (g & x.set) == x.set && (g & x.clear) == 0;
                 }
+                if (fits) out.push_back(r.row);
             }
         }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    const auto keyed = static_cast<std::ptrdiff_t>(out.size());
-    take(always_);
-    std::inplace_merge(out.begin(), out.begin() + keyed, out.end());
 }
 
 void RowIndex::all_rows(int count, std::vector<int>& out) {

@@ -1,13 +1,14 @@
 // Rows of a rule table looked up by what a word must look like for them to
 // hold: its text (the letters A to Z compared without case), an ending of
-// its text (case kept), the one or two bytes a text the table chooses must
-// begin with (such as a translation at a place), or a bit of its grammar
-// words that must be set.
+// its text (case kept), the first bytes (up to four) that a text the table
+// chooses must begin with (such as a translation at a place), or a bit of
+// its grammar words that must be set.
 // Rows without such a test are always tried.
 // The rows for a word come back in row order, so that a walk over them
 // does what a walk over the whole table does.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,15 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "words/gram.h"
 #include "words/in_word.h"
 
 class RowIndex {
   public:
+    static constexpr size_t kLeadBytes = 4;
+
     void add_text(std::string_view text, int row);
     void add_ending(std::string_view ending, int row);
-    // `lead`: the first one or two bytes the chosen text must begin with
-    // (further bytes are not looked at); an empty lead or a NUL in it adds
-    // nothing.
+    // `lead`: the first bytes the chosen text must begin with, up to
+    // kLeadBytes of them (further bytes are not looked at; a NUL ends it);
+    // an empty lead adds nothing.
     void add_lead(std::string_view lead, int row);
     // `bit` is 32 * grammar word (w0 .. w40 as 0 .. 10) + bit.  With `set`
     // and `clear`, the row comes only for a word whose grammar words have
@@ -31,11 +35,14 @@ class RowIndex {
     void add_bit(int bit, int row, const GramRecord* set = nullptr,
                  const GramRecord* clear = nullptr);
     void add_always(int row);
+    // Room for about `texts` different texts, so that adding them does not
+    // rebuild the table again and again.
+    void reserve_texts(size_t texts) { by_text_.reserve(texts); }
 
     // The rows that may hold for a word whose text is `text`, whose ending
     // tests read the bytes of `end_region` (the text up to the length the
     // table's ending test uses), whose chosen text begins with `lead` (its
-    // first two bytes or fewer; empty: no such text) and whose grammar words
+    // first kLeadBytes bytes or fewer; empty: no such text) and whose grammar words
     // are `gram` (null: no row keyed by a bit is taken).
     void rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
                   std::vector<int>& out, const GramRecord* gram = nullptr) const;
@@ -64,11 +71,30 @@ class RowIndex {
     static std::string folded(std::string_view s);
 
   private:
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // Lists of rows by text, in one table of slots over one buffer of the
+    // texts: a look-up hashes the text and compares it in place.
+    class Lists {
+      public:
+        static uint32_t hash(std::string_view s);
+        // The list of `key`, made empty when it is new.
+        std::vector<int>& list_for(std::string_view key);
+        const std::vector<int>* find(std::string_view key, uint32_t hash) const;
+        const std::vector<int>* find(std::string_view key) const { return find(key, hash(key)); }
+        bool empty() const { return lists_.empty(); }
+        void reserve(size_t keys);
+
+      private:
+        struct Slot {
+            uint32_t hash;
+            uint32_t at;    // into texts_
+            uint32_t len;
+            uint32_t list;  // lists_[list - 1]; 0: a free slot
+        };
+        size_t slot_of(std::string_view key, uint32_t hash) const;
+        std::vector<Slot> slots_;  // a power of two of them, at most half used
+        std::string texts_;
+        std::vector<std::vector<int>> lists_;
     };
-    using Lists = std::unordered_map<std::string, std::vector<int>, Hash, std::equal_to<>>;
     static void add(std::vector<int>& list, int row);
 
     Lists by_text_;  // folded
@@ -82,12 +108,33 @@ class RowIndex {
     uint64_t ending_lengths_ = 0;
     bool long_endings_ = false;  // an ending of 64 bytes or more
     std::vector<int> by_byte_[256];
-    std::unordered_map<uint16_t, std::vector<int>> by_pair_;
+    std::unordered_map<uint64_t, std::vector<int>> by_lead_;  // leads of two bytes or more
     struct BitRow {
         int row;
-        int masks;  // into masks_, or -1
+        uint32_t first_mask;  // masks_[first_mask, first_mask + mask_count)
+        uint32_t mask_count;
+    };
+    // The bits a grammar word must have set and clear; only the words a
+    // row tests are kept.
+    struct WordMask {
+        uint32_t word;  // 0 .. 10
+        uint32_t set;
+        uint32_t clear;
     };
     std::vector<std::vector<BitRow>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
-    std::vector<std::pair<GramRecord, GramRecord>> masks_;  // set, clear
+    std::vector<WordMask> masks_;
+    // The rows keyed by bits for the grammar words seen last: most words of
+    // a text share a few grammar records.  Cleared when it grows large.
+    using GramWords = std::array<uint32_t, kGramWordCount>;
+    struct GramHash {
+        size_t operator()(const GramWords& g) const {
+            uint64_t h = 0x9E3779B97F4A7C15u;
+            for (const uint32_t w : g) h = (h ^ w) * 0x100000001B3u;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+    mutable std::unordered_map<GramWords, std::vector<int>, GramHash> bit_rows_seen_;  // and always_
+    mutable std::vector<int> merged_;  // room for rows_for's merge
+    void bit_rows(const GramRecord& gram, std::vector<int>& out) const;
     std::vector<int> always_;
 };

@@ -2,6 +2,7 @@
 // two collocation actions, codes 206 and 207.
 #include "rules/morvel/collocations.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
+#include "words/gram.h"
 
 namespace morvel {
 
@@ -50,15 +52,54 @@ struct TextHash {
 // "; or" anywhere) and that is such a test, in parentheses or not.
 struct LiteralTest {
     int role;  // 0 F .. 4 P
-    std::vector<const char*> literals;  // the role's text is one of them
+    std::vector<std::string_view> literals;  // the role's text is one of them
+};
+
+// A condition read once into a tree that is walked for every try, the
+// roles resolved and the literals measured: a node's children come before
+// it.  The walk stops at the first part that decides, which is safe because
+// a test only reads the words.
+struct Node {
+    enum Kind : uint8_t {
+        kTrue,
+        kAnd,
+        kOr,
+        kNot,
+        kFishing,
+        kIs,       // the role's text is one of the literals
+        kEndsIn,   // the role's text ends in one of them
+        kClass,    // the role's class is one of the letters
+        kHolds,    // the role's translation holds the letter
+        kTense,    // the role's tense is (is not, `negate`) n
+        kBit,      // bit lo of the grammar word
+        kNonzero,  // the field lo..hi is not 0
+        kEquals,   // the field lo..hi holds n
+    };
+    Kind kind = kTrue;
+    uint8_t role = 0;
+    bool negate = false;
+    uint8_t place = 0;       // the grammar word, 0 .. 10
+    uint8_t lo = 0, hi = 0;  // bits
+    int32_t left = -1, right = -1;
+    uint32_t first = 0, count = 0;  // literals or letters
+    long n = 0;
+};
+
+struct Tree {
+    std::vector<Node> nodes;
+    std::vector<std::string_view> literals;  // into the tokens
+    std::string letters;                     // class letters
+    int root = -1;                           // -1: the text does not read; never holds
 };
 
 struct Tokens {
     std::vector<Token> all;
     std::vector<Token> guard;  // empty without one; ends with an end token
-    bool guard_read = false;   // the guard is one of `needs`
     std::vector<LiteralTest> needs;
+    Tree tree;
 };
+
+void build_tree(const std::vector<Token>& tokens, Tree* out);
 
 // The first letters are compared before the rest: most tries fail there.
 bool is_word(const Token& t, const char* w) {
@@ -115,7 +156,7 @@ bool read_literal_test(const std::vector<Token>& t, size_t from, size_t to, Lite
     out->literals.clear();
     for (;;) {
         if (k >= to || t[k].kind != Tok::kString) return false;
-        out->literals.push_back(t[k].text);
+        out->literals.emplace_back(t[k].text);
         ++k;
         if (k + 1 < to && (is_punct(t[k], ",") || is_word(t[k], "or")) &&
             t[k + 1].kind == Tok::kString) {
@@ -193,11 +234,10 @@ const Tokens& tokens_of(const char* text) {
         // The literals point into the tokens, which stay where the map put them.
         Tokens& kept = it->second;
         LiteralTest guard;
-        if (!kept.guard.empty() && read_literal_test(kept.guard, 0, kept.guard.size() - 1, &guard)) {
+        if (!kept.guard.empty() && read_literal_test(kept.guard, 0, kept.guard.size() - 1, &guard))
             kept.needs.push_back(std::move(guard));
-            kept.guard_read = true;
-        }
         needed_parts(kept.all, &kept.needs);
+        build_tree(kept.all, &kept.tree);
     }
     by_address[text] = &*it;
     return it->second;
@@ -222,33 +262,30 @@ in_word& role_word(CParser& p, const RuleMatch& m, int role) {
     }
 }
 
+uint32_t* word_of(GramRecord& r, int place) { return &gram_word_at(r, place / 4); }
+
+uint32_t mask(int lo, int hi) {
+    const int n = hi - lo + 1;
+    return (n >= 32 ? 0xFFFFFFFFu : ((1u << n) - 1u)) << lo;
+}
+uint32_t field(uint32_t w, int lo, int hi) { return (w & mask(lo, hi)) >> lo; }
+
 class Reader {
   public:
     Reader(CParser* p, const RuleMatch* m, const std::vector<Token>& tokens)
         : p_(p), m_(m), tokens_(&tokens) {
         advance();
     }
-    Reader(CParser* p, const RuleMatch* m, const char* text)
-        : Reader(p, m, tokens_of(text != nullptr ? text : "").all) {}
 
     bool ok() const { return ok_; }
     bool at_end() const { return tok_->kind == Tok::kEnd; }
 
-    // ---- conditions ----
-    bool sequence() {
-        bool v = conjunction();
-        while (punct(";")) {
-            advance();
-            if (word("or")) {
-                advance();
-                const bool r = conjunction();
-                v = v || r;
-            } else {
-                const bool r = conjunction();
-                v = v && r;
-            }
-        }
-        return v;
+    // ---- conditions, read into a tree ----
+    // The tree of the whole text; its root stays -1 unless every token reads.
+    void condition(Tree* tree) {
+        tree_ = tree;
+        const int root = sequence();
+        if (ok_ && at_end()) tree->root = root;
     }
 
     // ---- effects ----
@@ -262,15 +299,44 @@ class Reader {
     }
 
   private:
-    bool conjunction() {
-        bool v = disjunction();
+    int add(const Node& n) {
+        tree_->nodes.push_back(n);
+        return static_cast<int>(tree_->nodes.size()) - 1;
+    }
+    int join(Node::Kind kind, int left, int right) {
+        Node n;
+        n.kind = kind;
+        n.left = left;
+        n.right = right;
+        return add(n);
+    }
+    int bad() {
+        fail();
+        return -1;
+    }
+
+    int sequence() {
+        int v = conjunction();
+        while (punct(";")) {
+            advance();
+            if (word("or")) {
+                advance();
+                v = join(Node::kOr, v, conjunction());
+            } else {
+                v = join(Node::kAnd, v, conjunction());
+            }
+        }
+        return v;
+    }
+
+    int conjunction() {
+        int v = disjunction();
         for (;;) {
             if (punct(",")) {
                 advance();
                 if (word("or")) {  // ", or": joins like "or"
                     advance();
-                    const bool r = disjunction();
-                    v = v || r;
+                    v = join(Node::kOr, v, disjunction());
                     continue;
                 }
                 if (word("and")) advance();
@@ -282,46 +348,45 @@ class Reader {
             } else {
                 break;
             }
-            const bool r = disjunction();
-            v = v && r;
+            v = join(Node::kAnd, v, disjunction());
         }
         return v;
     }
 
-    bool disjunction() {
-        bool v = atom();
+    int disjunction() {
+        int v = atom();
         while (word("or")) {
             advance();
-            const bool r = atom();
-            v = v || r;
+            v = join(Node::kOr, v, atom());
         }
         return v;
     }
 
-    bool atom() {
-        if (!ok_) return false;
+    int atom() {
+        if (!ok_) return -1;
         if (punct("(")) {
             advance();
-            const bool v = sequence();
-            if (!punct(")")) return fail();
+            const int v = sequence();
+            if (!punct(")")) return bad();
             advance();
             return v;
         }
         if (word("always")) {
             advance();
-            return true;
+            return add(Node{});
         }
         if (word("not")) {
             advance();
-            return !atom();
+            return join(Node::kNot, atom(), -1);
         }
         if (word("a")) {
             advance();
             expect_word("fishing");
             expect_word("word");
-            if (!ok_) return false;
-            if (p_ == nullptr) return true;
-            return colloc_test(*p_, *m_, fishing_word_condition);
+            if (!ok_) return -1;
+            Node n;
+            n.kind = Node::kFishing;
+            return add(n);
         }
         role();
         return test();
@@ -341,99 +406,109 @@ class Reader {
     // The current role's word; beyond the array a blank record.
     in_word& who() { return role_word(*p_, *m_, role_); }
 
-    bool test() {
-        if (!ok_ || role_ < 0) return fail();
+    int test() {
+        if (!ok_ || role_ < 0) return bad();
+        Node n;
+        n.role = static_cast<uint8_t>(role_);
         if (word("is")) {
             advance();
             if (word("one")) {  // "is one of"
                 advance();
                 expect_word("of");
             }
-            return literals(false);
+            n.kind = Node::kIs;
+            return literals(n);
         }
         if (word("ends")) {
             advance();
             expect_word("in");
-            return literals(true);
+            n.kind = Node::kEndsIn;
+            return literals(n);
         }
         if (word("class")) {
             advance();
-            bool v = false;
+            n.kind = Node::kClass;
+            n.first = static_cast<uint32_t>(tree_->letters.size());
             for (;;) {
-                if (tok_->kind != Tok::kChar) return fail();
-                if (p_ != nullptr && who().cat == static_cast<unsigned char>(tok_->text[0]))
-                    v = true;
+                if (tok_->kind != Tok::kChar) return bad();
+                tree_->letters.push_back(tok_->text[0]);
                 advance();
                 if (!(word("or") && peek_is(Tok::kChar))) break;
                 advance();
             }
-            return v;
+            n.count = static_cast<uint32_t>(tree_->letters.size()) - n.first;
+            return add(n);
         }
         if (word("translation")) {
             advance();
             expect_word("holds");
-            if (tok_->kind != Tok::kChar) return fail();
-            const char c = tok_->text[0];
+            if (tok_->kind != Tok::kChar) return bad();
+            n.kind = Node::kHolds;
+            n.n = tok_->text[0];
             advance();
-            return p_ != nullptr && contains(who(), c);
+            return add(n);
         }
         if (word("tense")) {
             advance();
             if (word("is")) advance();
-            bool negate = false;
             if (word("not")) {
-                negate = true;
+                n.negate = true;
                 advance();
             }
-            if (tok_->kind != Tok::kNumber) return fail();
-            const long n = tok_->number;
+            if (tok_->kind != Tok::kNumber) return bad();
+            n.kind = Node::kTense;
+            n.n = tok_->number;
             advance();
-            if (p_ == nullptr) return true;
-            return (who().tense == n) != negate;
+            return add(n);
         }
-        uint32_t* g = nullptr;
-        int lo = 0, hi = 0;
-        if (!gram(g, lo, hi)) return fail();
-        const uint32_t value = g != nullptr ? field(*g, lo, hi) : 0;
-        if (lo == hi && !field_form_) return value != 0;
+        int place = 0, lo = 0, hi = 0;
+        if (!gram(place, lo, hi)) return bad();
+        n.place = static_cast<uint8_t>(place / 4);
+        n.lo = static_cast<uint8_t>(lo);
+        n.hi = static_cast<uint8_t>(hi);
+        if (lo == hi && !field_form_) {
+            n.kind = Node::kBit;
+            return add(n);
+        }
         if (word("nonzero")) {
             advance();
-            return value != 0;
+            n.kind = Node::kNonzero;
+            return add(n);
         }
-        if (!punct("=")) return fail();
+        if (!punct("=")) return bad();
         advance();
-        if (tok_->kind != Tok::kNumber) return fail();
-        const long n = tok_->number;
+        if (tok_->kind != Tok::kNumber) return bad();
+        n.kind = Node::kEquals;
+        n.n = tok_->number;
         advance();
-        return static_cast<long>(value) == n;
+        return add(n);
     }
 
     // One or more string literals joined by "," or "or"; any of them.
-    bool literals(bool ending) {
-        bool v = false;
+    int literals(Node& n) {
+        n.first = static_cast<uint32_t>(tree_->literals.size());
         for (;;) {
-            if (tok_->kind != Tok::kString) return fail();
-            if (p_ != nullptr) {
-                in_word& w = who();
-                if (ending ? text_ends_with(w, tok_->text) : text_is(w, tok_->text)) v = true;
-            }
+            if (tok_->kind != Tok::kString) return bad();
+            tree_->literals.emplace_back(tok_->text);
             advance();
             if ((punct(",") || word("or")) && peek_is(Tok::kString)) {
                 advance();
                 continue;
             }
-            return v;
+            n.count = static_cast<uint32_t>(tree_->literals.size()) - n.first;
+            return add(n);
         }
     }
 
-    // "wN.b" or "wN[a..b]" (with the current role's word; g null without a
-    // parser).  field_form_ tells which.
-    bool gram(uint32_t*& g, int& lo, int& hi) {
+    // "wN.b" or "wN[a..b]": the byte place N and the bits.  field_form_
+    // tells which.
+    bool gram(int& place, int& lo, int& hi) {
         if (tok_->kind != Tok::kWord || tok_->text[0] != 'w') return false;
         char* end = nullptr;
-        const long place = std::strtol(tok_->text + 1, &end, 10);
-        if (end == tok_->text + 1 || *end != '\0' || place < 0 || place > 40 || place % 4 != 0)
+        const long at = std::strtol(tok_->text + 1, &end, 10);
+        if (end == tok_->text + 1 || *end != '\0' || at < 0 || at > 40 || at % 4 != 0)
             return false;
+        place = static_cast<int>(at);
         advance();
         field_form_ = false;
         if (punct(".")) {
@@ -457,21 +532,17 @@ class Reader {
         } else {
             return false;
         }
-        g = p_ != nullptr ? word_of(who().gram_en, static_cast<int>(place)) : nullptr;
         return true;
     }
 
-    static uint32_t* word_of(GramRecord& r, int place) {
-        uint32_t* words[] = {&r.w0,  &r.w4,  &r.w8,  &r.w12, &r.w16, &r.w20,
-                             &r.w24, &r.w28, &r.w32, &r.w36, &r.w40};
-        return words[place / 4];
+    // The same with the current role's word: g is its grammar word (null
+    // without a parser).
+    bool gram(uint32_t*& g, int& lo, int& hi) {
+        int place = 0;
+        if (!gram(place, lo, hi)) return false;
+        g = p_ != nullptr ? word_of(who().gram_en, place) : nullptr;
+        return true;
     }
-
-    static uint32_t mask(int lo, int hi) {
-        const int n = hi - lo + 1;
-        return (n >= 32 ? 0xFFFFFFFFu : ((1u << n) - 1u)) << lo;
-    }
-    static uint32_t field(uint32_t w, int lo, int hi) { return (w & mask(lo, hi)) >> lo; }
 
     void effect() {
         if (!ok_) return;
@@ -597,6 +668,7 @@ class Reader {
 
     CParser* p_;
     const RuleMatch* m_;
+    Tree* tree_ = nullptr;
     const std::vector<Token>* tokens_;
     size_t at_ = 0;  // the token after the current one
     const Token* tok_ = &kEndToken;
@@ -669,54 +741,201 @@ void scan(const char*& s, Token& t) {
     t.kind = Tok::kBad;
 }
 
-}  // namespace
+void build_tree(const std::vector<Token>& tokens, Tree* out) {
+    Reader(nullptr, nullptr, tokens).condition(out);
+}
 
-bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
-    const Tokens& tokens = tokens_of(condition != nullptr ? condition : "");
+const Tokens& tokens_or_empty(const char* text) { return tokens_of(text != nullptr ? text : ""); }
+
+bool holds(const Tree& t, int at, CParser& p, const RuleMatch& m);
+
+// The text is one of the literals, A to Z in either case.
+bool text_in(const in_word& w, const std::string_view* lit, uint32_t count) {
+    const size_t n = ruleact::text_length(w);
+    for (uint32_t k = 0; k < count; ++k) {
+        if (lit[k].size() != n) continue;
+        size_t i = 0;
+        while (i < n && ruleact::ascii_lower(static_cast<unsigned char>(w.text[i])) ==
+                            ruleact::ascii_lower(static_cast<unsigned char>(lit[k][i])))
+            ++i;
+        if (i == n) return true;
+    }
+    return false;
+}
+
+bool node_holds(const Tree& t, const Node& n, CParser& p, const RuleMatch& m) {
+    switch (n.kind) {
+        case Node::kTrue:
+            return true;
+        case Node::kAnd:
+            return holds(t, n.left, p, m) && holds(t, n.right, p, m);
+        case Node::kOr:
+            return holds(t, n.left, p, m) || holds(t, n.right, p, m);
+        case Node::kNot:
+            return !holds(t, n.left, p, m);
+        case Node::kFishing: {
+            static const Tokens& fishing = tokens_of(fishing_word_condition);
+            return holds(fishing.tree, fishing.tree.root, p, m);
+        }
+        default:
+            break;
+    }
+    const in_word& w = role_word(p, m, n.role);
+    switch (n.kind) {
+        case Node::kIs:
+            return text_in(w, &t.literals[n.first], n.count);
+        case Node::kEndsIn:
+            for (uint32_t k = n.first; k < n.first + n.count; ++k)
+                if (text_ends_with(w, t.literals[k].data())) return true;
+            return false;
+        case Node::kClass:
+            for (uint32_t k = n.first; k < n.first + n.count; ++k)
+                if (w.cat == static_cast<unsigned char>(t.letters[k])) return true;
+            return false;
+        case Node::kHolds:
+            return contains(w, static_cast<char>(n.n));
+        case Node::kTense:
+            return (w.tense == n.n) != n.negate;
+        case Node::kBit:
+            return ((gram_word_at(w.gram_en, n.place) >> n.lo) & 1u) != 0;
+        case Node::kNonzero:
+            return field(gram_word_at(w.gram_en, n.place), n.lo, n.hi) != 0;
+        case Node::kEquals:
+            return static_cast<long>(field(gram_word_at(w.gram_en, n.place), n.lo, n.hi)) == n.n;
+        default:
+            return false;
+    }
+}
+
+bool holds(const Tree& t, int at, CParser& p, const RuleMatch& m) {
+    return at >= 0 && node_holds(t, t.nodes[static_cast<size_t>(at)], p, m);
+}
+
+bool test_tokens(CParser& parser, const RuleMatch& m, const Tokens& tokens) {
     if (!fwsearch::plain()) {
         for (const LiteralTest& need : tokens.needs) {
             const in_word& w = role_word(parser, m, need.role);
-            bool any = false;
-            for (const char* literal : need.literals) any = any || text_is(w, literal);
-            if (!any) return false;
+            if (!text_in(w, need.literals.data(), static_cast<uint32_t>(need.literals.size())))
+                return false;
         }
     }
-    if (!tokens.guard.empty() && !tokens.guard_read && !fwsearch::plain()) {
-        Reader g(&parser, &m, tokens.guard);
-        const bool v = g.sequence();
-        if (g.ok() && g.at_end() && !v) return false;
-    }
-    Reader r(&parser, &m, tokens.all);
-    const bool v = r.sequence();
-    return r.ok() && r.at_end() && v;
+    return holds(tokens.tree, tokens.tree.root, parser, m);
 }
 
-void colloc_apply(CParser& parser, const RuleMatch& m, const char* effects) {
-    Reader r(&parser, &m, effects);
+void apply_tokens(CParser& parser, const RuleMatch& m, const Tokens& tokens) {
+    Reader r(&parser, &m, tokens.all);
     r.effects();
 }
 
-bool colloc_condition_ok(const char* condition) {
-    Reader r(nullptr, nullptr, condition);
-    r.sequence();
-    return r.ok() && r.at_end();
+// The items of one code, in table order, and those of them that need a
+// role's text to be one of some literals, by the role and the literal (the
+// role's digit, then the literal folded A to Z).
+struct CodeItems {
+    std::vector<uint32_t> all;
+    std::vector<uint32_t> unkeyed;  // the others
+    std::unordered_map<std::string, std::vector<uint32_t>, TextHash, std::equal_to<>> by_text;
+    uint8_t roles = 0;  // bit r: some item is keyed by role r
+};
+
+// An item table read once: each item's condition and effects, and the items
+// of each code.  The item tables are static.
+struct ReadItems {
+    std::vector<const Tokens*> conditions;
+    std::vector<const Tokens*> effects;
+    std::vector<CodeItems> of_code = std::vector<CodeItems>(256);
+};
+
+// The key of a role's text: its digit, then the text folded A to Z; false
+// for a text too long to be a key.
+bool text_key(int role, std::string_view text, char (&buf)[kMaxToken + 2], std::string_view* key) {
+    if (text.size() > kMaxToken) return false;
+    buf[0] = static_cast<char>('0' + role);
+    for (size_t i = 0; i < text.size(); ++i)
+        buf[i + 1] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+    *key = std::string_view(buf, text.size() + 1);
+    return true;
 }
 
+const ReadItems& read_items(const CollocationItem* items, size_t count) {
+    static std::unordered_map<const CollocationItem*, ReadItems> tables;
+    ReadItems& r = tables[items];
+    if (r.conditions.size() != count) {
+        r = ReadItems{};
+        for (size_t k = 0; k < count; ++k) {
+            const Tokens& cond = tokens_or_empty(items[k].condition);
+            r.conditions.push_back(&cond);
+            r.effects.push_back(&tokens_or_empty(items[k].effects));
+            CodeItems& code = r.of_code[items[k].code];
+            const auto item = static_cast<uint32_t>(k);
+            code.all.push_back(item);
+            if (cond.needs.empty()) {
+                code.unkeyed.push_back(item);
+                continue;
+            }
+            const LiteralTest& need = cond.needs.front();
+            code.roles = static_cast<uint8_t>(code.roles | (1u << need.role));
+            for (const std::string_view literal : need.literals) {
+                char buf[kMaxToken + 2];
+                std::string_view key;
+                text_key(need.role, literal, buf, &key);  // a literal is a token: never too long
+                std::vector<uint32_t>& list = code.by_text[std::string(key)];
+                if (list.empty() || list.back() != item) list.push_back(item);
+            }
+        }
+    }
+    return r;
+}
+
+// The items of the code that may hold on the match, in table order: those
+// not keyed, and those keyed by a role's text the match has.  A role's text
+// does not change while the items run.
+void candidate_items(CParser& p, const RuleMatch& m, const CodeItems& code,
+                     std::vector<uint32_t>& out) {
+    out = code.unkeyed;
+    for (int role = 0; role < 5; ++role) {
+        if ((code.roles & (1u << role)) == 0) continue;
+        const in_word& w = role_word(p, m, role);
+        char buf[kMaxToken + 2];
+        std::string_view key;
+        if (!text_key(role, std::string_view(w.text, ruleact::text_length(w)), buf, &key)) continue;
+        if (const auto it = code.by_text.find(key); it != code.by_text.end())
+            out.insert(out.end(), it->second.begin(), it->second.end());
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+}  // namespace
+
+bool colloc_test(CParser& parser, const RuleMatch& m, const char* condition) {
+    return test_tokens(parser, m, tokens_or_empty(condition));
+}
+
+void colloc_apply(CParser& parser, const RuleMatch& m, const char* effects) {
+    apply_tokens(parser, m, tokens_or_empty(effects));
+}
+
+bool colloc_condition_ok(const char* condition) { return tokens_or_empty(condition).tree.root >= 0; }
+
 bool colloc_effects_ok(const char* effects) {
-    Reader r(nullptr, nullptr, effects);
+    Reader r(nullptr, nullptr, tokens_or_empty(effects).all);
     r.effects();
     return r.ok();
 }
 
 int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem* items,
                      size_t count, uint8_t code) {
-    int n = 0;
-    for (size_t k = 0; k < count; ++k) {
-        if (items[k].code != code) continue;
-        ++n;
-        if (colloc_test(parser, m, items[k].condition)) colloc_apply(parser, m, items[k].effects);
+    const ReadItems& read = read_items(items, count);
+    const CodeItems& of_code = read.of_code[code];
+    static std::vector<uint32_t> candidates;  // reused from match to match
+    if (fwsearch::plain()) {
+        candidates = of_code.all;
+    } else {
+        candidate_items(parser, m, of_code, candidates);
     }
-    return n;
+    for (const uint32_t k : candidates)
+        if (test_tokens(parser, m, *read.conditions[k])) apply_tokens(parser, m, *read.effects[k]);
+    return static_cast<int>(of_code.all.size());
 }
 
 // A verb and its object.  No rebuild: a word given the blank class keeps its

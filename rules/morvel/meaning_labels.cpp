@@ -29,7 +29,10 @@ const char* const kBlockConditions[] = {
 };
 
 struct Compiled {
+    // A row's condition is compiled when the walk first reads it, or when
+    // the index needs more than plain_key() reads.
     std::vector<Condition> rows;
+    std::vector<uint8_t> row_ready;
     Condition blocks[5];
     Condition inner_gate[2];
     Condition inner_test[2];
@@ -43,19 +46,34 @@ struct Compiled {
     RowIndex index;
 };
 
-const Compiled& compiled() {
-    static const Compiled c = [] {
-        Compiled k;
+// Row i's condition, compiled at first use.
+const Condition& row_condition(Compiled& k, int i) {
+    const auto at = static_cast<size_t>(i);
+    if (k.row_ready[at] == 0) {
+        k.rows[at] = Condition(meaning_label_rules[i].cond);
+        k.row_ready[at] = 1;
+    }
+    return k.rows[at];
+}
+
+// Built at first use and kept to the end of the run: the process's exit
+// frees it faster than thousands of destructors would.
+Compiled& compiled() {
+    static Compiled& c = *[] {
+        auto* kept = new Compiled;
+        Compiled& k = *kept;
         const int n = meaning_label_rule_count;
-        k.rows.reserve(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) k.rows.emplace_back(meaning_label_rules[i].cond);
+        k.rows.resize(static_cast<size_t>(n));
+        k.row_ready.assign(static_cast<size_t>(n), 0);
         for (int b = 0; b < 5; ++b) k.blocks[b] = Condition(kBlockConditions[b]);
         for (int i = 0; i < 2; ++i) {
             k.inner_gate[i] = Condition(meaning_label_inner_blocks[i].gate);
             k.inner_test[i] = Condition(meaning_label_inner_blocks[i].test);
         }
+        k.index.reserve_texts(static_cast<size_t>(n) * 3);  // about three texts a row
         int block_runs = 0, inner_runs = 0;
         std::vector<int> unkeyed;
+        Condition::Key key;  // reused from row to row
         for (int i = 0; i < n; ++i) {
             const LabelRule& r = meaning_label_rules[i];
             const LabelRule* prev = i > 0 ? &meaning_label_rules[i - 1] : nullptr;
@@ -68,38 +86,37 @@ const Compiled& compiled() {
             k.block_run.push_back(block_runs);
             k.inner_run.push_back(inner_runs);
 
-            Condition::Key key;
             if (r.number_rule) {
                 k.index.add_always(i);  // a number rule acts also when it fails
                 continue;
             }
-            if (!k.rows[static_cast<size_t>(i)].key(&key)) {
+            if (!Condition::plain_key(r.cond, &key) && !row_condition(k, i).key(&key)) {
                 unkeyed.push_back(i);
                 continue;
             }
-            for (const std::string& t : key.texts) k.index.add_text(t, i);
-            for (const std::string& e : key.endings) k.index.add_ending(e, i);
-            for (const std::string& f : key.stem_leads) k.index.add_lead(f, i);
+            for (const std::string_view t : key.texts) k.index.add_text(t, i);
+            for (const std::string_view e : key.endings) k.index.add_ending(e, i);
+            for (const std::string_view f : key.stem_leads) k.index.add_lead(f, i);
         }
         // Rows without a text, ending or stem key are found by one grammar
         // bit they need set: of those bits, the one fewest such rows need,
         // so that the lists stay short.
         std::vector<int> needed(kGramWordCount * 32, 0);
         for (const int i : unkeyed)
-            for (const int b : k.rows[static_cast<size_t>(i)].required_bits()) ++needed[b];
+            for (const int b : row_condition(k, i).required_bits()) ++needed[b];
         for (const int i : unkeyed) {
             int best = -1;
-            for (const int b : k.rows[static_cast<size_t>(i)].required_bits())
+            for (const int b : row_condition(k, i).required_bits())
                 if (best < 0 || needed[b] < needed[best]) best = b;
             GramRecord set, clear;
-            if (!k.rows[static_cast<size_t>(i)].required_masks(&set, &clear)) continue;  // never holds
+            if (!row_condition(k, i).required_masks(&set, &clear)) continue;  // never holds
             if (best < 0) {
                 k.index.add_always(i);
             } else {
                 k.index.add_bit(best, i, &set, &clear);
             }
         }
-        return k;
+        return kept;
     }();
     return c;
 }
@@ -115,7 +132,8 @@ void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
     if (w.tran != nullptr && ctx.sense_position >= 0) {
         const size_t pos = static_cast<size_t>(ctx.sense_position);
         const size_t tl = std::strlen(w.tran);
-        if (pos <= tl) lead = std::string_view(w.tran + pos, std::min<size_t>(2, tl - pos));
+        if (pos <= tl)
+            lead = std::string_view(w.tran + pos, std::min<size_t>(RowIndex::kLeadBytes, tl - pos));
     }
     x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), lead, out,
                &w.gram_en);
@@ -131,16 +149,20 @@ const char* label_block_condition(LabelBlock block) {
     return kBlockConditions[static_cast<int>(block)];
 }
 
+// The line is put together first and written at once.
 void print_label_line(const in_word& w, const char* label, LabelFormat format) {
-    std::fputs(format == LabelFormat::kNoBlank ? "\\" : " \\", stdout);
-    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
-    std::fputs(format == LabelFormat::kTwoBlanks ? "\\=>  " : "\\=> ", stdout);
-    std::fputs(label, stdout);
-    std::fputs("\n", stdout);
+    static std::string line;  // reused from line to line
+    line.clear();
+    line += format == LabelFormat::kNoBlank ? "\\" : " \\";
+    line.append(w.text, ::strnlen(w.text, sizeof w.text));
+    line += format == LabelFormat::kTwoBlanks ? "\\=>  " : "\\=> ";
+    line += label;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning, FILE* theme) {
-    const Compiled& k = compiled();
+    Compiled& k = compiled();
     // A number rule decides the number for the rows after it only: the word
     // keeps the number its text gave it, which the article and the verb
     // agreement of the sentence read ("a cloud is" stays as written).
@@ -182,7 +204,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         }
         if (r.inner != 0 && (!inner_on || r.branch != branch)) continue;
 
-        const bool holds = k.rows[static_cast<size_t>(i)].holds(ctx);
+        const bool holds = row_condition(k, i).holds(ctx);
         if (r.number_rule) {
             word.number = holds ? 1 : 0;
             continue;

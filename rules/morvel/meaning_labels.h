@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "parser/parser.h"
@@ -78,15 +79,23 @@ class Condition {
     // What the labelled word (F) must look like for the condition to hold
     // at all, read from one item whose every alternative tests F's text,
     // ending or stem: false when no item does (the condition may hold for
-    // any word).
+    // any word).  The texts are the condition's own: they live as long as it.
     struct Key {
-        std::vector<std::string> texts;          // F's text is one of these, as text= compares
-        std::vector<std::string> endings;        // F's text ends with one of these, as end= does
-        std::vector<std::string> stem_leads;     // the translation text at the sense
+        std::vector<std::string_view> texts;       // F's text is one of these, as text= compares
+        std::vector<std::string_view> endings;     // F's text ends with one of these, as end= does
+        std::vector<std::string_view> stem_leads;  // the translation text at the sense
                                                  // position begins with one of these
-                                                 // (a stem's first one or two letters)
+                                                 // (a stem's first letters, up to
+                                                 // RowIndex::kLeadBytes of them)
     };
     bool key(Key* out) const;
+    // The text and ending keys of a condition text read without compiling
+    // it, for the plain shapes only: items "text=..." and "end=..." and
+    // groups "(text=... | end=...)".  False where it cannot tell (no such
+    // item, stems, prefixes, tests joined by '&', a text that does not read):
+    // then only the compiled condition's key() says.  Where it is true, the
+    // keys are those key() gives, as views into `text`.
+    static bool plain_key(const char* text, Key* out);
 
     // Bits of the labelled word's grammar words (32 * word + bit, words
     // w0 .. w40 as 0 .. 10) that must be set for the condition to hold,

@@ -4,14 +4,16 @@
 // class letter set and stem is a view into that copy, and the tests of all
 // items lie in one array, so that the thousands of conditions of the label
 // table compile with a handful of allocations each.
+#include <array>
+#include <bit>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/meaning_labels.h"
 #include "words/gram.h"
@@ -91,6 +93,15 @@ std::string_view trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
+// The first place in s of a byte of `set`, or npos: a plain loop, as the
+// pieces are short.
+size_t find_any(std::string_view s, std::string_view set) {
+    for (size_t i = 0; i < s.size(); ++i)
+        for (const char c : set)
+            if (s[i] == c) return i;
+    return std::string_view::npos;
+}
+
 // Calls f with each `sep`-separated piece of s, trimmed; false as soon as f
 // returns false.
 template <class F>
@@ -103,23 +114,20 @@ bool each_piece(std::string_view s, char sep, F f) {
     }
 }
 
+// A whole decimal number within +-1000000: blanks, a sign, digits.
 bool to_int(std::string_view s, int* v) {
-    if (s.empty()) return false;
-    char buf[32];
-    std::string longer;
-    const char* z;
-    if (s.size() < sizeof buf) {
-        std::memcpy(buf, s.data(), s.size());
-        buf[s.size()] = '\0';
-        z = buf;
-    } else {
-        longer.assign(s);
-        z = longer.c_str();
+    size_t k = 0;
+    while (k < s.size() && (s[k] == ' ' || (s[k] >= '\t' && s[k] <= '\r'))) ++k;
+    const bool minus = k < s.size() && s[k] == '-';
+    if (minus || (k < s.size() && s[k] == '+')) ++k;
+    if (k == s.size()) return false;
+    long x = 0;
+    for (; k < s.size(); ++k) {
+        if (s[k] < '0' || s[k] > '9') return false;
+        x = x * 10 + (s[k] - '0');
+        if (x > 1000000) return false;
     }
-    char* end = nullptr;
-    const long x = std::strtol(z, &end, 10);
-    if (*end != '\0' || x < -1000000 || x > 1000000) return false;
-    *v = static_cast<int>(x);
+    *v = static_cast<int>(minus ? -x : x);
     return true;
 }
 
@@ -131,7 +139,8 @@ bool gram_place(std::string_view s, int* place) {
 
 class Compiler {
   public:
-    explicit Compiler(CompiledCondition& c) : c_(c) {}
+    // `grouped`: the text holds one of | & ( ).
+    Compiler(CompiledCondition& c, bool grouped) : c_(c), grouped_(grouped) {}
 
     // Reads the whole text; false with *err set on a malformed one.
     bool read(std::string* err) {
@@ -152,7 +161,7 @@ class Compiler {
         if (p.front() == '(') {
             if (p.back() != ')') return fail("unclosed parenthesis");
             p = p.substr(1, p.size() - 2);
-        } else if (p.find_first_of("|&()") != std::string_view::npos) {
+        } else if (grouped_ && find_any(p, "|&()") != std::string_view::npos) {
             return fail("'|' or '&' outside parentheses");
         }
         const bool ok = each_piece(p, '|', [&](std::string_view alt_text) {
@@ -189,8 +198,9 @@ class Compiler {
             {"next.", kCondF1}, {"F1.", kCondF1}, {"F2.", kCondF2},
             {"L1.", kCondL1},   {"F.", kCondF},   {"L.", kCondL},
         };
+        const bool named = !t.empty() && (t[0] == 'n' || t[0] == 'F' || t[0] == 'L');
         for (const auto& [p, slot] : prefixes) {
-            if (t.substr(0, p.size()) == p) {
+            if (named && t.substr(0, p.size()) == p) {
                 out->word = slot;
                 t.remove_prefix(p.size());
                 break;
@@ -200,7 +210,7 @@ class Compiler {
             out->neg = true;
             return bit_test(t.substr(1), out);
         }
-        const size_t op = t.find_first_of("!=~");
+        const size_t op = find_any(t, "!=~");
         if (op == std::string_view::npos) return bit_test(t, out);  // a set bit
         const std::string_view name = t.substr(0, op);
         std::string_view value;
@@ -303,9 +313,13 @@ class Compiler {
     }
 
     CompiledCondition& c_;
+    bool grouped_;
     std::string* err_ = nullptr;
     std::string unknown_;
 };
+
+// What a missing word reads as.
+constinit const in_word kNoWord{};
 
 uint32_t gram_at(const GramRecord& g, int place) { return gram_word_at(g, place / 4); }
 
@@ -332,9 +346,8 @@ uint8_t flag_at(const in_word& w, int block, int k) {
     }
 }
 
-bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, int pos) {
-    if (tran == nullptr || pos < 0) return false;
-    const size_t len = std::strlen(tran);
+// `len` is the length of `tran`.
+bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, size_t len, int pos) {
     if (static_cast<size_t>(pos) > len) return false;
     const char* t = tran + pos;
     // Stops at the first letter that differs, the terminating zero included.
@@ -349,15 +362,24 @@ bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, in
     return true;
 }
 
+// A class letter (not 0) among the letters.
+bool has_letter(std::string_view letters, unsigned char c) {
+    if (c == 0) return false;
+    for (const char x : letters)
+        if (static_cast<unsigned char>(x) == c) return true;
+    return false;
+}
+
 bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ctx) {
-    static const in_word blank{};
-    const in_word& w = ctx.word[t.word] != nullptr ? *ctx.word[t.word] : blank;
+    const in_word& w = ctx.word[t.word] != nullptr ? *ctx.word[t.word] : kNoWord;
     bool r = false;
     switch (t.kind) {
-        case Kind::kText:
+        case Kind::kText: {
+            const size_t n = ruleact::text_length(w);
             for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
-                r = ruleact::text_equals(&w, c.words[k].data(), c.words[k].size());
+                r = c.words[k].size() == n && ruleact::text_equals(&w, c.words[k].data(), n);
             break;
+        }
         case Kind::kEnd: {
             const int16_t n = text_len(w);
             for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
@@ -365,10 +387,10 @@ bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ct
             break;
         }
         case Kind::kCls:
-            r = w.cat != 0 && t.letters.find(static_cast<char>(w.cat)) != std::string_view::npos;
+            r = has_letter(t.letters, w.cat);
             break;
         case Kind::kOld:
-            r = w.cat0 != 0 && t.letters.find(static_cast<char>(w.cat0)) != std::string_view::npos;
+            r = has_letter(t.letters, w.cat0);
             break;
         case Kind::kNum:
             r = w.number == t.a;
@@ -393,10 +415,13 @@ bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ct
         case Kind::kTranHas:
             r = w.tran != nullptr && std::strchr(w.tran, t.a) != nullptr;
             break;
-        case Kind::kStem:
+        case Kind::kStem: {
+            if (w.tran == nullptr || ctx.sense_position < 0) return false;
+            const size_t len = std::strlen(w.tran);
             for (uint32_t k = t.first; k < t.first + t.count && !r; ++k)
-                r = stem_holds(c, c.stems[k], w.tran, ctx.sense_position);
+                r = stem_holds(c, c.stems[k], w.tran, len, ctx.sense_position);
             return r;
+        }
     }
     return r != t.neg;
 }
@@ -455,8 +480,7 @@ void gather_masks(CompiledCondition& c) {
 bool masks_hold(const CompiledCondition& c, const CondContext& ctx) {
     if (c.masks.empty()) return !c.never;
     if (c.never) return false;
-    static const in_word blank{};
-    const GramRecord& g = (ctx.word[kCondF] != nullptr ? *ctx.word[kCondF] : blank).gram_en;
+    const GramRecord& g = (ctx.word[kCondF] != nullptr ? *ctx.word[kCondF] : kNoWord).gram_en;
     for (const GramMask& m : c.masks) {
         const uint32_t w = gram_word_at(g, m.index);
         if ((w & m.set) != m.set || (w & m.clear) != 0) return false;
@@ -479,7 +503,39 @@ bool word_text_is(const in_word& w, const char* x) { return ruleact::is(&w, x); 
 Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>()) {
     if (text == nullptr) return;
     c_->text = text;
-    if (!Compiler(*c_).read(&error_)) {
+    // Room for every item, alternative, test and listed text at once.
+    size_t items = 1, alts = 1, tests = 1, words = 0;
+    bool grouped = false;
+    for (const char ch : c_->text) {
+        if (ch > '|' || ch < '&') continue;  // most letters
+        switch (ch) {
+            case ';':
+                ++items;
+                [[fallthrough]];
+            case '|':
+                ++alts;
+                [[fallthrough]];
+            case '&':
+                ++tests;
+                grouped = grouped || ch != ';';
+                break;
+            case '(':
+            case ')':
+                grouped = true;
+                break;
+            case ',':
+            case '=':
+                ++words;
+                break;
+            default:
+                break;
+        }
+    }
+    c_->item_end.reserve(items);
+    c_->alt_end.reserve(alts);
+    c_->tests.reserve(tests);
+    if (words != 0) c_->words.reserve(words);
+    if (!Compiler(*c_, grouped).read(&error_)) {
         error_ += " in \"" + std::string(text) + "\"";
         return;
     }
@@ -533,14 +589,16 @@ bool Condition::key(Key* out) const {
         }
     }
     if (best == c.item_end.size()) return false;
-    *out = Key{};
+    out->texts.clear();  // kept: the caller may reuse its room
+    out->endings.clear();
+    out->stem_leads.clear();
     each_alternative(c, best, [&](uint32_t from, uint32_t to) {
         const Test& t = *key_test(from, to);
         for (uint32_t k = t.first; k < t.first + t.count; ++k) {
             if (t.kind == Kind::kStem) {
-                out->stem_leads.emplace_back(c.stems[k].letters.substr(0, 2));
+                out->stem_leads.push_back(c.stems[k].letters.substr(0, RowIndex::kLeadBytes));
             } else {
-                (t.kind == Kind::kText ? out->texts : out->endings).emplace_back(c.words[k]);
+                (t.kind == Kind::kText ? out->texts : out->endings).push_back(c.words[k]);
             }
         }
         return true;
@@ -548,12 +606,94 @@ bool Condition::key(Key* out) const {
     return true;
 }
 
+namespace {
+
+// Reads an item for plain_key(): 1 when it is "text=..." or "end=..." or a
+// group of such alternatives, with `keys` texts and endings in all; 0 when
+// it has another shape; -1 when a listed text is empty (the condition does
+// not read).  With `out`, the texts and endings are added to it.
+int plain_item(std::string_view part, size_t* keys, Condition::Key* out) {
+    const bool group = part.size() >= 2 && part.front() == '(' && part.back() == ')';
+    const std::string_view inner = group ? part.substr(1, part.size() - 2) : part;
+    *keys = 0;
+    size_t at = 0;
+    for (;;) {
+        while (at < inner.size() && inner[at] == ' ') ++at;
+        const std::string_view rest = inner.substr(at);
+        bool text;
+        if (rest.substr(0, 5) == "text=") {
+            text = true;
+            at += 5;
+        } else if (rest.substr(0, 4) == "end=") {
+            text = false;
+            at += 4;
+        } else {
+            return 0;
+        }
+        // The listed texts, up to the next '|'.
+        static constexpr auto kStops = [] {
+            std::array<bool, 256> stop{};
+            for (const unsigned char c : {'&', '(', ')', ';', ',', '|'}) stop[c] = true;
+            return stop;
+        }();
+        size_t from = at;
+        for (;; ++at) {
+            while (at < inner.size() && !kStops[static_cast<unsigned char>(inner[at])]) ++at;
+            const char c = at < inner.size() ? inner[at] : '|';
+            if (c == '&' || c == '(' || c == ')' || c == ';') return 0;
+            const std::string_view w = trim(inner.substr(from, at - from));
+            if (w.empty()) return -1;
+            ++*keys;
+            if (out != nullptr) (text ? out->texts : out->endings).push_back(w);
+            from = at + 1;
+            if (c == '|') break;
+        }
+        if (at >= inner.size()) return 1;
+        if (!group) return 0;  // '|' outside parentheses
+        ++at;
+    }
+}
+
+}  // namespace
+
+bool Condition::plain_key(const char* text, Key* out) {
+    if (text == nullptr) return false;
+    const std::string_view s = trim(text);
+    std::string_view best;
+    size_t best_keys = 0;
+    bool found = false;
+    size_t pos = 0;
+    for (;;) {
+        const size_t semi = s.find(';', pos);
+        const std::string_view part =
+            trim(s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
+        size_t keys = 0;
+        const int shape = plain_item(part, &keys, nullptr);
+        if (shape < 0) return false;
+        if (shape > 0 && (!found || keys < best_keys)) {
+            best = part;
+            best_keys = keys;
+            found = true;
+        }
+        if (semi == std::string_view::npos) break;
+        pos = semi + 1;
+    }
+    if (!found) return false;
+    out->texts.clear();  // kept: the caller may reuse its room
+    out->endings.clear();
+    out->stem_leads.clear();
+    out->texts.reserve(best_keys);
+    size_t keys = 0;
+    plain_item(best, &keys, out);
+    return true;
+}
+
 std::vector<int> Condition::required_bits() const {
     std::vector<int> out;
     if (!error_.empty() || !c_) return out;
     for (const GramMask& m : c_->masks)
-        for (int b = 0; b < 32; ++b)
-            if ((m.set >> b) & 1u) out.push_back(m.index * 32 + b);
+        for (uint32_t set = m.set; set != 0; set &= set - 1)
+            out.push_back(m.index * 32 + std::countr_zero(set));
     return out;
 }
 

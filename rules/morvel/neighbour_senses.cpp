@@ -2,6 +2,8 @@
 // 152): a verb's sense from its object, an adjective's or noun's from the
 // word next to it, and a few class corrections of the same kind.  The items
 // are in neighbour_sense_items (collocations_items.cpp).
+#include <array>
+
 #include "parser/parser.h"
 #include "rules/morvel/collocations.h"
 
@@ -11,9 +13,17 @@ namespace {
 
 // The gate of a code: the gate of its first item, or null.
 const char* gate_of(uint8_t code) {
-    for (size_t k = 0; k < neighbour_sense_item_count; ++k)
-        if (neighbour_sense_items[k].code == code) return neighbour_sense_items[k].gate;
-    return nullptr;
+    static const auto gates = [] {
+        std::array<const char*, 256> g{};
+        std::array<bool, 256> seen{};
+        for (size_t k = 0; k < neighbour_sense_item_count; ++k) {
+            const CollocationItem& it = neighbour_sense_items[k];
+            if (!seen[it.code]) g[it.code] = it.gate;
+            seen[it.code] = true;
+        }
+        return g;
+    }();
+    return gates[code];
 }
 
 // A closed gate applies the rule's template (these rules have none) and

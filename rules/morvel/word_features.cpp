@@ -16,6 +16,7 @@
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
+#include "rules/morvel/meaning_labels.h"
 #include "text/codepage.h"
 #include "words/gram.h"
 
@@ -39,17 +40,21 @@ void set_w4_field(in_word& w, int shift, uint32_t v) {
 // the word's length).
 bool ends_with_one_of(const in_word& w, const char* list) {
     if (list == nullptr) return false;
-    char ending[kWordTextSize];
+    // As ruleact::ends_with reads the word: its length held to the buffer;
+    // each ending cut to the word buffer.
+    constexpr auto most = static_cast<int16_t>(sizeof w.text - 1);
+    const int16_t held = w.len > most ? most : w.len;
+    if (held < 0) return false;
+    const auto len = static_cast<size_t>(held);
     const char* alt = list;
     for (;;) {
-        const char* bar = std::strchr(alt, '|');
-        size_t n = bar != nullptr ? static_cast<size_t>(bar - alt) : std::strlen(alt);
-        if (n >= sizeof ending) n = sizeof ending - 1;
-        std::memcpy(ending, alt, n);
-        ending[n] = '\0';
-        if (text_ends_with(w, ending)) return true;
-        if (bar == nullptr) return false;
-        alt = bar + 1;
+        const char* end = alt;
+        while (*end != '\0' && *end != '|') ++end;
+        size_t n = static_cast<size_t>(end - alt);
+        if (n > kWordTextSize - 1) n = kWordTextSize - 1;
+        if (n != 0 && len >= n && std::memcmp(w.text + len - n, alt, n) == 0) return true;
+        if (*end == '\0') return false;
+        alt = end + 1;
     }
 }
 
@@ -154,15 +159,6 @@ bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) 
     return false;
 }
 
-// One label line on standard output; the word is data, never a format.
-void print_label(const in_word& w, const char* label) {
-    std::fputs(" \\", stdout);
-    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
-    std::fputs("\\=> ", stdout);
-    std::fputs(label, stdout);
-    std::fputs("\n", stdout);
-}
-
 void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
     switch (effect) {
         case FeatureEffect::kNone:
@@ -189,13 +185,13 @@ void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
             w.number = 1;
             break;
         case FeatureEffect::kPrintAmenity:
-            print_label(w, "amenity");
+            print_label_line(w, "amenity", LabelFormat::kStandard);
             break;
         case FeatureEffect::kPrintPrincipality:
-            print_label(w, "principality");
+            print_label_line(w, "principality", LabelFormat::kStandard);
             break;
         case FeatureEffect::kPrintSeason:
-            print_label(w, "season");
+            print_label_line(w, "season", LabelFormat::kStandard);
             break;
         case FeatureEffect::kNextGrand:
             nx.cat = 'A';

@@ -79,7 +79,10 @@ TEST(CollocationReader, RefusesWhatDoesNotRead) {
                          "F w4.1 F w4.2",
                          "G w4.1",
                          "F class 'ab'",
-                         "F is \"a\" or"};
+                         "F is \"a\" or",
+                         "F w4[2..3]",
+                         "F tense is",
+                         "not"};
     for (const char* c : bad) EXPECT_FALSE(morvel::colloc_condition_ok(c)) << c;
     const char* bad_effects[] = {
         "F",           "F +w4",       "F class", "F translation := 3", "F rule_flags2[18] := 1",
@@ -112,6 +115,10 @@ const ReaderCase kReaderCases[] = {
     {"field equals", "V:a N:b{w4:0x10}", "L w4[4..5] = 1", true},
     {"field equals, other value", "V:a N:b{w4:0x30}", "L w4[4..5] = 1", false},
     {"field nonzero", "V:a N:b{w4:0x8}", "L w4[2..3] nonzero", true},
+    {"one-bit field", "V:a{w4:0x8} N:b", "F w4[3..3] = 1", true},
+    {"one-bit field, other value", "V:a{w4:0x8} N:b", "F w4[3..3] = 0", false},
+    {"not before or", "V:a N:b", "not F w4.0 or F w4.1", true},
+    {"a test that does not read spoils an or", "V:a{w4:0x1} N:b", "F w4.0 or F w4.99", false},
     {"or binds before and", "V:a N:b{w4:0x1}", "F w4.0, and L w4.0 or L w4.1", false},
     {"or binds before and, holds", "V:a{w4:0x1} N:b{w4:0x2}", "F w4.0, and L w4.0 or L w4.1", true},
     {"semicolon and", "V:a{w4:0x1} N:b", "F w4.0; L w4.0", false},

@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scripted_platform.h"
@@ -172,6 +173,51 @@ TEST(MeaningLabelTable, MalformedConditionsNeverHold) {
         EXPECT_FALSE(c.holds(ctx)) << b;
     }
     EXPECT_TRUE(Condition("").holds(ctx));
+}
+
+// The keys read from a condition's text without compiling it are the keys
+// of the compiled condition, or none where the text is not of a plain shape.
+TEST(MeaningLabelTable, PlainKeysAreTheCompiledKeys) {
+    using Views = std::vector<std::string_view>;
+    const struct {
+        const char* cond;
+        bool plain;
+        Views texts, endings;
+    } cases[] = {
+        {"text=a,b", true, {"a", "b"}, {}},
+        {" ( text=a | end=x , y ) ", true, {"a"}, {"x", "y"}},
+        {"cls!=N; text=a, b ,c", true, {"a", "b", "c"}, {}},
+        {"(text=a | end=b); text=c", true, {"c"}, {}},
+        {"end=ing; text=c", true, {}, {"ing"}},
+        {"text=a & cls=N", false, {}, {}},
+        {"next.text=a", false, {}, {}},
+        {"text!=a", false, {}, {}},
+        {"text=a,,b", false, {}, {}},
+        {"stem=ab", false, {}, {}},
+        {"(text=a | stem=b)", false, {}, {}},
+        {"text=a|b", false, {}, {}},
+        {"num=1", false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cond);
+        Condition::Key k;
+        ASSERT_EQ(Condition::plain_key(c.cond, &k), c.plain);
+        if (!c.plain) continue;
+        EXPECT_EQ(k.texts, c.texts);
+        EXPECT_EQ(k.endings, c.endings);
+        EXPECT_TRUE(k.stem_leads.empty());
+    }
+    for (int i = 0; i < meaning_label_rule_count; ++i) {
+        const LabelRule& r = meaning_label_rules[i];
+        Condition::Key plain, full;
+        if (!Condition::plain_key(r.cond, &plain)) continue;
+        SCOPED_TRACE(r.cond);
+        const Condition c(r.cond);
+        ASSERT_TRUE(c.key(&full));
+        EXPECT_EQ(plain.texts, full.texts);
+        EXPECT_EQ(plain.endings, full.endings);
+        EXPECT_EQ(plain.stem_leads, full.stem_leads);
+    }
 }
 
 // The tests of the notation on words: entry 1 is the word, entry 2 (or

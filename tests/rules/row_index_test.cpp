@@ -29,6 +29,8 @@ RowIndex sample_index() {
     set.w8 = 1u << 3;
     clear.w12 = 1u << 5;
     x.add_bit(1 * 32 + 10, 11, &set, &clear);  // w4.10 and w8.3 set, w12.5 clear
+    x.add_lead("abcdef", 12);        // four bytes of a longer lead count
+    x.add_lead("abd", 13);
     return x;
 }
 
@@ -63,6 +65,10 @@ TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
         {"long ending", "a" + x70, "a" + x70, "", nullptr, {3, 4}},
         {"long ending cut short", x70.substr(1), x70.substr(1), "", nullptr, {4}},
         {"lead of two and one", "x", "x", "abc", nullptr, {4, 5, 6}},
+        {"leads of four, three, two and one", "x", "x", "abcd", nullptr, {4, 5, 6, 12}},
+        {"lead of three", "x", "x", "abdz", nullptr, {4, 5, 6, 13}},
+        {"lead shorter than the key", "x", "x", "abc", nullptr, {4, 5, 6}},
+        {"a NUL ends the lead", "x", "x", std::string("ab\0d", 4), nullptr, {4, 5, 6}},
         {"lead of one only", "x", "x", "ac", nullptr, {4, 6}},
         {"lead one byte long", "x", "x", "a", nullptr, {4, 6}},
         {"no lead", "x", "x", "", nullptr, {4}},
@@ -79,6 +85,26 @@ TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
         x.rows_for(c.text, c.end_region, c.lead, rows, c.gram);
         EXPECT_EQ(rows, c.rows);
     }
+}
+
+// Rows added after a look-up are found by the next one, and a row both
+// keyed and always tried comes once.
+TEST(RowIndex, RowsAddedLaterAndRowsUnderTwoKinds) {
+    RowIndex x;
+    x.add_bit(1 * 32 + 10, 3);  // w4.10
+    GramRecord w4_10{};
+    w4_10.w4 = 1u << 10;
+    std::vector<int> rows;
+    x.rows_for("a", "a", "", rows, &w4_10);
+    EXPECT_EQ(rows, (std::vector<int>{3}));
+    x.add_bit(1 * 32 + 10, 5);
+    x.add_always(1);
+    x.add_text("a", 1);
+    x.add_text("a", 4);
+    x.rows_for("a", "a", "", rows, &w4_10);
+    EXPECT_EQ(rows, (std::vector<int>{1, 3, 4, 5}));
+    x.rows_for("b", "b", "", rows, nullptr);
+    EXPECT_EQ(rows, (std::vector<int>{1}));
 }
 
 }  // namespace
