@@ -448,26 +448,26 @@ std::span<const CodedActionEntry> pass1_word_actions() { return kWordActions; }
 
 int16_t CEnglishParser::QuestionTransform() {
     changed = 0;
-    const RuleTable table{question_rules, {}};
+    const RuleTable table{question_rules, {}, true};
     WalkRuleTable(*this, table, 1);
     return changed;
 }
 
 int16_t CEnglishParser::GrammarPass1() {
     RefreshWords();
-    WalkRuleTable(*this, RuleTable{grammar1_rules, grammar::pass1_word_actions()}, 1);
+    WalkRuleTable(*this, RuleTable{grammar1_rules, grammar::pass1_word_actions(), true}, 1);
 
     word_count = GroupPhrases(sentence, words, classes);
     if (terminator == '?') {
         changed = QuestionTransform();
         if (changed != 0) RefreshWords();
     }
-    WalkRuleTable(*this, RuleTable{grammar1_group_rules, grammar::pass1_group_actions()}, 1);
+    WalkRuleTable(*this, RuleTable{grammar1_group_rules, grammar::pass1_group_actions(), true}, 1);
     if (changed) RefreshWords();
     UngroupSentence();
     RefreshWords();
 
-    WalkRuleTable(*this, RuleTable{grammar1_final_rules, grammar::pass1_final_actions()}, 1);
+    WalkRuleTable(*this, RuleTable{grammar1_final_rules, grammar::pass1_final_actions(), true}, 1);
     if (changed) RefreshWords();
     return 1;
 }

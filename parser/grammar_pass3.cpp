@@ -408,11 +408,11 @@ void pair_links(CParser& p) {
 
 int16_t CEnglishParser::GrammarPass3() {
     RefreshWords();
-    WalkRuleTable(*this, RuleTable{grammar3_rules, grammar::pass3_word_actions()}, 1);
+    WalkRuleTable(*this, RuleTable{grammar3_rules, grammar::pass3_word_actions(), true}, 1);
 
     word_count = GroupSegments(sentence, words, classes);
     grammar::walk_segment_table(
-        *this, RuleTable{grammar3_segment_rules, grammar::pass3_segment_actions()});
+        *this, RuleTable{grammar3_segment_rules, grammar::pass3_segment_actions(), true});
 
     UngroupQue(sentence);
     RefreshWords();

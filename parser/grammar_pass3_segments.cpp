@@ -763,7 +763,7 @@ bool segment91_role(const in_word& last, bool with_w16_bit10) {
 
 void walk_segment_table(CParser& p, const RuleTable& table) {
     if (table.rules == nullptr) return;
-    RuleIndex* index = BeginWalk(table.rules);
+    RuleIndex* index = BeginWalk(table);
     size_t k = 0;
     // Row k is known to be the index's next row (nothing has run since it
     // said so).

@@ -176,14 +176,38 @@ EntryMask range(int from, int to) {
 
 void WordArrayChanged() { ++g_generation; }
 
-RuleIndex* BeginWalk(const ParseRule* rules) {
-    if (fwsearch::plain()) return nullptr;
+namespace {
+
+RuleIndex& index_of(const ParseRule* rules) {
     // Kept to the end of the run, and not taken down at exit.
     static auto& indexes = *new std::unordered_map<const ParseRule*, RuleIndex>;
+    return indexes[rules];
+}
+
+}  // namespace
+
+RuleIndex* BeginWalk(const ParseRule* rules) {
+    if (fwsearch::plain()) return nullptr;
     WordArrayChanged();
-    RuleIndex& index = indexes[rules];
+    RuleIndex& index = index_of(rules);
     index.sync(rules);
     index.actions_checked_ = false;
+    index.fixed_ = false;
+    return &index;
+}
+
+RuleIndex* BeginWalk(const RuleTable& table) {
+    if (fwsearch::plain()) return nullptr;
+    WordArrayChanged();
+    RuleIndex& index = index_of(table.rules);
+    if (table.fixed && index.fixed_ && index.fixed_actions_ == table.actions.data() &&
+        index.fixed_action_count_ == table.actions.size())
+        return &index;
+    index.sync(table.rules);
+    index.actions_checked_ = false;
+    index.fixed_ = table.fixed;
+    index.fixed_actions_ = table.actions.data();
+    index.fixed_action_count_ = table.actions.size();
     return &index;
 }
 

@@ -63,6 +63,7 @@ class RuleIndex {
 
   private:
     friend RuleIndex* BeginWalk(const ParseRule* rules);
+    friend RuleIndex* BeginWalk(const RuleTable& table);
 
     // A test of one word (an element of a row's pattern).  The state says,
     // for the array of `generation`, which entries were asked about and
@@ -176,11 +177,19 @@ class RuleIndex {
     bool actions_checked_ = false;
     std::vector<CodedActionEntry> actions_;
     std::array<CodedAction, 256> action_by_code_{};
+    // Read for a fixed table with this map: nothing to compare at the next
+    // walk.
+    bool fixed_ = false;
+    const CodedActionEntry* fixed_actions_ = nullptr;
+    size_t fixed_action_count_ = 0;
 };
 
 // Begins a walk of a table over the parser's words: its index, or null when
 // the plain search is in force.  The index lives for the run.
 RuleIndex* BeginWalk(const ParseRule* rules);
+// The same for a table and its action map; a fixed table, once read, is
+// taken as it was.
+RuleIndex* BeginWalk(const RuleTable& table);
 
 // The word array may have changed: masks made before are not used again.
 void WordArrayChanged();

@@ -43,7 +43,7 @@ int16_t NextMatch(CParser& parser, RuleIndex* index, size_t k, const ParseRule& 
 
 bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) {
     if (table.rules == nullptr) return true;
-    RuleIndex* index = BeginWalk(table.rules);
+    RuleIndex* index = BeginWalk(table);
     size_t k = 0;
     // Row k is known to be the index's next row (nothing has run since it
     // said so).

@@ -64,6 +64,9 @@ struct CodedActionEntry {
 struct RuleTable {
     const ParseRule* rules = nullptr;           // ends with a null pattern
     std::span<const CodedActionEntry> actions;  // may be empty
+    // The rows and the map are constant data of the program: a walk's index
+    // reads them once for the run and does not compare them again.
+    bool fixed = false;
 };
 
 // The action of `code` in the table's map, or null.

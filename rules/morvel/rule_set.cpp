@@ -9,9 +9,9 @@ namespace morvel {
 
 const WordRuleSet& morvel_rule_set() {
     static const WordRuleSet set{
-        {word_class_rules, table_a_action_map()},
-        {word_class_rules2, table_b_action_map()},
-        {clause_mark_rules, table_c_action_map()},
+        {word_class_rules, table_a_action_map(), true},
+        {word_class_rules2, table_b_action_map(), true},
+        {clause_mark_rules, table_c_action_map(), true},
     };
     return set;
 }
