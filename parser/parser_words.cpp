@@ -85,7 +85,8 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     }
     QUE* prev = q[0];
     QUE* r = q[0];
-    while (r != nullptr && word_count < kMaxSentenceWords) {
+    int16_t n = 0;
+    while (r != nullptr && n < kMaxSentenceWords) {
         in_word* w = as_word(r);
         if (w->cat == ' ') {
             QUE* next = r->next;
@@ -108,30 +109,44 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
             r = next;
             continue;
         }
-        array[word_count] = w;
-        cls[word_count] = static_cast<char>(w->cat);
-        ++word_count;
+        array[n] = w;
+        cls[n] = static_cast<char>(w->cat);
+        ++n;
         prev = r;
         r = r->next;
     }
-    array[word_count] = nullptr;
-    cls[word_count] = '\0';
+    word_count = n;
+    array[n] = nullptr;
+    cls[n] = '\0';
     // The settling changes no class: the class string stays as read.
-    NormalizeWords(array, word_count);
+    NormalizeWords(array, n);
     changed = 0;
-    return word_count;
+    return n;
 }
 
 void CPhraseParser::NormalizeWords(in_word** array, int16_t count) {
     for (int16_t k = 0; k < count; ++k) {
         in_word* w = array[k];
-        if (w->cat == 'N' && (w->cat0 == 'Z' || w->cat0 == 'z')) {
-            w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
-            w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+        switch (w->cat) {
+            case 'N':
+                if (w->cat0 == 'Z' || w->cat0 == 'z') {
+                    w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
+                    w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+                }
+                break;
+            case 'G':
+            case 'E':
+                if (w->cat0 == 'Z' || w->cat0 == 'V') w->cat0 = w->cat;
+                break;
+            case 'V':
+                if (w->cat0 == 'u') w->cat0 = w->cat;
+                [[fallthrough]];
+            case 'S':
+                if (w->group_cat != w->cat) w->group_cat = w->cat;
+                break;
+            default:
+                break;
         }
-        if ((w->cat == 'G' || w->cat == 'E') && (w->cat0 == 'Z' || w->cat0 == 'V')) w->cat0 = w->cat;
-        if (w->cat == 'V' && w->cat0 == 'u') w->cat0 = w->cat;
-        if (w->cat != w->group_cat && (w->cat == 'V' || w->cat == 'S')) w->group_cat = w->cat;
     }
 }
 

@@ -278,15 +278,31 @@ char* __strlwr(char* s) { return apply_in_place<__tolower>(s); }
 
 namespace {
 
-// The OEM letter classes of every byte, read from the pair table once: the
-// tokeniser and the output writer ask for every character.
+// The OEM case changes of a byte, as the pair table gives them.
+unsigned char oem_upper_of(unsigned b) {
+    if (_islower(b)) return static_cast<unsigned char>(b - 0x20);
+    int row = pair_row(latin_pairs_oem, b, 0);
+    return static_cast<unsigned char>(row >= 0 ? latin_pairs_oem[row][1] : b);
+}
+unsigned char oem_lower_of(unsigned b) {
+    if (_isupper(b)) return static_cast<unsigned char>(b + 0x20);
+    int row = pair_row(latin_pairs_oem, b, 1);
+    return static_cast<unsigned char>(row >= 0 ? latin_pairs_oem[row][0] : b);
+}
+
+// The OEM letter classes and case changes of every byte, read from the pair
+// table once: the tokeniser, the look-up and the output writer ask for every
+// character.
 struct OemLetters {
     bool upper[256], lower[256], alpha[256];
+    unsigned char to_upper[256], to_lower[256];
     OemLetters() {
         for (unsigned b = 0; b < 256; ++b) {
             upper[b] = _isupper(static_cast<int>(b)) || pair_row(latin_pairs_oem, b, 1) >= 0;
             lower[b] = _islower(static_cast<int>(b)) || pair_row(latin_pairs_oem, b, 0) >= 0;
             alpha[b] = _isalpha(static_cast<int>(b)) || in_pairs(latin_pairs_oem, b);
+            to_upper[b] = oem_upper_of(b);
+            to_lower[b] = oem_lower_of(b);
         }
     }
 };
@@ -294,6 +310,13 @@ struct OemLetters {
 const OemLetters& oem_letters() {
     static const OemLetters letters;
     return letters;
+}
+
+// Maps every byte of s through a 256-byte table.
+char* map_in_place(char* s, const unsigned char (&table)[256]) {
+    if (s == nullptr) return nullptr;
+    for (char* p = s; *p; ++p) *p = static_cast<char>(table[static_cast<unsigned char>(*p)]);
+    return s;
 }
 
 }  // namespace
@@ -340,18 +363,8 @@ int16_t isruansialnum(int ch) { return _isdigit(ch) || isruansialpha(ch); }
 
 // ---- case changes ----
 
-unsigned char tooemupper(int ch) {
-    unsigned b = byte_of(ch);
-    if (_islower(b)) return static_cast<unsigned char>(b - 0x20);
-    int row = pair_row(latin_pairs_oem, b, 0);
-    return static_cast<unsigned char>(row >= 0 ? latin_pairs_oem[row][1] : b);
-}
-unsigned char tooemlower(int ch) {
-    unsigned b = byte_of(ch);
-    if (_isupper(b)) return static_cast<unsigned char>(b + 0x20);
-    int row = pair_row(latin_pairs_oem, b, 1);
-    return static_cast<unsigned char>(row >= 0 ? latin_pairs_oem[row][0] : b);
-}
+unsigned char tooemupper(int ch) { return oem_letters().to_upper[byte_of(ch)]; }
+unsigned char tooemlower(int ch) { return oem_letters().to_lower[byte_of(ch)]; }
 // Code page 1252 case mapping, except z-caron (0x9E / 0x8E).
 unsigned char toansiupper(int ch) {
     unsigned b = byte_of(ch);
@@ -399,8 +412,8 @@ unsigned char toruoemlower(int ch) {
     return static_cast<unsigned char>(b);
 }
 
-char* stroemupr(char* s) { return apply_in_place<tooemupper>(s); }
-char* stroemlwr(char* s) { return apply_in_place<tooemlower>(s); }
+char* stroemupr(char* s) { return map_in_place(s, oem_letters().to_upper); }
+char* stroemlwr(char* s) { return map_in_place(s, oem_letters().to_lower); }
 char* stransiupr(char* s) { return apply_in_place<toansiupper>(s); }
 char* stransilwr(char* s) { return apply_in_place<toansilower>(s); }
 char* strruansiupr(char* s) { return apply_in_place<toruansiupper>(s); }
@@ -571,6 +584,9 @@ char* strruoemtomac(const char* src, char* dst) { return convert<_oemtomac>(src,
 
 int16_t fw_codr_is_language(const char* code, const char* name) {
     if (code == nullptr || name == nullptr || *code == '\0' || *name == '\0') return 0;
+    // Every way of matching starts with the same letter.
+    if (__toupper(static_cast<unsigned char>(*code)) != __toupper(static_cast<unsigned char>(*name)))
+        return 0;
     if (equal_ci(code, name) || (starts_ci(code, "EN") && starts_ci(name, "EN")) ||
         (starts_ci(code, "DE") && starts_ci(name, "DE")) ||
         (starts_ci(code, "RU") && starts_ci(name, "RU")))
