@@ -268,7 +268,7 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
                 // A preposition split off a translation before an 's' word
                 // is dropped from the sentence.
                 free_wrd(w);
-                std::free(w);
+                free_record(w);
                 continue;
             }
             if (c == 'N' && nc == 'P' && n->tf != 0) w->role = 'p';

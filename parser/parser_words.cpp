@@ -21,7 +21,7 @@ void release_record(in_word* w) {
         s = next;
     }
     free_wrd(w);
-    std::free(w);
+    free_record(w);
 }
 
 // The text the output would write for a word: its pretext and translation
