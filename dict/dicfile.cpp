@@ -237,6 +237,7 @@ void free_handle(DicFile* h) {
     std::free(h->letters);
     std::free(h->name);
     free_body(h);
+    std::free(h->section_lengths);
     if (h->own_buffer) std::free(h->buffer);
     std::free(h);
 }
@@ -624,6 +625,27 @@ char* find_in_section(DicFile* h, const char* section, int32_t start, const char
     return nullptr;
 }
 
+// ArtLenX for the section of cell (a, b, c) that starts at `start`, the
+// cell's own offset.  The length of a cell's section depends on the index
+// alone, so it is worked out once per cell; a whole group (c = -1) is
+// worked out every time.
+int32_t section_length(DicFile* h, int a, int b, int c, int32_t start) {
+    const int n = h->alphabet;
+    const int32_t cells = dic_index_cells(n, h->depth);
+    if (fwsearch::plain() || cells <= 0 || a < 0 || a >= n || b < 0 || b > n || c < 0 || c > n)
+        return ArtLenX(h, a, b, c, start);
+    const int32_t cell = h->depth == 3 ? (a * (n + 1) + b) * (n + 1) + c : a * (n + 1) + b;
+    if (cell >= cells) return ArtLenX(h, a, b, c, start);
+    if (h->section_lengths == nullptr) {
+        h->section_lengths = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(cells)));
+        if (h->section_lengths == nullptr) return ArtLenX(h, a, b, c, start);
+        std::fill(h->section_lengths, h->section_lengths + cells, -2);
+    }
+    int32_t& known = h->section_lengths[cell];
+    if (known == -2) known = ArtLenX(h, a, b, c, start);
+    return known;
+}
+
 }  // namespace
 
 char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
@@ -679,7 +701,7 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     int32_t length;
     if (word != nullptr && search_mode != -1) {
         const int c = (h->depth == 3 && search_mode == 2 && letters[2] == 0) ? -1 : third;
-        length = ArtLenX(h, first, second, c, start);
+        length = section_length(h, first, second, c, start);
     } else {
         length = h->index_offset - start;
     }

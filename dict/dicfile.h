@@ -101,6 +101,10 @@ struct DicFile {
     // first reach them and kept for the run, or NULL (reads then go to the
     // file).  See dict/dicfile.cpp.
     struct DicBodyCache* body;
+    // File mode: the byte length of the section of each index cell, as
+    // ArtLenX gives it, kept from the first search there (-2 not yet
+    // known), or NULL.
+    int32_t* section_lengths;
 };
 static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE");
 

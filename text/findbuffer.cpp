@@ -325,6 +325,12 @@ char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) 
 
     size_t o = 0;
     const char* p = text ? text : "";
+    if (keys.empty()) {
+        o = strnlen(p, out_size - 1);
+        std::memcpy(out, p, o);
+        out[o] = '\0';
+        return out;
+    }
     while (*p && o + 1 < out_size) {
         bool replaced = false;
         for (const Line& k : keys) {
