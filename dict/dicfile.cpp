@@ -510,7 +510,19 @@ char* take_hit(DicFile* h, char* hit, const char* word, size_t word_len) {
 // section is the one the blocks find, unless it straddles a block end not
 // carried over (a line of a block's length); from there each block is
 // searched on its own, as the file search does.
-size_t hash_text(std::string_view t) { return std::hash<std::string_view>{}(t); }
+// A headword's hash from its first and last eight bytes and its length:
+// headwords of one section share their first letters and differ mostly in
+// the rest, and a few collisions cost only a further compare.
+size_t hash_text(std::string_view t) {
+    uint64_t first = 0, last = 0;
+    const size_t n = t.size();
+    std::memcpy(&first, t.data(), std::min<size_t>(n, 8));
+    if (n > 8) std::memcpy(&last, t.data() + n - 8, 8);
+    uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
 
 // Puts the headword at `at` (its line feed) of `size` bytes into the table
 // unless it is there already: the first line of a headword stays.
@@ -545,13 +557,19 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
     for (const char* p = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
          p != nullptr;) {
         const char* head = p + 1;
-        const char* q = head;
-        while (q < end && *q != '*' && *q != '\n') ++q;
-        if (q < end && *q == '*')
-            heads.push_back({static_cast<uint32_t>(p - section), static_cast<uint32_t>(q - head)});
-        p = q < end && *q == '\n'
-                ? q
-                : static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)));
+        // The line's '*', unless a line feed comes first.
+        const auto* star =
+            static_cast<const char*>(std::memchr(head, '*', static_cast<size_t>(end - head)));
+        const char* stop = star != nullptr ? star : end;
+        const auto* lf =
+            static_cast<const char*>(std::memchr(head, '\n', static_cast<size_t>(stop - head)));
+        if (lf != nullptr) {
+            p = lf;
+            continue;
+        }
+        if (star == nullptr) break;
+        heads.push_back({static_cast<uint32_t>(p - section), static_cast<uint32_t>(star - head)});
+        p = static_cast<const char*>(std::memchr(star, '\n', static_cast<size_t>(end - star)));
     }
     size_t slots = 16;
     while (slots < 2 * heads.size()) slots *= 2;
