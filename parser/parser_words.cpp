@@ -74,6 +74,30 @@ void pass_text_on(const in_word& w, QUE* next) {
     insfst(n.pretext, text.c_str(), sizeof n.pretext);
 }
 
+// The phrase parser's settling of one word of a rebuilt array.
+inline void settle_word(in_word* w) {
+    switch (w->cat) {
+        case 'N':
+            if (w->cat0 == 'Z' || w->cat0 == 'z') {
+                w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
+                w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+            }
+            break;
+        case 'G':
+        case 'E':
+            if (w->cat0 == 'Z' || w->cat0 == 'V') w->cat0 = w->cat;
+            break;
+        case 'V':
+            if (w->cat0 == 'u') w->cat0 = w->cat;
+            [[fallthrough]];
+        case 'S':
+            if (w->group_cat != w->cat) w->group_cat = w->cat;
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
@@ -111,6 +135,8 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
         }
         array[n] = w;
         cls[n] = static_cast<char>(w->cat);
+        // The settling changes no class: the class string stays as read.
+        if (settle_while_building) settle_word(w);
         ++n;
         prev = r;
         r = r->next;
@@ -118,36 +144,13 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     word_count = n;
     array[n] = nullptr;
     cls[n] = '\0';
-    // The settling changes no class: the class string stays as read.
-    NormalizeWords(array, n);
+    if (!settle_while_building) NormalizeWords(array, n);
     changed = 0;
     return n;
 }
 
 void CPhraseParser::NormalizeWords(in_word** array, int16_t count) {
-    for (int16_t k = 0; k < count; ++k) {
-        in_word* w = array[k];
-        switch (w->cat) {
-            case 'N':
-                if (w->cat0 == 'Z' || w->cat0 == 'z') {
-                    w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
-                    w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
-                }
-                break;
-            case 'G':
-            case 'E':
-                if (w->cat0 == 'Z' || w->cat0 == 'V') w->cat0 = w->cat;
-                break;
-            case 'V':
-                if (w->cat0 == 'u') w->cat0 = w->cat;
-                [[fallthrough]];
-            case 'S':
-                if (w->group_cat != w->cat) w->group_cat = w->cat;
-                break;
-            default:
-                break;
-        }
-    }
+    for (int16_t k = 0; k < count; ++k) settle_word(array[k]);
 }
 
 void UngroupWords(QUE** q) {
