@@ -29,6 +29,13 @@ size_t copy_bounded(char* dst, size_t size, const char* src) {
 // address-sanitised build gives every record back at once, so that a
 // record read after its release is still reported.
 #if defined(__SANITIZE_ADDRESS__)
+#define FW_RECORDS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FW_RECORDS_SANITIZED 1
+#endif
+#endif
+#ifdef FW_RECORDS_SANITIZED
 constexpr size_t kSpareRecords = 0;
 #else
 constexpr size_t kSpareRecords = 1024;
