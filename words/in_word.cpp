@@ -118,6 +118,22 @@ in_word* make_alternative(in_word* w, const char* text, int16_t variant) {
 
 }  // namespace
 
+namespace {
+
+// Variant arrays wait for reuse as records do (see new_record).
+VariantEntry* spare_variants[kSpareRecords > 0 ? kSpareRecords : 1];
+size_t spare_variant_count = 0;
+
+}  // namespace
+
+VariantEntry* new_variants() {
+    if (spare_variant_count == 0)
+        return static_cast<VariantEntry*>(std::calloc(kVariantCount, sizeof(VariantEntry)));
+    VariantEntry* v = spare_variants[--spare_variant_count];
+    std::memset(static_cast<void*>(v), 0, kVariantCount * sizeof(VariantEntry));
+    return v;
+}
+
 void free_record(in_word* w) {
     if (w == nullptr) return;
     if (spare_count < kSpareRecords) {
@@ -307,7 +323,10 @@ void free_wrd(in_word* w) {
         for (int i = 0; i < kVariantsUsed; ++i) {
             std::free(w->variants[i].text);
         }
-        std::free(w->variants);
+        if (spare_variant_count < kSpareRecords)
+            spare_variants[spare_variant_count++] = w->variants;
+        else
+            std::free(w->variants);
         w->variants = nullptr;
     }
 }

@@ -201,6 +201,10 @@ void free_wrd(in_word* w);  // everything w owns; w itself stays
 // nothing); kept for the next record made.  The same as free() for every
 // other purpose: a record may also be released with free().
 void free_record(in_word* w);
+// A zeroed array of kVariantCount variant entries for in_word::variants
+// (calloc memory, released by free_wrd or with free()); null when memory
+// runs out.
+VariantEntry* new_variants();
 
 // ---- word array and class string ------------------------------------------
 // The parser's view of a sentence: words[0..count-1] point at the queue's
