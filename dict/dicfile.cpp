@@ -238,6 +238,7 @@ void free_handle(DicFile* h) {
     std::free(h->name);
     free_body(h);
     std::free(h->section_lengths);
+    std::free(h->places);
     if (h->own_buffer) std::free(h->buffer);
     std::free(h);
 }
@@ -666,6 +667,64 @@ int32_t section_length(DicFile* h, int a, int b, int c, int32_t start) {
 
 }  // namespace
 
+// Where a word is looked up depends on its first three bytes alone: its
+// letters, the cell of its section and the section's start.  A file-mode
+// handle keeps them for the words it has seen, in a table of kPlaces slots
+// by those bytes (a later word with other bytes takes the slot over).
+struct DicPlace {
+    uint32_t key;  // the three bytes and a bit of 24; 0 for an empty slot
+    uint8_t ok;    // dic_word_letters accepted the word
+    unsigned char letters[3];
+    int32_t start;
+    int32_t first, second, third;
+};
+
+namespace {
+
+constexpr uint32_t kPlaces = 4096;
+
+// dic_word_letters and OffsetX of a file-mode handle, kept in the handle's
+// table.  False when the word cannot be looked up.
+bool word_place(DicFile* h, const char* word, unsigned char letters[3], int32_t* start, int* first,
+                int* second, int* third) {
+    const auto b0 = static_cast<unsigned char>(word[0]);
+    const auto b1 = b0 != 0 ? static_cast<unsigned char>(word[1]) : 0u;
+    const auto b2 = b1 != 0 ? static_cast<unsigned char>(word[2]) : 0u;
+    const uint32_t key = (1u << 24) | (b2 << 16) | (b1 << 8) | b0;
+    if (h->places == nullptr) {
+        h->places = static_cast<DicPlace*>(std::calloc(kPlaces, sizeof(DicPlace)));
+    }
+    DicPlace* slot = nullptr;
+    if (h->places != nullptr) {
+        slot = &h->places[((key * 0x9E3779B1u) >> 20) & (kPlaces - 1)];
+        if (slot->key == key) {
+            if (!slot->ok) return false;
+            std::memcpy(letters, slot->letters, 3);
+            *start = slot->start;
+            *first = slot->first;
+            *second = slot->second;
+            *third = slot->third;
+            return true;
+        }
+    }
+    const bool ok = dic_word_letters(h->language, h->alphabet, h->depth, word, letters) != 0;
+    if (ok) *start = OffsetX(h, letters, first, second, third);
+    if (slot != nullptr) {
+        slot->key = key;
+        slot->ok = ok ? 1 : 0;
+        if (ok) {
+            std::memcpy(slot->letters, letters, 3);
+            slot->start = *start;
+            slot->first = *first;
+            slot->second = *second;
+            slot->third = *third;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
 char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     g_dic_errno = 0;
     if (h == nullptr) return nullptr;
@@ -682,8 +741,13 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         // A longer word is refused rather than cut: a cut word would find
         // the entries of a different, shorter word.
         if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
-        if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) return nullptr;
-        if (!memory) {
+        if (!memory && !fwsearch::plain()) {
+            if (!word_place(h, word, letters, &start, &first, &second, &third)) return nullptr;
+            // A cell that points outside the body names no section.
+            if (start < h->body_offset || start >= h->index_offset) return nullptr;
+        } else if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) {
+            return nullptr;
+        } else if (!memory) {
             start = OffsetX(h, letters, &first, &second, &third);
             // A cell that points outside the body names no section.
             if (start < h->body_offset || start >= h->index_offset) return nullptr;

@@ -105,6 +105,9 @@ struct DicFile {
     // ArtLenX gives it, kept from the first search there (-2 not yet
     // known), or NULL.
     int32_t* section_lengths;
+    // File mode: where words are looked up, by their first three bytes
+    // (see dict/dicfile.cpp), or NULL.
+    struct DicPlace* places;
 };
 static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE");
 
