@@ -163,7 +163,10 @@ class CParser {
     // ---- safe access for the passes ----
 
     // Entry `index` of `words`, or null outside 0 .. word_count - 1.
-    in_word* WordAt(int index) const;
+    in_word* WordAt(int index) const {
+        if (index < 0 || index >= word_count || index >= kParserArraySize) return nullptr;
+        return words[index];
+    }
     // Entry `index` of `words`; outside the array (or a null entry) a blank
     // "no word" record: class 0, no text, every flag clear.  It is cleared at
     // every call, so a write to it changes nothing; one such record serves
