@@ -315,6 +315,8 @@ char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) 
     };
     std::vector<Line> keys;
     const char* lines = fb ? fb->GetText() : nullptr;
+    // An empty list (its text only the leading CR LF) has no line to read.
+    if (lines != nullptr && std::strcmp(lines, "\r\n") == 0) lines = nullptr;
     for (const char* line = lines ? std::strchr(lines, '\n') : nullptr; line;
          line = std::strchr(line, '\n')) {
         ++line;
