@@ -237,6 +237,8 @@ void free_handle(DicFile* h) {
     std::free(h->letters);
     std::free(h->name);
     free_body(h);
+    std::free(h->section_lengths);
+    std::free(h->places);
     if (h->own_buffer) std::free(h->buffer);
     std::free(h);
 }
@@ -509,7 +511,19 @@ char* take_hit(DicFile* h, char* hit, const char* word, size_t word_len) {
 // section is the one the blocks find, unless it straddles a block end not
 // carried over (a line of a block's length); from there each block is
 // searched on its own, as the file search does.
-size_t hash_text(std::string_view t) { return std::hash<std::string_view>{}(t); }
+// A headword's hash from its first and last eight bytes and its length:
+// headwords of one section share their first letters and differ mostly in
+// the rest, and a few collisions cost only a further compare.
+size_t hash_text(std::string_view t) {
+    uint64_t first = 0, last = 0;
+    const size_t n = t.size();
+    std::memcpy(&first, t.data(), std::min<size_t>(n, 8));
+    if (n > 8) std::memcpy(&last, t.data() + n - 8, 8);
+    uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
 
 // Puts the headword at `at` (its line feed) of `size` bytes into the table
 // unless it is there already: the first line of a headword stays.
@@ -544,13 +558,19 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
     for (const char* p = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
          p != nullptr;) {
         const char* head = p + 1;
-        const char* q = head;
-        while (q < end && *q != '*' && *q != '\n') ++q;
-        if (q < end && *q == '*')
-            heads.push_back({static_cast<uint32_t>(p - section), static_cast<uint32_t>(q - head)});
-        p = q < end && *q == '\n'
-                ? q
-                : static_cast<const char*>(std::memchr(q, '\n', static_cast<size_t>(end - q)));
+        // The line's '*', unless a line feed comes first.
+        const auto* star =
+            static_cast<const char*>(std::memchr(head, '*', static_cast<size_t>(end - head)));
+        const char* stop = star != nullptr ? star : end;
+        const auto* lf =
+            static_cast<const char*>(std::memchr(head, '\n', static_cast<size_t>(stop - head)));
+        if (lf != nullptr) {
+            p = lf;
+            continue;
+        }
+        if (star == nullptr) break;
+        heads.push_back({static_cast<uint32_t>(p - section), static_cast<uint32_t>(star - head)});
+        p = static_cast<const char*>(std::memchr(star, '\n', static_cast<size_t>(end - star)));
     }
     size_t slots = 16;
     while (slots < 2 * heads.size()) slots *= 2;
@@ -624,6 +644,85 @@ char* find_in_section(DicFile* h, const char* section, int32_t start, const char
     return nullptr;
 }
 
+// ArtLenX for the section of cell (a, b, c) that starts at `start`, the
+// cell's own offset.  The length of a cell's section depends on the index
+// alone, so it is worked out once per cell; a whole group (c = -1) is
+// worked out every time.
+int32_t section_length(DicFile* h, int a, int b, int c, int32_t start) {
+    const int n = h->alphabet;
+    const int32_t cells = dic_index_cells(n, h->depth);
+    if (fwsearch::plain() || cells <= 0 || a < 0 || a >= n || b < 0 || b > n || c < 0 || c > n)
+        return ArtLenX(h, a, b, c, start);
+    const int32_t cell = h->depth == 3 ? (a * (n + 1) + b) * (n + 1) + c : a * (n + 1) + b;
+    if (cell >= cells) return ArtLenX(h, a, b, c, start);
+    if (h->section_lengths == nullptr) {
+        h->section_lengths = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(cells)));
+        if (h->section_lengths == nullptr) return ArtLenX(h, a, b, c, start);
+        std::fill(h->section_lengths, h->section_lengths + cells, -2);
+    }
+    int32_t& known = h->section_lengths[cell];
+    if (known == -2) known = ArtLenX(h, a, b, c, start);
+    return known;
+}
+
+}  // namespace
+
+// Where a word is looked up depends on its first three bytes alone: its
+// letters, the cell of its section and the section's start.  A file-mode
+// handle keeps them for the words it has seen, in a table of kPlaces slots
+// by those bytes (a later word with other bytes takes the slot over).
+struct DicPlace {
+    uint32_t key;  // the three bytes and a bit of 24; 0 for an empty slot
+    uint8_t ok;    // dic_word_letters accepted the word
+    unsigned char letters[3];
+    int32_t start;
+    int32_t first, second, third;
+};
+
+namespace {
+
+constexpr uint32_t kPlaces = 4096;
+
+// dic_word_letters and OffsetX of a file-mode handle, kept in the handle's
+// table.  False when the word cannot be looked up.
+bool word_place(DicFile* h, const char* word, unsigned char letters[3], int32_t* start, int* first,
+                int* second, int* third) {
+    const auto b0 = static_cast<unsigned char>(word[0]);
+    const auto b1 = b0 != 0 ? static_cast<unsigned char>(word[1]) : 0u;
+    const auto b2 = b1 != 0 ? static_cast<unsigned char>(word[2]) : 0u;
+    const uint32_t key = (1u << 24) | (b2 << 16) | (b1 << 8) | b0;
+    if (h->places == nullptr) {
+        h->places = static_cast<DicPlace*>(std::calloc(kPlaces, sizeof(DicPlace)));
+    }
+    DicPlace* slot = nullptr;
+    if (h->places != nullptr) {
+        slot = &h->places[((key * 0x9E3779B1u) >> 20) & (kPlaces - 1)];
+        if (slot->key == key) {
+            if (!slot->ok) return false;
+            std::memcpy(letters, slot->letters, 3);
+            *start = slot->start;
+            *first = slot->first;
+            *second = slot->second;
+            *third = slot->third;
+            return true;
+        }
+    }
+    const bool ok = dic_word_letters(h->language, h->alphabet, h->depth, word, letters) != 0;
+    if (ok) *start = OffsetX(h, letters, first, second, third);
+    if (slot != nullptr) {
+        slot->key = key;
+        slot->ok = ok ? 1 : 0;
+        if (ok) {
+            std::memcpy(slot->letters, letters, 3);
+            slot->start = *start;
+            slot->first = *first;
+            slot->second = *second;
+            slot->third = *third;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
@@ -642,8 +741,13 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         // A longer word is refused rather than cut: a cut word would find
         // the entries of a different, shorter word.
         if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
-        if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) return nullptr;
-        if (!memory) {
+        if (!memory && !fwsearch::plain()) {
+            if (!word_place(h, word, letters, &start, &first, &second, &third)) return nullptr;
+            // A cell that points outside the body names no section.
+            if (start < h->body_offset || start >= h->index_offset) return nullptr;
+        } else if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) {
+            return nullptr;
+        } else if (!memory) {
             start = OffsetX(h, letters, &first, &second, &third);
             // A cell that points outside the body names no section.
             if (start < h->body_offset || start >= h->index_offset) return nullptr;
@@ -679,7 +783,7 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     int32_t length;
     if (word != nullptr && search_mode != -1) {
         const int c = (h->depth == 3 && search_mode == 2 && letters[2] == 0) ? -1 : third;
-        length = ArtLenX(h, first, second, c, start);
+        length = section_length(h, first, second, c, start);
     } else {
         length = h->index_offset - start;
     }

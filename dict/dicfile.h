@@ -101,6 +101,13 @@ struct DicFile {
     // first reach them and kept for the run, or NULL (reads then go to the
     // file).  See dict/dicfile.cpp.
     struct DicBodyCache* body;
+    // File mode: the byte length of the section of each index cell, as
+    // ArtLenX gives it, kept from the first search there (-2 not yet
+    // known), or NULL.
+    int32_t* section_lengths;
+    // File mode: where words are looked up, by their first three bytes
+    // (see dict/dicfile.cpp), or NULL.
+    struct DicPlace* places;
 };
 static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE");
 

@@ -63,11 +63,22 @@ int16_t fw_dict_is_valid_char1(int ch) {
     return ch >= '0' && ch <= '9';
 }
 
-int16_t fw_dict_is_valid_char(int ch) {
-    ch &= 0xFF;
-    if (ch >= '0' && ch <= '9') return 1;
-    return ch != 0 && std::strchr(".-/& ~():[]\"%$#@+=;<>,'", ch) != nullptr;
-}
+namespace {
+
+// Digits and the separators that end the letters of a headword, by byte.
+struct SeparatorTable {
+    bool is[256] = {};
+    constexpr SeparatorTable() {
+        for (int c = '0'; c <= '9'; ++c) is[c] = true;
+        for (const char* p = ".-/& ~():[]\"%$#@+=;<>,'"; *p != '\0'; ++p)
+            is[static_cast<unsigned char>(*p)] = true;
+    }
+};
+constexpr SeparatorTable kSeparators;
+
+}  // namespace
+
+int16_t fw_dict_is_valid_char(int ch) { return kSeparators.is[ch & 0xFF]; }
 
 int16_t fw_dict_is_valid_en_word_begin(const char* text) {
     if (text == nullptr) return 0;

@@ -18,7 +18,7 @@ bool ends_part(unsigned char c) {
 
 void release(in_word* r) {
     free_wrd(r);
-    std::free(r);
+    free_record(r);
 }
 
 // Releases the records after `before` up to (not including) stop or the

@@ -144,8 +144,7 @@ short CEnGener::SelectVariant(in_word* w, short) {
     class_key[0] = static_cast<char>(want);
 
     if (w->variants == nullptr) {
-        w->variants =
-            static_cast<VariantEntry*>(fw_misc_calloc(kVariantCount, sizeof(VariantEntry)));
+        w->variants = new_variants();
     }
     if (w->variants == nullptr) {
         // No memory for the variants: the wanted variant is cut out of the
@@ -198,7 +197,7 @@ short CEnGener::SelectVariant(in_word* w, short) {
         size_t n = static_cast<size_t>(end - start);
         if (n > 0 && one_of(static_cast<unsigned char>(start[n - 1]), ";+/")) --n;
         fw_misc_free(e.text);
-        e.text = fw_misc_strdup(std::string(start, n).c_str());
+        e.text = strndup(start, n);
         e.valid = e.text != nullptr ? 1 : 0;
         if (stop == '\0' || stop == '\\') break;
         *end = stop;

@@ -199,11 +199,6 @@ int16_t CParser::MoveGroups2(int16_t a, int16_t b, int16_t n) {
 
 // ---- safe access ----
 
-in_word* CParser::WordAt(int index) const {
-    if (index < 0 || index >= word_count || index >= kParserArraySize) return nullptr;
-    return words[index];
-}
-
 in_word& CParser::Neighbour(int index) {
     if (in_word* w = WordAt(index)) return *w;
     std::memset(static_cast<void*>(&no_word_), 0, sizeof(in_word));

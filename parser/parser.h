@@ -142,7 +142,8 @@ class CParser {
                                  const char* pattern);
     virtual int16_t MatchWords(int16_t start, const char* pattern);
     // Settles the features of the words of a rebuilt array (its first
-    // `count` entries).
+    // `count` entries).  A parser that sets settle_while_building has its
+    // words settled by BuildWordArray as it reads them, without this call.
     virtual void NormalizeWords(in_word** /*array*/, int16_t /*count*/) {}
     // Fills the array and class string from the queue (at most
     // kMaxSentenceWords entries), unlinking and freeing records of class ' '
@@ -162,7 +163,10 @@ class CParser {
     // ---- safe access for the passes ----
 
     // Entry `index` of `words`, or null outside 0 .. word_count - 1.
-    in_word* WordAt(int index) const;
+    in_word* WordAt(int index) const {
+        if (index < 0 || index >= word_count || index >= kParserArraySize) return nullptr;
+        return words[index];
+    }
     // Entry `index` of `words`; outside the array (or a null entry) a blank
     // "no word" record: class 0, no text, every flag clear.  It is cleared at
     // every call, so a write to it changes nothing; one such record serves
@@ -193,6 +197,10 @@ class CParser {
     int16_t& count = word_count;
 
   protected:
+    // Set by a parser whose NormalizeWords is the phrase parser's settling:
+    // BuildWordArray then settles each word as it reads it.
+    bool settle_while_building = false;
+
     // The matcher's own test of alternatives on one record (the target word
     // of an entry of whatever array is matched).
     int16_t AlternativesMatch(const in_word* entry, const char* const* alts, int16_t n);
@@ -203,7 +211,7 @@ class CParser {
 
 class CPhraseParser : public CParser {
   public:
-    CPhraseParser() : CParser(nullptr) {}
+    CPhraseParser() : CParser(nullptr) { settle_while_building = true; }
 
     // '[' and ']' get kBracketClass; a '?' word whose text begins with '_'
     // gets the class '_'.

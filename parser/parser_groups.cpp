@@ -58,6 +58,15 @@ constexpr char kSegmentLetters[] = "TNAOIH#?SRrPi${\x89-/&Q%ath";
 // The class of a record, 0 for none.
 unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
 
+// Whether a pattern that begins with a plain class letter (no '~', '[',
+// quote, '@' or '<') is sure to fail at entry i: the match tests such a
+// letter against the entry's class before anything else.
+bool first_letter_fails(in_word* const* array, int i, const char* pattern) {
+    const auto c = static_cast<unsigned char>(pattern[0]);
+    if (c == '\0' || c == '~' || c == '[' || c == '`' || c == '!' || c == '@' || c == '<') return false;
+    return array[i] == nullptr || array[i]->cat != c;
+}
+
 // State shared by the branches of one grouping run.
 struct Grouper {
     in_word** array;
@@ -268,7 +277,7 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
                 // A preposition split off a translation before an 's' word
                 // is dropped from the sentence.
                 free_wrd(w);
-                std::free(w);
+                free_record(w);
                 continue;
             }
             if (c == 'N' && nc == 'P' && n->tf != 0) w->role = 'p';
@@ -375,8 +384,10 @@ void CEnglishParser::ReorderSegments() {
     }
     for (const TypedPattern& rule : segment_rules) {
         for (int i = 1; i < group_count - 1;) {
-            const int d = MatchPattern(groups, group_classes, static_cast<int16_t>(i), group_count,
-                                       rule.pattern);
+            const int d = first_letter_fails(groups, i, rule.pattern)
+                              ? 0
+                              : MatchPattern(groups, group_classes, static_cast<int16_t>(i),
+                                             group_count, rule.pattern);
             if (d == 0) {
                 ++i;
                 continue;
@@ -422,6 +433,7 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
     const int16_t n = BuildWordArray(q, words, classes);
     if (n < 3) return 0;
     for (const TypedPattern& bp : bullet_patterns) {
+        if (first_letter_fails(words, 0, bp.pattern)) continue;
         const int16_t r = MatchPattern(words, classes, 0, word_count, bp.pattern);
         if (r == 0) continue;
         in_word* W0 = words[0];

@@ -21,7 +21,7 @@ void release_record(in_word* w) {
         s = next;
     }
     free_wrd(w);
-    std::free(w);
+    free_record(w);
 }
 
 // The text the output would write for a word: its pretext and translation
@@ -74,6 +74,30 @@ void pass_text_on(const in_word& w, QUE* next) {
     insfst(n.pretext, text.c_str(), sizeof n.pretext);
 }
 
+// The phrase parser's settling of one word of a rebuilt array.
+inline void settle_word(in_word* w) {
+    switch (w->cat) {
+        case 'N':
+            if (w->cat0 == 'Z' || w->cat0 == 'z') {
+                w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
+                w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+            }
+            break;
+        case 'G':
+        case 'E':
+            if (w->cat0 == 'Z' || w->cat0 == 'V') w->cat0 = w->cat;
+            break;
+        case 'V':
+            if (w->cat0 == 'u') w->cat0 = w->cat;
+            [[fallthrough]];
+        case 'S':
+            if (w->group_cat != w->cat) w->group_cat = w->cat;
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace
 
 int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
@@ -85,7 +109,8 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     }
     QUE* prev = q[0];
     QUE* r = q[0];
-    while (r != nullptr && word_count < kMaxSentenceWords) {
+    int16_t n = 0;
+    while (r != nullptr && n < kMaxSentenceWords) {
         in_word* w = as_word(r);
         if (w->cat == ' ') {
             QUE* next = r->next;
@@ -108,31 +133,24 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
             r = next;
             continue;
         }
-        array[word_count] = w;
-        cls[word_count] = static_cast<char>(w->cat);
-        ++word_count;
+        array[n] = w;
+        cls[n] = static_cast<char>(w->cat);
+        // The settling changes no class: the class string stays as read.
+        if (settle_while_building) settle_word(w);
+        ++n;
         prev = r;
         r = r->next;
     }
-    array[word_count] = nullptr;
-    cls[word_count] = '\0';
-    // The settling changes no class: the class string stays as read.
-    NormalizeWords(array, word_count);
+    word_count = n;
+    array[n] = nullptr;
+    cls[n] = '\0';
+    if (!settle_while_building) NormalizeWords(array, n);
     changed = 0;
-    return word_count;
+    return n;
 }
 
 void CPhraseParser::NormalizeWords(in_word** array, int16_t count) {
-    for (int16_t k = 0; k < count; ++k) {
-        in_word* w = array[k];
-        if (w->cat == 'N' && (w->cat0 == 'Z' || w->cat0 == 'z')) {
-            w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
-            w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
-        }
-        if ((w->cat == 'G' || w->cat == 'E') && (w->cat0 == 'Z' || w->cat0 == 'V')) w->cat0 = w->cat;
-        if (w->cat == 'V' && w->cat0 == 'u') w->cat0 = w->cat;
-        if (w->cat != w->group_cat && (w->cat == 'V' || w->cat == 'S')) w->group_cat = w->cat;
-    }
+    for (int16_t k = 0; k < count; ++k) settle_word(array[k]);
 }
 
 void UngroupWords(QUE** q) {

@@ -158,12 +158,12 @@ short CEngine::MeasureLine(short length, char* line) {
     item.token_count =
         scratch_queue[0] ? scratch_queue[1]->num : 0;  // an empty queue's last is the pair itself
     if (w == 0 && marker_seen == 0) {
-        clrque(scratch_queue);
+        clrtrans(scratch_queue);
         return -1;
     }
     short result = 0;
     if (ModeLetter() != 'S' && ModeLetter() != 'M')
         result = ParseBullets(scratch_queue, &item.text_start);
-    clrque(scratch_queue);
+    clrtrans(scratch_queue);
     return result;
 }

@@ -79,8 +79,9 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
     }
 
     char copy[kClassifyCopy + 1];
-    std::strncpy(copy, word, kClassifyCopy);
-    copy[kClassifyCopy] = '\0';
+    const size_t copied = strnlen(word, kClassifyCopy);
+    std::memcpy(copy, word, copied);
+    copy[copied] = '\0';
 
     int latin = 0, caps = 0, digits = 0, russian = 0, other = 0;
     bool remembered = false;

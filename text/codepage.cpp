@@ -22,7 +22,7 @@ const unsigned char latin_pairs_ansi[kLatinPairCount + 1][2] = {
     {0xE8, 0xC8}, {0xE9, 0xC9}, {0xEA, 0xCA}, {0xEB, 0xCB}, {0xEE, 0xCE}, {0xEF, 0xCF},
     {0xF4, 0xD4}, {0xF9, 0xD9}, {0xFB, 0xDB}, {0xDF, 0xDF}, {0x9C, 0x8C}, {0, 0},
 };
-const unsigned char latin_pairs_oem[kLatinPairCount + 1][2] = {
+constexpr unsigned char latin_pairs_oem[kLatinPairCount + 1][2] = {
     {0x84, 0x8E}, {0x94, 0x99}, {0x81, 0x9A}, {0x85, 0xB7}, {0x83, 0xB6}, {0x87, 0x80},
     {0x8A, 0xD4}, {0x82, 0x90}, {0x88, 0xD2}, {0x89, 0xD3}, {0x8C, 0xD7}, {0x8B, 0xD8},
     {0x93, 0xE2}, {0x97, 0xEB}, {0x96, 0xEA}, {0xE1, 0xE1}, {0x9C, 0x8C}, {0, 0},
@@ -120,13 +120,13 @@ constexpr unsigned char kOemYe = 0xA5;
 
 // Position of b in a pair table's lower (side 0) or upper (side 1) column;
 // -1 when absent.
-int pair_row(const unsigned char (*pairs)[2], unsigned b, int side) {
+constexpr int pair_row(const unsigned char (*pairs)[2], unsigned b, int side) {
     for (int i = 0; i < kLatinPairCount; ++i)
         if (pairs[i][side] == b) return i;
     return -1;
 }
 
-bool in_pairs(const unsigned char (*pairs)[2], unsigned b) {
+constexpr bool in_pairs(const unsigned char (*pairs)[2], unsigned b) {
     for (int i = 0; i < kLatinPairCount; ++i)
         if (pairs[i][0] == b || pairs[i][1] == b) return true;
     return false;
@@ -218,11 +218,6 @@ char* convert(const char* src, char* dst) {
 bool is_german(const char* language) { return fw_codr_is_language(language, "DE") != 0; }
 bool is_russian(const char* language) { return fw_codr_is_language(language, "RU") != 0; }
 
-bool starts_ci(const char* s, const char* two) {
-    return __toupper(s[0]) == static_cast<unsigned char>(two[0]) && s[0] != '\0' &&
-           __toupper(s[1]) == static_cast<unsigned char>(two[1]) && s[1] != '\0';
-}
-
 bool equal_ci(const char* a, const char* b) {
     for (;; ++a, ++b) {
         if (__toupper(static_cast<unsigned char>(*a)) != __toupper(static_cast<unsigned char>(*b)))
@@ -278,22 +273,39 @@ char* __strlwr(char* s) { return apply_in_place<__tolower>(s); }
 
 namespace {
 
-// The OEM letter classes of every byte, read from the pair table once: the
-// tokeniser and the output writer ask for every character.
+constexpr bool ascii_upper(unsigned b) { return b >= 'A' && b <= 'Z'; }
+constexpr bool ascii_lower(unsigned b) { return b >= 'a' && b <= 'z'; }
+
+// The OEM letter classes and case changes of every byte, worked out from the
+// pair table when the program is built: the tokeniser, the look-up and the
+// output writer ask for every character.
 struct OemLetters {
-    bool upper[256], lower[256], alpha[256];
-    OemLetters() {
+    bool upper[256] = {}, lower[256] = {}, alpha[256] = {};
+    unsigned char to_upper[256] = {}, to_lower[256] = {};
+    constexpr OemLetters() {
         for (unsigned b = 0; b < 256; ++b) {
-            upper[b] = _isupper(static_cast<int>(b)) || pair_row(latin_pairs_oem, b, 1) >= 0;
-            lower[b] = _islower(static_cast<int>(b)) || pair_row(latin_pairs_oem, b, 0) >= 0;
-            alpha[b] = _isalpha(static_cast<int>(b)) || in_pairs(latin_pairs_oem, b);
+            upper[b] = ascii_upper(b) || pair_row(latin_pairs_oem, b, 1) >= 0;
+            lower[b] = ascii_lower(b) || pair_row(latin_pairs_oem, b, 0) >= 0;
+            alpha[b] = ascii_upper(b) || ascii_lower(b) || in_pairs(latin_pairs_oem, b);
+            const int up = pair_row(latin_pairs_oem, b, 0);
+            const int down = pair_row(latin_pairs_oem, b, 1);
+            to_upper[b] = static_cast<unsigned char>(
+                ascii_lower(b) ? b - 0x20 : (up >= 0 ? latin_pairs_oem[up][1] : b));
+            to_lower[b] = static_cast<unsigned char>(
+                ascii_upper(b) ? b + 0x20 : (down >= 0 ? latin_pairs_oem[down][0] : b));
         }
     }
 };
 
-const OemLetters& oem_letters() {
-    static const OemLetters letters;
-    return letters;
+constexpr OemLetters kOemLetters;
+
+const OemLetters& oem_letters() { return kOemLetters; }
+
+// Maps every byte of s through a 256-byte table.
+char* map_in_place(char* s, const unsigned char (&table)[256]) {
+    if (s == nullptr) return nullptr;
+    for (char* p = s; *p; ++p) *p = static_cast<char>(table[static_cast<unsigned char>(*p)]);
+    return s;
 }
 
 }  // namespace
@@ -340,18 +352,8 @@ int16_t isruansialnum(int ch) { return _isdigit(ch) || isruansialpha(ch); }
 
 // ---- case changes ----
 
-unsigned char tooemupper(int ch) {
-    unsigned b = byte_of(ch);
-    if (_islower(b)) return static_cast<unsigned char>(b - 0x20);
-    int row = pair_row(latin_pairs_oem, b, 0);
-    return static_cast<unsigned char>(row >= 0 ? latin_pairs_oem[row][1] : b);
-}
-unsigned char tooemlower(int ch) {
-    unsigned b = byte_of(ch);
-    if (_isupper(b)) return static_cast<unsigned char>(b + 0x20);
-    int row = pair_row(latin_pairs_oem, b, 1);
-    return static_cast<unsigned char>(row >= 0 ? latin_pairs_oem[row][0] : b);
-}
+unsigned char tooemupper(int ch) { return oem_letters().to_upper[byte_of(ch)]; }
+unsigned char tooemlower(int ch) { return oem_letters().to_lower[byte_of(ch)]; }
 // Code page 1252 case mapping, except z-caron (0x9E / 0x8E).
 unsigned char toansiupper(int ch) {
     unsigned b = byte_of(ch);
@@ -399,8 +401,8 @@ unsigned char toruoemlower(int ch) {
     return static_cast<unsigned char>(b);
 }
 
-char* stroemupr(char* s) { return apply_in_place<tooemupper>(s); }
-char* stroemlwr(char* s) { return apply_in_place<tooemlower>(s); }
+char* stroemupr(char* s) { return map_in_place(s, oem_letters().to_upper); }
+char* stroemlwr(char* s) { return map_in_place(s, oem_letters().to_lower); }
 char* stransiupr(char* s) { return apply_in_place<toansiupper>(s); }
 char* stransilwr(char* s) { return apply_in_place<toansilower>(s); }
 char* strruansiupr(char* s) { return apply_in_place<toruansiupper>(s); }
@@ -571,9 +573,13 @@ char* strruoemtomac(const char* src, char* dst) { return convert<_oemtomac>(src,
 
 int16_t fw_codr_is_language(const char* code, const char* name) {
     if (code == nullptr || name == nullptr || *code == '\0' || *name == '\0') return 0;
-    if (equal_ci(code, name) || (starts_ci(code, "EN") && starts_ci(name, "EN")) ||
-        (starts_ci(code, "DE") && starts_ci(name, "DE")) ||
-        (starts_ci(code, "RU") && starts_ci(name, "RU")))
+    const unsigned char c0 = __toupper(static_cast<unsigned char>(code[0]));
+    const unsigned char c1 = __toupper(static_cast<unsigned char>(code[1]));
+    // Every way of matching starts with the same letter.
+    if (c0 != __toupper(static_cast<unsigned char>(name[0]))) return 0;
+    // The same two-letter prefix of a language with its variants.
+    const bool family = (c0 == 'E' && c1 == 'N') || (c0 == 'D' && c1 == 'E') || (c0 == 'R' && c1 == 'U');
+    if ((family && c1 == __toupper(static_cast<unsigned char>(name[1]))) || equal_ci(code, name))
         return static_cast<unsigned char>(code[0]);
     return 0;
 }

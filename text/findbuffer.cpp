@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <vector>
 
 #include "text/util.h"
 
@@ -304,23 +305,42 @@ char* CFindBuffer::Next(char* out, size_t out_size) {
 
 char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) {
     if (out == nullptr || out_size == 0) return out;
-    size_t o = 0;
+    // The lines with a key, in buffer order, read once: each starts after a
+    // LF, its key runs up to '=', CR or the end.  An empty key would match
+    // everywhere and is passed over.
+    struct Line {
+        const char* key;
+        size_t key_len;
+        const char* eq;  // the line's '=', or null for a plain word line
+    };
+    std::vector<Line> keys;
     const char* lines = fb ? fb->GetText() : nullptr;
-    const char* p = text ? text : "";
+    // An empty list (its text only the leading CR LF) has no line to read.
+    if (lines != nullptr && std::strcmp(lines, "\r\n") == 0) lines = nullptr;
+    for (const char* line = lines ? std::strchr(lines, '\n') : nullptr; line;
+         line = std::strchr(line, '\n')) {
+        ++line;
+        const size_t key_len = std::strcspn(line, "=\r");
+        if (key_len == 0) continue;
+        keys.push_back({line, key_len, line[key_len] == '=' ? line + key_len : nullptr});
+    }
 
+    size_t o = 0;
+    const char* p = text ? text : "";
+    if (keys.empty()) {
+        o = strnlen(p, out_size - 1);
+        std::memcpy(out, p, o);
+        out[o] = '\0';
+        return out;
+    }
     while (*p && o + 1 < out_size) {
         bool replaced = false;
-        // Walk the lines: each starts after a LF.
-        for (const char* line = lines ? std::strchr(lines, '\n') : nullptr; line && *p;
-             line = std::strchr(line, '\n')) {
-            ++line;
-            size_t key_len = std::strcspn(line, "=\r");
-            if (key_len == 0) continue;  // an empty key would match everywhere
-            if (std::strncmp(p, line, key_len) != 0) continue;
-            p += key_len;
-            const char* eq = line[key_len] == '=' ? line + key_len : nullptr;
-            if (eq) {
-                o += copy_until(eq + 1, "\r", out + o, out_size - o);
+        for (const Line& k : keys) {
+            if (*p == '\0') break;
+            if (*p != k.key[0] || std::strncmp(p, k.key, k.key_len) != 0) continue;
+            p += k.key_len;
+            if (k.eq) {
+                o += copy_until(k.eq + 1, "\r", out + o, out_size - o);
                 replaced = true;
                 break;
             }

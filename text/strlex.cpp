@@ -4,17 +4,25 @@
 
 const char CStrLex::kDefaultPic[] = " \r\n\t\f\v";
 
-CStrLex::CStrLex(const char* pic) : pic(pic ? pic : kDefaultPic) {}
+CStrLex::CStrLex(const char* pic) : pic(pic ? pic : kDefaultPic) { LoadPic(); }
 
-void CStrLex::SetPic(const char* p) { pic = p ? p : kDefaultPic; }
+void CStrLex::SetPic(const char* p) {
+    pic = p ? p : kDefaultPic;
+    LoadPic();
+}
 
-bool CStrLex::IsDelimiter(char c) const {
-    // NUL ends the text; strchr would find the set's own terminator.
-    return c != '\0' && std::strchr(pic, c) != nullptr;
+void CStrLex::LoadPic() {
+    delimiters[0] = delimiters[1] = delimiters[2] = delimiters[3] = 0;
+    for (const char* c = pic; *c != '\0'; ++c) {
+        const auto b = static_cast<unsigned char>(*c);
+        delimiters[b >> 6] |= uint64_t{1} << (b & 63);
+    }
 }
 
 char* CStrLex::Get(const char* text, char* token, size_t token_size) {
     if (token && token_size > 0) token[0] = '\0';
+    // The set may have changed since the last walk.
+    if (text != nullptr) LoadPic();
     const char* p = text ? text : last_end;
     last_begin = nullptr;
     if (p == nullptr) return nullptr;

@@ -63,8 +63,16 @@ class CStrLex {
     int16_t LastLen() const { return last_len; }
 
   private:
-    bool IsDelimiter(char c) const;
+    bool IsDelimiter(char c) const {
+        const auto b = static_cast<unsigned char>(c);
+        return (delimiters[b >> 6] >> (b & 63)) & 1;
+    }
+    // Reads the delimiter set into `delimiters`.
+    void LoadPic();
 
+    // The bytes of the delimiter set, one bit each (NUL never), read from
+    // `pic` when it is set and at the start of every walk.
+    uint64_t delimiters[4] = {0, 0, 0, 0};
     const char* last_begin = nullptr;
     const char* last_end = nullptr;
     int16_t last_len = 0;

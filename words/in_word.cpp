@@ -21,14 +21,44 @@ size_t copy_bounded(char* dst, size_t size, const char* src) {
     return n;
 }
 
-in_word* new_record() { return static_cast<in_word*>(std::calloc(1, sizeof(in_word))); }
+// Records released by free_record wait here for the next new_record: a
+// sentence makes and drops a record per word and per delimiter, and a
+// released block is cleared faster than the C library hands out a fresh
+// zeroed one.  Each waiting block is a whole block of its own from calloc,
+// so a record released with free() elsewhere is as sound as ever.  An
+// address-sanitised build gives every record back at once, so that a
+// record read after its release is still reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define FW_RECORDS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FW_RECORDS_SANITIZED 1
+#endif
+#endif
+#ifdef FW_RECORDS_SANITIZED
+constexpr size_t kSpareRecords = 0;
+#else
+constexpr size_t kSpareRecords = 1024;
+#endif
+
+// Plain storage, never destroyed: records are still released while the
+// program's own objects are torn down.
+in_word* spare_records[kSpareRecords > 0 ? kSpareRecords : 1];
+size_t spare_count = 0;
+
+in_word* new_record() {
+    if (spare_count == 0) return static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
+    in_word* w = spare_records[--spare_count];
+    std::memset(static_cast<void*>(w), 0, sizeof(in_word));
+    return w;
+}
 
 void free_alts(in_word* w) {
     in_word* a = w->alts;
     while (a != nullptr) {
         in_word* next = a->alts;
         std::free(a->owned_text2);
-        std::free(a);
+        free_record(a);
         a = next;
     }
     w->alts = nullptr;
@@ -36,7 +66,7 @@ void free_alts(in_word* w) {
 
 void release_deep(in_word* w) {
     free_wrd(w);
-    std::free(w);
+    free_record(w);
 }
 
 // Releases a record of class ' ' together with its group list.  Records of
@@ -87,6 +117,31 @@ in_word* make_alternative(in_word* w, const char* text, int16_t variant) {
 }
 
 }  // namespace
+
+namespace {
+
+// Variant arrays wait for reuse as records do (see new_record).
+VariantEntry* spare_variants[kSpareRecords > 0 ? kSpareRecords : 1];
+size_t spare_variant_count = 0;
+
+}  // namespace
+
+VariantEntry* new_variants() {
+    if (spare_variant_count == 0)
+        return static_cast<VariantEntry*>(std::calloc(kVariantCount, sizeof(VariantEntry)));
+    VariantEntry* v = spare_variants[--spare_variant_count];
+    std::memset(static_cast<void*>(v), 0, kVariantCount * sizeof(VariantEntry));
+    return v;
+}
+
+void free_record(in_word* w) {
+    if (w == nullptr) return;
+    if (spare_count < kSpareRecords) {
+        spare_records[spare_count++] = w;
+        return;
+    }
+    std::free(w);
+}
 
 uint8_t* in_word::rule_flag(int k) {
     if (k >= 1 && k <= 159) return &rule_flags[k - 1];
@@ -268,7 +323,10 @@ void free_wrd(in_word* w) {
         for (int i = 0; i < kVariantsUsed; ++i) {
             std::free(w->variants[i].text);
         }
-        std::free(w->variants);
+        if (spare_variant_count < kSpareRecords)
+            spare_variants[spare_variant_count++] = w->variants;
+        else
+            std::free(w->variants);
         w->variants = nullptr;
     }
 }

@@ -3,7 +3,8 @@
 //
 // A sentence is a queue (words/que.h) of in_word records in text order,
 // opened by a sentence-start and closed by a sentence-end delimiter.
-// Records are allocated zero-filled with the C library (calloc); every
+// Records are allocated zero-filled with the C library (calloc) and may be
+// released with free() or, to have the block reused, free_record; every
 // pointer the record owns is C-library memory as well and is released with
 // free() by free_wrd, clrwque, free_mm and friends.
 #pragma once
@@ -196,6 +197,14 @@ void clrmque(QUE** q);      // frees the patterns array of every record
 void clrwque(in_word* w);   // patterns, models and lemma
 void free_mm(in_word* w);   // the alternative chain and owned_text2
 void free_wrd(in_word* w);  // everything w owns; w itself stays
+// The record's own block, after free_wrd (or for a record that owns
+// nothing); kept for the next record made.  The same as free() for every
+// other purpose: a record may also be released with free().
+void free_record(in_word* w);
+// A zeroed array of kVariantCount variant entries for in_word::variants
+// (calloc memory, released by free_wrd or with free()); null when memory
+// runs out.
+VariantEntry* new_variants();
 
 // ---- word array and class string ------------------------------------------
 // The parser's view of a sentence: words[0..count-1] point at the queue's

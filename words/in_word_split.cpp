@@ -269,7 +269,7 @@ int16_t get_tran_wc(CEngine* eng, in_word* w) {
         after->que.next != nullptr) {
         prev->que.next = after->que.next;
         free_wrd(after);
-        std::free(after);
+        free_record(after);
     }
     return w->cat;
 }

@@ -532,6 +532,15 @@ TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
          2, {},
          {"aa", "aab", "aac", "aad", "aae", "aaf", "aag"}},
         {"a section of one block", one_block, 2, {}, {"mmaa", "mmzy", "mmzz", "mm", "mmz"}},
+        // Sections by three letters: a whole two-letter group (a prefix
+        // search of a short word) and the three-letter sections inside it.
+        {"three-letter sections",
+         {"ab*N", "abc*N one", "abcd*N two", "abd*N three", "abz*N four", "ac*N five",
+          "b*N six", "bcd*N seven", "bce*N eight"},
+         3, {},
+         {"ab", "abc", "abcd", "abd", "abe", "abz", "ac", "b", "bc", "bcd", "bce", "a", "c",
+          // a separator in third place; a byte outside the alphabet, twice
+          "ab-c", "abCd", "abCe"}},
         {"a headword twice and a line without its '*'",
          {"cab*N one", "cac*N two", "cad*N three", "cae*N four", "caf*N five"}, 2,
          {{"cad*N", "cab*N"}, {"cae*N", "caeXN"}},

@@ -132,6 +132,39 @@ TEST(InWordTest, NewRecordsHaveEveryFlagZero) {
     std::free(w);
 }
 
+// A record made after others were released (and their blocks kept for
+// reuse) starts as clean as a fresh one: nothing of a released sentence
+// shows through.
+TEST(InWordTest, RecordsAfterReleasedOnesStartClean) {
+    std::vector<in_word*> used;
+    for (int i = 0; i < 8; ++i) {
+        in_word* w = enque_word(nullptr, '?', "written");
+        std::memset(w->rule_flags, 0x5A, sizeof w->rule_flags);
+        std::strcpy(w->pretext, "before");
+        w->gram_en.w24 = 0xFFFFFFFFu;
+        w->sub[0] = reinterpret_cast<QUE*>(w);
+        used.push_back(w);
+    }
+    for (in_word* w : used) {
+        w->sub[0] = nullptr;
+        free_record(w);
+    }
+    for (int i = 0; i < 8; ++i) {
+        in_word* d = enque_dlm(nullptr, ',', ' ');
+        in_word* w = enque_word(nullptr, 'N', "x");
+        for (in_word* r : {d, w}) {
+            for (int k = 1; k <= 191; ++k) EXPECT_EQ(*r->rule_flag(k), 0) << k;
+            EXPECT_STREQ(r->pretext, "");
+            EXPECT_EQ(r->gram_en.w24, 0u);
+            EXPECT_EQ(r->sub[0], nullptr);
+        }
+        EXPECT_STREQ(w->tranbuf, "x");
+        EXPECT_STREQ(w->text, "");
+        free_record(d);
+        std::free(w);  // a record may still go back with free()
+    }
+}
+
 // ---- the run of one-byte fields after h_letter -------------------------------
 
 TEST(InWordTest, RuleFlagPositionsNameTheirBytes) {
