@@ -23,7 +23,7 @@ void TextRows::add(uint16_t row, const char* list_text) {
 
 const TextRows::Rows* TextRows::rows_of(const in_word* w) const {
     if (w == nullptr) return nullptr;
-    char key[sizeof w->text];
+    char key[sizeof w->text] = {};
     const size_t n = ruleact::text_length(*w);
     for (size_t i = 0; i < n; ++i)
         key[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(w->text[i])));
