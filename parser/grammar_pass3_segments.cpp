@@ -769,25 +769,13 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
     // said so).
     bool known_next = false;
     for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule, ++k) {
-        if (index != nullptr && !known_next) {
-            // The rows passed over match nowhere.
-            const size_t next = index->next_row(p, k);
-            if (next != k) {
-                rule += next - k - 1;
-                k = next - 1;
-                known_next = true;
-                continue;
-            }
-        }
-        known_next = false;
+        if (PassOverRows(p, index, rule, k, known_next, false)) continue;
         int restarts = 0;
         int s = 0;
         while (p.classes != nullptr && s < p.word_count - 1) {
             const int16_t e = NextMatch(p, index, k, *rule, s, p.word_count - 1);
             if (e == 0) break;
-            const CodedAction action = rule->op == 0       ? nullptr
-                                       : index != nullptr ? index->action_of(table.actions, rule->op)
-                                                          : FindCodedAction(table, rule->op);
+            const CodedAction action = WalkAction(index, table, rule->op);
             int next = s + 1;
             if (action == nullptr) {
                 // Only a template rule's own match refreshes the array here;

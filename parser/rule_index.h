@@ -193,3 +193,35 @@ RuleIndex* BeginWalk(const RuleTable& table);
 
 // The word array may have changed: masks made before are not used again.
 void WordArrayChanged();
+
+// For a walk at row k (`rule`) of its table: whether the index passes over
+// row k, which matches nowhere.  `rule` and k are then left on the row before
+// the next that may match, and `known_next` set so that the index is not
+// asked again there; but when `rebuild` and a template asked for the array
+// to be rebuilt after a row, it is rebuilt instead and the walk asks again at
+// the row after k.
+inline bool PassOverRows(CParser& parser, RuleIndex* index, const ParseRule*& rule, size_t& k,
+                         bool& known_next, bool rebuild) {
+    if (index == nullptr) return false;
+    if (known_next) {
+        known_next = false;
+        return false;
+    }
+    const size_t next = index->next_row(parser, k);
+    if (next == k) return false;
+    if (rebuild && parser.changed) {
+        parser.RefreshWords();
+        return true;
+    }
+    rule += next - k - 1;
+    k = next - 1;
+    known_next = true;
+    return true;
+}
+
+// The coded action of a walk's row code `op` (null for code 0): through the
+// walk's index, or from the table's map when `index` is null.
+inline CodedAction WalkAction(RuleIndex* index, const RuleTable& table, uint8_t op) {
+    if (op == 0) return nullptr;
+    return index != nullptr ? index->action_of(table.actions, op) : FindCodedAction(table, op);
+}

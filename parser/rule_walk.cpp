@@ -49,22 +49,7 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
     // said so).
     bool known_next = false;
     for (const ParseRule* rule = table.rules; rule->pattern != nullptr; ++rule, ++k) {
-        if (index != nullptr && !known_next) {
-            const size_t next = index->next_row(parser, k);
-            if (next != k) {
-                // The rows passed over match nowhere.  The array is rebuilt
-                // after a row when a template asked for it.
-                if (parser.changed) {
-                    parser.RefreshWords();
-                    continue;
-                }
-                rule += next - k - 1;
-                k = next - 1;
-                known_next = true;
-                continue;
-            }
-        }
-        known_next = false;
+        if (PassOverRows(parser, index, rule, k, known_next, true)) continue;
         int s = 0;
         while (parser.classes != nullptr && s < parser.word_count - bound_less) {
             const int bound = parser.word_count - bound_less;
@@ -72,9 +57,7 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
                                                : NextMatch(parser, nullptr, k, *rule, s, bound);
             if (e == 0) break;
             const RuleMatch match{static_cast<int16_t>(s), e, rule};
-            const CodedAction action = rule->op == 0       ? nullptr
-                                       : index != nullptr ? index->action_of(table.actions, rule->op)
-                                                          : FindCodedAction(table, rule->op);
+            const CodedAction action = WalkAction(index, table, rule->op);
             const std::optional<int> next = TakeWalkStep(
                 parser, match, action != nullptr ? action(parser, match) : WalkStep::Template());
             if (!next) return false;
