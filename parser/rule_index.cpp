@@ -186,15 +186,7 @@ RuleIndex& index_of(const ParseRule* rules) {
 
 }  // namespace
 
-RuleIndex* BeginWalk(const ParseRule* rules) {
-    if (fwsearch::plain()) return nullptr;
-    WordArrayChanged();
-    RuleIndex& index = index_of(rules);
-    index.sync(rules);
-    index.actions_checked_ = false;
-    index.fixed_ = false;
-    return &index;
-}
+RuleIndex* BeginWalk(const ParseRule* rules) { return BeginWalk(RuleTable{rules, {}}); }
 
 RuleIndex* BeginWalk(const RuleTable& table) {
     if (fwsearch::plain()) return nullptr;

@@ -62,7 +62,6 @@ class RuleIndex {
     CodedAction action_of(std::span<const CodedActionEntry> actions, uint8_t code);
 
   private:
-    friend RuleIndex* BeginWalk(const ParseRule* rules);
     friend RuleIndex* BeginWalk(const RuleTable& table);
 
     // A test of one word (an element of a row's pattern).  The state says,
