@@ -19,8 +19,6 @@ std::bitset<256> class_set(const char* letters, int len) {
     return s;
 }
 
-unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; }
-
 // Whether CParser::WordEquals(t, literal) may hold, from the first letters
 // of the literal (`first`, folded `first_folded`), the text and the lemma.
 bool may_equal(const in_word* t, unsigned char first, unsigned char first_folded) {

@@ -35,6 +35,11 @@ inline bool any_in(const char* set, size_t n, const unsigned char* text, size_t 
     return false;
 }
 
+// A byte with A to Z folded to lower case, as literals are compared.
+inline unsigned char fold(unsigned char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c;
+}
+
 inline bool ascii_equal_nocase(const char* a, const char* b) {
     for (;; ++a, ++b) {
         auto x = static_cast<unsigned char>(*a);

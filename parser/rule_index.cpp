@@ -72,8 +72,6 @@ struct ArrayView {
     std::vector<unsigned char> text_letters, lemma_letters;
 };
 
-unsigned char fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
-
 ArrayView g_view;
 
 int string_limit_of(const CParser& parser, int count) {
@@ -153,7 +151,7 @@ EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char firs
             const in_word* t = pattern_text::target_of(parser.words[p]);
             if (t == nullptr) continue;
             const EntryMask bit = EntryMask{1} << p;
-            const unsigned char a = fold(static_cast<unsigned char>(t->text[0]));
+            const unsigned char a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
             v.text_letters.push_back(a);
             v.by_text_letter[a] |= bit;
             if (t->lemma == nullptr) continue;
