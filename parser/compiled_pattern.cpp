@@ -241,9 +241,7 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
         }
         // Entries and class bytes the gap may use: below the count, inside
         // the array and inside the class string.
-        if (limit < 0)
-            limit = std::min<int>({count, kParserArraySize - 1,
-                                   static_cast<int>(strnlen(cls_text, kClassStringSize))});
+        if (limit < 0) limit = entry_limit(cls_text, count);
         int found = -1;
         int used = 1;
         if (e.succ == Element::kSuccRun) {

@@ -74,8 +74,7 @@ int16_t CParser::MatchPattern(in_word** array, const char* cls_text, int16_t sta
     const auto* cls = reinterpret_cast<const unsigned char*>(cls_text);
     // Entries and class bytes the match may use: below the count, inside
     // the array and inside the class string.
-    const int limit = std::min<int>(
-        {count, kParserArraySize - 1, static_cast<int>(strnlen(cls_text, kClassStringSize))});
+    const int limit = entry_limit(cls_text, count);
 
     int i = start;
     bool negated = false;

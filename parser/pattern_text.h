@@ -2,6 +2,7 @@
 // Internal to the parser.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 
 #include "parser/parser.h"
@@ -49,6 +50,13 @@ inline bool ascii_equal_nocase(const char* a, const char* b) {
         if (x != y) return false;
         if (x == 0) return true;
     }
+}
+
+// The entries and class bytes a match (its gaps) may use: below `count`,
+// inside the word array and inside the class string `cls` (not null).
+inline int entry_limit(const char* cls, int count) {
+    return std::min<int>({count, kParserArraySize - 1,
+                          static_cast<int>(strnlen(cls, kClassStringSize))});
 }
 
 // The word that literal and label tests look at: a group record's head.

@@ -75,9 +75,7 @@ struct ArrayView {
 ArrayView g_view;
 
 int string_limit_of(const CParser& parser, int count) {
-    if (parser.classes == nullptr) return 0;
-    return std::min<int>({count, kParserArraySize - 1,
-                          static_cast<int>(strnlen(parser.classes, kClassStringSize))});
+    return parser.classes != nullptr ? pattern_text::entry_limit(parser.classes, count) : 0;
 }
 
 bool same_classes(const ArrayView& v, const CParser& parser) {
