@@ -850,8 +850,7 @@ struct ReadItems {
 bool text_key(int role, std::string_view text, char (&buf)[kMaxToken + 2], std::string_view* key) {
     if (text.size() > kMaxToken) return false;
     buf[0] = static_cast<char>('0' + role);
-    for (size_t i = 0; i < text.size(); ++i)
-        buf[i + 1] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+    ruleact::fold_into(text, buf + 1);
     *key = std::string_view(buf, text.size() + 1);
     return true;
 }
