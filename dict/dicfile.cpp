@@ -681,8 +681,16 @@ namespace {
 
 constexpr uint32_t kPlaces = 4096;
 
-// dic_word_letters and OffsetX of a file-mode handle, kept in the handle's
-// table.  False when the word cannot be looked up.
+// dic_word_letters and OffsetX of a file-mode handle.  False when the word
+// cannot be looked up.
+bool find_place(DicFile* h, const char* word, unsigned char letters[3], int32_t* start, int* first,
+                int* second, int* third) {
+    if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) return false;
+    *start = OffsetX(h, letters, first, second, third);
+    return true;
+}
+
+// find_place, kept in the handle's table.
 bool word_place(DicFile* h, const char* word, unsigned char letters[3], int32_t* start, int* first,
                 int* second, int* third) {
     const auto b0 = static_cast<unsigned char>(word[0]);
@@ -705,8 +713,7 @@ bool word_place(DicFile* h, const char* word, unsigned char letters[3], int32_t*
             return true;
         }
     }
-    const bool ok = dic_word_letters(h->language, h->alphabet, h->depth, word, letters) != 0;
-    if (ok) *start = OffsetX(h, letters, first, second, third);
+    const bool ok = find_place(h, word, letters, start, first, second, third);
     if (slot != nullptr) {
         slot->key = key;
         slot->ok = ok ? 1 : 0;
@@ -739,14 +746,15 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         // A longer word is refused rather than cut: a cut word would find
         // the entries of a different, shorter word.
         if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
-        if (!memory && !fwsearch::plain()) {
-            if (!word_place(h, word, letters, &start, &first, &second, &third)) return nullptr;
-            // A cell that points outside the body names no section.
-            if (start < h->body_offset || start >= h->index_offset) return nullptr;
-        } else if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) {
-            return nullptr;
-        } else if (!memory) {
-            start = OffsetX(h, letters, &first, &second, &third);
+        if (memory) {
+            if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters))
+                return nullptr;
+        } else {
+            // The plain search works the place out every time.
+            const bool placed =
+                fwsearch::plain() ? find_place(h, word, letters, &start, &first, &second, &third)
+                                  : word_place(h, word, letters, &start, &first, &second, &third);
+            if (!placed) return nullptr;
             // A cell that points outside the body names no section.
             if (start < h->body_offset || start >= h->index_offset) return nullptr;
         }
