@@ -112,15 +112,6 @@ int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
 
 }  // namespace
 
-// The body of a file-mode dictionary as far as searches have reached it.
-// The space for the whole body is reserved at the first search (pages the
-// system gives only once they are written); the file is read into it in
-// pieces of kPiece bytes, each the first time a search needs it, and the
-// pieces stay for the run.  A piece that cannot be read whole is not kept:
-// reads there go to the file, so that errors come out as they always did.
-// The plain search reads every block from the file.
-//
-//
 // A section searched once for a whole headword gets an index of its lines
 // by headword (the text after the line feed up to a '*'), so that further
 // exact searches there find the first such line without reading the
@@ -134,6 +125,13 @@ struct DicSectionIndex {
     std::vector<Slot> slots;     // open addressing by headword, twice as many as headwords
 };
 
+// The body of a file-mode dictionary as far as searches have reached it.
+// The space for the whole body is reserved at the first search (pages the
+// system gives only once they are written); the file is read into it in
+// pieces of kPiece bytes, each the first time a search needs it, and the
+// pieces stay for the run.  A piece that cannot be read whole is not kept:
+// reads there go to the file, so that errors come out as they always did.
+// The plain search reads every block from the file.
 struct DicBodyCache {
     char* bytes = nullptr;
     size_t reserved = 0;
@@ -501,16 +499,6 @@ char* take_hit(DicFile* h, char* hit, const char* word, size_t word_len) {
     return line;
 }
 
-// The search of a file-mode section whose bytes are at hand.  It ends as
-// the block by block search of the file does (dicfind below): the same
-// block in the buffer, the same line found, the same read position and
-// bytes left, without copying a block before the one with the key.
-//
-// A block holds the line cut at the end of the one before (from its last
-// line feed) and as many further bytes as fit.  The first key in the whole
-// section is the one the blocks find, unless it straddles a block end not
-// carried over (a line of a block's length); from there each block is
-// searched on its own, as the file search does.
 // A headword's hash from its first and last eight bytes and its length:
 // headwords of one section share their first letters and differ mostly in
 // the rest, and a few collisions cost only a further compare.
@@ -590,6 +578,16 @@ int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
     }
 }
 
+// The search of a file-mode section whose bytes are at hand.  It ends as
+// the block by block search of the file does (dicfind below): the same
+// block in the buffer, the same line found, the same read position and
+// bytes left, without copying a block before the one with the key.
+//
+// A block holds the line cut at the end of the one before (from its last
+// line feed) and as many further bytes as fit.  The first key in the whole
+// section is the one the blocks find, unless it straddles a block end not
+// carried over (a line of a block's length); from there each block is
+// searched on its own, as the file search does.
 char* find_in_section(DicFile* h, const char* section, int32_t start, const char* word,
                       size_t word_len, const char* key, size_t key_len) {
     const int32_t length = h->remaining;
@@ -683,8 +681,16 @@ namespace {
 
 constexpr uint32_t kPlaces = 4096;
 
-// dic_word_letters and OffsetX of a file-mode handle, kept in the handle's
-// table.  False when the word cannot be looked up.
+// dic_word_letters and OffsetX of a file-mode handle.  False when the word
+// cannot be looked up.
+bool find_place(DicFile* h, const char* word, unsigned char letters[3], int32_t* start, int* first,
+                int* second, int* third) {
+    if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) return false;
+    *start = OffsetX(h, letters, first, second, third);
+    return true;
+}
+
+// find_place, kept in the handle's table.
 bool word_place(DicFile* h, const char* word, unsigned char letters[3], int32_t* start, int* first,
                 int* second, int* third) {
     const auto b0 = static_cast<unsigned char>(word[0]);
@@ -707,8 +713,7 @@ bool word_place(DicFile* h, const char* word, unsigned char letters[3], int32_t*
             return true;
         }
     }
-    const bool ok = dic_word_letters(h->language, h->alphabet, h->depth, word, letters) != 0;
-    if (ok) *start = OffsetX(h, letters, first, second, third);
+    const bool ok = find_place(h, word, letters, start, first, second, third);
     if (slot != nullptr) {
         slot->key = key;
         slot->ok = ok ? 1 : 0;
@@ -741,14 +746,15 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         // A longer word is refused rather than cut: a cut word would find
         // the entries of a different, shorter word.
         if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
-        if (!memory && !fwsearch::plain()) {
-            if (!word_place(h, word, letters, &start, &first, &second, &third)) return nullptr;
-            // A cell that points outside the body names no section.
-            if (start < h->body_offset || start >= h->index_offset) return nullptr;
-        } else if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters)) {
-            return nullptr;
-        } else if (!memory) {
-            start = OffsetX(h, letters, &first, &second, &third);
+        if (memory) {
+            if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters))
+                return nullptr;
+        } else {
+            // The plain search works the place out every time.
+            const bool placed =
+                fwsearch::plain() ? find_place(h, word, letters, &start, &first, &second, &third)
+                                  : word_place(h, word, letters, &start, &first, &second, &third);
+            if (!placed) return nullptr;
             // A cell that points outside the body names no section.
             if (start < h->body_offset || start >= h->index_offset) return nullptr;
         }

@@ -150,7 +150,7 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     return count_caps(src);
                 };
                 if (is_w_mark(w->mark) && is_w_mark(prev->mark)) {
-                    const char* pt = prev->tran ? prev->tran : prev->tranbuf;
+                    const char* pt = tran_of(*prev);
                     if (upper(pt[0], prev->transcribed != 0) || upper(w->text[0])) up_first(tran, ru);
                     if (counter > 1) up_all(tran, ru);
                 } else if (first_word && firstcaps) {
@@ -211,7 +211,7 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                         for (in_word* a = w->alts; a; a = a->alts) {
                             if (a != w->alts) o.put(';');
                             char text[kTranBufSize + 1];
-                            const char* at = a->tran ? a->tran : a->tranbuf;
+                            const char* at = tran_of(*a);
                             if (at[0] == 'W') {
                                 rewrite_w(at, text, sizeof text);
                             } else {

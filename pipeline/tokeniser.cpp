@@ -178,8 +178,6 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
     short first_half_pos = 0;
     bool half_waiting = false;
 
-    // A delimiter, or glue kept for a neighbour in ANSI mode.  False when
-    // no record could be made.
     // A backquote is read as a quote but written back as the writer typed it.
     auto keep_backquote = [](in_word* d, unsigned char own) {
         if (d != nullptr && own == 0x60) {
@@ -187,6 +185,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
             d->text[1] = '\0';
         }
     };
+    // A delimiter, or glue kept for a neighbour in ANSI mode.  False when
+    // no record could be made.
     auto put_char = [&](unsigned char c, unsigned char spacing, short pos, bool allow_glue,
                         in_word** made) -> bool {
         *made = nullptr;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 class AppendLog {
@@ -54,11 +55,7 @@ class AppendLog {
 // Appends n bytes of text to a log's open file (from AppendLog::open) and
 // flushes them; a failure is kept for the log's report.
 void append_to_log(FILE* f, const char* text, size_t n);
-inline void append_to_log(FILE* f, const char* text) {
-    size_t n = 0;
-    while (text[n] != '\0') ++n;
-    append_to_log(f, text, n);
-}
+inline void append_to_log(FILE* f, const char* text) { append_to_log(f, text, std::strlen(text)); }
 
 // Keeps the logs open for its lifetime and closes them at its end.
 class AppendLogRun {

@@ -99,9 +99,7 @@ void RowIndex::add_text(std::string_view text, int row) {
         add(by_text_.list_for(folded(text)), row);
         return;
     }
-    for (size_t i = 0; i < text.size(); ++i)
-        buf[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
-    add(by_text_.list_for(std::string_view(buf, text.size())), row);
+    add(by_text_.list_for(ruleact::fold_into(text, buf)), row);
 }
 
 void RowIndex::add_ending(std::string_view ending, int row) {
@@ -166,9 +164,7 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         std::string long_text;
         std::string_view key;
         if (text.size() <= sizeof buf) {
-            for (size_t i = 0; i < text.size(); ++i)
-                buf[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
-            key = std::string_view(buf, text.size());
+            key = ruleact::fold_into(text, buf);
         } else {
             long_text = folded(text);
             key = long_text;

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "parser/parser.h"
 #include "gener/tran_text.h"
@@ -21,6 +22,14 @@ namespace ruleact {
 
 inline unsigned char ascii_lower(unsigned char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+// `s` with A to Z made lower case, written to `buf` (room for s.size()
+// bytes): the key under which the row indexes keep a text.
+inline std::string_view fold_into(std::string_view s, char* buf) {
+    for (size_t i = 0; i < s.size(); ++i)
+        buf[i] = static_cast<char>(ascii_lower(static_cast<unsigned char>(s[i])));
+    return std::string_view(buf, s.size());
 }
 
 // Class letter of the word, 0 for no word.

@@ -13,7 +13,7 @@ void TextRows::add(uint16_t row, const char* list_text) {
     while (!list.empty()) {
         const size_t bar = list.find('|');
         std::string key(list.substr(0, bar));
-        for (char& c : key) c = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(c)));
+        ruleact::fold_into(key, key.data());
         Rows& rows = rows_[key];
         if (rows.empty() || rows.back() != row) rows.push_back(row);
         if (bar == std::string_view::npos) return;
@@ -24,10 +24,8 @@ void TextRows::add(uint16_t row, const char* list_text) {
 const TextRows::Rows* TextRows::rows_of(const in_word* w) const {
     if (w == nullptr) return nullptr;
     char key[sizeof w->text] = {};
-    const size_t n = ruleact::text_length(*w);
-    for (size_t i = 0; i < n; ++i)
-        key[i] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(w->text[i])));
-    const auto found = rows_.find(std::string_view(key, n));
+    const std::string_view text(w->text, ruleact::text_length(*w));
+    const auto found = rows_.find(ruleact::fold_into(text, key));
     return found != rows_.end() ? &found->second : nullptr;
 }
 

@@ -44,8 +44,8 @@ struct TextHash {
 
 // A text read into tokens once: up to and with the first end or bad token.
 // A condition that begins with a test of a role's text ("F is ...") joined
-// to the rest only by "and" also keeps that test alone as its guard: when
-// the guard is false, so is the condition.
+// to the rest only by "and" has that test as its guard: when the guard is
+// false, so is the condition.
 //
 // Tests of a role's text that the condition needs are also kept read: the
 // guard, and every part that the top level joins by ";" alone (without a
@@ -94,7 +94,6 @@ struct Tree {
 
 struct Tokens {
     std::vector<Token> all;
-    std::vector<Token> guard;  // empty without one; ends with an end token
     std::vector<LiteralTest> needs;
     Tree tree;
 };
@@ -111,16 +110,16 @@ bool is_punct(const Token& t, const char* w) {
 
 const char* const kRoles[] = {"F", "F1", "L", "L1", "P"};
 
-// The guard of a condition's tokens, or nothing.
-std::vector<Token> guard_of(const std::vector<Token>& t) {
+// The number of a condition's first tokens that are its guard; 0 without one.
+size_t guard_of(const std::vector<Token>& t) {
     size_t k = 0;
-    if (t.size() < 4 || t[0].kind != Tok::kWord) return {};
+    if (t.size() < 4 || t[0].kind != Tok::kWord) return 0;
     bool role = false;
     for (const char* r : kRoles) role = role || is_word(t[0], r);
-    if (!role || !is_word(t[1], "is")) return {};
+    if (!role || !is_word(t[1], "is")) return 0;
     k = 2;
     if (is_word(t[k], "one")) k += 2;  // "is one of"
-    if (k >= t.size() || t[k].kind != Tok::kString) return {};
+    if (k >= t.size() || t[k].kind != Tok::kString) return 0;
     // The literal list: strings joined by "," or "or".
     ++k;
     while (k + 1 < t.size() && (is_punct(t[k], ",") || is_word(t[k], "or")) &&
@@ -130,14 +129,12 @@ std::vector<Token> guard_of(const std::vector<Token>& t) {
     // Outside parentheses the rest joins by "and", "," or ";" alone.
     int depth = 0;
     for (; k < t.size(); ++k) {
-        if (t[k].kind == Tok::kBad) return {};
+        if (t[k].kind == Tok::kBad) return 0;
         if (is_punct(t[k], "(")) ++depth;
         if (is_punct(t[k], ")")) --depth;
-        if (depth == 0 && is_word(t[k], "or")) return {};
+        if (depth == 0 && is_word(t[k], "or")) return 0;
     }
-    std::vector<Token> g(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(end));
-    g.push_back(Token{});
-    return g;
+    return end;
 }
 
 // A test of a role's text filling the tokens [from, to) exactly: role "is"
@@ -229,12 +226,12 @@ const Tokens& tokens_of(const char* text) {
             tokens.all.push_back(t);
             if (t.kind == Tok::kEnd || t.kind == Tok::kBad) break;
         }
-        tokens.guard = guard_of(tokens.all);
         it = cache.emplace(std::string(key), std::move(tokens)).first;
         // The literals point into the tokens, which stay where the map put them.
         Tokens& kept = it->second;
         LiteralTest guard;
-        if (!kept.guard.empty() && read_literal_test(kept.guard, 0, kept.guard.size() - 1, &guard))
+        if (const size_t guard_end = guard_of(kept.all);
+            guard_end != 0 && read_literal_test(kept.all, 0, guard_end, &guard))
             kept.needs.push_back(std::move(guard));
         needed_parts(kept.all, &kept.needs);
         build_tree(kept.all, &kept.tree);
@@ -850,8 +847,7 @@ struct ReadItems {
 bool text_key(int role, std::string_view text, char (&buf)[kMaxToken + 2], std::string_view* key) {
     if (text.size() > kMaxToken) return false;
     buf[0] = static_cast<char>('0' + role);
-    for (size_t i = 0; i < text.size(); ++i)
-        buf[i + 1] = static_cast<char>(ruleact::ascii_lower(static_cast<unsigned char>(text[i])));
+    ruleact::fold_into(text, buf + 1);
     *key = std::string_view(buf, text.size() + 1);
     return true;
 }
