@@ -50,6 +50,44 @@ void untranslatable(in_word* w) {
     w->person = 3;
 }
 
+// What the classifier makes of each byte of a word, read once from the
+// source-side character tests: the letter kinds in the order they are
+// asked, and whether the byte cuts the word.
+enum ByteKind : uint8_t { kOther, kPassed, kLatin, kLatinUpper, kRussian, kDigit };
+constexpr uint8_t kKindMask = 0x0F;
+constexpr uint8_t kCuts = 0x10;   // dash, '(', '[', '/'
+constexpr uint8_t kComma = 0x20;  // cuts unless a digit or the end follows
+constexpr uint8_t kDash = 0x40;
+
+struct ByteKinds {
+    uint8_t of[256];
+    ByteKinds() {
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char c = static_cast<unsigned char>(b);
+            uint8_t k;
+            if (c == 0x02 || c == kGlue || IsSourceApostrophe(c) || c == '.')
+                k = kPassed;
+            else if (isoemalpha(c))
+                k = isoemupper(c) ? kLatinUpper : kLatin;
+            else if (isruoemalpha(c))
+                k = kRussian;
+            else if (is_digit(c))
+                k = kDigit;
+            else
+                k = kOther;
+            if (IsSourceDash(c)) k |= kDash;
+            if (IsSourceDash(c) || c == '(' || c == '[' || c == '/') k |= kCuts;
+            if (IsSourceComma(c)) k |= kComma;
+            of[b] = k;
+        }
+    }
+};
+
+const ByteKinds& byte_kinds() {
+    static const ByteKinds kinds;
+    return kinds;
+}
+
 }  // namespace
 
 short CEngine::IsLeadingPunct(const char* token) {
@@ -100,26 +138,36 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
         ++other;
         ++s;
     }
+    const uint8_t* kind_of = byte_kinds().of;
     for (; *s; ++s) {
         const unsigned char c = static_cast<unsigned char>(*s);
+        const uint8_t kind = kind_of[c];
         const bool comma_cut =
-            IsSourceComma(c) && s[1] && !is_digit(static_cast<unsigned char>(s[1]));
-        const bool cut = IsSourceDash(c) || c == '(' || c == '[' || c == '/' || comma_cut;
-        if (!cut) {
-            if (c == 0x02 || c == kGlue || IsSourceApostrophe(c) || c == '.') continue;
-            if (isoemalpha(c)) {
-                ++latin;
-                if (isoemupper(c)) ++caps;
-            } else if (isruoemalpha(c)) {
-                ++russian;
-            } else if (is_digit(c)) {
-                ++digits;
-            } else {
-                ++other;
+            (kind & kComma) && s[1] && !is_digit(static_cast<unsigned char>(s[1]));
+        if (!(kind & kCuts) && !comma_cut) {
+            switch (kind & kKindMask) {
+                case kPassed:
+                    break;
+                case kLatinUpper:
+                    ++caps;
+                    ++latin;
+                    break;
+                case kLatin:
+                    ++latin;
+                    break;
+                case kRussian:
+                    ++russian;
+                    break;
+                case kDigit:
+                    ++digits;
+                    break;
+                default:
+                    ++other;
+                    break;
             }
             continue;
         }
-        const bool dash_or_slash = IsSourceDash(c) || c == '/';
+        const bool dash_or_slash = (kind & kDash) || c == '/';
         if (latin && !digits && !russian && !other && dash_or_slash) remembered = true;
         const unsigned char cls = part_class();
         if (remembered && cls == '?' && dash_or_slash) continue;  // well-known, and/or
@@ -132,7 +180,7 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
         pos = static_cast<short>(pos + std::strlen(part));
         if (cls == '#') untranslatable(w);
         w->caps() = static_cast<int16_t>(caps);
-        in_word* d = enque_dlm(queue, IsSourceDash(c) ? '-' : (IsSourceComma(c) ? ',' : c), 0);
+        in_word* d = enque_dlm(queue, (kind & kDash) ? '-' : ((kind & kComma) ? ',' : c), 0);
         if (!d) return nullptr;
         d->mark = ' ';
         d->pos = pos;
@@ -303,7 +351,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
             if (settings_block.opt_P() &&
                 fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
                 p = replaced;
-            if (CFindBuffer* changes_buf = GetChangesBuffer()) {
+            if (CFindBuffer* changes_buf = GetChangesBuffer(); !ChangesNothing(changes_buf)) {
                 char* target = (p == replaced) ? replaced2 : replaced;
                 ChangeWord(changes_buf, p, target, kReplaceBuffer);
                 p = target;

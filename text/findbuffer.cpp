@@ -303,6 +303,12 @@ char* CFindBuffer::Next(char* out, size_t out_size) {
 
 // ---- replacements ----
 
+bool ChangesNothing(const CFindBuffer* fb) {
+    const char* lines = fb ? fb->GetText() : nullptr;
+    // An empty list (its text only the leading CR LF) has no line to read.
+    return lines == nullptr || std::strcmp(lines, "\r\n") == 0;
+}
+
 char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) {
     if (out == nullptr || out_size == 0) return out;
     // The lines with a key, in buffer order, read once: each starts after a
@@ -314,9 +320,7 @@ char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) 
         const char* eq;  // the line's '=', or null for a plain word line
     };
     std::vector<Line> keys;
-    const char* lines = fb ? fb->GetText() : nullptr;
-    // An empty list (its text only the leading CR LF) has no line to read.
-    if (lines != nullptr && std::strcmp(lines, "\r\n") == 0) lines = nullptr;
+    const char* lines = ChangesNothing(fb) ? nullptr : fb->GetText();
     for (const char* line = lines ? std::strchr(lines, '\n') : nullptr; line;
          line = std::strchr(line, '\n')) {
         ++line;

@@ -147,3 +147,6 @@ class CFindBuffer {
 // regard to case, also inside words.  Lines with an empty key are ignored.
 // The output is cut to out_size - 1 characters.  Returns out.
 char* ChangeWord(CFindBuffer* buffer, const char* text, char* out, size_t out_size);
+// True when ChangeWord would copy every text as it is: no buffer, no text,
+// or only the leading CR LF.
+bool ChangesNothing(const CFindBuffer* buffer);

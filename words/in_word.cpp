@@ -306,6 +306,26 @@ void clrwque(in_word* w) {
     w->lemma = nullptr;
 }
 
+namespace {
+
+// Most records of a sentence own nothing: a delimiter or a word that was
+// never looked up is released without a call per field.
+bool owns_nothing(const in_word* w) {
+    return w->alts == nullptr && w->patterns == nullptr && w->models[0] == nullptr &&
+           w->lemma == nullptr && w->owned_text1 == nullptr && w->owned_text2 == nullptr &&
+           w->owned_text3 == nullptr && w->inf == nullptr && w->variants == nullptr;
+}
+
+template <typename T>
+void free_set(T*& p) {
+    if (p != nullptr) {
+        std::free(p);
+        p = nullptr;
+    }
+}
+
+}  // namespace
+
 void free_mm(in_word* w) {
     free_alts(w);
     std::free(w->owned_text2);
@@ -313,15 +333,20 @@ void free_mm(in_word* w) {
 }
 
 void free_wrd(in_word* w) {
+    if (owns_nothing(w)) {
+        w->npatterns = 0;
+        initque(w->models);
+        return;
+    }
     free_alts(w);
     clrwque(w);
-    for (char** p : {&w->owned_text2, &w->owned_text1, &w->owned_text3, &w->inf}) {
-        std::free(*p);
-        *p = nullptr;
-    }
+    free_set(w->owned_text2);
+    free_set(w->owned_text1);
+    free_set(w->owned_text3);
+    free_set(w->inf);
     if (w->variants != nullptr) {
         for (int i = 0; i < kVariantsUsed; ++i) {
-            std::free(w->variants[i].text);
+            free_set(w->variants[i].text);
         }
         if (spare_variant_count < kSpareRecords)
             spare_variants[spare_variant_count++] = w->variants;
