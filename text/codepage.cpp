@@ -586,7 +586,9 @@ int16_t fw_codr_is_language(const char* code, const char* name) {
 
 int16_t fw_codr_is_spec_char(int ch, const char* language) {
     unsigned b = byte_of(ch);
-    if (b == 0 || language == nullptr) return 0;
+    // Every special letter lies above ASCII.
+    static_assert(kOemYo >= 0x80 && kSharpS >= 0x80);
+    if (b < 0x80 || language == nullptr) return 0;
     if (is_russian(language)) return b == kOemYo ? static_cast<int16_t>(b) : 0;
     if (is_german(language)) {
         if (b == kSharpS) return static_cast<int16_t>(b);
@@ -595,6 +597,11 @@ int16_t fw_codr_is_spec_char(int ch, const char* language) {
     }
     return 0;
 }
+static_assert([] {
+    for (unsigned char u : kUmlauts)
+        if (u < 0x80) return false;
+    return true;
+}());
 
 unsigned char fw_codr_base_member(int ch, const char* language) {
     unsigned b = byte_of(ch);

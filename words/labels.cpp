@@ -65,8 +65,8 @@ bool is_russian_label_char(unsigned char c) { return isruoemalnum(c) != 0; }
 
 // Walks the label run at the start of `text`; the ORed masks go to *mask
 // when the setting is on and a mask is given.
-char* skip_labels(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only,
-                  bool (*label_char)(unsigned char)) {
+template <bool (*label_char)(unsigned char)>
+char* skip_labels(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only) {
     const bool collect = mask != nullptr && semantic_labels_on(eng);
     uint32_t collected = 0;
     char* p = text;
@@ -206,11 +206,11 @@ uint32_t GetLabMask(CEngine* eng, const char* name, int16_t lookup_only) {
 }
 
 char* skipsems(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only) {
-    return skip_labels(eng, text, mask, lookup_only, is_russian_label_char);
+    return skip_labels<is_russian_label_char>(eng, text, mask, lookup_only);
 }
 
 char* skipsemsr(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only) {
-    return skip_labels(eng, text, mask, lookup_only, is_latin_label_char);
+    return skip_labels<is_latin_label_char>(eng, text, mask, lookup_only);
 }
 
 char* skipsem(CEngine* eng, in_word* w, uint32_t* mask, int16_t lookup_only) {
