@@ -59,6 +59,9 @@ extern int16_t help_requested;
 // the error stream); the run does not start.
 constexpr short kProjectRefused = 5;
 
+// Lines up to this length are tokenised when measured.
+constexpr int kMeasuredLineMax = 80;
+
 // One gathered input line of the paragraph being built (pipeline).
 struct LineItem {
     int16_t length;       // as handed to the line handler, final LF included
@@ -66,6 +69,12 @@ struct LineItem {
     int16_t text_start;   // column where translation starts (after a bullet)
     int16_t token_count;  // records the tokeniser made of it when measured
     char* text;           // own buffer of line_length bytes; NULL in the spare item
+    // When the measuring stopped once the line's first records were known,
+    // token_count holds only those, and the line as measured waits here to
+    // be counted whole before the settings can change (see
+    // CompleteTokenCounts).
+    bool count_pending;
+    char counted_line[kMeasuredLineMax + 2];
 };
 
 // Sizes fixed by the program: the pipeline's line buffers, and the largest
@@ -434,6 +443,9 @@ public:
     // Line handling and sentences (pipeline/lines.cpp, pipeline/sentences.cpp).
     short HandleLine(char* line, short length, short mode);
     short MeasureLine(short length, char* line);
+    // Counts every line whose measuring stopped early (LineItem), with the
+    // settings it was measured with: called before an option line applies.
+    void CompleteTokenCounts();
     int gathered_length() const;  // characters the gathered lines add to a sentence
     short SplitSentences(char* line, short mode, short result);
     short TranslateLines(short mode, short count, short terminator);
@@ -500,7 +512,11 @@ public:
     short IsAbbreviation(const char* text, const char* mark);
 
     // Tokeniser (pipeline/tokeniser.cpp).
-    short TokeniseSentence(char* text, QUE** queue, short mode);
+    // Measuring (mode '='), a positive `enough_records` stops the walk before
+    // the next token once a word is counted and the queue holds that many
+    // records; *stopped tells whether it did.
+    short TokeniseSentence(char* text, QUE** queue, short mode, int enough_records = 0,
+                           bool* stopped = nullptr);
     in_word* ClassifyToken(QUE** queue, char* word, short* count, short pos);
     short IsLeadingPunct(const char* token);
     short IsTrailingPunct(const char* token, const char* at);

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "app/engine.h"
+#include "text/codepage.h"
+#include "text/findbuffer.h"
 #include "text/strlex.h"
 #include "text/translit.h"
 #include "words/in_word.h"
@@ -13,6 +15,39 @@
 namespace {
 
 bool line_end(char c) { return c == '\r' || c == '\n'; }
+
+// A list marker is read from the first records of a line: no marker
+// pattern spans more than four of them, and the record after the last one
+// matched is read as well.
+constexpr int kMarkerRecords = 5;
+
+bool token_break(unsigned char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\v';
+}
+
+// Whether the rest of a line, once its first records are known, can be
+// left unmeasured: no later token may show outside the queue.  A token
+// ending in a dash at a line break has its halves looked up, and a word
+// too long for its record is said on the error stream; the line must also
+// fit the item's keeping place for the count made later.
+bool rest_may_wait(const char* line) {
+    size_t token = 0;
+    bool dash = false;
+    size_t n = 0;
+    for (;; ++n) {
+        const unsigned char c = static_cast<unsigned char>(line[n]);
+        if (c == '\0' || token_break(c)) {
+            if (dash && (c == '\r' || c == '\n')) return false;
+            if (c == '\0') break;
+            token = 0;
+            dash = false;
+            continue;
+        }
+        if (IsSourceDash(c)) dash = true;
+        if (++token >= static_cast<size_t>(kWordTextSize - 1)) return false;
+    }
+    return n < sizeof(LineItem::counted_line);
+}
 
 bool starts_with_marker(const char* line, const char* marker) {
     return marker[0] && marker[1] && line[0] == marker[0] && line[1] == marker[1];
@@ -49,6 +84,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             return 0;
         }
         if (r[0] == '/' || r[0] == '-') {
+            CompleteTokenCounts();
             ProcessOptionLine(line + 2);
             return 0;
         }
@@ -67,6 +103,8 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     if (max_lines > kMaxLinesLimit) max_lines = kMaxLinesLimit;
     short result = 0;
     const short r = MeasureLine(length, line);
+    // The short-line test reads whole counts.
+    if (settings_block.opt_EW()) CompleteTokenCounts();
     bool ends = r != 0 || line_count >= max_lines || settings_block.line_is_sentence();
     // The joined text of a sentence must fit its buffer: a paragraph that
     // this line would make too long ends before it, so nothing is cut off.
@@ -153,17 +191,38 @@ short CEngine::MeasureLine(short length, char* line) {
     item.indent = static_cast<short>(lexer->LastBegin() - line);
     item.text_start = item.indent;
     marker_seen = 0;
-    if (length > 80) return 0;
-    const short w = TokeniseSentence(line, scratch_queue, '=');
+    if (length > kMeasuredLineMax) return 0;
+    const bool markers = ModeLetter() != 'S' && ModeLetter() != 'M';
+    // Past its first word and the records a list marker may span, a line
+    // is counted only when the short-line test asks for its count.
+    const bool may_stop = settings_block.input_code_mode() != 1 && !settings_block.opt_EW() &&
+                          !settings_block.opt_P() && ChangesNothing(GetChangesBuffer()) &&
+                          rest_may_wait(line);
+    bool stopped = false;
+    const short w = TokeniseSentence(line, scratch_queue, '=',
+                                     may_stop ? (markers ? kMarkerRecords : 1) : 0, &stopped);
     item.token_count =
         scratch_queue[0] ? scratch_queue[1]->num : 0;  // an empty queue's last is the pair itself
+    item.count_pending = stopped;
+    if (stopped) std::strcpy(item.counted_line, line);
     if (w == 0 && marker_seen == 0) {
         clrtrans(scratch_queue);
         return -1;
     }
     short result = 0;
-    if (ModeLetter() != 'S' && ModeLetter() != 'M')
-        result = ParseBullets(scratch_queue, &item.text_start);
+    if (markers) result = ParseBullets(scratch_queue, &item.text_start);
     clrtrans(scratch_queue);
     return result;
+}
+
+void CEngine::CompleteTokenCounts() {
+    if (!line_items) return;
+    for (int i = 0; i <= kMaxLinesLimit; ++i) {
+        LineItem& item = line_items[i];
+        if (!item.count_pending) continue;
+        item.count_pending = false;
+        TokeniseSentence(item.counted_line, scratch_queue, '=');
+        item.token_count = scratch_queue[0] ? scratch_queue[1]->num : 0;
+        clrtrans(scratch_queue);
+    }
 }

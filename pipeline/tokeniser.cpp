@@ -211,7 +211,9 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
     return last;
 }
 
-short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
+short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_records,
+                                bool* stopped) {
+    if (stopped) *stopped = false;
     if (!text || !queue) return 0;
     const bool measuring = mode == '=';
     const bool ansi = settings_block.input_code_mode() == 1;
@@ -288,6 +290,11 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode) {
 
     CStrLex lex;  // blank, CR, LF, TAB, FF, VT
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
+        if (measuring && enough_records > 0 && count > 0 && !half_waiting && queue[0] &&
+            queue[1]->num >= enough_records) {
+            if (stopped) *stopped = true;
+            break;
+        }
         const short tok_start = static_cast<short>(at - text);
         const char after = lex.LastEnd() ? *lex.LastEnd() : '\0';
         char* p = token;

@@ -52,6 +52,65 @@ TEST(LineHandling, ParagraphsSentencesAndBlocks) {
     }
 }
 
+// The short-line test (-EW) reads how many records each line made.  With
+// the test off a line is measured only as far as its first records, so an
+// option line that turns the test on inside a paragraph must still see the
+// whole count of the lines before it.
+const LineCase kShortLinesAfterOptionLine[] = {
+    {"eight records are more than six",
+     "zorp blat flim flam glop zorp blat flim\n{~-EW 6\nglop zorp\n",
+     "zorp blat flim flam glop zorp blat flim glop zorp\n"},
+    {"eight records are not more than eight",
+     "zorp blat flim flam glop zorp blat flim\n{~-EW 8\nglop zorp\n",
+     "zorp blat flim flam glop zorp blat flim\nglop zorp\n"},
+    {"three records are short", "zorp blat flim\n{~-EW 6\nglop zorp\n",
+     "zorp blat flim\nglop zorp\n"},
+    {"counted with the markers the line was read with",
+     "zorp blat flim flam glop {~zorp~} blat\n{~-<<< ->>> -EW 7\nglop zorp\n",
+     "zorp blat flim flam glop {~zorp~} blat\nglop zorp\n"},
+    {"a line with a dash at its end is counted at once",
+     "zorp blat flim flam glop zorp blat flim-\n{~-EW 6\nglop zorp\n",
+     "zorp blat flim flam glop zorp blat flimglop zorp\n"},
+};
+
+TEST(LineHandling, ShortLineTestTurnedOnInsideAParagraph) {
+    for (const LineCase& c : kShortLinesAfterOptionLine) {
+        pipetest::StartedEngine s;
+        s.feed(c.input);
+        s.finish_paragraph();
+        EXPECT_EQ(s.take_output(), c.output) << c.name;
+    }
+}
+
+// A list marker is found however long the rest of its line is.
+struct MarkerCase {
+    const char* line;
+    short text_start;  // where the translated text begins
+};
+
+const MarkerCase kMarkersOfLongLines[] = {
+    {"1) zorp blat flim flam glop zorp blat flim glop\n", 3},
+    {"2. zorp blat flim flam glop zorp blat flim glop\n", 3},
+    {"- zorp blat flim flam glop zorp blat flim glop\n", 2},
+    {"(a) zorp blat flim flam glop zorp blat flim glop\n", 4},
+    {"b) zorp blat flim flam glop zorp blat flim glop\n", 3},
+    {"(iii) zorp blat flim flam glop zorp blat flim glop\n", 6},
+    {"ii) zorp blat flim flam glop zorp blat flim glop\n", 0},
+    {"3) . zorp blat flim flam glop zorp blat flim glop\n", 3},
+    {"// zorp blat flim flam glop zorp blat flim glop\n", 3},
+    {"3.1 Zorp blat flim flam glop zorp blat flim glop\n", 4},
+    {"... zorp blat flim flam glop zorp blat flim glop\n", 1},
+    {"  4) zorp blat flim flam glop zorp blat flim glop\n", 5},
+};
+
+TEST(LineHandling, MarkersOfLongLines) {
+    for (const MarkerCase& c : kMarkersOfLongLines) {
+        pipetest::StartedEngine s;
+        s.feed(c.line);
+        EXPECT_EQ(s.engine->line_items[0].text_start, c.text_start) << c.line;
+    }
+}
+
 struct CountCase {
     const char* name;
     const char* input;
