@@ -40,23 +40,10 @@ const LineCase kLines[] = {
     {"sentence continues on the next line", "Zorp. Blat\nflim.\n", "Zorp. Blat flim.\n"},
     {"colon ends only at the line end", "zorp: blat flim:\nglop\n", "zorp: blat flim:\nglop\n"},
     {"span inside a line", "zorp {~Blat Flim~} glop.\n", "zorp Blat Flim glop.\n"},
-};
-
-TEST(LineHandling, ParagraphsSentencesAndBlocks) {
-    for (const LineCase& c : kLines) {
-        pipetest::StartedEngine s;
-        s.feed(c.input);
-        s.finish_paragraph();
-        EXPECT_EQ(s.take_output(), c.output) << c.name;
-        EXPECT_EQ(s.engine->line_count, 0) << c.name;
-    }
-}
-
-// The short-line test (-EW) reads how many records each line made.  With
-// the test off a line is measured only as far as its first records, so an
-// option line that turns the test on inside a paragraph must still see the
-// whole count of the lines before it.
-const LineCase kShortLinesAfterOptionLine[] = {
+    // The short-line test (-EW) reads how many records each line made.
+    // With the test off a line is measured only as far as its first
+    // records, so an option line that turns the test on inside a paragraph
+    // must still see the whole count of the lines before it.
     {"eight records are more than six",
      "zorp blat flim flam glop zorp blat flim\n{~-EW 6\nglop zorp\n",
      "zorp blat flim flam glop zorp blat flim glop zorp\n"},
@@ -73,12 +60,13 @@ const LineCase kShortLinesAfterOptionLine[] = {
      "zorp blat flim flam glop zorp blat flimglop zorp\n"},
 };
 
-TEST(LineHandling, ShortLineTestTurnedOnInsideAParagraph) {
-    for (const LineCase& c : kShortLinesAfterOptionLine) {
+TEST(LineHandling, ParagraphsSentencesAndBlocks) {
+    for (const LineCase& c : kLines) {
         pipetest::StartedEngine s;
         s.feed(c.input);
         s.finish_paragraph();
         EXPECT_EQ(s.take_output(), c.output) << c.name;
+        EXPECT_EQ(s.engine->line_count, 0) << c.name;
     }
 }
 
