@@ -172,8 +172,9 @@ short CEnGener::SelectVariant(in_word* w, short) {
 
     // Cut the variants out of a copy: the word's own text stays whole.
     char work[kTranBufSize];
-    std::strncpy(work, tran, sizeof work - 1);
-    work[sizeof work - 1] = '\0';
+    const size_t kept = strnlen(tran, sizeof work - 1);
+    std::memcpy(work, tran, kept);
+    work[kept] = '\0';
     char* p = work;
     for (int i = 0; i < kVariantsUsed && *p; ++i) {
         VariantEntry& e = w->variants[i];
