@@ -31,22 +31,21 @@ bool token_break(unsigned char c) {
 // too long for its record is said on the error stream; the line must also
 // fit the item's keeping place for the count made later.
 bool rest_may_wait(const char* line) {
-    size_t token = 0;
-    bool dash = false;
-    size_t n = 0;
-    for (;; ++n) {
-        const unsigned char c = static_cast<unsigned char>(line[n]);
-        if (c == '\0' || token_break(c)) {
-            if (dash && (c == '\r' || c == '\n')) return false;
-            if (c == '\0') break;
-            token = 0;
-            dash = false;
-            continue;
+    const size_t n = strnlen(line, sizeof(LineItem::counted_line));
+    if (n >= sizeof(LineItem::counted_line)) return false;
+    constexpr size_t kLongWord = kWordTextSize - 1;
+    if (n >= kLongWord) {
+        size_t run = 0;
+        for (size_t i = 0; i < n; ++i) {
+            run = token_break(static_cast<unsigned char>(line[i])) ? 0 : run + 1;
+            if (run >= kLongWord) return false;
         }
-        if (IsSourceDash(c)) dash = true;
-        if (++token >= static_cast<size_t>(kWordTextSize - 1)) return false;
     }
-    return n < sizeof(LineItem::counted_line);
+    for (const char* b = std::strpbrk(line, "\r\n"); b; b = std::strpbrk(b + 1, "\r\n")) {
+        for (const char* p = b; p > line && !token_break(static_cast<unsigned char>(p[-1])); --p)
+            if (IsSourceDash(static_cast<unsigned char>(p[-1]))) return false;
+    }
+    return true;
 }
 
 bool starts_with_marker(const char* line, const char* marker) {
