@@ -133,7 +133,8 @@ struct DicSectionIndex {
 // reads there go to the file, so that errors come out as they always did.
 // The plain search reads every block from the file.
 struct DicBodyCache {
-    char* bytes = nullptr;
+    char* map = nullptr;  // the reserved region
+    char* bytes = nullptr;  // the body's first byte in it
     size_t reserved = 0;
     int64_t begin = 0;  // file offset of bytes[0]: the body offset
     int64_t size = 0;   // bytes of the body
@@ -145,13 +146,14 @@ struct DicBodyCache {
 namespace {
 
 constexpr int64_t kPiece = 64 * 1024;
+constexpr size_t kLargePage = 2 * 1024 * 1024;
 // A longer section (as one that runs to the end of the body) is searched
 // without an index.
 constexpr int32_t kIndexedSection = 1 << 20;
 
 void free_body(DicFile* h) {
     if (h->body == nullptr) return;
-    if (h->body->bytes != nullptr) munmap(h->body->bytes, h->body->reserved);
+    if (h->body->map != nullptr) munmap(h->body->map, h->body->reserved);
     delete h->body;
     h->body = nullptr;
 }
@@ -167,13 +169,18 @@ const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
         if (c == nullptr) return nullptr;
         c->begin = h->body_offset;
         c->size = body_size;
-        c->reserved = static_cast<size_t>(body_size);
+        // Whole large pages where the system offers them: a page fault and
+        // a zeroed page for every 4 KiB read in cost more than the reads.
+        c->reserved = static_cast<size_t>(body_size) + kLargePage;
         void* m = mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (m == MAP_FAILED) {
             delete c;
             return nullptr;
         }
-        c->bytes = static_cast<char*>(m);
+        c->map = static_cast<char*>(m);
+        const auto at = reinterpret_cast<uintptr_t>(m);
+        c->bytes = c->map + ((kLargePage - at % kLargePage) % kLargePage);
+        madvise(c->bytes, static_cast<size_t>(body_size), MADV_HUGEPAGE);
         c->loaded.assign(static_cast<size_t>((body_size + kPiece - 1) / kPiece), 0);
         h->body = c;
     }
