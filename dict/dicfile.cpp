@@ -121,8 +121,32 @@ struct DicSectionIndex {
         uint32_t at1;   // 1 + the line feed before the headword, from the section's start; 0 empty
         uint32_t size;  // the headword's length
     };
-    const char* text = nullptr;  // the section
+    const char* text = nullptr;  // the section; NULL until the index is built
     std::vector<Slot> slots;     // open addressing by headword, twice as many as headwords
+    int32_t scans = 0;           // exact searches answered by a scan before that
+};
+
+// The outcome of a search of a kept body, by its word and search mode: the
+// block the search left in the buffer and the key's line in it.  The body
+// stays as it was read, so the same word and mode find the same again.
+struct DicAnswer {
+    uint32_t hash;
+    uint32_t text_at;  // the word in DicAnswers::texts
+    uint8_t size;      // the word's length
+    int8_t mode;
+    int16_t hit;        // the key's line feed in the block, or -1: not found
+    int32_t block;      // the block's first byte, from the body's start
+    int16_t data;       // bytes of the block
+    int16_t carried;    // not found: the cut line moved to the buffer's start
+    int32_t remaining;  // bytes of the section after the block
+};
+
+// Answers in open addressing, at most kMaxAnswers; later searches are
+// worked out every time.
+struct DicAnswers {
+    std::vector<DicAnswer> slots;
+    std::string texts;
+    size_t count = 0;
 };
 
 // The body of a file-mode dictionary as far as searches have reached it.
@@ -141,6 +165,7 @@ struct DicBodyCache {
     std::vector<uint8_t> loaded;
     // Sections by start offset (high 32 bits) and length.
     std::unordered_map<uint64_t, DicSectionIndex> sections;
+    DicAnswers answers;
 };
 
 namespace {
@@ -150,6 +175,8 @@ constexpr size_t kLargePage = 2 * 1024 * 1024;
 // A longer section (as one that runs to the end of the body) is searched
 // without an index.
 constexpr int32_t kIndexedSection = 1 << 20;
+constexpr int32_t kScansBeforeIndex = 2;
+constexpr size_t kMaxAnswers = 1 << 16;
 
 void free_body(DicFile* h) {
     if (h->body == nullptr) return;
@@ -536,14 +563,19 @@ void index_headword(DicSectionIndex& x, uint32_t at, uint32_t size) {
 }
 
 // The index of the section of `length` bytes at `start` (its bytes at
-// `section`), built at its first exact search.
-const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t start,
+// `section`), or NULL.  A section where only a few words are looked up is
+// scanned for each of them (each answer is kept, see DicAnswers); the index
+// is built at the exact search after kScansBeforeIndex such scans.
+const DicSectionIndex* section_index(DicFile* h, const char* section, int32_t start,
                                      int32_t length) {
     const uint64_t id = (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) |
                         static_cast<uint32_t>(length);
-    auto [it, added] = h->body->sections.try_emplace(id);
-    DicSectionIndex& x = it->second;
-    if (!added) return x;
+    DicSectionIndex& x = h->body->sections[id];
+    if (x.text != nullptr) return &x;
+    if (x.scans < kScansBeforeIndex) {
+        ++x.scans;
+        return nullptr;
+    }
     x.text = section;
     // The headwords first (a work list kept from section to section), then
     // a table of twice their number.
@@ -571,7 +603,7 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
     while (slots < 2 * heads.size()) slots *= 2;
     x.slots.assign(slots, DicSectionIndex::Slot{0, 0});
     for (const DicSectionIndex::Slot& h : heads) index_headword(x, h.at1, h.size);
-    return x;
+    return &x;
 }
 
 // Where the key "\n" word "*" first occurs in the section, or -1.
@@ -585,6 +617,77 @@ int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
     }
 }
 
+uint32_t answer_hash(std::string_view word, int16_t mode) {
+    return static_cast<uint32_t>(hash_text(word) + static_cast<size_t>(mode) * 0x9E3779B1u) | 1u;
+}
+
+// The kept answer for a word and search mode, or NULL.
+const DicAnswer* find_answer(const DicAnswers& a, std::string_view word, int16_t mode,
+                             uint32_t hash) {
+    if (a.slots.empty()) return nullptr;
+    const size_t mask = a.slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const DicAnswer& s = a.slots[i];
+        if (s.hash == 0) return nullptr;
+        if (s.hash == hash && s.mode == mode && s.size == word.size() &&
+            std::string_view(a.texts.data() + s.text_at, s.size) == word)
+            return &s;
+    }
+}
+
+void put_answer(std::vector<DicAnswer>& slots, const DicAnswer& x) {
+    const size_t mask = slots.size() - 1;
+    size_t i = x.hash & mask;
+    while (slots[i].hash != 0) i = (i + 1) & mask;
+    slots[i] = x;
+}
+
+// Keeps an answer that find_answer did not have.
+void keep_answer(DicAnswers& a, std::string_view word, DicAnswer x) {
+    if (a.count >= kMaxAnswers) return;
+    if (2 * (a.count + 1) > a.slots.size()) {
+        std::vector<DicAnswer> grown(a.slots.empty() ? 1024 : 2 * a.slots.size(), DicAnswer{});
+        for (const DicAnswer& s : a.slots)
+            if (s.hash != 0) put_answer(grown, s);
+        a.slots.swap(grown);
+    }
+    x.text_at = static_cast<uint32_t>(a.texts.size());
+    x.size = static_cast<uint8_t>(word.size());
+    a.texts.append(word);
+    put_answer(a.slots, x);
+    ++a.count;
+}
+
+// A file-mode handle's buffer for one block, allocated at its first search.
+bool ensure_buffer(DicFile* h) {
+    if (h->buffer != nullptr) return true;
+    h->buffer = static_cast<char*>(std::calloc(static_cast<size_t>(h->block_size) + 2, 1));
+    if (h->buffer == nullptr) {
+        g_dic_errno = kDicErrMemory;
+        return false;
+    }
+    h->own_buffer = 1;
+    return true;
+}
+
+// Ends a search as the one that gave the answer ended: the same block in
+// the buffer, the same line found (and walked on from), the same read
+// position and bytes left.
+char* replay_answer(DicFile* h, const DicAnswer& a, const char* word, size_t word_len) {
+    if (!ensure_buffer(h)) return nullptr;
+    h->whole_body = 0;
+    char* buf = h->buffer;
+    std::memcpy(buf, h->body->bytes + a.block, static_cast<size_t>(a.data));
+    buf[a.data] = 0;
+    h->fill = a.data;
+    h->remaining = a.remaining;
+    h->read_pos = h->body->begin + a.block + a.data;
+    if (a.hit >= 0) return take_hit(h, buf + a.hit, word, word_len);
+    if (a.carried > 0)
+        std::memmove(buf, buf + a.data - a.carried, static_cast<size_t>(a.carried));
+    return nullptr;
+}
+
 // The search of a file-mode section whose bytes are at hand.  It ends as
 // the block by block search of the file does (dicfind below): the same
 // block in the buffer, the same line found, the same read position and
@@ -595,8 +698,10 @@ int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
 // section is the one the blocks find, unless it straddles a block end not
 // carried over (a line of a block's length); from there each block is
 // searched on its own, as the file search does.
+//
+// *answer (when not NULL) gets where the search ended, for DicAnswers.
 char* find_in_section(DicFile* h, const char* section, int32_t start, const char* word,
-                      size_t word_len, const char* key, size_t key_len) {
+                      size_t word_len, const char* key, size_t key_len, DicAnswer* answer) {
     const int32_t length = h->remaining;
     int64_t first = -1;
     if (word != nullptr) {
@@ -604,9 +709,12 @@ char* find_in_section(DicFile* h, const char* section, int32_t start, const char
         // An exact search for a word that holds no line feed nor '*' is
         // answered by the index: "\nword*" begins exactly the lines whose
         // text up to their first '*' is the word.
+        const DicSectionIndex* x = nullptr;
         if (key[key_len - 1] == '*' && w.find_first_of("*\n") == std::string_view::npos &&
-            length <= kIndexedSection) {
-            first = first_key_at(section_index(h, section, start, length), w);
+            length <= kIndexedSection)
+            x = section_index(h, section, start, length);
+        if (x != nullptr) {
+            first = first_key_at(*x, w);
         } else {
             const void* m = memmem(section, static_cast<size_t>(length), key, key_len);
             if (m != nullptr) first = static_cast<const char*>(m) - section;
@@ -642,6 +750,13 @@ char* find_in_section(DicFile* h, const char* section, int32_t start, const char
             buf[data] = 0;
             h->fill = data;
             h->read_pos = static_cast<int64_t>(start) + done;
+            if (answer != nullptr) {
+                answer->block = static_cast<int32_t>(section - h->body->bytes) + from;
+                answer->data = static_cast<int16_t>(data);
+                answer->hit = static_cast<int16_t>(hit >= 0 ? hit - from : -1);
+                answer->carried = static_cast<int16_t>(hit >= 0 ? 0 : carried);
+                answer->remaining = h->remaining;
+            }
             if (hit >= 0) return take_hit(h, buf + (hit - from), word, word_len);
             if (carried > 0) std::memmove(buf, buf + data - carried, static_cast<size_t>(carried));
         }
@@ -753,6 +868,12 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         // A longer word is refused rather than cut: a cut word would find
         // the entries of a different, shorter word.
         if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
+        if (!memory && h->body != nullptr && !fwsearch::plain()) {
+            const std::string_view w(word, word_len);
+            if (const DicAnswer* a = find_answer(h->body->answers, w, search_mode,
+                                                 answer_hash(w, search_mode)))
+                return replay_answer(h, *a, word, word_len);
+        }
         if (memory) {
             if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters))
                 return nullptr;
@@ -805,21 +926,23 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     if (length <= 0) return nullptr;
     h->remaining = length;
 
-    if (h->buffer == nullptr) {
-        h->buffer = static_cast<char*>(std::calloc(static_cast<size_t>(h->block_size) + 2, 1));
-        if (h->buffer == nullptr) {
-            g_dic_errno = kDicErrMemory;
-            return nullptr;
-        }
-        h->own_buffer = 1;
-    }
+    if (!ensure_buffer(h)) return nullptr;
     h->whole_body = 0;
     h->fill = 0;
     h->buffer[0] = 0;
     h->read_pos = start;
 
-    if (const char* section = body_bytes(h, start, length))
-        return find_in_section(h, section, start, word, word_len, key, key_len);
+    if (const char* section = body_bytes(h, start, length)) {
+        if (word == nullptr || search_mode != static_cast<int8_t>(search_mode))
+            return find_in_section(h, section, start, word, word_len, key, key_len, nullptr);
+        const std::string_view w(word, word_len);
+        DicAnswer answer{};
+        answer.hash = answer_hash(w, search_mode);
+        answer.mode = static_cast<int8_t>(search_mode);
+        char* line = find_in_section(h, section, start, word, word_len, key, key_len, &answer);
+        keep_answer(h->body->answers, w, answer);
+        return line;
+    }
 
     char* buf = h->buffer;
     const int32_t block = h->block_size;

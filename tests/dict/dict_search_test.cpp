@@ -504,9 +504,10 @@ void patch_body(std::vector<unsigned char>& image, const std::string& from, cons
 }
 
 // Searches of a file-mode dictionary whose body is kept in memory, with
-// sections indexed by headword, end as the block by block reads of the file
-// do: the same lines found and walked, the same block left in the buffer and
-// the same read position, for every search mode, found or not.
+// sections scanned or indexed by headword and answers kept by word, end as
+// the block by block reads of the file do: the same lines found and walked,
+// the same block left in the buffer and the same read position, for every
+// search mode, found or not, and again when the answer was kept.
 TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
     std::vector<std::string> blocks = hundred_byte_lines("mm", 60);  // three blocks
     blocks.insert(blocks.begin(), "ma*N before");
