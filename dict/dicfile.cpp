@@ -112,18 +112,20 @@ int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
 
 }  // namespace
 
-// A section searched once for a whole headword gets an index of its lines
-// by headword (the text after the line feed up to a '*'), so that further
-// exact searches there find the first such line without reading the
-// section again.
+// The lines of a section searched once (the bytes after each line feed up
+// to the next one or the section's end), when their headwords (the bytes up
+// to a line's first '*', or the whole line) are in byte order, as the
+// dictionary writer puts them.  The lines whose headword begins with a text
+// then follow each other, and the first of them is found by halving.  A
+// section out of order is scanned at every search.
 struct DicSectionIndex {
-    struct Slot {
-        uint32_t at1;   // 1 + the line feed before the headword, from the section's start; 0 empty
-        uint32_t size;  // the headword's length
+    struct Line {
+        uint32_t lf;    // the line feed before the line, from the section's start
+        uint32_t head;  // the headword's length
+        uint32_t size;  // the line's length
     };
-    const char* text = nullptr;  // the section; NULL until the index is built
-    std::vector<Slot> slots;     // open addressing by headword, twice as many as headwords
-    int32_t scans = 0;           // exact searches answered by a scan before that
+    bool sorted = false;
+    std::vector<Line> lines;
 };
 
 // The outcome of a search of a kept body, by its word and search mode: the
@@ -175,7 +177,6 @@ constexpr size_t kLargePage = 2 * 1024 * 1024;
 // A longer section (as one that runs to the end of the body) is searched
 // without an index.
 constexpr int32_t kIndexedSection = 1 << 20;
-constexpr int32_t kScansBeforeIndex = 2;
 constexpr size_t kMaxAnswers = 1 << 16;
 
 void free_body(DicFile* h) {
@@ -547,74 +548,83 @@ size_t hash_text(std::string_view t) {
     return static_cast<size_t>(h ^ (h >> 32));
 }
 
-// Puts the headword at `at` (its line feed) of `size` bytes into the table
-// unless it is there already: the first line of a headword stays.
-void index_headword(DicSectionIndex& x, uint32_t at, uint32_t size) {
-    const size_t mask = x.slots.size() - 1;
-    const std::string_view head(x.text + at + 1, size);
-    for (size_t i = hash_text(head) & mask;; i = (i + 1) & mask) {
-        DicSectionIndex::Slot& s = x.slots[i];
-        if (s.at1 == 0) {
-            s = DicSectionIndex::Slot{at + 1, size};
-            return;
-        }
-        if (s.size == size && std::string_view(x.text + s.at1, size) == head) return;
-    }
+// -1, 0 or 1 as the bytes [a, a_end) sort before, with or after [b, b_end);
+// a text sorts before every longer one it begins.
+int compare_bytes(const char* a, const char* a_end, const char* b, const char* b_end) {
+    const size_t na = static_cast<size_t>(a_end - a);
+    const size_t nb = static_cast<size_t>(b_end - b);
+    const int c = std::memcmp(a, b, std::min(na, nb));
+    if (c != 0) return c < 0 ? -1 : 1;
+    return na < nb ? -1 : (na > nb ? 1 : 0);
 }
 
 // The index of the section of `length` bytes at `start` (its bytes at
-// `section`), or NULL.  A section where only a few words are looked up is
-// scanned for each of them (each answer is kept, see DicAnswers); the index
-// is built at the exact search after kScansBeforeIndex such scans.
-const DicSectionIndex* section_index(DicFile* h, const char* section, int32_t start,
+// `section`), made at its first search.
+const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t start,
                                      int32_t length) {
     const uint64_t id = (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) |
                         static_cast<uint32_t>(length);
-    DicSectionIndex& x = h->body->sections[id];
-    if (x.text != nullptr) return &x;
-    if (x.scans < kScansBeforeIndex) {
-        ++x.scans;
-        return nullptr;
-    }
-    x.text = section;
-    // The headwords first (a work list kept from section to section), then
-    // a table of twice their number.
-    static std::vector<DicSectionIndex::Slot> heads;
-    heads.clear();
+    auto [it, added] = h->body->sections.try_emplace(id);
+    DicSectionIndex& x = it->second;
+    if (!added) return x;
     const char* end = section + length;
-    for (const char* p = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
-         p != nullptr;) {
-        const char* head = p + 1;
-        // The line's '*', unless a line feed comes first.
+    x.lines.reserve(static_cast<size_t>(length) / 32 + 1);  // lines are some 36 bytes long
+    const char* before = nullptr;  // the headword before
+    size_t before_size = 0;
+    for (const auto* lf = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
+         lf != nullptr;) {
+        const char* line = lf + 1;
+        const auto* next =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
+        const char* line_end = next != nullptr ? next : end;
         const auto* star =
-            static_cast<const char*>(std::memchr(head, '*', static_cast<size_t>(end - head)));
-        const char* stop = star != nullptr ? star : end;
-        const auto* lf =
-            static_cast<const char*>(std::memchr(head, '\n', static_cast<size_t>(stop - head)));
-        if (lf != nullptr) {
-            p = lf;
-            continue;
+            static_cast<const char*>(std::memchr(line, '*', static_cast<size_t>(line_end - line)));
+        const size_t head = static_cast<size_t>((star != nullptr ? star : line_end) - line);
+        if (before != nullptr && compare_bytes(before, before + before_size, line, line + head) > 0) {
+            x.lines.clear();
+            x.lines.shrink_to_fit();
+            return x;
         }
-        if (star == nullptr) break;
-        heads.push_back({static_cast<uint32_t>(p - section), static_cast<uint32_t>(star - head)});
-        p = static_cast<const char*>(std::memchr(star, '\n', static_cast<size_t>(end - star)));
+        x.lines.push_back({static_cast<uint32_t>(lf - section), static_cast<uint32_t>(head),
+                           static_cast<uint32_t>(line_end - line)});
+        before = line;
+        before_size = head;
+        lf = next;
     }
-    size_t slots = 16;
-    while (slots < 2 * heads.size()) slots *= 2;
-    x.slots.assign(slots, DicSectionIndex::Slot{0, 0});
-    for (const DicSectionIndex::Slot& h : heads) index_headword(x, h.at1, h.size);
-    return &x;
+    x.sorted = true;
+    return x;
 }
 
-// Where the key "\n" word "*" first occurs in the section, or -1.
-int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
-    const size_t mask = x.slots.size() - 1;
-    for (size_t i = hash_text(word) & mask;; i = (i + 1) & mask) {
-        const DicSectionIndex::Slot& s = x.slots[i];
-        if (s.at1 == 0) return -1;
-        if (s.size == word.size() && std::string_view(x.text + s.at1, word.size()) == word)
-            return s.at1 - 1;
+// Where the key (a line feed and `text`) first occurs in a section in
+// order, or -2 when the index cannot tell: a text with a '*' before its
+// last byte.
+int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* text,
+                     size_t size) {
+    const bool exact = size > 0 && text[size - 1] == '*';
+    const size_t word = exact ? size - 1 : size;  // the headword, or its beginning
+    if (std::memchr(text, '*', word) != nullptr) return -2;
+    const auto head_of = [&](const DicSectionIndex::Line& l) { return section + l.lf + 1; };
+    // The first line whose headword does not sort before the word...
+    size_t lo = 0, hi = x.lines.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        const DicSectionIndex::Line& l = x.lines[mid];
+        if (compare_bytes(head_of(l), head_of(l) + l.head, text, text + word) < 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
     }
+    // ...begins with it, unless none does.  An exact key needs the whole
+    // headword and its '*'.
+    for (; lo < x.lines.size(); ++lo) {
+        const DicSectionIndex::Line& l = x.lines[lo];
+        if (l.head < word || std::memcmp(head_of(l), text, word) != 0) return -1;
+        if (!exact) return l.lf;
+        if (l.head != word) return -1;
+        if (l.size > l.head) return l.lf;
+    }
+    return -1;
 }
 
 uint32_t answer_hash(std::string_view word, int16_t mode) {
@@ -705,17 +715,13 @@ char* find_in_section(DicFile* h, const char* section, int32_t start, const char
     const int32_t length = h->remaining;
     int64_t first = -1;
     if (word != nullptr) {
-        const std::string_view w(word, word_len);
-        // An exact search for a word that holds no line feed nor '*' is
-        // answered by the index: "\nword*" begins exactly the lines whose
-        // text up to their first '*' is the word.
+        // A key with no further line feed than its first begins lines only.
         const DicSectionIndex* x = nullptr;
-        if (key[key_len - 1] == '*' && w.find_first_of("*\n") == std::string_view::npos &&
-            length <= kIndexedSection)
-            x = section_index(h, section, start, length);
-        if (x != nullptr) {
-            first = first_key_at(*x, w);
-        } else {
+        if (length <= kIndexedSection && std::memchr(key + 1, '\n', key_len - 1) == nullptr)
+            x = &section_index(h, section, start, length);
+        if (x != nullptr && x->sorted) first = first_key_at(*x, section, key + 1, key_len - 1);
+        if (first == -2 || x == nullptr || !x->sorted) {
+            first = -1;
             const void* m = memmem(section, static_cast<size_t>(length), key, key_len);
             if (m != nullptr) first = static_cast<const char*>(m) - section;
         }

@@ -546,6 +546,12 @@ TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
          {"cab*N one", "cac*N two", "cad*N three", "cae*N four", "caf*N five"}, 2,
          {{"cad*N", "cab*N"}, {"cae*N", "caeXN"}},
          {"cab", "cac", "cad", "cae", "caeXN", "caf", "ca"}},
+        // Still in order: a line without '*' holding just the headword of
+        // the line after it.
+        {"a line without its '*' before its headword with one",
+         {"cab*N one", "cac*N two", "cad*N three"}, 2,
+         {{"cac*N two", "cac\ncac*N"}},
+         {"cab", "cac", "cac*", "cad", "ca", "cacc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
