@@ -119,10 +119,14 @@ int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
 // then follow each other, and the first of them is found by halving.  A
 // section out of order is scanned at every search.
 struct DicSectionIndex {
+    // A line in 32 bits: bits 0-19 where its line feed stands in the
+    // section, 20-27 the headword's length (255 for any longer: more than
+    // a search word holds), 28 whether a '*' ends the headword.
     struct Line {
-        uint32_t lf;    // the line feed before the line, from the section's start
-        uint32_t head;  // the headword's length
-        uint32_t size;  // the line's length
+        uint32_t bits;
+        uint32_t lf() const { return bits & 0xFFFFFu; }
+        size_t head() const { return (bits >> 20) & 0xFFu; }
+        bool star() const { return (bits >> 28) & 1u; }
     };
     bool sorted = false;
     std::vector<Line> lines;
@@ -176,7 +180,8 @@ constexpr int64_t kPiece = 64 * 1024;
 constexpr size_t kLargePage = 2 * 1024 * 1024;
 // A longer section (as one that runs to the end of the body) is searched
 // without an index.
-constexpr int32_t kIndexedSection = 1 << 20;
+constexpr int32_t kIndexedSection = 1 << 20;  // a line feed's place fits 20 bits
+static_assert(kDicMaxWord + 2 < 0xFF, "a headword's length of 255 stands for any longer");
 constexpr size_t kMaxAnswers = 1 << 16;
 
 void free_body(DicFile* h) {
@@ -585,8 +590,9 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
             x.lines.shrink_to_fit();
             return x;
         }
-        x.lines.push_back({static_cast<uint32_t>(lf - section), static_cast<uint32_t>(head),
-                           static_cast<uint32_t>(line_end - line)});
+        x.lines.push_back({static_cast<uint32_t>(lf - section) |
+                           (static_cast<uint32_t>(std::min<size_t>(head, 0xFF)) << 20) |
+                           (star != nullptr ? 1u << 28 : 0u)});
         before = line;
         before_size = head;
         lf = next;
@@ -603,13 +609,13 @@ int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* 
     const bool exact = size > 0 && text[size - 1] == '*';
     const size_t word = exact ? size - 1 : size;  // the headword, or its beginning
     if (std::memchr(text, '*', word) != nullptr) return -2;
-    const auto head_of = [&](const DicSectionIndex::Line& l) { return section + l.lf + 1; };
+    const auto head_of = [&](const DicSectionIndex::Line& l) { return section + l.lf() + 1; };
     // The first line whose headword does not sort before the word...
     size_t lo = 0, hi = x.lines.size();
     while (lo < hi) {
         const size_t mid = lo + (hi - lo) / 2;
         const DicSectionIndex::Line& l = x.lines[mid];
-        if (compare_bytes(head_of(l), head_of(l) + l.head, text, text + word) < 0) {
+        if (compare_bytes(head_of(l), head_of(l) + l.head(), text, text + word) < 0) {
             lo = mid + 1;
         } else {
             hi = mid;
@@ -619,10 +625,10 @@ int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* 
     // headword and its '*'.
     for (; lo < x.lines.size(); ++lo) {
         const DicSectionIndex::Line& l = x.lines[lo];
-        if (l.head < word || std::memcmp(head_of(l), text, word) != 0) return -1;
-        if (!exact) return l.lf;
-        if (l.head != word) return -1;
-        if (l.size > l.head) return l.lf;
+        if (l.head() < word || std::memcmp(head_of(l), text, word) != 0) return -1;
+        if (!exact) return l.lf();
+        if (l.head() != word) return -1;
+        if (l.star()) return l.lf();
     }
     return -1;
 }
