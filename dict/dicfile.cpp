@@ -202,18 +202,23 @@ const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
         if (c == nullptr) return nullptr;
         c->begin = h->body_offset;
         c->size = body_size;
-        // Whole large pages where the system offers them: a page fault and
-        // a zeroed page for every 4 KiB read in cost more than the reads.
-        c->reserved = static_cast<size_t>(body_size) + kLargePage;
+        // A body of a large page or more goes into whole large pages where
+        // the system offers them: a page fault and a zeroed page for every
+        // 4 KiB read in cost more than the reads.
+        const bool large = static_cast<size_t>(body_size) >= kLargePage;
+        c->reserved = static_cast<size_t>(body_size) + (large ? kLargePage : 0);
         void* m = mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (m == MAP_FAILED) {
             delete c;
             return nullptr;
         }
         c->map = static_cast<char*>(m);
-        const auto at = reinterpret_cast<uintptr_t>(m);
-        c->bytes = c->map + ((kLargePage - at % kLargePage) % kLargePage);
-        madvise(c->bytes, static_cast<size_t>(body_size), MADV_HUGEPAGE);
+        c->bytes = c->map;
+        if (large) {
+            const auto at = reinterpret_cast<uintptr_t>(m);
+            c->bytes += (kLargePage - at % kLargePage) % kLargePage;
+            madvise(c->bytes, static_cast<size_t>(body_size), MADV_HUGEPAGE);
+        }
         c->loaded.assign(static_cast<size_t>((body_size + kPiece - 1) / kPiece), 0);
         h->body = c;
     }
