@@ -161,6 +161,8 @@ struct DicAnswers {
 // pieces of kPiece bytes, each the first time a search needs it, and the
 // pieces stay for the run.  A piece that cannot be read whole is not kept:
 // reads there go to the file, so that errors come out as they always did.
+// The sections searched get an index and the searches' answers are kept,
+// both for the run: the file is opened read-only and taken as it was read.
 // The plain search reads every block from the file.
 struct DicBodyCache {
     char* map = nullptr;  // the reserved region
