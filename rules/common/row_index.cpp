@@ -94,6 +94,7 @@ void RowIndex::add(std::vector<int>& list, int row) {
 }
 
 void RowIndex::add_text(std::string_view text, int row) {
+    forget_seen();
     char buf[64];
     if (text.size() > sizeof buf) {
         add(by_text_.list_for(folded(text)), row);
@@ -104,6 +105,7 @@ void RowIndex::add_text(std::string_view text, int row) {
 
 void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found
+    forget_seen();
     add(by_ending_.list_for(ending), row);
     longest_ending_ = std::max(longest_ending_, ending.size());
     const size_t n = ending.size();
@@ -120,6 +122,7 @@ void RowIndex::add_ending(std::string_view ending, int row) {
 void RowIndex::add_lead(std::string_view lead, int row) {
     lead = lead_bytes(lead);
     if (lead.empty()) return;
+    forget_seen();
     if (lead.size() == 1) {
         add(by_byte_[static_cast<unsigned char>(lead[0])], row);
     } else {
@@ -130,6 +133,7 @@ void RowIndex::add_lead(std::string_view lead, int row) {
 void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord* clear) {
     if (bit < 0 || bit >= kGramWordCount * 32) return;
     bit_rows_seen_.clear();
+    forget_seen();
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
     std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
     if (!list.empty() && list.back().row == row) return;
@@ -148,39 +152,35 @@ void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord
 void RowIndex::add_always(int row) {
     add(always_, row);
     bit_rows_seen_.clear();
+    forget_seen();
+}
+
+namespace {
+
+constexpr size_t kSeenSlots = 16384;          // a power of two
+constexpr size_t kSeenMost = kSeenSlots / 2;  // texts kept before the table is emptied
+constexpr size_t kSeenLongest = 255;          // longer texts are not kept
+
+}  // namespace
+
+void RowIndex::forget_seen() const {
+    if (seen_count_ == 0) return;
+    std::fill(seen_.begin(), seen_.end(), Seen{});
+    seen_keys_.clear();
+    seen_rows_.clear();
+    seen_count_ = 0;
 }
 
 void RowIndex::rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
                         std::vector<int>& out, const GramRecord* gram) const {
     out.clear();
-    int lists = 0;  // lists taken into `out`
+    text_rows(text, end_region, out);
+    int lists = out.empty() ? 0 : 1;  // sorted lists taken into `out`
     const auto take = [&out, &lists](const std::vector<int>& list) {
         if (list.empty()) return;
         out.insert(out.end(), list.begin(), list.end());
         ++lists;
     };
-    if (!by_text_.empty()) {
-        char buf[128];
-        std::string long_text;
-        std::string_view key;
-        if (text.size() <= sizeof buf) {
-            key = ruleact::fold_into(text, buf);
-        } else {
-            long_text = folded(text);
-            key = long_text;
-        }
-        if (const std::vector<int>* list = by_text_.find(key)) take(*list);
-    }
-    const size_t n = end_region.size();
-    if (n >= 1 && ending_last_[static_cast<unsigned char>(end_region[n - 1])]) {
-        const bool two = n >= 2 && ending_last_two_[pair_key(end_region.substr(n - 2))];
-        for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
-            if (e >= 2 && !two) break;
-            if (e < 64 ? ((ending_lengths_ >> e) & 1u) == 0 : !long_endings_) continue;
-            if (const std::vector<int>* list = by_ending_.find(end_region.substr(n - e)))
-                take(*list);
-        }
-    }
     lead = lead_bytes(lead);
     if (!lead.empty()) {
         take(by_byte_[static_cast<unsigned char>(lead[0])]);
@@ -216,6 +216,86 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         std::merge(out.begin(), out.end(), base->begin(), base->end(), merged_.begin());
         merged_.erase(std::unique(merged_.begin(), merged_.end()), merged_.end());
         out.swap(merged_);
+    }
+}
+
+// Kept per text where the ending region is the text's own beginning, as
+// both actions pass it.
+void RowIndex::text_rows(std::string_view text, std::string_view end_region,
+                         std::vector<int>& out) const {
+    if (end_region.data() != text.data() || end_region.size() > text.size() ||
+        text.size() > kSeenLongest) {
+        text_rows_anew(text, end_region, out);
+        return;
+    }
+    uint32_t h = Lists::hash(text);
+    h = (h ^ static_cast<uint32_t>(end_region.size())) * 16777619u;
+    if (seen_.empty()) seen_.assign(kSeenSlots, Seen{});
+    size_t i = h & (kSeenSlots - 1);
+    for (;; i = (i + 1) & (kSeenSlots - 1)) {
+        const Seen& s = seen_[i];
+        if (!s.used) break;
+        if (s.hash == h && s.len == text.size() && s.end_len == end_region.size() &&
+            std::memcmp(seen_keys_.data() + s.key_at, text.data(), text.size()) == 0) {
+            const auto from = seen_rows_.begin() + s.rows_at;
+            out.insert(out.end(), from, from + s.rows_len);
+            return;
+        }
+    }
+    const size_t at = out.size();
+    text_rows_anew(text, end_region, out);
+    if (seen_count_ >= kSeenMost) {
+        forget_seen();
+        i = h & (kSeenSlots - 1);  // the table is empty now
+    }
+    Seen& s = seen_[i];
+    s.used = true;
+    s.hash = h;
+    s.len = static_cast<uint16_t>(text.size());
+    s.end_len = static_cast<uint16_t>(end_region.size());
+    s.key_at = static_cast<uint32_t>(seen_keys_.size());
+    s.rows_at = static_cast<uint32_t>(seen_rows_.size());
+    s.rows_len = static_cast<uint32_t>(out.size() - at);
+    seen_keys_.append(text);
+    seen_rows_.insert(seen_rows_.end(), out.begin() + static_cast<std::ptrdiff_t>(at), out.end());
+    ++seen_count_;
+}
+
+void RowIndex::text_rows_anew(std::string_view text, std::string_view end_region,
+                              std::vector<int>& out) const {
+    const size_t at = out.size();
+    int lists = 0;  // lists appended to `out`
+    const auto take = [&out, &lists](const std::vector<int>& list) {
+        if (list.empty()) return;
+        out.insert(out.end(), list.begin(), list.end());
+        ++lists;
+    };
+    if (!by_text_.empty()) {
+        char buf[128];
+        std::string long_text;
+        std::string_view key;
+        if (text.size() <= sizeof buf) {
+            key = ruleact::fold_into(text, buf);
+        } else {
+            long_text = folded(text);
+            key = long_text;
+        }
+        if (const std::vector<int>* list = by_text_.find(key)) take(*list);
+    }
+    const size_t n = end_region.size();
+    if (n >= 1 && ending_last_[static_cast<unsigned char>(end_region[n - 1])]) {
+        const bool two = n >= 2 && ending_last_two_[pair_key(end_region.substr(n - 2))];
+        for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
+            if (e >= 2 && !two) break;
+            if (e < 64 ? ((ending_lengths_ >> e) & 1u) == 0 : !long_endings_) continue;
+            if (const std::vector<int>* list = by_ending_.find(end_region.substr(n - e)))
+                take(*list);
+        }
+    }
+    if (lists > 1) {
+        const auto from = out.begin() + static_cast<std::ptrdiff_t>(at);
+        std::sort(from, out.end());
+        out.erase(std::unique(from, out.end()), out.end());
     }
 }
 

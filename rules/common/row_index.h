@@ -137,4 +137,26 @@ class RowIndex {
     mutable std::vector<int> merged_;  // room for rows_for's merge
     void bit_rows(const GramRecord& gram, std::vector<int>& out) const;
     std::vector<int> always_;
+
+    // The rows keyed by the text and its endings, in row order, each once,
+    // appended to `out`.
+    void text_rows(std::string_view text, std::string_view end_region, std::vector<int>& out) const;
+    void text_rows_anew(std::string_view text, std::string_view end_region,
+                        std::vector<int>& out) const;
+    // Those rows of the texts looked up last: most words of a text come
+    // again and again.  A slot of the table holds the place of its text in
+    // seen_keys_ and of its rows in seen_rows_.  Emptied when any row is
+    // added, and when it grows large.
+    struct Seen {
+        bool used = false;
+        uint16_t len = 0, end_len = 0;  // of the text and of the ending region
+        uint32_t hash = 0;
+        uint32_t key_at = 0;
+        uint32_t rows_at = 0, rows_len = 0;
+    };
+    mutable std::vector<Seen> seen_;  // a power of two of them, at most half used
+    mutable std::string seen_keys_;
+    mutable std::vector<int> seen_rows_;
+    mutable size_t seen_count_ = 0;
+    void forget_seen() const;
 };
