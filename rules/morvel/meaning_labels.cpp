@@ -44,6 +44,10 @@ struct Compiled {
     // Rows by the labelled word's text and ending, by the first letters of
     // its translation text at the sense position, and by a grammar bit.
     RowIndex index;
+    // The number rules, in table order.  A number rule that fails sets the
+    // number 0, so a word of number 0 needs them only where one of them may
+    // hold: where the index gives one.
+    std::vector<int> number_rows;
 };
 
 // Row i's condition, compiled at first use.
@@ -86,10 +90,7 @@ Compiled& compiled() {
             k.block_run.push_back(block_runs);
             k.inner_run.push_back(inner_runs);
 
-            if (r.number_rule) {
-                k.index.add_always(i);  // a number rule acts also when it fails
-                continue;
-            }
+            if (r.number_rule) k.number_rows.push_back(i);
             if (!Condition::plain_key(r.cond, &key) && !row_condition(k, i).key(&key)) {
                 unkeyed.push_back(i);
                 continue;
@@ -100,16 +101,36 @@ Compiled& compiled() {
         }
         // Rows without a text, ending or stem key are found by one grammar
         // bit they need set: of those bits, the one fewest such rows need,
-        // so that the lists stay short.
+        // so that the lists stay short.  A row of an inner block needs also
+        // the bits of the block's gate.
+        const auto bits_of = [&k](int i) {
+            std::vector<int> bits = row_condition(k, i).required_bits();
+            if (const int inner = meaning_label_rules[i].inner; inner != 0) {
+                const std::vector<int> gate = k.inner_gate[inner - 1].required_bits();
+                bits.insert(bits.end(), gate.begin(), gate.end());
+            }
+            return bits;
+        };
         std::vector<int> needed(kGramWordCount * 32, 0);
         for (const int i : unkeyed)
-            for (const int b : row_condition(k, i).required_bits()) ++needed[b];
+            for (const int b : bits_of(i)) ++needed[b];
         for (const int i : unkeyed) {
             int best = -1;
-            for (const int b : row_condition(k, i).required_bits())
+            for (const int b : bits_of(i))
                 if (best < 0 || needed[b] < needed[best]) best = b;
             GramRecord set, clear;
             if (!row_condition(k, i).required_masks(&set, &clear)) continue;  // never holds
+            if (const int inner = meaning_label_rules[i].inner; inner != 0) {
+                GramRecord gate_set, gate_clear;
+                if (!k.inner_gate[inner - 1].required_masks(&gate_set, &gate_clear)) continue;
+                bool never = false;
+                for (int j = 0; j < kGramWordCount; ++j) {
+                    gram_word_at(set, j) |= gram_word_at(gate_set, j);
+                    gram_word_at(clear, j) |= gram_word_at(gate_clear, j);
+                    never = never || (gram_word_at(set, j) & gram_word_at(clear, j)) != 0;
+                }
+                if (never) continue;
+            }
             if (best < 0) {
                 k.index.add_always(i);
             } else {
@@ -137,6 +158,20 @@ void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
     }
     x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), lead, out,
                &w.gram_en);
+}
+
+// The number rules join the rows where the number is not 0 or the index
+// gives one of them: else every one of them would fail and leave the number
+// at 0 as it is.
+void add_number_rows(const Compiled& k, const in_word& w, std::vector<int>& rows) {
+    if (k.number_rows.empty()) return;
+    bool needed = w.number != 0;
+    for (size_t at = 0; at < rows.size() && !needed; ++at)
+        needed = meaning_label_rules[rows[at]].number_rule;
+    if (!needed) return;
+    rows.insert(rows.end(), k.number_rows.begin(), k.number_rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 }
 
 // The sense position as the stems read it: code 9's count where it ran in
@@ -178,6 +213,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         RowIndex::all_rows(meaning_label_rule_count, rows);
     } else {
         candidate_rows(k.index, word, ctx, rows);
+        add_number_rows(k, word, rows);
     }
 
     int printed = 0;

@@ -494,6 +494,8 @@ const LabelCase kCases[] = {
     {"break, past after an auxiliary", "V:x{p3,t1,f162,w8:0x900}", " \\x\\=> break\n", {}, "", ""},
     {"first inner block, number 2", "N:x{n2,w8:0x2000000}", " \\x\\=> agreement\n", {}, "", ""},
     {"first inner block, number 1", "N:x{n1,w8:0x2000000}", " \\x\\=> agreement\n", {}, "", ""},
+    {"no inner block without its gate's bit", "N:x{n2}", "", {}, "", ""},
+    {"first inner block gate refuses w8.11", "N:x{n2,w8:0x2000800}", "", {}, "", ""},
     {"second inner block, number 0", "N:x{w8:0x200000}", " \\x\\=> hit\n", {}, "", ""},
     {"second inner block, number 2 person 3", "N:x{n2,p3,w8:0x200000}", "", {}, "", ""},
     {"second inner block, number 2 with w4.7",
@@ -537,6 +539,8 @@ const LabelCase kCases[] = {
      '.',
      -1,
      0},
+    {"cloud as a plural: outside the singular block", "N:x=cloud{n1,p1,w20:0x8000000,w4:0x400}",
+     " \\x\\=> ill\n", {}, "", "", '.', -1, 1},
     {"no cloud: number stays 0", "N:x=rain{p1,w20:0x8000000,w4:0x400}", "", {}, "", "", '.', -1, 0},
     {"a word with % is data", "?:100%s", " \\100%s\\=> unknown word\n", {}, "", ""},
 };
