@@ -48,6 +48,14 @@ struct Compiled {
     // number 0, so a word of number 0 needs them only where one of them may
     // hold: where the index gives one.
     std::vector<int> number_rows;
+    // Rows without a key of the index that hold only for a word of one of
+    // some classes or with one of some rule flags (Condition::any_keys).
+    std::vector<int> class_rows[256];
+    struct FlagRows {
+        Condition::Flag flag;
+        std::vector<int> rows;
+    };
+    std::vector<FlagRows> flag_rows;
 };
 
 // Row i's condition, compiled at first use.
@@ -131,7 +139,18 @@ Compiled& compiled() {
                 }
                 if (never) continue;
             }
-            if (best < 0) {
+            Condition::AnyKeys any;
+            if (best < 0 && row_condition(k, i).any_keys(&any)) {
+                for (const int b : any.bits) k.index.add_bit(b, i, &set, &clear);
+                for (const unsigned char x : any.classes) k.class_rows[x].push_back(i);
+                for (const Condition::Flag& f : any.flags) {
+                    auto same = std::find_if(k.flag_rows.begin(), k.flag_rows.end(), [&f](const auto& x) {
+                        return x.flag.block == f.block && x.flag.index == f.index && x.flag.value == f.value;
+                    });
+                    if (same == k.flag_rows.end()) same = k.flag_rows.insert(k.flag_rows.end(), {f, {}});
+                    same->rows.push_back(i);
+                }
+            } else if (best < 0) {
                 k.index.add_always(i);
             } else {
                 k.index.add_bit(best, i, &set, &clear);
@@ -158,6 +177,18 @@ void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
     }
     x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), lead, out,
                &w.gram_en);
+}
+
+// The rows of the word's class and of the rule flags it has join the rows.
+void add_keyed_rows(const Compiled& k, const in_word& w, std::vector<int>& rows) {
+    const size_t had = rows.size();
+    const std::vector<int>& of_class = k.class_rows[w.cat];
+    rows.insert(rows.end(), of_class.begin(), of_class.end());
+    for (const Compiled::FlagRows& f : k.flag_rows)
+        if (Condition::flag_holds(w, f.flag)) rows.insert(rows.end(), f.rows.begin(), f.rows.end());
+    if (rows.size() == had) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 }
 
 // The number rules join the rows where the number is not 0 or the index
@@ -213,6 +244,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         RowIndex::all_rows(meaning_label_rule_count, rows);
     } else {
         candidate_rows(k.index, word, ctx, rows);
+        add_keyed_rows(k, word, rows);
         add_number_rows(k, word, rows);
     }
 

@@ -740,6 +740,50 @@ bool Condition::required_masks(GramRecord* set, GramRecord* clear) const {
     return !c_->never;
 }
 
+bool Condition::any_keys(AnyKeys* out) const {
+    if (!error_.empty() || !c_) return false;
+    const CompiledCondition& c = *c_;
+    // The test of one alternative that keys it, or null.
+    const auto key_test = [&](uint32_t from, uint32_t to) -> const Test* {
+        for (uint32_t k = from; k < to; ++k) {
+            const Test& t = c.tests[k];
+            if (t.word != kCondF || t.neg) continue;
+            if (t.kind == Kind::kBit || t.kind == Kind::kCls || t.kind == Kind::kFlag) return &t;
+        }
+        return nullptr;
+    };
+    for (size_t i = 0; i < c.item_end.size(); ++i) {
+        bool every = true;
+        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
+            every = key_test(from, to) != nullptr;
+            return every;
+        });
+        if (!every) continue;
+        out->bits.clear();
+        out->classes.clear();
+        out->flags.clear();
+        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
+            const Test& t = *key_test(from, to);
+            if (t.kind == Kind::kBit) {
+                out->bits.push_back(t.a / 4 * 32 + t.b);
+            } else if (t.kind == Kind::kCls) {
+                for (int x = 1; x < 256; ++x)
+                    if (c.class_sets[t.first].has(static_cast<unsigned char>(x)))
+                        out->classes.push_back(static_cast<unsigned char>(x));
+            } else {
+                out->flags.push_back(Flag{static_cast<uint8_t>(t.a), static_cast<uint8_t>(t.b), t.c});
+            }
+            return true;
+        });
+        return true;
+    }
+    return false;
+}
+
+bool Condition::flag_holds(const in_word& w, const Flag& f) {
+    return flag_at(w, f.block, f.index) == f.value;
+}
+
 bool Condition::holds(const CondContext& ctx) const {
     if (!error_.empty()) return false;
     if (!c_) return true;
