@@ -127,12 +127,13 @@ void RowIndex::add_lead(std::string_view lead, int row) {
         add(by_byte_[static_cast<unsigned char>(lead[0])], row);
     } else {
         add(by_lead_[lead_key(lead)], row);
+        lead_pairs_[pair_key(lead)] = true;
     }
 }
 
 void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord* clear) {
     if (bit < 0 || bit >= kGramWordCount * 32) return;
-    bit_rows_seen_.clear();
+    forget_grams();
     forget_seen();
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
     std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
@@ -151,7 +152,7 @@ void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord
 
 void RowIndex::add_always(int row) {
     add(always_, row);
-    bit_rows_seen_.clear();
+    forget_grams();
     forget_seen();
 }
 
@@ -184,9 +185,11 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
     lead = lead_bytes(lead);
     if (!lead.empty()) {
         take(by_byte_[static_cast<unsigned char>(lead[0])]);
-        for (size_t n = 2; n <= lead.size() && !by_lead_.empty(); ++n)
-            if (auto it = by_lead_.find(lead_key(lead.substr(0, n))); it != by_lead_.end())
-                take(it->second);
+        if (lead.size() >= 2 && lead_pairs_[pair_key(lead)]) {
+            for (size_t n = 2; n <= lead.size(); ++n)
+                if (auto it = by_lead_.find(lead_key(lead.substr(0, n))); it != by_lead_.end())
+                    take(it->second);
+        }
     }
     if (lists > 1) {
         std::sort(out.begin(), out.end());
@@ -194,29 +197,68 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
     }
     // The rows that do not depend on the text: those always tried, and those
     // keyed by bits the grammar words have, kept per grammar record.
-    const std::vector<int>* base = &always_;
+    const int* base = always_.data();
+    size_t base_len = always_.size();
     if (gram != nullptr && !by_bit_.empty()) {
-        GramWords key;
-        for (int k = 0; k < kGramWordCount; ++k) key[static_cast<size_t>(k)] = gram_word_at(*gram, k);
-        auto it = bit_rows_seen_.find(key);
-        if (it == bit_rows_seen_.end()) {
-            if (bit_rows_seen_.size() >= 4096) bit_rows_seen_.clear();
-            std::vector<int> rows = always_;
-            bit_rows(*gram, rows);
-            std::sort(rows.begin(), rows.end());
-            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-            it = bit_rows_seen_.emplace(key, std::move(rows)).first;
-        }
-        base = &it->second;
+        const GramSeen& g = gram_rows_of(*gram);
+        base = gram_rows_.data() + g.rows_at;
+        base_len = g.rows_len;
     }
     if (out.empty()) {
-        out = *base;
-    } else if (!base->empty()) {
-        merged_.resize(out.size() + base->size());
-        std::merge(out.begin(), out.end(), base->begin(), base->end(), merged_.begin());
+        out.assign(base, base + base_len);
+    } else if (base_len != 0) {
+        merged_.resize(out.size() + base_len);
+        std::merge(out.begin(), out.end(), base, base + base_len, merged_.begin());
         merged_.erase(std::unique(merged_.begin(), merged_.end()), merged_.end());
         out.swap(merged_);
     }
+}
+
+namespace {
+constexpr size_t kGramSlots = 4096;           // a power of two
+constexpr size_t kGramMost = kGramSlots / 2;  // grammar records kept before the table is emptied
+}  // namespace
+
+void RowIndex::forget_grams() const {
+    if (gram_count_ == 0) return;
+    std::fill(gram_seen_.begin(), gram_seen_.end(), GramSeen{});
+    gram_rows_.clear();
+    gram_count_ = 0;
+}
+
+const RowIndex::GramSeen& RowIndex::gram_rows_of(const GramRecord& gram) const {
+    GramWords key;
+    uint64_t h = 0x9E3779B97F4A7C15u;
+    for (int k = 0; k < kGramWordCount; ++k) {
+        key[static_cast<size_t>(k)] = gram_word_at(gram, k);
+        h = (h ^ key[static_cast<size_t>(k)]) * 0x100000001B3u;
+    }
+    h ^= h >> 29;
+    if (gram_seen_.empty()) gram_seen_.assign(kGramSlots, GramSeen{});
+    size_t i = h & (kGramSlots - 1);
+    for (;; i = (i + 1) & (kGramSlots - 1)) {
+        const GramSeen& s = gram_seen_[i];
+        if (!s.used) break;
+        if (s.hash == h && s.gram == key) return s;
+    }
+    if (gram_count_ >= kGramMost) {
+        forget_grams();
+        i = h & (kGramSlots - 1);  // the table is empty now
+    }
+    const size_t at = gram_rows_.size();
+    gram_rows_.insert(gram_rows_.end(), always_.begin(), always_.end());
+    bit_rows(gram, gram_rows_);
+    const auto from = gram_rows_.begin() + static_cast<std::ptrdiff_t>(at);
+    std::sort(from, gram_rows_.end());
+    gram_rows_.erase(std::unique(from, gram_rows_.end()), gram_rows_.end());
+    GramSeen& s = gram_seen_[i];
+    s.used = true;
+    s.hash = h;
+    s.gram = key;
+    s.rows_at = static_cast<uint32_t>(at);
+    s.rows_len = static_cast<uint32_t>(gram_rows_.size() - at);
+    ++gram_count_;
+    return s;
 }
 
 // Kept per text where the ending region is the text's own beginning, as

@@ -124,16 +124,22 @@ class RowIndex {
     std::vector<std::vector<BitRow>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
     std::vector<WordMask> masks_;
     // The rows keyed by bits for the grammar words seen last: most words of
-    // a text share a few grammar records.  Cleared when it grows large.
+    // a text share a few grammar records.  A table of slots as for the texts
+    // (Seen below); emptied when any row is added, and when it grows large.
     using GramWords = std::array<uint32_t, kGramWordCount>;
-    struct GramHash {
-        size_t operator()(const GramWords& g) const {
-            uint64_t h = 0x9E3779B97F4A7C15u;
-            for (const uint32_t w : g) h = (h ^ w) * 0x100000001B3u;
-            return static_cast<size_t>(h ^ (h >> 29));
-        }
+    struct GramSeen {
+        bool used = false;
+        uint64_t hash = 0;
+        GramWords gram{};
+        uint32_t rows_at = 0, rows_len = 0;  // into gram_rows_
     };
-    mutable std::unordered_map<GramWords, std::vector<int>, GramHash> bit_rows_seen_;  // and always_
+    mutable std::vector<GramSeen> gram_seen_;  // a power of two of them, at most half used
+    mutable std::vector<int> gram_rows_;       // and always_
+    mutable size_t gram_count_ = 0;
+    void forget_grams() const;
+    const GramSeen& gram_rows_of(const GramRecord& gram) const;
+    // The first two bytes of the leads of two bytes or more.
+    std::vector<bool> lead_pairs_ = std::vector<bool>(65536);
     mutable std::vector<int> merged_;  // room for rows_for's merge
     void bit_rows(const GramRecord& gram, std::vector<int>& out) const;
     std::vector<int> always_;

@@ -96,8 +96,8 @@ TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
     }
 }
 
-// More texts than the index keeps rows for: each still gets its own rows,
-// the first ones again after the others.
+// More texts and grammar records than the index keeps rows for: each still
+// gets its own rows, the first ones again after the others.
 TEST(RowIndex, RowsOfManyTextsInTurn) {
     RowIndex x;
     constexpr int kTexts = 20000;
@@ -106,15 +106,19 @@ TEST(RowIndex, RowsOfManyTextsInTurn) {
     for (int i = 0; i < kTexts; i += 2) x.add_text(texts[static_cast<size_t>(i)], i);
     x.add_ending("7", kTexts);
     x.add_always(kTexts + 1);
+    x.add_bit(1 * 32 + 3, kTexts + 2);  // w4.3
     std::vector<int> rows;
     for (int round = 0; round < 2; ++round) {
         for (int i = 0; i < kTexts; ++i) {
             const std::string& t = texts[static_cast<size_t>(i)];
-            x.rows_for(t, t, "", rows);
+            GramRecord gram{};
+            gram.w4 = static_cast<uint32_t>(i);  // as many grammar records
+            x.rows_for(t, t, "", rows, &gram);
             std::vector<int> want;
             if (i % 2 == 0) want.push_back(i);
             if (t.back() == '7') want.push_back(kTexts);
             want.push_back(kTexts + 1);
+            if ((i & 8) != 0) want.push_back(kTexts + 2);
             ASSERT_EQ(rows, want) << t << " round " << round;
         }
     }
