@@ -64,7 +64,7 @@ void RowIndex::Lists::reserve(size_t keys) {
     }
 }
 
-std::vector<int>& RowIndex::Lists::list_for(std::string_view key) {
+void RowIndex::Lists::add(std::string_view key, int row) {
     if ((lists_.size() + 1) * 2 > slots_.size()) reserve(lists_.size() + 1);
     const uint32_t h = hash(key);
     Slot& s = slots_[slot_of(key, h)];
@@ -72,15 +72,27 @@ std::vector<int>& RowIndex::Lists::list_for(std::string_view key) {
         s = Slot{h, static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(key.size()),
                  static_cast<uint32_t>(lists_.size() + 1)};
         texts_.append(key);
-        lists_.emplace_back();
+        lists_.push_back(Chain{0, 0});
     }
-    return lists_[s.list - 1];
+    Chain& c = lists_[s.list - 1];
+    if (c.last != 0 && nodes_[c.last - 1].row == row) return;
+    nodes_.push_back(Node{row, 0});
+    const auto at = static_cast<uint32_t>(nodes_.size());
+    if (c.last != 0) {
+        nodes_[c.last - 1].next = at;
+    } else {
+        c.first = at;
+    }
+    c.last = at;
 }
 
-const std::vector<int>* RowIndex::Lists::find(std::string_view key, uint32_t hash) const {
-    if (slots_.empty()) return nullptr;
-    const Slot& s = slots_[slot_of(key, hash)];
-    return s.list != 0 ? &lists_[s.list - 1] : nullptr;
+bool RowIndex::Lists::take(std::string_view key, std::vector<int>& out) const {
+    if (slots_.empty()) return false;
+    const Slot& s = slots_[slot_of(key, hash(key))];
+    if (s.list == 0) return false;
+    for (uint32_t at = lists_[s.list - 1].first; at != 0; at = nodes_[at - 1].next)
+        out.push_back(nodes_[at - 1].row);
+    return true;
 }
 
 std::string RowIndex::folded(std::string_view s) {
@@ -97,16 +109,16 @@ void RowIndex::add_text(std::string_view text, int row) {
     forget_seen();
     char buf[64];
     if (text.size() > sizeof buf) {
-        add(by_text_.list_for(folded(text)), row);
+        by_text_.add(folded(text), row);
         return;
     }
-    add(by_text_.list_for(ruleact::fold_into(text, buf)), row);
+    by_text_.add(ruleact::fold_into(text, buf), row);
 }
 
 void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found
     forget_seen();
-    add(by_ending_.list_for(ending), row);
+    by_ending_.add(ending, row);
     longest_ending_ = std::max(longest_ending_, ending.size());
     const size_t n = ending.size();
     ending_last_[static_cast<unsigned char>(ending[n - 1])] = true;
@@ -307,11 +319,6 @@ void RowIndex::text_rows_anew(std::string_view text, std::string_view end_region
                               std::vector<int>& out) const {
     const size_t at = out.size();
     int lists = 0;  // lists appended to `out`
-    const auto take = [&out, &lists](const std::vector<int>& list) {
-        if (list.empty()) return;
-        out.insert(out.end(), list.begin(), list.end());
-        ++lists;
-    };
     if (!by_text_.empty()) {
         char buf[128];
         std::string long_text;
@@ -322,7 +329,7 @@ void RowIndex::text_rows_anew(std::string_view text, std::string_view end_region
             long_text = folded(text);
             key = long_text;
         }
-        if (const std::vector<int>* list = by_text_.find(key)) take(*list);
+        if (by_text_.take(key, out)) ++lists;
     }
     const size_t n = end_region.size();
     if (n >= 1 && ending_last_[static_cast<unsigned char>(end_region[n - 1])]) {
@@ -330,8 +337,7 @@ void RowIndex::text_rows_anew(std::string_view text, std::string_view end_region
         for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
             if (e >= 2 && !two) break;
             if (e < 64 ? ((ending_lengths_ >> e) & 1u) == 0 : !long_endings_) continue;
-            if (const std::vector<int>* list = by_ending_.find(end_region.substr(n - e)))
-                take(*list);
+            if (by_ending_.take(end_region.substr(n - e), out)) ++lists;
         }
     }
     if (lists > 1) {

@@ -72,14 +72,17 @@ class RowIndex {
 
   private:
     // Lists of rows by text, in one table of slots over one buffer of the
-    // texts: a look-up hashes the text and compares it in place.
+    // texts: a look-up hashes the text and compares it in place.  The rows
+    // of all lists lie in one array, each list a chain through it.
     class Lists {
       public:
         static uint32_t hash(std::string_view s);
-        // The list of `key`, made empty when it is new.
-        std::vector<int>& list_for(std::string_view key);
-        const std::vector<int>* find(std::string_view key, uint32_t hash) const;
-        const std::vector<int>* find(std::string_view key) const { return find(key, hash(key)); }
+        // Adds the row to the list of `key` (a list is made where there is
+        // none); a row just added to it is not added again.
+        void add(std::string_view key, int row);
+        // Appends the rows of `key`'s list to `out`; false where there is
+        // no such list.
+        bool take(std::string_view key, std::vector<int>& out) const;
         bool empty() const { return lists_.empty(); }
         void reserve(size_t keys);
 
@@ -90,13 +93,20 @@ class RowIndex {
             uint32_t len;
             uint32_t list;  // lists_[list - 1]; 0: a free slot
         };
+        struct Chain {
+            uint32_t first, last;  // nodes_[first - 1] ...
+        };
+        struct Node {
+            int row;
+            uint32_t next;  // nodes_[next - 1]; 0: the list ends
+        };
         size_t slot_of(std::string_view key, uint32_t hash) const;
         std::vector<Slot> slots_;  // a power of two of them, at most half used
         std::string texts_;
-        std::vector<std::vector<int>> lists_;
+        std::vector<Chain> lists_;
+        std::vector<Node> nodes_;
     };
     static void add(std::vector<int>& list, int row);
-
     Lists by_text_;  // folded
     Lists by_ending_;
     size_t longest_ending_ = 0;
