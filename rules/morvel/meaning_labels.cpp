@@ -144,10 +144,13 @@ Compiled& compiled() {
                 for (const int b : any.bits) k.index.add_bit(b, i, &set, &clear);
                 for (const unsigned char x : any.classes) k.class_rows[x].push_back(i);
                 for (const Condition::Flag& f : any.flags) {
-                    auto same = std::find_if(k.flag_rows.begin(), k.flag_rows.end(), [&f](const auto& x) {
-                        return x.flag.block == f.block && x.flag.index == f.index && x.flag.value == f.value;
-                    });
-                    if (same == k.flag_rows.end()) same = k.flag_rows.insert(k.flag_rows.end(), {f, {}});
+                    auto same =
+                        std::find_if(k.flag_rows.begin(), k.flag_rows.end(), [&f](const auto& x) {
+                            return x.flag.block == f.block && x.flag.index == f.index &&
+                                   x.flag.value == f.value;
+                        });
+                    if (same == k.flag_rows.end())
+                        same = k.flag_rows.insert(k.flag_rows.end(), {f, {}});
                     same->rows.push_back(i);
                 }
             } else if (best < 0) {

@@ -771,7 +771,8 @@ bool Condition::any_keys(AnyKeys* out) const {
                     if (c.class_sets[t.first].has(static_cast<unsigned char>(x)))
                         out->classes.push_back(static_cast<unsigned char>(x));
             } else {
-                out->flags.push_back(Flag{static_cast<uint8_t>(t.a), static_cast<uint8_t>(t.b), t.c});
+                out->flags.push_back(
+                    Flag{static_cast<uint8_t>(t.a), static_cast<uint8_t>(t.b), t.c});
             }
             return true;
         });

@@ -7,8 +7,8 @@
 
 #include "parser/parser.h"
 #include "parser/search_mode.h"
-#include "rules/common/rule_actions.h"
 #include "rules/common/row_index.h"
+#include "rules/common/rule_actions.h"
 #include "rules/common/text_rows.h"
 #include "words/in_word.h"
 
@@ -46,8 +46,8 @@ struct Words {
 // change what a condition gives.
 struct Node {
     FeatureOp op;
-    bool texts = false;         // a text test in it
-    uint32_t a = 0, b = 0;      // tests: feature_tests[a]; "and", "or": sides; "not": a
+    bool texts = false;           // a text test in it
+    uint32_t a = 0, b = 0;        // tests: feature_tests[a]; "and", "or": sides; "not": a
     uint32_t first = 0, end = 0;  // kIs: its texts, pieces[first, end)
 };
 
@@ -96,7 +96,8 @@ class Conditions {
                         // As ruleact::is_one_of reads the list: every piece but an
                         // empty last one.
                         n.first = static_cast<uint32_t>(pieces_.size());
-                        RowIndex::each_piece(t.texts, [&](std::string_view x) { pieces_.push_back(x); });
+                        RowIndex::each_piece(t.texts,
+                                             [&](std::string_view x) { pieces_.push_back(x); });
                         if (pieces_.back().empty()) pieces_.pop_back();
                         n.end = static_cast<uint32_t>(pieces_.size());
                     }
