@@ -112,17 +112,47 @@ int64_t read_at(int fd, int64_t offset, void* dest, int64_t size) {
 
 }  // namespace
 
-// A section searched once for a whole headword gets an index of its lines
-// by headword (the text after the line feed up to a '*'), so that further
-// exact searches there find the first such line without reading the
-// section again.
+// The lines of a section searched once (the bytes after each line feed up
+// to the next one or the section's end), when their headwords (the bytes up
+// to a line's first '*', or the whole line) are in byte order, as the
+// dictionary writer puts them.  The lines whose headword begins with a text
+// then follow each other, and the first of them is found by halving.  A
+// section out of order is scanned at every search.
 struct DicSectionIndex {
-    struct Slot {
-        uint32_t at1;   // 1 + the line feed before the headword, from the section's start; 0 empty
-        uint32_t size;  // the headword's length
+    // A line in 32 bits: bits 0-19 where its line feed stands in the
+    // section, 20-27 the headword's length (255 for any longer: more than
+    // a search word holds), 28 whether a '*' ends the headword.
+    struct Line {
+        uint32_t bits;
+        uint32_t lf() const { return bits & 0xFFFFFu; }
+        size_t head() const { return (bits >> 20) & 0xFFu; }
+        bool star() const { return (bits >> 28) & 1u; }
     };
-    const char* text = nullptr;  // the section
-    std::vector<Slot> slots;     // open addressing by headword, twice as many as headwords
+    bool sorted = false;
+    std::vector<Line> lines;
+};
+
+// The outcome of a search of a kept body, by its word and search mode: the
+// block the search left in the buffer and the key's line in it.  The body
+// stays as it was read, so the same word and mode find the same again.
+struct DicAnswer {
+    uint32_t hash;
+    uint32_t text_at;  // the word in DicAnswers::texts
+    uint8_t size;      // the word's length
+    int8_t mode;
+    int16_t hit;        // the key's line feed in the block, or -1: not found
+    int32_t block;      // the block's first byte, from the body's start
+    int16_t data;       // bytes of the block
+    int16_t carried;    // not found: the cut line moved to the buffer's start
+    int32_t remaining;  // bytes of the section after the block
+};
+
+// Answers in open addressing, at most kMaxAnswers; later searches are
+// worked out every time.
+struct DicAnswers {
+    std::vector<DicAnswer> slots;
+    std::string texts;
+    size_t count = 0;
 };
 
 // The body of a file-mode dictionary as far as searches have reached it.
@@ -131,27 +161,34 @@ struct DicSectionIndex {
 // pieces of kPiece bytes, each the first time a search needs it, and the
 // pieces stay for the run.  A piece that cannot be read whole is not kept:
 // reads there go to the file, so that errors come out as they always did.
+// The sections searched get an index and the searches' answers are kept,
+// both for the run: the file is opened read-only and taken as it was read.
 // The plain search reads every block from the file.
 struct DicBodyCache {
-    char* bytes = nullptr;
+    char* map = nullptr;  // the reserved region
+    char* bytes = nullptr;  // the body's first byte in it
     size_t reserved = 0;
     int64_t begin = 0;  // file offset of bytes[0]: the body offset
     int64_t size = 0;   // bytes of the body
     std::vector<uint8_t> loaded;
     // Sections by start offset (high 32 bits) and length.
     std::unordered_map<uint64_t, DicSectionIndex> sections;
+    DicAnswers answers;
 };
 
 namespace {
 
 constexpr int64_t kPiece = 64 * 1024;
+constexpr size_t kLargePage = 2 * 1024 * 1024;
 // A longer section (as one that runs to the end of the body) is searched
 // without an index.
-constexpr int32_t kIndexedSection = 1 << 20;
+constexpr int32_t kIndexedSection = 1 << 20;  // a line feed's place fits 20 bits
+static_assert(kDicMaxWord + 2 < 0xFF, "a headword's length of 255 stands for any longer");
+constexpr size_t kMaxAnswers = 1 << 16;
 
 void free_body(DicFile* h) {
     if (h->body == nullptr) return;
-    if (h->body->bytes != nullptr) munmap(h->body->bytes, h->body->reserved);
+    if (h->body->map != nullptr) munmap(h->body->map, h->body->reserved);
     delete h->body;
     h->body = nullptr;
 }
@@ -167,13 +204,23 @@ const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
         if (c == nullptr) return nullptr;
         c->begin = h->body_offset;
         c->size = body_size;
-        c->reserved = static_cast<size_t>(body_size);
+        // A body of a large page or more goes into whole large pages where
+        // the system offers them: a page fault and a zeroed page for every
+        // 4 KiB read in cost more than the reads.
+        const bool large = static_cast<size_t>(body_size) >= kLargePage;
+        c->reserved = static_cast<size_t>(body_size) + (large ? kLargePage : 0);
         void* m = mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (m == MAP_FAILED) {
             delete c;
             return nullptr;
         }
-        c->bytes = static_cast<char*>(m);
+        c->map = static_cast<char*>(m);
+        c->bytes = c->map;
+        if (large) {
+            const auto at = reinterpret_cast<uintptr_t>(m);
+            c->bytes += (kLargePage - at % kLargePage) % kLargePage;
+            madvise(c->bytes, static_cast<size_t>(body_size), MADV_HUGEPAGE);
+        }
         c->loaded.assign(static_cast<size_t>((body_size + kPiece - 1) / kPiece), 0);
         h->body = c;
     }
@@ -513,23 +560,18 @@ size_t hash_text(std::string_view t) {
     return static_cast<size_t>(h ^ (h >> 32));
 }
 
-// Puts the headword at `at` (its line feed) of `size` bytes into the table
-// unless it is there already: the first line of a headword stays.
-void index_headword(DicSectionIndex& x, uint32_t at, uint32_t size) {
-    const size_t mask = x.slots.size() - 1;
-    const std::string_view head(x.text + at + 1, size);
-    for (size_t i = hash_text(head) & mask;; i = (i + 1) & mask) {
-        DicSectionIndex::Slot& s = x.slots[i];
-        if (s.at1 == 0) {
-            s = DicSectionIndex::Slot{at + 1, size};
-            return;
-        }
-        if (s.size == size && std::string_view(x.text + s.at1, size) == head) return;
-    }
+// -1, 0 or 1 as the bytes [a, a_end) sort before, with or after [b, b_end);
+// a text sorts before every longer one it begins.
+int compare_bytes(const char* a, const char* a_end, const char* b, const char* b_end) {
+    const size_t na = static_cast<size_t>(a_end - a);
+    const size_t nb = static_cast<size_t>(b_end - b);
+    const int c = std::memcmp(a, b, std::min(na, nb));
+    if (c != 0) return c < 0 ? -1 : 1;
+    return na < nb ? -1 : (na > nb ? 1 : 0);
 }
 
 // The index of the section of `length` bytes at `start` (its bytes at
-// `section`), built at its first exact search.
+// `section`), made at its first search.
 const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t start,
                                      int32_t length) {
     const uint64_t id = (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) |
@@ -537,45 +579,136 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
     auto [it, added] = h->body->sections.try_emplace(id);
     DicSectionIndex& x = it->second;
     if (!added) return x;
-    x.text = section;
-    // The headwords first (a work list kept from section to section), then
-    // a table of twice their number.
-    static std::vector<DicSectionIndex::Slot> heads;
-    heads.clear();
     const char* end = section + length;
-    for (const char* p = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
-         p != nullptr;) {
-        const char* head = p + 1;
-        // The line's '*', unless a line feed comes first.
+    x.lines.reserve(static_cast<size_t>(length) / 32 + 1);  // lines are some 36 bytes long
+    const char* before = nullptr;  // the headword before
+    size_t before_size = 0;
+    for (const auto* lf = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
+         lf != nullptr;) {
+        const char* line = lf + 1;
+        const auto* next =
+            static_cast<const char*>(std::memchr(line, '\n', static_cast<size_t>(end - line)));
+        const char* line_end = next != nullptr ? next : end;
         const auto* star =
-            static_cast<const char*>(std::memchr(head, '*', static_cast<size_t>(end - head)));
-        const char* stop = star != nullptr ? star : end;
-        const auto* lf =
-            static_cast<const char*>(std::memchr(head, '\n', static_cast<size_t>(stop - head)));
-        if (lf != nullptr) {
-            p = lf;
-            continue;
+            static_cast<const char*>(std::memchr(line, '*', static_cast<size_t>(line_end - line)));
+        const size_t head = static_cast<size_t>((star != nullptr ? star : line_end) - line);
+        if (before != nullptr && compare_bytes(before, before + before_size, line, line + head) > 0) {
+            x.lines.clear();
+            x.lines.shrink_to_fit();
+            return x;
         }
-        if (star == nullptr) break;
-        heads.push_back({static_cast<uint32_t>(p - section), static_cast<uint32_t>(star - head)});
-        p = static_cast<const char*>(std::memchr(star, '\n', static_cast<size_t>(end - star)));
+        x.lines.push_back({static_cast<uint32_t>(lf - section) |
+                           (static_cast<uint32_t>(std::min<size_t>(head, 0xFF)) << 20) |
+                           (star != nullptr ? 1u << 28 : 0u)});
+        before = line;
+        before_size = head;
+        lf = next;
     }
-    size_t slots = 16;
-    while (slots < 2 * heads.size()) slots *= 2;
-    x.slots.assign(slots, DicSectionIndex::Slot{0, 0});
-    for (const DicSectionIndex::Slot& h : heads) index_headword(x, h.at1, h.size);
+    x.sorted = true;
     return x;
 }
 
-// Where the key "\n" word "*" first occurs in the section, or -1.
-int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
-    const size_t mask = x.slots.size() - 1;
-    for (size_t i = hash_text(word) & mask;; i = (i + 1) & mask) {
-        const DicSectionIndex::Slot& s = x.slots[i];
-        if (s.at1 == 0) return -1;
-        if (s.size == word.size() && std::string_view(x.text + s.at1, word.size()) == word)
-            return s.at1 - 1;
+// Where the key (a line feed and `text`) first occurs in a section in
+// order, or -2 when the index cannot tell: a text with a '*' before its
+// last byte.
+int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* text,
+                     size_t size) {
+    const bool exact = size > 0 && text[size - 1] == '*';
+    const size_t word = exact ? size - 1 : size;  // the headword, or its beginning
+    if (std::memchr(text, '*', word) != nullptr) return -2;
+    const auto head_of = [&](const DicSectionIndex::Line& l) { return section + l.lf() + 1; };
+    // The first line whose headword does not sort before the word...
+    size_t lo = 0, hi = x.lines.size();
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        const DicSectionIndex::Line& l = x.lines[mid];
+        if (compare_bytes(head_of(l), head_of(l) + l.head(), text, text + word) < 0) {
+            lo = mid + 1;
+        } else {
+            hi = mid;
+        }
     }
+    // ...begins with it, unless none does.  An exact key needs the whole
+    // headword and its '*'.
+    for (; lo < x.lines.size(); ++lo) {
+        const DicSectionIndex::Line& l = x.lines[lo];
+        if (l.head() < word || std::memcmp(head_of(l), text, word) != 0) return -1;
+        if (!exact) return l.lf();
+        if (l.head() != word) return -1;
+        if (l.star()) return l.lf();
+    }
+    return -1;
+}
+
+uint32_t answer_hash(std::string_view word, int16_t mode) {
+    return static_cast<uint32_t>(hash_text(word) + static_cast<size_t>(mode) * 0x9E3779B1u) | 1u;
+}
+
+// The kept answer for a word and search mode, or NULL.
+const DicAnswer* find_answer(const DicAnswers& a, std::string_view word, int16_t mode,
+                             uint32_t hash) {
+    if (a.slots.empty()) return nullptr;
+    const size_t mask = a.slots.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const DicAnswer& s = a.slots[i];
+        if (s.hash == 0) return nullptr;
+        if (s.hash == hash && s.mode == mode && s.size == word.size() &&
+            std::string_view(a.texts.data() + s.text_at, s.size) == word)
+            return &s;
+    }
+}
+
+void put_answer(std::vector<DicAnswer>& slots, const DicAnswer& x) {
+    const size_t mask = slots.size() - 1;
+    size_t i = x.hash & mask;
+    while (slots[i].hash != 0) i = (i + 1) & mask;
+    slots[i] = x;
+}
+
+// Keeps an answer that find_answer did not have.
+void keep_answer(DicAnswers& a, std::string_view word, DicAnswer x) {
+    if (a.count >= kMaxAnswers) return;
+    if (2 * (a.count + 1) > a.slots.size()) {
+        std::vector<DicAnswer> grown(a.slots.empty() ? 1024 : 2 * a.slots.size(), DicAnswer{});
+        for (const DicAnswer& s : a.slots)
+            if (s.hash != 0) put_answer(grown, s);
+        a.slots.swap(grown);
+    }
+    x.text_at = static_cast<uint32_t>(a.texts.size());
+    x.size = static_cast<uint8_t>(word.size());
+    a.texts.append(word);
+    put_answer(a.slots, x);
+    ++a.count;
+}
+
+// A file-mode handle's buffer for one block, allocated at its first search.
+bool ensure_buffer(DicFile* h) {
+    if (h->buffer != nullptr) return true;
+    h->buffer = static_cast<char*>(std::calloc(static_cast<size_t>(h->block_size) + 2, 1));
+    if (h->buffer == nullptr) {
+        g_dic_errno = kDicErrMemory;
+        return false;
+    }
+    h->own_buffer = 1;
+    return true;
+}
+
+// Ends a search as the one that gave the answer ended: the same block in
+// the buffer, the same line found (and walked on from), the same read
+// position and bytes left.
+char* replay_answer(DicFile* h, const DicAnswer& a, const char* word, size_t word_len) {
+    if (!ensure_buffer(h)) return nullptr;
+    h->whole_body = 0;
+    char* buf = h->buffer;
+    std::memcpy(buf, h->body->bytes + a.block, static_cast<size_t>(a.data));
+    buf[a.data] = 0;
+    h->fill = a.data;
+    h->remaining = a.remaining;
+    h->read_pos = h->body->begin + a.block + a.data;
+    if (a.hit >= 0) return take_hit(h, buf + a.hit, word, word_len);
+    if (a.carried > 0)
+        std::memmove(buf, buf + a.data - a.carried, static_cast<size_t>(a.carried));
+    return nullptr;
 }
 
 // The search of a file-mode section whose bytes are at hand.  It ends as
@@ -588,19 +721,20 @@ int64_t first_key_at(const DicSectionIndex& x, std::string_view word) {
 // section is the one the blocks find, unless it straddles a block end not
 // carried over (a line of a block's length); from there each block is
 // searched on its own, as the file search does.
+//
+// *answer (when not NULL) gets where the search ended, for DicAnswers.
 char* find_in_section(DicFile* h, const char* section, int32_t start, const char* word,
-                      size_t word_len, const char* key, size_t key_len) {
+                      size_t word_len, const char* key, size_t key_len, DicAnswer* answer) {
     const int32_t length = h->remaining;
     int64_t first = -1;
     if (word != nullptr) {
-        const std::string_view w(word, word_len);
-        // An exact search for a word that holds no line feed nor '*' is
-        // answered by the index: "\nword*" begins exactly the lines whose
-        // text up to their first '*' is the word.
-        if (key[key_len - 1] == '*' && w.find_first_of("*\n") == std::string_view::npos &&
-            length <= kIndexedSection) {
-            first = first_key_at(section_index(h, section, start, length), w);
-        } else {
+        // A key with no further line feed than its first begins lines only.
+        const DicSectionIndex* x = nullptr;
+        if (length <= kIndexedSection && std::memchr(key + 1, '\n', key_len - 1) == nullptr)
+            x = &section_index(h, section, start, length);
+        if (x != nullptr && x->sorted) first = first_key_at(*x, section, key + 1, key_len - 1);
+        if (first == -2 || x == nullptr || !x->sorted) {
+            first = -1;
             const void* m = memmem(section, static_cast<size_t>(length), key, key_len);
             if (m != nullptr) first = static_cast<const char*>(m) - section;
         }
@@ -635,6 +769,13 @@ char* find_in_section(DicFile* h, const char* section, int32_t start, const char
             buf[data] = 0;
             h->fill = data;
             h->read_pos = static_cast<int64_t>(start) + done;
+            if (answer != nullptr) {
+                answer->block = static_cast<int32_t>(section - h->body->bytes) + from;
+                answer->data = static_cast<int16_t>(data);
+                answer->hit = static_cast<int16_t>(hit >= 0 ? hit - from : -1);
+                answer->carried = static_cast<int16_t>(hit >= 0 ? 0 : carried);
+                answer->remaining = h->remaining;
+            }
             if (hit >= 0) return take_hit(h, buf + (hit - from), word, word_len);
             if (carried > 0) std::memmove(buf, buf + data - carried, static_cast<size_t>(carried));
         }
@@ -746,6 +887,12 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         // A longer word is refused rather than cut: a cut word would find
         // the entries of a different, shorter word.
         if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
+        if (!memory && h->body != nullptr && !fwsearch::plain()) {
+            const std::string_view w(word, word_len);
+            if (const DicAnswer* a = find_answer(h->body->answers, w, search_mode,
+                                                 answer_hash(w, search_mode)))
+                return replay_answer(h, *a, word, word_len);
+        }
         if (memory) {
             if (!dic_word_letters(h->language, h->alphabet, h->depth, word, letters))
                 return nullptr;
@@ -798,21 +945,23 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     if (length <= 0) return nullptr;
     h->remaining = length;
 
-    if (h->buffer == nullptr) {
-        h->buffer = static_cast<char*>(std::calloc(static_cast<size_t>(h->block_size) + 2, 1));
-        if (h->buffer == nullptr) {
-            g_dic_errno = kDicErrMemory;
-            return nullptr;
-        }
-        h->own_buffer = 1;
-    }
+    if (!ensure_buffer(h)) return nullptr;
     h->whole_body = 0;
     h->fill = 0;
     h->buffer[0] = 0;
     h->read_pos = start;
 
-    if (const char* section = body_bytes(h, start, length))
-        return find_in_section(h, section, start, word, word_len, key, key_len);
+    if (const char* section = body_bytes(h, start, length)) {
+        if (word == nullptr || search_mode != static_cast<int8_t>(search_mode))
+            return find_in_section(h, section, start, word, word_len, key, key_len, nullptr);
+        const std::string_view w(word, word_len);
+        DicAnswer answer{};
+        answer.hash = answer_hash(w, search_mode);
+        answer.mode = static_cast<int8_t>(search_mode);
+        char* line = find_in_section(h, section, start, word, word_len, key, key_len, &answer);
+        keep_answer(h->body->answers, w, answer);
+        return line;
+    }
 
     char* buf = h->buffer;
     const int32_t block = h->block_size;

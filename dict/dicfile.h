@@ -98,8 +98,9 @@ struct DicFile {
     // File mode: where the next read of the body starts.
     int64_t read_pos;
     // File mode: the body's bytes, read from the file in pieces as searches
-    // first reach them and kept for the run, or NULL (reads then go to the
-    // file).  See dict/dicfile.cpp.
+    // first reach them and kept for the run with an index of each section
+    // searched and the answer of each search, or NULL (reads then go to
+    // the file).  See dict/dicfile.cpp.
     struct DicBodyCache* body;
     // File mode: the byte length of the section of each index cell, as
     // ArtLenX gives it, kept from the first search there (-2 not yet

@@ -23,6 +23,14 @@ void trim_end(char* s) {
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
 }
 
+// Gives w the lemma `text`.  The one it has is kept when it reads the same
+// (most entries are found under the word's own text).
+void set_lemma(in_word* w, const char* text) {
+    if (w->lemma != nullptr && std::strcmp(w->lemma, text) == 0) return;
+    std::free(w->lemma);
+    w->lemma = strdup(text);
+}
+
 }  // namespace
 
 char* CFinder::GetSource(char* rest, char** headword, int16_t keep) {
@@ -98,27 +106,25 @@ int CFinder::ReadEntry(in_word* w, char* entry, unsigned char morph_class, int* 
 }
 
 in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
-    std::free(w->lemma);
-    w->lemma = nullptr;
     if (entry_source_ == nullptr) {
         char text[kWordTextSize];
         finder_copy(text, entry_headword_ ? entry_headword_ : "", sizeof text);
         if (char* bs = std::strchr(text, '\\')) *bs = 0;
         trim_end(text);
-        w->lemma = strdup(text);
+        set_lemma(w, text);
         return nullptr;
     }
     char source[kWordTextSize];
     finder_copy(source, entry_source_, sizeof source);
     ConvertAccent(source, key2);
     if (std::strcmp(key2, key) == 0) {
-        w->lemma = strdup(source);
+        set_lemma(w, source);
         return nullptr;
     }
     const int left_nothing = entry_left_nothing_;
     char* line = dic_find(dic_system, dic_queue, key2, 0);
     if (line == nullptr) {
-        w->lemma = strdup(source);
+        set_lemma(w, source);
         SetCursor(own_dic);
         return nullptr;
     }
@@ -132,20 +138,20 @@ in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
         *star = 0;
         const char* own = GetSource(rest + 1, &head, 1);
         if (own != nullptr) {
-            w->lemma = strdup(own);
+            set_lemma(w, own);
         } else if (head != results[1]) {
             char text[kWordTextSize];
             finder_copy(text, head, sizeof text);
             trim_end(text);
-            w->lemma = strdup(text);
+            set_lemma(w, text);
         } else {
-            w->lemma = strdup(source);
+            set_lemma(w, source);
         }
         // The backslash part is no translation.
         if (char* bs = std::strchr(rest + 1, '\\')) *bs = 0;
         GetGram(rest + 1, w, w->cat, 0);
     } else {
-        w->lemma = strdup(source);
+        set_lemma(w, source);
     }
 
     // Combinations that begin with the source form.

@@ -504,9 +504,10 @@ void patch_body(std::vector<unsigned char>& image, const std::string& from, cons
 }
 
 // Searches of a file-mode dictionary whose body is kept in memory, with
-// sections indexed by headword, end as the block by block reads of the file
-// do: the same lines found and walked, the same block left in the buffer and
-// the same read position, for every search mode, found or not.
+// sections scanned or indexed by headword and answers kept by word, end as
+// the block by block reads of the file do: the same lines found and walked,
+// the same block left in the buffer and the same read position, for every
+// search mode, found or not, and again when the answer was kept.
 TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
     std::vector<std::string> blocks = hundred_byte_lines("mm", 60);  // three blocks
     blocks.insert(blocks.begin(), "ma*N before");
@@ -545,6 +546,12 @@ TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
          {"cab*N one", "cac*N two", "cad*N three", "cae*N four", "caf*N five"}, 2,
          {{"cad*N", "cab*N"}, {"cae*N", "caeXN"}},
          {"cab", "cac", "cad", "cae", "caeXN", "caf", "ca"}},
+        // Still in order: a line without '*' holding just the headword of
+        // the line after it.
+        {"a line without its '*' before its headword with one",
+         {"cab*N one", "cac*N two", "cad*N three"}, 2,
+         {{"cac*N two", "cac\ncac*N"}},
+         {"cab", "cac", "cac*", "cad", "ca", "cacc"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -89,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int16_t mode : {1, 0}) {
         DicFile* h = dicopen(path.c_str(), mode);
         if (h != nullptr) {
+            // A file-mode search keeps what it found; the second round
+            // gets it back from there.
+            exercise(h, tail_word);
             exercise(h, tail_word);
             dicclose(h);
         }
