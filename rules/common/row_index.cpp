@@ -64,7 +64,7 @@ void RowIndex::Lists::reserve(size_t keys) {
     }
 }
 
-std::vector<int>& RowIndex::Lists::list_for(std::string_view key) {
+void RowIndex::Lists::add(std::string_view key, int row) {
     if ((lists_.size() + 1) * 2 > slots_.size()) reserve(lists_.size() + 1);
     const uint32_t h = hash(key);
     Slot& s = slots_[slot_of(key, h)];
@@ -72,15 +72,27 @@ std::vector<int>& RowIndex::Lists::list_for(std::string_view key) {
         s = Slot{h, static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(key.size()),
                  static_cast<uint32_t>(lists_.size() + 1)};
         texts_.append(key);
-        lists_.emplace_back();
+        lists_.push_back(Chain{0, 0});
     }
-    return lists_[s.list - 1];
+    Chain& c = lists_[s.list - 1];
+    if (c.last != 0 && nodes_[c.last - 1].row == row) return;
+    nodes_.push_back(Node{row, 0});
+    const auto at = static_cast<uint32_t>(nodes_.size());
+    if (c.last != 0) {
+        nodes_[c.last - 1].next = at;
+    } else {
+        c.first = at;
+    }
+    c.last = at;
 }
 
-const std::vector<int>* RowIndex::Lists::find(std::string_view key, uint32_t hash) const {
-    if (slots_.empty()) return nullptr;
-    const Slot& s = slots_[slot_of(key, hash)];
-    return s.list != 0 ? &lists_[s.list - 1] : nullptr;
+bool RowIndex::Lists::take(std::string_view key, std::vector<int>& out) const {
+    if (slots_.empty()) return false;
+    const Slot& s = slots_[slot_of(key, hash(key))];
+    if (s.list == 0) return false;
+    for (uint32_t at = lists_[s.list - 1].first; at != 0; at = nodes_[at - 1].next)
+        out.push_back(nodes_[at - 1].row);
+    return true;
 }
 
 std::string RowIndex::folded(std::string_view s) {
@@ -94,17 +106,19 @@ void RowIndex::add(std::vector<int>& list, int row) {
 }
 
 void RowIndex::add_text(std::string_view text, int row) {
+    forget_seen();
     char buf[64];
     if (text.size() > sizeof buf) {
-        add(by_text_.list_for(folded(text)), row);
+        by_text_.add(folded(text), row);
         return;
     }
-    add(by_text_.list_for(ruleact::fold_into(text, buf)), row);
+    by_text_.add(ruleact::fold_into(text, buf), row);
 }
 
 void RowIndex::add_ending(std::string_view ending, int row) {
     if (ending.empty()) return;  // an empty ending is never found
-    add(by_ending_.list_for(ending), row);
+    forget_seen();
+    by_ending_.add(ending, row);
     longest_ending_ = std::max(longest_ending_, ending.size());
     const size_t n = ending.size();
     ending_last_[static_cast<unsigned char>(ending[n - 1])] = true;
@@ -120,16 +134,19 @@ void RowIndex::add_ending(std::string_view ending, int row) {
 void RowIndex::add_lead(std::string_view lead, int row) {
     lead = lead_bytes(lead);
     if (lead.empty()) return;
+    forget_seen();
     if (lead.size() == 1) {
         add(by_byte_[static_cast<unsigned char>(lead[0])], row);
     } else {
         add(by_lead_[lead_key(lead)], row);
+        lead_pairs_[pair_key(lead)] = true;
     }
 }
 
 void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord* clear) {
     if (bit < 0 || bit >= kGramWordCount * 32) return;
-    bit_rows_seen_.clear();
+    forget_grams();
+    forget_seen();
     if (by_bit_.empty()) by_bit_.resize(kGramWordCount * 32);
     std::vector<BitRow>& list = by_bit_[static_cast<size_t>(bit)];
     if (!list.empty() && list.back().row == row) return;
@@ -147,18 +164,161 @@ void RowIndex::add_bit(int bit, int row, const GramRecord* set, const GramRecord
 
 void RowIndex::add_always(int row) {
     add(always_, row);
-    bit_rows_seen_.clear();
+    forget_grams();
+    forget_seen();
+}
+
+namespace {
+
+constexpr size_t kSeenSlots = 16384;          // a power of two
+constexpr size_t kSeenMost = kSeenSlots / 2;  // texts kept before the table is emptied
+constexpr size_t kSeenLongest = 255;          // longer texts are not kept
+
+}  // namespace
+
+void RowIndex::forget_seen() const {
+    if (seen_count_ == 0) return;
+    std::fill(seen_.begin(), seen_.end(), Seen{});
+    seen_keys_.clear();
+    seen_rows_.clear();
+    seen_count_ = 0;
 }
 
 void RowIndex::rows_for(std::string_view text, std::string_view end_region, std::string_view lead,
                         std::vector<int>& out, const GramRecord* gram) const {
     out.clear();
-    int lists = 0;  // lists taken into `out`
+    text_rows(text, end_region, out);
+    int lists = out.empty() ? 0 : 1;  // sorted lists taken into `out`
     const auto take = [&out, &lists](const std::vector<int>& list) {
         if (list.empty()) return;
         out.insert(out.end(), list.begin(), list.end());
         ++lists;
     };
+    lead = lead_bytes(lead);
+    if (!lead.empty()) {
+        take(by_byte_[static_cast<unsigned char>(lead[0])]);
+        if (lead.size() >= 2 && lead_pairs_[pair_key(lead)]) {
+            for (size_t n = 2; n <= lead.size(); ++n)
+                if (auto it = by_lead_.find(lead_key(lead.substr(0, n))); it != by_lead_.end())
+                    take(it->second);
+        }
+    }
+    if (lists > 1) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    // The rows that do not depend on the text: those always tried, and those
+    // keyed by bits the grammar words have, kept per grammar record.
+    const int* base = always_.data();
+    size_t base_len = always_.size();
+    if (gram != nullptr && !by_bit_.empty()) {
+        const GramSeen& g = gram_rows_of(*gram);
+        base = gram_rows_.data() + g.rows_at;
+        base_len = g.rows_len;
+    }
+    if (out.empty()) {
+        out.assign(base, base + base_len);
+    } else if (base_len != 0) {
+        merged_.resize(out.size() + base_len);
+        std::merge(out.begin(), out.end(), base, base + base_len, merged_.begin());
+        merged_.erase(std::unique(merged_.begin(), merged_.end()), merged_.end());
+        out.swap(merged_);
+    }
+}
+
+namespace {
+constexpr size_t kGramSlots = 4096;           // a power of two
+constexpr size_t kGramMost = kGramSlots / 2;  // grammar records kept before the table is emptied
+}  // namespace
+
+void RowIndex::forget_grams() const {
+    if (gram_count_ == 0) return;
+    std::fill(gram_seen_.begin(), gram_seen_.end(), GramSeen{});
+    gram_rows_.clear();
+    gram_count_ = 0;
+}
+
+const RowIndex::GramSeen& RowIndex::gram_rows_of(const GramRecord& gram) const {
+    GramWords key;
+    uint64_t h = 0x9E3779B97F4A7C15u;
+    for (int k = 0; k < kGramWordCount; ++k) {
+        key[static_cast<size_t>(k)] = gram_word_at(gram, k);
+        h = (h ^ key[static_cast<size_t>(k)]) * 0x100000001B3u;
+    }
+    h ^= h >> 29;
+    if (gram_seen_.empty()) gram_seen_.assign(kGramSlots, GramSeen{});
+    size_t i = h & (kGramSlots - 1);
+    for (;; i = (i + 1) & (kGramSlots - 1)) {
+        const GramSeen& s = gram_seen_[i];
+        if (!s.used) break;
+        if (s.hash == h && s.gram == key) return s;
+    }
+    if (gram_count_ >= kGramMost) {
+        forget_grams();
+        i = h & (kGramSlots - 1);  // the table is empty now
+    }
+    const size_t at = gram_rows_.size();
+    gram_rows_.insert(gram_rows_.end(), always_.begin(), always_.end());
+    bit_rows(gram, gram_rows_);
+    const auto from = gram_rows_.begin() + static_cast<std::ptrdiff_t>(at);
+    std::sort(from, gram_rows_.end());
+    gram_rows_.erase(std::unique(from, gram_rows_.end()), gram_rows_.end());
+    GramSeen& s = gram_seen_[i];
+    s.used = true;
+    s.hash = h;
+    s.gram = key;
+    s.rows_at = static_cast<uint32_t>(at);
+    s.rows_len = static_cast<uint32_t>(gram_rows_.size() - at);
+    ++gram_count_;
+    return s;
+}
+
+// Kept per text where the ending region is the text's own beginning, as
+// both actions pass it.
+void RowIndex::text_rows(std::string_view text, std::string_view end_region,
+                         std::vector<int>& out) const {
+    if (end_region.data() != text.data() || end_region.size() > text.size() ||
+        text.size() > kSeenLongest) {
+        text_rows_anew(text, end_region, out);
+        return;
+    }
+    uint32_t h = Lists::hash(text);
+    h = (h ^ static_cast<uint32_t>(end_region.size())) * 16777619u;
+    if (seen_.empty()) seen_.assign(kSeenSlots, Seen{});
+    size_t i = h & (kSeenSlots - 1);
+    for (;; i = (i + 1) & (kSeenSlots - 1)) {
+        const Seen& s = seen_[i];
+        if (!s.used) break;
+        if (s.hash == h && s.len == text.size() && s.end_len == end_region.size() &&
+            std::memcmp(seen_keys_.data() + s.key_at, text.data(), text.size()) == 0) {
+            const auto from = seen_rows_.begin() + s.rows_at;
+            out.insert(out.end(), from, from + s.rows_len);
+            return;
+        }
+    }
+    const size_t at = out.size();
+    text_rows_anew(text, end_region, out);
+    if (seen_count_ >= kSeenMost) {
+        forget_seen();
+        i = h & (kSeenSlots - 1);  // the table is empty now
+    }
+    Seen& s = seen_[i];
+    s.used = true;
+    s.hash = h;
+    s.len = static_cast<uint16_t>(text.size());
+    s.end_len = static_cast<uint16_t>(end_region.size());
+    s.key_at = static_cast<uint32_t>(seen_keys_.size());
+    s.rows_at = static_cast<uint32_t>(seen_rows_.size());
+    s.rows_len = static_cast<uint32_t>(out.size() - at);
+    seen_keys_.append(text);
+    seen_rows_.insert(seen_rows_.end(), out.begin() + static_cast<std::ptrdiff_t>(at), out.end());
+    ++seen_count_;
+}
+
+void RowIndex::text_rows_anew(std::string_view text, std::string_view end_region,
+                              std::vector<int>& out) const {
+    const size_t at = out.size();
+    int lists = 0;  // lists appended to `out`
     if (!by_text_.empty()) {
         char buf[128];
         std::string long_text;
@@ -169,7 +329,7 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
             long_text = folded(text);
             key = long_text;
         }
-        if (const std::vector<int>* list = by_text_.find(key)) take(*list);
+        if (by_text_.take(key, out)) ++lists;
     }
     const size_t n = end_region.size();
     if (n >= 1 && ending_last_[static_cast<unsigned char>(end_region[n - 1])]) {
@@ -177,45 +337,13 @@ void RowIndex::rows_for(std::string_view text, std::string_view end_region, std:
         for (size_t e = 1; e <= n && e <= longest_ending_; ++e) {
             if (e >= 2 && !two) break;
             if (e < 64 ? ((ending_lengths_ >> e) & 1u) == 0 : !long_endings_) continue;
-            if (const std::vector<int>* list = by_ending_.find(end_region.substr(n - e)))
-                take(*list);
+            if (by_ending_.take(end_region.substr(n - e), out)) ++lists;
         }
-    }
-    lead = lead_bytes(lead);
-    if (!lead.empty()) {
-        take(by_byte_[static_cast<unsigned char>(lead[0])]);
-        for (size_t n = 2; n <= lead.size() && !by_lead_.empty(); ++n)
-            if (auto it = by_lead_.find(lead_key(lead.substr(0, n))); it != by_lead_.end())
-                take(it->second);
     }
     if (lists > 1) {
-        std::sort(out.begin(), out.end());
-        out.erase(std::unique(out.begin(), out.end()), out.end());
-    }
-    // The rows that do not depend on the text: those always tried, and those
-    // keyed by bits the grammar words have, kept per grammar record.
-    const std::vector<int>* base = &always_;
-    if (gram != nullptr && !by_bit_.empty()) {
-        GramWords key;
-        for (int k = 0; k < kGramWordCount; ++k) key[static_cast<size_t>(k)] = gram_word_at(*gram, k);
-        auto it = bit_rows_seen_.find(key);
-        if (it == bit_rows_seen_.end()) {
-            if (bit_rows_seen_.size() >= 4096) bit_rows_seen_.clear();
-            std::vector<int> rows = always_;
-            bit_rows(*gram, rows);
-            std::sort(rows.begin(), rows.end());
-            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-            it = bit_rows_seen_.emplace(key, std::move(rows)).first;
-        }
-        base = &it->second;
-    }
-    if (out.empty()) {
-        out = *base;
-    } else if (!base->empty()) {
-        merged_.resize(out.size() + base->size());
-        std::merge(out.begin(), out.end(), base->begin(), base->end(), merged_.begin());
-        merged_.erase(std::unique(merged_.begin(), merged_.end()), merged_.end());
-        out.swap(merged_);
+        const auto from = out.begin() + static_cast<std::ptrdiff_t>(at);
+        std::sort(from, out.end());
+        out.erase(std::unique(from, out.end()), out.end());
     }
 }
 

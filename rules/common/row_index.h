@@ -72,14 +72,17 @@ class RowIndex {
 
   private:
     // Lists of rows by text, in one table of slots over one buffer of the
-    // texts: a look-up hashes the text and compares it in place.
+    // texts: a look-up hashes the text and compares it in place.  The rows
+    // of all lists lie in one array, each list a chain through it.
     class Lists {
       public:
         static uint32_t hash(std::string_view s);
-        // The list of `key`, made empty when it is new.
-        std::vector<int>& list_for(std::string_view key);
-        const std::vector<int>* find(std::string_view key, uint32_t hash) const;
-        const std::vector<int>* find(std::string_view key) const { return find(key, hash(key)); }
+        // Adds the row to the list of `key` (a list is made where there is
+        // none); a row just added to it is not added again.
+        void add(std::string_view key, int row);
+        // Appends the rows of `key`'s list to `out`; false where there is
+        // no such list.
+        bool take(std::string_view key, std::vector<int>& out) const;
         bool empty() const { return lists_.empty(); }
         void reserve(size_t keys);
 
@@ -90,13 +93,20 @@ class RowIndex {
             uint32_t len;
             uint32_t list;  // lists_[list - 1]; 0: a free slot
         };
+        struct Chain {
+            uint32_t first, last;  // nodes_[first - 1] ...
+        };
+        struct Node {
+            int row;
+            uint32_t next;  // nodes_[next - 1]; 0: the list ends
+        };
         size_t slot_of(std::string_view key, uint32_t hash) const;
         std::vector<Slot> slots_;  // a power of two of them, at most half used
         std::string texts_;
-        std::vector<std::vector<int>> lists_;
+        std::vector<Chain> lists_;
+        std::vector<Node> nodes_;
     };
     static void add(std::vector<int>& list, int row);
-
     Lists by_text_;  // folded
     Lists by_ending_;
     size_t longest_ending_ = 0;
@@ -124,17 +134,45 @@ class RowIndex {
     std::vector<std::vector<BitRow>> by_bit_;  // 11 * 32 lists once a row is keyed by a bit
     std::vector<WordMask> masks_;
     // The rows keyed by bits for the grammar words seen last: most words of
-    // a text share a few grammar records.  Cleared when it grows large.
+    // a text share a few grammar records.  A table of slots as for the texts
+    // (Seen below); emptied when any row is added, and when it grows large.
     using GramWords = std::array<uint32_t, kGramWordCount>;
-    struct GramHash {
-        size_t operator()(const GramWords& g) const {
-            uint64_t h = 0x9E3779B97F4A7C15u;
-            for (const uint32_t w : g) h = (h ^ w) * 0x100000001B3u;
-            return static_cast<size_t>(h ^ (h >> 29));
-        }
+    struct GramSeen {
+        bool used = false;
+        uint64_t hash = 0;
+        GramWords gram{};
+        uint32_t rows_at = 0, rows_len = 0;  // into gram_rows_
     };
-    mutable std::unordered_map<GramWords, std::vector<int>, GramHash> bit_rows_seen_;  // and always_
+    mutable std::vector<GramSeen> gram_seen_;  // a power of two of them, at most half used
+    mutable std::vector<int> gram_rows_;       // and always_
+    mutable size_t gram_count_ = 0;
+    void forget_grams() const;
+    const GramSeen& gram_rows_of(const GramRecord& gram) const;
+    // The first two bytes of the leads of two bytes or more.
+    std::vector<bool> lead_pairs_ = std::vector<bool>(65536);
     mutable std::vector<int> merged_;  // room for rows_for's merge
     void bit_rows(const GramRecord& gram, std::vector<int>& out) const;
     std::vector<int> always_;
+
+    // The rows keyed by the text and its endings, in row order, each once,
+    // appended to `out`.
+    void text_rows(std::string_view text, std::string_view end_region, std::vector<int>& out) const;
+    void text_rows_anew(std::string_view text, std::string_view end_region,
+                        std::vector<int>& out) const;
+    // Those rows of the texts looked up last: most words of a text come
+    // again and again.  A slot of the table holds the place of its text in
+    // seen_keys_ and of its rows in seen_rows_.  Emptied when any row is
+    // added, and when it grows large.
+    struct Seen {
+        bool used = false;
+        uint16_t len = 0, end_len = 0;  // of the text and of the ending region
+        uint32_t hash = 0;
+        uint32_t key_at = 0;
+        uint32_t rows_at = 0, rows_len = 0;
+    };
+    mutable std::vector<Seen> seen_;  // a power of two of them, at most half used
+    mutable std::string seen_keys_;
+    mutable std::vector<int> seen_rows_;
+    mutable size_t seen_count_ = 0;
+    void forget_seen() const;
 };

@@ -101,11 +101,14 @@ inline bool is_one_of(const in_word* w, const char* list) {
 // The first in_word::len characters of the text end with `ending`; case
 // counts.  The length is held to the text buffer.
 inline bool ends_with(const in_word* w, const char* ending) {
-    if (w == nullptr) return false;
+    if (w == nullptr || ending == nullptr) return false;
     int16_t len = w->len;
     constexpr auto most = static_cast<int16_t>(sizeof w->text - 1);
     if (len > most) len = most;
-    return isflex(w->text, len, ending) != 0;
+    // As isflex compares, inline: a literal ending's length is known here.
+    const size_t e = std::strlen(ending);
+    return e != 0 && len >= 0 && static_cast<size_t>(len) >= e &&
+           std::memcmp(w->text + len - e, ending, e) == 0;
 }
 
 // The translation text holds the character.

@@ -44,6 +44,18 @@ struct Compiled {
     // Rows by the labelled word's text and ending, by the first letters of
     // its translation text at the sense position, and by a grammar bit.
     RowIndex index;
+    // The number rules, in table order.  A number rule that fails sets the
+    // number 0, so a word of number 0 needs them only where one of them may
+    // hold: where the index gives one.
+    std::vector<int> number_rows;
+    // Rows without a key of the index that hold only for a word of one of
+    // some classes or with one of some rule flags (Condition::any_keys).
+    std::vector<int> class_rows[256];
+    struct FlagRows {
+        Condition::Flag flag;
+        std::vector<int> rows;
+    };
+    std::vector<FlagRows> flag_rows;
 };
 
 // Row i's condition, compiled at first use.
@@ -86,10 +98,7 @@ Compiled& compiled() {
             k.block_run.push_back(block_runs);
             k.inner_run.push_back(inner_runs);
 
-            if (r.number_rule) {
-                k.index.add_always(i);  // a number rule acts also when it fails
-                continue;
-            }
+            if (r.number_rule) k.number_rows.push_back(i);
             if (!Condition::plain_key(r.cond, &key) && !row_condition(k, i).key(&key)) {
                 unkeyed.push_back(i);
                 continue;
@@ -100,17 +109,51 @@ Compiled& compiled() {
         }
         // Rows without a text, ending or stem key are found by one grammar
         // bit they need set: of those bits, the one fewest such rows need,
-        // so that the lists stay short.
+        // so that the lists stay short.  A row of an inner block needs also
+        // the bits of the block's gate.
+        const auto bits_of = [&k](int i) {
+            std::vector<int> bits = row_condition(k, i).required_bits();
+            if (const int inner = meaning_label_rules[i].inner; inner != 0) {
+                const std::vector<int> gate = k.inner_gate[inner - 1].required_bits();
+                bits.insert(bits.end(), gate.begin(), gate.end());
+            }
+            return bits;
+        };
         std::vector<int> needed(kGramWordCount * 32, 0);
         for (const int i : unkeyed)
-            for (const int b : row_condition(k, i).required_bits()) ++needed[b];
+            for (const int b : bits_of(i)) ++needed[b];
         for (const int i : unkeyed) {
             int best = -1;
-            for (const int b : row_condition(k, i).required_bits())
+            for (const int b : bits_of(i))
                 if (best < 0 || needed[b] < needed[best]) best = b;
             GramRecord set, clear;
             if (!row_condition(k, i).required_masks(&set, &clear)) continue;  // never holds
-            if (best < 0) {
+            if (const int inner = meaning_label_rules[i].inner; inner != 0) {
+                GramRecord gate_set, gate_clear;
+                if (!k.inner_gate[inner - 1].required_masks(&gate_set, &gate_clear)) continue;
+                bool never = false;
+                for (int j = 0; j < kGramWordCount; ++j) {
+                    gram_word_at(set, j) |= gram_word_at(gate_set, j);
+                    gram_word_at(clear, j) |= gram_word_at(gate_clear, j);
+                    never = never || (gram_word_at(set, j) & gram_word_at(clear, j)) != 0;
+                }
+                if (never) continue;
+            }
+            Condition::AnyKeys any;
+            if (best < 0 && row_condition(k, i).any_keys(&any)) {
+                for (const int b : any.bits) k.index.add_bit(b, i, &set, &clear);
+                for (const unsigned char x : any.classes) k.class_rows[x].push_back(i);
+                for (const Condition::Flag& f : any.flags) {
+                    auto same =
+                        std::find_if(k.flag_rows.begin(), k.flag_rows.end(), [&f](const auto& x) {
+                            return x.flag.block == f.block && x.flag.index == f.index &&
+                                   x.flag.value == f.value;
+                        });
+                    if (same == k.flag_rows.end())
+                        same = k.flag_rows.insert(k.flag_rows.end(), {f, {}});
+                    same->rows.push_back(i);
+                }
+            } else if (best < 0) {
                 k.index.add_always(i);
             } else {
                 k.index.add_bit(best, i, &set, &clear);
@@ -137,6 +180,32 @@ void candidate_rows(const RowIndex& x, const in_word& w, const CondContext& ctx,
     }
     x.rows_for(std::string_view(w.text, len), std::string_view(w.text, elen), lead, out,
                &w.gram_en);
+}
+
+// The rows of the word's class and of the rule flags it has join the rows.
+void add_keyed_rows(const Compiled& k, const in_word& w, std::vector<int>& rows) {
+    const size_t had = rows.size();
+    const std::vector<int>& of_class = k.class_rows[w.cat];
+    rows.insert(rows.end(), of_class.begin(), of_class.end());
+    for (const Compiled::FlagRows& f : k.flag_rows)
+        if (Condition::flag_holds(w, f.flag)) rows.insert(rows.end(), f.rows.begin(), f.rows.end());
+    if (rows.size() == had) return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+}
+
+// The number rules join the rows where the number is not 0 or the index
+// gives one of them: else every one of them would fail and leave the number
+// at 0 as it is.
+void add_number_rows(const Compiled& k, const in_word& w, std::vector<int>& rows) {
+    if (k.number_rows.empty()) return;
+    bool needed = w.number != 0;
+    for (size_t at = 0; at < rows.size() && !needed; ++at)
+        needed = meaning_label_rules[rows[at]].number_rule;
+    if (!needed) return;
+    rows.insert(rows.end(), k.number_rows.begin(), k.number_rows.end());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
 }
 
 // The sense position as the stems read it: code 9's count where it ran in
@@ -178,6 +247,8 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         RowIndex::all_rows(meaning_label_rule_count, rows);
     } else {
         candidate_rows(k.index, word, ctx, rows);
+        add_keyed_rows(k, word, rows);
+        add_number_rows(k, word, rows);
     }
 
     int printed = 0;

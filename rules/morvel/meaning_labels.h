@@ -106,6 +106,23 @@ class Condition {
     // set and clear): the condition never holds.
     bool required_masks(GramRecord* set, GramRecord* clear) const;
 
+    // Keys of one item whose every alternative tests the labelled word for a
+    // grammar bit set, a class or a rule flag: the condition holds only for
+    // a word that has one of them.  False when no item is such.
+    struct Flag {
+        uint8_t block;  // 1: rule_flags, 2: rule_flags2, 3: rule_flags3
+        uint8_t index;
+        int value;
+    };
+    struct AnyKeys {
+        std::vector<int> bits;  // 32 * word + bit, as required_bits()
+        std::vector<unsigned char> classes;
+        std::vector<Flag> flags;
+    };
+    bool any_keys(AnyKeys* out) const;
+    // The rule flag `f` of the word has its value.
+    static bool flag_holds(const in_word& w, const Flag& f);
+
   private:
     std::unique_ptr<CompiledCondition> c_;
     std::string error_;

@@ -54,10 +54,22 @@ struct Test {
     Kind kind = Kind::kText;
     bool neg = false;
     int a = 0, b = 0, c = 0;
-    // Texts and endings: words[first, first + count); stems: stems[...].
+    // Texts and endings: words[first, first + count); stems: stems[...];
+    // class letters: class_sets[first].
     uint32_t first = 0;
     uint32_t count = 0;
-    std::string_view letters;  // class letters
+    // The test to read next when this one holds and when it does not: the
+    // next test of its alternative or the first of the next item, and the
+    // first test of the next alternative; past the end: the whole condition
+    // holds (the number of tests) or fails (one more).
+    uint32_t on_true = 0;
+    uint32_t on_false = 0;
+};
+
+// A set of class letters, one bit a byte value.
+struct ClassSet {
+    uint64_t bits[4] = {};
+    bool has(unsigned char c) const { return ((bits[c >> 6] >> (c & 63)) & 1u) != 0; }
 };
 
 }  // namespace
@@ -80,6 +92,7 @@ struct CompiledCondition {
     std::vector<std::string_view> words;
     std::vector<Stem> stems;
     std::vector<NotAfter> not_after;
+    std::vector<ClassSet> class_sets;
     std::vector<GramMask> masks;  // of F
     bool never = false;           // a single-alternative item asks for a bit both set and clear
 };
@@ -236,8 +249,15 @@ class Compiler {
         }
         if (name == "cls" || name == "old") {
             out->kind = name == "cls" ? Kind::kCls : Kind::kOld;
-            out->letters = value;
-            return value.empty() ? fail("no class letters") : true;
+            if (value.empty()) return fail("no class letters");
+            ClassSet set;
+            for (const char x : value) {
+                const auto u = static_cast<unsigned char>(x);
+                set.bits[u >> 6] |= uint64_t{1} << (u & 63);
+            }
+            out->first = static_cast<uint32_t>(c_.class_sets.size());
+            c_.class_sets.push_back(set);
+            return true;
         }
         if (name == "num" || name == "per" || name == "tns") {
             out->kind = name == "num" ? Kind::kNum : name == "per" ? Kind::kPer : Kind::kTns;
@@ -362,14 +382,6 @@ bool stem_holds(const CompiledCondition& c, const Stem& st, const char* tran, si
     return true;
 }
 
-// A class letter (not 0) among the letters.
-bool has_letter(std::string_view letters, unsigned char c) {
-    if (c == 0) return false;
-    for (const char x : letters)
-        if (static_cast<unsigned char>(x) == c) return true;
-    return false;
-}
-
 bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ctx) {
     const in_word& w = ctx.word[t.word] != nullptr ? *ctx.word[t.word] : kNoWord;
     bool r = false;
@@ -386,11 +398,11 @@ bool test_holds(const CompiledCondition& c, const Test& t, const CondContext& ct
                 r = ends_with(w, n, c.words[k]);
             break;
         }
-        case Kind::kCls:
-            r = has_letter(t.letters, w.cat);
+        case Kind::kCls:  // a class letter, never 0
+            r = w.cat != 0 && c.class_sets[t.first].has(w.cat);
             break;
         case Kind::kOld:
-            r = has_letter(t.letters, w.cat0);
+            r = w.cat0 != 0 && c.class_sets[t.first].has(w.cat0);
             break;
         case Kind::kNum:
             r = w.number == t.a;
@@ -433,6 +445,25 @@ void each_alternative(const CompiledCondition& c, size_t i, F f) {
     for (uint32_t a = first_alt; a < c.item_end[i]; ++a) {
         const uint32_t from = a == 0 ? 0 : c.alt_end[a - 1];
         if (!f(from, c.alt_end[a])) return;
+    }
+}
+
+// Links every test to the test read after it (Test::on_true, on_false).
+void link_tests(CompiledCondition& c) {
+    const auto n = static_cast<uint32_t>(c.tests.size());
+    for (size_t i = 0; i < c.item_end.size(); ++i) {
+        const uint32_t first_alt = i == 0 ? 0 : c.item_end[i - 1];
+        const uint32_t last_alt = c.item_end[i] - 1;
+        const uint32_t next_item = c.alt_end[last_alt];  // its first test
+        for (uint32_t a = first_alt; a <= last_alt; ++a) {
+            const uint32_t from = a == 0 ? 0 : c.alt_end[a - 1];
+            const uint32_t to = c.alt_end[a];
+            const uint32_t next_alt = a < last_alt ? to : n + 1;
+            for (uint32_t k = from; k < to; ++k) {
+                c.tests[k].on_true = k + 1 < to ? k + 1 : next_item;
+                c.tests[k].on_false = next_alt;
+            }
+        }
     }
 }
 
@@ -540,6 +571,7 @@ Condition::Condition(const char* text) : c_(std::make_unique<CompiledCondition>(
         return;
     }
     gather_masks(*c_);
+    link_tests(*c_);
 }
 
 Condition::Condition() = default;
@@ -708,22 +740,63 @@ bool Condition::required_masks(GramRecord* set, GramRecord* clear) const {
     return !c_->never;
 }
 
+bool Condition::any_keys(AnyKeys* out) const {
+    if (!error_.empty() || !c_) return false;
+    const CompiledCondition& c = *c_;
+    // The test of one alternative that keys it, or null.
+    const auto key_test = [&](uint32_t from, uint32_t to) -> const Test* {
+        for (uint32_t k = from; k < to; ++k) {
+            const Test& t = c.tests[k];
+            if (t.word != kCondF || t.neg) continue;
+            if (t.kind == Kind::kBit || t.kind == Kind::kCls || t.kind == Kind::kFlag) return &t;
+        }
+        return nullptr;
+    };
+    for (size_t i = 0; i < c.item_end.size(); ++i) {
+        bool every = true;
+        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
+            every = key_test(from, to) != nullptr;
+            return every;
+        });
+        if (!every) continue;
+        out->bits.clear();
+        out->classes.clear();
+        out->flags.clear();
+        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
+            const Test& t = *key_test(from, to);
+            if (t.kind == Kind::kBit) {
+                out->bits.push_back(t.a / 4 * 32 + t.b);
+            } else if (t.kind == Kind::kCls) {
+                for (int x = 1; x < 256; ++x)
+                    if (c.class_sets[t.first].has(static_cast<unsigned char>(x)))
+                        out->classes.push_back(static_cast<unsigned char>(x));
+            } else {
+                out->flags.push_back(
+                    Flag{static_cast<uint8_t>(t.a), static_cast<uint8_t>(t.b), t.c});
+            }
+            return true;
+        });
+        return true;
+    }
+    return false;
+}
+
+bool Condition::flag_holds(const in_word& w, const Flag& f) {
+    return flag_at(w, f.block, f.index) == f.value;
+}
+
 bool Condition::holds(const CondContext& ctx) const {
     if (!error_.empty()) return false;
     if (!c_) return true;
     const CompiledCondition& c = *c_;
     if (!masks_hold(c, ctx)) return false;
-    for (size_t i = 0; i < c.item_end.size(); ++i) {
-        bool any = false;
-        each_alternative(c, i, [&](uint32_t from, uint32_t to) {
-            bool all = true;
-            for (uint32_t k = from; k < to && all; ++k) all = test_holds(c, c.tests[k], ctx);
-            any = all;
-            return !any;
-        });
-        if (!any) return false;
+    const auto n = static_cast<uint32_t>(c.tests.size());
+    uint32_t k = 0;
+    while (k < n) {
+        const Test& t = c.tests[k];
+        k = test_holds(c, t, ctx) ? t.on_true : t.on_false;
     }
-    return true;
+    return k == n;
 }
 
 }  // namespace morvel

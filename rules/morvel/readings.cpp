@@ -238,9 +238,10 @@ const Item kItems91[] = {
 template <size_t N>
 WalkStep run_window(CParser& p, const RuleMatch& m, const Item (&items)[N]) {
     // Records past the sentence's end read as a blank word of our own, so
-    // that the items never see one another's writes to it.
-    in_word none{};
-    auto after = [&none](in_word* w) -> in_word& {
+    // that the items never see one another's writes to it.  It is made
+    // blank where a window holds it.
+    static in_word none;
+    auto after = [](in_word* w) -> in_word& {
         in_word* n = w != nullptr ? w->next_word() : nullptr;
         return n != nullptr ? *n : none;
     };
@@ -254,6 +255,7 @@ WalkStep run_window(CParser& p, const RuleMatch& m, const Item (&items)[N]) {
     // The items reach words only through the window: the blank word needs
     // clearing only when the window holds it.
     const bool holds_none = &f1 == &none || &f2 == &none || &l1 == &none;
+    if (holds_none) none = in_word{};
     for (const Item item : items) {
         item(w);
         if (holds_none) none = in_word{};  // a write to the blank word is lost

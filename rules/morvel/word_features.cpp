@@ -81,9 +81,64 @@ bool class_holds(FeatureClass c, unsigned char cat) {
     return false;
 }
 
-bool words_hold(const WordFeatureEntry& e, const in_word& w) {
-    if (e.words != nullptr && text_is_one_of(w, e.words)) return true;
-    if (ends_with_one_of(w, e.endings)) return true;
+// The listed texts and endings of every entry, read once: pieces of the
+// entry's lists as text_is_one_of and ends_with_one_of take them.
+struct EntryLists {
+    uint32_t words_at = 0, words_end = 0;  // into pieces
+    uint32_t endings_at = 0, endings_end = 0;
+};
+struct ListedPieces {
+    std::vector<std::string_view> pieces;
+    EntryLists entries[kWordFeatureCount];
+};
+
+const ListedPieces& listed_pieces() {
+    static const ListedPieces& kept = *[] {
+        auto* p = new ListedPieces;
+        for (int i = 0; i < kWordFeatureCount; ++i) {
+            const WordFeatureEntry& e = word_feature_entries[i];
+            EntryLists& x = p->entries[i];
+            x.words_at = static_cast<uint32_t>(p->pieces.size());
+            // Whole texts: every piece but an empty last one.
+            if (e.words != nullptr && e.words[0] != '\0') {
+                RowIndex::each_piece(e.words, [&](std::string_view t) { p->pieces.push_back(t); });
+                if (p->pieces.back().empty()) p->pieces.pop_back();
+            }
+            x.words_end = x.endings_at = static_cast<uint32_t>(p->pieces.size());
+            // Endings: the pieces that are not empty, cut to the word buffer.
+            RowIndex::each_piece(e.endings, [&](std::string_view t) {
+                if (!t.empty()) p->pieces.push_back(t.substr(0, kWordTextSize - 1));
+            });
+            x.endings_end = static_cast<uint32_t>(p->pieces.size());
+        }
+        return p;
+    }();
+    return kept;
+}
+
+// The word's text and the length its ending tests read, taken once: no entry
+// changes either.
+struct WordText {
+    size_t len;       // of the text, held to its buffer
+    int16_t end_len;  // in_word::len held to the buffer; negative: no ending holds
+};
+
+bool words_hold(const WordFeatureEntry& e, const EntryLists& lists, const in_word& w,
+                const WordText& t) {
+    const std::vector<std::string_view>& pieces = listed_pieces().pieces;
+    for (uint32_t k = lists.words_at; k < lists.words_end; ++k) {
+        const std::string_view x = pieces[k];
+        if (x.size() == t.len && ruleact::text_equals(&w, x.data(), x.size())) return true;
+    }
+    if (t.end_len >= 0) {
+        const auto len = static_cast<size_t>(t.end_len);
+        for (uint32_t k = lists.endings_at; k < lists.endings_end; ++k) {
+            const std::string_view x = pieces[k];
+            if (len >= x.size() && w.text[len - 1] == x.back() &&
+                std::memcmp(w.text + len - x.size(), x.data(), x.size()) == 0)
+                return true;
+        }
+    }
     switch (e.select) {
         case FeatureWords::kListed:
             return false;
@@ -248,10 +303,15 @@ int apply_word_features(in_word& w, in_word& nx) {
     static std::vector<int> rows;  // reused from word to word
     // No entry changes the text or the length its tests read.
     word_feature_index().rows_for_word(w, kWordFeatureCount, rows);
+    const ListedPieces& listed = listed_pieces();
+    constexpr auto most = static_cast<int16_t>(sizeof w.text - 1);
+    const WordText text{ruleact::text_length(w), w.len > most ? most : w.len};
     int applied = 0;
     for (const int i : rows) {
         const WordFeatureEntry& e = word_feature_entries[i];
-        if (!class_holds(e.cls, w.cat) || !words_hold(e, w) || !cond_holds(e, w, nx)) continue;
+        if (!class_holds(e.cls, w.cat) || !words_hold(e, listed.entries[i], w, text) ||
+            !cond_holds(e, w, nx))
+            continue;
         for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
         for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);
         if (e.new_class != 0) w.cat = e.new_class;
@@ -266,10 +326,11 @@ int apply_word_features(in_word& w, in_word& nx) {
 // successor in the sentence queue.
 WalkStep table_a_76(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
-    if (w != nullptr) {
-        in_word* n = w->next_word();
+    if (in_word* n = w != nullptr ? w->next_word() : nullptr) {
+        apply_word_features(*w, *n);
+    } else if (w != nullptr) {
         in_word blank{};
-        apply_word_features(*w, n != nullptr ? *n : blank);
+        apply_word_features(*w, blank);
     }
     p.RefreshWords();
     return WalkStep::Resume();

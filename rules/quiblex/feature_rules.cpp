@@ -1,8 +1,13 @@
 // The evaluator of the verb and noun feature rules and actions 206 and 207.
 #include "rules/quiblex/feature_rules.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "parser/parser.h"
 #include "parser/search_mode.h"
+#include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/common/text_rows.h"
 #include "words/in_word.h"
@@ -24,21 +29,132 @@ const in_word* pick(FeatureWho who, const in_word* first, const in_word* last,
     return nullptr;
 }
 
-bool test_one(const FeatureTest& t, const in_word* w) {
-    switch (t.op) {
-        case FeatureOp::kHas:
-            return ruleact::gram_any(w, t.place, t.mask);
-        case FeatureOp::kField: {
-            const uint32_t* g = ruleact::gram_word(const_cast<in_word*>(w), t.place);
-            return g != nullptr && (*g & t.mask) == t.value;
-        }
-        case FeatureOp::kIs:
-            return ruleact::is_one_of(w, t.texts);
-        case FeatureOp::kEndsIn:
-            return t.texts != nullptr && ruleact::ends_with(w, t.texts);
-        default:
-            return false;
+// The three words of a run, with the lengths of their texts taken at first
+// need: no change of a rule touches a text.
+struct Words {
+    const in_word* w[3];
+    mutable int len[3] = {-1, -1, -1};
+    size_t text_length(int who) const {
+        if (len[who] < 0) len[who] = static_cast<int>(ruleact::text_length(*w[who]));
+        return static_cast<size_t>(len[who]);
     }
+};
+
+// The conditions read once into trees: a test is tried only where the
+// "and" or "or" above it still needs it, and of the two sides of one the
+// side without a text test first.  Tests only read, so the order does not
+// change what a condition gives.
+struct Node {
+    FeatureOp op;
+    bool texts = false;           // a text test in it
+    uint32_t a = 0, b = 0;        // tests: feature_tests[a]; "and", "or": sides; "not": a
+    uint32_t first = 0, end = 0;  // kIs: its texts, pieces[first, end)
+};
+
+class Conditions {
+  public:
+    Conditions() {
+        roots_.assign(feature_rule_count, kNever);
+        for (size_t k = 0; k < feature_rule_count; ++k) roots_[k] = compile(feature_rules[k]);
+    }
+
+    bool holds(size_t rule, const Words& words) const {
+        return roots_[rule] != kNever && eval(roots_[rule], words);
+    }
+
+  private:
+    static constexpr uint32_t kNever = UINT32_MAX;  // a program that is not well formed
+
+    uint32_t compile(const FeatureRule& r) {
+        if (static_cast<size_t>(r.test_first) + r.test_count > feature_test_count) return kNever;
+        uint32_t stack[kFeatureStackSize];
+        int depth = 0;
+        for (size_t k = r.test_first; k < static_cast<size_t>(r.test_first) + r.test_count; ++k) {
+            const FeatureTest& t = feature_tests[k];
+            Node n{t.op};
+            switch (t.op) {
+                case FeatureOp::kAnd:
+                case FeatureOp::kOr: {
+                    if (depth < 2) return kNever;
+                    n.b = stack[--depth];
+                    n.a = stack[depth - 1];
+                    n.texts = nodes_[n.a].texts || nodes_[n.b].texts;
+                    if (nodes_[n.a].texts && !nodes_[n.b].texts) std::swap(n.a, n.b);
+                    --depth;
+                    break;
+                }
+                case FeatureOp::kNot:
+                    if (depth < 1) return kNever;
+                    n.a = stack[--depth];
+                    n.texts = nodes_[n.a].texts;
+                    break;
+                default:
+                    if (depth >= kFeatureStackSize) return kNever;
+                    n.a = static_cast<uint32_t>(k);
+                    n.texts = t.op == FeatureOp::kIs || t.op == FeatureOp::kEndsIn;
+                    if (t.op == FeatureOp::kIs && t.texts != nullptr && t.texts[0] != '\0') {
+                        // As ruleact::is_one_of reads the list: every piece but an
+                        // empty last one.
+                        n.first = static_cast<uint32_t>(pieces_.size());
+                        RowIndex::each_piece(t.texts,
+                                             [&](std::string_view x) { pieces_.push_back(x); });
+                        if (pieces_.back().empty()) pieces_.pop_back();
+                        n.end = static_cast<uint32_t>(pieces_.size());
+                    }
+                    break;
+            }
+            nodes_.push_back(n);
+            stack[depth++] = static_cast<uint32_t>(nodes_.size() - 1);
+        }
+        return depth == 1 ? stack[0] : kNever;
+    }
+
+    bool eval(uint32_t at, const Words& words) const {
+        const Node& n = nodes_[at];
+        switch (n.op) {
+            case FeatureOp::kAnd:
+                return eval(n.a, words) && eval(n.b, words);
+            case FeatureOp::kOr:
+                return eval(n.a, words) || eval(n.b, words);
+            case FeatureOp::kNot:
+                return !eval(n.a, words);
+            default:
+                break;
+        }
+        const FeatureTest& t = feature_tests[n.a];
+        const int who = static_cast<int>(t.who);
+        const in_word* w = words.w[who];
+        if (w == nullptr) return false;  // a test of an absent word
+        switch (t.op) {
+            case FeatureOp::kHas:
+                return ruleact::gram_any(w, t.place, t.mask);
+            case FeatureOp::kField: {
+                const uint32_t* g = ruleact::gram_word(const_cast<in_word*>(w), t.place);
+                return g != nullptr && (*g & t.mask) == t.value;
+            }
+            case FeatureOp::kIs: {
+                if (n.first == n.end) return false;
+                const size_t len = words.text_length(who);
+                for (uint32_t k = n.first; k < n.end; ++k)
+                    if (pieces_[k].size() == len && ruleact::text_equals(w, pieces_[k].data(), len))
+                        return true;
+                return false;
+            }
+            case FeatureOp::kEndsIn:
+                return t.texts != nullptr && ruleact::ends_with(w, t.texts);
+            default:
+                return false;
+        }
+    }
+
+    std::vector<Node> nodes_;
+    std::vector<uint32_t> roots_;  // per rule
+    std::vector<std::string_view> pieces_;
+};
+
+const Conditions& conditions() {
+    static const Conditions& kept = *new Conditions;
+    return kept;
 }
 
 // The rules of one action that can hold for given word texts.  Many rules
@@ -138,32 +254,8 @@ const FeatureIndex& feature_index() {
 
 bool feature_condition(const FeatureRule& rule, const in_word* first, const in_word* last,
                        const in_word* first_next) {
-    bool stack[kFeatureStackSize];
-    int depth = 0;
-    if (static_cast<size_t>(rule.test_first) + rule.test_count > feature_test_count) return false;
-    for (size_t k = rule.test_first; k < static_cast<size_t>(rule.test_first) + rule.test_count;
-         ++k) {
-        const FeatureTest& t = feature_tests[k];
-        switch (t.op) {
-            case FeatureOp::kAnd:
-            case FeatureOp::kOr: {
-                if (depth < 2) return false;
-                const bool b = stack[--depth];
-                const bool a = stack[depth - 1];
-                stack[depth - 1] = t.op == FeatureOp::kAnd ? (a && b) : (a || b);
-                break;
-            }
-            case FeatureOp::kNot:
-                if (depth < 1) return false;
-                stack[depth - 1] = !stack[depth - 1];
-                break;
-            default:
-                if (depth >= kFeatureStackSize) return false;
-                stack[depth++] = test_one(t, pick(t.who, first, last, first_next));
-                break;
-        }
-    }
-    return depth == 1 && stack[0];
+    return conditions().holds(static_cast<size_t>(&rule - feature_rules),
+                              Words{{first, last, first_next}});
 }
 
 void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_word* first_next) {

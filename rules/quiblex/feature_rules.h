@@ -79,7 +79,8 @@ extern const size_t feature_rule_count;
 // that pops an empty stack) reads as false.
 constexpr int kFeatureStackSize = 16;
 
-// Evaluates the rule's condition on the three words (any may be null).
+// Evaluates the condition of `rule`, a row of feature_rules, on the three
+// words (any may be null).
 bool feature_condition(const FeatureRule& rule, const in_word* first, const in_word* last,
                        const in_word* first_next);
 // Applies the rule's changes to the words (null words are skipped).

@@ -61,7 +61,7 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
     }
     if (ask && cat(f) == 'Q' && tran_has(w2, 'N') && cat_in(l, "NR") && cat(la()) == 'V')
         set_cat(w2, 'N');
-    if (f != nullptr && !ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') &&
+    if (f != nullptr && cat(f) == 'N' && !ends_with(f, "'s") && tran_has(w2, 'N') &&
         tran_has(l, 'N') && cat_in(la(), "DPQJ*")) {
         set_cat(w2, 'V');
         set_cat(l, 'N');
@@ -78,14 +78,14 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
         set_cat(l, 'V');
     }
     if (cat(f) == 'K' && tran_has(w2, 'N') && cat_in(l, "JLQ")) set_cat(w2, 'N');
-    if (f != nullptr && !ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') &&
+    if (f != nullptr && cat(f) == 'N' && !ends_with(f, "'s") && tran_has(w2, 'N') &&
         cat_in(l, "ADd"))
         set_cat(w2, 'V');
-    if (ends_with(f, "'s") && cat(f) == 'N' && tran_has(w2, 'N') && cat_in(l, "ADd"))
+    if (cat(f) == 'N' && ends_with(f, "'s") && tran_has(w2, 'N') && cat_in(l, "ADd"))
         set_cat(w2, 'N');
     if (cat(f) == 'C' && tran_has(w2, 'N') && cat_in(l, "Dd")) set_cat(w2, 'V');
     if (cat(f) == 'P' && cat_in(w2, "ST") && tran_has(l, 'N')) set_cat(l, 'N');
-    if ((ends_with(f, "'s") || cat_in(f, "MOoST")) && tran_has(w2, 'N') && tran_has(l, 'V') &&
+    if ((cat_in(f, "MOoST") || ends_with(f, "'s")) && tran_has(w2, 'N') && tran_has(l, 'V') &&
         cat(la()) == 'D') {
         set_cat(w2, 'N');
         set_cat(l, 'V');

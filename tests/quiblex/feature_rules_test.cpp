@@ -170,6 +170,8 @@ const Case kCases[] = {
     // 206/2
     {"spell anything", 206, "V:spell N:doom", 1, 2, "*VN*", "*VN*", "1.w12=0x40000000", 0, 0},
     {"spells a word", 206, "V:spells N:word", 1, 2, "*VN*", "*VN*", "1.w12=0x40000000", 0, 0},
+    {"SPELLS a Word: texts in either case", 206, "V:SPELLS N:Word", 1, 2, "*VN*", "*VN*",
+     "1.w12=0x40000000", 0, 0},
     {"spells a book: no", 206, "V:spells N:book", 1, 2, "*VN*", "*VN*", "1.w12=0", 0, 0},
     // 206/1: first+1 is the queue successor
     {"t verb with: m_code", 206, "V:fight{w4:0x800} x:with N:enemy", 1, 3, "*VxN*", "*VxN*", "", 1,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/common/row_index.h"
@@ -79,11 +80,47 @@ TEST(RowIndex, RowsOfEveryKeyTheWordHasInRowOrder) {
         {"everything", "trees", "trees", "ab", &fits, {1, 2, 4, 5, 6, 7, 9, 11}},
         {"nothing keyed", "oak", "oak", "", nullptr, {4}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<int> rows{99};  // cleared first
-        x.rows_for(c.text, c.end_region, c.lead, rows, c.gram);
-        EXPECT_EQ(rows, c.rows);
+    // The actions pass the ending region as the beginning of the text
+    // itself; the rows of such a text are kept and read back the next time.
+    const char* const passes[] = {"region apart", "region in the text", "rows kept"};
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + passes[pass]);
+            std::string_view end_region = c.end_region;
+            if (pass > 0 && c.text.compare(0, c.end_region.size(), c.end_region) == 0)
+                end_region = std::string_view(c.text).substr(0, c.end_region.size());
+            std::vector<int> rows{99};  // cleared first
+            x.rows_for(c.text, end_region, c.lead, rows, c.gram);
+            EXPECT_EQ(rows, c.rows);
+        }
+    }
+}
+
+// More texts and grammar records than the index keeps rows for: each still
+// gets its own rows, the first ones again after the others.
+TEST(RowIndex, RowsOfManyTextsInTurn) {
+    RowIndex x;
+    constexpr int kTexts = 20000;
+    std::vector<std::string> texts;
+    for (int i = 0; i < kTexts; ++i) texts.push_back("w" + std::to_string(i));
+    for (int i = 0; i < kTexts; i += 2) x.add_text(texts[static_cast<size_t>(i)], i);
+    x.add_ending("7", kTexts);
+    x.add_always(kTexts + 1);
+    x.add_bit(1 * 32 + 3, kTexts + 2);  // w4.3
+    std::vector<int> rows;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < kTexts; ++i) {
+            const std::string& t = texts[static_cast<size_t>(i)];
+            GramRecord gram{};
+            gram.w4 = static_cast<uint32_t>(i);  // as many grammar records
+            x.rows_for(t, t, "", rows, &gram);
+            std::vector<int> want;
+            if (i % 2 == 0) want.push_back(i);
+            if (t.back() == '7') want.push_back(kTexts);
+            want.push_back(kTexts + 1);
+            if ((i & 8) != 0) want.push_back(kTexts + 2);
+            ASSERT_EQ(rows, want) << t << " round " << round;
+        }
     }
 }
 
