@@ -398,13 +398,17 @@ void RuleIndex::list_rows() {
     rows_by_class_.assign(256 * per_class, 0);
     rows_always_.assign(per_class, 0);
     candidates_.assign(row_words_, 0);
-    unpaired_.assign(row_words_, 0);
-    std::vector<std::pair<uint32_t, uint32_t>> pairs;  // pair, row
+    any_.assign(per_class, 0);
+    paired_.assign(pair_lists_.size() * row_words_, 0);
+    std::array<std::vector<std::pair<uint32_t, uint32_t>>, std::tuple_size_v<decltype(pair_lists_)>>
+        pairs;  // per list: pair, row
+    for (PairList& list : pair_lists_) list.unpaired.assign(row_words_, 0);
     cand_generation_ = 0;
     struct Set {
         const ClassWords* classes;
         size_t size;
         uint16_t offset;
+        bool on_string;
     };
     std::vector<Set> sets;
     for (size_t k = 0; k < rows_.size(); ++k) {
@@ -414,30 +418,37 @@ void RuleIndex::list_rows() {
         for (uint32_t j = 0; j < r.step_count; ++j) {
             const Step& step = steps_[r.first_step + j];
             const TestInfo& t = tests_[step.test];
-            if (!t.class_only || t.on_string || t.classes.all()) continue;
-            sets.push_back({&t.words, member_count(t.words), step.offset});
+            if (!t.class_only || t.classes.all()) continue;
+            sets.push_back({&t.words, member_count(t.words), step.offset, t.on_string});
         }
-        // The first two sets of neighbouring words, in the order of the
-        // pattern, that are small enough.
         std::stable_sort(sets.begin(), sets.end(),
                          [](const Set& a, const Set& b) { return a.offset < b.offset; });
-        bool paired = false;
-        for (size_t j = 1; j < sets.size() && !paired; ++j) {
-            const Set& a = sets[j - 1];
-            const Set& b = sets[j];
-            if (a.offset + 1 != b.offset || a.size * b.size > kMaxPairs) continue;
-            for_members(*a.classes, [&](unsigned char ca) {
-                for_members(*b.classes, [&](unsigned char cb) {
-                    pairs.emplace_back(static_cast<uint32_t>(ca * 256 + cb),
-                                       static_cast<uint32_t>(k));
-                });
-            });
-            paired = true;
+        const uint64_t bit = uint64_t{1} << (k & 63);
+        for (size_t l = 0; l < pair_lists_.size(); ++l) {
+            PairList& list = pair_lists_[l];
+            bool paired = false;
+            for (size_t j = 1; j < sets.size() && !paired; ++j) {
+                const Set& b = sets[j];
+                if (b.on_string != list.on_string) continue;
+                for (size_t i = 0; i < j && !paired; ++i) {
+                    const Set& a = sets[i];
+                    if (a.on_string || a.offset + 1 != b.offset ||
+                        a.size * b.size > kMaxPairs)
+                        continue;
+                    for_members(*a.classes, [&](unsigned char ca) {
+                        for_members(*b.classes, [&](unsigned char cb) {
+                            pairs[l].emplace_back(static_cast<uint32_t>(ca * 256 + cb),
+                                                  static_cast<uint32_t>(k));
+                        });
+                    });
+                    paired = true;
+                }
+            }
+            if (!paired) list.unpaired[k >> 6] |= bit;
         }
-        if (!paired) unpaired_[k >> 6] |= uint64_t{1} << (k & 63);
+        std::erase_if(sets, [](const Set& s) { return s.on_string; });
         std::stable_sort(sets.begin(), sets.end(),
                          [](const Set& a, const Set& b) { return a.size < b.size; });
-        const uint64_t bit = uint64_t{1} << (k & 63);
         for (size_t slot = 0; slot < kSlots; ++slot) {
             const size_t at = slot * row_words_ + (k >> 6);
             if (slot >= sets.size()) {
@@ -449,15 +460,17 @@ void RuleIndex::list_rows() {
         }
     }
     // The rows by pair, each pair's in table order.
-    pair_start_.assign(256 * 256 + 1, 0);
-    for (const auto& [pair, row] : pairs) ++pair_start_[pair + 1];
-    for (size_t q = 1; q < pair_start_.size(); ++q) pair_start_[q] += pair_start_[q - 1];
-    pair_rows_.resize(pairs.size());
-    // Each pair's start moves on past its rows to the next pair's start.
-    for (const auto& [pair, row] : pairs) pair_rows_[pair_start_[pair]++] = row;
-    std::memmove(pair_start_.data() + 1, pair_start_.data(),
-                 (pair_start_.size() - 1) * sizeof(uint32_t));
-    pair_start_[0] = 0;
+    for (size_t l = 0; l < pair_lists_.size(); ++l) {
+        std::vector<uint32_t>& start = pair_lists_[l].start;
+        start.assign(256 * 256 + 1, 0);
+        for (const auto& [pair, row] : pairs[l]) ++start[pair + 1];
+        for (size_t q = 1; q < start.size(); ++q) start[q] += start[q - 1];
+        pair_lists_[l].rows.resize(pairs[l].size());
+        // Each pair's start moves on past its rows to the next pair's start.
+        for (const auto& [pair, row] : pairs[l]) pair_lists_[l].rows[start[pair]++] = row;
+        std::memmove(start.data() + 1, start.data(), (start.size() - 1) * sizeof(uint32_t));
+        start[0] = 0;
+    }
     listed_ = true;
 }
 
@@ -504,21 +517,27 @@ void RuleIndex::list_candidates() {
     const ArrayView& v = g_view;
     cand_generation_ = v.class_generation;
     const size_t per_class = kSlots * row_words_;
-    any_ = rows_always_;
+    uint64_t* any = any_.data();
+    std::copy(rows_always_.begin(), rows_always_.end(), any);
     for (unsigned char c : v.records.classes) {
         const uint64_t* rows = &rows_by_class_[c * per_class];
-        for (size_t i = 0; i < per_class; ++i) any_[i] |= rows[i];
+        for (size_t i = 0; i < per_class; ++i) any[i] |= rows[i];
     }
-    paired_ = unpaired_;
+    const PairList& words = pair_lists_[0];
+    const PairList& string = pair_lists_[1];
+    uint64_t* by_words = paired_.data();
+    uint64_t* by_string = by_words + row_words_;
+    std::copy(words.unpaired.begin(), words.unpaired.end(), by_words);
+    std::copy(string.unpaired.begin(), string.unpaired.end(), by_string);
     for (int p = 0; p + 1 < v.count; ++p) {
-        if (v.record[p] == nullptr || v.record[p + 1] == nullptr) continue;
-        const size_t pair = v.cls[p] * 256 + v.cls[p + 1];
-        for (uint32_t j = pair_start_[pair]; j < pair_start_[pair + 1]; ++j)
-            paired_[pair_rows_[j] >> 6] |= uint64_t{1} << (pair_rows_[j] & 63);
+        if (v.record[p] == nullptr) continue;
+        const size_t first = v.cls[p] * size_t{256};
+        if (v.record[p + 1] != nullptr) words.mark(first + v.cls[p + 1], by_words);
+        if (p + 1 < v.string_limit) string.mark(first + v.string_cls[p + 1], by_string);
     }
     for (size_t i = 0; i < row_words_; ++i) {
-        uint64_t c = any_[i] & paired_[i];
-        for (size_t slot = 1; slot < kSlots; ++slot) c &= any_[slot * row_words_ + i];
+        uint64_t c = any[i] & by_words[i] & by_string[i];
+        for (size_t slot = 1; slot < kSlots; ++slot) c &= any[slot * row_words_ + i];
         candidates_[i] = c;
     }
 }

@@ -143,11 +143,29 @@ class RuleIndex {
     // row, row_words_ words per slot and class; the rows whose slot any word
     // passes; and the rows that may match the array of cand_generation_.
     // A row with class tests of two neighbouring words is also listed under
-    // each pair of classes the two words may have (pair_rows_, by first
-    // class * 256 + second), and may match only where such a pair stands;
-    // the other rows are in unpaired_.
+    // each pair of classes the two may have, and may match only where such
+    // a pair stands (see PairList).
     static constexpr size_t kSlots = 1;
     static constexpr size_t kMaxPairs = 256;  // pairs listed for one row
+    // Rows by the pairs of class bytes at entries p and p + 1: the record's
+    // class at p, and at p + 1 the record's class or, when `on_string`, the
+    // byte of the class string (the first entry of a gap).  A row is listed
+    // under the pairs of its first two tests, in the order of the pattern,
+    // that stand so and are small enough; the rows of pair q are
+    // rows[start[q]] up to rows[start[q + 1]], in table order, and the rows
+    // listed under no pair are in `unpaired`.
+    struct PairList {
+        explicit PairList(bool string) : on_string(string) {}
+        bool on_string;
+        std::vector<uint32_t> start;
+        std::vector<uint32_t> rows;
+        std::vector<uint64_t> unpaired;
+        // Marks in `bits` the rows of pair q.
+        void mark(size_t q, uint64_t* bits) const {
+            for (uint32_t j = start[q]; j < start[q + 1]; ++j)
+                bits[rows[j] >> 6] |= uint64_t{1} << (rows[j] & 63);
+        }
+    };
     void list_rows();
     // Works out candidates_ for the view as it stands.
     [[gnu::noinline]] void list_candidates();
@@ -156,12 +174,9 @@ class RuleIndex {
     std::vector<uint64_t> rows_by_class_;  // [class][slot][word]
     std::vector<uint64_t> rows_always_;    // [slot][word]
     std::vector<uint64_t> candidates_;
-    // The rows of pair q are pair_rows_[pair_start_[q]] up to
-    // pair_rows_[pair_start_[q + 1]], in table order.
-    std::vector<uint32_t> pair_start_;
-    std::vector<uint32_t> pair_rows_;
-    std::vector<uint64_t> unpaired_;
-    std::vector<uint64_t> any_, paired_;  // scratch
+    // By the record's class at p + 1, and by the class string's byte there.
+    std::array<PairList, 2> pair_lists_{PairList{false}, PairList{true}};
+    std::vector<uint64_t> any_, paired_;  // scratch, of their size
     uint64_t cand_generation_ = 0;
     // The start positions that pass the class tests of row class_row_, for
     // the classes of class_generation_ (worked out by next_row).
