@@ -286,6 +286,11 @@ RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
         for (; n < step.few_classes.size(); ++n) step.few_classes[n] = step.few_classes[0];
         step.by_class = (info.on_string ? g_view.string : g_view.records).by_class.data();
     }
+    if (info.literal && !elements_[info.element].negated) {
+        step.literal = true;
+        step.first = info.first;
+        step.first_folded = info.first_folded;
+    }
     return step;
 }
 
@@ -502,7 +507,7 @@ size_t RuleIndex::next_row(CParser& parser, size_t k) {
             row_generation_ = 0;
             for (const Step* end = steps_.data() + r.first_step + r.step_count;
                  m != 0 && step != end; ++step)
-                m &= text_pass_of(parser, *step, m) >> step->offset;
+                m = text_starts(parser, *step, m);
             if (m != 0) {
                 row_generation_ = v.generation;
                 row_starts_ = m;
@@ -542,9 +547,12 @@ void RuleIndex::list_candidates() {
     }
 }
 
-inline EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
-    if (step.kind == Step::kText) return text_pass_of(parser, step, starts);
-    return class_pass_of(step);
+inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, EntryMask starts) {
+    if (step.literal) {
+        starts &= literal_starts(g_view, parser, step.first, step.first_folded) >> step.offset;
+        if (starts == 0) return 0;
+    }
+    return starts & text_pass_of(parser, step, starts) >> step.offset;
 }
 
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {
@@ -627,7 +635,8 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
     }
     for (; m != 0 && j < r.step_count; ++j) {
         const Step& step = steps_[r.first_step + j];
-        m &= pass_of(parser, step, m) >> step.offset;
+        m = step.kind == Step::kText ? text_starts(parser, step, m)
+                                     : m & class_pass_of(step) >> step.offset;
     }
     for (; m != 0; m &= m - 1) {
         const int p = std::countr_zero(m);

@@ -97,6 +97,10 @@ class RuleIndex {
         // first repeated to fill four), whose entries are those that pass.
         bool few = false;
         std::array<unsigned char, 4> few_classes{};
+        // For a literal (not negated): its first letter, as written and
+        // folded; only entries whose text or lemma begins so may pass.
+        bool literal = false;
+        unsigned char first = 0, first_folded = 0;
         const EntryMask* by_class = nullptr;  // the view's entries by class, for them
     };
     // How a row is matched: its steps (the class tests first), and when
@@ -115,14 +119,16 @@ class RuleIndex {
                      const CompiledPattern::ClassSet& string_classes = {});
     Step step_of(uint32_t test, int offset) const;
     static bool gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out);
-    // The entries that pass test t, good at least for the entries of
-    // `starts` moved on by `offset`.
-    EntryMask pass_of(CParser& parser, const Step& step, EntryMask starts);
-    // pass_of for a class test.
+    // The entries that pass a class test.
     EntryMask class_pass_of(const Step& step);
-    // pass_of for a text test, whose answers are worked out entry by entry.
+    // The entries that pass a text test, whose answers are worked out entry
+    // by entry: good at least for the entries of `starts` moved on by the
+    // step's offset.
     [[gnu::noinline]] EntryMask text_pass_of(CParser& parser, const Step& step,
                                              EntryMask starts);
+    // The start positions of `starts` at which a text test passes; a
+    // literal's first letter is looked at before its answers are asked for.
+    EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;
