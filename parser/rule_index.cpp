@@ -136,28 +136,32 @@ inline const ArrayView& view_of(const CParser& parser) {
     return view_anew(parser);
 }
 
-// The entries whose word may equal a literal beginning with `first`.
-EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char first,
-                         unsigned char first_folded) {
-    if (v.letter_generation != v.generation) {
-        v.letter_generation = v.generation;
-        for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
-        for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
-        v.text_letters.clear();
-        v.lemma_letters.clear();
-        for (int p = 0; p < v.count; ++p) {
-            const in_word* t = pattern_text::target_of(parser.words[p]);
-            if (t == nullptr) continue;
-            const EntryMask bit = EntryMask{1} << p;
-            const unsigned char a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
-            v.text_letters.push_back(a);
-            v.by_text_letter[a] |= bit;
-            if (t->lemma == nullptr) continue;
-            const auto b = static_cast<unsigned char>(t->lemma[0]);
-            v.lemma_letters.push_back(b);
-            v.by_lemma_letter[b] |= bit;
-        }
+// Notes the first letters of the words' texts and lemmas for the view's
+// generation.
+[[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
+    v.letter_generation = v.generation;
+    for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
+    for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
+    v.text_letters.clear();
+    v.lemma_letters.clear();
+    for (int p = 0; p < v.count; ++p) {
+        const in_word* t = pattern_text::target_of(parser.words[p]);
+        if (t == nullptr) continue;
+        const EntryMask bit = EntryMask{1} << p;
+        const unsigned char a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
+        v.text_letters.push_back(a);
+        v.by_text_letter[a] |= bit;
+        if (t->lemma == nullptr) continue;
+        const auto b = static_cast<unsigned char>(t->lemma[0]);
+        v.lemma_letters.push_back(b);
+        v.by_lemma_letter[b] |= bit;
     }
+}
+
+// The entries whose word may equal a literal beginning with `first`.
+inline EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char first,
+                                unsigned char first_folded) {
+    if (v.letter_generation != v.generation) [[unlikely]] note_letters(v, parser);
     return v.by_text_letter[first_folded] | v.by_lemma_letter[first];
 }
 
