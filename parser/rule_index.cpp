@@ -409,8 +409,8 @@ void RuleIndex::list_rows() {
     candidates_.assign(row_words_, 0);
     any_.assign(per_class, 0);
     paired_.assign(pair_lists_.size() * row_words_, 0);
-    std::array<std::vector<std::pair<uint32_t, uint32_t>>, std::tuple_size_v<decltype(pair_lists_)>>
-        pairs;  // per list: pair, row
+    std::array<std::vector<std::array<uint32_t, 3>>, std::tuple_size_v<decltype(pair_lists_)>>
+        pairs;  // per list: first byte, second byte, row
     for (PairList& list : pair_lists_) list.unpaired.assign(row_words_, 0);
     cand_generation_ = 0;
     struct Set {
@@ -446,8 +446,7 @@ void RuleIndex::list_rows() {
                         continue;
                     for_members(*a.classes, [&](unsigned char ca) {
                         for_members(*b.classes, [&](unsigned char cb) {
-                            pairs[l].emplace_back(static_cast<uint32_t>(ca * 256 + cb),
-                                                  static_cast<uint32_t>(k));
+                            pairs[l].push_back({ca, cb, static_cast<uint32_t>(k)});
                         });
                     });
                     paired = true;
@@ -468,19 +467,31 @@ void RuleIndex::list_rows() {
                         [&](unsigned char c) { rows_by_class_[c * per_class + at] |= bit; });
         }
     }
-    // The rows by pair, each pair's in table order.
-    for (size_t l = 0; l < pair_lists_.size(); ++l) {
-        std::vector<uint32_t>& start = pair_lists_[l].start;
-        start.assign(256 * 256 + 1, 0);
-        for (const auto& [pair, row] : pairs[l]) ++start[pair + 1];
-        for (size_t q = 1; q < start.size(); ++q) start[q] += start[q - 1];
-        pair_lists_[l].rows.resize(pairs[l].size());
-        // Each pair's start moves on past its rows to the next pair's start.
-        for (const auto& [pair, row] : pairs[l]) pair_lists_[l].rows[start[pair]++] = row;
-        std::memmove(start.data() + 1, start.data(), (start.size() - 1) * sizeof(uint32_t));
-        start[0] = 0;
-    }
+    for (size_t l = 0; l < pair_lists_.size(); ++l) pair_lists_[l].fill(pairs[l]);
     listed_ = true;
+}
+
+void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs) {
+    first.fill(0);
+    second.fill(0);
+    uint16_t firsts = 1;
+    seconds = 1;
+    for (const auto& [a, b, row] : pairs) {
+        if (first[a] == 0) first[a] = firsts++;
+        if (second[b] == 0) second[b] = static_cast<uint16_t>(seconds++);
+    }
+    // The rows by pair, each pair's in table order.
+    start.assign(firsts * seconds + 1, 0);
+    const auto key = [&](const std::array<uint32_t, 3>& p) {
+        return first[p[0]] * seconds + second[p[1]];
+    };
+    for (const auto& p : pairs) ++start[key(p) + 1];
+    for (size_t q = 1; q < start.size(); ++q) start[q] += start[q - 1];
+    rows.resize(pairs.size());
+    // Each pair's start moves on past its rows to the next pair's start.
+    for (const auto& p : pairs) rows[start[key(p)]++] = p[2];
+    std::memmove(start.data() + 1, start.data(), (start.size() - 1) * sizeof(uint32_t));
+    start[0] = 0;
 }
 
 size_t RuleIndex::next_row(CParser& parser, size_t k) {
@@ -540,9 +551,8 @@ void RuleIndex::list_candidates() {
     std::copy(string.unpaired.begin(), string.unpaired.end(), by_string);
     for (int p = 0; p + 1 < v.count; ++p) {
         if (v.record[p] == nullptr) continue;
-        const size_t first = v.cls[p] * size_t{256};
-        if (v.record[p + 1] != nullptr) words.mark(first + v.cls[p + 1], by_words);
-        if (p + 1 < v.string_limit) string.mark(first + v.string_cls[p + 1], by_string);
+        if (v.record[p + 1] != nullptr) words.mark(v.cls[p], v.cls[p + 1], by_words);
+        if (p + 1 < v.string_limit) string.mark(v.cls[p], v.string_cls[p + 1], by_string);
     }
     for (size_t i = 0; i < row_words_; ++i) {
         uint64_t c = any[i] & by_words[i] & by_string[i];

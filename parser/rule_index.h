@@ -157,17 +157,25 @@ class RuleIndex {
     // class at p, and at p + 1 the record's class or, when `on_string`, the
     // byte of the class string (the first entry of a gap).  A row is listed
     // under the pairs of its first two tests, in the order of the pattern,
-    // that stand so and are small enough; the rows of pair q are
-    // rows[start[q]] up to rows[start[q + 1]], in table order, and the rows
-    // listed under no pair are in `unpaired`.
+    // that stand so and are small enough; the rows listed under no pair are
+    // in `unpaired`.  The bytes that occur in pairs are numbered from 1 (0
+    // for the others), first and second apart; the rows of the pair of
+    // numbers a and b are rows[start[q]] up to rows[start[q + 1]], q being
+    // a * seconds + b, in table order.
     struct PairList {
         explicit PairList(bool string) : on_string(string) {}
         bool on_string;
+        std::array<uint16_t, 256> first{}, second{};
+        size_t seconds = 1;
         std::vector<uint32_t> start;
         std::vector<uint32_t> rows;
         std::vector<uint64_t> unpaired;
-        // Marks in `bits` the rows of pair q.
-        void mark(size_t q, uint64_t* bits) const {
+        // Lists the rows under their pairs: (first byte, second byte, row),
+        // in table order.
+        void fill(const std::vector<std::array<uint32_t, 3>>& pairs);
+        // Marks in `bits` the rows of the pair of bytes a and b.
+        void mark(unsigned char a, unsigned char b, uint64_t* bits) const {
+            const size_t q = first[a] * seconds + second[b];
             for (uint32_t j = start[q]; j < start[q + 1]; ++j)
                 bits[rows[j] >> 6] |= uint64_t{1} << (rows[j] & 63);
         }
