@@ -343,6 +343,8 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     const std::vector<CompiledPattern::Element>& elements = compiled_[k].elements();
     r.never = elements.empty();
     r.exact = true;
+    r.later = Row::kNothingLater;
+    CompiledPattern::ClassSet later_bytes;
     int offset = 0;
     for (size_t j = 0; j < elements.size(); ++j) {
         const CompiledPattern::Element& e = elements[j];
@@ -360,6 +362,22 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
             CompiledPattern::ClassSet first;
             if (offset < 63 && gap_start(e, first))
                 class_steps.push_back(step_of(test_of(e, true, first), offset));
+            if (offset < 63 && e.kind == CompiledPattern::Element::kGap) {
+                using Element = CompiledPattern::Element;
+                if (e.succ == Element::kSuccLiteral) {
+                    r.later = Row::kLaterLiteral;
+                    r.first = e.first;
+                    r.first_folded = e.first_folded;
+                } else if (e.succ == Element::kSuccSet || !e.succ_text.empty()) {
+                    // A set's bytes, or the first byte of a run.
+                    if (e.succ == Element::kSuccSet)
+                        later_bytes = e.succ_letters;
+                    else if (e.succ == Element::kSuccRun)
+                        later_bytes.set(static_cast<unsigned char>(e.succ_text[0]));
+                    later_bytes.reset(0);
+                    if (later_bytes.any()) r.later = Row::kLaterByte;
+                }
+            }
             break;
         }
         const Step step = step_of(test_of(e), offset);
@@ -381,6 +399,11 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
     r.step_count = static_cast<uint16_t>(steps_.size() - r.first_step);
     r.class_steps = static_cast<uint16_t>(class_steps.size());
+    if (r.later == Row::kLaterByte) {
+        CompiledPattern::Element any;
+        any.kind = CompiledPattern::Element::kAnyWord;
+        steps_.push_back(step_of(test_of(any, true, later_bytes), offset));
+    }
     if (class_row_ == k) class_row_ = SIZE_MAX;
 }
 
@@ -523,6 +546,7 @@ size_t RuleIndex::next_row(CParser& parser, size_t k) {
             for (const Step* end = steps_.data() + r.first_step + r.step_count;
                  m != 0 && step != end; ++step)
                 m = text_starts(parser, *step, m);
+            if (m != 0 && r.later != Row::kNothingLater) m = later_starts(parser, r, m);
             if (m != 0) {
                 row_generation_ = v.generation;
                 row_starts_ = m;
@@ -567,6 +591,17 @@ inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, Entry
         if (starts == 0) return 0;
     }
     return starts & text_pass_of(parser, step, starts) >> step.offset;
+}
+
+EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
+    const EntryMask at =
+        r.later == Row::kLaterLiteral
+            ? literal_starts(g_view, parser, r.first, r.first_folded)
+            : class_pass_of(steps_[r.first_step + r.step_count]);
+    // A start at or before the last such entry, less the words before the
+    // gap.
+    const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;
+    return last < 0 ? 0 : starts & range(0, last + 1);
 }
 
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {
@@ -638,10 +673,12 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
     }
     EntryMask m = range(std::max(s, 0), std::min(bound, v.count)) & v.valid;
     uint32_t j = 0;
+    bool later = r.later != Row::kNothingLater;
     if (class_row_ == k && row_generation_ == v.generation) {
         // next_row has tried all the tests.
         m &= row_starts_;
         j = r.step_count;
+        later = false;
     } else if (class_row_ == k && class_generation_ == v.class_generation) {
         // next_row has tried the class tests.
         m &= class_starts_;
@@ -652,6 +689,7 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
         m = step.kind == Step::kText ? text_starts(parser, step, m)
                                      : m & class_pass_of(step) >> step.offset;
     }
+    if (later && m != 0) m = later_starts(parser, r, m);
     for (; m != 0; m &= m - 1) {
         const int p = std::countr_zero(m);
         const int16_t e =

@@ -112,6 +112,12 @@ class RuleIndex {
         int16_t length = 0;  // words of the one-word elements
         bool exact = false;
         bool never = true;  // no start position can match
+        // What the gap after the one-word elements, at `length`, must find
+        // at or after its start: a word that may equal a literal (beginning
+        // with `first`, `first_folded`), or a class-string byte that passes
+        // the step after the row's steps.
+        enum Later : uint8_t { kNothingLater, kLaterLiteral, kLaterByte } later = kNothingLater;
+        unsigned char first = 0, first_folded = 0;
     };
 
     void index_row(size_t k, const char* pattern);
@@ -129,6 +135,9 @@ class RuleIndex {
     // The start positions of `starts` at which a text test passes; a
     // literal's first letter is looked at before its answers are asked for.
     EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);
+    // The start positions of `starts` from which row r's gap may find what
+    // it looks for (Row::later).
+    EntryMask later_starts(CParser& parser, const Row& r, EntryMask starts);
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;
