@@ -58,6 +58,7 @@ struct ArrayView {
     // inside the class string.
     int string_limit = 0;
     bool string_null = true;  // no class string
+    bool all_records = false;  // every entry below the count holds a record
     EntryMask valid = 0;   // the entries below the count that hold a record
     ClassPicture records;  // by the record's class
     ClassPicture string;   // by the class string, below string_limit
@@ -80,9 +81,12 @@ int string_limit_of(const CParser& parser, int count) {
 
 bool same_classes(const ArrayView& v, const CParser& parser) {
     if (v.parser != &parser || v.word_count != parser.word_count) return false;
+    // An array with gaps is not compared: its view is made anew.
+    if (!v.all_records) return false;
+    const in_word* const* words = parser.words;
     for (int p = 0; p < v.count; ++p) {
-        const in_word* w = parser.words[p];
-        if (w != v.record[p] || (w != nullptr && w->cat != v.cls[p])) return false;
+        const in_word* w = v.record[p];
+        if (words[p] != w || w->cat != v.cls[p]) return false;
     }
     if (parser.classes == nullptr) return v.string_limit == 0 && v.string_null;
     if (v.string_null) return false;
@@ -113,10 +117,14 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     v.wide = v.count > kMaskEntries;
     v.string_limit = string_limit_of(parser, v.count);
     v.string_null = parser.classes == nullptr;
+    v.all_records = true;
     for (int p = 0; p < v.count; ++p) {
         const in_word* w = parser.words[p];
         v.record[p] = w;
-        if (w == nullptr) continue;
+        if (w == nullptr) {
+            v.all_records = false;
+            continue;
+        }
         v.cls[p] = w->cat;
         if (p < kMaskEntries) v.valid |= EntryMask{1} << p;
         v.records.add(w->cat, p);
