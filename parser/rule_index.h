@@ -9,10 +9,14 @@
 // positions; any other row is matched from them with its compiled pattern.
 // The masks of class tests come from the entries of each class; those of
 // text tests are filled in only at the entries asked about.  Rows are
-// listed by the classes their class tests accept, so that the walk passes
-// over, in bulk, the rows no word of the array can begin to match; of the
-// rows left, the walk is given only those whose one-word tests all pass
-// somewhere, and the start positions found are kept for the row's match.
+// listed by the classes their class tests accept, and by the pairs of
+// classes (or of a class and the class-string byte where a gap begins)
+// two neighbouring tests accept, so that the walk passes over, in bulk, the
+// rows no word of the array can begin to match; of the rows left, the walk
+// is given only those whose one-word tests all pass somewhere, and whose gap
+// after them, if any, can find the literal, class or run it looks for
+// somewhere after them; the start positions found are kept for the row's
+// match.
 //
 // Masks have one bit per entry, for arrays of up to 64 entries; in a longer
 // array each start position is tried in turn.
