@@ -352,7 +352,8 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     r.never = elements.empty();
     r.exact = true;
     r.later = Row::kNothingLater;
-    CompiledPattern::ClassSet later_bytes;
+    std::vector<Step>& later_steps = later_steps_;
+    later_steps.clear();
     int offset = 0;
     for (size_t j = 0; j < elements.size(); ++j) {
         const CompiledPattern::Element& e = elements[j];
@@ -370,22 +371,8 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
             CompiledPattern::ClassSet first;
             if (offset < 63 && gap_start(e, first))
                 class_steps.push_back(step_of(test_of(e, true, first), offset));
-            if (offset < 63 && e.kind == CompiledPattern::Element::kGap) {
-                using Element = CompiledPattern::Element;
-                if (e.succ == Element::kSuccLiteral) {
-                    r.later = Row::kLaterLiteral;
-                    r.first = e.first;
-                    r.first_folded = e.first_folded;
-                } else if (e.succ == Element::kSuccSet || !e.succ_text.empty()) {
-                    // A set's bytes, or the first byte of a run.
-                    if (e.succ == Element::kSuccSet)
-                        later_bytes = e.succ_letters;
-                    else if (e.succ == Element::kSuccRun)
-                        later_bytes.set(static_cast<unsigned char>(e.succ_text[0]));
-                    later_bytes.reset(0);
-                    if (later_bytes.any()) r.later = Row::kLaterByte;
-                }
-            }
+            if (offset < 63 && e.kind == CompiledPattern::Element::kGap)
+                index_later(r, elements, j, offset);
             break;
         }
         const Step step = step_of(test_of(e), offset);
@@ -407,12 +394,49 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
     r.step_count = static_cast<uint16_t>(steps_.size() - r.first_step);
     r.class_steps = static_cast<uint16_t>(class_steps.size());
-    if (r.later == Row::kLaterByte) {
-        CompiledPattern::Element any;
-        any.kind = CompiledPattern::Element::kAnyWord;
-        steps_.push_back(step_of(test_of(any, true, later_bytes), offset));
-    }
+    steps_.insert(steps_.end(), later_steps.begin(), later_steps.end());
+    r.later_steps = static_cast<uint16_t>(later_steps.size());
     if (class_row_ == k) class_row_ = SIZE_MAX;
+}
+
+// What the gap elements[g], at `offset` from the start, must find after it
+// (Row::later) and the steps that test it, into later_steps_.
+void RuleIndex::index_later(Row& r, const std::vector<CompiledPattern::Element>& elements,
+                            size_t g, int offset) {
+    using Element = CompiledPattern::Element;
+    const Element& gap = elements[g];
+    int used = 1;  // entries the successor takes
+    const auto add_bytes = [&](CompiledPattern::ClassSet bytes, int at) {
+        bytes.reset(0);
+        Element any;
+        any.kind = Element::kAnyWord;
+        later_steps_.push_back(step_of(test_of(any, true, bytes), at));
+    };
+    if (gap.succ == Element::kSuccLiteral) {
+        r.later = Row::kLaterLiteral;
+        r.first = gap.first;
+        r.first_folded = gap.first_folded;
+    } else if (gap.succ == Element::kSuccSet) {
+        r.later = Row::kLaterByte;
+        add_bytes(gap.succ_letters, 0);
+    } else if (gap.succ == Element::kSuccRun && !gap.succ_text.empty() &&
+               gap.succ_text.size() < 63) {
+        r.later = Row::kLaterByte;
+        used = static_cast<int>(gap.succ_text.size());
+        for (int b = 0; b < used; ++b) {
+            CompiledPattern::ClassSet byte;
+            byte.set(static_cast<unsigned char>(gap.succ_text[static_cast<size_t>(b)]));
+            add_bytes(byte, b);
+        }
+    } else {
+        return;
+    }
+    // The words after the successor, as far as class tests take them.
+    for (size_t j = g + 1; j < elements.size() && used < 63 && offset + used < 63; ++j, ++used) {
+        const Element& e = elements[j];
+        if (!e.one_word() || !e.class_only()) break;
+        later_steps_.push_back(step_of(test_of(e), used));
+    }
 }
 
 namespace {
@@ -602,10 +626,12 @@ inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, Entry
 }
 
 EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
-    const EntryMask at =
-        r.later == Row::kLaterLiteral
-            ? literal_starts(g_view, parser, r.first, r.first_folded)
-            : class_pass_of(steps_[r.first_step + r.step_count]);
+    EntryMask at = r.later == Row::kLaterLiteral
+                       ? literal_starts(g_view, parser, r.first, r.first_folded)
+                       : ~EntryMask{0};
+    const Step* step = steps_.data() + r.first_step + r.step_count;
+    for (const Step* end = step + r.later_steps; at != 0 && step != end; ++step)
+        at &= class_pass_of(*step) >> step->offset;
     // A start at or before the last such entry, less the words before the
     // gap.
     const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;

@@ -117,14 +117,19 @@ class RuleIndex {
         bool exact = false;
         bool never = true;  // no start position can match
         // What the gap after the one-word elements, at `length`, must find
-        // at or after its start: a word that may equal a literal (beginning
-        // with `first`, `first_folded`), or a class-string byte that passes
-        // the step after the row's steps.
+        // at some entry k at or after its start: a word that may equal a
+        // literal (beginning with `first`, `first_folded`), or class-string
+        // bytes; and the words after it that class tests take.  The tests
+        // of the bytes and words are the `later_steps` steps after the
+        // row's steps, each at its distance from k.
         enum Later : uint8_t { kNothingLater, kLaterLiteral, kLaterByte } later = kNothingLater;
         unsigned char first = 0, first_folded = 0;
+        uint16_t later_steps = 0;
     };
 
     void index_row(size_t k, const char* pattern);
+    void index_later(Row& r, const std::vector<CompiledPattern::Element>& elements, size_t g,
+                     int offset);
     uint32_t test_of(const CompiledPattern::Element& e, bool on_string = false,
                      const CompiledPattern::ClassSet& string_classes = {});
     Step step_of(uint32_t test, int offset) const;
@@ -155,7 +160,7 @@ class RuleIndex {
     // of the class string), text tests by their element's key.
     std::map<std::pair<bool, ClassWords>, uint32_t> class_test_by_key_;
     std::unordered_map<std::string, uint32_t> text_test_by_key_;
-    std::vector<Step> class_steps_, text_steps_;  // scratch
+    std::vector<Step> class_steps_, text_steps_, later_steps_;  // scratch
 
     // Rows by the classes a word may have to pass each of a row's first
     // kSlots class tests (those that accept fewest classes), one bit per
