@@ -58,6 +58,7 @@ struct ArrayView {
     // inside the class string.
     int string_limit = 0;
     bool string_null = true;  // no class string
+    bool all_records = false;  // every entry below the count holds a record
     EntryMask valid = 0;   // the entries below the count that hold a record
     ClassPicture records;  // by the record's class
     ClassPicture string;   // by the class string, below string_limit
@@ -80,9 +81,12 @@ int string_limit_of(const CParser& parser, int count) {
 
 bool same_classes(const ArrayView& v, const CParser& parser) {
     if (v.parser != &parser || v.word_count != parser.word_count) return false;
+    // An array with gaps is not compared: its view is made anew.
+    if (!v.all_records) return false;
+    const in_word* const* words = parser.words;
     for (int p = 0; p < v.count; ++p) {
-        const in_word* w = parser.words[p];
-        if (w != v.record[p] || (w != nullptr && w->cat != v.cls[p])) return false;
+        const in_word* w = v.record[p];
+        if (words[p] != w || w->cat != v.cls[p]) return false;
     }
     if (parser.classes == nullptr) return v.string_limit == 0 && v.string_null;
     if (v.string_null) return false;
@@ -113,10 +117,14 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     v.wide = v.count > kMaskEntries;
     v.string_limit = string_limit_of(parser, v.count);
     v.string_null = parser.classes == nullptr;
+    v.all_records = true;
     for (int p = 0; p < v.count; ++p) {
         const in_word* w = parser.words[p];
         v.record[p] = w;
-        if (w == nullptr) continue;
+        if (w == nullptr) {
+            v.all_records = false;
+            continue;
+        }
         v.cls[p] = w->cat;
         if (p < kMaskEntries) v.valid |= EntryMask{1} << p;
         v.records.add(w->cat, p);
@@ -136,28 +144,32 @@ inline const ArrayView& view_of(const CParser& parser) {
     return view_anew(parser);
 }
 
-// The entries whose word may equal a literal beginning with `first`.
-EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char first,
-                         unsigned char first_folded) {
-    if (v.letter_generation != v.generation) {
-        v.letter_generation = v.generation;
-        for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
-        for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
-        v.text_letters.clear();
-        v.lemma_letters.clear();
-        for (int p = 0; p < v.count; ++p) {
-            const in_word* t = pattern_text::target_of(parser.words[p]);
-            if (t == nullptr) continue;
-            const EntryMask bit = EntryMask{1} << p;
-            const unsigned char a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
-            v.text_letters.push_back(a);
-            v.by_text_letter[a] |= bit;
-            if (t->lemma == nullptr) continue;
-            const auto b = static_cast<unsigned char>(t->lemma[0]);
-            v.lemma_letters.push_back(b);
-            v.by_lemma_letter[b] |= bit;
-        }
+// Notes the first letters of the words' texts and lemmas for the view's
+// generation.
+[[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
+    v.letter_generation = v.generation;
+    for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
+    for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
+    v.text_letters.clear();
+    v.lemma_letters.clear();
+    for (int p = 0; p < v.count; ++p) {
+        const in_word* t = pattern_text::target_of(parser.words[p]);
+        if (t == nullptr) continue;
+        const EntryMask bit = EntryMask{1} << p;
+        const unsigned char a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
+        v.text_letters.push_back(a);
+        v.by_text_letter[a] |= bit;
+        if (t->lemma == nullptr) continue;
+        const auto b = static_cast<unsigned char>(t->lemma[0]);
+        v.lemma_letters.push_back(b);
+        v.by_lemma_letter[b] |= bit;
     }
+}
+
+// The entries whose word may equal a literal beginning with `first`.
+inline EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char first,
+                                unsigned char first_folded) {
+    if (v.letter_generation != v.generation) [[unlikely]] note_letters(v, parser);
     return v.by_text_letter[first_folded] | v.by_lemma_letter[first];
 }
 
@@ -286,6 +298,11 @@ RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
         for (; n < step.few_classes.size(); ++n) step.few_classes[n] = step.few_classes[0];
         step.by_class = (info.on_string ? g_view.string : g_view.records).by_class.data();
     }
+    if (info.literal && !elements_[info.element].negated) {
+        step.literal = true;
+        step.first = info.first;
+        step.first_folded = info.first_folded;
+    }
     return step;
 }
 
@@ -334,6 +351,9 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     const std::vector<CompiledPattern::Element>& elements = compiled_[k].elements();
     r.never = elements.empty();
     r.exact = true;
+    r.later = Row::kNothingLater;
+    std::vector<Step>& later_steps = later_steps_;
+    later_steps.clear();
     int offset = 0;
     for (size_t j = 0; j < elements.size(); ++j) {
         const CompiledPattern::Element& e = elements[j];
@@ -351,6 +371,8 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
             CompiledPattern::ClassSet first;
             if (offset < 63 && gap_start(e, first))
                 class_steps.push_back(step_of(test_of(e, true, first), offset));
+            if (offset < 63 && e.kind == CompiledPattern::Element::kGap)
+                index_later(r, elements, j, offset);
             break;
         }
         const Step step = step_of(test_of(e), offset);
@@ -372,7 +394,49 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
     steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
     r.step_count = static_cast<uint16_t>(steps_.size() - r.first_step);
     r.class_steps = static_cast<uint16_t>(class_steps.size());
+    steps_.insert(steps_.end(), later_steps.begin(), later_steps.end());
+    r.later_steps = static_cast<uint16_t>(later_steps.size());
     if (class_row_ == k) class_row_ = SIZE_MAX;
+}
+
+// What the gap elements[g], at `offset` from the start, must find after it
+// (Row::later) and the steps that test it, into later_steps_.
+void RuleIndex::index_later(Row& r, const std::vector<CompiledPattern::Element>& elements,
+                            size_t g, int offset) {
+    using Element = CompiledPattern::Element;
+    const Element& gap = elements[g];
+    int used = 1;  // entries the successor takes
+    const auto add_bytes = [&](CompiledPattern::ClassSet bytes, int at) {
+        bytes.reset(0);
+        Element any;
+        any.kind = Element::kAnyWord;
+        later_steps_.push_back(step_of(test_of(any, true, bytes), at));
+    };
+    if (gap.succ == Element::kSuccLiteral) {
+        r.later = Row::kLaterLiteral;
+        r.first = gap.first;
+        r.first_folded = gap.first_folded;
+    } else if (gap.succ == Element::kSuccSet) {
+        r.later = Row::kLaterByte;
+        add_bytes(gap.succ_letters, 0);
+    } else if (gap.succ == Element::kSuccRun && !gap.succ_text.empty() &&
+               gap.succ_text.size() < 63) {
+        r.later = Row::kLaterByte;
+        used = static_cast<int>(gap.succ_text.size());
+        for (int b = 0; b < used; ++b) {
+            CompiledPattern::ClassSet byte;
+            byte.set(static_cast<unsigned char>(gap.succ_text[static_cast<size_t>(b)]));
+            add_bytes(byte, b);
+        }
+    } else {
+        return;
+    }
+    // The words after the successor, as far as class tests take them.
+    for (size_t j = g + 1; j < elements.size() && used < 63 && offset + used < 63; ++j, ++used) {
+        const Element& e = elements[j];
+        if (!e.one_word() || !e.class_only()) break;
+        later_steps_.push_back(step_of(test_of(e), used));
+    }
 }
 
 namespace {
@@ -398,13 +462,17 @@ void RuleIndex::list_rows() {
     rows_by_class_.assign(256 * per_class, 0);
     rows_always_.assign(per_class, 0);
     candidates_.assign(row_words_, 0);
-    unpaired_.assign(row_words_, 0);
-    std::vector<std::pair<uint32_t, uint32_t>> pairs;  // pair, row
+    any_.assign(per_class, 0);
+    paired_.assign(pair_lists_.size() * row_words_, 0);
+    std::array<std::vector<std::array<uint32_t, 3>>, std::tuple_size_v<decltype(pair_lists_)>>
+        pairs;  // per list: first byte, second byte, row
+    for (PairList& list : pair_lists_) list.unpaired.assign(row_words_, 0);
     cand_generation_ = 0;
     struct Set {
         const ClassWords* classes;
         size_t size;
         uint16_t offset;
+        bool on_string;
     };
     std::vector<Set> sets;
     for (size_t k = 0; k < rows_.size(); ++k) {
@@ -414,30 +482,36 @@ void RuleIndex::list_rows() {
         for (uint32_t j = 0; j < r.step_count; ++j) {
             const Step& step = steps_[r.first_step + j];
             const TestInfo& t = tests_[step.test];
-            if (!t.class_only || t.on_string || t.classes.all()) continue;
-            sets.push_back({&t.words, member_count(t.words), step.offset});
+            if (!t.class_only || t.classes.all()) continue;
+            sets.push_back({&t.words, member_count(t.words), step.offset, t.on_string});
         }
-        // The first two sets of neighbouring words, in the order of the
-        // pattern, that are small enough.
         std::stable_sort(sets.begin(), sets.end(),
                          [](const Set& a, const Set& b) { return a.offset < b.offset; });
-        bool paired = false;
-        for (size_t j = 1; j < sets.size() && !paired; ++j) {
-            const Set& a = sets[j - 1];
-            const Set& b = sets[j];
-            if (a.offset + 1 != b.offset || a.size * b.size > kMaxPairs) continue;
-            for_members(*a.classes, [&](unsigned char ca) {
-                for_members(*b.classes, [&](unsigned char cb) {
-                    pairs.emplace_back(static_cast<uint32_t>(ca * 256 + cb),
-                                       static_cast<uint32_t>(k));
-                });
-            });
-            paired = true;
+        const uint64_t bit = uint64_t{1} << (k & 63);
+        for (size_t l = 0; l < pair_lists_.size(); ++l) {
+            PairList& list = pair_lists_[l];
+            bool paired = false;
+            for (size_t j = 1; j < sets.size() && !paired; ++j) {
+                const Set& b = sets[j];
+                if (b.on_string != list.on_string) continue;
+                for (size_t i = 0; i < j && !paired; ++i) {
+                    const Set& a = sets[i];
+                    if (a.on_string || a.offset + 1 != b.offset ||
+                        a.size * b.size > kMaxPairs)
+                        continue;
+                    for_members(*a.classes, [&](unsigned char ca) {
+                        for_members(*b.classes, [&](unsigned char cb) {
+                            pairs[l].push_back({ca, cb, static_cast<uint32_t>(k)});
+                        });
+                    });
+                    paired = true;
+                }
+            }
+            if (!paired) list.unpaired[k >> 6] |= bit;
         }
-        if (!paired) unpaired_[k >> 6] |= uint64_t{1} << (k & 63);
+        std::erase_if(sets, [](const Set& s) { return s.on_string; });
         std::stable_sort(sets.begin(), sets.end(),
                          [](const Set& a, const Set& b) { return a.size < b.size; });
-        const uint64_t bit = uint64_t{1} << (k & 63);
         for (size_t slot = 0; slot < kSlots; ++slot) {
             const size_t at = slot * row_words_ + (k >> 6);
             if (slot >= sets.size()) {
@@ -448,17 +522,31 @@ void RuleIndex::list_rows() {
                         [&](unsigned char c) { rows_by_class_[c * per_class + at] |= bit; });
         }
     }
-    // The rows by pair, each pair's in table order.
-    pair_start_.assign(256 * 256 + 1, 0);
-    for (const auto& [pair, row] : pairs) ++pair_start_[pair + 1];
-    for (size_t q = 1; q < pair_start_.size(); ++q) pair_start_[q] += pair_start_[q - 1];
-    pair_rows_.resize(pairs.size());
-    // Each pair's start moves on past its rows to the next pair's start.
-    for (const auto& [pair, row] : pairs) pair_rows_[pair_start_[pair]++] = row;
-    std::memmove(pair_start_.data() + 1, pair_start_.data(),
-                 (pair_start_.size() - 1) * sizeof(uint32_t));
-    pair_start_[0] = 0;
+    for (size_t l = 0; l < pair_lists_.size(); ++l) pair_lists_[l].fill(pairs[l]);
     listed_ = true;
+}
+
+void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs) {
+    first.fill(0);
+    second.fill(0);
+    uint16_t firsts = 1;
+    seconds = 1;
+    for (const auto& [a, b, row] : pairs) {
+        if (first[a] == 0) first[a] = firsts++;
+        if (second[b] == 0) second[b] = static_cast<uint16_t>(seconds++);
+    }
+    // The rows by pair, each pair's in table order.
+    start.assign(firsts * seconds + 1, 0);
+    const auto key = [&](const std::array<uint32_t, 3>& p) {
+        return first[p[0]] * seconds + second[p[1]];
+    };
+    for (const auto& p : pairs) ++start[key(p) + 1];
+    for (size_t q = 1; q < start.size(); ++q) start[q] += start[q - 1];
+    rows.resize(pairs.size());
+    // Each pair's start moves on past its rows to the next pair's start.
+    for (const auto& p : pairs) rows[start[key(p)]++] = p[2];
+    std::memmove(start.data() + 1, start.data(), (start.size() - 1) * sizeof(uint32_t));
+    start[0] = 0;
 }
 
 size_t RuleIndex::next_row(CParser& parser, size_t k) {
@@ -489,7 +577,8 @@ size_t RuleIndex::next_row(CParser& parser, size_t k) {
             row_generation_ = 0;
             for (const Step* end = steps_.data() + r.first_step + r.step_count;
                  m != 0 && step != end; ++step)
-                m &= text_pass_of(parser, *step, m) >> step->offset;
+                m = text_starts(parser, *step, m);
+            if (m != 0 && r.later != Row::kNothingLater) m = later_starts(parser, r, m);
             if (m != 0) {
                 row_generation_ = v.generation;
                 row_starts_ = m;
@@ -504,28 +593,49 @@ void RuleIndex::list_candidates() {
     const ArrayView& v = g_view;
     cand_generation_ = v.class_generation;
     const size_t per_class = kSlots * row_words_;
-    any_ = rows_always_;
+    uint64_t* any = any_.data();
+    std::copy(rows_always_.begin(), rows_always_.end(), any);
     for (unsigned char c : v.records.classes) {
         const uint64_t* rows = &rows_by_class_[c * per_class];
-        for (size_t i = 0; i < per_class; ++i) any_[i] |= rows[i];
+        for (size_t i = 0; i < per_class; ++i) any[i] |= rows[i];
     }
-    paired_ = unpaired_;
+    const PairList& words = pair_lists_[0];
+    const PairList& string = pair_lists_[1];
+    uint64_t* by_words = paired_.data();
+    uint64_t* by_string = by_words + row_words_;
+    std::copy(words.unpaired.begin(), words.unpaired.end(), by_words);
+    std::copy(string.unpaired.begin(), string.unpaired.end(), by_string);
     for (int p = 0; p + 1 < v.count; ++p) {
-        if (v.record[p] == nullptr || v.record[p + 1] == nullptr) continue;
-        const size_t pair = v.cls[p] * 256 + v.cls[p + 1];
-        for (uint32_t j = pair_start_[pair]; j < pair_start_[pair + 1]; ++j)
-            paired_[pair_rows_[j] >> 6] |= uint64_t{1} << (pair_rows_[j] & 63);
+        if (v.record[p] == nullptr) continue;
+        if (v.record[p + 1] != nullptr) words.mark(v.cls[p], v.cls[p + 1], by_words);
+        if (p + 1 < v.string_limit) string.mark(v.cls[p], v.string_cls[p + 1], by_string);
     }
     for (size_t i = 0; i < row_words_; ++i) {
-        uint64_t c = any_[i] & paired_[i];
-        for (size_t slot = 1; slot < kSlots; ++slot) c &= any_[slot * row_words_ + i];
+        uint64_t c = any[i] & by_words[i] & by_string[i];
+        for (size_t slot = 1; slot < kSlots; ++slot) c &= any[slot * row_words_ + i];
         candidates_[i] = c;
     }
 }
 
-inline EntryMask RuleIndex::pass_of(CParser& parser, const Step& step, EntryMask starts) {
-    if (step.kind == Step::kText) return text_pass_of(parser, step, starts);
-    return class_pass_of(step);
+inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, EntryMask starts) {
+    if (step.literal) {
+        starts &= literal_starts(g_view, parser, step.first, step.first_folded) >> step.offset;
+        if (starts == 0) return 0;
+    }
+    return starts & text_pass_of(parser, step, starts) >> step.offset;
+}
+
+EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
+    EntryMask at = r.later == Row::kLaterLiteral
+                       ? literal_starts(g_view, parser, r.first, r.first_folded)
+                       : ~EntryMask{0};
+    const Step* step = steps_.data() + r.first_step + r.step_count;
+    for (const Step* end = step + r.later_steps; at != 0 && step != end; ++step)
+        at &= class_pass_of(*step) >> step->offset;
+    // A start at or before the last such entry, less the words before the
+    // gap.
+    const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;
+    return last < 0 ? 0 : starts & range(0, last + 1);
 }
 
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {
@@ -597,10 +707,12 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
     }
     EntryMask m = range(std::max(s, 0), std::min(bound, v.count)) & v.valid;
     uint32_t j = 0;
+    bool later = r.later != Row::kNothingLater;
     if (class_row_ == k && row_generation_ == v.generation) {
         // next_row has tried all the tests.
         m &= row_starts_;
         j = r.step_count;
+        later = false;
     } else if (class_row_ == k && class_generation_ == v.class_generation) {
         // next_row has tried the class tests.
         m &= class_starts_;
@@ -608,8 +720,10 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
     }
     for (; m != 0 && j < r.step_count; ++j) {
         const Step& step = steps_[r.first_step + j];
-        m &= pass_of(parser, step, m) >> step.offset;
+        m = step.kind == Step::kText ? text_starts(parser, step, m)
+                                     : m & class_pass_of(step) >> step.offset;
     }
+    if (later && m != 0) m = later_starts(parser, r, m);
     for (; m != 0; m &= m - 1) {
         const int p = std::countr_zero(m);
         const int16_t e =

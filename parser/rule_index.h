@@ -9,10 +9,14 @@
 // positions; any other row is matched from them with its compiled pattern.
 // The masks of class tests come from the entries of each class; those of
 // text tests are filled in only at the entries asked about.  Rows are
-// listed by the classes their class tests accept, so that the walk passes
-// over, in bulk, the rows no word of the array can begin to match; of the
-// rows left, the walk is given only those whose one-word tests all pass
-// somewhere, and the start positions found are kept for the row's match.
+// listed by the classes their class tests accept, and by the pairs of
+// classes (or of a class and the class-string byte where a gap begins)
+// two neighbouring tests accept, so that the walk passes over, in bulk, the
+// rows no word of the array can begin to match; of the rows left, the walk
+// is given only those whose one-word tests all pass somewhere, and whose gap
+// after them, if any, can find the literal, class or run it looks for
+// somewhere after them; the start positions found are kept for the row's
+// match.
 //
 // Masks have one bit per entry, for arrays of up to 64 entries; in a longer
 // array each start position is tried in turn.
@@ -97,6 +101,10 @@ class RuleIndex {
         // first repeated to fill four), whose entries are those that pass.
         bool few = false;
         std::array<unsigned char, 4> few_classes{};
+        // For a literal (not negated): its first letter, as written and
+        // folded; only entries whose text or lemma begins so may pass.
+        bool literal = false;
+        unsigned char first = 0, first_folded = 0;
         const EntryMask* by_class = nullptr;  // the view's entries by class, for them
     };
     // How a row is matched: its steps (the class tests first), and when
@@ -108,21 +116,37 @@ class RuleIndex {
         int16_t length = 0;  // words of the one-word elements
         bool exact = false;
         bool never = true;  // no start position can match
+        // What the gap after the one-word elements, at `length`, must find
+        // at some entry k at or after its start: a word that may equal a
+        // literal (beginning with `first`, `first_folded`), or class-string
+        // bytes; and the words after it that class tests take.  The tests
+        // of the bytes and words are the `later_steps` steps after the
+        // row's steps, each at its distance from k.
+        enum Later : uint8_t { kNothingLater, kLaterLiteral, kLaterByte } later = kNothingLater;
+        unsigned char first = 0, first_folded = 0;
+        uint16_t later_steps = 0;
     };
 
     void index_row(size_t k, const char* pattern);
+    void index_later(Row& r, const std::vector<CompiledPattern::Element>& elements, size_t g,
+                     int offset);
     uint32_t test_of(const CompiledPattern::Element& e, bool on_string = false,
                      const CompiledPattern::ClassSet& string_classes = {});
     Step step_of(uint32_t test, int offset) const;
     static bool gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out);
-    // The entries that pass test t, good at least for the entries of
-    // `starts` moved on by `offset`.
-    EntryMask pass_of(CParser& parser, const Step& step, EntryMask starts);
-    // pass_of for a class test.
+    // The entries that pass a class test.
     EntryMask class_pass_of(const Step& step);
-    // pass_of for a text test, whose answers are worked out entry by entry.
+    // The entries that pass a text test, whose answers are worked out entry
+    // by entry: good at least for the entries of `starts` moved on by the
+    // step's offset.
     [[gnu::noinline]] EntryMask text_pass_of(CParser& parser, const Step& step,
                                              EntryMask starts);
+    // The start positions of `starts` at which a text test passes; a
+    // literal's first letter is looked at before its answers are asked for.
+    EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);
+    // The start positions of `starts` from which row r's gap may find what
+    // it looks for (Row::later).
+    EntryMask later_starts(CParser& parser, const Row& r, EntryMask starts);
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;
@@ -136,18 +160,44 @@ class RuleIndex {
     // of the class string), text tests by their element's key.
     std::map<std::pair<bool, ClassWords>, uint32_t> class_test_by_key_;
     std::unordered_map<std::string, uint32_t> text_test_by_key_;
-    std::vector<Step> class_steps_, text_steps_;  // scratch
+    std::vector<Step> class_steps_, text_steps_, later_steps_;  // scratch
 
     // Rows by the classes a word may have to pass each of a row's first
     // kSlots class tests (those that accept fewest classes), one bit per
     // row, row_words_ words per slot and class; the rows whose slot any word
     // passes; and the rows that may match the array of cand_generation_.
     // A row with class tests of two neighbouring words is also listed under
-    // each pair of classes the two words may have (pair_rows_, by first
-    // class * 256 + second), and may match only where such a pair stands;
-    // the other rows are in unpaired_.
+    // each pair of classes the two may have, and may match only where such
+    // a pair stands (see PairList).
     static constexpr size_t kSlots = 1;
     static constexpr size_t kMaxPairs = 256;  // pairs listed for one row
+    // Rows by the pairs of class bytes at entries p and p + 1: the record's
+    // class at p, and at p + 1 the record's class or, when `on_string`, the
+    // byte of the class string (the first entry of a gap).  A row is listed
+    // under the pairs of its first two tests, in the order of the pattern,
+    // that stand so and are small enough; the rows listed under no pair are
+    // in `unpaired`.  The bytes that occur in pairs are numbered from 1 (0
+    // for the others), first and second apart; the rows of the pair of
+    // numbers a and b are rows[start[q]] up to rows[start[q + 1]], q being
+    // a * seconds + b, in table order.
+    struct PairList {
+        explicit PairList(bool string) : on_string(string) {}
+        bool on_string;
+        std::array<uint16_t, 256> first{}, second{};
+        size_t seconds = 1;
+        std::vector<uint32_t> start;
+        std::vector<uint32_t> rows;
+        std::vector<uint64_t> unpaired;
+        // Lists the rows under their pairs: (first byte, second byte, row),
+        // in table order.
+        void fill(const std::vector<std::array<uint32_t, 3>>& pairs);
+        // Marks in `bits` the rows of the pair of bytes a and b.
+        void mark(unsigned char a, unsigned char b, uint64_t* bits) const {
+            const size_t q = first[a] * seconds + second[b];
+            for (uint32_t j = start[q]; j < start[q + 1]; ++j)
+                bits[rows[j] >> 6] |= uint64_t{1} << (rows[j] & 63);
+        }
+    };
     void list_rows();
     // Works out candidates_ for the view as it stands.
     [[gnu::noinline]] void list_candidates();
@@ -156,12 +206,9 @@ class RuleIndex {
     std::vector<uint64_t> rows_by_class_;  // [class][slot][word]
     std::vector<uint64_t> rows_always_;    // [slot][word]
     std::vector<uint64_t> candidates_;
-    // The rows of pair q are pair_rows_[pair_start_[q]] up to
-    // pair_rows_[pair_start_[q + 1]], in table order.
-    std::vector<uint32_t> pair_start_;
-    std::vector<uint32_t> pair_rows_;
-    std::vector<uint64_t> unpaired_;
-    std::vector<uint64_t> any_, paired_;  // scratch
+    // By the record's class at p + 1, and by the class string's byte there.
+    std::array<PairList, 2> pair_lists_{PairList{false}, PairList{true}};
+    std::vector<uint64_t> any_, paired_;  // scratch, of their size
     uint64_t cand_generation_ = 0;
     // The start positions that pass the class tests of row class_row_, for
     // the classes of class_generation_ (worked out by next_row).

@@ -25,6 +25,25 @@ TEST_P(IndexedSearch, FindsWhatThePlainSearchFinds) {
         GetParam().rules, {1, 2, 3, 5, 8, 12, 20, 30, 45, 61, 62, 63, 70, 120}, 1);
 }
 
+// Rows the index passes over by what their first words must be: literals
+// whose first letter is a capital or only the lemma's, gaps whose first
+// entry is told by the class string (which may differ from the record's
+// class), a literal between two tests of the same class.
+const ParseRule kPassedOverRows[] = {
+    {"`I`V", nullptr, 0},
+    {"N`Monday`", nullptr, 0},
+    {"[VE]<TA>N", nullptr, 0},
+    {"[NR]<XTA>[NA]", nullptr, 0},
+    {"N<,B>Q[VX]", nullptr, 0},
+    {"*`hello`*", nullptr, 0},
+    {"~`The`N", nullptr, 0},
+    {"[TA]<dA>`felt`", nullptr, 0},
+    {nullptr, nullptr, 0},
+};
+
+const TableCase kFixtureTables[] = {{"passed_over_rows", kPassedOverRows}};
+
 INSTANTIATE_TEST_SUITE_P(Grammar, IndexedSearch, ::testing::ValuesIn(kGrammarTables));
+INSTANTIATE_TEST_SUITE_P(Fixture, IndexedSearch, ::testing::ValuesIn(kFixtureTables));
 
 }  // namespace
