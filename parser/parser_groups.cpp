@@ -5,13 +5,12 @@
 // records: the word that opens a group keeps the group's later words in its
 // `sub` list, its own class in `group_cat`, and carries the group code in
 // `cat`.  UngroupWords undoes it.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "parser/parser.h"
 #include "parser/pattern_text.h"
-
-using pattern_text::in_set;
 
 // clang-format off
 const TypedPattern bullet_patterns[bullet_pattern_count] = {
@@ -51,9 +50,28 @@ namespace {
 
 constexpr uint32_t bit(int n) { return 1u << n; }
 
+// A set of class bytes, built when the program is compiled: a test is one
+// bit look-up in place of a scan of the letters.  A zero byte is never a
+// member.
+class ByteSet {
+  public:
+    consteval explicit ByteSet(const char* letters) {
+        for (; *letters != '\0'; ++letters) {
+            const auto c = static_cast<unsigned char>(*letters);
+            words_[c >> 6] |= uint64_t{1} << (c & 63);
+        }
+    }
+    constexpr bool has(unsigned char c) const { return ((words_[c >> 6] >> (c & 63)) & 1) != 0; }
+
+  private:
+    uint64_t words_[4] = {};
+};
+
+consteval ByteSet operator""_set(const char* letters, size_t) { return ByteSet(letters); }
+
 // The phrase letters of the two groupings.
-constexpr char kPhraseLetters[] = "TNAOIH#?SRrPi$\x89-/&%Qath";
-constexpr char kSegmentLetters[] = "TNAOIH#?SRrPi${\x89-/&Q%ath";
+constexpr ByteSet kPhraseLetters{"TNAOIH#?SRrPi$\x89-/&%Qath"};
+constexpr ByteSet kSegmentLetters{"TNAOIH#?SRrPi${\x89-/&Q%ath"};
 
 // The class of a record, 0 for none.
 unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
@@ -129,7 +147,7 @@ bool has_words(QUE** q) {
     return !(second->cat == '*' && second->spacing == '*');
 }
 
-unsigned char quote_state(unsigned char nc) { return in_set(nc, "N#?AOT") ? 'W' : 'D'; }
+unsigned char quote_state(unsigned char nc) { return "N#?AOT"_set.has(nc) ? 'W' : 'D'; }
 
 }  // namespace
 
@@ -152,24 +170,24 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 1. Words that stay with the sentence start.
         if (group_count == 0) {
-            if ((c == 'D' && (w->gram_en.w36 & bit(23)) == 0) || in_set(c, ",C){/") ||
-                (c == 'H' && in_set(nc, ".)")) || (c == '#' && in_set(nc, "/)}"))) {
+            if ((c == 'D' && (w->gram_en.w36 & bit(23)) == 0) || ",C){/"_set.has(c) ||
+                (c == 'H' && ".)"_set.has(nc)) || (c == '#' && "/)}"_set.has(nc))) {
                 g.join(w);
                 continue;
             }
         }
 
         // 2. Phrase letters.
-        if (in_set(c, kPhraseLetters)) {
+        if (kPhraseLetters.has(c)) {
             const bool refused = (c == 'P' && (w->tf == 0 || T->cat == 'A')) ||
-                                 (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') ||
+                                 (c == 'T' && !"PI&"_set.has(pc) && g.p->cat0 != 'G') ||
                                  (c == 'H' && pc == 'N') || (c == 'Q' && pc != 'P') ||
                                  (c == 'R' && pc != '&') || (c == 'S' && pc != 'P') ||
                                  (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
                                  (pc == 'R' && c != '&') ||
                                  (c == 'A' && pc == 'N' && T->cat == 'P' && group_count < 3);
-            if (in_set(T->group_state, "WwKk") && !refused) {
-                if (!in_set(c, "Ph&") && !in_set(T->cat, "PNtW") && !in_set(T->group_state, "Kw")) {
+            if ("WwKk"_set.has(T->group_state) && !refused) {
+                if (!"Ph&"_set.has(c) && !"PNtW"_set.has(T->cat) && !"Kw"_set.has(T->group_state)) {
                     g.set_code(c);
                 } else if (c == 'P') {
                     if (!(T->group_state == 'k' || T->cat == 'O')) T->group_state = 'w';
@@ -190,7 +208,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 3. Quotes.
         if (c == '"' || c == '\'') {
-            if (in_set(T->group_state, "KWw") && T->cat != 'S')
+            if ("KWw"_set.has(T->group_state) && T->cat != 'S')
                 g.join(w);
             else
                 g.open(w, quote_state(nc));
@@ -199,7 +217,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 4. Adverbs and particles.
         if (c == 'D' || c == 'K') {
-            if (in_set(T->group_state, "KWw") && T->cat != 'R' && (w->gram_en.w36 & bit(23)) == 0 &&
+            if ("KWw"_set.has(T->group_state) && T->cat != 'R' && (w->gram_en.w36 & bit(23)) == 0 &&
                 nc != 'V' && (w->gram_en.w32 & bit(14)) == 0 && (w->sem & (bit(9) | bit(11))) == 0)
                 g.join(w);
             else
@@ -210,7 +228,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
         // 5. A comma or conjunction after the first phrase.
         if (group_count == 1 && (c == 'C' || c == ',')) {
             g.p = w;
-            if (in_set(T->cat, "NWI?#A") && !in_set(nc, "EeFGJDSQTsLgP") && w->mark != '=') {
+            if ("NWI?#A"_set.has(T->cat) && !"EeFGJDSQTsLgP"_set.has(nc) && w->mark != '=') {
                 if (n != nullptr && n->cat == 'Z') n->cat = 'N';
                 w->cat = '&';
                 g.set_code('W');
@@ -225,7 +243,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
         }
 
         // 6.
-        if (in_set(c, "wc}") || (c == '{' && T->cat != 'G') || (c == 'M' && pc == '&')) {
+        if ("wc}"_set.has(c) || (c == '{' && T->cat != 'G') || (c == 'M' && pc == '&')) {
             g.join(w);
             continue;
         }
@@ -264,15 +282,15 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 
         // 1. Words that stay with the sentence start.
         if (group_count == 0) {
-            if (in_set(c, "D,C)/") || (c == 'H' && in_set(nc, ".)")) ||
-                (c == '#' && in_set(nc, "/)"))) {
+            if ("D,C)/"_set.has(c) || (c == 'H' && ".)"_set.has(nc)) ||
+                (c == '#' && "/)"_set.has(nc))) {
                 g.join(w);
                 continue;
             }
         }
 
         // 2. Phrase letters.
-        if (in_set(c, kSegmentLetters)) {
+        if (kSegmentLetters.has(c)) {
             if (c == 'P' && w->mark == 'w' && nc == 's') {
                 // A preposition split off a translation before an 's' word
                 // is dropped from the sentence.
@@ -283,18 +301,18 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
             if (c == 'N' && nc == 'P' && n->tf != 0) w->role = 'p';
             const bool refused =
                 (c == 'P' && (w->tf == 0 || T->cat == 'A' || nc == 'M')) ||
-                (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') || (c == 'Q' && pc != 'P') ||
+                (c == 'T' && !"PI&"_set.has(pc) && g.p->cat0 != 'G') || (c == 'Q' && pc != 'P') ||
                 (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
-                (c == 'S' && !in_set(pc, "TP&") && !in_set(T->cat, "TO")) ||
+                (c == 'S' && !"TP&"_set.has(pc) && !"TO"_set.has(T->cat)) ||
                 (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
                 (c == 'a' && pc == 'N' && g.p->cat0 != 'G') || (c == 'A' && pc == 'N' && nc == 'N');
-            if (in_set(T->group_state, "WwKk") && !refused) {
-                if (c == 'A' && !in_set(T->cat, "NW") &&
-                    !(T->head != nullptr && in_set(T->head->cat, "AN")))
+            if ("WwKk"_set.has(T->group_state) && !refused) {
+                if (c == 'A' && !"NW"_set.has(T->cat) &&
+                    !(T->head != nullptr && "AN"_set.has(T->head->cat)))
                     T->head = w;
                 if (c == 'N' && T->cat != 'W' && !(T->head != nullptr && T->head->cat == 'N'))
                     T->head = w;
-                if (!in_set(c, "Ph&") && !in_set(T->cat, "PNtW") && !in_set(T->group_state, "Kw")) {
+                if (!"Ph&"_set.has(c) && !"PNtW"_set.has(T->cat) && !"Kw"_set.has(T->group_state)) {
                     g.set_code(c);
                 } else if (c == 'P') {
                     ++prepositions;
@@ -320,14 +338,14 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
             }
             T = g.T;
             g.p = w;
-            if (in_set(c, "IiH")) T->group_state = 'K';
-            if (in_set(c, "ORS") && (w->gram_en.w24 & bit(29)) != 0) T->group_state = 'k';
+            if ("IiH"_set.has(c)) T->group_state = 'K';
+            if ("ORS"_set.has(c) && (w->gram_en.w24 & bit(29)) != 0) T->group_state = 'k';
             continue;
         }
 
         // 3. Quotes.
         if (c == '"' || c == '\'') {
-            if (in_set(T->group_state, "KWw"))
+            if ("KWw"_set.has(T->group_state))
                 g.join(w);
             else
                 g.open(w, quote_state(nc));
@@ -344,7 +362,7 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
         }
 
         // 5.
-        if (in_set(c, "wc}")) {
+        if ("wc}"_set.has(c)) {
             g.join(w);
             continue;
         }
@@ -358,13 +376,13 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 
         // 7. The sentence end.
         if (c == '*' && w->spacing == '*') {
-            if (in_set(pc, "SO")) T->group_state = 'O';
+            if ("SO"_set.has(pc)) T->group_state = 'O';
             g.open(w, '*');
             continue;
         }
 
         // 8.
-        if (in_set(pc, "SO") && T->group_state != 'k') T->group_state = 'O';
+        if ("SO"_set.has(pc) && T->group_state != 'k') T->group_state = 'O';
         unsigned char state = c;
         if (c == 'M' && (w->gram_en.w24 & bit(29)) != 0)
             state = 'k';
