@@ -8,9 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
+#include "parser/compiled_pattern.h"
 #include "parser/parser.h"
-#include "parser/pattern_text.h"
+#include "parser/search_mode.h"
 
 // clang-format off
 const TypedPattern bullet_patterns[bullet_pattern_count] = {
@@ -83,6 +86,50 @@ bool first_letter_fails(in_word* const* array, int i, const char* pattern) {
     const auto c = static_cast<unsigned char>(pattern[0]);
     if (c == '\0' || c == '~' || c == '[' || c == '`' || c == '!' || c == '@' || c == '<') return false;
     return array[i] == nullptr || array[i]->cat != c;
+}
+
+// A table of typed patterns read once, with the classes an entry must have
+// for each pattern's first element to hold there.
+class CompiledTable {
+  public:
+    template <size_t N>
+    explicit CompiledTable(const TypedPattern (&rows)[N]) {
+        patterns_.reserve(N);
+        first_.reserve(N);
+        for (const TypedPattern& row : rows) {
+            patterns_.emplace_back(row.pattern);
+            const auto& elements = patterns_.back().elements();
+            CompiledPattern::ClassSet first;
+            if (!elements.empty() && elements[0].one_word() && elements[0].class_only())
+                first = elements[0].classes();
+            else
+                first.set();  // decided by the match
+            first_.push_back(first);
+        }
+    }
+    // Whether pattern k may match from the entry `w`: the match needs the
+    // entry, and its first element tests the entry's class first.
+    bool may_start(size_t k, const in_word* w) const {
+        return w != nullptr && first_[k].test(w->cat);
+    }
+    int16_t match(size_t k, CParser& parser, in_word** array, const char* cls, int start,
+                  int16_t count) const {
+        return patterns_[k].match(parser, array, cls, static_cast<int16_t>(start), count);
+    }
+
+  private:
+    std::vector<CompiledPattern> patterns_;
+    std::vector<CompiledPattern::ClassSet> first_;
+};
+
+const CompiledTable& compiled_bullets() {
+    static const CompiledTable table(bullet_patterns);
+    return table;
+}
+
+const CompiledTable& compiled_segment_rules() {
+    static const CompiledTable table(segment_rules);
+    return table;
 }
 
 // State shared by the branches of one grouping run.
@@ -400,12 +447,19 @@ void CEnglishParser::ReorderSegments() {
         UngroupSentence();
         return;
     }
-    for (const TypedPattern& rule : segment_rules) {
+    const CompiledTable& compiled = compiled_segment_rules();
+    const bool plain = fwsearch::plain();
+    for (size_t k = 0; k < std::size(segment_rules); ++k) {
+        const TypedPattern& rule = segment_rules[k];
         for (int i = 1; i < group_count - 1;) {
-            const int d = first_letter_fails(groups, i, rule.pattern)
-                              ? 0
-                              : MatchPattern(groups, group_classes, static_cast<int16_t>(i),
-                                             group_count, rule.pattern);
+            int d = 0;
+            if (plain) {
+                if (!first_letter_fails(groups, i, rule.pattern))
+                    d = MatchPattern(groups, group_classes, static_cast<int16_t>(i), group_count,
+                                     rule.pattern);
+            } else if (compiled.may_start(k, groups[i])) {
+                d = compiled.match(k, *this, groups, group_classes, i, group_count);
+            }
             if (d == 0) {
                 ++i;
                 continue;
@@ -450,9 +504,17 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
     if (q == nullptr || classes == nullptr) return 0;
     const int16_t n = BuildWordArray(q, words, classes);
     if (n < 3) return 0;
-    for (const TypedPattern& bp : bullet_patterns) {
-        if (first_letter_fails(words, 0, bp.pattern)) continue;
-        const int16_t r = MatchPattern(words, classes, 0, word_count, bp.pattern);
+    const CompiledTable& compiled = compiled_bullets();
+    const bool plain = fwsearch::plain();
+    for (size_t k = 0; k < std::size(bullet_patterns); ++k) {
+        const TypedPattern& bp = bullet_patterns[k];
+        int16_t r = 0;
+        if (plain) {
+            if (first_letter_fails(words, 0, bp.pattern)) continue;
+            r = MatchPattern(words, classes, 0, word_count, bp.pattern);
+        } else if (compiled.may_start(k, words[0])) {
+            r = compiled.match(k, *this, words, classes, 0, word_count);
+        }
         if (r == 0) continue;
         in_word* W0 = words[0];
         if (W0 == nullptr || W0->len < 0 || W0->len > 79) return 0;
