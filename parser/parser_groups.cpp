@@ -112,6 +112,10 @@ class CompiledTable {
     bool may_start(size_t k, const in_word* w) const {
         return w != nullptr && first_[k].test(w->cat);
     }
+    // Whether pattern k may match from any entry whose class is in `present`.
+    bool may_start_in(size_t k, const CompiledPattern::ClassSet& present) const {
+        return (first_[k] & present).any();
+    }
     int16_t match(size_t k, CParser& parser, in_word** array, const char* cls, int start,
                   int16_t count) const {
         return patterns_[k].match(parser, array, cls, static_cast<int16_t>(start), count);
@@ -449,8 +453,21 @@ void CEnglishParser::ReorderSegments() {
     }
     const CompiledTable& compiled = compiled_segment_rules();
     const bool plain = fwsearch::plain();
+    // The classes of the segments a rule may start at, made again after a
+    // rule has changed the segments.
+    CompiledPattern::ClassSet present;
+    bool changed = true;
     for (size_t k = 0; k < std::size(segment_rules); ++k) {
         const TypedPattern& rule = segment_rules[k];
+        if (!plain) {
+            if (changed) {
+                present.reset();
+                for (int i = 1; i < group_count - 1; ++i)
+                    if (groups[i] != nullptr) present.set(groups[i]->cat);
+                changed = false;
+            }
+            if (!compiled.may_start_in(k, present)) continue;
+        }
         for (int i = 1; i < group_count - 1;) {
             int d = 0;
             if (plain) {
@@ -464,6 +481,7 @@ void CEnglishParser::ReorderSegments() {
                 ++i;
                 continue;
             }
+            changed = true;
             in_word* F = groups[i];
             in_word* L = groups[d];
             switch (rule.type) {

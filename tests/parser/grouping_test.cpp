@@ -263,6 +263,22 @@ TEST(ReorderSegments, BlanksTheSegmentBeforeTheLast) {
     EXPECT_EQ(queue_texts(s.queue()), "* a x m *");
 }
 
+// Rules further down the table still see the segments an earlier rule
+// moved; the compiled rules and the plain ones reorder alike.
+TEST(ReorderSegments, LaterRulesApplyAfterAnEarlierSwap) {
+    for (const bool plain : {false, true}) {
+        fwsearch::set_plain(plain);
+        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W('B', "b"), W('D', "d"),
+                                                 W('V', "v"), W(0x8F, "x"), W('M', "m")});
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        rig.parser.ReorderSegments();
+        EXPECT_EQ(queue_texts(s.queue()), "* n b v d m x *") << "plain " << plain;
+        EXPECT_EQ(rig.parser.RefreshWords(), 8) << "plain " << plain;
+    }
+    fwsearch::set_plain(false);
+}
+
 TEST(SegmentRules, TableRows) {
     ASSERT_EQ(std::size(segment_rules), 8u);
     EXPECT_STREQ(segment_rules[0].pattern, "A\x97N");
