@@ -64,7 +64,15 @@ class ByteSet {
             words_[c >> 6] |= uint64_t{1} << (c & 63);
         }
     }
-    constexpr bool has(unsigned char c) const { return ((words_[c >> 6] >> (c & 63)) & 1) != 0; }
+    // Written as a choice of the four words, not an index, so that the
+    // compiler drops the words a constant set leaves empty.
+    constexpr bool has(unsigned char c) const {
+        const uint64_t word = c < 64    ? words_[0]
+                              : c < 128 ? words_[1]
+                              : c < 192 ? words_[2]
+                                        : words_[3];
+        return ((word >> (c & 63)) & 1) != 0;
+    }
 
   private:
     uint64_t words_[4] = {};
@@ -84,7 +92,8 @@ unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
 // letter against the entry's class before anything else.
 bool first_letter_fails(in_word* const* array, int i, const char* pattern) {
     const auto c = static_cast<unsigned char>(pattern[0]);
-    if (c == '\0' || c == '~' || c == '[' || c == '`' || c == '!' || c == '@' || c == '<') return false;
+    if (c == '\0' || c == '~' || c == '[' || c == '`' || c == '!' || c == '@' || c == '<')
+        return false;
     return array[i] == nullptr || array[i]->cat != c;
 }
 

@@ -268,8 +268,8 @@ TEST(ReorderSegments, BlanksTheSegmentBeforeTheLast) {
 TEST(ReorderSegments, LaterRulesApplyAfterAnEarlierSwap) {
     for (const bool plain : {false, true}) {
         fwsearch::set_plain(plain);
-        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W('B', "b"), W('D', "d"),
-                                                 W('V', "v"), W(0x8F, "x"), W('M', "m")});
+        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W('B', "b"), W('D', "d"), W('V', "v"),
+                                                 W(0x8F, "x"), W('M', "m")});
         Rig<CEnglishParser> rig;
         rig.bind(s);
         rig.parser.ReorderSegments();
@@ -347,7 +347,8 @@ TEST_P(Bullets, Recognised) {
         for (int i = 0; i < s.size(); ++i) s.at(i)->pos = static_cast<int16_t>(10 * i);
         Rig<CEnglishParser> rig;
         int16_t out = -1;
-        EXPECT_EQ(rig.parser.ParseBullets(s.queue(), &out), c.result) << c.what << " plain " << plain;
+        EXPECT_EQ(rig.parser.ParseBullets(s.queue(), &out), c.result)
+            << c.what << " plain " << plain;
         EXPECT_EQ(out, c.position) << c.what << " plain " << plain;
     }
     fwsearch::set_plain(false);
