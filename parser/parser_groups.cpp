@@ -114,6 +114,7 @@ class CompiledTable {
             else
                 first.set();  // decided by the match
             first_.push_back(first);
+            first_words_.push_back(CompiledPattern::Element::words_of(first));
         }
     }
     // Whether pattern k may match from the entry `w`: the match needs the
@@ -122,8 +123,10 @@ class CompiledTable {
         return w != nullptr && first_[k].test(w->cat);
     }
     // Whether pattern k may match from any entry whose class is in `present`.
-    bool may_start_in(size_t k, const CompiledPattern::ClassSet& present) const {
-        return (first_[k] & present).any();
+    bool may_start_in(size_t k, const ClassWords& present) const {
+        const ClassWords& first = first_words_[k];
+        return ((first[0] & present[0]) | (first[1] & present[1]) | (first[2] & present[2]) |
+                (first[3] & present[3])) != 0;
     }
     int16_t match(size_t k, CParser& parser, in_word** array, const char* cls, int start,
                   int16_t count) const {
@@ -133,6 +136,7 @@ class CompiledTable {
   private:
     std::vector<CompiledPattern> patterns_;
     std::vector<CompiledPattern::ClassSet> first_;
+    std::vector<ClassWords> first_words_;  // the same sets as words
 };
 
 const CompiledTable& compiled_bullets() {
@@ -464,15 +468,18 @@ void CEnglishParser::ReorderSegments() {
     const bool plain = fwsearch::plain();
     // The classes of the segments a rule may start at, made again after a
     // rule has changed the segments.
-    CompiledPattern::ClassSet present;
+    ClassWords present{};
     bool changed = true;
     for (size_t k = 0; k < std::size(segment_rules); ++k) {
         const TypedPattern& rule = segment_rules[k];
         if (!plain) {
             if (changed) {
-                present.reset();
-                for (int i = 1; i < group_count - 1; ++i)
-                    if (groups[i] != nullptr) present.set(groups[i]->cat);
+                present = {};
+                for (int i = 1; i < group_count - 1; ++i) {
+                    if (groups[i] == nullptr) continue;
+                    const unsigned char c = groups[i]->cat;
+                    present[c >> 6] |= uint64_t{1} << (c & 63);
+                }
                 changed = false;
             }
             if (!compiled.may_start_in(k, present)) continue;
