@@ -243,14 +243,31 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 2. Phrase letters.
         if (kPhraseLetters.has(c)) {
-            const bool refused = (c == 'P' && (w->tf == 0 || T->cat == 'A')) ||
-                                 (c == 'T' && !"PI&"_set.has(pc) && g.p->cat0 != 'G') ||
-                                 (c == 'H' && pc == 'N') || (c == 'Q' && pc != 'P') ||
-                                 (c == 'R' && pc != '&') || (c == 'S' && pc != 'P') ||
-                                 (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
-                                 (pc == 'R' && c != '&') ||
-                                 (c == 'A' && pc == 'N' && T->cat == 'P' && group_count < 3);
-            if ("WwKk"_set.has(T->group_state) && !refused) {
+            // Whether the word may not join the current group.
+            const auto refused = [&] {
+                if (pc == 'R' && c != '&') return true;
+                switch (c) {
+                    case 'P':
+                        return w->tf == 0 || T->cat == 'A';
+                    case 'T':
+                        return !"PI&"_set.has(pc) && g.p->cat0 != 'G';
+                    case 'H':
+                        return pc == 'N';
+                    case 'Q':
+                        return pc != 'P';
+                    case 'R':
+                        return pc != '&';
+                    case 'S':
+                        return pc != 'P';
+                    case 'O':
+                        return pc == 'N' && g.p->cat0 != 'G' && w->mark != '%';
+                    case 'A':
+                        return pc == 'N' && T->cat == 'P' && group_count < 3;
+                    default:
+                        return false;
+                }
+            };
+            if ("WwKk"_set.has(T->group_state) && !refused()) {
                 if (!"Ph&"_set.has(c) && !"PNtW"_set.has(T->cat) && !"Kw"_set.has(T->group_state)) {
                     g.set_code(c);
                 } else if (c == 'P') {
@@ -363,14 +380,32 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
                 continue;
             }
             if (c == 'N' && nc == 'P' && n->tf != 0) w->role = 'p';
-            const bool refused =
-                (c == 'P' && (w->tf == 0 || T->cat == 'A' || nc == 'M')) ||
-                (c == 'T' && !"PI&"_set.has(pc) && g.p->cat0 != 'G') || (c == 'Q' && pc != 'P') ||
-                (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
-                (c == 'S' && !"TP&"_set.has(pc) && !"TO"_set.has(T->cat)) ||
-                (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
-                (c == 'a' && pc == 'N' && g.p->cat0 != 'G') || (c == 'A' && pc == 'N' && nc == 'N');
-            if ("WwKk"_set.has(T->group_state) && !refused) {
+            // Whether the word may not join the current group.
+            const auto refused = [&] {
+                switch (c) {
+                    case 'P':
+                        return w->tf == 0 || T->cat == 'A' || nc == 'M';
+                    case 'T':
+                        return !"PI&"_set.has(pc) && g.p->cat0 != 'G';
+                    case 'Q':
+                        return pc != 'P';
+                    case 'R':
+                        return pc != '&';
+                    case 'H':
+                        return pc == 'N';
+                    case 'S':
+                        return !"TP&"_set.has(pc) && !"TO"_set.has(T->cat);
+                    case 'O':
+                        return pc == 'N' && g.p->cat0 != 'G' && w->mark != '%';
+                    case 'a':
+                        return pc == 'N' && g.p->cat0 != 'G';
+                    case 'A':
+                        return pc == 'N' && nc == 'N';
+                    default:
+                        return false;
+                }
+            };
+            if ("WwKk"_set.has(T->group_state) && !refused()) {
                 if (c == 'A' && !"NW"_set.has(T->cat) &&
                     !(T->head != nullptr && "AN"_set.has(T->head->cat)))
                     T->head = w;
