@@ -5,13 +5,15 @@
 // records: the word that opens a group keeps the group's later words in its
 // `sub` list, its own class in `group_cat`, and carries the group code in
 // `cat`.  UngroupWords undoes it.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
+#include "parser/compiled_pattern.h"
 #include "parser/parser.h"
-#include "parser/pattern_text.h"
-
-using pattern_text::in_set;
+#include "parser/search_mode.h"
 
 // clang-format off
 const TypedPattern bullet_patterns[bullet_pattern_count] = {
@@ -51,9 +53,36 @@ namespace {
 
 constexpr uint32_t bit(int n) { return 1u << n; }
 
+// A set of class bytes, built when the program is compiled: a test is one
+// bit look-up in place of a scan of the letters.  A zero byte is never a
+// member.
+class ByteSet {
+  public:
+    consteval explicit ByteSet(const char* letters) {
+        for (; *letters != '\0'; ++letters) {
+            const auto c = static_cast<unsigned char>(*letters);
+            words_[c >> 6] |= uint64_t{1} << (c & 63);
+        }
+    }
+    // Written as a choice of the four words, not an index, so that the
+    // compiler drops the words a constant set leaves empty.
+    constexpr bool has(unsigned char c) const {
+        const uint64_t word = c < 64    ? words_[0]
+                              : c < 128 ? words_[1]
+                              : c < 192 ? words_[2]
+                                        : words_[3];
+        return ((word >> (c & 63)) & 1) != 0;
+    }
+
+  private:
+    uint64_t words_[4] = {};
+};
+
+consteval ByteSet operator""_set(const char* letters, size_t) { return ByteSet(letters); }
+
 // The phrase letters of the two groupings.
-constexpr char kPhraseLetters[] = "TNAOIH#?SRrPi$\x89-/&%Qath";
-constexpr char kSegmentLetters[] = "TNAOIH#?SRrPi${\x89-/&Q%ath";
+constexpr ByteSet kPhraseLetters{"TNAOIH#?SRrPi$\x89-/&%Qath"};
+constexpr ByteSet kSegmentLetters{"TNAOIH#?SRrPi${\x89-/&Q%ath"};
 
 // The class of a record, 0 for none.
 unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
@@ -63,8 +92,61 @@ unsigned char cat_of(const in_word* w) { return w != nullptr ? w->cat : 0; }
 // letter against the entry's class before anything else.
 bool first_letter_fails(in_word* const* array, int i, const char* pattern) {
     const auto c = static_cast<unsigned char>(pattern[0]);
-    if (c == '\0' || c == '~' || c == '[' || c == '`' || c == '!' || c == '@' || c == '<') return false;
+    if (c == '\0' || c == '~' || c == '[' || c == '`' || c == '!' || c == '@' || c == '<')
+        return false;
     return array[i] == nullptr || array[i]->cat != c;
+}
+
+// A table of typed patterns read once, with the classes an entry must have
+// for each pattern's first element to hold there.
+class CompiledTable {
+  public:
+    template <size_t N>
+    explicit CompiledTable(const TypedPattern (&rows)[N]) {
+        patterns_.reserve(N);
+        first_.reserve(N);
+        for (const TypedPattern& row : rows) {
+            patterns_.emplace_back(row.pattern);
+            const auto& elements = patterns_.back().elements();
+            CompiledPattern::ClassSet first;
+            if (!elements.empty() && elements[0].one_word() && elements[0].class_only())
+                first = elements[0].classes();
+            else
+                first.set();  // decided by the match
+            first_.push_back(first);
+            first_words_.push_back(CompiledPattern::Element::words_of(first));
+        }
+    }
+    // Whether pattern k may match from the entry `w`: the match needs the
+    // entry, and its first element tests the entry's class first.
+    bool may_start(size_t k, const in_word* w) const {
+        return w != nullptr && first_[k].test(w->cat);
+    }
+    // Whether pattern k may match from any entry whose class is in `present`.
+    bool may_start_in(size_t k, const ClassWords& present) const {
+        const ClassWords& first = first_words_[k];
+        return ((first[0] & present[0]) | (first[1] & present[1]) | (first[2] & present[2]) |
+                (first[3] & present[3])) != 0;
+    }
+    int16_t match(size_t k, CParser& parser, in_word** array, const char* cls, int start,
+                  int16_t count) const {
+        return patterns_[k].match(parser, array, cls, static_cast<int16_t>(start), count);
+    }
+
+  private:
+    std::vector<CompiledPattern> patterns_;
+    std::vector<CompiledPattern::ClassSet> first_;
+    std::vector<ClassWords> first_words_;  // the same sets as words
+};
+
+const CompiledTable& compiled_bullets() {
+    static const CompiledTable table(bullet_patterns);
+    return table;
+}
+
+const CompiledTable& compiled_segment_rules() {
+    static const CompiledTable table(segment_rules);
+    return table;
 }
 
 // State shared by the branches of one grouping run.
@@ -129,7 +211,7 @@ bool has_words(QUE** q) {
     return !(second->cat == '*' && second->spacing == '*');
 }
 
-unsigned char quote_state(unsigned char nc) { return in_set(nc, "N#?AOT") ? 'W' : 'D'; }
+unsigned char quote_state(unsigned char nc) { return "N#?AOT"_set.has(nc) ? 'W' : 'D'; }
 
 }  // namespace
 
@@ -152,24 +234,41 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 1. Words that stay with the sentence start.
         if (group_count == 0) {
-            if ((c == 'D' && (w->gram_en.w36 & bit(23)) == 0) || in_set(c, ",C){/") ||
-                (c == 'H' && in_set(nc, ".)")) || (c == '#' && in_set(nc, "/)}"))) {
+            if ((c == 'D' && (w->gram_en.w36 & bit(23)) == 0) || ",C){/"_set.has(c) ||
+                (c == 'H' && ".)"_set.has(nc)) || (c == '#' && "/)}"_set.has(nc))) {
                 g.join(w);
                 continue;
             }
         }
 
         // 2. Phrase letters.
-        if (in_set(c, kPhraseLetters)) {
-            const bool refused = (c == 'P' && (w->tf == 0 || T->cat == 'A')) ||
-                                 (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') ||
-                                 (c == 'H' && pc == 'N') || (c == 'Q' && pc != 'P') ||
-                                 (c == 'R' && pc != '&') || (c == 'S' && pc != 'P') ||
-                                 (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
-                                 (pc == 'R' && c != '&') ||
-                                 (c == 'A' && pc == 'N' && T->cat == 'P' && group_count < 3);
-            if (in_set(T->group_state, "WwKk") && !refused) {
-                if (!in_set(c, "Ph&") && !in_set(T->cat, "PNtW") && !in_set(T->group_state, "Kw")) {
+        if (kPhraseLetters.has(c)) {
+            // Whether the word may not join the current group.
+            const auto refused = [&] {
+                if (pc == 'R' && c != '&') return true;
+                switch (c) {
+                    case 'P':
+                        return w->tf == 0 || T->cat == 'A';
+                    case 'T':
+                        return !"PI&"_set.has(pc) && g.p->cat0 != 'G';
+                    case 'H':
+                        return pc == 'N';
+                    case 'Q':
+                        return pc != 'P';
+                    case 'R':
+                        return pc != '&';
+                    case 'S':
+                        return pc != 'P';
+                    case 'O':
+                        return pc == 'N' && g.p->cat0 != 'G' && w->mark != '%';
+                    case 'A':
+                        return pc == 'N' && T->cat == 'P' && group_count < 3;
+                    default:
+                        return false;
+                }
+            };
+            if ("WwKk"_set.has(T->group_state) && !refused()) {
+                if (!"Ph&"_set.has(c) && !"PNtW"_set.has(T->cat) && !"Kw"_set.has(T->group_state)) {
                     g.set_code(c);
                 } else if (c == 'P') {
                     if (!(T->group_state == 'k' || T->cat == 'O')) T->group_state = 'w';
@@ -190,7 +289,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 3. Quotes.
         if (c == '"' || c == '\'') {
-            if (in_set(T->group_state, "KWw") && T->cat != 'S')
+            if ("KWw"_set.has(T->group_state) && T->cat != 'S')
                 g.join(w);
             else
                 g.open(w, quote_state(nc));
@@ -199,7 +298,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 4. Adverbs and particles.
         if (c == 'D' || c == 'K') {
-            if (in_set(T->group_state, "KWw") && T->cat != 'R' && (w->gram_en.w36 & bit(23)) == 0 &&
+            if ("KWw"_set.has(T->group_state) && T->cat != 'R' && (w->gram_en.w36 & bit(23)) == 0 &&
                 nc != 'V' && (w->gram_en.w32 & bit(14)) == 0 && (w->sem & (bit(9) | bit(11))) == 0)
                 g.join(w);
             else
@@ -210,7 +309,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
         // 5. A comma or conjunction after the first phrase.
         if (group_count == 1 && (c == 'C' || c == ',')) {
             g.p = w;
-            if (in_set(T->cat, "NWI?#A") && !in_set(nc, "EeFGJDSQTsLgP") && w->mark != '=') {
+            if ("NWI?#A"_set.has(T->cat) && !"EeFGJDSQTsLgP"_set.has(nc) && w->mark != '=') {
                 if (n != nullptr && n->cat == 'Z') n->cat = 'N';
                 w->cat = '&';
                 g.set_code('W');
@@ -225,7 +324,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
         }
 
         // 6.
-        if (in_set(c, "wc}") || (c == '{' && T->cat != 'G') || (c == 'M' && pc == '&')) {
+        if ("wc}"_set.has(c) || (c == '{' && T->cat != 'G') || (c == 'M' && pc == '&')) {
             g.join(w);
             continue;
         }
@@ -264,15 +363,15 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 
         // 1. Words that stay with the sentence start.
         if (group_count == 0) {
-            if (in_set(c, "D,C)/") || (c == 'H' && in_set(nc, ".)")) ||
-                (c == '#' && in_set(nc, "/)"))) {
+            if ("D,C)/"_set.has(c) || (c == 'H' && ".)"_set.has(nc)) ||
+                (c == '#' && "/)"_set.has(nc))) {
                 g.join(w);
                 continue;
             }
         }
 
         // 2. Phrase letters.
-        if (in_set(c, kSegmentLetters)) {
+        if (kSegmentLetters.has(c)) {
             if (c == 'P' && w->mark == 'w' && nc == 's') {
                 // A preposition split off a translation before an 's' word
                 // is dropped from the sentence.
@@ -281,20 +380,38 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
                 continue;
             }
             if (c == 'N' && nc == 'P' && n->tf != 0) w->role = 'p';
-            const bool refused =
-                (c == 'P' && (w->tf == 0 || T->cat == 'A' || nc == 'M')) ||
-                (c == 'T' && !in_set(pc, "PI&") && g.p->cat0 != 'G') || (c == 'Q' && pc != 'P') ||
-                (c == 'R' && pc != '&') || (c == 'H' && pc == 'N') ||
-                (c == 'S' && !in_set(pc, "TP&") && !in_set(T->cat, "TO")) ||
-                (c == 'O' && pc == 'N' && g.p->cat0 != 'G' && w->mark != '%') ||
-                (c == 'a' && pc == 'N' && g.p->cat0 != 'G') || (c == 'A' && pc == 'N' && nc == 'N');
-            if (in_set(T->group_state, "WwKk") && !refused) {
-                if (c == 'A' && !in_set(T->cat, "NW") &&
-                    !(T->head != nullptr && in_set(T->head->cat, "AN")))
+            // Whether the word may not join the current group.
+            const auto refused = [&] {
+                switch (c) {
+                    case 'P':
+                        return w->tf == 0 || T->cat == 'A' || nc == 'M';
+                    case 'T':
+                        return !"PI&"_set.has(pc) && g.p->cat0 != 'G';
+                    case 'Q':
+                        return pc != 'P';
+                    case 'R':
+                        return pc != '&';
+                    case 'H':
+                        return pc == 'N';
+                    case 'S':
+                        return !"TP&"_set.has(pc) && !"TO"_set.has(T->cat);
+                    case 'O':
+                        return pc == 'N' && g.p->cat0 != 'G' && w->mark != '%';
+                    case 'a':
+                        return pc == 'N' && g.p->cat0 != 'G';
+                    case 'A':
+                        return pc == 'N' && nc == 'N';
+                    default:
+                        return false;
+                }
+            };
+            if ("WwKk"_set.has(T->group_state) && !refused()) {
+                if (c == 'A' && !"NW"_set.has(T->cat) &&
+                    !(T->head != nullptr && "AN"_set.has(T->head->cat)))
                     T->head = w;
                 if (c == 'N' && T->cat != 'W' && !(T->head != nullptr && T->head->cat == 'N'))
                     T->head = w;
-                if (!in_set(c, "Ph&") && !in_set(T->cat, "PNtW") && !in_set(T->group_state, "Kw")) {
+                if (!"Ph&"_set.has(c) && !"PNtW"_set.has(T->cat) && !"Kw"_set.has(T->group_state)) {
                     g.set_code(c);
                 } else if (c == 'P') {
                     ++prepositions;
@@ -320,14 +437,14 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
             }
             T = g.T;
             g.p = w;
-            if (in_set(c, "IiH")) T->group_state = 'K';
-            if (in_set(c, "ORS") && (w->gram_en.w24 & bit(29)) != 0) T->group_state = 'k';
+            if ("IiH"_set.has(c)) T->group_state = 'K';
+            if ("ORS"_set.has(c) && (w->gram_en.w24 & bit(29)) != 0) T->group_state = 'k';
             continue;
         }
 
         // 3. Quotes.
         if (c == '"' || c == '\'') {
-            if (in_set(T->group_state, "KWw"))
+            if ("KWw"_set.has(T->group_state))
                 g.join(w);
             else
                 g.open(w, quote_state(nc));
@@ -344,7 +461,7 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
         }
 
         // 5.
-        if (in_set(c, "wc}")) {
+        if ("wc}"_set.has(c)) {
             g.join(w);
             continue;
         }
@@ -358,13 +475,13 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 
         // 7. The sentence end.
         if (c == '*' && w->spacing == '*') {
-            if (in_set(pc, "SO")) T->group_state = 'O';
+            if ("SO"_set.has(pc)) T->group_state = 'O';
             g.open(w, '*');
             continue;
         }
 
         // 8.
-        if (in_set(pc, "SO") && T->group_state != 'k') T->group_state = 'O';
+        if ("SO"_set.has(pc) && T->group_state != 'k') T->group_state = 'O';
         unsigned char state = c;
         if (c == 'M' && (w->gram_en.w24 & bit(29)) != 0)
             state = 'k';
@@ -382,16 +499,40 @@ void CEnglishParser::ReorderSegments() {
         UngroupSentence();
         return;
     }
-    for (const TypedPattern& rule : segment_rules) {
+    const CompiledTable& compiled = compiled_segment_rules();
+    const bool plain = fwsearch::plain();
+    // The classes of the segments a rule may start at, made again after a
+    // rule has changed the segments.
+    ClassWords present{};
+    bool changed = true;
+    for (size_t k = 0; k < std::size(segment_rules); ++k) {
+        const TypedPattern& rule = segment_rules[k];
+        if (!plain) {
+            if (changed) {
+                present = {};
+                for (int i = 1; i < group_count - 1; ++i) {
+                    if (groups[i] == nullptr) continue;
+                    const unsigned char c = groups[i]->cat;
+                    present[c >> 6] |= uint64_t{1} << (c & 63);
+                }
+                changed = false;
+            }
+            if (!compiled.may_start_in(k, present)) continue;
+        }
         for (int i = 1; i < group_count - 1;) {
-            const int d = first_letter_fails(groups, i, rule.pattern)
-                              ? 0
-                              : MatchPattern(groups, group_classes, static_cast<int16_t>(i),
-                                             group_count, rule.pattern);
+            int d = 0;
+            if (plain) {
+                if (!first_letter_fails(groups, i, rule.pattern))
+                    d = MatchPattern(groups, group_classes, static_cast<int16_t>(i), group_count,
+                                     rule.pattern);
+            } else if (compiled.may_start(k, groups[i])) {
+                d = compiled.match(k, *this, groups, group_classes, i, group_count);
+            }
             if (d == 0) {
                 ++i;
                 continue;
             }
+            changed = true;
             in_word* F = groups[i];
             in_word* L = groups[d];
             switch (rule.type) {
@@ -432,9 +573,17 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
     if (q == nullptr || classes == nullptr) return 0;
     const int16_t n = BuildWordArray(q, words, classes);
     if (n < 3) return 0;
-    for (const TypedPattern& bp : bullet_patterns) {
-        if (first_letter_fails(words, 0, bp.pattern)) continue;
-        const int16_t r = MatchPattern(words, classes, 0, word_count, bp.pattern);
+    const CompiledTable& compiled = compiled_bullets();
+    const bool plain = fwsearch::plain();
+    for (size_t k = 0; k < std::size(bullet_patterns); ++k) {
+        const TypedPattern& bp = bullet_patterns[k];
+        int16_t r = 0;
+        if (plain) {
+            if (first_letter_fails(words, 0, bp.pattern)) continue;
+            r = MatchPattern(words, classes, 0, word_count, bp.pattern);
+        } else if (compiled.may_start(k, words[0])) {
+            r = compiled.match(k, *this, words, classes, 0, word_count);
+        }
         if (r == 0) continue;
         in_word* W0 = words[0];
         if (W0 == nullptr || W0->len < 0 || W0->len > 79) return 0;

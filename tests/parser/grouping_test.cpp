@@ -7,6 +7,7 @@
 #include <string>
 
 #include "parser/parser.h"
+#include "parser/search_mode.h"
 #include "tests/parser/parser_rig.h"
 
 using fwtest::Sentence;
@@ -262,6 +263,22 @@ TEST(ReorderSegments, BlanksTheSegmentBeforeTheLast) {
     EXPECT_EQ(queue_texts(s.queue()), "* a x m *");
 }
 
+// Rules further down the table still see the segments an earlier rule
+// moved; the compiled rules and the plain ones reorder alike.
+TEST(ReorderSegments, LaterRulesApplyAfterAnEarlierSwap) {
+    for (const bool plain : {false, true}) {
+        fwsearch::set_plain(plain);
+        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W('B', "b"), W('D', "d"), W('V', "v"),
+                                                 W(0x8F, "x"), W('M', "m")});
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        rig.parser.ReorderSegments();
+        EXPECT_EQ(queue_texts(s.queue()), "* n b v d m x *") << "plain " << plain;
+        EXPECT_EQ(rig.parser.RefreshWords(), 8) << "plain " << plain;
+    }
+    fwsearch::set_plain(false);
+}
+
 TEST(SegmentRules, TableRows) {
     ASSERT_EQ(std::size(segment_rules), 8u);
     EXPECT_STREQ(segment_rules[0].pattern, "A\x97N");
@@ -309,18 +326,32 @@ const BulletCase kBullets[] = {
     // The last pattern matches but refuses: no bullet, and out stays as it
     // was.
     {"decimal number before a lower-case word", "H:1.5 ?:word ?:more", 0, -1},
+    {"two dashes", "- - ?:word ?:more", 2, 20},
+    {"two slashes", "/ / ?:word ?:more", 2, 20},
+    {"longer roman number in parentheses", "( ?:iii ) ?:text", 2, 30},
+    {"short number with a full stop before a word", "H:1. ?:word ?:more", 1, 10},
+    {"long number with a full stop before a word", "H:123. ?:word ?:more", 0, -1},
+    {"a quote opens no marker", "\" ?:word ?:more", 0, -1},
 };
 
 class Bullets : public ::testing::TestWithParam<BulletCase> {};
 
+// The markers are read with the patterns compiled once and, as the check
+// against the plain search does, with the pattern text read at every try:
+// both find the same.
 TEST_P(Bullets, Recognised) {
     const BulletCase& c = GetParam();
-    Sentence s(c.line, false);
-    for (int i = 0; i < s.size(); ++i) s.at(i)->pos = static_cast<int16_t>(10 * i);
-    Rig<CEnglishParser> rig;
-    int16_t out = -1;
-    EXPECT_EQ(rig.parser.ParseBullets(s.queue(), &out), c.result) << c.what;
-    EXPECT_EQ(out, c.position) << c.what;
+    for (const bool plain : {false, true}) {
+        fwsearch::set_plain(plain);
+        Sentence s(c.line, false);
+        for (int i = 0; i < s.size(); ++i) s.at(i)->pos = static_cast<int16_t>(10 * i);
+        Rig<CEnglishParser> rig;
+        int16_t out = -1;
+        EXPECT_EQ(rig.parser.ParseBullets(s.queue(), &out), c.result)
+            << c.what << " plain " << plain;
+        EXPECT_EQ(out, c.position) << c.what << " plain " << plain;
+    }
+    fwsearch::set_plain(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Bullets, ::testing::ValuesIn(kBullets));
