@@ -691,7 +691,8 @@ int plain_item(std::string_view part, size_t* keys, Condition::Key* out) {
 bool Condition::plain_key(const char* text, Key* out) {
     if (text == nullptr) return false;
     const std::string_view s = trim(text);
-    std::string_view best;
+    // Each plain item is read into `trial` once; the best so far is `out`.
+    static Key trial;  // reused from condition to condition
     size_t best_keys = 0;
     bool found = false;
     size_t pos = 0;
@@ -699,25 +700,22 @@ bool Condition::plain_key(const char* text, Key* out) {
         const size_t semi = s.find(';', pos);
         const std::string_view part =
             trim(s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
+        trial.texts.clear();
+        trial.endings.clear();
         size_t keys = 0;
-        const int shape = plain_item(part, &keys, nullptr);
+        const int shape = plain_item(part, &keys, &trial);
         if (shape < 0) return false;
         if (shape > 0 && (!found || keys < best_keys)) {
-            best = part;
+            std::swap(out->texts, trial.texts);
+            std::swap(out->endings, trial.endings);
             best_keys = keys;
             found = true;
         }
         if (semi == std::string_view::npos) break;
         pos = semi + 1;
     }
-    if (!found) return false;
-    out->texts.clear();  // kept: the caller may reuse its room
-    out->endings.clear();
-    out->stem_leads.clear();
-    out->texts.reserve(best_keys);
-    size_t keys = 0;
-    plain_item(best, &keys, out);
-    return true;
+    if (found) out->stem_leads.clear();
+    return found;
 }
 
 std::vector<int> Condition::required_bits() const {
