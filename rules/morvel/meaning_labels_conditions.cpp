@@ -129,6 +129,16 @@ bool each_piece(std::string_view s, char sep, F f) {
 
 // A whole decimal number within +-1000000: blanks, a sign, digits.
 bool to_int(std::string_view s, int* v) {
+    if (!s.empty() && s.size() <= 7 && s[0] >= '0' && s[0] <= '9') {  // digits alone, mostly
+        long x = 0;
+        size_t k = 0;
+        while (k < s.size() && s[k] >= '0' && s[k] <= '9') x = x * 10 + (s[k++] - '0');
+        if (k == s.size()) {
+            if (x > 1000000) return false;
+            *v = static_cast<int>(x);
+            return true;
+        }
+    }
     size_t k = 0;
     while (k < s.size() && (s[k] == ' ' || (s[k] >= '\t' && s[k] <= '\r'))) ++k;
     const bool minus = k < s.size() && s[k] == '-';
@@ -476,6 +486,7 @@ void require_bits(CompiledCondition& c, int index, uint32_t set, uint32_t clear)
             return;
         }
     }
+    if (c.masks.empty()) c.masks.reserve(kGramWordCount);  // at most one a grammar word
     c.masks.push_back(GramMask{static_cast<uint8_t>(index), set, clear});
     if ((set & clear) != 0) c.never = true;
 }
