@@ -827,12 +827,37 @@ void apply_tokens(CParser& parser, const RuleMatch& m, const Tokens& tokens) {
 // The items of one code, in table order, and those of them that need a
 // role's text to be one of some literals, by the role and the literal (the
 // role's digit, then the literal folded A to Z).
+// Of the others, those whose condition needs a grammar bit of a role set
+// (a test of the bit joined to the rest by "and" alone) are kept by one
+// such bit: they are tried only where the role's word has it.
+struct BitItems {
+    uint8_t role;
+    uint8_t place;  // the grammar word, 0 .. 10
+    uint8_t bit;
+    std::vector<uint32_t> items;
+};
+
 struct CodeItems {
     std::vector<uint32_t> all;
     std::vector<uint32_t> unkeyed;  // the others
     std::unordered_map<std::string, std::vector<uint32_t>, TextHash, std::equal_to<>> by_text;
     uint8_t roles = 0;  // bit r: some item is keyed by role r
+    std::vector<uint32_t> always;  // of the unkeyed, those not kept by a bit
+    std::vector<BitItems> by_bit;
 };
+
+// A bit of a role's grammar words that the tree needs set for it to hold:
+// the first test of a bit among the parts its top joins by "and"; false
+// where there is none.
+bool needed_bit(const Tree& t, int at, const Node** out) {
+    if (at < 0) return false;
+    const Node& n = t.nodes[static_cast<size_t>(at)];
+    if (n.kind == Node::kBit) {
+        *out = &n;
+        return true;
+    }
+    return n.kind == Node::kAnd && (needed_bit(t, n.left, out) || needed_bit(t, n.right, out));
+}
 
 // An item table read once: each item's condition and effects, and the items
 // of each code.  The item tables are static.
@@ -866,6 +891,17 @@ const ReadItems& read_items(const CollocationItem* items, size_t count) {
             code.all.push_back(item);
             if (cond.needs.empty()) {
                 code.unkeyed.push_back(item);
+                const Node* bit = nullptr;
+                if (!needed_bit(cond.tree, cond.tree.root, &bit)) {
+                    code.always.push_back(item);
+                    continue;
+                }
+                auto same = std::find_if(code.by_bit.begin(), code.by_bit.end(), [bit](const BitItems& b) {
+                    return b.role == bit->role && b.place == bit->place && b.bit == bit->lo;
+                });
+                if (same == code.by_bit.end())
+                    same = code.by_bit.insert(code.by_bit.end(), BitItems{bit->role, bit->place, bit->lo, {}});
+                same->items.push_back(item);
                 continue;
             }
             const LiteralTest& need = cond.needs.front();
@@ -884,10 +920,21 @@ const ReadItems& read_items(const CollocationItem* items, size_t count) {
 
 // The items of the code that may hold on the match, in table order: those
 // not keyed, and those keyed by a role's text the match has.  A role's text
-// does not change while the items run.
+// does not change while the items run; its grammar bits may, so `by_bits`
+// (taking the unkeyed items by the bits the words have) holds only until
+// an item's effects are applied.
 void candidate_items(CParser& p, const RuleMatch& m, const CodeItems& code,
-                     std::vector<uint32_t>& out) {
-    out = code.unkeyed;
+                     std::vector<uint32_t>& out, bool by_bits) {
+    if (by_bits) {
+        out = code.always;
+        for (const BitItems& b : code.by_bit) {
+            const in_word& w = role_word(p, m, b.role);
+            if (((gram_word_at(w.gram_en, b.place) >> b.bit) & 1u) != 0)
+                out.insert(out.end(), b.items.begin(), b.items.end());
+        }
+    } else {
+        out = code.unkeyed;
+    }
     for (int role = 0; role < 5; ++role) {
         if ((code.roles & (1u << role)) == 0) continue;
         const in_word& w = role_word(p, m, role);
@@ -924,13 +971,24 @@ int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem*
     const ReadItems& read = read_items(items, count);
     const CodeItems& of_code = read.of_code[code];
     static std::vector<uint32_t> candidates;  // reused from match to match
-    if (fwsearch::plain()) {
+    const bool plain = fwsearch::plain();
+    bool by_bits = !plain;
+    if (plain) {
         candidates = of_code.all;
     } else {
-        candidate_items(parser, m, of_code, candidates);
+        candidate_items(parser, m, of_code, candidates, true);
     }
-    for (const uint32_t k : candidates)
-        if (test_tokens(parser, m, *read.conditions[k])) apply_tokens(parser, m, *read.effects[k]);
+    for (size_t at = 0; at < candidates.size(); ++at) {
+        const uint32_t k = candidates[at];
+        if (!test_tokens(parser, m, *read.conditions[k])) continue;
+        apply_tokens(parser, m, *read.effects[k]);
+        if (by_bits) {  // the effects may have set bits: the items after k anew
+            by_bits = false;
+            candidate_items(parser, m, of_code, candidates, false);
+            at = static_cast<size_t>(std::upper_bound(candidates.begin(), candidates.end(), k) -
+                                     candidates.begin()) - 1;
+        }
+    }
     return static_cast<int>(of_code.all.size());
 }
 

@@ -111,21 +111,27 @@ Compiled& compiled() {
         // bit they need set: of those bits, the one fewest such rows need,
         // so that the lists stay short.  A row of an inner block needs also
         // the bits of the block's gate.
-        const auto bits_of = [&k](int i) {
-            std::vector<int> bits = row_condition(k, i).required_bits();
-            if (const int inner = meaning_label_rules[i].inner; inner != 0) {
-                const std::vector<int> gate = k.inner_gate[inner - 1].required_bits();
-                bits.insert(bits.end(), gate.begin(), gate.end());
-            }
-            return bits;
-        };
-        std::vector<int> needed(kGramWordCount * 32, 0);
-        for (const int i : unkeyed)
-            for (const int b : bits_of(i)) ++needed[b];
+        const std::vector<int> gate_bits[2] = {k.inner_gate[0].required_bits(),
+                                               k.inner_gate[1].required_bits()};
+        // The bits of unkeyed[u]: bits[bits_at[u], bits_at[u + 1]).
+        std::vector<int> bits, bits_at;
         for (const int i : unkeyed) {
+            bits_at.push_back(static_cast<int>(bits.size()));
+            const std::vector<int> own = row_condition(k, i).required_bits();
+            bits.insert(bits.end(), own.begin(), own.end());
+            if (const int inner = meaning_label_rules[i].inner; inner != 0)
+                bits.insert(bits.end(), gate_bits[inner - 1].begin(), gate_bits[inner - 1].end());
+        }
+        bits_at.push_back(static_cast<int>(bits.size()));
+        std::vector<int> needed(kGramWordCount * 32, 0);
+        for (const int b : bits) ++needed[b];
+        for (size_t u = 0; u < unkeyed.size(); ++u) {
+            const int i = unkeyed[u];
             int best = -1;
-            for (const int b : bits_of(i))
+            for (int at = bits_at[u]; at < bits_at[u + 1]; ++at) {
+                const int b = bits[static_cast<size_t>(at)];
                 if (best < 0 || needed[b] < needed[best]) best = b;
+            }
             GramRecord set, clear;
             if (!row_condition(k, i).required_masks(&set, &clear)) continue;  // never holds
             if (const int inner = meaning_label_rules[i].inner; inner != 0) {

@@ -129,6 +129,16 @@ bool each_piece(std::string_view s, char sep, F f) {
 
 // A whole decimal number within +-1000000: blanks, a sign, digits.
 bool to_int(std::string_view s, int* v) {
+    if (!s.empty() && s.size() <= 7 && s[0] >= '0' && s[0] <= '9') {  // digits alone, mostly
+        long x = 0;
+        size_t k = 0;
+        while (k < s.size() && s[k] >= '0' && s[k] <= '9') x = x * 10 + (s[k++] - '0');
+        if (k == s.size()) {
+            if (x > 1000000) return false;
+            *v = static_cast<int>(x);
+            return true;
+        }
+    }
     size_t k = 0;
     while (k < s.size() && (s[k] == ' ' || (s[k] >= '\t' && s[k] <= '\r'))) ++k;
     const bool minus = k < s.size() && s[k] == '-';
@@ -476,6 +486,7 @@ void require_bits(CompiledCondition& c, int index, uint32_t set, uint32_t clear)
             return;
         }
     }
+    if (c.masks.empty()) c.masks.reserve(kGramWordCount);  // at most one a grammar word
     c.masks.push_back(GramMask{static_cast<uint8_t>(index), set, clear});
     if ((set & clear) != 0) c.never = true;
 }
@@ -691,7 +702,8 @@ int plain_item(std::string_view part, size_t* keys, Condition::Key* out) {
 bool Condition::plain_key(const char* text, Key* out) {
     if (text == nullptr) return false;
     const std::string_view s = trim(text);
-    std::string_view best;
+    // Each plain item is read into `trial` once; the best so far is `out`.
+    static Key trial;  // reused from condition to condition
     size_t best_keys = 0;
     bool found = false;
     size_t pos = 0;
@@ -699,25 +711,22 @@ bool Condition::plain_key(const char* text, Key* out) {
         const size_t semi = s.find(';', pos);
         const std::string_view part =
             trim(s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
+        trial.texts.clear();
+        trial.endings.clear();
         size_t keys = 0;
-        const int shape = plain_item(part, &keys, nullptr);
+        const int shape = plain_item(part, &keys, &trial);
         if (shape < 0) return false;
         if (shape > 0 && (!found || keys < best_keys)) {
-            best = part;
+            std::swap(out->texts, trial.texts);
+            std::swap(out->endings, trial.endings);
             best_keys = keys;
             found = true;
         }
         if (semi == std::string_view::npos) break;
         pos = semi + 1;
     }
-    if (!found) return false;
-    out->texts.clear();  // kept: the caller may reuse its room
-    out->endings.clear();
-    out->stem_leads.clear();
-    out->texts.reserve(best_keys);
-    size_t keys = 0;
-    plain_item(best, &keys, out);
-    return true;
+    if (found) out->stem_leads.clear();
+    return found;
 }
 
 std::vector<int> Condition::required_bits() const {

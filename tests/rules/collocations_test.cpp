@@ -198,6 +198,40 @@ TEST(CollocationReader, EffectsCarryTheirRole) {
     EXPECT_EQ(s.classes(), "*VN*");
 }
 
+// Items run in table order on the words as the items before them left
+// them: a bit set by one item's effects lets a later item that needs it
+// hold, and a bit cleared stops one.
+TEST(CollocationItems, LaterItemsSeeEarlierEffects) {
+    static const morvel::CollocationItem kItems[] = {
+        {206, nullptr, "F w4.1", "F +w4.2; L -w8.3"},
+        {206, nullptr, "F w4.2; L w8.0", "F +w4.3"},
+        {206, nullptr, "L w8.3", "F +w4.4"},
+        {206, nullptr, "F w4.3 and L w8.0", "L +w8.5"},
+        {206, nullptr, "F w4.2; (L is \"b\")", "F m_code := 1"},
+        {207, nullptr, "F w4.1", "F +w4.6"},
+    };
+    const struct {
+        const char* what;
+        const char* words;
+        uint32_t w4, w8, m_code;
+    } cases[] = {
+        {"a chain of set bits", "V:a{w4:0x2} N:b{w8:0x9}", 0xE, 0x21, 1},
+        {"one item only", "V:a N:b{w8:0x9}", 0x10, 0x9, 0},
+        {"a later item only", "V:a{w4:0x8} N:b{w8:0x1}", 0x8, 0x21, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fwtest::Sentence s(c.words);
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        const RuleMatch m{1, 2, nullptr};
+        EXPECT_EQ(morvel::colloc_run_items(rig.parser, m, kItems, std::size(kItems), 206), 5);
+        EXPECT_EQ(s.at(1)->gram_en.w4, c.w4);
+        EXPECT_EQ(s.at(2)->gram_en.w8, c.w8);
+        EXPECT_EQ(static_cast<uint32_t>(s.at(1)->m_code), c.m_code);
+    }
+}
+
 // "*" opens and closes every sentence (queue position 0 and the last).
 const Case kCases[] = {
     {"save a man", 206, "V:saved T:the N:man{w4:0x400}", 1, 3, "", "*VTN*", "*VTN*", "1.m_code=1",
