@@ -2,24 +2,13 @@
 #include <cstring>
 
 #include "parser/grammar_actions.h"
+#include "parser/pattern_text.h"
 #include "text/util.h"
 
 namespace grammar {
 
-namespace {
-unsigned char ascii_lower(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
-}
-}  // namespace
-
 bool same_text(const char* a, const char* b) {
-    if (a == nullptr || b == nullptr) return false;
-    for (;; ++a, ++b) {
-        const unsigned char x = ascii_lower(static_cast<unsigned char>(*a));
-        const unsigned char y = ascii_lower(static_cast<unsigned char>(*b));
-        if (x != y) return false;
-        if (x == 0) return true;
-    }
+    return a != nullptr && b != nullptr && pattern_text::ascii_equal_nocase(a, b);
 }
 
 const char* tran_of(const in_word& w) { return w.tran != nullptr ? w.tran : ""; }

@@ -104,7 +104,7 @@ class CompiledTable {
     template <size_t N>
     explicit CompiledTable(const TypedPattern (&rows)[N]) {
         patterns_.reserve(N);
-        first_.reserve(N);
+        first_words_.reserve(N);
         for (const TypedPattern& row : rows) {
             patterns_.emplace_back(row.pattern);
             const auto& elements = patterns_.back().elements();
@@ -113,14 +113,15 @@ class CompiledTable {
                 first = elements[0].classes();
             else
                 first.set();  // decided by the match
-            first_.push_back(first);
             first_words_.push_back(CompiledPattern::Element::words_of(first));
         }
     }
     // Whether pattern k may match from the entry `w`: the match needs the
     // entry, and its first element tests the entry's class first.
     bool may_start(size_t k, const in_word* w) const {
-        return w != nullptr && first_[k].test(w->cat);
+        if (w == nullptr) return false;
+        const unsigned char c = w->cat;
+        return ((first_words_[k][c >> 6] >> (c & 63)) & 1) != 0;
     }
     // Whether pattern k may match from any entry whose class is in `present`.
     bool may_start_in(size_t k, const ClassWords& present) const {
@@ -135,8 +136,8 @@ class CompiledTable {
 
   private:
     std::vector<CompiledPattern> patterns_;
-    std::vector<CompiledPattern::ClassSet> first_;
-    std::vector<ClassWords> first_words_;  // the same sets as words
+    // The classes an entry must have for each pattern's first element.
+    std::vector<ClassWords> first_words_;
 };
 
 const CompiledTable& compiled_bullets() {

@@ -43,10 +43,8 @@ inline unsigned char fold(unsigned char c) {
 
 inline bool ascii_equal_nocase(const char* a, const char* b) {
     for (;; ++a, ++b) {
-        auto x = static_cast<unsigned char>(*a);
-        auto y = static_cast<unsigned char>(*b);
-        if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-        if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
+        const unsigned char x = fold(static_cast<unsigned char>(*a));
+        const unsigned char y = fold(static_cast<unsigned char>(*b));
         if (x != y) return false;
         if (x == 0) return true;
     }
