@@ -1,5 +1,7 @@
 // The word array and class string, the per-word normalisation of the build
 // and the undoing of grouping.
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -74,28 +76,85 @@ void pass_text_on(const in_word& w, QUE* next) {
     insfst(n.pretext, text.c_str(), sizeof n.pretext);
 }
 
-// The phrase parser's settling of one word of a rebuilt array.
-inline void settle_word(in_word* w) {
-    switch (w->cat) {
-        case 'N':
-            if (w->cat0 == 'Z' || w->cat0 == 'z') {
-                w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
-                w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
-            }
-            break;
-        case 'G':
-        case 'E':
-            if (w->cat0 == 'Z' || w->cat0 == 'V') w->cat0 = w->cat;
-            break;
-        case 'V':
-            if (w->cat0 == 'u') w->cat0 = w->cat;
-            [[fallthrough]];
-        case 'S':
-            if (w->group_cat != w->cat) w->group_cat = w->cat;
-            break;
-        default:
-            break;
+// What a rebuild does with a record, by its class: nothing more than read
+// it, drop it (a deleted record), or settle it (a class whose words the
+// phrase parser's settling may change).
+enum : uint8_t { kRead = 0, kDrop = 1, kSettle = 2 };
+constexpr std::array<uint8_t, 256> kRebuildStep = [] {
+    std::array<uint8_t, 256> steps{};
+    steps[' '] = kDrop;
+    for (unsigned char c : {'N', 'G', 'E', 'V', 'S'}) steps[c] = kSettle;
+    return steps;
+}();
+
+// The phrase parser's settling of one word of a rebuilt array, of class
+// `cat`.
+inline void settle_word(in_word* w, unsigned char cat) {
+    if (kRebuildStep[cat] != kSettle) return;
+    const unsigned char cat0 = w->cat0;
+    if (cat == 'N') {
+        if (cat0 == 'Z' || cat0 == 'z') {
+            w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
+            w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+        }
+    } else if (cat == 'G' || cat == 'E') {
+        if (cat0 == 'Z' || cat0 == 'V') w->cat0 = cat;
+    } else {
+        // 'V' or 'S'.
+        if (cat == 'V' && cat0 == 'u') w->cat0 = cat;
+        if (w->group_cat != cat) w->group_cat = cat;
     }
+}
+
+// Unlinks the deleted record r from the queue, n records having been read
+// before it (array[n - 1] the last), passes its text on and frees it;
+// returns its successor.
+QUE* drop_record(QUE** q, in_word* const* array, int n, QUE* r) {
+    QUE* next = r->next;
+    // Only a malformed queue starts with a deleted record.
+    QUE* prev = r == q[0] || n == 0 ? nullptr : as_que(array[n - 1]);
+    if (prev == nullptr)
+        q[0] = next;
+    else
+        prev->next = next;
+    if (next == nullptr) {
+        // The queue's last record went: keep the pair consistent.
+        if (q[0] == nullptr)
+            initque(q);
+        else
+            q[1] = prev;
+    }
+    in_word* w = as_word(r);
+    pass_text_on(*w, next);
+    release_record(w);
+    return next;
+}
+
+// The rebuild's walk over the queue: entries into array and cls, deleted
+// records dropped, each word settled when `settle`.  Returns the count.
+template <bool settle>
+int16_t read_queue(QUE** q, in_word** array, char* cls) {
+    QUE* r = q[0];
+    int n = 0;
+    while (r != nullptr && n < kMaxSentenceWords) {
+        in_word* w = as_word(r);
+        const unsigned char cat = w->cat;
+        if (const uint8_t step = kRebuildStep[cat]; step != kRead) [[unlikely]] {
+            if (step == kDrop) {
+                r = drop_record(q, array, n, r);
+                continue;
+            }
+            // The settling changes no class: the class string stays as read.
+            if constexpr (settle) settle_word(w, cat);
+        }
+        array[n] = w;
+        cls[n] = static_cast<char>(cat);
+        ++n;
+        r = r->next;
+    }
+    array[n] = nullptr;
+    cls[n] = '\0';
+    return static_cast<int16_t>(n);
 }
 
 }  // namespace
@@ -107,50 +166,16 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
         changed = 0;
         return 0;
     }
-    QUE* prev = q[0];
-    QUE* r = q[0];
-    int16_t n = 0;
-    while (r != nullptr && n < kMaxSentenceWords) {
-        in_word* w = as_word(r);
-        if (w->cat == ' ') {
-            QUE* next = r->next;
-            if (r == q[0]) {
-                // Only a malformed queue starts with a deleted record.
-                q[0] = next;
-                prev = next;
-            } else {
-                prev->next = next;
-            }
-            if (next == nullptr) {
-                // The queue's last record went: keep the pair consistent.
-                if (q[0] == nullptr)
-                    initque(q);
-                else
-                    q[1] = prev;
-            }
-            pass_text_on(*w, next);
-            release_record(w);
-            r = next;
-            continue;
-        }
-        array[n] = w;
-        cls[n] = static_cast<char>(w->cat);
-        // The settling changes no class: the class string stays as read.
-        if (settle_while_building) settle_word(w);
-        ++n;
-        prev = r;
-        r = r->next;
-    }
+    const int16_t n = settle_while_building ? read_queue<true>(q, array, cls)
+                                            : read_queue<false>(q, array, cls);
     word_count = n;
-    array[n] = nullptr;
-    cls[n] = '\0';
     if (!settle_while_building) NormalizeWords(array, n);
     changed = 0;
     return n;
 }
 
 void CPhraseParser::NormalizeWords(in_word** array, int16_t count) {
-    for (int16_t k = 0; k < count; ++k) settle_word(array[k]);
+    for (int16_t k = 0; k < count; ++k) settle_word(array[k], array[k]->cat);
 }
 
 void UngroupWords(QUE** q) {

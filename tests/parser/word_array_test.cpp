@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "parser/parser.h"
 #include "tests/parser/parser_rig.h"
@@ -101,6 +102,43 @@ TEST(WordArray, BlankLastRecordKeepsTheQueueWhole) {
     // Appending after the rebuild must link behind "a", not the freed record.
     fwtest::make_word(s.queue(), W('C', "c"));
     EXPECT_EQ(queue_texts(s.queue()), "a c");
+}
+
+// Runs of deleted records anywhere in the queue: the records kept stay
+// linked in order, and the queue's last record is the last one kept (a
+// record appended afterwards follows it).
+TEST(WordArray, RunsOfBlankRecordsLeaveTheQueueLinked) {
+    struct Case {
+        const char* blanks;  // one byte per record of "a b c d e": 'x' deleted
+        const char* kept;
+        const char* classes;
+    } cases[] = {
+        {"x....", "b c d e", "BCDE"},
+        {"xx...", "c d e", "CDE"},
+        {".xx..", "a d e", "ADE"},
+        {".x.x.", "a c e", "ACE"},
+        {"...xx", "a b c", "ABC"},
+        {"x.x.x", "b d", "BD"},
+        {"xxxx.", "e", "E"},
+        {"xxxxx", "", ""},
+    };
+    for (const Case& c : cases) {
+        Sentence s("A:a B:b C:c D:d E:e", false);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        std::vector<in_word*> records;
+        for (int k = 0; k < 5; ++k) records.push_back(s.at(k));
+        for (int k = 0; k < 5; ++k)
+            if (c.blanks[k] == 'x') records[static_cast<size_t>(k)]->cat = ' ';
+        const int16_t n = rig.parser.RefreshWords();
+        EXPECT_EQ(n, static_cast<int16_t>(std::string(c.classes).size())) << c.blanks;
+        EXPECT_EQ(std::string(rig.parser.classes), c.classes) << c.blanks;
+        EXPECT_EQ(rig.parser.words[n], nullptr) << c.blanks;
+        EXPECT_EQ(queue_texts(s.queue()), c.kept) << c.blanks;
+        fwtest::make_word(s.queue(), W('F', "f"));
+        EXPECT_EQ(queue_texts(s.queue()), std::string(c.kept) + (*c.kept ? " f" : "f"))
+            << c.blanks;
+    }
 }
 
 TEST(WordArray, PhraseParserNormalisesWhileBuilding) {
