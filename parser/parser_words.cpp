@@ -77,34 +77,45 @@ void pass_text_on(const in_word& w, QUE* next) {
 }
 
 // What a rebuild does with a record, by its class: nothing more than read
-// it, drop it (a deleted record), or settle it (a class whose words the
-// phrase parser's settling may change).
-enum : uint8_t { kRead = 0, kDrop = 1, kSettle = 2 };
+// it, drop it (a deleted record), or settle it (the classes whose words the
+// phrase parser's settling may change, each its own way).
+enum : uint8_t { kRead = 0, kDrop, kSettleNoun, kSettleGE, kSettleVerb, kSettleS };
 constexpr std::array<uint8_t, 256> kRebuildStep = [] {
     std::array<uint8_t, 256> steps{};
     steps[' '] = kDrop;
-    for (unsigned char c : {'N', 'G', 'E', 'V', 'S'}) steps[c] = kSettle;
+    steps['N'] = kSettleNoun;
+    steps['G'] = kSettleGE;
+    steps['E'] = kSettleGE;
+    steps['V'] = kSettleVerb;
+    steps['S'] = kSettleS;
     return steps;
 }();
 
 // The phrase parser's settling of one word of a rebuilt array, of class
-// `cat`.
-inline void settle_word(in_word* w, unsigned char cat) {
-    if (kRebuildStep[cat] != kSettle) return;
-    const unsigned char cat0 = w->cat0;
-    if (cat == 'N') {
-        if (cat0 == 'Z' || cat0 == 'z') {
-            w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
-            w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
-        }
-    } else if (cat == 'G' || cat == 'E') {
-        if (cat0 == 'Z' || cat0 == 'V') w->cat0 = cat;
-    } else {
-        // 'V' or 'S'.
-        if (cat == 'V' && cat0 == 'u') w->cat0 = cat;
-        if (w->group_cat != cat) w->group_cat = cat;
+// `cat` (`step` its kRebuildStep).
+inline void settle_word(in_word* w, unsigned char cat, uint8_t step) {
+    switch (step) {
+        case kSettleNoun:
+            if (w->cat0 == 'Z' || w->cat0 == 'z') {
+                w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
+                w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
+            }
+            break;
+        case kSettleGE:
+            if (w->cat0 == 'Z' || w->cat0 == 'V') w->cat0 = cat;
+            break;
+        case kSettleVerb:
+            if (w->cat0 == 'u') w->cat0 = cat;
+            [[fallthrough]];
+        case kSettleS:
+            if (w->group_cat != cat) w->group_cat = cat;
+            break;
+        default:
+            break;
     }
 }
+
+inline void settle_word(in_word* w) { settle_word(w, w->cat, kRebuildStep[w->cat]); }
 
 // Unlinks the deleted record r from the queue, n records having been read
 // before it (array[n - 1] the last), passes its text on and frees it;
@@ -145,7 +156,7 @@ int16_t read_queue(QUE** q, in_word** array, char* cls) {
                 continue;
             }
             // The settling changes no class: the class string stays as read.
-            if constexpr (settle) settle_word(w, cat);
+            if constexpr (settle) settle_word(w, cat, step);
         }
         array[n] = w;
         cls[n] = static_cast<char>(cat);
@@ -175,7 +186,7 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
 }
 
 void CPhraseParser::NormalizeWords(in_word** array, int16_t count) {
-    for (int16_t k = 0; k < count; ++k) settle_word(array[k], array[k]->cat);
+    for (int16_t k = 0; k < count; ++k) settle_word(array[k]);
 }
 
 void UngroupWords(QUE** q) {
