@@ -46,7 +46,12 @@ void prefix_pretext(in_word& w, const char* prefix);
 // One match of a rule: j and r the first and last entry.
 class Match {
   public:
-    Match(CParser& parser, const RuleMatch& m) : p(parser), j(m.start), r(m.end), rule(m.rule) {}
+    // An action may change the words: the array is no longer taken as
+    // current (see keep_or_refresh).
+    Match(CParser& parser, const RuleMatch& m)
+        : p(parser), j(m.start), r(m.end), rule(m.rule), was_current_(parser.array_current) {
+        parser.array_current = false;
+    }
 
     // Entry i of the word array, or the blank record outside it.
     in_word& at(int i);
@@ -62,6 +67,16 @@ class Match {
     // is what the next rule's match reads until the next refresh).
     void set_class(int i, unsigned char c);
     void refresh() { p.RefreshWords(); }
+    // For an action that changed nothing a rebuild reads (the queue, the
+    // classes, cat0, group_cat, the grammar bits, the changed flag): the
+    // rebuild it asks for would leave everything as it is when the array was
+    // current as the action began, so it is kept; otherwise it is rebuilt.
+    void keep_or_refresh() {
+        if (was_current_)
+            p.array_current = true;
+        else
+            p.RefreshWords();
+    }
     // Applies the rule's template over the match, as a code-0 rule does.
     int16_t apply_template();
     // First entry from `from` on, before `before`, whose class is `c`;
@@ -80,6 +95,7 @@ class Match {
     const ParseRule* rule;
 
   private:
+    bool was_current_;
     in_word blank_{};
 };
 

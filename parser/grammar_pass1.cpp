@@ -59,7 +59,7 @@ WalkStep code6(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool plural = m.L().number != 0;
     if (same_text(m.A().text, "a") && plural) grammar::set_tran(m.A(), "the");
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 
@@ -99,8 +99,12 @@ WalkStep code10(CParser& p, const RuleMatch& rm) {
 
 WalkStep code12(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (grammar::tran_has(m.L(), 'Z') && grammar::tran_has(m.L(), 'N')) m.L().cat = 'N';
-    m.refresh();
+    if (grammar::tran_has(m.L(), 'Z') && grammar::tran_has(m.L(), 'N')) {
+        m.L().cat = 'N';
+        m.refresh();
+    } else {
+        m.keep_or_refresh();
+    }
     return WalkStep::Resume();
 }
 
@@ -113,8 +117,12 @@ WalkStep code13(CParser& p, const RuleMatch& rm) {
 
 WalkStep code14(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (grammar::tran_has(m.L(), 'Z') && grammar::tran_has(m.L(), 'N')) m.L().cat = 'V';
-    m.refresh();
+    if (grammar::tran_has(m.L(), 'Z') && grammar::tran_has(m.L(), 'N')) {
+        m.L().cat = 'V';
+        m.refresh();
+    } else {
+        m.keep_or_refresh();
+    }
     return WalkStep::Resume();
 }
 
@@ -165,7 +173,7 @@ WalkStep set_person_number(CParser& p, const RuleMatch& rm, uint8_t person, uint
     Match m(p, rm);
     m.L().person = person;
     m.L().number = number;
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::NextStart();
 }
 
@@ -258,8 +266,10 @@ WalkStep code42(CParser& p, const RuleMatch& rm) {
     if (bit(a.gram_en.w32, 24) || bit(a.gram_en.w4, 10)) {
         a.text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(a.text[0])));
         a.cat = 'N';
+        m.refresh();
+    } else {
+        m.keep_or_refresh();
     }
-    m.refresh();
     return WalkStep::Resume();
 }
 
@@ -276,7 +286,7 @@ WalkStep code43(CParser& p, const RuleMatch& rm) {
 WalkStep code44(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.A().number == 1) m.L().number = 1;
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 
@@ -349,14 +359,18 @@ WalkStep code55(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool singular = m.A().number == 0;
     if (same_text(m.L().text, "are") && singular) grammar::set_tran(m.L(), "is");
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 
 WalkStep code57(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (grammar::tran_has(m.A(), 'A')) m.A().cat = 'A';
-    m.refresh();
+    if (grammar::tran_has(m.A(), 'A')) {
+        m.A().cat = 'A';
+        m.refresh();
+    } else {
+        m.keep_or_refresh();
+    }
     return WalkStep::Resume();
 }
 
@@ -364,7 +378,7 @@ WalkStep code58(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const uint8_t person = m.A().person;
     if (person == 1 || person == 3) m.L().person = person;
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 
@@ -380,14 +394,14 @@ WalkStep code59(CParser& p, const RuleMatch& rm) {
 WalkStep code60(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.A().number == 0) m.L().number = 0;
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 
 WalkStep code61(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.L().number == 1) m.A().number = 1;
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 
@@ -415,7 +429,7 @@ WalkStep code65(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool plural = m.A().number == 1;
     if (plural && same_text(m.L().text, "is")) grammar::set_tran(m.L(), "are");
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 
@@ -423,7 +437,7 @@ WalkStep code66(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool singular = m.A().number == 0;
     if (singular && same_text(m.L().text, "are")) grammar::set_tran(m.L(), "is");
-    m.refresh();
+    m.keep_or_refresh();
     return WalkStep::Resume();
 }
 

@@ -56,6 +56,7 @@ int16_t CParser::OpenParser(CEngine* eng) {
 }
 
 void CParser::CloseParser() {
+    array_current = false;
     if (classes != nullptr) {
         std::free(classes);
         classes = nullptr;
@@ -68,6 +69,7 @@ void CParser::CloseParser() {
 }
 
 void CParser::Parse(int16_t term, int16_t second) {
+    array_current = false;
     terminator = term;
     parse_arg = second;
     const int16_t r = static_cast<int16_t>(ApplyWordRules());
@@ -78,6 +80,7 @@ void CParser::Parse(int16_t term, int16_t second) {
 }
 
 void CParser::PrepareClasses() {
+    array_current = false;
     if (classes == nullptr) return;
     for (int i = 1; i <= word_count - 2; ++i) {
         in_word* w = words[i];
@@ -91,6 +94,7 @@ void CParser::PrepareClasses() {
 }
 
 void CPhraseParser::PrepareClasses() {
+    array_current = false;
     if (classes == nullptr) return;
     for (int i = 1; i <= word_count - 2; ++i) {
         in_word* w = words[i];
@@ -144,14 +148,17 @@ int16_t CParser::GroupSentenceSegments() {
 }
 
 void CParser::UngroupSentence() {
+    array_current = false;
     if (sentence != nullptr) UngroupWords(sentence);
 }
 
 void CParser::UngroupQue(QUE** q) {
+    array_current = false;
     if (q != nullptr) UngroupWords(q);
 }
 
 int16_t CParser::RefreshWords() {
+    array_current = false;
     if (sentence == nullptr || classes == nullptr) {
         word_count = 0;
         changed = 0;
@@ -164,36 +171,44 @@ int16_t CParser::RefreshWords() {
 // ---- forwarders to the word model ----
 
 int16_t CParser::SwapWords(int16_t a, int16_t b, int16_t n) {
+    array_current = false;
     if (n == 1) return change_wrd(words, classes, a, b);
     return change_seg(sentence, words, classes, a, b, n);
 }
 
 int16_t CParser::SwapGroups(int16_t a, int16_t b, int16_t n) {
+    array_current = false;
     if (n == 1) return change_wrd(groups, group_classes, a, b);
     return change_seg(sentence, groups, group_classes, a, b, n);
 }
 
 int16_t CParser::InsertWord(in_word* word, int16_t index) {
+    array_current = false;
     return insert_wrd(sentence, words, classes, word, index);
 }
 
 int16_t CParser::InsertGroup(in_word* word, int16_t index) {
+    array_current = false;
     return insert_wrd(sentence, groups, group_classes, word, index);
 }
 
 int16_t CParser::MoveWords(int16_t a, int16_t b, int16_t n) {
+    array_current = false;
     return move_seg(sentence, words, classes, a, b, n);
 }
 
 int16_t CParser::MoveWords2(int16_t a, int16_t b, int16_t n) {
+    array_current = false;
     return move_seg(sentence, words, classes, a, b, n);
 }
 
 int16_t CParser::MoveGroups(int16_t a, int16_t b, int16_t n) {
+    array_current = false;
     return move_seg(sentence, groups, group_classes, a, b, n);
 }
 
 int16_t CParser::MoveGroups2(int16_t a, int16_t b, int16_t n) {
+    array_current = false;
     return move_seg(sentence, groups, group_classes, a, b, n);
 }
 

@@ -182,6 +182,15 @@ class CParser {
     in_word* words[kParserArraySize] = {};
     in_word* groups[kParserArraySize] = {};
     int16_t changed = 0;  // a template blanked a word
+    // The word array, its class string and its words are as a rebuild
+    // leaves them.  Set by BuildWordArray; cleared by every change the
+    // parser's own operations make outside a rebuild (templates, class
+    // setters, groupings, queue edits) and by each grammar-pass action as it
+    // begins.  Only the grammar passes rely on it: their walks begin from a
+    // rebuild or a grouping, and only their actions and templates run inside
+    // them, so an action that changed nothing a rebuild reads may keep the
+    // array when it was current as the action began.
+    bool array_current = false;
     char name[5] = {};
     CStrLex lexer;  // delimiters ` ~ < [ !
     int16_t word_count = 0;

@@ -217,6 +217,7 @@ unsigned char quote_state(unsigned char nc) { return "N#?AOT"_set.has(nc) ? 'W' 
 }  // namespace
 
 int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
+    array_current = false;
     group_count = 0;
     if (q == nullptr || array == nullptr || cls == nullptr || !has_words(q)) return 0;
     Grouper g(array, cls, group_count);
@@ -344,6 +345,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 }
 
 int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
+    array_current = false;
     group_count = 0;
     if (q == nullptr || array == nullptr || cls == nullptr || !has_words(q)) return 0;
     Grouper g(array, cls, group_count);
@@ -494,6 +496,7 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 }
 
 void CEnglishParser::ReorderSegments() {
+    array_current = false;
     if (sentence == nullptr || group_classes == nullptr) return;
     group_count = GroupSegments(sentence, groups, group_classes);
     if (group_count < 3) {
@@ -571,6 +574,7 @@ void CEnglishParser::ReorderSegments() {
 }
 
 int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
+    array_current = false;
     if (q == nullptr || classes == nullptr) return 0;
     const int16_t n = BuildWordArray(q, words, classes);
     if (n < 3) return 0;

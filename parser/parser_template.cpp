@@ -84,6 +84,7 @@ static void apply_item(CParser& parser, in_word** array, char* cls, int i, const
 
 int16_t CParser::ApplyTemplate(in_word** array, char* cls, int16_t start, int16_t end,
                                const char* pattern, const char* templ) {
+    array_current = false;
     changed = 0;
     if (templ == nullptr || array == nullptr || cls == nullptr) return 0;
     if (pattern == nullptr) pattern = "";
@@ -162,10 +163,12 @@ int16_t CParser::ApplyTemplate(in_word** array, char* cls, int16_t start, int16_
 
 int16_t CParser::ApplyWordTemplate(int16_t start, int16_t end, const char* pattern,
                                    const char* templ) {
+    array_current = false;
     return ApplyTemplate(words, classes, start, end, pattern, templ);
 }
 
 void CParser::SetWordClass(int16_t index, unsigned char cls) {
+    array_current = false;
     if (index < 0 || index >= kParserArraySize) return;
     in_word* w = words[index];
     if (w == nullptr) return;
@@ -180,6 +183,7 @@ void CParser::SetWordClass(int16_t index, unsigned char cls) {
 void CParser::SetWordClassAfterGap(int16_t index, unsigned char cls) { SetWordClass(index, cls); }
 
 void CPhraseParser::SetWordClassAfterGap(int16_t index, unsigned char cls) {
+    array_current = false;
     if (index < 0 || index >= kParserArraySize) return;
     in_word* w = words[index];
     if (w == nullptr) return;
@@ -190,6 +194,7 @@ void CPhraseParser::SetWordClassAfterGap(int16_t index, unsigned char cls) {
 }
 
 void CPhraseParser::WordClassCorr(int16_t index, unsigned char ch) {
+    array_current = false;
     if (ch != 'V' || index < 0 || index >= kParserArraySize) return;
     in_word* w = words[index];
     if (w == nullptr) return;

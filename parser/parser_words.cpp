@@ -173,6 +173,7 @@ int16_t read_queue(QUE** q, in_word** array, char* cls) {
 int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     WordArrayChanged();
     word_count = 0;
+    array_current = false;
     if (q == nullptr || array == nullptr || cls == nullptr) {
         changed = 0;
         return 0;
@@ -182,6 +183,7 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     word_count = n;
     if (!settle_while_building) NormalizeWords(array, n);
     changed = 0;
+    array_current = q == sentence && array == words && cls == classes;
     return n;
 }
 

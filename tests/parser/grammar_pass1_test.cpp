@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <set>
+#include <span>
+#include <string>
 
 #include "parser/grammar_tables.h"
 #include "tests/parser/grammar_pass_rig.h"
@@ -207,6 +209,56 @@ const RowCase kWordRows[] = {
 
 TEST(GrammarPass1Words, CodedActions) {
     grammartest::run_cases(grammar1_rules, grammar::pass1_word_actions(), kWordRows);
+}
+
+// An action that changes nothing a rebuild reads may keep the array only
+// when it was current: after a template row changed a class (no rebuild
+// follows a template that blanks nothing), the action's rebuild still
+// settles the word ('u' -> 'V' leaves cat0 'u', which the rebuild turns
+// into 'V', with group_cat 'V').  Then, with the array current, the same
+// action keeps it and the word stays as the rebuild left it.
+TEST(GrammarPass1Words, ActionsThatChangeNothingStillRebuildAfterATemplate) {
+    struct Case {
+        const char* name;
+        std::span<const CodedActionEntry> actions;
+        uint8_t code;
+    } cases[] = {
+        {"pass 1, 6", grammar::pass1_word_actions(), 6},
+        {"pass 1, 12", grammar::pass1_word_actions(), 12},
+        {"pass 1, 14", grammar::pass1_word_actions(), 14},
+        {"pass 1, 24", grammar::pass1_word_actions(), 24},
+        {"pass 1, 42", grammar::pass1_word_actions(), 42},
+        {"pass 1, 44", grammar::pass1_word_actions(), 44},
+        {"pass 1, 55", grammar::pass1_word_actions(), 55},
+        {"pass 1, 57", grammar::pass1_word_actions(), 57},
+        {"pass 1, 58", grammar::pass1_word_actions(), 58},
+        {"pass 1, 60", grammar::pass1_word_actions(), 60},
+        {"pass 1, 61", grammar::pass1_word_actions(), 61},
+        {"pass 1, 65", grammar::pass1_word_actions(), 65},
+        {"pass 1, 66", grammar::pass1_word_actions(), 66},
+        {"pass 3, 18", grammar::pass3_word_actions(), 18},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sentence s("u:w N:n");
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        const ParseRule rows[] = {{"uN", "V.", 0}, {"VN", nullptr, c.code}, {nullptr, nullptr, 0}};
+        WalkRuleTable(rig.parser, RuleTable{rows, c.actions}, 1);
+        in_word* w = s.at(1);
+        EXPECT_EQ(w->cat, 'V');
+        EXPECT_EQ(w->cat0, 'V');
+        EXPECT_EQ(w->group_cat, 'V');
+        EXPECT_EQ(std::string(rig.parser.classes), "*VN*");
+
+        // The array is current now: the action keeps it as it stands.
+        const ParseRule again[] = {{"VN", nullptr, c.code}, {nullptr, nullptr, 0}};
+        in_word* const before = rig.parser.words[1];
+        WalkRuleTable(rig.parser, RuleTable{again, c.actions}, 1);
+        EXPECT_EQ(rig.parser.words[1], before);
+        EXPECT_EQ(w->cat0, 'V');
+        EXPECT_EQ(std::string(rig.parser.classes), "*VN*");
+    }
 }
 
 // Steps that go back to j + 1 let the rule act on overlapping matches.
