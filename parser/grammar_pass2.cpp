@@ -113,7 +113,10 @@ bool condition_holds(unsigned char letter, in_word& w, in_word& f, const in_word
 }  // namespace
 
 int16_t CEnglishParser::WordPatternPass() {
-    RefreshWords();
+    // Grammar pass 1 may leave the array as its last rebuild made it.
+    if (!array_current) RefreshWords();
+    // The models act on the words directly.
+    array_current = false;
     for (int i = 1; i < word_count; ++i) {
         in_word* w = words[i];
         if (w == nullptr) break;

@@ -416,9 +416,15 @@ int16_t CEnglishParser::GrammarPass3() {
 
     UngroupQue(sentence);
     RefreshWords();
-    for (int k = 1; k < word_count; ++k)
-        if (words[k] != nullptr && words[k]->cat == 'g') words[k]->cat = 'G';
-    RefreshWords();
+    bool renamed = false;
+    for (int k = 1; k < word_count; ++k) {
+        if (words[k] != nullptr && words[k]->cat == 'g') {
+            words[k]->cat = 'G';
+            renamed = true;
+        }
+    }
+    // Nothing renamed: the array stands as the rebuild left it.
+    if (renamed || !array_current) RefreshWords();
 
     grammar::pair_links(*this);
     return changed;

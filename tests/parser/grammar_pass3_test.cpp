@@ -552,12 +552,31 @@ TEST(GrammarPass3Links, UpperCaseLettersPairWithTheNearestLowerCase) {
 
 // ---- the passes as a whole ----
 
+// The pass ends with the word array as a rebuild leaves it, whether or not a
+// word was renamed: the entries are the queue's records with their classes,
+// and a renamed word is settled as a 'G' word (cat0 'V' or 'Z' becomes 'G').
 TEST(GrammarPass3, NoWordKeepsTheClassSmallG) {
-    Sentence s("N:n g:g V:v g:h .");
-    parsertest::Rig<CEnglishParser> rig;
-    rig.bind(s);
-    rig.parser.GrammarPass3();
-    EXPECT_EQ(grammartest::inner_classes(s.queue()).find('g'), std::string::npos);
+    for (const char* text : {"N:n g:g V:v g:h .", "N:n G:g V:v .", "N:n V:v ."}) {
+        SCOPED_TRACE(text);
+        Sentence s(text);
+        for (int i = 1; s.at(i) != nullptr; ++i)
+            if (s.at(i)->cat == 'g') s.at(i)->cat0 = 'V';
+        parsertest::Rig<CEnglishParser> rig;
+        rig.bind(s);
+        rig.parser.GrammarPass3();
+        EXPECT_EQ(grammartest::inner_classes(s.queue()).find('g'), std::string::npos);
+        CParser& p = rig.parser;
+        EXPECT_EQ(std::string(p.classes), parsertest::queue_classes(s.queue()));
+        int i = 0;
+        for (QUE* r = s.queue()[0]; r != nullptr; r = r->next, ++i) {
+            ASSERT_LT(i, p.word_count);
+            EXPECT_EQ(p.words[i], as_word(r));
+            if (as_word(r)->cat == 'G') {
+                EXPECT_EQ(as_word(r)->cat0, 'G') << "entry " << i;
+            }
+        }
+        EXPECT_EQ(i, p.word_count);
+    }
 }
 
 // Every pass ends on every sentence, whatever its classes.
