@@ -165,7 +165,9 @@ int16_t CParser::RefreshWords() {
         words[0] = nullptr;
         return 0;
     }
-    return BuildWordArray(sentence, words, classes);
+    const int16_t n = BuildWordArray(sentence, words, classes);
+    array_current = true;
+    return n;
 }
 
 // ---- forwarders to the word model ----

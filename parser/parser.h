@@ -183,7 +183,7 @@ class CParser {
     in_word* groups[kParserArraySize] = {};
     int16_t changed = 0;  // a template blanked a word
     // The word array, its class string and its words are as a rebuild
-    // leaves them.  Set by BuildWordArray; cleared by every change the
+    // leaves them.  Set by RefreshWords; cleared by every change the
     // parser's own operations make outside a rebuild (templates, class
     // setters, groupings, queue edits) and by each grammar-pass action as it
     // begins.  Only the grammar passes rely on it: their walks begin from a

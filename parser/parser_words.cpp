@@ -183,7 +183,6 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     word_count = n;
     if (!settle_while_building) NormalizeWords(array, n);
     changed = 0;
-    array_current = q == sentence && array == words && cls == classes;
     return n;
 }
 
