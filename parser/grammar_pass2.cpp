@@ -113,8 +113,7 @@ bool condition_holds(unsigned char letter, in_word& w, in_word& f, const in_word
 }  // namespace
 
 int16_t CEnglishParser::WordPatternPass() {
-    // Grammar pass 1 may leave the array as its last rebuild made it.
-    if (!array_current) RefreshWords();
+    RefreshWords();
     // The models act on the words directly.
     array_current = false;
     for (int i = 1; i < word_count; ++i) {
