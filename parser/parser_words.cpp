@@ -1,6 +1,7 @@
 // The word array and class string, the per-word normalisation of the build
 // and the undoing of grouping.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -120,7 +121,7 @@ inline void settle_word(in_word* w) { settle_word(w, w->cat, kRebuildStep[w->cat
 // Unlinks the deleted record r from the queue, n records having been read
 // before it (array[n - 1] the last), passes its text on and frees it;
 // returns its successor.
-QUE* drop_record(QUE** q, in_word* const* array, int n, QUE* r) {
+QUE* drop_record(QUE** q, in_word* const* array, size_t n, QUE* r) {
     QUE* next = r->next;
     // Only a malformed queue starts with a deleted record.
     QUE* prev = r == q[0] || n == 0 ? nullptr : as_que(array[n - 1]);
@@ -146,11 +147,12 @@ QUE* drop_record(QUE** q, in_word* const* array, int n, QUE* r) {
 template <bool settle>
 int16_t read_queue(QUE** q, in_word** array, char* cls) {
     QUE* r = q[0];
-    int n = 0;
+    size_t n = 0;
     while (r != nullptr && n < kMaxSentenceWords) {
         in_word* w = as_word(r);
         const unsigned char cat = w->cat;
-        if (const uint8_t step = kRebuildStep[cat]; step != kRead) [[unlikely]] {
+        if (kRebuildStep[cat] != kRead) [[unlikely]] {
+            const uint8_t step = kRebuildStep[cat];
             if (step == kDrop) {
                 r = drop_record(q, array, n, r);
                 continue;
