@@ -7,6 +7,7 @@
 // a word that is there, by reference.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "parser/parser.h"
 #include "gener/tran_text.h"
+#include "parser/rule_index.h"
 #include "parser/rule_walk.h"
 #include "text/util.h"
 #include "words/in_word.h"
@@ -337,9 +339,69 @@ struct Match {
     in_word* after_last() const { return p.WordAt(e + 1); }
 };
 
+// A rebuild of the word array would leave everything as it stands: the
+// array holds the queue's records in order (as many as it has room for),
+// none of them blank; the class string is their classes; nothing is marked
+// changed; and the phrase parser's settling of each word would change
+// nothing.  False when in doubt.
+inline bool array_in_step(const CParser& p) {
+    if (p.sentence == nullptr || p.classes == nullptr || p.changed != 0) return false;
+    const int n = p.word_count;
+    if (n < 0 || n > kMaxSentenceWords || p.words[n] != nullptr || p.classes[n] != '\0') return false;
+    if (n == 0) return p.sentence[0] == nullptr;
+    // The classes that the settling reads further, and the blank.
+    static constexpr auto kLooked = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : {' ', 'N', 'G', 'E', 'V', 'S'}) t[c] = true;
+        return t;
+    }();
+    in_word* const* words = p.words;
+    if (p.sentence[0] != &words[0]->que) return false;
+    for (int k = 0; k < n; ++k) {
+        const in_word* w = words[k];
+        const unsigned char c = w->cat;
+        if (static_cast<unsigned char>(p.classes[k]) != c) return false;
+        if (kLooked[c]) [[unlikely]] {
+            switch (c) {
+                case 'N':
+                    if ((w->cat0 == 'Z' || w->cat0 == 'z') &&
+                        ((w->gram_en.w24 & ((1u << 6) | (1u << 27))) != 0 ||
+                         (w->gram_en.w32 & ((1u << 5) | (1u << 12) | (1u << 18))) != 0))
+                        return false;
+                    break;
+                case 'G':
+                case 'E':
+                    if (w->cat0 == 'Z' || w->cat0 == 'V') return false;
+                    break;
+                case 'V':
+                    if (w->cat0 == 'u' || w->group_cat != c) return false;
+                    break;
+                case 'S':
+                    if (w->group_cat != c) return false;
+                    break;
+                default:
+                    return false;  // a blank word
+            }
+        }
+        const QUE* next = w->que.next;
+        if (k + 1 < n ? next != &words[k + 1]->que : next != nullptr && n != kMaxSentenceWords)
+            return false;
+    }
+    return true;
+}
+
+// Rebuilds the word array, unless the rebuild would change nothing; either
+// way what was worked out from the array before is not used again.
+inline void refresh(CParser& p) {
+    if (array_in_step(p))
+        WordArrayChanged();
+    else
+        p.RefreshWords();
+}
+
 // Rebuilds the word array and ends the action with `step`.
 inline WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
-    p.RefreshWords();
+    refresh(p);
     return step;
 }
 

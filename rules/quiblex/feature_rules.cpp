@@ -313,7 +313,7 @@ WalkStep table_a_206(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_207(CParser& p, const RuleMatch& m) {
     feature_run(207, p.WordAt(m.start), p.WordAt(m.end));
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
