@@ -349,26 +349,30 @@ inline bool array_in_step(const CParser& p) {
     const int n = p.word_count;
     if (n < 0 || n > kMaxSentenceWords || p.words[n] != nullptr || p.classes[n] != '\0') return false;
     if (n == 0) return p.sentence[0] == nullptr;
-    // The classes that the settling reads further, and the blank.
+    // Besides 'N', the classes that the settling reads further, and the
+    // blank.
     static constexpr auto kLooked = [] {
         std::array<bool, 256> t{};
-        for (unsigned char c : {' ', 'N', 'G', 'E', 'V', 'S'}) t[c] = true;
+        for (unsigned char c : {' ', 'G', 'E', 'V', 'S'}) t[c] = true;
         return t;
     }();
     in_word* const* words = p.words;
-    if (p.sentence[0] != &words[0]->que) return false;
+    const auto* classes = reinterpret_cast<const unsigned char*>(p.classes);
+    if (as_word(p.sentence[0]) != words[0]) return false;
     for (int k = 0; k < n; ++k) {
         const in_word* w = words[k];
         const unsigned char c = w->cat;
-        if (static_cast<unsigned char>(p.classes[k]) != c) return false;
-        if (kLooked[c]) [[unlikely]] {
+        // words[n] is null: the last record ends the queue, unless the
+        // array is full.
+        if (classes[k] != c) return false;
+        if (w->next_word() != words[k + 1] && (k + 1 < n || n != kMaxSentenceWords)) return false;
+        if (c == 'N') {
+            if ((w->cat0 | 0x20) == 'z' &&
+                ((w->gram_en.w24 & ((1u << 6) | (1u << 27))) != 0 ||
+                 (w->gram_en.w32 & ((1u << 5) | (1u << 12) | (1u << 18))) != 0))
+                return false;
+        } else if (kLooked[c]) [[unlikely]] {
             switch (c) {
-                case 'N':
-                    if ((w->cat0 == 'Z' || w->cat0 == 'z') &&
-                        ((w->gram_en.w24 & ((1u << 6) | (1u << 27))) != 0 ||
-                         (w->gram_en.w32 & ((1u << 5) | (1u << 12) | (1u << 18))) != 0))
-                        return false;
-                    break;
                 case 'G':
                 case 'E':
                     if (w->cat0 == 'Z' || w->cat0 == 'V') return false;
@@ -383,9 +387,6 @@ inline bool array_in_step(const CParser& p) {
                     return false;  // a blank word
             }
         }
-        const QUE* next = w->que.next;
-        if (k + 1 < n ? next != &words[k + 1]->que : next != nullptr && n != kMaxSentenceWords)
-            return false;
     }
     return true;
 }
