@@ -22,11 +22,10 @@ void TextRows::add(uint16_t row, const char* list_text) {
 }
 
 const TextRows::Rows* TextRows::rows_of(const in_word* w) const {
-    if (w == nullptr) return nullptr;
-    char key[sizeof w->text] = {};
+    if (w == nullptr || rows_.empty()) return nullptr;
+    char key[sizeof w->text];
     const std::string_view text(w->text, ruleact::text_length(*w));
-    const auto found = rows_.find(ruleact::fold_into(text, key));
-    return found != rows_.end() ? &found->second : nullptr;
+    return rows_of_folded(ruleact::fold_into(text, key));
 }
 
 int next_listed_row(const TextRows::Rows* rows, int done) {

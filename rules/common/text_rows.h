@@ -30,6 +30,13 @@ class TextRows {
     // The rows whose list holds the word's text (its whole text within the
     // buffer, A-Z read as a-z); null for none or no word.
     const Rows* rows_of(const in_word* w) const;
+    bool empty() const { return rows_.empty(); }
+    // The rows for a text already made lower case (A to Z).
+    const Rows* rows_of_folded(std::string_view text) const {
+        if (rows_.empty()) return nullptr;
+        const auto found = rows_.find(text);
+        return found != rows_.end() ? &found->second : nullptr;
+    }
 
     // Calls `try_row(row)` for the rows listed under the word's text, in
     // table order.  A row that changed the word returns true: the rows

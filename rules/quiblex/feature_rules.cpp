@@ -203,16 +203,24 @@ class Conditions {
         return n;
     }
 
+    // A side of an "and" or "or": a bit test read here, the rest by eval.
+    bool side(uint32_t at, const Words& words) const {
+        const Node& n = nodes_[at];
+        if (n.op != FeatureOp::kHas) return eval(at, words);
+        const in_word* w = words.w[n.who];
+        return w != nullptr && n.word >= 0 && (gram_word_at(w->gram_en, n.word) & n.mask) != 0;
+    }
+
     bool eval(uint32_t at, const Words& words) const {
         const Node& n = nodes_[at];
         switch (n.op) {
             case FeatureOp::kAnd:
                 for (uint32_t k = n.first; k < n.end; ++k)
-                    if (!eval(sides_[k], words)) return false;
+                    if (!side(sides_[k], words)) return false;
                 return true;
             case FeatureOp::kOr:
                 for (uint32_t k = n.first; k < n.end; ++k)
-                    if (eval(sides_[k], words)) return true;
+                    if (side(sides_[k], words)) return true;
                 return false;
             case FeatureOp::kNot:
                 return !eval(n.a, words);
@@ -277,13 +285,21 @@ class FeatureIndex {
     // Calls `visit(rule)` in list order for every rule of `code` that may
     // hold for the three words.
     template <typename Visit>
-    void for_each(uint8_t code, const in_word* first, const in_word* last,
-                  const in_word* first_next, Visit visit) const {
+    void for_each(uint8_t code, const Words& words, Visit visit) const {
         const TextRows* texts = by_text_[code];
-        const TextRows::Rows* lists[4] = {
-            &always_[code], texts[static_cast<int>(FeatureWho::kFirst)].rows_of(first),
-            texts[static_cast<int>(FeatureWho::kLast)].rows_of(last),
-            texts[static_cast<int>(FeatureWho::kFirstNext)].rows_of(first_next)};
+        const TextRows::Rows* lists[4] = {&always_[code], nullptr, nullptr, nullptr};
+        bool listed = false;
+        for (int who = 0; who < 3; ++who) {
+            if (words.w[who] == nullptr) continue;
+            const TextRows& t = texts[who];
+            if (t.empty()) continue;
+            lists[who + 1] = t.rows_of_folded(words.text(who));
+            listed = listed || lists[who + 1] != nullptr;
+        }
+        if (!listed) {
+            for (const uint16_t rule : always_[code]) visit(feature_rules[rule]);
+            return;
+        }
         size_t at[4] = {0, 0, 0, 0};
         while (true) {
             int pick_list = -1;
@@ -402,7 +418,7 @@ int feature_run(uint8_t code, in_word* first, in_word* last) {
             if (feature_rules[k].code == code) attempt(feature_rules[k]);
         return held;
     }
-    feature_index().for_each(code, first, last, first_next, attempt);
+    feature_index().for_each(code, words, attempt);
     return held;
 }
 
