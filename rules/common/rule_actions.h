@@ -43,7 +43,11 @@ inline void set_cat(in_word* w, unsigned char c) {
 
 // The class is one of the bytes of `set`.
 inline bool cat_in(const in_word* w, const char* set) {
-    return w != nullptr && w->cat != 0 && std::strchr(set, static_cast<char>(w->cat)) != nullptr;
+    if (w == nullptr || w->cat == 0) return false;
+    // Sets are short literals: read in place, not through a call.
+    for (const char* s = set; *s != '\0'; ++s)
+        if (static_cast<unsigned char>(*s) == w->cat) return true;
+    return false;
 }
 
 // A word of a no-translate span written "{~=...~}": the tokeniser gave it its
@@ -61,7 +65,12 @@ inline size_t text_length(const in_word& w) { return ::strnlen(w.text, sizeof w.
 
 // The text equals the `n` characters at `alt`, ASCII letters in either case.
 inline bool text_equals(const in_word* w, const char* alt, size_t n) {
-    if (w == nullptr || alt == nullptr || text_length(*w) != n) return false;
+    if (w == nullptr || alt == nullptr) return false;
+    // Most texts differ in the first letter: no need to measure them.
+    if (n != 0 && ascii_lower(static_cast<unsigned char>(w->text[0])) !=
+                      ascii_lower(static_cast<unsigned char>(alt[0])))
+        return false;
+    if (text_length(*w) != n) return false;
     for (size_t k = 0; k < n; ++k)
         if (ascii_lower(static_cast<unsigned char>(w->text[k])) !=
             ascii_lower(static_cast<unsigned char>(alt[k])))
@@ -91,11 +100,11 @@ inline bool is_one_of(const in_word* w, const char* list) {
     if (w == nullptr || list == nullptr) return false;
     const char* alt = list;
     while (*alt != '\0') {
-        const char* bar = std::strchr(alt, '|');
-        const size_t n = bar != nullptr ? static_cast<size_t>(bar - alt) : std::strlen(alt);
-        if (text_equals(w, alt, n)) return true;
-        if (bar == nullptr) break;
-        alt = bar + 1;
+        const char* end = alt;
+        while (*end != '\0' && *end != '|') ++end;
+        if (text_equals(w, alt, static_cast<size_t>(end - alt))) return true;
+        if (*end == '\0') break;
+        alt = end + 1;
     }
     return false;
 }
