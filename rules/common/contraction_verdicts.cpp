@@ -37,7 +37,7 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
         flag_pair_177(first);
         set_cat(last, 'V');
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -54,7 +54,7 @@ WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     in_word* last = p.WordAt(m.end);
     const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
     if (ends_with(first, "'s") && perfect) flag_pair_176(first);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 

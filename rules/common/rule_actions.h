@@ -7,6 +7,7 @@
 // a word that is there, by reference.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "parser/parser.h"
 #include "gener/tran_text.h"
+#include "parser/rule_index.h"
 #include "parser/rule_walk.h"
 #include "text/util.h"
 #include "words/in_word.h"
@@ -41,7 +43,11 @@ inline void set_cat(in_word* w, unsigned char c) {
 
 // The class is one of the bytes of `set`.
 inline bool cat_in(const in_word* w, const char* set) {
-    return w != nullptr && w->cat != 0 && std::strchr(set, static_cast<char>(w->cat)) != nullptr;
+    if (w == nullptr || w->cat == 0) return false;
+    // Sets are short literals: read in place, not through a call.
+    for (const char* s = set; *s != '\0'; ++s)
+        if (static_cast<unsigned char>(*s) == w->cat) return true;
+    return false;
 }
 
 // A word of a no-translate span written "{~=...~}": the tokeniser gave it its
@@ -59,7 +65,12 @@ inline size_t text_length(const in_word& w) { return ::strnlen(w.text, sizeof w.
 
 // The text equals the `n` characters at `alt`, ASCII letters in either case.
 inline bool text_equals(const in_word* w, const char* alt, size_t n) {
-    if (w == nullptr || alt == nullptr || text_length(*w) != n) return false;
+    if (w == nullptr || alt == nullptr) return false;
+    // Most texts differ in the first letter: no need to measure them.
+    if (n != 0 && ascii_lower(static_cast<unsigned char>(w->text[0])) !=
+                      ascii_lower(static_cast<unsigned char>(alt[0])))
+        return false;
+    if (text_length(*w) != n) return false;
     for (size_t k = 0; k < n; ++k)
         if (ascii_lower(static_cast<unsigned char>(w->text[k])) !=
             ascii_lower(static_cast<unsigned char>(alt[k])))
@@ -89,11 +100,11 @@ inline bool is_one_of(const in_word* w, const char* list) {
     if (w == nullptr || list == nullptr) return false;
     const char* alt = list;
     while (*alt != '\0') {
-        const char* bar = std::strchr(alt, '|');
-        const size_t n = bar != nullptr ? static_cast<size_t>(bar - alt) : std::strlen(alt);
-        if (text_equals(w, alt, n)) return true;
-        if (bar == nullptr) break;
-        alt = bar + 1;
+        const char* end = alt;
+        while (*end != '\0' && *end != '|') ++end;
+        if (text_equals(w, alt, static_cast<size_t>(end - alt))) return true;
+        if (*end == '\0') break;
+        alt = end + 1;
     }
     return false;
 }
@@ -337,9 +348,70 @@ struct Match {
     in_word* after_last() const { return p.WordAt(e + 1); }
 };
 
+// A rebuild of the word array would leave everything as it stands: the
+// array holds the queue's records in order (as many as it has room for),
+// none of them blank; the class string is their classes; nothing is marked
+// changed; and the phrase parser's settling of each word would change
+// nothing.  False when in doubt.
+inline bool array_in_step(const CParser& p) {
+    if (p.sentence == nullptr || p.classes == nullptr || p.changed != 0) return false;
+    const int n = p.word_count;
+    if (n < 0 || n > kMaxSentenceWords || p.words[n] != nullptr || p.classes[n] != '\0') return false;
+    if (n == 0) return p.sentence[0] == nullptr;
+    // Besides 'N', the classes that the settling reads further, and the
+    // blank.
+    static constexpr auto kLooked = [] {
+        std::array<bool, 256> t{};
+        for (unsigned char c : {' ', 'G', 'E', 'V', 'S'}) t[c] = true;
+        return t;
+    }();
+    in_word* const* words = p.words;
+    const auto* classes = reinterpret_cast<const unsigned char*>(p.classes);
+    if (as_word(p.sentence[0]) != words[0]) return false;
+    for (int k = 0; k < n; ++k) {
+        const in_word* w = words[k];
+        const unsigned char c = w->cat;
+        // words[n] is null: the last record ends the queue, unless the
+        // array is full.
+        if (classes[k] != c) return false;
+        if (w->next_word() != words[k + 1] && (k + 1 < n || n != kMaxSentenceWords)) return false;
+        if (c == 'N') {
+            if ((w->cat0 | 0x20) == 'z' &&
+                ((w->gram_en.w24 & ((1u << 6) | (1u << 27))) != 0 ||
+                 (w->gram_en.w32 & ((1u << 5) | (1u << 12) | (1u << 18))) != 0))
+                return false;
+        } else if (kLooked[c]) [[unlikely]] {
+            switch (c) {
+                case 'G':
+                case 'E':
+                    if (w->cat0 == 'Z' || w->cat0 == 'V') return false;
+                    break;
+                case 'V':
+                    if (w->cat0 == 'u' || w->group_cat != c) return false;
+                    break;
+                case 'S':
+                    if (w->group_cat != c) return false;
+                    break;
+                default:
+                    return false;  // a blank word
+            }
+        }
+    }
+    return true;
+}
+
+// Rebuilds the word array, unless the rebuild would change nothing; either
+// way what was worked out from the array before is not used again.
+inline void refresh(CParser& p) {
+    if (array_in_step(p))
+        WordArrayChanged();
+    else
+        p.RefreshWords();
+}
+
 // Rebuilds the word array and ends the action with `step`.
 inline WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
-    p.RefreshWords();
+    refresh(p);
     return step;
 }
 

@@ -85,7 +85,7 @@ WalkStep table_a_88(CParser& p, const RuleMatch& m) {
         x.l->cat = kNameClass;
         x.f->cat0 = kNameClass;
         x.l->state = 0;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }
@@ -177,7 +177,7 @@ WalkStep table_a_104(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (gram_any(x.l, 16, 0x2000000 | 0x400) || gram(x.l, 20, 0x100)) {
         set_cat(x.f, 'P');
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }

@@ -9,6 +9,7 @@
 #include "rules/common/table_bc_shared.h"
 #include "text/codepage.h"
 #include "text/util.h"
+#include "rules/common/rule_actions.h"
 
 namespace rulebc {
 
@@ -63,7 +64,7 @@ WalkStep table_b_1(CParser& p, const RuleMatch& m) {
         set_w28_cases(w, 4);
         in_word& l = at(p, m.end);
         if (l.cat == 'Z') l.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -76,7 +77,7 @@ WalkStep table_b_2(CParser& p, const RuleMatch& m) {
         set_w28_cases(*f, 4);
         if (l->cat == 'Z') l->cat = 'V';
         l->gram_en.w24 |= b(6);
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -116,7 +117,7 @@ WalkStep table_b_8(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (f.number == 0 && contains(f, 'A')) {
         f.cat = 'A';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -125,7 +126,7 @@ WalkStep table_b_9(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.end - 1);
     if (w.number == 0 && contains(w, 'A')) {
         w.cat = 'A';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -142,7 +143,7 @@ WalkStep table_b_10(CParser& p, const RuleMatch& m) {
 WalkStep table_b_11(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (contains(l, 'N') && isflex(l.text, l.len, "s") != 0) l.cat = 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -155,7 +156,7 @@ WalkStep table_b_13(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (bit(w.gram_en.w32, 14)) {
         w.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -165,7 +166,7 @@ WalkStep table_b_15(CParser& p, const RuleMatch& m) {
     if (w != nullptr && w->gender == at(p, m.end).gender) {
         w->cat = 'P';
         w->tf = 1;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -179,7 +180,7 @@ WalkStep table_b_18(CParser& p, const RuleMatch& m) {
             break;
         }
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -187,7 +188,7 @@ WalkStep table_b_20(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (w.mark == '\'') {
         w.cat = 'Y';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -197,7 +198,7 @@ WalkStep table_b_21(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (f != nullptr && bit(f->gram_en.w32, 15) && at(p, m.start - 1).cat == 'N' && l.cat != 'G') {
         f->cat = 'U';
-        p.RefreshWords();
+        ruleact::refresh(p);
         return after();
     }
     l.pmark = 'F';
@@ -227,7 +228,7 @@ WalkStep table_b_23(CParser& p, const RuleMatch& m) {
     if (l.v_flag == 0) {
         l.cat = 'V';
         l.tense = 0;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -255,7 +256,7 @@ WalkStep table_b_26(CParser& p, const RuleMatch& m) {
         l->cat = 'v';
         l->tf = l->tense = l->number = 1;
         l->person = 3;
-        p.RefreshWords();
+        ruleact::refresh(p);
         return WalkStep::NextStart();
     }
     if (bit(l->gram_en.w32, 3)) {
@@ -287,7 +288,7 @@ WalkStep table_b_28(CParser& p, const RuleMatch& m) {
         l->tense = f->tense;
         l->person = f->person;
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -313,7 +314,7 @@ WalkStep table_b_30(CParser& p, const RuleMatch& m) {
     if (w.tense == 0) empty_tran(w);
     in_word& beyond = at(p, m.end + 1);
     if (beyond.cat == 'B') beyond.cat = 'b';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -327,7 +328,7 @@ WalkStep table_b_32(CParser& p, const RuleMatch& m) {
     f.cat = 'E';
     f.cat0 = 'e';
     f.tense = 1;
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::SkipOne();
 }
 
@@ -337,7 +338,7 @@ WalkStep table_b_34(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (bit(w.gram_en.w32, 8)) {
         w.cat = 'A';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -360,7 +361,7 @@ WalkStep table_b_38(CParser& p, const RuleMatch& m) {
     } else if (const unsigned char c = first_a_or_n(l); c != 0) {
         l.cat = c;
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -368,7 +369,7 @@ WalkStep table_b_39(CParser& p, const RuleMatch& m) {
     in_word& g = first(p, m, 'G', m.start);
     if (const unsigned char c = first_a_or_n(g); c != 0) {
         g.cat = c;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -376,7 +377,7 @@ WalkStep table_b_39(CParser& p, const RuleMatch& m) {
 WalkStep table_b_40(CParser& p, const RuleMatch& m) {
     in_word& z = first(p, m, 'Z', m.start + 1);
     z.cat = z.number != 0 ? 'V' : bit(z.gram_en.w32, 8) ? 'A' : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::EndWalk();
 }
 
@@ -395,7 +396,7 @@ WalkStep table_b_41(CParser& p, const RuleMatch& m) {
     pw->tf = 0;
     pw->gender = 1;
     l->cat = 'J';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -410,7 +411,7 @@ WalkStep table_b_42(CParser& p, const RuleMatch& m) {
 WalkStep table_b_43(CParser& p, const RuleMatch& m) {
     in_word& e = first(p, m, 'e', m.start);
     if (bit(e.gram_en.w32, 9)) e.cat = 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -425,7 +426,7 @@ WalkStep table_b_45(CParser& p, const RuleMatch& m) {
     if (bit(at(p, m.start).gram_en.w32, 12) && l.v_flag == 0) {
         l.cat = 'V';
         l.tense = 0;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -436,14 +437,14 @@ WalkStep table_b_46(CParser& p, const RuleMatch& m) {
     pw.cat = c != 0 ? c : 'A';
     in_word& l = at(p, m.end);
     if (l.cat == 'Z' && l.number == 0) l.cat = 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
 WalkStep table_b_47(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.cat = contains(w, 'N') || contains(w, "n.") ? 'N' : 'A';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -468,7 +469,7 @@ WalkStep table_b_49(CParser& p, const RuleMatch& m) {
     in_word& o = first(p, m, 'O', m.start);
     if (o_feature(o)) {
         o.cat = 'M';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -478,7 +479,7 @@ WalkStep table_b_50(CParser& p, const RuleMatch& m) {
     in_word& o = first(p, m, 'O', m.start);
     if (f_bit && o_feature(o)) {
         o.cat = 'M';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -500,7 +501,7 @@ WalkStep table_b_51(CParser& p, const RuleMatch& m) {
     f->role = 0xA3;
     if (f->tense == 1) f->tf = 1;
     at(p, m.end).cat = 'V';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -509,7 +510,7 @@ WalkStep table_b_52(CParser& p, const RuleMatch& m) {
     if (f != nullptr && past_bits(*f)) {
         f->cat = 'V';
         at(p, m.start + 1).cat = 'J';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -524,7 +525,7 @@ WalkStep table_b_55(CParser& p, const RuleMatch& m) {
         pw->number == 0) {
         f->cat = 0x89;
         f->person = 3;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }
@@ -535,7 +536,7 @@ WalkStep table_b_57(CParser& p, const RuleMatch& m) {
     const bool year = std::strlen(f.text) == 4 && f.text[0] == '1' && f.text[1] == '9';
     if (marks || year) {
         f.cat = 'h';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -557,7 +558,7 @@ WalkStep table_b_62(CParser& p, const RuleMatch& m) {
     if (pw->tran != nullptr)
         if (char* d = std::strchr(pw->tran, 'D')) pw->tran = d + 1;
     move_before_pretext(at(p, m.end), *pw);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -568,7 +569,7 @@ WalkStep table_b_63(CParser& p, const RuleMatch& m) {
     if (f == nullptr || pw == nullptr || l == nullptr || f->cat0 == 'B') return after();
     move_before_pretext(*l, *pw);
     move_before_pretext(*l, *f);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -576,7 +577,7 @@ WalkStep table_b_66(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     if (at(p, m.start + 1).number != 0 && pw.number == 0) {
         pw.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -594,7 +595,7 @@ WalkStep table_b_68(CParser& p, const RuleMatch& m) {
             l->cat = 'N';
         }
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -605,7 +606,7 @@ WalkStep table_b_69(CParser& p, const RuleMatch& m) {
     l->cat = 'A';
     if (f->cat == 'Z') f->cat = 'N';
     p.SwapWords(m.start, m.end, 1);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -637,14 +638,14 @@ WalkStep table_b_73(CParser& p, const RuleMatch& m) {
     const bool l_tf = at(p, m.end).tf == 1;
     in_word& pw = at(p, m.end - 1);
     pw.cat = pw.number == 0 && l_tf ? 'V' : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
 WalkStep table_b_76(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 2);
     w.cat = w.number != 0 ? 'V' : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -654,14 +655,14 @@ WalkStep table_b_77(CParser& p, const RuleMatch& m) {
     l.tense = tense;
     l.person = 3;
     l.cat = 'V';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
 WalkStep table_b_78(CParser& p, const RuleMatch& m) {
     const bool l_bit = bit(at(p, m.end).gram_en.w24, 20);
     at(p, m.start).cat = l_bit ? 'm' : 'r';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -675,7 +676,7 @@ WalkStep table_b_79(CParser& p, const RuleMatch& m) {
         n.state = 0;
         n.person = 3;
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::LeavePass();
 }
 
@@ -684,7 +685,7 @@ WalkStep table_b_80(CParser& p, const RuleMatch& m) {
     if (bit(f.sem, 27)) {
         f.cat = 'L';
         if (f.person != 0) f.tf = 1;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -693,7 +694,7 @@ WalkStep table_b_82(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     pw.cat = 'C';
     set_tran(pw, "-");
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::SkipOne();
 }
 
@@ -703,7 +704,7 @@ WalkStep table_b_84(CParser& p, const RuleMatch& m) {
     e.tf = 1;
     e.v_flag = 1;
     e.role = '"';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -712,7 +713,7 @@ WalkStep table_b_85(CParser& p, const RuleMatch& m) {
     e.cat = 'g';
     e.tf = 1;
     e.v_flag = 1;
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -721,7 +722,7 @@ WalkStep table_b_86(CParser& p, const RuleMatch& m) {
     if (f != nullptr && bit(f->gram_en.w32, 19) && bit(f->gram_en.w32, 14)) {
         if (f->cat == 'Z') f->cat = 'V';
         at(p, m.end).cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -731,14 +732,14 @@ WalkStep table_b_87(CParser& p, const RuleMatch& m) {
     v.cat = '#';
     v.state = 0;
     v.mark = '=';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
 WalkStep table_b_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     f.cat = bit(f.gram_en.w32, 9) ? 'N' : 'V';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -748,14 +749,14 @@ WalkStep table_b_91(CParser& p, const RuleMatch& m) {
         if (w == nullptr || w->cat == '*') break;
         if (w->cat == 'G') w->cat = 'N';
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
 WalkStep table_b_94(CParser& p, const RuleMatch& m) {
     if (p.WordAt(m.start + 1) != nullptr && p.WordAt(m.end - 1) != nullptr)
         p.SwapWords(static_cast<int16_t>(m.start + 1), static_cast<int16_t>(m.end - 1), 1);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -797,7 +798,7 @@ WalkStep table_b_96(CParser& p, const RuleMatch& m) {
             l->m_code |= 0x08;
         }
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return after();
 }
 
@@ -821,7 +822,7 @@ WalkStep table_b_108(CParser& p, const RuleMatch& m) {
         in_word& l = at(p, m.end);
         l.pmark = 0;
         l.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -834,7 +835,7 @@ WalkStep table_b_109(CParser& p, const RuleMatch& m) {
 WalkStep table_b_110(CParser& p, const RuleMatch& m) {
     if (at(p, m.end).person != 0) {
         at(p, m.start + 2).cat = 'N';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -844,7 +845,7 @@ WalkStep table_b_111(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (!(bit(f.gram_en.w32, 13) && l_first)) {
         f.cat = 'N';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -853,7 +854,7 @@ WalkStep table_b_114(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (f.cat0 != 's' && f.number != 0) {
         f.cat = 'O';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -862,7 +863,7 @@ WalkStep table_b_120(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (bit(f.gram_en.w36, 11)) {
         f.cat = 'D';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }
@@ -876,7 +877,7 @@ WalkStep table_b_122(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     if (bit(pw.gram_en.w32, 10)) {
         pw.cat = 'D';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }

@@ -5,6 +5,7 @@
 // a group of several words gives way to `group_cat` when the sentence is
 // ungrouped.
 #include "rules/common/table_bc_shared.h"
+#include "rules/common/rule_actions.h"
 
 namespace rulebc {
 
@@ -28,7 +29,7 @@ WalkStep table_c_51(CParser&, const RuleMatch& m) { return nothing(m); }
 WalkStep table_c_7(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.cat = contains(w, 'A') ? 'A' : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -36,13 +37,13 @@ WalkStep table_c_8(CParser& p, const RuleMatch& m) {
     in_word& g = first(p, m, 'G', m.start);
     if (g.cat == 'G') {
         g.cat = 'g';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
 
 WalkStep table_c_9(CParser& p, const RuleMatch& m) {
-    if (first(p, m, 'G', m.start).cat == 'G') p.RefreshWords();
+    if (first(p, m, 'G', m.start).cat == 'G') ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -50,7 +51,7 @@ WalkStep table_c_10(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     if (pw.number != 0) {
         pw.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -60,7 +61,7 @@ WalkStep table_c_11(CParser& p, const RuleMatch& m) {
     const bool f_bits = bit(f.gram_en.w32, 12) || bit(f.gram_en.w32, 13);
     in_word& l = at(p, m.end);
     l.cat = f_bits && l.number == 0 ? 'V' : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -68,13 +69,13 @@ WalkStep table_c_13(CParser& p, const RuleMatch& m) {
     in_word& z = first(p, m, 'Z', m.start);
     const unsigned char an = first_a_or_n(z);
     z.cat = an != 0 && z.number == 0 ? an : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
 WalkStep table_c_14(CParser& p, const RuleMatch& m) {
     first(p, m, 'Z', m.start).cat = 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -82,7 +83,7 @@ WalkStep table_c_16(CParser& p, const RuleMatch& m) {
     in_word& g = first(p, m, 'G', m.start);
     if (g.cat == 'G' && bit(g.gram_en.w32, 9)) {
         g.cat = 'N';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -91,7 +92,7 @@ WalkStep table_c_19(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (at(p, m.start).number == l.number) {
         l.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -101,7 +102,7 @@ WalkStep table_c_22(CParser& p, const RuleMatch& m) {
     const bool second_zero = at(p, m.start + 1).number == 0;
     if (second_zero != (l.number == 0)) {
         l.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -109,7 +110,7 @@ WalkStep table_c_22(CParser& p, const RuleMatch& m) {
 WalkStep table_c_23(CParser& p, const RuleMatch& m) {
     in_word& z = first(p, m, 'Z', m.start);
     z.cat = z.number == 0 ? 'N' : 'V';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::EndWalk();
 }
 
@@ -118,7 +119,7 @@ WalkStep table_c_24(CParser& p, const RuleMatch& m) {
     if (is_t_or_o(at(p, m.end).group_cat)) {
         pw->cat = 'V';
         if (pw->cat0 == 'e') pw->tf = 1;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -127,7 +128,7 @@ WalkStep table_c_26(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (bit(f.gram_en.w0, 3)) {
         f.role = 0xAE;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -148,7 +149,7 @@ WalkStep table_c_29(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     if (bit(pw.gram_en.w28, 7) || (pw.number != 0 && pw.person == 2)) {
         pw.cat = 'M';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -158,7 +159,7 @@ WalkStep table_c_30(CParser& p, const RuleMatch& m) {
     if (bit(n.gram_en.w32, 10)) {
         n.cat = 'D';
         empty_tran(at(p, m.end - 1));
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -168,7 +169,7 @@ WalkStep table_c_31(CParser& p, const RuleMatch& m) {
     if (bit(f.gram_en.w32, 10)) {
         f.cat = 'D';
         f.person = 3;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -183,7 +184,7 @@ WalkStep table_c_33(CParser& p, const RuleMatch& m) {
     if (l != nullptr && l->cat == 'Z') l->cat = 'V';
     if (pw != nullptr && pw->cat == 'M') pw->cat = 'R';
     // Without a following 's' word the changes wait for the next rebuild.
-    if (at(p, m.start + 1).cat == 's') p.RefreshWords();
+    if (at(p, m.start + 1).cat == 's') ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -195,7 +196,7 @@ WalkStep table_c_34(CParser& p, const RuleMatch& m) {
         in_word& w = at(p, m.start + 2);
         if (w.cat == 'Z') {
             w.cat = 'V';
-            p.RefreshWords();
+            ruleact::refresh(p);
         }
     }
     return WalkStep::Resume();
@@ -206,7 +207,7 @@ WalkStep table_c_35(CParser& p, const RuleMatch& m) {
     if (bit(e.gram_en.w32, 12)) {
         e.cat = 'V';
         e.v_flag = 0;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -215,7 +216,7 @@ WalkStep table_c_40(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (f.mark != 'w' && bit(f.gram_en.w28, 7)) {
         f.cat = 'M';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -229,7 +230,7 @@ WalkStep table_c_50(CParser& p, const RuleMatch& m) {
 WalkStep table_c_54(CParser& p, const RuleMatch& m) {
     if (is_t_or_o(at(p, m.end).group_cat)) {
         at(p, m.end - 1).cat = ';';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -237,7 +238,7 @@ WalkStep table_c_54(CParser& p, const RuleMatch& m) {
 WalkStep table_c_55(CParser& p, const RuleMatch& m) {
     if (is_t_or_o(at(p, m.end - 1).group_cat)) {
         at(p, m.end - 2).cat = ';';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -246,7 +247,7 @@ WalkStep table_c_56(CParser& p, const RuleMatch& m) {
     in_word& c = first(p, m, ',', m.start);
     if (c.cat == ',') {
         c.cat = ';';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -267,7 +268,7 @@ WalkStep table_c_73(CParser& p, const RuleMatch& m) {
         if (w->cat == 'Z') w->cat = 'N';
         if (w->cat == 'E') w->cat = 'e';
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -286,7 +287,7 @@ WalkStep table_c_75(CParser& p, const RuleMatch& m) {
     in_word& z = first(p, m, 'Z', 1);
     if (z.number != 0) {
         z.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -295,7 +296,7 @@ WalkStep table_c_76(CParser& p, const RuleMatch& m) {
     in_word& z = first(p, m, 'Z', 1);
     if (z.number == 0) {
         z.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -307,7 +308,7 @@ WalkStep table_c_77(CParser& p, const RuleMatch& m) {
     if (z != nullptr && w != nullptr && z->number == 0 && w->number == 0) {
         z->cat = 'V';
         w->cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }

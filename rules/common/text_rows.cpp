@@ -14,6 +14,14 @@ void TextRows::add(uint16_t row, const char* list_text) {
         const size_t bar = list.find('|');
         std::string key(list.substr(0, bar));
         ruleact::fold_into(key, key.data());
+        if (key.size() < 64)
+            lengths_ |= uint64_t{1} << key.size();
+        else
+            long_texts_ = true;
+        if (!key.empty()) {
+            const auto first = static_cast<unsigned char>(key[0]);
+            firsts_[first >> 6] |= uint64_t{1} << (first & 63);
+        }
         Rows& rows = rows_[key];
         if (rows.empty() || rows.back() != row) rows.push_back(row);
         if (bar == std::string_view::npos) return;
@@ -23,9 +31,10 @@ void TextRows::add(uint16_t row, const char* list_text) {
 
 const TextRows::Rows* TextRows::rows_of(const in_word* w) const {
     if (w == nullptr) return nullptr;
-    char key[sizeof w->text] = {};
-    const std::string_view text(w->text, ruleact::text_length(*w));
-    const auto found = rows_.find(ruleact::fold_into(text, key));
+    const size_t n = ruleact::text_length(*w);
+    if (!may_list(n, ruleact::ascii_lower(static_cast<unsigned char>(w->text[0])))) return nullptr;
+    char key[sizeof w->text];
+    const auto found = rows_.find(ruleact::fold_into(std::string_view(w->text, n), key));
     return found != rows_.end() ? &found->second : nullptr;
 }
 

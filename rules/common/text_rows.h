@@ -30,6 +30,14 @@ class TextRows {
     // The rows whose list holds the word's text (its whole text within the
     // buffer, A-Z read as a-z); null for none or no word.
     const Rows* rows_of(const in_word* w) const;
+    bool empty() const { return rows_.empty(); }
+    // The rows for a text already made lower case (A to Z).
+    const Rows* rows_of_folded(std::string_view text) const {
+        if (!may_list(text.size(), text.empty() ? 0 : static_cast<unsigned char>(text[0])))
+            return nullptr;
+        const auto found = rows_.find(text);
+        return found != rows_.end() ? &found->second : nullptr;
+    }
 
     // Calls `try_row(row)` for the rows listed under the word's text, in
     // table order.  A row that changed the word returns true: the rows
@@ -51,6 +59,16 @@ class TextRows {
     }
 
   private:
+    // Whether some text of the index has this length and (for a length
+    // above 0) this first byte, A to Z made lower case: most texts are
+    // turned down here without a look-up.
+    bool may_list(size_t length, unsigned char first) const {
+        if (length < 64 ? ((lengths_ >> length) & 1u) == 0 : !long_texts_) return false;
+        return length == 0 || ((firsts_[first >> 6] >> (first & 63)) & 1u) != 0;
+    }
+    uint64_t lengths_ = 0;       // bit n: a text of n bytes (n below 64)
+    bool long_texts_ = false;    // a text of 64 bytes or more
+    uint64_t firsts_[4] = {};    // the first bytes of the texts
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

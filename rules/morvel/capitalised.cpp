@@ -9,6 +9,7 @@
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/corrections_b.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -20,18 +21,18 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     if (w.cat0 == 0) {
         w.cat = kUnknownCapClass;
         w.cat0 = '?';
-        p.RefreshWords();
+        ruleact::refresh(p);
         return WalkStep::NextStart();
     }
     if (is_upper(w.text[0]) && w.number == 0 && !bit(w.gram_en.w12, 28) &&
         (bit(w.gram_en.w16, 10) || bit(w.gram_en.w32, 24))) {
         w.cat = kUnknownCapClass;
-        p.RefreshWords();
+        ruleact::refresh(p);
         return WalkStep::NextStart();
     }
     if (w.mark == '#') {
         w.cat = 'w';
-        p.RefreshWords();  // keeps the record: only blank words go
+        ruleact::refresh(p);  // keeps the record: only blank words go
     }
     in_word& v = w;
     if (v.number == 0 && (buffer_has(v, "A.") || marker_counts(v, 'A'))) v.rule_flag_167() = 1;
@@ -55,7 +56,7 @@ WalkStep table_a_54(CParser& p, const RuleMatch& m) {
     } else if (bit(r.gram_en.w32, 13)) {
         r.cat = 'M';
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -88,7 +89,7 @@ WalkStep table_a_65(CParser& p, const RuleMatch& m) {
         if (w.cat == '*') break;
         if (is_upper(w.text[0]) && !bit(w.gram_en.w28, 31) && !bit(w.sem, 8)) w.cat = kUnknownCapClass;
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::NextStart();
 }
 
@@ -101,7 +102,7 @@ WalkStep table_a_71(CParser& p, const RuleMatch& m) {
     u1.cat = '{';
     u1.tf = 1;
     at(p, m.end).cat = '}';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -109,7 +110,7 @@ WalkStep table_a_71(CParser& p, const RuleMatch& m) {
 WalkStep table_a_72(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     if (bit(w.gram_en.w28, 31)) w.cat = kUnknownCapClass;
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -121,7 +122,7 @@ WalkStep table_a_74(CParser& p, const RuleMatch& m) {
         w.state = 0;
         in_word& before = at(p, m.start - 1);
         if (before.cat == 'Z') before.cat = 'N';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }

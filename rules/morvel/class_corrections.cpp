@@ -11,6 +11,7 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -118,7 +119,7 @@ WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     const bool featured = (g.w4 & kW4Features) != 0 || (g.w8 & kW8Features) != 0 ||
                           (g.w12 & kW12Features) != 0 || (g.w16 & kW16Features) != 0 ||
                           (g.w20 & kW20Features) != 0 || (g.w24 & kW24Features) != 0;
-    if (!featured) p.RefreshWords();
+    if (!featured) ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -157,7 +158,7 @@ WalkStep table_a_10(CParser& p, const RuleMatch& m) {
         a1.cat = 'D';
         t2.cat = 'j';
         a2.cat = 'D';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -169,7 +170,7 @@ WalkStep table_a_11(CParser& p, const RuleMatch& m) {
     if (contains(u, 'N')) {
         u.cat = 'N';
         z.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -180,7 +181,7 @@ WalkStep table_a_19(CParser& p, const RuleMatch& m) {
     const in_word& prep = at(p, m.start + 2);
     if (x.number == 0 && prep.cat != 'w' && prep.tf == 0) {
         x.cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -192,7 +193,7 @@ WalkStep table_a_21(CParser& p, const RuleMatch& m) {
     in_word& z = at(p, m.end);
     if (z.number == 0 && bit(z.sem, 23)) {
         z.cat = 'A';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -202,7 +203,7 @@ WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.start + 1);
     if (bit(x.gram_en.w24, 6)) {
         x.cat = 'N';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -260,7 +261,7 @@ WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.end - 1);
     if (bit(x.gram_en.w32, 8) && x.number == 0) {
         x.cat = 'A';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -277,7 +278,7 @@ WalkStep table_a_37(CParser& p, const RuleMatch& m) {
             if (w.cat == '*') break;
             if (w.cat == 'Z' && before != 'B') w.cat = noun_or_adjective(w);
         }
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::EndWalk();
 }
@@ -293,7 +294,7 @@ WalkStep table_a_38(CParser& p, const RuleMatch& m) {
             c = 'J';
         if (c != 0) {
             q.cat = c;
-            p.RefreshWords();
+            ruleact::refresh(p);
         }
     }
     return WalkStep::SkipOne();
@@ -335,7 +336,7 @@ WalkStep table_a_49(CParser& p, const RuleMatch& m) {
     const bool c_word = at(p, m.start + 2).cat == 'C';
     in_word& x = at(p, m.end);
     if (x.cat == 'Z') x.cat = 'N';
-    if (c_word) p.RefreshWords();
+    if (c_word) ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -364,7 +365,7 @@ WalkStep table_a_53(CParser& p, const RuleMatch& m) {
         w.cat = 0x94;
         if (w.cat0 == 'n') w.cat0 = 'N';
         w.mark = '\'';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -373,7 +374,7 @@ WalkStep table_a_53(CParser& p, const RuleMatch& m) {
 WalkStep table_a_64(CParser& p, const RuleMatch& m) {
     if (p.terminator == '?') {
         at(p, m.start).cat = ';';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }

@@ -1002,7 +1002,7 @@ WalkStep table_a_206(CParser& p, const RuleMatch& m) {
 // A noun, pronoun or preposition and the word after it.
 WalkStep table_a_207(CParser& p, const RuleMatch& m) {
     colloc_run_items(p, m, collocation_items, collocation_item_count, 207);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 

@@ -15,6 +15,7 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/word_features.h"
 #include "text/util.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -52,7 +53,7 @@ WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     n->h_flag = 1;
     n->cases = kGenitive;
     in_word* before = p.WordAt(m.end - 1);
-    if (before != nullptr && before->cat == 'T') p.RefreshWords();
+    if (before != nullptr && before->cat == 'T') ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -66,7 +67,7 @@ WalkStep table_a_24(CParser& p, const RuleMatch& m) {
     free_word->cat = 'A';
     n->tf = 1;
     mark_qualified(*n);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -85,7 +86,7 @@ WalkStep table_a_33(CParser& p, const RuleMatch& m) {
         n1->cat = 'a';
         prepend(*n2, "-");
         n2->role = '1';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -100,7 +101,7 @@ WalkStep table_a_34(CParser& p, const RuleMatch& m) {
         n1->role = '1';
         n2->role = '1';
         j->cat = '&';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -115,7 +116,7 @@ WalkStep table_a_35(CParser& p, const RuleMatch& m) {
         n1->role = '1';
         n2->role = '1';
         bw->cat = 'P';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -130,7 +131,7 @@ WalkStep table_a_36(CParser& p, const RuleMatch& m) {
         n1->cat = 'A';
         n2->cat = 'A';
         c->cat = '&';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }

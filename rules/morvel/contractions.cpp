@@ -112,7 +112,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         contraction_forms().visit(w, [&](uint16_t k) { return try_row(contraction_rows[k]); });
     }
 
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::NextStart();
 }
 

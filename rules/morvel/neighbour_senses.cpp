@@ -6,6 +6,7 @@
 
 #include "parser/parser.h"
 #include "rules/morvel/collocations.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -33,7 +34,7 @@ WalkStep run_sense(CParser& p, const RuleMatch& m, uint8_t code) {
     const char* gate = gate_of(code);
     if (gate != nullptr && !colloc_test(p, m, gate)) return WalkStep::Template();
     colloc_run_items(p, m, neighbour_sense_items, neighbour_sense_item_count, code);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 

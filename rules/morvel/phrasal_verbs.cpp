@@ -190,7 +190,7 @@ constexpr const char* pull_forms = "pull|pulls|pulled|pulling";
 // A verb, a gap, the object, then the particle.
 WalkStep table_a_6(CParser& p, const RuleMatch& m) {
     walk_rows(p, m, phrasal_verb_rows);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -198,7 +198,7 @@ WalkStep table_a_6(CParser& p, const RuleMatch& m) {
 // right after the verb.
 WalkStep table_a_209(CParser& p, const RuleMatch& m) {
     walk_rows(p, m, gap_phrasal_verb_rows);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::NextStart();
 }
 
@@ -242,7 +242,7 @@ WalkStep table_a_215(CParser& p, const RuleMatch& m) {
         deleted = true;
     }
     if (deleted) l->cat = ' ';
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 

@@ -13,6 +13,7 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_c.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -260,7 +261,7 @@ WalkStep run_window(CParser& p, const RuleMatch& m, const Item (&items)[N]) {
         item(w);
         if (holds_none) none = in_word{};  // a write to the blank word is lost
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::NextStart();
 }
 

@@ -13,6 +13,7 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/word_features.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -105,7 +106,7 @@ WalkStep table_a_15(CParser& p, const RuleMatch& m) {
     in_word* z = p.WordAt(m.end);
     if (z != nullptr && language_adverb(*z)) {
         z->cat = 'D';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }

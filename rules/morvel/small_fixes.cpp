@@ -39,7 +39,7 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
         f.cat = kName;
         f.cat0 = '?';
         f.gram_en.w32 |= 1u << 24;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }
@@ -70,7 +70,7 @@ WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     if (gendered && capitalised(l) && is_lower(l.text[1])) {
         l.cat = kName;
         if (!bit(l.gram_en.w32, 24)) l.state = 0;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }

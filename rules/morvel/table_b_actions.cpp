@@ -1,6 +1,7 @@
 // morvelw's own coded action of table B (word_class_rules2).  The others
 // are run unchanged by both programs: rules/common/table_b_shared.cpp.
 #include "rules/morvel/actions.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -23,7 +24,7 @@ WalkStep table_b_3(CParser& p, const RuleMatch& m) {
         at(p, m.end - 1).cat = 'R';
         in_word& l = at(p, m.end);
         l.cat = l.cat == 0xE9 ? 'Y' : 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return after();
 }

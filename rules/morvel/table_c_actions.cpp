@@ -2,6 +2,7 @@
 // the phrase groups.  The others are run unchanged by both programs:
 // rules/common/table_c_shared.cpp.
 #include "rules/morvel/actions.h"
+#include "rules/common/rule_actions.h"
 
 namespace morvel {
 
@@ -17,7 +18,7 @@ WalkStep table_c_36(CParser& p, const RuleMatch& m) {
     } else {
         l->cat = 'g';
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -29,12 +30,12 @@ WalkStep table_c_71(CParser& p, const RuleMatch& m) {
     in_word& n = f != nullptr ? next(p, *f) : p.Neighbour(-1);
     if (contains(second, 'A') && second.number == 0 && !bit(pw.gram_en.w32, 21)) {
         n.cat = 'A';
-        p.RefreshWords();
+        ruleact::refresh(p);
         p.UngroupSentence();
         return WalkStep::LeavePass();
     }
     n.cat = bit(n.gram_en.w24, 6) ? 'V' : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     p.UngroupSentence();
     // The array keeps its group entries until the next rebuild.
     return table_c_73(p, m);

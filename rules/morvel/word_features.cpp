@@ -332,7 +332,7 @@ WalkStep table_a_76(CParser& p, const RuleMatch& m) {
         in_word blank{};
         apply_word_features(*w, blank);
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 

@@ -147,7 +147,7 @@ WalkStep table_a_10(CParser& p, const RuleMatch& m) {
         set_cat(second, 'D');
         set_cat(x.bl, 'j');
         set_cat(x.l, 'D');
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -157,7 +157,7 @@ WalkStep table_a_11(CParser& p, const RuleMatch& m) {
     if (gram(x.bl, 32, 0x200)) {
         set_cat(x.bl, 'N');
         set_cat(x.second(), 'V');
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -168,7 +168,7 @@ WalkStep table_a_19(CParser& p, const RuleMatch& m) {
     if (second != nullptr && second->number == 0 && x.bl != nullptr && x.bl->cat != 'w' &&
         x.bl->tf == 0) {
         second->cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -192,7 +192,7 @@ WalkStep table_a_23(CParser& p, const RuleMatch& m) {
         x.l->h_flag = 1;
         x.l->cases = 2;
     }
-    if (cat(x.bl) == 'T') p.RefreshWords();
+    if (cat(x.bl) == 'T') ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -207,7 +207,7 @@ WalkStep table_a_24(CParser& p, const RuleMatch& m) {
         x.f->mark = 'f';
         x.f->cases = 2;
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -215,7 +215,7 @@ WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (gram(x.bl, 24, 0x40)) {
         set_cat(x.bl, 'N');
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -273,7 +273,7 @@ WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (gram(x.bl, 32, 0x100) && x.bl->number == 0) {
         x.bl->cat = 'A';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -286,7 +286,7 @@ WalkStep table_a_33(CParser& p, const RuleMatch& m) {
         set_cat(n, 'a');
         prefix_pretext(x.l, "-");
         x.l->role = '1';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -298,7 +298,7 @@ WalkStep table_a_34(CParser& p, const RuleMatch& m) {
         x.f->role = '1';
         x.l->role = '1';
         set_cat(x.bl, '&');
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -309,7 +309,7 @@ WalkStep table_a_35(CParser& p, const RuleMatch& m) {
         x.f->role = '1';
         x.l->role = '1';
         set_cat(x.second(), 'P');
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -320,7 +320,7 @@ WalkStep table_a_36(CParser& p, const RuleMatch& m) {
         set_cat(x.bl, 'A');
         set_cat(x.f, 'A');
         set_cat(x.second(), '&');
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -337,7 +337,7 @@ WalkStep table_a_37(CParser& p, const RuleMatch& m) {
             if (cat(w) == 'Z' && cat(x.entry(k - 1)) != 'B')
                 w->cat = gram(w, 32, 0x200) ? 'N' : 'A';
         }
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::EndWalk();
 }
@@ -346,7 +346,7 @@ WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (p.terminator != '?' && gram(x.f, 32, 0x1)) {
         x.f->cat = 'S';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::SkipOne();
 }
@@ -452,7 +452,7 @@ WalkStep table_a_53(CParser& p, const RuleMatch& m) {
         x.f->cat = kClassEf;
         if (x.f->cat0 == 'n') x.f->cat0 = 'N';
         x.f->mark = '\'';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -483,7 +483,7 @@ WalkStep table_a_55(CParser& p, const RuleMatch& m) {
     if (p.sentence != nullptr && p.classes != nullptr)
         p.word_count = move_seg(p.sentence, p.words, p.classes, x.s, x.s + 1, x.e - x.s);
     else
-        p.RefreshWords();
+        ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -533,7 +533,7 @@ WalkStep table_a_64(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (p.terminator == '?' && x.f != nullptr) {
         x.f->cat = ';';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -593,7 +593,7 @@ WalkStep table_a_72(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (gram_any(x.f, 28, 0x80000000)) {
         x.f->cat = kClassIo;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }
@@ -607,7 +607,7 @@ WalkStep table_a_74(CParser& p, const RuleMatch& m) {
         x.f->state = 0;
         in_word* before = x.entry(x.s - 1);
         if (cat(before) == 'Z') before->cat = 'N';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }

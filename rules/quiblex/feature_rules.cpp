@@ -1,6 +1,9 @@
 // The evaluator of the verb and noun feature rules and actions 206 and 207.
 #include "rules/quiblex/feature_rules.h"
 
+#include <algorithm>
+#include <deque>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/common/text_rows.h"
+#include "words/gram.h"
 #include "words/in_word.h"
 
 namespace quiblex {
@@ -29,33 +33,48 @@ const in_word* pick(FeatureWho who, const in_word* first, const in_word* last,
     return nullptr;
 }
 
-// The three words of a run, with the lengths of their texts taken at first
-// need: no change of a rule touches a text.
+// The three words of a run, with their texts (A to Z made lower case)
+// taken at first need: no change of a rule touches a text.
 struct Words {
+    Words(const in_word* first, const in_word* last, const in_word* first_next)
+        : w{first, last, first_next} {}
     const in_word* w[3];
     mutable int len[3] = {-1, -1, -1};
-    size_t text_length(int who) const {
-        if (len[who] < 0) len[who] = static_cast<int>(ruleact::text_length(*w[who]));
-        return static_cast<size_t>(len[who]);
+    mutable char folded[3][kWordTextSize];
+    std::string_view text(int who) const {
+        if (len[who] < 0) {
+            const size_t n = ruleact::text_length(*w[who]);
+            ruleact::fold_into(std::string_view(w[who]->text, n), folded[who]);
+            len[who] = static_cast<int>(n);
+        }
+        return std::string_view(folded[who], static_cast<size_t>(len[who]));
     }
 };
 
 // The conditions read once into trees: a test is tried only where the
-// "and" or "or" above it still needs it, and of the two sides of one the
-// side without a text test first.  Tests only read, so the order does not
-// change what a condition gives.
+// "and" or "or" above it still needs it.  An "and" or "or" takes all the
+// sides of a run of the same joint at once, the sides without a text test
+// first, and an "or" of bit tests of one grammar word of one word is one
+// test of their bits together.  Tests only read, so neither the order nor
+// the joining changes what a condition gives.
 struct Node {
     FeatureOp op;
     bool texts = false;           // a text test in it
-    uint32_t a = 0, b = 0;        // tests: feature_tests[a]; "and", "or": sides; "not": a
-    uint32_t first = 0, end = 0;  // kIs: its texts, pieces[first, end)
+    uint8_t who = 0;              // tests: the word
+    int8_t word = -1;             // kHas, kField: the grammar word (0 .. 10); -1: none
+    uint32_t a = 0;               // tests: feature_tests[a]; "not": the node it inverts
+    uint32_t mask = 0, value = 0; // kHas, kField
+    uint32_t first = 0, end = 0;  // kIs: its texts, pieces[first, end); "and", "or": sides[first, end)
 };
 
 class Conditions {
   public:
     Conditions() {
         roots_.assign(feature_rule_count, kNever);
-        for (size_t k = 0; k < feature_rule_count; ++k) roots_[k] = compile(feature_rules[k]);
+        for (size_t k = 0; k < feature_rule_count; ++k) {
+            const uint32_t tree = compile(feature_rules[k]);
+            roots_[k] = tree == kNever ? kNever : join(tree);
+        }
     }
 
     bool holds(size_t rule, const Words& words) const {
@@ -65,6 +84,7 @@ class Conditions {
   private:
     static constexpr uint32_t kNever = UINT32_MAX;  // a program that is not well formed
 
+    // The binary tree of the program, in tree_.
     uint32_t compile(const FeatureRule& r) {
         if (static_cast<size_t>(r.test_first) + r.test_count > feature_test_count) return kNever;
         uint32_t stack[kFeatureStackSize];
@@ -76,80 +96,166 @@ class Conditions {
                 case FeatureOp::kAnd:
                 case FeatureOp::kOr: {
                     if (depth < 2) return kNever;
-                    n.b = stack[--depth];
-                    n.a = stack[depth - 1];
-                    n.texts = nodes_[n.a].texts || nodes_[n.b].texts;
-                    if (nodes_[n.a].texts && !nodes_[n.b].texts) std::swap(n.a, n.b);
+                    n.end = stack[--depth];  // the sides, for now
+                    n.first = stack[depth - 1];
                     --depth;
                     break;
                 }
                 case FeatureOp::kNot:
                     if (depth < 1) return kNever;
                     n.a = stack[--depth];
-                    n.texts = nodes_[n.a].texts;
                     break;
                 default:
                     if (depth >= kFeatureStackSize) return kNever;
                     n.a = static_cast<uint32_t>(k);
-                    n.texts = t.op == FeatureOp::kIs || t.op == FeatureOp::kEndsIn;
-                    if (t.op == FeatureOp::kIs && t.texts != nullptr && t.texts[0] != '\0') {
-                        // As ruleact::is_one_of reads the list: every piece but an
-                        // empty last one.
-                        n.first = static_cast<uint32_t>(pieces_.size());
-                        RowIndex::each_piece(t.texts,
-                                             [&](std::string_view x) { pieces_.push_back(x); });
-                        if (pieces_.back().empty()) pieces_.pop_back();
-                        n.end = static_cast<uint32_t>(pieces_.size());
-                    }
                     break;
             }
-            nodes_.push_back(n);
-            stack[depth++] = static_cast<uint32_t>(nodes_.size() - 1);
+            tree_.push_back(n);
+            stack[depth++] = static_cast<uint32_t>(tree_.size() - 1);
         }
         return depth == 1 ? stack[0] : kNever;
+    }
+
+    // The node of nodes_ for tree node `at`.
+    uint32_t join(uint32_t at) {
+        const Node t = tree_[at];
+        switch (t.op) {
+            case FeatureOp::kAnd:
+            case FeatureOp::kOr: {
+                std::vector<uint32_t> sides;
+                gather(at, t.op, sides);
+                if (t.op == FeatureOp::kOr) merge_bits(sides);
+                std::stable_partition(sides.begin(), sides.end(),
+                                      [&](uint32_t k) { return !nodes_[k].texts; });
+                Node n{t.op};
+                n.first = static_cast<uint32_t>(sides_.size());
+                for (const uint32_t k : sides) n.texts = n.texts || nodes_[k].texts;
+                sides_.insert(sides_.end(), sides.begin(), sides.end());
+                n.end = static_cast<uint32_t>(sides_.size());
+                nodes_.push_back(n);
+                break;
+            }
+            case FeatureOp::kNot: {
+                Node n{t.op};
+                n.a = join(t.a);
+                n.texts = nodes_[n.a].texts;
+                nodes_.push_back(n);
+                break;
+            }
+            default:
+                nodes_.push_back(leaf(feature_tests[t.a], t.a));
+                break;
+        }
+        return static_cast<uint32_t>(nodes_.size() - 1);
+    }
+
+    // The sides of the run of `op` joints from tree node `at`, in program
+    // order, as nodes.
+    void gather(uint32_t at, FeatureOp op, std::vector<uint32_t>& sides) {
+        const Node t = tree_[at];
+        if (t.op != op) {
+            sides.push_back(join(at));
+            return;
+        }
+        gather(t.first, op, sides);
+        gather(t.end, op, sides);
+    }
+
+    // Bit tests of one grammar word of one word become one test.
+    void merge_bits(std::vector<uint32_t>& sides) {
+        std::vector<uint32_t> kept;
+        for (const uint32_t k : sides) {
+            const Node& n = nodes_[k];
+            bool merged = false;
+            if (n.op == FeatureOp::kHas)
+                for (const uint32_t j : kept) {
+                    Node& m = nodes_[j];
+                    if (m.op == FeatureOp::kHas && m.who == n.who && m.word == n.word) {
+                        m.mask |= n.mask;
+                        merged = true;
+                        break;
+                    }
+                }
+            if (!merged) kept.push_back(k);
+        }
+        sides.swap(kept);
+    }
+
+    Node leaf(const FeatureTest& t, uint32_t k) {
+        Node n{t.op};
+        n.a = k;
+        n.who = static_cast<uint8_t>(t.who);
+        n.texts = t.op == FeatureOp::kIs || t.op == FeatureOp::kEndsIn;
+        if (t.place % 4 == 0 && t.place / 4 < kGramWordCount) n.word = static_cast<int8_t>(t.place / 4);
+        n.mask = t.mask;
+        n.value = t.value;
+        if (t.op == FeatureOp::kIs && t.texts != nullptr && t.texts[0] != '\0') {
+            // As ruleact::is_one_of reads the list: every piece but an
+            // empty last one.
+            n.first = static_cast<uint32_t>(pieces_.size());
+            RowIndex::each_piece(t.texts, [&](std::string_view x) {
+                folded_.push_back(RowIndex::folded(x));
+                pieces_.push_back(folded_.back());
+            });
+            if (pieces_.back().empty()) pieces_.pop_back();
+            n.end = static_cast<uint32_t>(pieces_.size());
+        }
+        return n;
+    }
+
+    // A side of an "and" or "or": a bit test read here, the rest by eval.
+    bool side(uint32_t at, const Words& words) const {
+        const Node& n = nodes_[at];
+        if (n.op != FeatureOp::kHas) return eval(at, words);
+        const in_word* w = words.w[n.who];
+        return w != nullptr && n.word >= 0 && (gram_word_at(w->gram_en, n.word) & n.mask) != 0;
     }
 
     bool eval(uint32_t at, const Words& words) const {
         const Node& n = nodes_[at];
         switch (n.op) {
             case FeatureOp::kAnd:
-                return eval(n.a, words) && eval(n.b, words);
+                for (uint32_t k = n.first; k < n.end; ++k)
+                    if (!side(sides_[k], words)) return false;
+                return true;
             case FeatureOp::kOr:
-                return eval(n.a, words) || eval(n.b, words);
+                for (uint32_t k = n.first; k < n.end; ++k)
+                    if (side(sides_[k], words)) return true;
+                return false;
             case FeatureOp::kNot:
                 return !eval(n.a, words);
             default:
                 break;
         }
-        const FeatureTest& t = feature_tests[n.a];
-        const int who = static_cast<int>(t.who);
-        const in_word* w = words.w[who];
+        const in_word* w = words.w[n.who];
         if (w == nullptr) return false;  // a test of an absent word
-        switch (t.op) {
+        switch (n.op) {
             case FeatureOp::kHas:
-                return ruleact::gram_any(w, t.place, t.mask);
-            case FeatureOp::kField: {
-                const uint32_t* g = ruleact::gram_word(const_cast<in_word*>(w), t.place);
-                return g != nullptr && (*g & t.mask) == t.value;
-            }
+                return n.word >= 0 && (gram_word_at(w->gram_en, n.word) & n.mask) != 0;
+            case FeatureOp::kField:
+                return n.word >= 0 && (gram_word_at(w->gram_en, n.word) & n.mask) == n.value;
             case FeatureOp::kIs: {
                 if (n.first == n.end) return false;
-                const size_t len = words.text_length(who);
+                const std::string_view text = words.text(n.who);
                 for (uint32_t k = n.first; k < n.end; ++k)
-                    if (pieces_[k].size() == len && ruleact::text_equals(w, pieces_[k].data(), len))
-                        return true;
+                    if (pieces_[k] == text) return true;
                 return false;
             }
-            case FeatureOp::kEndsIn:
-                return t.texts != nullptr && ruleact::ends_with(w, t.texts);
+            case FeatureOp::kEndsIn: {
+                const char* texts = feature_tests[n.a].texts;
+                return texts != nullptr && ruleact::ends_with(w, texts);
+            }
             default:
                 return false;
         }
     }
 
+    std::vector<Node> tree_;  // as the programs read, before joining
     std::vector<Node> nodes_;
+    std::vector<uint32_t> sides_;
     std::vector<uint32_t> roots_;  // per rule
-    std::vector<std::string_view> pieces_;
+    std::vector<std::string_view> pieces_;  // into folded_
+    std::deque<std::string> folded_;        // the texts of the lists, A to Z made lower case
 };
 
 const Conditions& conditions() {
@@ -179,13 +285,21 @@ class FeatureIndex {
     // Calls `visit(rule)` in list order for every rule of `code` that may
     // hold for the three words.
     template <typename Visit>
-    void for_each(uint8_t code, const in_word* first, const in_word* last,
-                  const in_word* first_next, Visit visit) const {
+    void for_each(uint8_t code, const Words& words, Visit visit) const {
         const TextRows* texts = by_text_[code];
-        const TextRows::Rows* lists[4] = {
-            &always_[code], texts[static_cast<int>(FeatureWho::kFirst)].rows_of(first),
-            texts[static_cast<int>(FeatureWho::kLast)].rows_of(last),
-            texts[static_cast<int>(FeatureWho::kFirstNext)].rows_of(first_next)};
+        const TextRows::Rows* lists[4] = {&always_[code], nullptr, nullptr, nullptr};
+        bool listed = false;
+        for (int who = 0; who < 3; ++who) {
+            if (words.w[who] == nullptr) continue;
+            const TextRows& t = texts[who];
+            if (t.empty()) continue;
+            lists[who + 1] = t.rows_of_folded(words.text(who));
+            listed = listed || lists[who + 1] != nullptr;
+        }
+        if (!listed) {
+            for (const uint16_t rule : always_[code]) visit(feature_rules[rule]);
+            return;
+        }
         size_t at[4] = {0, 0, 0, 0};
         while (true) {
             int pick_list = -1;
@@ -255,7 +369,7 @@ const FeatureIndex& feature_index() {
 bool feature_condition(const FeatureRule& rule, const in_word* first, const in_word* last,
                        const in_word* first_next) {
     return conditions().holds(static_cast<size_t>(&rule - feature_rules),
-                              Words{{first, last, first_next}});
+                              Words(first, last, first_next));
 }
 
 void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_word* first_next) {
@@ -288,12 +402,14 @@ void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_wo
 
 int feature_run(uint8_t code, in_word* first, in_word* last) {
     int held = 0;
-    // The successor is read per rule: a blanked word stays linked until the
-    // next rebuild, so it is still the successor.  No change of a rule
-    // touches a text, so the rules that may hold are known at the start.
+    // The successor stays: a blanked word stays linked until the next
+    // rebuild.  No change of a rule touches a text, so the texts and the
+    // rules that may hold are known at the start.
+    in_word* const first_next = ruleact::succ(first);
+    const Words words(first, last, first_next);
+    const Conditions& c = conditions();
     auto attempt = [&](const FeatureRule& r) {
-        in_word* first_next = ruleact::succ(first);
-        if (!feature_condition(r, first, last, first_next)) return;
+        if (!c.holds(static_cast<size_t>(&r - feature_rules), words)) return;
         feature_apply(r, first, last, first_next);
         ++held;
     };
@@ -302,7 +418,7 @@ int feature_run(uint8_t code, in_word* first, in_word* last) {
             if (feature_rules[k].code == code) attempt(feature_rules[k]);
         return held;
     }
-    feature_index().for_each(code, first, last, ruleact::succ(first), attempt);
+    feature_index().for_each(code, words, attempt);
     return held;
 }
 
@@ -313,7 +429,7 @@ WalkStep table_a_206(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_207(CParser& p, const RuleMatch& m) {
     feature_run(207, p.WordAt(m.start), p.WordAt(m.end));
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 

@@ -137,7 +137,7 @@ void walk_rows(CParser& p, const RuleMatch& m, uint8_t code) {
 // A verb, a gap, the object, then the particle.
 WalkStep table_a_6(CParser& p, const RuleMatch& m) {
     walk_rows(p, m, kCode6);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -145,7 +145,7 @@ WalkStep table_a_6(CParser& p, const RuleMatch& m) {
 // after the verb.
 WalkStep table_a_209(CParser& p, const RuleMatch& m) {
     walk_rows(p, m, kCode209);
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::NextStart();
 }
 

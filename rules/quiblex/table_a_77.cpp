@@ -109,11 +109,11 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
         x.f->cat = kNameClass;
         x.f->cat0 = '?';
         gram_set(x.f, 32, 0x1000000);
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     if (ends_with(x.f, "'s")) {
         x.f->cat = 'N';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }
@@ -127,7 +127,7 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
         f->role = kRoleI;
     } else if (second_upper(f) && gram(f, 16, 0x400) && f->number == 0) {
         make_name(f);
-        p.RefreshWords();
+        ruleact::refresh(p);
     } else {
         gram_clear(f, 16, 0x400);
         if (f->number == 0 && f->cat0 != 'd' && (buffer_has(*f, "A.") || marker_counts(*f, 'A')))
@@ -185,7 +185,7 @@ WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     if (w != nullptr && w->gender != 0 && capitalised(w) && second_lower(w)) {
         w->cat = kNameClass;
         if (!gram(w, 32, 0x1000000)) w->state = 0;
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::NextStart();
 }

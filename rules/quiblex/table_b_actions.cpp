@@ -1,6 +1,7 @@
 // quiblexw's own coded action of table B (word_class_rules2).
 #include "rules/common/table_bc_shared.h"
 #include "rules/quiblex/quib_bc.h"
+#include "rules/common/rule_actions.h"
 
 namespace quiblex {
 
@@ -20,7 +21,7 @@ WalkStep table_b_3(CParser& p, const RuleMatch& m) {
         w->cat = 's';
         at(p, m.end - 1).cat = 'R';
         at(p, m.end).cat = 'V';
-        p.RefreshWords();
+        ruleact::refresh(p);
     }
     return WalkStep::Resume();
 }

@@ -2,6 +2,7 @@
 // the phrase groups: entries of the word array are group heads.
 #include "rules/common/table_bc_shared.h"
 #include "rules/quiblex/quib_bc.h"
+#include "rules/common/rule_actions.h"
 
 namespace quiblex {
 
@@ -17,7 +18,7 @@ WalkStep table_c_36(CParser& p, const RuleMatch& m) {
     } else {
         l->cat = 'g';
     }
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::Resume();
 }
 
@@ -31,7 +32,7 @@ WalkStep table_c_71(CParser& p, const RuleMatch& m) {
         q.cat = 'A';
     else
         q.cat = bit(q.gram_en.w24, 6) ? 'V' : 'N';
-    p.RefreshWords();
+    ruleact::refresh(p);
     p.UngroupSentence();
     // The word array keeps its group entries: the pass ends here.
     return WalkStep::LeavePass();

@@ -10,6 +10,7 @@
 #include "text/util.h"
 #include "words/gram.h"
 #include "words/in_word.h"
+#include "rules/common/rule_actions.h"
 
 namespace quiblex {
 
@@ -256,7 +257,7 @@ int apply_word_lists(in_word& w, const in_word* next) {
 // The pattern matches one word, so the match's first word is its last.
 WalkStep table_a_76(CParser& p, const RuleMatch& m) {
     if (in_word* w = p.WordAt(m.start)) apply_word_lists(*w, w->next_word());
-    p.RefreshWords();
+    ruleact::refresh(p);
     return WalkStep::NextStart();
 }
 
