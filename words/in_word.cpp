@@ -46,10 +46,17 @@ constexpr size_t kSpareRecords = 1024;
 in_word* spare_records[kSpareRecords > 0 ? kSpareRecords : 1];
 size_t spare_count = 0;
 
+// A record is cleared and copied whole by the C library: for a block of
+// this size the compiler's inline string loop takes many times the work of
+// the library's wide stores.  Called through pointers so that they stay
+// calls.
+void* (*const volatile clear_block)(void*, int, size_t) = std::memset;
+void* (*const volatile copy_block)(void*, const void*, size_t) = std::memcpy;
+
 in_word* new_record() {
     if (spare_count == 0) return static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
     in_word* w = spare_records[--spare_count];
-    std::memset(static_cast<void*>(w), 0, sizeof(in_word));
+    clear_block(static_cast<void*>(w), 0, sizeof(in_word));
     return w;
 }
 
@@ -101,7 +108,7 @@ in_word* make_alternative(in_word* w, const char* text, int16_t variant) {
     if (a == nullptr) {
         return nullptr;
     }
-    std::memcpy(a, w, sizeof(in_word));
+    copy_block(static_cast<void*>(a), w, sizeof(in_word));
     a->que.next = nullptr;
     a->nalts = 0;
     a->variant = static_cast<uint8_t>(variant);
