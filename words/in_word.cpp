@@ -1,5 +1,7 @@
 #include "words/in_word.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -139,6 +141,42 @@ VariantEntry* new_variants() {
     VariantEntry* v = spare_variants[--spare_variant_count];
     std::memset(static_cast<void*>(v), 0, kVariantCount * sizeof(VariantEntry));
     return v;
+}
+
+namespace {
+
+// Variant texts are cut from one translation, never longer than a
+// record's translation buffer: blocks of that size wait for reuse as
+// records do, and any other block goes back to the C library.
+char* spare_texts[kSpareRecords > 0 ? kSpareRecords : 1];
+size_t spare_text_count = 0;
+
+}  // namespace
+
+char* new_variant_text(const char* text, size_t n) {
+    char* copy = nullptr;
+    if (n < static_cast<size_t>(kTranBufSize) && spare_text_count > 0) {
+        copy = spare_texts[--spare_text_count];
+    } else {
+        // Without spare blocks (address-sanitised builds) a copy is
+        // exactly as long as its text.
+        const size_t size =
+            kSpareRecords > 0 && n < static_cast<size_t>(kTranBufSize) ? kTranBufSize : n + 1;
+        copy = static_cast<char*>(std::malloc(size));
+        if (copy == nullptr) return nullptr;
+    }
+    std::memcpy(copy, text, n);
+    copy[n] = '\0';
+    return copy;
+}
+
+void free_variant_text(char* text) {
+    if (text == nullptr) return;
+    if (spare_text_count < kSpareRecords && malloc_usable_size(text) >= kTranBufSize) {
+        spare_texts[spare_text_count++] = text;
+        return;
+    }
+    std::free(text);
 }
 
 void free_record(in_word* w) {
@@ -353,7 +391,8 @@ void free_wrd(in_word* w) {
     free_set(w->inf);
     if (w->variants != nullptr) {
         for (int i = 0; i < kVariantsUsed; ++i) {
-            free_set(w->variants[i].text);
+            free_variant_text(w->variants[i].text);
+            w->variants[i].text = nullptr;
         }
         if (spare_variant_count < kSpareRecords)
             spare_variants[spare_variant_count++] = w->variants;
