@@ -224,7 +224,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     char token[kTokenBuffer];
     char replaced[kReplaceBuffer];
     char replaced2[kReplaceBuffer];
-    char first_half[kJoinBuffer] = "";
+    char first_half[kJoinBuffer];
+    first_half[0] = '\0';
     short first_half_pos = 0;
     bool half_waiting = false;
 
@@ -287,6 +288,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         half_waiting = false;
         return ClassifyToken(queue, first_half, &count, first_half_pos) != nullptr;
     };
+
+    // The replacement list stays as it is while a text is read.
+    CFindBuffer* const changes_buf = GetChangesBuffer();
+    const bool changes_nothing = ChangesNothing(changes_buf);
 
     CStrLex lex;  // blank, CR, LF, TAB, FF, VT
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
@@ -358,7 +363,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             if (settings_block.opt_P() &&
                 fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
                 p = replaced;
-            if (CFindBuffer* changes_buf = GetChangesBuffer(); !ChangesNothing(changes_buf)) {
+            if (!changes_nothing) {
                 char* target = (p == replaced) ? replaced2 : replaced;
                 ChangeWord(changes_buf, p, target, kReplaceBuffer);
                 p = target;

@@ -11,10 +11,9 @@
 
 namespace {
 
-// Copies at most size - 1 bytes of src and terminates; returns the length
-// copied.
-size_t copy_bounded(char* dst, size_t size, const char* src) {
-    size_t n = std::strlen(src);
+// Copies at most size - 1 of the n bytes of src and terminates; returns
+// the length copied.
+size_t copy_bounded(char* dst, size_t size, const char* src, size_t n) {
     if (n >= size) {
         n = size - 1;
     }
@@ -120,7 +119,8 @@ in_word* make_alternative(in_word* w, const char* text, int16_t variant) {
     a->patterns = nullptr;
     a->npatterns = 0;
     a->variants = nullptr;
-    copy_bounded(a->tranbuf, sizeof a->tranbuf, text != nullptr ? text : "");
+    const char* from = text != nullptr ? text : "";
+    copy_bounded(a->tranbuf, sizeof a->tranbuf, from, std::strlen(from));
     a->tran = a->tranbuf;
     return a;
 }
@@ -269,14 +269,14 @@ in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
             w->cat = '#';
         }
         if (n > kWordTextSize - 1) report_cut_word(text);
-        w->len = static_cast<int16_t>(copy_bounded(w->text, sizeof w->text, text));
+        w->len = static_cast<int16_t>(copy_bounded(w->text, sizeof w->text, text, n));
     }
     if (q != nullptr) {
         enque(q, &w->que);
     }
     if (!source_text) {
         // A translation longer than the buffer is cut at its end.
-        w->len = static_cast<int16_t>(copy_bounded(w->tranbuf, sizeof w->tranbuf, text));
+        w->len = static_cast<int16_t>(copy_bounded(w->tranbuf, sizeof w->tranbuf, text, n));
     }
     return w;
 }
