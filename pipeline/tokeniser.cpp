@@ -303,6 +303,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         const short tok_start = static_cast<short>(at - text);
         const char after = lex.LastEnd() ? *lex.LastEnd() : '\0';
         char* p = token;
+        size_t plen = 0;  // the length of p's text from here on
 
         if (!measuring) {
             if (has_prefix(p, open)) {
@@ -315,6 +316,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 }
             }
             size_t len = std::strlen(p);
+            plen = len;
             if (no_translate_span || (len > 1 && has_suffix(p, len, close))) {
                 if (len > 1 && has_suffix(p, len, close)) {
                     p[len - 2] = '\0';
@@ -338,6 +340,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             }
             if (has_prefix(p, close)) {
                 p += 2;
+                plen -= 2;
                 no_translate_span = 0;
                 span_transliterate = 0;
             }
@@ -346,19 +349,21 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 p += 2;
                 marker_seen = 1;
             }
-            const size_t len = std::strlen(p);
-            if (len > 1 && has_suffix(p, len, close)) {
-                p[len - 2] = '\0';
+            plen = std::strlen(p);
+            if (plen > 1 && has_suffix(p, plen, close)) {
+                plen -= 2;
+                p[plen] = '\0';
                 marker_seen = 1;
             }
             if (has_prefix(p, close)) {
                 p += 2;
+                plen -= 2;
                 marker_seen = 1;
             }
         }
 
         // Transcription and replacement.
-        size_t len = std::strlen(p);
+        size_t len = plen;
         if (len >= 1 && len <= 79) {
             if (settings_block.opt_P() &&
                 fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
@@ -368,6 +373,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 ChangeWord(changes_buf, p, target, kReplaceBuffer);
                 p = target;
             }
+            if (p == replaced || p == replaced2) plen = std::strlen(p);
         }
 
         // Leading punctuation.
@@ -402,7 +408,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         const short word_pos = static_cast<short>(tok_start + cut);
 
         // Trailing punctuation.
-        len = std::strlen(p);
+        len = plen - static_cast<size_t>(cut);
         size_t k = len;
         while (k > 0 && IsTrailingPunct(p, p + k - 1)) --k;
 
