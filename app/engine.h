@@ -489,6 +489,7 @@ public:
     char* SourceOemToIso(const char* text, char* out);
     char* TargetOemToIso(const char* text, char* out);
     short IsSourceAlpha(int c);
+    bool SourceIsRussian();  // which letters IsSourceAlpha and its kin read
     short IsTargetAlpha(int c);
     short IsSourceLower(int c);
     short IsTargetLower(int c);
