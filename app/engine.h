@@ -327,6 +327,10 @@ public:
     CFindBuffer* stop_words{};
     CFindBuffer* changes{};
     char* find_text{};
+    // What IsStopWord last read from its list: the text, and which bytes
+    // begin one of its lines.  A word that begins no line is not looked for.
+    std::string stop_text_seen;
+    bool stop_first_bytes[256]{};
     FILE* input_file{};
     FILE* output_file{};
     FILE* unknown_log{};
@@ -485,6 +489,7 @@ public:
     char* SourceOemToIso(const char* text, char* out);
     char* TargetOemToIso(const char* text, char* out);
     short IsSourceAlpha(int c);
+    bool SourceIsRussian();  // which letters IsSourceAlpha and its kin read
     short IsTargetAlpha(int c);
     short IsSourceLower(int c);
     short IsTargetLower(int c);

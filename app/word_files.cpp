@@ -3,8 +3,10 @@
 // word=replacement lines), each held in a CFindBuffer.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "app/engine.h"
@@ -62,5 +64,12 @@ short CEngine::IsStopWord(const char* word) {
     const char* text = find_text;
     if (!text) text = stop_words ? stop_words->GetBuffer() : nullptr;
     if (!text) return 0;
+    if (std::strcmp(text, stop_text_seen.c_str()) != 0) {
+        stop_text_seen = text;
+        std::fill(std::begin(stop_first_bytes), std::end(stop_first_bytes), false);
+        for (const char* lf = std::strchr(text, '\n'); lf; lf = std::strchr(lf + 1, '\n'))
+            stop_first_bytes[static_cast<unsigned char>(lf[1])] = true;
+    }
+    if (!stop_first_bytes[static_cast<unsigned char>(word[0])]) return 0;
     return fw_comm_find_word_in_buffer(text, word, 0) ? 1 : 0;
 }

@@ -197,8 +197,8 @@ short CEnGener::SelectVariant(in_word* w, short) {
         *end = '\0';
         size_t n = static_cast<size_t>(end - start);
         if (n > 0 && one_of(static_cast<unsigned char>(start[n - 1]), ";+/")) --n;
-        fw_misc_free(e.text);
-        e.text = strndup(start, n);
+        free_variant_text(e.text);
+        e.text = new_variant_text(start, n);
         e.valid = e.text != nullptr ? 1 : 0;
         if (stop == '\0' || stop == '\\') break;
         *end = stop;
@@ -477,12 +477,11 @@ short CEnGener::ResolveAlternative(in_word* head, in_word* alt, short no_match, 
     // else a noun is known by its last word; a verb phrase by its first.
     char* text = alt->tran;
     std::string aside;
-    std::string head_word = text;
+    const char* head_word = text;  // in the text, up to its end
     if (cls == 'N') {
         if (char* brk = noun_phrase_break(text)) {
             aside = brk;
             *brk = '\0';
-            head_word = text;
         } else if (const char* last = std::strrchr(text, ' ')) {
             head_word = last + 1;
         }
@@ -490,13 +489,12 @@ short CEnGener::ResolveAlternative(in_word* head, in_word* alt, short no_match, 
         if (char* blank = std::strchr(text, ' ')) {
             aside = blank;
             *blank = '\0';
-            head_word = text;
         }
     }
 
-    if (look_up && !head_word.empty() && fw_dict_is_valid_en_word_begin(alt->tran) &&
+    if (look_up && head_word[0] != '\0' && fw_dict_is_valid_en_word_begin(alt->tran) &&
         dic_system != nullptr) {
-        const std::string key = head_word + "*" + static_cast<char>(cls);
+        const std::string key = std::string(head_word) + "*" + static_cast<char>(cls);
         if (const char* line = dic_find(dic_system, dic_system->queue3, key.c_str(), 1)) {
             const char* star = std::strrchr(line, '*');
             if (star != nullptr && star[1] != '\0') {

@@ -262,6 +262,7 @@ char* CEngine::TargetOemToIso(const char* t, char* o) {
 }
 
 // ---- letters ----
+bool CEngine::SourceIsRussian() { return SOURCE_RU; }
 short CEngine::IsSourceAlpha(int c) { return SOURCE_RU ? isruoemalpha(c) : isoemalpha(c); }
 short CEngine::IsTargetAlpha(int c) { return TARGET_RU ? isruoemalpha(c) : isoemalpha(c); }
 short CEngine::IsSourceLower(int c) { return SOURCE_RU ? isruoemlower(c) : isoemlower(c); }

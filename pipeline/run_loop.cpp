@@ -62,7 +62,7 @@ class PieceSource {
 
     int get() {
         if (next_ < held_.size()) return static_cast<unsigned char>(held_[next_++]);
-        return std::getc(f_);
+        return getc_unlocked(f_);  // the run reads its input on one thread
     }
     void unget(int c) { std::ungetc(c, f_); }
 

@@ -84,12 +84,17 @@ short CEngine::IsGluedSentenceEnd(const char* text, const char* mark) {
 short CEngine::IsAbbreviation(const char* text, const char* mark) {
     if (mark == text) return 0;
     const char* q = mark - 1;
-    if (!IsSourceAlpha(static_cast<unsigned char>(*q))) return 0;
+    // The source letters, settled once for the whole word.
+    const bool russian = SourceIsRussian();
+    auto letter = [russian](unsigned char c) {
+        return (russian ? isruoemalpha(c) : isoemalpha(c)) != 0;
+    };
+    if (!letter(static_cast<unsigned char>(*q))) return 0;
     const char* word = text;
     while (q > text) {
         --q;
         const unsigned char c = static_cast<unsigned char>(*q);
-        if (IsSourceAlpha(c) || c == '.') continue;
+        if (letter(c) || c == '.') continue;
         if (blank(c)) {
             word = q + 1;
             break;

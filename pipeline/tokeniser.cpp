@@ -224,7 +224,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     char token[kTokenBuffer];
     char replaced[kReplaceBuffer];
     char replaced2[kReplaceBuffer];
-    char first_half[kJoinBuffer] = "";
+    char first_half[kJoinBuffer];
+    first_half[0] = '\0';
     short first_half_pos = 0;
     bool half_waiting = false;
 
@@ -288,6 +289,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         return ClassifyToken(queue, first_half, &count, first_half_pos) != nullptr;
     };
 
+    // The replacement list stays as it is while a text is read.
+    CFindBuffer* const changes_buf = GetChangesBuffer();
+    const bool changes_nothing = ChangesNothing(changes_buf);
+
     CStrLex lex;  // blank, CR, LF, TAB, FF, VT
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
         if (measuring && enough_records > 0 && count > 0 && !half_waiting && queue[0] &&
@@ -298,6 +303,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         const short tok_start = static_cast<short>(at - text);
         const char after = lex.LastEnd() ? *lex.LastEnd() : '\0';
         char* p = token;
+        size_t plen = 0;  // the length of p's text from here on
 
         if (!measuring) {
             if (has_prefix(p, open)) {
@@ -310,6 +316,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 }
             }
             size_t len = std::strlen(p);
+            plen = len;
             if (no_translate_span || (len > 1 && has_suffix(p, len, close))) {
                 if (len > 1 && has_suffix(p, len, close)) {
                     p[len - 2] = '\0';
@@ -333,6 +340,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             }
             if (has_prefix(p, close)) {
                 p += 2;
+                plen -= 2;
                 no_translate_span = 0;
                 span_transliterate = 0;
             }
@@ -341,28 +349,31 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 p += 2;
                 marker_seen = 1;
             }
-            const size_t len = std::strlen(p);
-            if (len > 1 && has_suffix(p, len, close)) {
-                p[len - 2] = '\0';
+            plen = std::strlen(p);
+            if (plen > 1 && has_suffix(p, plen, close)) {
+                plen -= 2;
+                p[plen] = '\0';
                 marker_seen = 1;
             }
             if (has_prefix(p, close)) {
                 p += 2;
+                plen -= 2;
                 marker_seen = 1;
             }
         }
 
         // Transcription and replacement.
-        size_t len = std::strlen(p);
+        size_t len = plen;
         if (len >= 1 && len <= 79) {
             if (settings_block.opt_P() &&
                 fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
                 p = replaced;
-            if (CFindBuffer* changes_buf = GetChangesBuffer(); !ChangesNothing(changes_buf)) {
+            if (!changes_nothing) {
                 char* target = (p == replaced) ? replaced2 : replaced;
                 ChangeWord(changes_buf, p, target, kReplaceBuffer);
                 p = target;
             }
+            if (p == replaced || p == replaced2) plen = std::strlen(p);
         }
 
         // Leading punctuation.
@@ -397,7 +408,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         const short word_pos = static_cast<short>(tok_start + cut);
 
         // Trailing punctuation.
-        len = std::strlen(p);
+        len = plen - static_cast<size_t>(cut);
         size_t k = len;
         while (k > 0 && IsTrailingPunct(p, p + k - 1)) --k;
 

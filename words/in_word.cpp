@@ -1,5 +1,7 @@
 #include "words/in_word.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,10 +11,9 @@
 
 namespace {
 
-// Copies at most size - 1 bytes of src and terminates; returns the length
-// copied.
-size_t copy_bounded(char* dst, size_t size, const char* src) {
-    size_t n = std::strlen(src);
+// Copies at most size - 1 of the n bytes of src and terminates; returns
+// the length copied.
+size_t copy_bounded(char* dst, size_t size, const char* src, size_t n) {
     if (n >= size) {
         n = size - 1;
     }
@@ -46,10 +47,17 @@ constexpr size_t kSpareRecords = 1024;
 in_word* spare_records[kSpareRecords > 0 ? kSpareRecords : 1];
 size_t spare_count = 0;
 
+// A record is cleared and copied whole by the C library: for a block of
+// this size the compiler's inline string loop takes many times the work of
+// the library's wide stores.  Called through pointers so that they stay
+// calls.
+void* (*const volatile clear_block)(void*, int, size_t) = std::memset;
+void* (*const volatile copy_block)(void*, const void*, size_t) = std::memcpy;
+
 in_word* new_record() {
     if (spare_count == 0) return static_cast<in_word*>(std::calloc(1, sizeof(in_word)));
     in_word* w = spare_records[--spare_count];
-    std::memset(static_cast<void*>(w), 0, sizeof(in_word));
+    clear_block(static_cast<void*>(w), 0, sizeof(in_word));
     return w;
 }
 
@@ -101,7 +109,7 @@ in_word* make_alternative(in_word* w, const char* text, int16_t variant) {
     if (a == nullptr) {
         return nullptr;
     }
-    std::memcpy(a, w, sizeof(in_word));
+    copy_block(static_cast<void*>(a), w, sizeof(in_word));
     a->que.next = nullptr;
     a->nalts = 0;
     a->variant = static_cast<uint8_t>(variant);
@@ -111,7 +119,8 @@ in_word* make_alternative(in_word* w, const char* text, int16_t variant) {
     a->patterns = nullptr;
     a->npatterns = 0;
     a->variants = nullptr;
-    copy_bounded(a->tranbuf, sizeof a->tranbuf, text != nullptr ? text : "");
+    const char* from = text != nullptr ? text : "";
+    copy_bounded(a->tranbuf, sizeof a->tranbuf, from, std::strlen(from));
     a->tran = a->tranbuf;
     return a;
 }
@@ -132,6 +141,42 @@ VariantEntry* new_variants() {
     VariantEntry* v = spare_variants[--spare_variant_count];
     std::memset(static_cast<void*>(v), 0, kVariantCount * sizeof(VariantEntry));
     return v;
+}
+
+namespace {
+
+// Variant texts are cut from one translation, never longer than a
+// record's translation buffer: blocks of that size wait for reuse as
+// records do, and any other block goes back to the C library.
+char* spare_texts[kSpareRecords > 0 ? kSpareRecords : 1];
+size_t spare_text_count = 0;
+
+}  // namespace
+
+char* new_variant_text(const char* text, size_t n) {
+    char* copy = nullptr;
+    if (n < static_cast<size_t>(kTranBufSize) && spare_text_count > 0) {
+        copy = spare_texts[--spare_text_count];
+    } else {
+        // Without spare blocks (address-sanitised builds) a copy is
+        // exactly as long as its text.
+        const size_t size =
+            kSpareRecords > 0 && n < static_cast<size_t>(kTranBufSize) ? kTranBufSize : n + 1;
+        copy = static_cast<char*>(std::malloc(size));
+        if (copy == nullptr) return nullptr;
+    }
+    std::memcpy(copy, text, n);
+    copy[n] = '\0';
+    return copy;
+}
+
+void free_variant_text(char* text) {
+    if (text == nullptr) return;
+    if (spare_text_count < kSpareRecords && malloc_usable_size(text) >= kTranBufSize) {
+        spare_texts[spare_text_count++] = text;
+        return;
+    }
+    std::free(text);
 }
 
 void free_record(in_word* w) {
@@ -224,14 +269,14 @@ in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
             w->cat = '#';
         }
         if (n > kWordTextSize - 1) report_cut_word(text);
-        w->len = static_cast<int16_t>(copy_bounded(w->text, sizeof w->text, text));
+        w->len = static_cast<int16_t>(copy_bounded(w->text, sizeof w->text, text, n));
     }
     if (q != nullptr) {
         enque(q, &w->que);
     }
     if (!source_text) {
         // A translation longer than the buffer is cut at its end.
-        w->len = static_cast<int16_t>(copy_bounded(w->tranbuf, sizeof w->tranbuf, text));
+        w->len = static_cast<int16_t>(copy_bounded(w->tranbuf, sizeof w->tranbuf, text, n));
     }
     return w;
 }
@@ -346,7 +391,8 @@ void free_wrd(in_word* w) {
     free_set(w->inf);
     if (w->variants != nullptr) {
         for (int i = 0; i < kVariantsUsed; ++i) {
-            free_set(w->variants[i].text);
+            free_variant_text(w->variants[i].text);
+            w->variants[i].text = nullptr;
         }
         if (spare_variant_count < kSpareRecords)
             spare_variants[spare_variant_count++] = w->variants;

@@ -205,6 +205,12 @@ void free_record(in_word* w);
 // (calloc memory, released by free_wrd or with free()); null when memory
 // runs out.
 VariantEntry* new_variants();
+// A variant's text: a copy of the first n bytes of text, ended with a zero
+// (C-library memory; null when memory runs out).  Released with
+// free_variant_text, which keeps blocks of a translation's size for the next
+// copy, or with free().
+char* new_variant_text(const char* text, size_t n);
+void free_variant_text(char* text);
 
 // ---- word array and class string ------------------------------------------
 // The parser's view of a sentence: words[0..count-1] point at the queue's

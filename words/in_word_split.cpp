@@ -238,10 +238,8 @@ int16_t get_tran_wc(CEngine* eng, in_word* w) {
             r->number = r->cases = r->tense = r->flags = 0;
             if (r->variants != nullptr && r->variant < kVariantsUsed) {
                 VariantEntry& v = r->variants[r->variant];
-                char* copy = static_cast<char*>(std::malloc(std::strlen(r->tranbuf) + 1));
-                if (copy != nullptr) {
-                    std::strcpy(copy, r->tranbuf);
-                    std::free(v.text);
+                if (char* copy = new_variant_text(r->tranbuf, std::strlen(r->tranbuf))) {
+                    free_variant_text(v.text);
                     v.text = copy;
                 }
             }

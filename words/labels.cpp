@@ -67,7 +67,6 @@ bool is_russian_label_char(unsigned char c) { return isruoemalnum(c) != 0; }
 // when the setting is on and a mask is given.
 template <bool (*label_char)(unsigned char)>
 char* skip_labels(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only) {
-    const bool collect = mask != nullptr && semantic_labels_on(eng);
     uint32_t collected = 0;
     char* p = text;
     for (;;) {
@@ -78,7 +77,7 @@ char* skip_labels(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only)
         if (n == 0 || n >= kLabelNameSize || p[n] != ')') {
             break;
         }
-        if (collect) {
+        if (mask != nullptr && semantic_labels_on(eng)) {
             char name[kLabelNameSize];
             std::memcpy(name, p, static_cast<size_t>(n));
             name[n] = '\0';

@@ -12,6 +12,7 @@
 #include "app/kernel.h"
 #include "dict/dicsys.h"
 #include "tests/app/app_fixture.h"
+#include "text/findbuffer.h"
 
 namespace {
 
@@ -309,6 +310,16 @@ TEST(Startup, WordFilesComeFromTheLibraryDirectoryWhenNotHere) {
     s.engine->SetFindText(text);
     EXPECT_EQ(s.engine->IsStopWord("Only"), 1);
     EXPECT_EQ(s.engine->IsStopWord("Smith"), 0);
+    s.engine->SetFindText(nullptr);
+    // A list changed after it was read is read anew: in place and by adding.
+    EXPECT_EQ(s.engine->IsStopWord("Jones"), 0);
+    s.engine->GetStopWordsBuffer()->Add("Jones");
+    EXPECT_EQ(s.engine->IsStopWord("Jones"), 1);
+    s.engine->SetFindText(text);
+    EXPECT_EQ(s.engine->IsStopWord("Only"), 1);
+    text[2] = 'E';
+    EXPECT_EQ(s.engine->IsStopWord("Only"), 0);
+    EXPECT_EQ(s.engine->IsStopWord("Enly"), 1);
     s.engine->SetFindText(nullptr);
 }
 

@@ -475,6 +475,24 @@ TEST(OwnershipTest, FreeWrdClearsEveryOwnedPointer) {
     std::free(w);
 }
 
+// Released variant texts are taken again only when the new text fits the
+// block: a short block from elsewhere never receives a longer text.
+TEST(OwnershipTest, VariantTextsFitTheirBlocks) {
+    const std::string longest(kTranBufSize - 1, 'v');
+    for (const size_t given : {size_t{1}, size_t{8}, size_t{kTranBufSize}}) {
+        char* small = static_cast<char*>(std::calloc(1, given));
+        free_variant_text(small);
+        char* made = new_variant_text(longest.c_str(), longest.size());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(std::string(made), longest) << given;
+        char* again = new_variant_text("walk;stroll", 4);
+        EXPECT_STREQ(again, "walk");
+        free_variant_text(again);
+        free_variant_text(made);
+    }
+    free_variant_text(nullptr);
+}
+
 TEST(OwnershipTest, FreeMmReleasesOnlyAlternativesAndSpareText) {
     in_word* w = owning_word(nullptr);
     w->alts = enque_word2(nullptr, w, "x", 1);
