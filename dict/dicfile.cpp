@@ -72,6 +72,7 @@ static_assert(sizeof("Morvel and Quiblex dictionary file, v. 2.10.") - 1 == kDic
 namespace {
 
 int16_t g_dic_errno = 0;
+uint64_t g_dic_generation = 1;
 
 // Opens a regular file read-only; -1 for anything else (a folder, or a
 // pipe that would block the open or the reads).
@@ -355,6 +356,10 @@ void dic_put_u16(unsigned char* p, uint16_t v) {
 
 int16_t fw_dict_dic_errno() { return g_dic_errno; }
 
+void dic_clear_errno() { g_dic_errno = 0; }
+
+uint64_t dic_generation() { return g_dic_generation; }
+
 int16_t fw_dict_errno() { return static_cast<int16_t>(errno & 0xFFFF); }
 
 uint16_t fw_dict_set_csd(const unsigned char* header) {
@@ -416,6 +421,7 @@ int16_t fw_word_set_dic_properties(const char* path, const char* description,
 DicFile* dicopen(const char* path, int16_t mode) {
     errno = 0;
     g_dic_errno = 0;
+    ++g_dic_generation;
     auto* h = static_cast<DicFile*>(std::calloc(1, sizeof(DicFile)));
     if (h == nullptr) {
         g_dic_errno = kDicErrMemory;
@@ -1071,5 +1077,6 @@ char* dicnext(DicFile* h) {
 void dicclose(DicFile* h) {
     if (h == nullptr) return;
     g_dic_errno = 0;
+    ++g_dic_generation;
     free_handle(h);
 }

@@ -116,6 +116,11 @@ static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE"
 
 int16_t fw_dict_dic_errno();
 int16_t fw_dict_errno();  // low 16 bits of errno
+// Sets the error word to 0, as a successful search leaves it.
+void dic_clear_errno();
+// A number that changes whenever a dictionary is opened or closed: what a
+// caller kept about the lines of the open dictionaries holds while it stays.
+uint64_t dic_generation();
 
 int16_t fw_dict_is_valid_char1(int ch);  // ASCII digit
 int16_t fw_dict_is_valid_char(int ch);   // digit or one of the 23 separators

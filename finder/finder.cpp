@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/engine.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
+#include "parser/search_mode.h"
 #include "text/codepage.h"
 #include "text/letters.h"
 #include "words/wordlist.h"
@@ -50,6 +53,47 @@ void redirect(in_word* w, char* key, const char* target_text) {
 }
 
 }  // namespace
+
+// ---- exact entries found before ------------------------------------------
+//
+// With one dictionary to search (a file-mode one, its body kept), the first
+// entry line for a search key and whether the line after it begins a
+// combination of the key are facts of the dictionary.  They are kept per
+// key, and while no dictionary is opened or closed a key found before is
+// answered from them: the cursor set as the search sets it, the line copied
+// as the search's line is, and no combination tried where none follows.
+// What the search would have left in the dictionary's buffer is never read:
+// every later reader begins with a search of its own.  A key whose line has
+// combinations after it is searched every time (the combinations walk on
+// from it).
+struct ExactLineMemo {
+    struct Fact {
+        std::string line;  // as copied into the finder's buffer
+        DicFile* dic;
+        bool combinations;  // the next line begins with the key and a blank
+    };
+    // Keys are short words: their first and last eight bytes and length.
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const {
+            uint64_t first = 0, last = 0;
+            const size_t n = s.size();
+            std::memcpy(&first, s.data(), n < 8 ? n : 8);
+            if (n > 8) std::memcpy(&last, s.data() + n - 8, 8);
+            uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
+            h ^= h >> 29;
+            h *= 0xBF58476D1CE4E5B9ull;
+            return static_cast<size_t>(h ^ (h >> 32));
+        }
+    };
+    static constexpr size_t kMaxFacts = 1 << 16;
+    std::unordered_map<std::string, Fact, Hash, std::equal_to<>> facts;
+    uint64_t generation = 0;
+    const DictionarySystem* sys = nullptr;
+    QUE** queue = nullptr;
+};
+
+void ExactLineMemoDeleter::operator()(ExactLineMemo* m) const { delete m; }
 
 char* finder_copy(char* dst, const char* src, size_t size) {
     if (size == 0) return dst;
@@ -237,6 +281,17 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
     DictionarySystem* sys = dic_system;
     int redirections = 0;
     const bool one_dictionary = dic_queue[0] != nullptr && dic_queue[0]->next == nullptr;
+    ExactLineMemo* memo = nullptr;
+    if (one_dictionary && !fwsearch::plain()) {
+        if (!line_memo_) line_memo_.reset(new ExactLineMemo);
+        memo = line_memo_.get();
+        if (memo->generation != dic_generation() || memo->sys != sys || memo->queue != dic_queue) {
+            memo->facts.clear();
+            memo->generation = dic_generation();
+            memo->sys = sys;
+            memo->queue = dic_queue;
+        }
+    }
     // The second part of a hyphen or slash split follows its delimiter.
     const in_word* before = *prev;
     from_split_ = before != nullptr && before->kind == 'D' && (before->cat == '-' || before->cat == '/') &&
@@ -263,13 +318,36 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
         enum class Outcome { kNotFound, kNoFurtherDictionary };
         Outcome outcome = Outcome::kNotFound;
         for (;;) {
-            char* line = dic_find(sys, dic_queue, key, 0);
-            DicFile* d = queue_cursor(sys, dic_queue)->current;
+            const ExactLineMemo::Fact* fact = nullptr;
+            if (memo != nullptr) {
+                auto it = memo->facts.find(std::string_view(key));
+                if (it != memo->facts.end() && !it->second.combinations) fact = &it->second;
+            }
+            char* line;
+            DicFile* d;
+            if (fact != nullptr) {
+                SetCursor(fact->dic);
+                dic_clear_errno();
+                d = fact->dic;
+                line = const_cast<char*>(fact->line.c_str());
+            } else {
+                line = dic_find(sys, dic_queue, key, 0);
+                d = queue_cursor(sys, dic_queue)->current;
+            }
+            // A line found here in the one dictionary is kept as a fact.
+            bool keep_fact = memo != nullptr && fact == nullptr && line != nullptr && d != nullptr &&
+                             d == reinterpret_cast<DicFile*>(dic_queue[0]) && !d->whole_body &&
+                             d->body != nullptr && memo->facts.size() < ExactLineMemo::kMaxFacts;
             bool redirected = false;
             outcome = Outcome::kNotFound;
             while (line != nullptr) {
                 finder_copy(results[2], line, kFinderResultSize);
                 current_dic = d;
+                std::string found_key, found_line;
+                if (keep_fact) {
+                    found_key = key;
+                    found_line = results[2];
+                }
                 char* star = std::strchr(results[2], '*');
                 if (star != nullptr && star[1] == '=') {
                     if (redirections >= kMaxRedirections) break;  // a loop of redirections
@@ -289,17 +367,27 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                     kl + 1 < static_cast<size_t>(kFinderKeySize)) {
                     key[kl] = ' ';
                     key[kl + 1] = 0;
-                    const char* cand;
-                    if (one_dictionary) {
-                        cand = d ? dicnext(d) : nullptr;
-                    } else {
-                        ClearCursor();
-                        cand = dic_find(sys, dic_queue, key, 1);
-                    }
                     comb_applied_ = false;
-                    in_word* r = FindWordComb(cand, key, static_cast<int16_t>(kl + 1), results[0], w,
-                                              prev, nullptr, 0);
-                    if (comb_applied_) return r;
+                    // A kept fact: nothing follows that begins with the key,
+                    // and there is no further dictionary to try.
+                    if (fact == nullptr) {
+                        const char* cand;
+                        if (one_dictionary) {
+                            cand = d ? dicnext(d) : nullptr;
+                            if (keep_fact) {
+                                const bool more =
+                                    cand != nullptr && stroemancmp(cand, key, kl + 1, language) == 0;
+                                memo->facts.emplace(std::move(found_key),
+                                                    ExactLineMemo::Fact{std::move(found_line), d, more});
+                            }
+                        } else {
+                            ClearCursor();
+                            cand = dic_find(sys, dic_queue, key, 1);
+                        }
+                        in_word* r = FindWordComb(cand, key, static_cast<int16_t>(kl + 1), results[0], w,
+                                                  prev, nullptr, 0);
+                        if (comb_applied_) return r;
+                    }
                     SetCursor(d);
                     key[kl] = 0;
                 }
@@ -313,6 +401,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                 }
                 // The entry defers to a later dictionary: its first line for
                 // exactly this headword is read next.
+                keep_fact = false;
+                fact = nullptr;
                 SetCursor(d);
                 d = dic_get_next(sys, dic_queue);
                 line = nullptr;

@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "text/listfile.h"
 #include "text/strlex.h"
@@ -37,6 +38,10 @@
 
 class CEngine;
 class EngineSettings;
+struct ExactLineMemo;
+struct ExactLineMemoDeleter {
+    void operator()(ExactLineMemo* m) const;
+};
 struct DictionarySystem;
 struct DicFile;
 
@@ -176,6 +181,8 @@ protected:
     // The word being looked up came from a hyphen or slash split.
     bool from_split_ = false;
     in_word* stem_result_ = nullptr;
+    // The exact entries found for search keys (see finder.cpp), or null.
+    std::unique_ptr<ExactLineMemo, ExactLineMemoDeleter> line_memo_;
 };
 
 class CDeFinder : public CFinder {

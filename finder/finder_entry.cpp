@@ -107,8 +107,18 @@ int CFinder::ReadEntry(in_word* w, char* entry, unsigned char morph_class, int* 
 
 in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
     if (entry_source_ == nullptr) {
+        // Most entries are found under the word's own text: the lemma it
+        // has already reads as the headword (no '\\' to cut at, no blanks
+        // to trim, short enough).
+        const char* head = entry_headword_ ? entry_headword_ : "";
+        if (w->lemma != nullptr && std::strcmp(w->lemma, head) == 0) {
+            const size_t n = std::strlen(head);
+            if (n < static_cast<size_t>(kWordTextSize) && std::strchr(head, '\\') == nullptr &&
+                (n == 0 || (head[n - 1] != ' ' && head[n - 1] != '\r' && head[n - 1] != '\t')))
+                return nullptr;
+        }
         char text[kWordTextSize];
-        finder_copy(text, entry_headword_ ? entry_headword_ : "", sizeof text);
+        finder_copy(text, head, sizeof text);
         if (char* bs = std::strchr(text, '\\')) *bs = 0;
         trim_end(text);
         set_lemma(w, text);

@@ -1,6 +1,7 @@
 // Direction-dependent word attributes and the translation-text helpers.
 #include "words/attrib.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -302,19 +303,47 @@ void er_set_rgram(in_word* w, int16_t cat) {
     }
 }
 
+namespace {
+
+// The class sets that er_set_egram tells apart, by class code (0: none).
+enum EgramSet : uint8_t { kNoSet, kNounSet, kVerbSet, kPronounSet, kOSSet, kPrepSet, kUvSet, kXYSet, kRuSet };
+
+const std::array<uint8_t, 256>& egram_sets() {
+    static const std::array<uint8_t, 256> sets = [] {
+        std::array<uint8_t, 256> t{};
+        const auto put = [&](const char* set, EgramSet s) {
+            for (const char* p = set; *p; ++p) t[static_cast<unsigned char>(*p)] = s;
+        };
+        put("#Nn", kNounSet);
+        put("EFGVZh", kVerbSet);
+        put("MQRqrt\xAC", kPronounSet);
+        put("OS", kOSSet);
+        put("PBbfp", kPrepSet);
+        put("Uv", kUvSet);
+        put("XYx", kXYSet);
+        put("\x81\x83\xA2", kRuSet);
+        return t;
+    }();
+    return sets;
+}
+
+}  // namespace
+
 void er_set_egram(in_word* w, int16_t cat) {
     const GramRecord& g = w->gram_en;
     const unsigned char c = static_cast<unsigned char>(cat);
-    if (one_of(c, "#Nn")) {
+    const uint8_t set = egram_sets()[c];
+    if (set == kNounSet) {
         // A proper noun is written as the writer wrote it: a capital the
         // writer gave a common noun ("God", "the President") stays, and a
         // word the writer wrote in small letters ("ca-certificates",
         // "cheddar, stilton and brie") gets none from the dictionary.
-        if (has(g.w32, 31) || ends_with(w->text, "cs") || ends_with(w->text, "as") ||
-            ends_with(w->text, "is") || ends_with(w->text, "ss") || ends_with(w->text, "us") ||
-            ends_with(w->text, "'s")) {
+        const size_t n = std::strlen(w->text);
+        const bool ends_s = n >= 1 && w->text[n - 1] == 's';
+        const char before_s = ends_s && n >= 2 ? w->text[n - 2] : 0;
+        if (has(g.w32, 31) || (before_s != 0 && std::strchr("caisu'", before_s) != nullptr)) {
             w->number = 0;
-        } else if (ends_with(w->text, "s")) {
+        } else if (ends_s) {
             w->number = 1;
         } else if (c == 'n' || gram_plural(g) || has(g.w36, 0)) {
             w->cat = 'n';
@@ -328,7 +357,7 @@ void er_set_egram(in_word* w, int16_t cat) {
         set_paradigm(w, g);
     } else if (c == 'A') {
         set_paradigm(w, g);
-    } else if (one_of(c, "EFGVZh")) {
+    } else if (set == kVerbSet) {
         if (ends_with(w->text, "ed")) w->tense = 1;
         if (gram_plural(g)) w->number = 1;
         cases_8_when_empty(w);
@@ -348,20 +377,20 @@ void er_set_egram(in_word* w, int16_t cat) {
     } else if (c == 'J') {
         er_set_vgram(w, &g);
         if (has(g.w24, 29)) w->tf = 1;
-    } else if (one_of(c, "MQRqrt\xAC")) {
+    } else if (set == kPronounSet) {
         pronoun_mqr(w, g);
-    } else if (one_of(c, "OS")) {
+    } else if (set == kOSSet) {
         pronoun_os(w, g);
-    } else if (one_of(c, "PBbfp")) {
+    } else if (set == kPrepSet) {
         if (c == 'P' && !has(g.w32, 11) && (equals_ignoring_case(w->text, "of") || has(g.w32, 23)))
             w->tf = 1;
         if (has(g.w24, 12)) w->tense = 2;
         w->cases = static_cast<uint8_t>(gram_cases(g));
-    } else if (one_of(c, "Uv")) {
+    } else if (set == kUvSet) {
         er_set_vgram(w, &g);
         w->person = 3;
         cases_8_when_empty(w);
-    } else if (one_of(c, "XYx")) {
+    } else if (set == kXYSet) {
         er_set_vgram(w, &g);
         if (c == 'Y') w->cases = 8;
     } else if (c == 'z') {
@@ -371,7 +400,7 @@ void er_set_egram(in_word* w, int16_t cat) {
         cases_8_when_empty(w);
     } else if (c == 'a') {
         w->mark = 'a';
-    } else if (one_of(c, "\x81\x83\xA2")) {  // Б Г в
+    } else if (set == kRuSet) {  // Б Г в
         if (gram_plural(g)) w->number = 1;
         w->tense = has(g.w24, 8);
         w->person = static_cast<uint8_t>(gram_person(g));

@@ -56,9 +56,12 @@ uint32_t governed_case_bit(unsigned char c) {
 
 struct ReadIndex {
     std::array<std::vector<const gramtab::ReadEntry*>, 256> by_letter;
+    std::array<GramGroup, 256> group{};  // the reader's group of each class code
     ReadIndex() {
         for (int i = 0; i < gramtab::kReadEntryCount; ++i)
             by_letter[gramtab::kReadEntries[i].letter].push_back(&gramtab::kReadEntries[i]);
+        for (int c = 0; c < 256; ++c)
+            group[c] = group_in(gramtab::kReadGroups, static_cast<unsigned char>(c));
     }
 };
 
@@ -84,8 +87,9 @@ const unsigned char* read_governed_run(const unsigned char* p, GramRecord* rec, 
 
 // Reads one code letter under `group`.  Returns the position after what the
 // letter consumed (more than one character for '#' and 'C').
-const unsigned char* read_letter(const unsigned char* p, gramtab::GroupBit group, GramRecord* rec,
-                                 bool& minus, GramLetterSet letters) {
+const unsigned char* read_letter(const ReadIndex& index, const unsigned char* p,
+                                 gramtab::GroupBit group, GramRecord* rec, bool& minus,
+                                 GramLetterSet letters) {
     const unsigned char c = *p++;
     if (group == gramtab::kA && letters == GramLetterSet::kQuiblex) {
         // The other program's adjective letters: 'N' instead of 'R'.
@@ -96,7 +100,7 @@ const unsigned char* read_letter(const unsigned char* p, gramtab::GroupBit group
         }
     }
     bool minus_used = false;
-    for (const gramtab::ReadEntry* e : read_index().by_letter[c]) {
+    for (const gramtab::ReadEntry* e : index.by_letter[c]) {
         if (!(e->groups & group)) continue;
         uint32_t& w = gram_word_at(*rec, e->word);
         switch (e->kind) {
@@ -221,7 +225,7 @@ bool is_category_code(unsigned char c) {
     return false;
 }
 
-GramGroup gram_group(unsigned char cat) { return group_in(gramtab::kReadGroups, cat); }
+GramGroup gram_group(unsigned char cat) { return read_index().group[cat]; }
 GramGroup gram_write_group(unsigned char cat) { return group_in(gramtab::kWriteGroups, cat); }
 
 GramLetterSet gram_program_letter_set() { return program_variant().gram_letters; }
@@ -230,6 +234,7 @@ const char* get_rgramc(const char* text, unsigned char* out_cat, GramRecord* rec
                        unsigned char cat, char* link, GramLetterSet letters) {
     GramRecord scratch{};
     if (!rec) rec = &scratch;
+    const ReadIndex& index = read_index();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     unsigned char in_force = cat;
     bool minus = false;
@@ -263,13 +268,13 @@ const char* get_rgramc(const char* text, unsigned char* out_cat, GramRecord* rec
             default:
                 break;
         }
-        const GramGroup group = gram_group(in_force);
+        const GramGroup group = index.group[in_force];
         if (group == GramGroup::kNone) {
             ++p;
             continue;
         }
         if (out_cat) *out_cat = in_force;
-        p = read_letter(p, static_cast<gramtab::GroupBit>(group), rec, minus, letters);
+        p = read_letter(index, p, static_cast<gramtab::GroupBit>(group), rec, minus, letters);
     }
     if (*p) ++p;  // after ']' or '\'
     return reinterpret_cast<const char*>(p);

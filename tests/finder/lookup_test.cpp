@@ -255,5 +255,48 @@ TEST_F(FinderTest, LongEntryLineIsCutNotOverrun) {
     EXPECT_GT(std::strlen(s.at(1)->tranbuf), 200u);
 }
 
+
+// A word looked up again reads as at its first look-up, whatever the
+// first look-up kept: combinations that follow its entry are still tried,
+// and a dictionary opened in place of another is read anew.
+TEST_F(FinderTest, RepeatedWordsReadAsTheirFirstLookUp) {
+    add_dictionary({"look*V sehen", "look after*V pflegen", "house*N Haus"});
+    open_finder();
+    struct Case {
+        const char* sentence;
+        int record;
+        const char* text;
+        unsigned char cat;
+        const char* tran;
+    };
+    const Case cases[] = {
+        {"house now", 1, "house", 'N', "Haus"},
+        {"the house now", 2, "house", 'N', "Haus"},
+        {"look here", 1, "look", 'V', "sehen"},
+        {"look after them", 1, "look after", 'V', "pflegen"},
+        {"look here", 1, "look", 'V', "sehen"},
+        {"we look after them", 2, "look after", 'V', "pflegen"},
+    };
+    for (const Case& c : cases) {
+        TokenSentence s(c.sentence);
+        finder.FindWords(0, s.queue());
+        const in_word* w = s.at(c.record);
+        EXPECT_STREQ(w->text, c.text) << c.sentence;
+        EXPECT_EQ(w->cat, c.cat) << c.sentence;
+        EXPECT_STREQ(w->tran, c.tran) << c.sentence;
+    }
+
+    // The same dictionary file name, another entry for the word.
+    const std::string first = dir.path() + "/d1.dic";
+    EXPECT_EQ(dic_unload(engine.dic_system, first.c_str(), 0), nullptr);
+    add_dictionary({"house*A heimisch"});
+    for (const char* sentence : {"house now", "house now"}) {
+        TokenSentence s(sentence);
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.at(1)->cat, 'A');
+        EXPECT_STREQ(s.at(1)->tran, "heimisch");
+    }
+}
+
 }  // namespace
 }  // namespace findertest
