@@ -9,6 +9,7 @@
 
 #include "parser/parser.h"
 #include "parser/rule_index.h"
+#include "parser/settling.h"
 #include "text/util.h"
 
 namespace {
@@ -77,46 +78,10 @@ void pass_text_on(const in_word& w, QUE* next) {
     insfst(n.pretext, text.c_str(), sizeof n.pretext);
 }
 
-// What a rebuild does with a record, by its class: nothing more than read
-// it, drop it (a deleted record), or settle it (the classes whose words the
-// phrase parser's settling may change, each its own way).
-enum : uint8_t { kRead = 0, kDrop, kSettleNoun, kSettleGE, kSettleVerb, kSettleS };
-constexpr std::array<uint8_t, 256> kRebuildStep = [] {
-    std::array<uint8_t, 256> steps{};
-    steps[' '] = kDrop;
-    steps['N'] = kSettleNoun;
-    steps['G'] = kSettleGE;
-    steps['E'] = kSettleGE;
-    steps['V'] = kSettleVerb;
-    steps['S'] = kSettleS;
-    return steps;
-}();
-
-// The phrase parser's settling of one word of a rebuilt array, of class
-// `cat` (`step` its kRebuildStep).
-inline void settle_word(in_word* w, unsigned char cat, uint8_t step) {
-    switch (step) {
-        case kSettleNoun:
-            if (w->cat0 == 'Z' || w->cat0 == 'z') {
-                w->gram_en.w24 &= ~((1u << 6) | (1u << 27));
-                w->gram_en.w32 &= ~((1u << 5) | (1u << 12) | (1u << 18));
-            }
-            break;
-        case kSettleGE:
-            if (w->cat0 == 'Z' || w->cat0 == 'V') w->cat0 = cat;
-            break;
-        case kSettleVerb:
-            if (w->cat0 == 'u') w->cat0 = cat;
-            [[fallthrough]];
-        case kSettleS:
-            if (w->group_cat != cat) w->group_cat = cat;
-            break;
-        default:
-            break;
-    }
-}
-
-inline void settle_word(in_word* w) { settle_word(w, w->cat, kRebuildStep[w->cat]); }
+using settling::kDrop;
+using settling::kRead;
+using settling::kRebuildStep;
+using settling::settle_word;
 
 // Unlinks the deleted record r from the queue, n records having been read
 // before it (array[n - 1] the last), passes its text on and frees it;

@@ -17,6 +17,7 @@
 #include "gener/tran_text.h"
 #include "parser/rule_index.h"
 #include "parser/rule_walk.h"
+#include "parser/settling.h"
 #include "text/util.h"
 #include "words/in_word.h"
 
@@ -358,13 +359,6 @@ inline bool array_in_step(const CParser& p) {
     const int n = p.word_count;
     if (n < 0 || n > kMaxSentenceWords || p.words[n] != nullptr || p.classes[n] != '\0') return false;
     if (n == 0) return p.sentence[0] == nullptr;
-    // Besides 'N', the classes that the settling reads further, and the
-    // blank.
-    static constexpr auto kLooked = [] {
-        std::array<bool, 256> t{};
-        for (unsigned char c : {' ', 'G', 'E', 'V', 'S'}) t[c] = true;
-        return t;
-    }();
     in_word* const* words = p.words;
     const auto* classes = reinterpret_cast<const unsigned char*>(p.classes);
     if (as_word(p.sentence[0]) != words[0]) return false;
@@ -375,27 +369,9 @@ inline bool array_in_step(const CParser& p) {
         // array is full.
         if (classes[k] != c) return false;
         if (w->next_word() != words[k + 1] && (k + 1 < n || n != kMaxSentenceWords)) return false;
-        if (c == 'N') {
-            if ((w->cat0 | 0x20) == 'z' &&
-                ((w->gram_en.w24 & ((1u << 6) | (1u << 27))) != 0 ||
-                 (w->gram_en.w32 & ((1u << 5) | (1u << 12) | (1u << 18))) != 0))
-                return false;
-        } else if (kLooked[c]) [[unlikely]] {
-            switch (c) {
-                case 'G':
-                case 'E':
-                    if (w->cat0 == 'Z' || w->cat0 == 'V') return false;
-                    break;
-                case 'V':
-                    if (w->cat0 == 'u' || w->group_cat != c) return false;
-                    break;
-                case 'S':
-                    if (w->group_cat != c) return false;
-                    break;
-                default:
-                    return false;  // a blank word
-            }
-        }
+        const uint8_t step = settling::kRebuildStep[c];
+        if (step != settling::kRead && !settling::settled(w, c, step)) [[unlikely]]
+            return false;
     }
     return true;
 }
