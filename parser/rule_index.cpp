@@ -26,7 +26,7 @@ struct ClassPicture {
         classes.clear();
         present = ClassWords{};
     }
-    void add(unsigned char c, int p) {
+    [[gnu::always_inline]] void add(unsigned char c, int p) {
         if ((present[c >> 6] >> (c & 63) & 1) == 0) {
             present[c >> 6] |= uint64_t{1} << (c & 63);
             classes.push_back(c);
@@ -70,7 +70,9 @@ struct ArrayView {
     uint64_t letter_generation = 0;
     std::array<EntryMask, 256> by_text_letter{};
     std::array<EntryMask, 256> by_lemma_letter{};
-    std::vector<unsigned char> text_letters, lemma_letters;
+    // The letters noted, by entry below letter_count (0 where none).
+    int letter_count = 0;
+    std::array<unsigned char, kMaskEntries> text_letter{}, lemma_letter{};
 };
 
 ArrayView g_view;
@@ -148,21 +150,25 @@ inline const ArrayView& view_of(const CParser& parser) {
 // generation.
 [[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
     v.letter_generation = v.generation;
-    for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
-    for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
-    v.text_letters.clear();
-    v.lemma_letters.clear();
+    for (int p = 0; p < v.letter_count; ++p) {
+        v.by_text_letter[v.text_letter[p]] = 0;
+        v.by_lemma_letter[v.lemma_letter[p]] = 0;
+    }
+    v.letter_count = v.count;
     for (int p = 0; p < v.count; ++p) {
         const in_word* t = pattern_text::target_of(parser.words[p]);
-        if (t == nullptr) continue;
-        const EntryMask bit = EntryMask{1} << p;
-        const unsigned char a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
-        v.text_letters.push_back(a);
-        v.by_text_letter[a] |= bit;
-        if (t->lemma == nullptr) continue;
-        const auto b = static_cast<unsigned char>(t->lemma[0]);
-        v.lemma_letters.push_back(b);
-        v.by_lemma_letter[b] |= bit;
+        unsigned char a = 0, b = 0;
+        if (t != nullptr) {
+            const EntryMask bit = EntryMask{1} << p;
+            a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
+            v.by_text_letter[a] |= bit;
+            if (t->lemma != nullptr) {
+                b = static_cast<unsigned char>(t->lemma[0]);
+                v.by_lemma_letter[b] |= bit;
+            }
+        }
+        v.text_letter[p] = a;
+        v.lemma_letter[p] = b;
     }
 }
 
