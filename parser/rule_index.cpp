@@ -19,18 +19,20 @@ uint64_t g_generation = 1;
 struct ClassPicture {
     std::array<EntryMask, 256> by_class{};
     ClassWords present{};  // the classes of some entry
-    std::vector<unsigned char> classes;
 
+    // Calls f(c) for the classes of some entry.
+    template <class F>
+    void for_present(F f) const {
+        for (int j = 0; j < 4; ++j)
+            for (uint64_t bits = present[j]; bits != 0; bits &= bits - 1)
+                f(static_cast<unsigned char>(j * 64 + std::countr_zero(bits)));
+    }
     void clear() {
-        for (unsigned char c : classes) by_class[c] = 0;
-        classes.clear();
+        for_present([&](unsigned char c) { by_class[c] = 0; });
         present = ClassWords{};
     }
-    [[gnu::always_inline]] void add(unsigned char c, int p) {
-        if ((present[c >> 6] >> (c & 63) & 1) == 0) {
-            present[c >> 6] |= uint64_t{1} << (c & 63);
-            classes.push_back(c);
-        }
+    void add(unsigned char c, int p) {
+        present[c >> 6] |= uint64_t{1} << (c & 63);
         if (p < kMaskEntries) by_class[c] |= EntryMask{1} << p;
     }
     // The entries whose class is in `set`.
@@ -601,10 +603,10 @@ void RuleIndex::list_candidates() {
     const size_t per_class = kSlots * row_words_;
     uint64_t* any = any_.data();
     std::copy(rows_always_.begin(), rows_always_.end(), any);
-    for (unsigned char c : v.records.classes) {
+    v.records.for_present([&](unsigned char c) {
         const uint64_t* rows = &rows_by_class_[c * per_class];
         for (size_t i = 0; i < per_class; ++i) any[i] |= rows[i];
-    }
+    });
     const PairList& words = pair_lists_[0];
     const PairList& string = pair_lists_[1];
     uint64_t* by_words = paired_.data();
