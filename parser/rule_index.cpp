@@ -83,6 +83,23 @@ int string_limit_of(const CParser& parser, int count) {
     return parser.classes != nullptr ? pattern_text::entry_limit(parser.classes, count) : 0;
 }
 
+// Whether bytes [0, n) of a class string (kClassStringSize bytes) and of the
+// view's copy (kParserArraySize bytes) are the same, n < kParserArraySize.
+inline bool same_bytes(const char* a, const unsigned char* b, int n) {
+    static_assert(kClassStringSize >= kParserArraySize);
+    // Eight at a time while eight are inside both.
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y) return false;
+    }
+    for (; k < n; ++k)
+        if (static_cast<unsigned char>(a[k]) != b[k]) return false;
+    return true;
+}
+
 bool same_classes(const ArrayView& v, const CParser& parser) {
     if (v.parser != &parser || v.word_count != parser.word_count) return false;
     // An array with gaps is not compared: its view is made anew.
@@ -96,21 +113,14 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     if (v.string_null) return false;
     // The same bytes up to the view's limit (none of them zero), and the
     // limit where it was: at the count or the array's end, or at the zero.
-    if (v.string_limit > 0 && std::memcmp(parser.classes, v.string_cls.data(),
-                                           static_cast<size_t>(v.string_limit)) != 0)
-        return false;
+    if (!same_bytes(parser.classes, v.string_cls.data(), v.string_limit)) return false;
     return v.string_limit == std::min(v.count, kParserArraySize - 1) ||
            parser.classes[v.string_limit] == '\0';
 }
 
-// The view made anew (view_of when the array may have changed).
-[[gnu::noinline]] const ArrayView& view_anew(const CParser& parser) {
+// The view made anew with other classes (view_anew).
+[[gnu::noinline]] const ArrayView& view_rebuilt(const CParser& parser) {
     ArrayView& v = g_view;
-    const bool same = same_classes(v, parser);
-    // A generation of its own: masks made before are not taken for it.
-    v.generation = ++g_generation;
-    v.seen = g_generation;
-    if (same) return v;
     v.class_generation = v.generation;
     v.records.clear();
     v.string.clear();
@@ -137,6 +147,16 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     if (v.string_limit > 0)
         std::memcpy(v.string_cls.data(), parser.classes, static_cast<size_t>(v.string_limit));
     return v;
+}
+
+// The view made anew (view_of when the array may have changed).
+[[gnu::noinline]] const ArrayView& view_anew(const CParser& parser) {
+    ArrayView& v = g_view;
+    const bool same = same_classes(v, parser);
+    // A generation of its own: masks made before are not taken for it.
+    v.generation = ++g_generation;
+    v.seen = g_generation;
+    return same ? v : view_rebuilt(parser);
 }
 
 // The view of the parser's array: asked for before every row and match, so
