@@ -599,15 +599,15 @@ size_t RuleIndex::next_row(CParser& parser, size_t k) {
         for (const Step* end = step + r.class_steps; m != 0 && step != end; ++step)
             m &= class_pass_of(*step) >> step->offset;
         if (m != 0) {
-            class_row_ = row;
-            class_generation_ = v.class_generation;
-            class_starts_ = m;
-            row_generation_ = 0;
+            const EntryMask class_starts = m;
             for (const Step* end = steps_.data() + r.first_step + r.step_count;
                  m != 0 && step != end; ++step)
                 m = text_starts(parser, *step, m);
             if (m != 0 && r.later != Row::kNothingLater) m = later_starts(parser, r, m);
             if (m != 0) {
+                class_row_ = row;
+                class_generation_ = v.class_generation;
+                class_starts_ = class_starts;
                 row_generation_ = v.generation;
                 row_starts_ = m;
                 return row;
