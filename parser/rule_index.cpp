@@ -72,9 +72,12 @@ struct ArrayView {
     uint64_t letter_generation = 0;
     std::array<EntryMask, 256> by_text_letter{};
     std::array<EntryMask, 256> by_lemma_letter{};
-    // The letters noted, by entry below letter_count (0 where none).
+    // The letters noted, by entry below letter_count (0 where none), and
+    // what they were read from: the word literals test and its lemma.
     int letter_count = 0;
     std::array<unsigned char, kMaskEntries> text_letter{}, lemma_letter{};
+    std::array<const in_word*, kMaskEntries> letter_target{};
+    std::array<const char*, kMaskEntries> letter_lemma{};
 };
 
 ArrayView g_view;
@@ -170,8 +173,24 @@ inline const ArrayView& view_of(const CParser& parser) {
 
 // Notes the first letters of the words' texts and lemmas for the view's
 // generation.
+// Whether the letters noted are those of the parser's words.
+bool same_letters(const ArrayView& v, const CParser& parser) {
+    if (v.letter_count != v.count) return false;
+    for (int p = 0; p < v.count; ++p) {
+        const in_word* t = pattern_text::target_of(parser.words[p]);
+        if (t != v.letter_target[p]) return false;
+        if (t == nullptr) continue;
+        if (pattern_text::fold(static_cast<unsigned char>(t->text[0])) != v.text_letter[p] ||
+            t->lemma != v.letter_lemma[p] ||
+            (t->lemma != nullptr && static_cast<unsigned char>(t->lemma[0]) != v.lemma_letter[p]))
+            return false;
+    }
+    return true;
+}
+
 [[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
     v.letter_generation = v.generation;
+    if (same_letters(v, parser)) return;
     for (int p = 0; p < v.letter_count; ++p) {
         v.by_text_letter[v.text_letter[p]] = 0;
         v.by_lemma_letter[v.lemma_letter[p]] = 0;
@@ -180,15 +199,19 @@ inline const ArrayView& view_of(const CParser& parser) {
     for (int p = 0; p < v.count; ++p) {
         const in_word* t = pattern_text::target_of(parser.words[p]);
         unsigned char a = 0, b = 0;
+        const char* lemma = nullptr;
         if (t != nullptr) {
             const EntryMask bit = EntryMask{1} << p;
             a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
             v.by_text_letter[a] |= bit;
-            if (t->lemma != nullptr) {
-                b = static_cast<unsigned char>(t->lemma[0]);
+            lemma = t->lemma;
+            if (lemma != nullptr) {
+                b = static_cast<unsigned char>(lemma[0]);
                 v.by_lemma_letter[b] |= bit;
             }
         }
+        v.letter_target[p] = t;
+        v.letter_lemma[p] = lemma;
         v.text_letter[p] = a;
         v.lemma_letter[p] = b;
     }
