@@ -285,23 +285,17 @@ void RuleIndex::sync(const ParseRule* rules) {
     }
 }
 
-CodedAction RuleIndex::action_of(std::span<const CodedActionEntry> actions, uint8_t code) {
-    if (!actions_checked_) {
-        actions_checked_ = true;
-        const bool same = std::equal(
-            actions.begin(), actions.end(), actions_.begin(), actions_.end(),
-            [](const CodedActionEntry& a, const CodedActionEntry& b) {
-                return a.code == b.code && a.action == b.action;
-            });
-        if (!same) {
-            actions_.assign(actions.begin(), actions.end());
-            action_by_code_.fill(nullptr);
-            // The first entry of a code counts.
-            for (auto e = actions.rbegin(); e != actions.rend(); ++e)
-                action_by_code_[e->code] = e->action;
-        }
-    }
-    return action_by_code_[code];
+void RuleIndex::read_actions(std::span<const CodedActionEntry> actions) {
+    actions_checked_ = true;
+    const bool same = std::equal(actions.begin(), actions.end(), actions_.begin(), actions_.end(),
+                                 [](const CodedActionEntry& a, const CodedActionEntry& b) {
+                                     return a.code == b.code && a.action == b.action;
+                                 });
+    if (same) return;
+    actions_.assign(actions.begin(), actions.end());
+    action_by_code_.fill(nullptr);
+    // The first entry of a code counts.
+    for (auto e = actions.rbegin(); e != actions.rend(); ++e) action_by_code_[e->code] = e->action;
 }
 
 uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,

@@ -63,10 +63,18 @@ class RuleIndex {
 
     // FindCodedAction(table, code) for the table of the walk begun last
     // (`actions` its map); the map is read once per walk that asks.
-    CodedAction action_of(std::span<const CodedActionEntry> actions, uint8_t code);
+    CodedAction action_of(std::span<const CodedActionEntry> actions, uint8_t code) {
+        if (!actions_checked_) [[unlikely]]
+            read_actions(actions);
+        return action_by_code_[code];
+    }
 
   private:
     friend RuleIndex* BeginWalk(const RuleTable& table);
+
+    // Compares the action map with the one read last, and reads it anew
+    // where it differs.
+    void read_actions(std::span<const CodedActionEntry> actions);
 
     // A test of one word (an element of a row's pattern).  The state says,
     // for the array of `generation`, which entries were asked about and
