@@ -334,13 +334,13 @@ RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
                                : Step::kRecordClass};
     if (info.class_only && info.classes.count() <= step.few_classes.size() &&
         info.classes.any()) {
-        step.few = true;
+        step.few = info.classes.count() <= 4 ? 4 : 8;
         size_t n = 0;
         for (size_t j = 0; j < info.words.size(); ++j)
             for (uint64_t bits = info.words[j]; bits != 0; bits &= bits - 1)
                 step.few_classes[n++] =
                     static_cast<unsigned char>(j * 64 + static_cast<size_t>(std::countr_zero(bits)));
-        for (; n < step.few_classes.size(); ++n) step.few_classes[n] = step.few_classes[0];
+        for (; n < step.few; ++n) step.few_classes[n] = step.few_classes[0];
         step.by_class = (info.on_string ? g_view.string : g_view.records).by_class.data();
     }
     if (info.literal && !elements_[info.element].negated) {
@@ -685,10 +685,12 @@ EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask start
 
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {
     const ArrayView& v = g_view;
-    if (step.few) {
+    if (step.few != 0) {
         const EntryMask* by_class = step.by_class;
-        return by_class[step.few_classes[0]] | by_class[step.few_classes[1]] |
-               by_class[step.few_classes[2]] | by_class[step.few_classes[3]];
+        const std::array<unsigned char, 8>& c = step.few_classes;
+        EntryMask m = by_class[c[0]] | by_class[c[1]] | by_class[c[2]] | by_class[c[3]];
+        if (step.few > 4) m |= by_class[c[4]] | by_class[c[5]] | by_class[c[6]] | by_class[c[7]];
+        return m;
     }
     TestState& state = states_[step.test];
     if (state.generation != v.class_generation) [[unlikely]] {

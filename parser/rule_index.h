@@ -105,10 +105,11 @@ class RuleIndex {
         uint32_t test;
         uint16_t offset;  // from the start position
         Kind kind;
-        // For a class test of at most four classes: those classes (the
-        // first repeated to fill four), whose entries are those that pass.
-        bool few = false;
-        std::array<unsigned char, 4> few_classes{};
+        // For a class test of at most eight classes: those classes (the
+        // first repeated to fill four or eight, `few`), whose entries are
+        // those that pass; 0 for a larger test.
+        uint8_t few = 0;
+        std::array<unsigned char, 8> few_classes{};
         // For a literal (not negated): its first letter, as written and
         // folded; only entries whose text or lemma begins so may pass.
         bool literal = false;
