@@ -334,7 +334,7 @@ RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
                                : Step::kRecordClass};
     if (info.class_only && info.classes.count() <= step.few_classes.size() &&
         info.classes.any()) {
-        step.few = info.classes.count() <= 4 ? 4 : 8;
+        step.few = info.classes.count() <= 4 ? 4 : info.classes.count() <= 8 ? 8 : 16;
         size_t n = 0;
         for (size_t j = 0; j < info.words.size(); ++j)
             for (uint64_t bits = info.words[j]; bits != 0; bits &= bits - 1)
@@ -687,9 +687,12 @@ inline EntryMask RuleIndex::class_pass_of(const Step& step) {
     const ArrayView& v = g_view;
     if (step.few != 0) {
         const EntryMask* by_class = step.by_class;
-        const std::array<unsigned char, 8>& c = step.few_classes;
+        const std::array<unsigned char, 16>& c = step.few_classes;
         EntryMask m = by_class[c[0]] | by_class[c[1]] | by_class[c[2]] | by_class[c[3]];
         if (step.few > 4) m |= by_class[c[4]] | by_class[c[5]] | by_class[c[6]] | by_class[c[7]];
+        if (step.few > 8)
+            m |= by_class[c[8]] | by_class[c[9]] | by_class[c[10]] | by_class[c[11]] |
+                 by_class[c[12]] | by_class[c[13]] | by_class[c[14]] | by_class[c[15]];
         return m;
     }
     TestState& state = states_[step.test];

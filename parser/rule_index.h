@@ -109,7 +109,7 @@ class RuleIndex {
         // first repeated to fill four or eight, `few`), whose entries are
         // those that pass; 0 for a larger test.
         uint8_t few = 0;
-        std::array<unsigned char, 8> few_classes{};
+        std::array<unsigned char, 16> few_classes{};
         // For a literal (not negated): its first letter, as written and
         // folded; only entries whose text or lemma begins so may pass.
         bool literal = false;
@@ -144,7 +144,7 @@ class RuleIndex {
     Step step_of(uint32_t test, int offset) const;
     static bool gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out);
     // The entries that pass a class test.
-    EntryMask class_pass_of(const Step& step);
+    [[gnu::always_inline]] EntryMask class_pass_of(const Step& step);
     // The entries that pass a text test, whose answers are worked out entry
     // by entry: good at least for the entries of `starts` moved on by the
     // step's offset.
