@@ -594,6 +594,19 @@ void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs
     start[0] = 0;
 }
 
+inline EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
+    EntryMask at = r.later == Row::kLaterLiteral
+                       ? literal_starts(g_view, parser, r.first, r.first_folded)
+                       : ~EntryMask{0};
+    const Step* step = steps_.data() + r.first_step + r.step_count;
+    for (const Step* end = step + r.later_steps; at != 0 && step != end; ++step)
+        at &= class_pass_of(*step) >> step->offset;
+    // A start at or before the last such entry, less the words before the
+    // gap.
+    const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;
+    return last < 0 ? 0 : starts & range(0, last + 1);
+}
+
 size_t RuleIndex::next_row(CParser& parser, size_t k) {
     if (k >= rows_.size()) return rows_.size();
     if (!listed_) list_rows();
@@ -668,19 +681,6 @@ inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, Entry
         if (starts == 0) return 0;
     }
     return starts & text_pass_of(parser, step, starts) >> step.offset;
-}
-
-EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
-    EntryMask at = r.later == Row::kLaterLiteral
-                       ? literal_starts(g_view, parser, r.first, r.first_folded)
-                       : ~EntryMask{0};
-    const Step* step = steps_.data() + r.first_step + r.step_count;
-    for (const Step* end = step + r.later_steps; at != 0 && step != end; ++step)
-        at &= class_pass_of(*step) >> step->offset;
-    // A start at or before the last such entry, less the words before the
-    // gap.
-    const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;
-    return last < 0 ? 0 : starts & range(0, last + 1);
 }
 
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {

@@ -155,7 +155,7 @@ class RuleIndex {
     EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);
     // The start positions of `starts` from which row r's gap may find what
     // it looks for (Row::later).
-    EntryMask later_starts(CParser& parser, const Row& r, EntryMask starts);
+    [[gnu::always_inline]] EntryMask later_starts(CParser& parser, const Row& r, EntryMask starts);
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;
