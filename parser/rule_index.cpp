@@ -171,9 +171,8 @@ inline const ArrayView& view_of(const CParser& parser) {
     return view_anew(parser);
 }
 
-// Notes the first letters of the words' texts and lemmas for the view's
-// generation.
-// Whether the letters noted are those of the parser's words.
+// Whether the letters noted are those of the parser's words: read from the
+// same words, texts and lemmas, beginning alike.
 bool same_letters(const ArrayView& v, const CParser& parser) {
     if (v.letter_count != v.count) return false;
     for (int p = 0; p < v.count; ++p) {
@@ -188,6 +187,8 @@ bool same_letters(const ArrayView& v, const CParser& parser) {
     return true;
 }
 
+// Notes the first letters of the words' texts and lemmas for the view's
+// generation (those noted before, when they are still the words' own).
 [[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
     v.letter_generation = v.generation;
     if (same_letters(v, parser)) return;

@@ -24,7 +24,10 @@
 // The masks describe the array as it was when they were made: a walk
 // begins with BeginWalk, and they are made anew after every match that
 // RuleIndex::next_match reports (its action or template may change the
-// array) and after every rebuild of the word array.
+// array) and after every rebuild of the word array; those of class tests and
+// of literals' first letters are kept when the records, classes and class
+// string, or the words, texts and lemmas they were read from, are found the
+// same.
 #pragma once
 
 #include <array>
@@ -105,9 +108,9 @@ class RuleIndex {
         uint32_t test;
         uint16_t offset;  // from the start position
         Kind kind;
-        // For a class test of at most eight classes: those classes (the
-        // first repeated to fill four or eight, `few`), whose entries are
-        // those that pass; 0 for a larger test.
+        // For a class test of at most sixteen classes: those classes (the
+        // first repeated to fill four, eight or sixteen, `few`), whose
+        // entries are those that pass; 0 for a larger test.
         uint8_t few = 0;
         std::array<unsigned char, 16> few_classes{};
         // For a literal (not negated): its first letter, as written and
