@@ -76,6 +76,7 @@ struct ArrayView {
     // what they were read from: the word literals test and its lemma.
     int letter_count = 0;
     std::array<unsigned char, kMaskEntries> text_letter{}, lemma_letter{};
+    std::array<unsigned char, kMaskEntries> text_first{};  // as written
     std::array<const in_word*, kMaskEntries> letter_target{};
     std::array<const char*, kMaskEntries> letter_lemma{};
 };
@@ -179,7 +180,7 @@ bool same_letters(const ArrayView& v, const CParser& parser) {
         const in_word* t = pattern_text::target_of(parser.words[p]);
         if (t != v.letter_target[p]) return false;
         if (t == nullptr) continue;
-        if (pattern_text::fold(static_cast<unsigned char>(t->text[0])) != v.text_letter[p] ||
+        if (static_cast<unsigned char>(t->text[0]) != v.text_first[p] ||
             t->lemma != v.letter_lemma[p] ||
             (t->lemma != nullptr && static_cast<unsigned char>(t->lemma[0]) != v.lemma_letter[p]))
             return false;
@@ -199,11 +200,12 @@ bool same_letters(const ArrayView& v, const CParser& parser) {
     v.letter_count = v.count;
     for (int p = 0; p < v.count; ++p) {
         const in_word* t = pattern_text::target_of(parser.words[p]);
-        unsigned char a = 0, b = 0;
+        unsigned char first = 0, a = 0, b = 0;
         const char* lemma = nullptr;
         if (t != nullptr) {
             const EntryMask bit = EntryMask{1} << p;
-            a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
+            first = static_cast<unsigned char>(t->text[0]);
+            a = pattern_text::fold(first);
             v.by_text_letter[a] |= bit;
             lemma = t->lemma;
             if (lemma != nullptr) {
@@ -213,6 +215,7 @@ bool same_letters(const ArrayView& v, const CParser& parser) {
         }
         v.letter_target[p] = t;
         v.letter_lemma[p] = lemma;
+        v.text_first[p] = first;
         v.text_letter[p] = a;
         v.lemma_letter[p] = b;
     }
