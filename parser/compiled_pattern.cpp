@@ -53,7 +53,7 @@ bool CompiledPattern::Element::holds(CParser& parser, const in_word* w) const {
             ok = w->cat == cls;
             break;
         case kSet: {
-            const bool in_letters = has_letters && w->cat != 0 && letters.test(w->cat);
+            const bool in_letters = has_letters && w->cat != 0 && letters[w->cat];
             if (!negated) return (!has_letters || in_letters) && (alts.empty() || alts.match(parser, w));
             return !in_letters && !(!alts.empty() && alts.match(parser, w));
         }
@@ -247,10 +247,11 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
         if (e.succ == Element::kSuccRun) {
             const int len = static_cast<int>(e.succ_text.size());
             used = len;
-            const unsigned char first = len > 0 ? static_cast<unsigned char>(e.succ_text[0]) : 0;
+            const auto* run = reinterpret_cast<const unsigned char*>(e.succ_text.data());
             for (int k = i; k + len <= limit; ++k) {
-                if ((len == 0 || cls[k] == first) &&
-                    std::memcmp(cls + k, e.succ_text.data(), static_cast<size_t>(len)) == 0) {
+                int j = 0;
+                while (j < len && cls[k + j] == run[j]) ++j;
+                if (j == len) {
                     found = k;
                     break;
                 }
@@ -260,7 +261,7 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
                 if (array[k] == nullptr) break;
                 bool at = false;
                 if (e.succ == Element::kSuccSet)
-                    at = cls[k] != 0 && e.succ_letters.test(cls[k]);
+                    at = cls[k] != 0 && e.succ_letters[cls[k]];
                 else if (e.succ == Element::kSuccLiteral)
                     at = may_equal(target_of(array[k]), e.first, e.first_folded) &&
                          parser.WordEquals(target_of(array[k]), e.succ_text.c_str()) != 0;
@@ -282,7 +283,7 @@ int16_t CompiledPattern::match(CParser& parser, in_word** array, const char* cls
             bool all = true, any = false;
             if (e.has_letters) {
                 for (int k = i; k < found; ++k) {
-                    const bool in = cls[k] != 0 && e.letters.test(cls[k]);
+                    const bool in = cls[k] != 0 && e.letters[cls[k]];
                     all = all && in;
                     any = any || in;
                 }

@@ -19,18 +19,20 @@ uint64_t g_generation = 1;
 struct ClassPicture {
     std::array<EntryMask, 256> by_class{};
     ClassWords present{};  // the classes of some entry
-    std::vector<unsigned char> classes;
 
+    // Calls f(c) for the classes of some entry.
+    template <class F>
+    void for_present(F f) const {
+        for (int j = 0; j < 4; ++j)
+            for (uint64_t bits = present[j]; bits != 0; bits &= bits - 1)
+                f(static_cast<unsigned char>(j * 64 + std::countr_zero(bits)));
+    }
     void clear() {
-        for (unsigned char c : classes) by_class[c] = 0;
-        classes.clear();
+        for_present([&](unsigned char c) { by_class[c] = 0; });
         present = ClassWords{};
     }
     void add(unsigned char c, int p) {
-        if ((present[c >> 6] >> (c & 63) & 1) == 0) {
-            present[c >> 6] |= uint64_t{1} << (c & 63);
-            classes.push_back(c);
-        }
+        present[c >> 6] |= uint64_t{1} << (c & 63);
         if (p < kMaskEntries) by_class[c] |= EntryMask{1} << p;
     }
     // The entries whose class is in `set`.
@@ -70,13 +72,36 @@ struct ArrayView {
     uint64_t letter_generation = 0;
     std::array<EntryMask, 256> by_text_letter{};
     std::array<EntryMask, 256> by_lemma_letter{};
-    std::vector<unsigned char> text_letters, lemma_letters;
+    // The letters noted, by entry below letter_count (0 where none), and
+    // what they were read from: the word literals test and its lemma.
+    int letter_count = 0;
+    std::array<unsigned char, kMaskEntries> text_letter{}, lemma_letter{};
+    std::array<unsigned char, kMaskEntries> text_first{};  // as written
+    std::array<const in_word*, kMaskEntries> letter_target{};
+    std::array<const char*, kMaskEntries> letter_lemma{};
 };
 
 ArrayView g_view;
 
 int string_limit_of(const CParser& parser, int count) {
     return parser.classes != nullptr ? pattern_text::entry_limit(parser.classes, count) : 0;
+}
+
+// Whether bytes [0, n) of a class string (kClassStringSize bytes) and of the
+// view's copy (kParserArraySize bytes) are the same, n < kParserArraySize.
+inline bool same_bytes(const char* a, const unsigned char* b, int n) {
+    static_assert(kClassStringSize >= kParserArraySize);
+    // Eight at a time while eight are inside both.
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + k, 8);
+        std::memcpy(&y, b + k, 8);
+        if (x != y) return false;
+    }
+    for (; k < n; ++k)
+        if (static_cast<unsigned char>(a[k]) != b[k]) return false;
+    return true;
 }
 
 bool same_classes(const ArrayView& v, const CParser& parser) {
@@ -92,21 +117,14 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     if (v.string_null) return false;
     // The same bytes up to the view's limit (none of them zero), and the
     // limit where it was: at the count or the array's end, or at the zero.
-    if (v.string_limit > 0 && std::memcmp(parser.classes, v.string_cls.data(),
-                                           static_cast<size_t>(v.string_limit)) != 0)
-        return false;
+    if (!same_bytes(parser.classes, v.string_cls.data(), v.string_limit)) return false;
     return v.string_limit == std::min(v.count, kParserArraySize - 1) ||
            parser.classes[v.string_limit] == '\0';
 }
 
-// The view made anew (view_of when the array may have changed).
-[[gnu::noinline]] const ArrayView& view_anew(const CParser& parser) {
+// The view made anew with other classes (view_anew).
+[[gnu::noinline]] const ArrayView& view_rebuilt(const CParser& parser) {
     ArrayView& v = g_view;
-    const bool same = same_classes(v, parser);
-    // A generation of its own: masks made before are not taken for it.
-    v.generation = ++g_generation;
-    v.seen = g_generation;
-    if (same) return v;
     v.class_generation = v.generation;
     v.records.clear();
     v.string.clear();
@@ -135,6 +153,16 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     return v;
 }
 
+// The view made anew (view_of when the array may have changed).
+[[gnu::noinline]] const ArrayView& view_anew(const CParser& parser) {
+    ArrayView& v = g_view;
+    const bool same = same_classes(v, parser);
+    // A generation of its own: masks made before are not taken for it.
+    v.generation = ++g_generation;
+    v.seen = g_generation;
+    return same ? v : view_rebuilt(parser);
+}
+
 // The view of the parser's array: asked for before every row and match, so
 // the common case (nothing changed since) stays small.
 inline const ArrayView& view_of(const CParser& parser) {
@@ -144,25 +172,52 @@ inline const ArrayView& view_of(const CParser& parser) {
     return view_anew(parser);
 }
 
-// Notes the first letters of the words' texts and lemmas for the view's
-// generation.
-[[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
-    v.letter_generation = v.generation;
-    for (unsigned char c : v.text_letters) v.by_text_letter[c] = 0;
-    for (unsigned char c : v.lemma_letters) v.by_lemma_letter[c] = 0;
-    v.text_letters.clear();
-    v.lemma_letters.clear();
+// Whether the letters noted are those of the parser's words: read from the
+// same words, texts and lemmas, beginning alike.
+bool same_letters(const ArrayView& v, const CParser& parser) {
+    if (v.letter_count != v.count) return false;
     for (int p = 0; p < v.count; ++p) {
         const in_word* t = pattern_text::target_of(parser.words[p]);
+        if (t != v.letter_target[p]) return false;
         if (t == nullptr) continue;
-        const EntryMask bit = EntryMask{1} << p;
-        const unsigned char a = pattern_text::fold(static_cast<unsigned char>(t->text[0]));
-        v.text_letters.push_back(a);
-        v.by_text_letter[a] |= bit;
-        if (t->lemma == nullptr) continue;
-        const auto b = static_cast<unsigned char>(t->lemma[0]);
-        v.lemma_letters.push_back(b);
-        v.by_lemma_letter[b] |= bit;
+        if (static_cast<unsigned char>(t->text[0]) != v.text_first[p] ||
+            t->lemma != v.letter_lemma[p] ||
+            (t->lemma != nullptr && static_cast<unsigned char>(t->lemma[0]) != v.lemma_letter[p]))
+            return false;
+    }
+    return true;
+}
+
+// Notes the first letters of the words' texts and lemmas for the view's
+// generation (those noted before, when they are still the words' own).
+[[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
+    v.letter_generation = v.generation;
+    if (same_letters(v, parser)) return;
+    for (int p = 0; p < v.letter_count; ++p) {
+        v.by_text_letter[v.text_letter[p]] = 0;
+        v.by_lemma_letter[v.lemma_letter[p]] = 0;
+    }
+    v.letter_count = v.count;
+    for (int p = 0; p < v.count; ++p) {
+        const in_word* t = pattern_text::target_of(parser.words[p]);
+        unsigned char first = 0, a = 0, b = 0;
+        const char* lemma = nullptr;
+        if (t != nullptr) {
+            const EntryMask bit = EntryMask{1} << p;
+            first = static_cast<unsigned char>(t->text[0]);
+            a = pattern_text::fold(first);
+            v.by_text_letter[a] |= bit;
+            lemma = t->lemma;
+            if (lemma != nullptr) {
+                b = static_cast<unsigned char>(lemma[0]);
+                v.by_lemma_letter[b] |= bit;
+            }
+        }
+        v.letter_target[p] = t;
+        v.letter_lemma[p] = lemma;
+        v.text_first[p] = first;
+        v.text_letter[p] = a;
+        v.lemma_letter[p] = b;
     }
 }
 
@@ -234,23 +289,17 @@ void RuleIndex::sync(const ParseRule* rules) {
     }
 }
 
-CodedAction RuleIndex::action_of(std::span<const CodedActionEntry> actions, uint8_t code) {
-    if (!actions_checked_) {
-        actions_checked_ = true;
-        const bool same = std::equal(
-            actions.begin(), actions.end(), actions_.begin(), actions_.end(),
-            [](const CodedActionEntry& a, const CodedActionEntry& b) {
-                return a.code == b.code && a.action == b.action;
-            });
-        if (!same) {
-            actions_.assign(actions.begin(), actions.end());
-            action_by_code_.fill(nullptr);
-            // The first entry of a code counts.
-            for (auto e = actions.rbegin(); e != actions.rend(); ++e)
-                action_by_code_[e->code] = e->action;
-        }
-    }
-    return action_by_code_[code];
+void RuleIndex::read_actions(std::span<const CodedActionEntry> actions) {
+    actions_checked_ = true;
+    const bool same = std::equal(actions.begin(), actions.end(), actions_.begin(), actions_.end(),
+                                 [](const CodedActionEntry& a, const CodedActionEntry& b) {
+                                     return a.code == b.code && a.action == b.action;
+                                 });
+    if (same) return;
+    actions_.assign(actions.begin(), actions.end());
+    action_by_code_.fill(nullptr);
+    // The first entry of a code counts.
+    for (auto e = actions.rbegin(); e != actions.rend(); ++e) action_by_code_[e->code] = e->action;
 }
 
 uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
@@ -289,13 +338,13 @@ RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
                                : Step::kRecordClass};
     if (info.class_only && info.classes.count() <= step.few_classes.size() &&
         info.classes.any()) {
-        step.few = true;
+        step.few = info.classes.count() <= 4 ? 4 : info.classes.count() <= 8 ? 8 : 16;
         size_t n = 0;
         for (size_t j = 0; j < info.words.size(); ++j)
             for (uint64_t bits = info.words[j]; bits != 0; bits &= bits - 1)
                 step.few_classes[n++] =
                     static_cast<unsigned char>(j * 64 + static_cast<size_t>(std::countr_zero(bits)));
-        for (; n < step.few_classes.size(); ++n) step.few_classes[n] = step.few_classes[0];
+        for (; n < step.few; ++n) step.few_classes[n] = step.few_classes[0];
         step.by_class = (info.on_string ? g_view.string : g_view.records).by_class.data();
     }
     if (info.literal && !elements_[info.element].negated) {
@@ -549,6 +598,19 @@ void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs
     start[0] = 0;
 }
 
+inline EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
+    EntryMask at = r.later == Row::kLaterLiteral
+                       ? literal_starts(g_view, parser, r.first, r.first_folded)
+                       : ~EntryMask{0};
+    const Step* step = steps_.data() + r.first_step + r.step_count;
+    for (const Step* end = step + r.later_steps; at != 0 && step != end; ++step)
+        at &= class_pass_of(*step) >> step->offset;
+    // A start at or before the last such entry, less the words before the
+    // gap.
+    const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;
+    return last < 0 ? 0 : starts & range(0, last + 1);
+}
+
 size_t RuleIndex::next_row(CParser& parser, size_t k) {
     if (k >= rows_.size()) return rows_.size();
     if (!listed_) list_rows();
@@ -571,15 +633,15 @@ size_t RuleIndex::next_row(CParser& parser, size_t k) {
         for (const Step* end = step + r.class_steps; m != 0 && step != end; ++step)
             m &= class_pass_of(*step) >> step->offset;
         if (m != 0) {
-            class_row_ = row;
-            class_generation_ = v.class_generation;
-            class_starts_ = m;
-            row_generation_ = 0;
+            const EntryMask class_starts = m;
             for (const Step* end = steps_.data() + r.first_step + r.step_count;
                  m != 0 && step != end; ++step)
                 m = text_starts(parser, *step, m);
             if (m != 0 && r.later != Row::kNothingLater) m = later_starts(parser, r, m);
             if (m != 0) {
+                class_row_ = row;
+                class_generation_ = v.class_generation;
+                class_starts_ = class_starts;
                 row_generation_ = v.generation;
                 row_starts_ = m;
                 return row;
@@ -595,10 +657,10 @@ void RuleIndex::list_candidates() {
     const size_t per_class = kSlots * row_words_;
     uint64_t* any = any_.data();
     std::copy(rows_always_.begin(), rows_always_.end(), any);
-    for (unsigned char c : v.records.classes) {
+    v.records.for_present([&](unsigned char c) {
         const uint64_t* rows = &rows_by_class_[c * per_class];
         for (size_t i = 0; i < per_class; ++i) any[i] |= rows[i];
-    }
+    });
     const PairList& words = pair_lists_[0];
     const PairList& string = pair_lists_[1];
     uint64_t* by_words = paired_.data();
@@ -625,25 +687,17 @@ inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, Entry
     return starts & text_pass_of(parser, step, starts) >> step.offset;
 }
 
-EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
-    EntryMask at = r.later == Row::kLaterLiteral
-                       ? literal_starts(g_view, parser, r.first, r.first_folded)
-                       : ~EntryMask{0};
-    const Step* step = steps_.data() + r.first_step + r.step_count;
-    for (const Step* end = step + r.later_steps; at != 0 && step != end; ++step)
-        at &= class_pass_of(*step) >> step->offset;
-    // A start at or before the last such entry, less the words before the
-    // gap.
-    const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;
-    return last < 0 ? 0 : starts & range(0, last + 1);
-}
-
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {
     const ArrayView& v = g_view;
-    if (step.few) {
+    if (step.few != 0) {
         const EntryMask* by_class = step.by_class;
-        return by_class[step.few_classes[0]] | by_class[step.few_classes[1]] |
-               by_class[step.few_classes[2]] | by_class[step.few_classes[3]];
+        const std::array<unsigned char, 16>& c = step.few_classes;
+        EntryMask m = by_class[c[0]] | by_class[c[1]] | by_class[c[2]] | by_class[c[3]];
+        if (step.few > 4) m |= by_class[c[4]] | by_class[c[5]] | by_class[c[6]] | by_class[c[7]];
+        if (step.few > 8)
+            m |= by_class[c[8]] | by_class[c[9]] | by_class[c[10]] | by_class[c[11]] |
+                 by_class[c[12]] | by_class[c[13]] | by_class[c[14]] | by_class[c[15]];
+        return m;
     }
     TestState& state = states_[step.test];
     if (state.generation != v.class_generation) [[unlikely]] {

@@ -24,7 +24,10 @@
 // The masks describe the array as it was when they were made: a walk
 // begins with BeginWalk, and they are made anew after every match that
 // RuleIndex::next_match reports (its action or template may change the
-// array) and after every rebuild of the word array.
+// array) and after every rebuild of the word array; those of class tests and
+// of literals' first letters are kept when the records, classes and class
+// string, or the words, texts and lemmas they were read from, are found the
+// same.
 #pragma once
 
 #include <array>
@@ -63,10 +66,18 @@ class RuleIndex {
 
     // FindCodedAction(table, code) for the table of the walk begun last
     // (`actions` its map); the map is read once per walk that asks.
-    CodedAction action_of(std::span<const CodedActionEntry> actions, uint8_t code);
+    CodedAction action_of(std::span<const CodedActionEntry> actions, uint8_t code) {
+        if (!actions_checked_) [[unlikely]]
+            read_actions(actions);
+        return action_by_code_[code];
+    }
 
   private:
     friend RuleIndex* BeginWalk(const RuleTable& table);
+
+    // Compares the action map with the one read last, and reads it anew
+    // where it differs.
+    void read_actions(std::span<const CodedActionEntry> actions);
 
     // A test of one word (an element of a row's pattern).  The state says,
     // for the array of `generation`, which entries were asked about and
@@ -97,10 +108,11 @@ class RuleIndex {
         uint32_t test;
         uint16_t offset;  // from the start position
         Kind kind;
-        // For a class test of at most four classes: those classes (the
-        // first repeated to fill four), whose entries are those that pass.
-        bool few = false;
-        std::array<unsigned char, 4> few_classes{};
+        // For a class test of at most sixteen classes: those classes (the
+        // first repeated to fill four, eight or sixteen, `few`), whose
+        // entries are those that pass; 0 for a larger test.
+        uint8_t few = 0;
+        std::array<unsigned char, 16> few_classes{};
         // For a literal (not negated): its first letter, as written and
         // folded; only entries whose text or lemma begins so may pass.
         bool literal = false;
@@ -135,7 +147,7 @@ class RuleIndex {
     Step step_of(uint32_t test, int offset) const;
     static bool gap_start(const CompiledPattern::Element& e, CompiledPattern::ClassSet& out);
     // The entries that pass a class test.
-    EntryMask class_pass_of(const Step& step);
+    [[gnu::always_inline]] EntryMask class_pass_of(const Step& step);
     // The entries that pass a text test, whose answers are worked out entry
     // by entry: good at least for the entries of `starts` moved on by the
     // step's offset.
@@ -146,7 +158,7 @@ class RuleIndex {
     EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);
     // The start positions of `starts` from which row r's gap may find what
     // it looks for (Row::later).
-    EntryMask later_starts(CParser& parser, const Row& r, EntryMask starts);
+    [[gnu::always_inline]] EntryMask later_starts(CParser& parser, const Row& r, EntryMask starts);
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;

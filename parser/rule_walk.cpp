@@ -10,24 +10,10 @@ CodedAction FindCodedAction(const RuleTable& table, uint8_t code) {
     return nullptr;
 }
 
-std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkStep step) {
-    switch (step.kind) {
-        case WalkStep::kApplyTemplate:
-            parser.ApplyTemplate(parser.words, parser.classes, match.start, match.end,
-                                 match.rule->pattern, match.rule->templ);
-            return match.end + 1;
-        case WalkStep::kResume:
-            return match.end + 1 - step.back;
-        case WalkStep::kNextStart:
-            return match.start + 1;
-        case WalkStep::kSkipOne:
-            return match.start + 2;
-        case WalkStep::kEndWalk:
-            return INT16_MAX;
-        case WalkStep::kLeavePass:
-            break;
-    }
-    return std::nullopt;
+int ApplyMatchTemplate(CParser& parser, const RuleMatch& match) {
+    parser.ApplyTemplate(parser.words, parser.classes, match.start, match.end, match.rule->pattern,
+                         match.rule->templ);
+    return match.end + 1;
 }
 
 int16_t NextMatch(CParser& parser, RuleIndex* index, size_t k, const ParseRule& rule, int& s,

@@ -76,7 +76,24 @@ CodedAction FindCodedAction(const RuleTable& table, uint8_t code);
 // gives for `match`: applies the rule's template when the step asks for it
 // and returns the start position the walk of the rule goes on at, beyond
 // every word for kEndWalk; nothing for kLeavePass.
-std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkStep step);
+int ApplyMatchTemplate(CParser& parser, const RuleMatch& match);  // the template's part
+inline std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, WalkStep step) {
+    switch (step.kind) {
+        case WalkStep::kApplyTemplate:
+            return ApplyMatchTemplate(parser, match);
+        case WalkStep::kResume:
+            return match.end + 1 - step.back;
+        case WalkStep::kNextStart:
+            return match.start + 1;
+        case WalkStep::kSkipOne:
+            return match.start + 2;
+        case WalkStep::kEndWalk:
+            return INT16_MAX;
+        case WalkStep::kLeavePass:
+            break;
+    }
+    return std::nullopt;
+}
 
 // Walks the table over the parser's `words`, `classes` and `word_count`:
 // for each rule, start positions from 0 while below word_count - bound_less

@@ -2,12 +2,15 @@
 // walk.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
+#include "parser/search_mode.h"
 #include "parser/word_rules.h"
 #include "tests/parser/parser_rig.h"
 
@@ -319,6 +322,73 @@ TEST(Walk, TableChangedInPlaceIsWalkedAsItIsNow) {
         for (const std::string& m : g_log) seen += (seen.empty() ? "" : " ") + m;
         EXPECT_EQ(seen, c.matches) << c.what;
         EXPECT_EQ(rig.classes(), "*NNNN*") << c.what;
+    }
+}
+
+// An action that changes what literals read, in place, with no rebuild:
+// the rows after it see the words as they are now.
+void (*g_change)(Sentence&, in_word*) = nullptr;
+Sentence* g_sentence = nullptr;
+
+WalkStep act_change(CParser& p, const RuleMatch& m) {
+    g_change(*g_sentence, p.words[m.start]);
+    return WalkStep::Resume();
+}
+
+TEST(Walk, LaterRowsReadWhatAnActionChanged) {
+    struct Case {
+        const char* what;
+        const char* lemma;  // of "cat" before the walk, or null
+        void (*change)(Sentence&, in_word*);
+        const char* later;    // the pattern of the row after the change
+        const char* matches;  // of that row
+    };
+    const Case kCases[] = {
+        {"text changed", nullptr, [](Sentence&, in_word* w) { std::strcpy(w->text, "dog"); },
+         "`dog`", "1-1"},
+        {"text changed after its first letter", nullptr,
+         [](Sentence&, in_word* w) { std::strcpy(w->text, "cab"); }, "`cat`", ""},
+        {"text changed after its first letter, new literal", nullptr,
+         [](Sentence&, in_word* w) { std::strcpy(w->text, "cab"); }, "`cab`", "1-1"},
+        {"lemma given", nullptr, [](Sentence&, in_word* w) { w->lemma = strdup("dog"); }, "`dog`",
+         "1-1"},
+        {"lemma changed", "cut", [](Sentence&, in_word* w) { w->lemma[0] = 'd'; }, "`dut`", "1-1"},
+        {"lemma taken away", "cut",
+         [](Sentence&, in_word* w) {
+             std::free(w->lemma);
+             w->lemma = nullptr;
+         },
+         "`cut`", ""},
+        {"head set", nullptr, [](Sentence& s, in_word* w) { w->head = s.at(2); }, "`cow`",
+         "1-1 2-2"},
+        {"label added", nullptr,
+         [](Sentence&, in_word* w) {
+             std::strcpy(w->tranbuf, "pet)cat");
+             w->tran = w->tranbuf;
+         },
+         "!pet!", "1-1"},
+    };
+    for (const Case& c : kCases) {
+        for (const bool plain : {false, true}) {
+            Sentence s("N:cat N:cow");
+            if (c.lemma != nullptr) s.at(1)->lemma = strdup(c.lemma);
+            Rig<CEnglishParser> rig;
+            rig.bind(s);
+            g_change = c.change;
+            g_sentence = &s;
+            const CodedActionEntry actions[] = {{1, act_resume}, {8, act_change}};
+            // The first row asks about the literal's letters and the text
+            // before the change.
+            const ParseRule rules[] = {
+                {"`cat`", nullptr, 8}, {c.later, nullptr, 1}, {nullptr, nullptr, 0}};
+            g_log.clear();
+            fwsearch::set_plain(plain);
+            EXPECT_TRUE(WalkRuleTable(rig.parser, RuleTable{rules, actions}, 0));
+            fwsearch::set_plain(false);
+            std::string seen;
+            for (const std::string& m : g_log) seen += (seen.empty() ? "" : " ") + m;
+            EXPECT_EQ(seen, c.matches) << c.what << (plain ? " (plain search)" : "");
+        }
     }
 }
 
