@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <deque>
 #include <vector>
 
 #include "app/engine.h"
@@ -68,29 +68,75 @@ void redirect(in_word* w, char* key, const char* target_text) {
 // from it).
 struct ExactLineMemo {
     struct Fact {
+        std::string key;
         std::string line;  // as copied into the finder's buffer
         DicFile* dic;
         bool combinations;  // the next line begins with the key and a blank
     };
-    // Keys are short words: their first and last eight bytes and length.
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const {
-            uint64_t first = 0, last = 0;
-            const size_t n = s.size();
-            std::memcpy(&first, s.data(), n < 8 ? n : 8);
-            if (n > 8) std::memcpy(&last, s.data() + n - 8, 8);
-            uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
-            h ^= h >> 29;
-            h *= 0xBF58476D1CE4E5B9ull;
-            return static_cast<size_t>(h ^ (h >> 32));
-        }
-    };
     static constexpr size_t kMaxFacts = 1 << 16;
-    std::unordered_map<std::string, Fact, Hash, std::equal_to<>> facts;
+
+    // The fact of `key`, or null.
+    const Fact* find(std::string_view key) const {
+        if (facts_.empty()) return nullptr;
+        const uint64_t h = hash(key);
+        const uint32_t tag = tag_of(h);
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot s = slots_[i];
+            if (s.tag == 0) return nullptr;
+            if (s.tag == tag && facts_[s.index].key == key) return &facts_[s.index];
+        }
+    }
+    // Keeps a fact for its key, unless one is kept already.
+    void add(Fact fact) {
+        if (find(fact.key) != nullptr) return;
+        if ((facts_.size() + 1) * 2 > slots_.size()) grow();
+        facts_.push_back(std::move(fact));
+        place(static_cast<uint32_t>(facts_.size() - 1));
+    }
+    size_t size() const { return facts_.size(); }
+    void clear() {
+        facts_.clear();
+        slots_.assign(slots_.size(), Slot{});
+    }
+
     uint64_t generation = 0;
     const DictionarySystem* sys = nullptr;
     QUE** queue = nullptr;
+
+  private:
+    // A slot of the open table: a tag from the key's hash (never 0 for a
+    // kept fact) and the fact's place.
+    struct Slot {
+        uint32_t tag = 0;
+        uint32_t index = 0;
+    };
+    // Keys are short words: their first and last eight bytes and length.
+    static uint64_t hash(std::string_view s) {
+        uint64_t first = 0, last = 0;
+        const size_t n = s.size();
+        std::memcpy(&first, s.data(), n < 8 ? n : 8);
+        if (n > 8) std::memcpy(&last, s.data() + n - 8, 8);
+        uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        return h ^ (h >> 32);
+    }
+    static uint32_t tag_of(uint64_t h) { return static_cast<uint32_t>(h >> 32) | 1u; }
+    void place(uint32_t index) {
+        const uint64_t h = hash(facts_[index].key);
+        size_t i = h & mask_;
+        while (slots_[i].tag != 0) i = (i + 1) & mask_;
+        slots_[i] = Slot{tag_of(h), index};
+    }
+    void grow() {
+        slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        for (uint32_t k = 0; k < facts_.size(); ++k) place(k);
+    }
+
+    std::deque<Fact> facts_;  // in place while more are added
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
 };
 
 void ExactLineMemoDeleter::operator()(ExactLineMemo* m) const { delete m; }
@@ -286,7 +332,7 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
         if (!line_memo_) line_memo_.reset(new ExactLineMemo);
         memo = line_memo_.get();
         if (memo->generation != dic_generation() || memo->sys != sys || memo->queue != dic_queue) {
-            memo->facts.clear();
+            memo->clear();
             memo->generation = dic_generation();
             memo->sys = sys;
             memo->queue = dic_queue;
@@ -320,8 +366,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
         for (;;) {
             const ExactLineMemo::Fact* fact = nullptr;
             if (memo != nullptr) {
-                auto it = memo->facts.find(std::string_view(key));
-                if (it != memo->facts.end() && !it->second.combinations) fact = &it->second;
+                fact = memo->find(std::string_view(key));
+                if (fact != nullptr && fact->combinations) fact = nullptr;
             }
             char* line;
             DicFile* d;
@@ -337,7 +383,7 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
             // A line found here in the one dictionary is kept as a fact.
             bool keep_fact = memo != nullptr && fact == nullptr && line != nullptr && d != nullptr &&
                              d == reinterpret_cast<DicFile*>(dic_queue[0]) && !d->whole_body &&
-                             d->body != nullptr && memo->facts.size() < ExactLineMemo::kMaxFacts;
+                             d->body != nullptr && memo->size() < ExactLineMemo::kMaxFacts;
             bool redirected = false;
             outcome = Outcome::kNotFound;
             while (line != nullptr) {
@@ -377,8 +423,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                             if (keep_fact) {
                                 const bool more =
                                     cand != nullptr && stroemancmp(cand, key, kl + 1, language) == 0;
-                                memo->facts.emplace(std::move(found_key),
-                                                    ExactLineMemo::Fact{std::move(found_line), d, more});
+                                memo->add(ExactLineMemo::Fact{std::move(found_key),
+                                                              std::move(found_line), d, more});
                             }
                         } else {
                             ClearCursor();
