@@ -22,7 +22,7 @@ void TextRows::add(uint16_t row, const char* list_text) {
             const auto first = static_cast<unsigned char>(key[0]);
             firsts_[first >> 6] |= uint64_t{1} << (first & 63);
         }
-        Rows& rows = rows_[key];
+        Rows& rows = rows_for(key);
         if (rows.empty() || rows.back() != row) rows.push_back(row);
         if (bar == std::string_view::npos) return;
         list.remove_prefix(bar + 1);
@@ -34,8 +34,31 @@ const TextRows::Rows* TextRows::rows_of(const in_word* w) const {
     const size_t n = ruleact::text_length(*w);
     if (!may_list(n, ruleact::ascii_lower(static_cast<unsigned char>(w->text[0])))) return nullptr;
     char key[sizeof w->text];
-    const auto found = rows_.find(ruleact::fold_into(std::string_view(w->text, n), key));
-    return found != rows_.end() ? &found->second : nullptr;
+    return find(ruleact::fold_into(std::string_view(w->text, n), key));
+}
+
+TextRows::Rows& TextRows::rows_for(std::string_view text) {
+    if (const Rows* rows = find(text)) return lists_[static_cast<size_t>(rows - lists_.data())];
+    // Kept at most half full.
+    if ((lists_.size() + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        mask_ = slots_.size() - 1;
+        for (const Slot& s : old) {
+            if (s.list == 0) continue;
+            size_t i = s.hash & mask_;
+            while (slots_[i].list != 0) i = (i + 1) & mask_;
+            slots_[i] = s;
+        }
+    }
+    const uint64_t h = hash_of(text);
+    size_t i = h & mask_;
+    while (slots_[i].list != 0) i = (i + 1) & mask_;
+    slots_[i] = Slot{h, static_cast<uint32_t>(keys_.size()), static_cast<uint32_t>(text.size()),
+                     static_cast<uint32_t>(lists_.size() + 1)};
+    keys_.append(text);
+    lists_.emplace_back();
+    return lists_.back();
 }
 
 int next_listed_row(const TextRows::Rows* rows, int done) {

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct in_word;
@@ -30,13 +29,12 @@ class TextRows {
     // The rows whose list holds the word's text (its whole text within the
     // buffer, A-Z read as a-z); null for none or no word.
     const Rows* rows_of(const in_word* w) const;
-    bool empty() const { return rows_.empty(); }
+    bool empty() const { return lists_.empty(); }
     // The rows for a text already made lower case (A to Z).
     const Rows* rows_of_folded(std::string_view text) const {
         if (!may_list(text.size(), text.empty() ? 0 : static_cast<unsigned char>(text[0])))
             return nullptr;
-        const auto found = rows_.find(text);
-        return found != rows_.end() ? &found->second : nullptr;
+        return find(text);
     }
 
     // Calls `try_row(row)` for the rows listed under the word's text, in
@@ -69,11 +67,34 @@ class TextRows {
     uint64_t lengths_ = 0;       // bit n: a text of n bytes (n below 64)
     bool long_texts_ = false;    // a text of 64 bytes or more
     uint64_t firsts_[4] = {};    // the first bytes of the texts
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // The texts in an open table: each slot holds a text's hash, where its
+    // bytes stand in keys_, and 1 + its place in lists_ (0: an empty slot).
+    struct Slot {
+        uint64_t hash = 0;
+        uint32_t key_at = 0;
+        uint32_t key_len = 0;
+        uint32_t list = 0;
     };
-    std::unordered_map<std::string, Rows, Hash, std::equal_to<>> rows_;
+    static uint64_t hash_of(std::string_view text) { return std::hash<std::string_view>{}(text); }
+    bool holds(const Slot& s, uint64_t h, std::string_view text) const {
+        return s.hash == h && s.key_len == text.size() &&
+               std::string_view(keys_).substr(s.key_at, s.key_len) == text;
+    }
+    const Rows* find(std::string_view text) const {
+        if (slots_.empty()) return nullptr;
+        const uint64_t h = hash_of(text);
+        for (size_t i = h & mask_;; i = (i + 1) & mask_) {
+            const Slot& s = slots_[i];
+            if (s.list == 0) return nullptr;
+            if (holds(s, h, text)) return &lists_[s.list - 1];
+        }
+    }
+    // The rows of a text, added empty when it has none yet.
+    Rows& rows_for(std::string_view text);
+    std::string keys_;
+    std::vector<Rows> lists_;
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
 };
 
 // A table whose rows each name one whole text (no '|', not empty): an
