@@ -752,10 +752,7 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
         for (; s < bound; ++s) {
             const int16_t e = compiled_[k].match(parser, parser.words, parser.classes,
                                                  static_cast<int16_t>(s), parser.word_count);
-            if (e != 0) {
-                WordArrayChanged();
-                return e;
-            }
+            if (e != 0) return e;
         }
         return 0;
     }
@@ -787,8 +784,8 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
                                          v.string_limit, static_cast<size_t>(r.length));
         if (e != 0) {
             s = p;
-            // What the caller does with the match may change the array.
-            WordArrayChanged();
+            // The walk says when what it does with the match may have
+            // changed the array (MatchActedOn).
             return e;
         }
     }

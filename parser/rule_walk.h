@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "parser/parse_rule.h"
+#include "parser/parser.h"
 
 class CParser;
 class RuleIndex;
@@ -93,6 +94,15 @@ inline std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, 
             break;
     }
     return std::nullopt;
+}
+
+// After the action of a match (and the step it gave) has run: what the
+// index of the walk worked out is kept only when the action declared that it
+// changed nothing a match reads (CParser::index_unchanged) and applied no
+// template.
+void WordArrayChanged();
+inline void MatchActedOn(const CParser& parser, WalkStep step) {
+    if (!parser.index_unchanged || step.kind == WalkStep::kApplyTemplate) WordArrayChanged();
 }
 
 // Walks the table over the parser's `words`, `classes` and `word_count`:
