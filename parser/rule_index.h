@@ -250,9 +250,6 @@ RuleIndex* BeginWalk(const ParseRule* rules);
 // taken as it was.
 RuleIndex* BeginWalk(const RuleTable& table);
 
-// The word array may have changed: masks made before are not used again.
-void WordArrayChanged();
-
 // For a walk at row k (`rule`) of its table: whether the index passes over
 // row k, which matches nowhere.  `rule` and k are then left on the row before
 // the next that may match, and `known_next` set so that the index is not
