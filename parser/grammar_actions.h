@@ -38,6 +38,13 @@ bool tran_has(const in_word& w, char ch);
 // back at `tranbuf` first, so no write ever lands beyond a buffer whose size
 // is known.
 void set_tran(in_word& w, const char* text);
+
+// The action of a code that does nothing: the walk goes on after the match
+// and keeps what its index knew.
+inline WalkStep does_nothing(CParser& p, const RuleMatch&) {
+    p.index_unchanged = true;
+    return WalkStep::Resume();
+}
 // Writes a zero byte at the start of the translation text.
 void empty_tran(in_word& w);
 // Puts `prefix` in front of the word's pretext, cut at the pretext's end.
@@ -77,6 +84,12 @@ class Match {
         else
             p.RefreshWords();
     }
+    // For an action whose path wrote nothing a match reads (at most a
+    // word's number or person): the walk keeps what its index knew.  Never
+    // on a path that writes a class, text, lemma, head, translation or w20
+    // bit, edits the queue or the class string, groups, or applies a
+    // template.
+    void index_unchanged() { p.index_unchanged = true; }
     // Applies the rule's template over the match, as a code-0 rule does.
     int16_t apply_template();
     // First entry from `from` on, before `before`, whose class is `c`;

@@ -47,6 +47,7 @@ WalkStep code4(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     m.L().spacing = '=';
     m.afterA().spacing = '=';
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -58,7 +59,10 @@ WalkStep code5(CParser& p, const RuleMatch& rm) {
 WalkStep code6(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool plural = m.L().number != 0;
-    if (same_text(m.A().text, "a") && plural) grammar::set_tran(m.A(), "the");
+    if (same_text(m.A().text, "a") && plural)
+        grammar::set_tran(m.A(), "the");
+    else
+        m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -103,6 +107,7 @@ WalkStep code12(CParser& p, const RuleMatch& rm) {
         m.L().cat = 'N';
         m.refresh();
     } else {
+        m.index_unchanged();
         m.keep_or_refresh();
     }
     return WalkStep::Resume();
@@ -121,6 +126,7 @@ WalkStep code14(CParser& p, const RuleMatch& rm) {
         m.L().cat = 'V';
         m.refresh();
     } else {
+        m.index_unchanged();
         m.keep_or_refresh();
     }
     return WalkStep::Resume();
@@ -139,6 +145,7 @@ WalkStep code15(CParser& p, const RuleMatch& rm) {
 WalkStep code16(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (bit(m.A().sem, 6)) grammar::set_bit(m.L().sem, 6);
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -160,7 +167,7 @@ WalkStep code18(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-WalkStep nothing(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
+constexpr CodedAction nothing = grammar::does_nothing;
 
 WalkStep code23(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
@@ -173,6 +180,7 @@ WalkStep set_person_number(CParser& p, const RuleMatch& rm, uint8_t person, uint
     Match m(p, rm);
     m.L().person = person;
     m.L().number = number;
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::NextStart();
 }
@@ -268,6 +276,7 @@ WalkStep code42(CParser& p, const RuleMatch& rm) {
         a.cat = 'N';
         m.refresh();
     } else {
+        m.index_unchanged();
         m.keep_or_refresh();
     }
     return WalkStep::Resume();
@@ -286,6 +295,7 @@ WalkStep code43(CParser& p, const RuleMatch& rm) {
 WalkStep code44(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.A().number == 1) m.L().number = 1;
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -358,7 +368,10 @@ WalkStep code53(CParser& p, const RuleMatch& rm) {
 WalkStep code55(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool singular = m.A().number == 0;
-    if (same_text(m.L().text, "are") && singular) grammar::set_tran(m.L(), "is");
+    if (same_text(m.L().text, "are") && singular)
+        grammar::set_tran(m.L(), "is");
+    else
+        m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -369,6 +382,7 @@ WalkStep code57(CParser& p, const RuleMatch& rm) {
         m.A().cat = 'A';
         m.refresh();
     } else {
+        m.index_unchanged();
         m.keep_or_refresh();
     }
     return WalkStep::Resume();
@@ -378,6 +392,7 @@ WalkStep code58(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const uint8_t person = m.A().person;
     if (person == 1 || person == 3) m.L().person = person;
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -394,6 +409,7 @@ WalkStep code59(CParser& p, const RuleMatch& rm) {
 WalkStep code60(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.A().number == 0) m.L().number = 0;
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -401,6 +417,7 @@ WalkStep code60(CParser& p, const RuleMatch& rm) {
 WalkStep code61(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.L().number == 1) m.A().number = 1;
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -428,7 +445,10 @@ WalkStep code64(CParser& p, const RuleMatch& rm) {
 WalkStep code65(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool plural = m.A().number == 1;
-    if (plural && same_text(m.L().text, "is")) grammar::set_tran(m.L(), "are");
+    if (plural && same_text(m.L().text, "is"))
+        grammar::set_tran(m.L(), "are");
+    else
+        m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -436,7 +456,10 @@ WalkStep code65(CParser& p, const RuleMatch& rm) {
 WalkStep code66(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool singular = m.A().number == 0;
-    if (singular && same_text(m.L().text, "are")) grammar::set_tran(m.L(), "is");
+    if (singular && same_text(m.L().text, "are"))
+        grammar::set_tran(m.L(), "is");
+    else
+        m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }

@@ -42,7 +42,7 @@ WalkStep code3(CParser& p, const RuleMatch& rm) {
 
 // Codes 4 and 5 would make an article record that no queue receives; it is
 // not made, so the sentence is left as it is.
-WalkStep nothing(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
+constexpr CodedAction nothing = grammar::does_nothing;
 
 WalkStep code7(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
@@ -83,6 +83,7 @@ WalkStep code14(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool a_bit = bit(m.A().gram_en.w20, 26);
     if (a_bit && bit(m.L().gram_en.w20, 26)) m.L().role = 0x80;
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -115,7 +116,10 @@ constexpr grammar::CaseTextRow kCase24Texts[5] = {
 
 WalkStep code24(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (m.L().mark == 'w') return WalkStep::Resume();
+    if (m.L().mark == 'w') {
+        m.index_unchanged();
+        return WalkStep::Resume();
+    }
     grammar::govern_case(m, kCase24Texts);
     if (m.A().cat == 'N' && m.L().mark == 'P') m.L().tf = 1;
     return WalkStep::Resume();
@@ -161,6 +165,8 @@ WalkStep code30(CParser& p, const RuleMatch& rm) {
         m.at(k).cat = 'p';
         m.at(k).tf = 1;
         m.refresh();
+    } else {
+        m.index_unchanged();
     }
     return WalkStep::Resume();
 }
@@ -171,6 +177,8 @@ WalkStep code32(CParser& p, const RuleMatch& rm) {
     if (a_bit && bit(m.P().gram_en.w32, 10)) {
         m.P().cat = 'D';
         m.refresh();
+    } else {
+        m.index_unchanged();
     }
     return WalkStep::Resume();
 }
@@ -205,6 +213,7 @@ WalkStep code40(CParser& p, const RuleMatch& rm) {
         a.role = 0x8C;
         set_bit(a.gram_en.w24, 6);
     }
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -218,6 +227,7 @@ WalkStep code44(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const uint32_t sem = m.L().sem;
     if (bit(sem, 8) && bit(sem, 27)) m.A().cases = 8;
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -275,6 +285,7 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
         a.mark = 'l';
         a.tf = 1;
     }
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -313,6 +324,8 @@ WalkStep code55(CParser& p, const RuleMatch& rm) {
     if (bit(m.A().link_flags, 0) && plural) {
         m.A().cat = 'i';
         m.refresh();
+    } else {
+        m.index_unchanged();
     }
     return WalkStep::Resume();
 }
@@ -366,6 +379,7 @@ WalkStep code64(CParser& p, const RuleMatch& rm) {
 WalkStep code65(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (bit(m.A().gram_en.w36, 3)) m.A().mark = 0;
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 

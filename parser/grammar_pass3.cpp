@@ -158,6 +158,7 @@ WalkStep code17(CParser& p, const RuleMatch& rm) {
 // answer; only the refresh remains.
 WalkStep code18(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }

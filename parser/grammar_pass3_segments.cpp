@@ -161,6 +161,7 @@ WalkStep code14(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
     if (object_verb(a) && a.mark != 'w' && a.v_flag == 0 && a.h_flag == 0) a.role = 0xA8;
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -211,8 +212,11 @@ WalkStep code21(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-WalkStep end_rule(CParser&, const RuleMatch&) { return WalkStep::EndWalk(); }
-WalkStep nothing(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
+WalkStep end_rule(CParser& p, const RuleMatch&) {
+    p.index_unchanged = true;
+    return WalkStep::EndWalk();
+}
+constexpr CodedAction nothing = grammar::does_nothing;
 
 WalkStep code23(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
@@ -348,6 +352,7 @@ WalkStep code40(CParser& p, const RuleMatch& rm) {
         head->number = 1;
         m.L().number = 1;
     }
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -396,6 +401,7 @@ WalkStep code46(CParser& p, const RuleMatch& rm) {
             break;
         }
     }
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -415,6 +421,7 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
         (bit(ag.w32, 20) && !bit(ag.w32, 11)) || bit(ag.w32, 2))
         return WalkStep::Resume();
     if ((a.m_code == 0 || (a.m_code & (8 | 4 | 2)) != 0) && a.mark != 'w') a.role = 0xA8;
+    m.index_unchanged();
     return WalkStep::Resume();
 }
 
@@ -715,6 +722,8 @@ WalkStep code90(CParser& p, const RuleMatch& rm) {
     if (l.cat == 'd') {
         l.cat = 'D';
         m.refresh();
+    } else {
+        m.index_unchanged();
     }
     return WalkStep::Resume();
 }
@@ -784,9 +793,13 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
                     p.ApplyTemplate(p.words, p.classes, static_cast<int16_t>(s), e, rule->pattern,
                                     rule->templ);
                 if (p.changed) p.RefreshWords();
+                WordArrayChanged();
             } else {
                 const RuleMatch match{static_cast<int16_t>(s), e, rule};
-                const std::optional<int> to = TakeWalkStep(p, match, action(p, match));
+                p.index_unchanged = false;
+                const WalkStep step = action(p, match);
+                const std::optional<int> to = TakeWalkStep(p, match, step);
+                MatchActedOn(p, step);
                 if (!to) return;
                 next = *to;
             }

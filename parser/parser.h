@@ -191,6 +191,12 @@ class CParser {
     // them, so an action that changed nothing a rebuild reads may keep the
     // array when it was current as the action began.
     bool array_current = false;
+    // Set by a coded action that changed nothing a table walk's matching
+    // reads (the records of the array, their order and count, the class
+    // string, and the words' classes, heads, texts, lemmas, translations and
+    // w20 bits): the walk then keeps what its index worked out before the
+    // action.  Cleared by the walk before each action.
+    bool index_unchanged = false;
     char name[5] = {};
     CStrLex lexer;  // delimiters ` ~ < [ !
     int16_t word_count = 0;

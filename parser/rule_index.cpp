@@ -10,9 +10,6 @@
 
 namespace {
 
-// Raised whenever the word array may have changed, and for every new view.
-uint64_t g_generation = 1;
-
 // The entries of the array by a class byte: the record's class, or the
 // byte of the class string.  Classes are noted for every entry, entries
 // only below kMaskEntries.
@@ -49,7 +46,7 @@ struct ClassPicture {
 // array may have changed; `class_generation` only when the records, their
 // classes or the class string did (class tests read nothing else).
 struct ArrayView {
-    uint64_t seen = 0;  // g_generation when last looked at
+    uint64_t seen = 0;  // walk_index::generation when last looked at
     uint64_t generation = 0;
     uint64_t class_generation = 0;
     const CParser* parser = nullptr;
@@ -158,8 +155,8 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
     ArrayView& v = g_view;
     const bool same = same_classes(v, parser);
     // A generation of its own: masks made before are not taken for it.
-    v.generation = ++g_generation;
-    v.seen = g_generation;
+    v.generation = ++walk_index::generation;
+    v.seen = walk_index::generation;
     return same ? v : view_rebuilt(parser);
 }
 
@@ -167,7 +164,8 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
 // the common case (nothing changed since) stays small.
 inline const ArrayView& view_of(const CParser& parser) {
     const ArrayView& v = g_view;
-    if (v.seen == g_generation && v.parser == &parser && v.word_count == parser.word_count)
+    if (v.seen == walk_index::generation && v.parser == &parser &&
+        v.word_count == parser.word_count)
         [[likely]] return v;
     return view_anew(parser);
 }
@@ -236,8 +234,6 @@ EntryMask range(int from, int to) {
 }
 
 }  // namespace
-
-void WordArrayChanged() { ++g_generation; }
 
 namespace {
 
@@ -752,10 +748,7 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
         for (; s < bound; ++s) {
             const int16_t e = compiled_[k].match(parser, parser.words, parser.classes,
                                                  static_cast<int16_t>(s), parser.word_count);
-            if (e != 0) {
-                WordArrayChanged();
-                return e;
-            }
+            if (e != 0) return e;
         }
         return 0;
     }
@@ -787,8 +780,8 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
                                          v.string_limit, static_cast<size_t>(r.length));
         if (e != 0) {
             s = p;
-            // What the caller does with the match may change the array.
-            WordArrayChanged();
+            // The walk says when what it does with the match may have
+            // changed the array (MatchActedOn).
             return e;
         }
     }

@@ -22,9 +22,10 @@
 // array each start position is tried in turn.
 //
 // The masks describe the array as it was when they were made: a walk
-// begins with BeginWalk, and they are made anew after every match that
-// RuleIndex::next_match reports (its action or template may change the
-// array) and after every rebuild of the word array; those of class tests and
+// begins with BeginWalk, and they are made anew after the action or
+// template of every match that RuleIndex::next_match reports, unless the
+// action declared that it changed nothing a match reads (MatchActedOn), and
+// after every rebuild of the word array; those of class tests and
 // of literals' first letters are kept when the records, classes and class
 // string, or the words, texts and lemmas they were read from, are found the
 // same.
@@ -248,9 +249,6 @@ RuleIndex* BeginWalk(const ParseRule* rules);
 // The same for a table and its action map; a fixed table, once read, is
 // taken as it was.
 RuleIndex* BeginWalk(const RuleTable& table);
-
-// The word array may have changed: masks made before are not used again.
-void WordArrayChanged();
 
 // For a walk at row k (`rule`) of its table: whether the index passes over
 // row k, which matches nowhere.  `rule` and k are then left on the row before

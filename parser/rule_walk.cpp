@@ -44,8 +44,10 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
             if (e == 0) break;
             const RuleMatch match{static_cast<int16_t>(s), e, rule};
             const CodedAction action = WalkAction(index, table, rule->op);
-            const std::optional<int> next = TakeWalkStep(
-                parser, match, action != nullptr ? action(parser, match) : WalkStep::Template());
+            parser.index_unchanged = false;
+            const WalkStep step = action != nullptr ? action(parser, match) : WalkStep::Template();
+            const std::optional<int> next = TakeWalkStep(parser, match, step);
+            MatchActedOn(parser, step);
             if (!next) return false;
             // However an action steers, the walk moves on.
             s = *next > s ? *next : s + 1;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "parser/parse_rule.h"
+#include "parser/parser.h"
 
 class CParser;
 class RuleIndex;
@@ -93,6 +94,24 @@ inline std::optional<int> TakeWalkStep(CParser& parser, const RuleMatch& match, 
             break;
     }
     return std::nullopt;
+}
+
+namespace walk_index {
+// Raised whenever the word array may have changed, and for every new view
+// of it (rule_index.cpp): what the indexes worked out for an earlier value
+// is not taken again.
+inline uint64_t generation = 1;
+}  // namespace walk_index
+
+// The word array may have changed: masks made before are not used again.
+inline void WordArrayChanged() { ++walk_index::generation; }
+
+// After the action of a match (and the step it gave) has run: what the
+// index of the walk worked out is kept only when the action declared that it
+// changed nothing a match reads (CParser::index_unchanged) and applied no
+// template.
+inline void MatchActedOn(const CParser& parser, WalkStep step) {
+    if (!parser.index_unchanged || step.kind == WalkStep::kApplyTemplate) WordArrayChanged();
 }
 
 // Walks the table over the parser's `words`, `classes` and `word_count`:

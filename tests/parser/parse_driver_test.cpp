@@ -392,4 +392,56 @@ TEST(Walk, LaterRowsReadWhatAnActionChanged) {
     }
 }
 
+// An action may declare that it changed nothing a match reads
+// (CParser::index_unchanged): the walk then keeps what its index knew.  The
+// declaration holds for that action only: a later action that changes a
+// text in place, declaring nothing, must be seen by the rows after it.
+WalkStep act_declare(CParser& p, const RuleMatch& m) {
+    // A number is not read by any match.
+    p.words[m.start]->number = 1;
+    p.index_unchanged = true;
+    return WalkStep::Resume();
+}
+
+TEST(Walk, AnActionsDeclarationOfNoChangeHoldsForItAlone) {
+    struct Case {
+        const char* what;
+        ParseRule rows[4];
+        const char* matches;  // of the rows of code 1
+    };
+    const ParseRule end{nullptr, nullptr, 0};
+    const Case kCases[] = {
+        {"declared, the words read as before",
+         {{"`cat`", nullptr, 9}, {"`cat`", nullptr, 1}, {"N", nullptr, 1}, end},
+         "1-1 1-1 2-2"},
+        {"declared, then a text changed without a declaration",
+         {{"`cat`", nullptr, 9}, {"`cat`", nullptr, 8}, {"`dog`", nullptr, 1}, end},
+         "1-1"},
+        {"declared, then a text changed: the old text no longer matches",
+         {{"`cat`", nullptr, 9}, {"`cat`", nullptr, 8}, {"`cat`", nullptr, 1}, end},
+         ""},
+        {"a text changed, then declared",
+         {{"`cat`", nullptr, 8}, {"N", nullptr, 9}, {"`dog`", nullptr, 1}, end},
+         "1-1"},
+    };
+    for (const Case& c : kCases) {
+        for (const bool plain : {false, true}) {
+            Sentence s("N:cat N:cow");
+            Rig<CEnglishParser> rig;
+            rig.bind(s);
+            g_change = [](Sentence&, in_word* w) { std::strcpy(w->text, "dog"); };
+            g_sentence = &s;
+            const CodedActionEntry actions[] = {{1, act_resume}, {8, act_change}, {9, act_declare}};
+            g_log.clear();
+            fwsearch::set_plain(plain);
+            EXPECT_TRUE(WalkRuleTable(rig.parser, RuleTable{c.rows, actions}, 0));
+            fwsearch::set_plain(false);
+            std::string seen;
+            for (const std::string& m : g_log) seen += (seen.empty() ? "" : " ") + m;
+            EXPECT_EQ(seen, c.matches) << c.what << (plain ? " (plain search)" : "");
+            EXPECT_EQ(s.at(1)->number, 1) << c.what;
+        }
+    }
+}
+
 }  // namespace
