@@ -552,20 +552,6 @@ char* take_hit(DicFile* h, char* hit, const char* word, size_t word_len) {
     return line;
 }
 
-// A headword's hash from its first and last eight bytes and its length:
-// headwords of one section share their first letters and differ mostly in
-// the rest, and a few collisions cost only a further compare.
-size_t hash_text(std::string_view t) {
-    uint64_t first = 0, last = 0;
-    const size_t n = t.size();
-    std::memcpy(&first, t.data(), std::min<size_t>(n, 8));
-    if (n > 8) std::memcpy(&last, t.data() + n - 8, 8);
-    uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return static_cast<size_t>(h ^ (h >> 32));
-}
-
 // -1, 0 or 1 as the bytes [a, a_end) sort before, with or after [b, b_end);
 // a text sorts before every longer one it begins.
 int compare_bytes(const char* a, const char* a_end, const char* b, const char* b_end) {
@@ -647,7 +633,7 @@ int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* 
 }
 
 uint32_t answer_hash(std::string_view word, int16_t mode) {
-    return static_cast<uint32_t>(hash_text(word) + static_cast<size_t>(mode) * 0x9E3779B1u) | 1u;
+    return static_cast<uint32_t>(dic_hash_text(word) + static_cast<uint64_t>(mode) * 0x9E3779B1u) | 1u;
 }
 
 // The kept answer for a word and search mode, or NULL.

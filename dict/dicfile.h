@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "words/que.h"
 
@@ -121,6 +123,19 @@ void dic_clear_errno();
 // A number that changes whenever a dictionary is opened or closed: what a
 // caller kept about the lines of the open dictionaries holds while it stays.
 uint64_t dic_generation();
+// A headword's hash from its first and last eight bytes and its length:
+// headwords of one section share their first letters and differ mostly in
+// the rest, and a few collisions cost only a further compare.
+inline uint64_t dic_hash_text(std::string_view t) {
+    uint64_t first = 0, last = 0;
+    const size_t n = t.size();
+    std::memcpy(&first, t.data(), n < 8 ? n : 8);
+    if (n > 8) std::memcpy(&last, t.data() + n - 8, 8);
+    uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 32);
+}
 
 int16_t fw_dict_is_valid_char1(int ch);  // ASCII digit
 int16_t fw_dict_is_valid_char(int ch);   // digit or one of the 23 separators

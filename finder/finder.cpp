@@ -110,17 +110,7 @@ struct ExactLineMemo {
         uint32_t tag = 0;
         uint32_t index = 0;
     };
-    // Keys are short words: their first and last eight bytes and length.
-    static uint64_t hash(std::string_view s) {
-        uint64_t first = 0, last = 0;
-        const size_t n = s.size();
-        std::memcpy(&first, s.data(), n < 8 ? n : 8);
-        if (n > 8) std::memcpy(&last, s.data() + n - 8, 8);
-        uint64_t h = (first * 0x9E3779B97F4A7C15ull) ^ (last * 0xC2B2AE3D27D4EB4Full) ^ n;
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        return h ^ (h >> 32);
-    }
+    static uint64_t hash(std::string_view s) { return dic_hash_text(s); }
     static uint32_t tag_of(uint64_t h) { return static_cast<uint32_t>(h >> 32) | 1u; }
     void place(uint32_t index) {
         const uint64_t h = hash(facts_[index].key);
