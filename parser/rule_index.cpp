@@ -67,6 +67,12 @@ struct ArrayView {
     // For `letter_generation`: the entries by the first letter of the text
     // (folded to lower case) and of the lemma of the word literals test.
     uint64_t letter_generation = 0;
+    // The generation whose words' letters were last noted anew, and the
+    // letters then noted, each once: the texts' first letters (folded),
+    // and the lemmas' first letters plus 256.
+    uint64_t letters_made = 0;
+    int letters_noted = 0;
+    std::array<uint16_t, 2 * kMaskEntries> letters{};
     std::array<EntryMask, 256> by_text_letter{};
     std::array<EntryMask, 256> by_lemma_letter{};
     // The letters noted, by entry below letter_count (0 where none), and
@@ -191,6 +197,7 @@ bool same_letters(const ArrayView& v, const CParser& parser) {
 [[gnu::noinline]] void note_letters(ArrayView& v, const CParser& parser) {
     v.letter_generation = v.generation;
     if (same_letters(v, parser)) return;
+    v.letters_made = v.generation;
     for (int p = 0; p < v.letter_count; ++p) {
         v.by_text_letter[v.text_letter[p]] = 0;
         v.by_lemma_letter[v.lemma_letter[p]] = 0;
@@ -217,6 +224,18 @@ bool same_letters(const ArrayView& v, const CParser& parser) {
         v.text_letter[p] = a;
         v.lemma_letter[p] = b;
     }
+    // Each letter once.
+    std::array<uint64_t, 8> seen{};
+    int n = 0;
+    const auto add = [&](int letter, EntryMask entries) {
+        if (entries == 0 || (seen[letter >> 6] >> (letter & 63) & 1) != 0) return;
+        seen[letter >> 6] |= uint64_t{1} << (letter & 63);
+        v.letters[n++] = static_cast<uint16_t>(letter);
+    };
+    for (int p = 0; p < v.count; ++p) add(v.text_letter[p], v.by_text_letter[v.text_letter[p]]);
+    for (int p = 0; p < v.count; ++p)
+        add(256 + v.lemma_letter[p], v.by_lemma_letter[v.lemma_letter[p]]);
+    v.letters_noted = n;
 }
 
 // The entries whose word may equal a literal beginning with `first`.
@@ -277,10 +296,10 @@ void RuleIndex::sync(const ParseRule* rules) {
     if (k == n && rules[k].pattern == nullptr) return;
     for (const ParseRule* r = rules + k; r->pattern != nullptr; ++r, ++k)
         if (k >= patterns_.size() || patterns_[k] != r->pattern) index_row(k, r->pattern);
-    if (k != rows_.size()) {
+    if (k != row_at_.size()) {
         patterns_.resize(k);
         compiled_.resize(k, CompiledPattern(nullptr));
-        rows_.resize(k);
+        row_at_.resize(k);
         listed_ = false;
     }
 }
@@ -328,25 +347,25 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
 
 RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
     const TestInfo& info = tests_[test];
-    Step step{info.words, test, static_cast<uint16_t>(offset),
-              !info.class_only ? Step::kText
-              : info.on_string ? Step::kStringClass
-                               : Step::kRecordClass};
-    if (info.class_only && info.classes.count() <= step.few_classes.size() &&
-        info.classes.any()) {
-        step.few = info.classes.count() <= 4 ? 4 : info.classes.count() <= 8 ? 8 : 16;
+    Step step;
+    step.test = test;
+    step.offset = static_cast<uint8_t>(offset);
+    step.kind = !info.class_only ? Step::kText
+                : info.on_string ? Step::kStringClass
+                                 : Step::kRecordClass;
+    if (info.class_only && info.classes.count() <= step.bytes.size() && info.classes.any()) {
+        step.few = info.classes.count() <= 4 ? 4 : 8;
         size_t n = 0;
         for (size_t j = 0; j < info.words.size(); ++j)
             for (uint64_t bits = info.words[j]; bits != 0; bits &= bits - 1)
-                step.few_classes[n++] =
+                step.bytes[n++] =
                     static_cast<unsigned char>(j * 64 + static_cast<size_t>(std::countr_zero(bits)));
-        for (; n < step.few; ++n) step.few_classes[n] = step.few_classes[0];
-        step.by_class = (info.on_string ? g_view.string : g_view.records).by_class.data();
+        for (; n < step.few; ++n) step.bytes[n] = step.bytes[0];
     }
     if (info.literal && !elements_[info.element].negated) {
         step.literal = true;
-        step.first = info.first;
-        step.first_folded = info.first_folded;
+        step.bytes[0] = info.first;
+        step.bytes[1] = info.first_folded;
     }
     return step;
 }
@@ -380,15 +399,15 @@ bool RuleIndex::gap_start(const CompiledPattern::Element& e, CompiledPattern::Cl
 // class tests first; an entry-only end or a gap asks for an entry at its
 // place.
 void RuleIndex::index_row(size_t k, const char* pattern) {
-    if (k >= rows_.size()) {
+    if (k >= row_at_.size()) {
         patterns_.resize(k + 1);
         compiled_.resize(k + 1, CompiledPattern(nullptr));
-        rows_.resize(k + 1);
+        row_at_.resize(k + 1);
     }
     patterns_[k] = pattern;
     compiled_[k] = CompiledPattern(pattern);
     listed_ = false;
-    Row& r = rows_[k];
+    Row r;
     std::vector<Step>& class_steps = class_steps_;
     std::vector<Step>& text_steps = text_steps_;
     class_steps.clear();
@@ -434,13 +453,17 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
                                         tests_[class_steps[i - 1].test].class_count;
              --i)
             std::swap(class_steps[i], class_steps[i - 1]);
-    r.first_step = static_cast<uint32_t>(steps_.size());
-    steps_.insert(steps_.end(), class_steps.begin(), class_steps.end());
-    steps_.insert(steps_.end(), text_steps.begin(), text_steps.end());
-    r.step_count = static_cast<uint16_t>(steps_.size() - r.first_step);
     r.class_steps = static_cast<uint16_t>(class_steps.size());
-    steps_.insert(steps_.end(), later_steps.begin(), later_steps.end());
+    r.step_count = static_cast<uint16_t>(class_steps.size() + text_steps.size());
     r.later_steps = static_cast<uint16_t>(later_steps.size());
+    // A row that fits in a cache line begins in one that holds it.
+    const size_t cells = 1 + r.step_count + r.later_steps;
+    const size_t used = cells_.size() % 4;
+    if (cells <= 4 && used + cells > 4) cells_.resize(cells_.size() + 4 - used);
+    row_at_[k] = static_cast<uint32_t>(cells_.size());
+    cells_.emplace_back(r);
+    for (const std::vector<Step>* part : {&class_steps, &text_steps, &later_steps})
+        for (const Step& step : *part) cells_.emplace_back(step);
     if (class_row_ == k) class_row_ = SIZE_MAX;
 }
 
@@ -502,7 +525,7 @@ size_t member_count(const ClassWords& set) {
 }  // namespace
 
 void RuleIndex::list_rows() {
-    row_words_ = (rows_.size() + 63) / 64;
+    row_words_ = (row_count() + 63) / 64;
     const size_t per_class = kSlots * row_words_;
     rows_by_class_.assign(256 * per_class, 0);
     rows_always_.assign(per_class, 0);
@@ -513,6 +536,11 @@ void RuleIndex::list_rows() {
         pairs;  // per list: first byte, second byte, row
     for (PairList& list : pair_lists_) list.unpaired.assign(row_words_, 0);
     cand_generation_ = 0;
+    rows_by_letter_.assign(kLetterSlots * 2 * 256 * row_words_, 0);
+    rows_unlettered_.assign(kLetterSlots * row_words_, 0);
+    letter_candidates_.assign(row_words_, 0);
+    letter_scratch_.assign(row_words_, 0);
+    letters_listed_ = UINT64_MAX;
     struct Set {
         const ClassWords* classes;
         size_t size;
@@ -520,19 +548,21 @@ void RuleIndex::list_rows() {
         bool on_string;
     };
     std::vector<Set> sets;
-    for (size_t k = 0; k < rows_.size(); ++k) {
-        const Row& r = rows_[k];
+    for (size_t k = 0; k < row_count(); ++k) {
+        const Cell* cell = row_cells(k);
+        const Row& r = cell->row;
         if (r.never) continue;
+        const uint64_t bit = uint64_t{1} << (k & 63);
+        list_letters(k, cell);
         sets.clear();
         for (uint32_t j = 0; j < r.step_count; ++j) {
-            const Step& step = steps_[r.first_step + j];
+            const Step& step = cell[1 + j].step;
             const TestInfo& t = tests_[step.test];
             if (!t.class_only || t.classes.all()) continue;
             sets.push_back({&t.words, member_count(t.words), step.offset, t.on_string});
         }
         std::stable_sort(sets.begin(), sets.end(),
                          [](const Set& a, const Set& b) { return a.offset < b.offset; });
-        const uint64_t bit = uint64_t{1} << (k & 63);
         for (size_t l = 0; l < pair_lists_.size(); ++l) {
             PairList& list = pair_lists_[l];
             bool paired = false;
@@ -571,6 +601,51 @@ void RuleIndex::list_rows() {
     listed_ = true;
 }
 
+void RuleIndex::list_letters(size_t k, const Cell* cell) {
+    const Row& r = cell->row;
+    // The first letters (as written, folded) of the literals the row's
+    // words must equal, without repeats.
+    std::array<std::pair<unsigned char, unsigned char>, kLetterSlots> letters;
+    size_t n = 0;
+    const auto add = [&](unsigned char first, unsigned char folded) {
+        if (n == kLetterSlots || std::find(letters.begin(), letters.begin() + n,
+                                           std::pair{first, folded}) != letters.begin() + n)
+            return;
+        letters[n++] = {first, folded};
+    };
+    for (uint32_t j = r.class_steps; j < r.step_count; ++j)
+        if (cell[1 + j].step.literal) add(cell[1 + j].step.first(), cell[1 + j].step.first_folded());
+    if (r.later == Row::kLaterLiteral) add(r.first, r.first_folded);
+    const size_t word = k >> 6;
+    const uint64_t bit = uint64_t{1} << (k & 63);
+    for (size_t slot = 0; slot < kLetterSlots; ++slot) {
+        if (slot >= n) {
+            rows_unlettered_[slot * row_words_ + word] |= bit;
+            continue;
+        }
+        uint64_t* by_letter = &rows_by_letter_[slot * 2 * 256 * row_words_];
+        by_letter[letters[slot].second * row_words_ + word] |= bit;
+        by_letter[(256 + letters[slot].first) * row_words_ + word] |= bit;
+    }
+}
+
+void RuleIndex::list_letter_candidates() {
+    const ArrayView& v = g_view;
+    letters_listed_ = v.letters_made;
+    uint64_t* out = letter_candidates_.data();
+    uint64_t* some = letter_scratch_.data();
+    for (size_t slot = 0; slot < kLetterSlots; ++slot) {
+        const uint64_t* unlettered = &rows_unlettered_[slot * row_words_];
+        std::copy(unlettered, unlettered + row_words_, some);
+        const uint64_t* by_letter = &rows_by_letter_[slot * 2 * 256 * row_words_];
+        for (int j = 0; j < v.letters_noted; ++j) {
+            const uint64_t* rows = by_letter + v.letters[j] * row_words_;
+            for (size_t i = 0; i < row_words_; ++i) some[i] |= rows[i];
+        }
+        for (size_t i = 0; i < row_words_; ++i) out[i] = slot == 0 ? some[i] : out[i] & some[i];
+    }
+}
+
 void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs) {
     first.fill(0);
     second.fill(0);
@@ -594,13 +669,14 @@ void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs
     start[0] = 0;
 }
 
-inline EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMask starts) {
+inline EntryMask RuleIndex::later_starts(CParser& parser, const Cell* cell, EntryMask starts) {
+    const Row& r = cell->row;
     EntryMask at = r.later == Row::kLaterLiteral
                        ? literal_starts(g_view, parser, r.first, r.first_folded)
                        : ~EntryMask{0};
-    const Step* step = steps_.data() + r.first_step + r.step_count;
-    for (const Step* end = step + r.later_steps; at != 0 && step != end; ++step)
-        at &= class_pass_of(*step) >> step->offset;
+    const Cell* step = cell + 1 + r.step_count;
+    for (const Cell* end = step + r.later_steps; at != 0 && step != end; ++step)
+        at &= class_pass_of(step->step) >> step->step.offset;
     // A start at or before the last such entry, less the words before the
     // gap.
     const int last = at != 0 ? kMaskEntries - 1 - std::countl_zero(at) - r.length : -1;
@@ -608,32 +684,49 @@ inline EntryMask RuleIndex::later_starts(CParser& parser, const Row& r, EntryMas
 }
 
 size_t RuleIndex::next_row(CParser& parser, size_t k) {
-    if (k >= rows_.size()) return rows_.size();
+    const size_t rows = row_count();
+    if (k >= rows) return rows;
     if (!listed_) list_rows();
     const ArrayView& v = view_of(parser);
     if (cand_generation_ != v.class_generation) [[unlikely]] list_candidates();
     const uint64_t* words = candidates_.data();
+    // Without the rows one of whose literals no word begins as, once the
+    // words' letters are noted: at the first row with a literal.
+    const uint64_t* lettered = words;
+    bool letters_known = v.wide;
+    if (!v.wide && v.letter_generation == v.generation && letters_listed_ == v.letters_made) {
+        lettered = letter_candidates_.data();
+        letters_known = true;
+    }
     size_t i = k >> 6;
-    uint64_t bits = words[i] & ~uint64_t{0} << (k & 63);
+    uint64_t bits = words[i] & lettered[i] & ~uint64_t{0} << (k & 63);
     for (;;) {
         while (bits == 0) {
-            if (++i == row_words_) return rows_.size();
-            bits = words[i];
+            if (++i == row_words_) return rows;
+            bits = words[i] & lettered[i];
         }
         const size_t row = i * 64 + static_cast<size_t>(std::countr_zero(bits));
         if (v.wide) return row;
+        if (!letters_known && (rows_unlettered_[i] & (bits & -bits)) == 0) {
+            if (v.letter_generation != v.generation) note_letters(g_view, parser);
+            if (letters_listed_ != v.letters_made) list_letter_candidates();
+            lettered = letter_candidates_.data();
+            letters_known = true;
+            bits &= lettered[i];
+            continue;
+        }
         // The row's tests, at every entry: the class tests, then the others.
-        const Row& r = rows_[row];
+        const Cell* cell = row_cells(row);
+        const Row& r = cell->row;
         EntryMask m = v.valid;
-        const Step* step = steps_.data() + r.first_step;
-        for (const Step* end = step + r.class_steps; m != 0 && step != end; ++step)
-            m &= class_pass_of(*step) >> step->offset;
+        const Cell* step = cell + 1;
+        for (const Cell* end = step + r.class_steps; m != 0 && step != end; ++step)
+            m &= class_pass_of(step->step) >> step->step.offset;
         if (m != 0) {
             const EntryMask class_starts = m;
-            for (const Step* end = steps_.data() + r.first_step + r.step_count;
-                 m != 0 && step != end; ++step)
-                m = text_starts(parser, *step, m);
-            if (m != 0 && r.later != Row::kNothingLater) m = later_starts(parser, r, m);
+            for (const Cell* end = cell + 1 + r.step_count; m != 0 && step != end; ++step)
+                m = text_starts(parser, step->step, m);
+            if (m != 0 && r.later != Row::kNothingLater) m = later_starts(parser, cell, m);
             if (m != 0) {
                 class_row_ = row;
                 class_generation_ = v.class_generation;
@@ -677,7 +770,7 @@ void RuleIndex::list_candidates() {
 
 inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, EntryMask starts) {
     if (step.literal) {
-        starts &= literal_starts(g_view, parser, step.first, step.first_folded) >> step.offset;
+        starts &= literal_starts(g_view, parser, step.first(), step.first_folded()) >> step.offset;
         if (starts == 0) return 0;
     }
     return starts & text_pass_of(parser, step, starts) >> step.offset;
@@ -686,20 +779,18 @@ inline EntryMask RuleIndex::text_starts(CParser& parser, const Step& step, Entry
 inline EntryMask RuleIndex::class_pass_of(const Step& step) {
     const ArrayView& v = g_view;
     if (step.few != 0) {
-        const EntryMask* by_class = step.by_class;
-        const std::array<unsigned char, 16>& c = step.few_classes;
+        const EntryMask* by_class =
+            (step.kind == Step::kStringClass ? v.string : v.records).by_class.data();
+        const std::array<unsigned char, 8>& c = step.bytes;
         EntryMask m = by_class[c[0]] | by_class[c[1]] | by_class[c[2]] | by_class[c[3]];
         if (step.few > 4) m |= by_class[c[4]] | by_class[c[5]] | by_class[c[6]] | by_class[c[7]];
-        if (step.few > 8)
-            m |= by_class[c[8]] | by_class[c[9]] | by_class[c[10]] | by_class[c[11]] |
-                 by_class[c[12]] | by_class[c[13]] | by_class[c[14]] | by_class[c[15]];
         return m;
     }
     TestState& state = states_[step.test];
     if (state.generation != v.class_generation) [[unlikely]] {
         state.generation = v.class_generation;
         state.pass =
-            (step.kind == Step::kStringClass ? v.string : v.records).entries_of(step.classes);
+            (step.kind == Step::kStringClass ? v.string : v.records).entries_of(tests_[step.test].words);
     }
     return state.pass;
 }
@@ -738,7 +829,8 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
                               int bound) {
     if (s >= bound) return 0;
     if (k >= patterns_.size() || patterns_[k] != rule.pattern) index_row(k, rule.pattern);
-    const Row& r = rows_[k];
+    const Cell* cell = row_cells(k);
+    const Row& r = cell->row;
     if (r.never || parser.classes == nullptr) {
         s = bound;
         return 0;
@@ -766,11 +858,11 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
         j = r.class_steps;
     }
     for (; m != 0 && j < r.step_count; ++j) {
-        const Step& step = steps_[r.first_step + j];
+        const Step& step = cell[1 + j].step;
         m = step.kind == Step::kText ? text_starts(parser, step, m)
                                      : m & class_pass_of(step) >> step.offset;
     }
-    if (later && m != 0) m = later_starts(parser, r, m);
+    if (later && m != 0) m = later_starts(parser, cell, m);
     for (; m != 0; m &= m - 1) {
         const int p = std::countr_zero(m);
         const int16_t e =

@@ -37,6 +37,7 @@
 #include <span>
 #include <string>
 #include <map>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -103,41 +104,67 @@ class RuleIndex {
         uint64_t generation = 0;
         EntryMask pass = 0;
     };
+    // A test of one word at a distance from the start position, as the
+    // walk reads it (16 bytes: a row and its steps lie together).
     struct Step {
         enum Kind : uint8_t { kRecordClass, kStringClass, kText };
-        ClassWords classes;  // for a class test: those of an entry that passes
-        uint32_t test;
-        uint16_t offset;  // from the start position
-        Kind kind;
-        // For a class test of at most sixteen classes: those classes (the
-        // first repeated to fill four, eight or sixteen, `few`), whose
-        // entries are those that pass; 0 for a larger test.
+        uint32_t test = 0;
+        uint8_t offset = 0;  // from the start position
+        Kind kind = kRecordClass;
+        // For a class test of at most eight classes: how many of `bytes`
+        // hold them (the first repeated to fill four or eight), whose
+        // entries are those that pass; 0 for a larger test, whose entries
+        // are worked out from its TestInfo.
         uint8_t few = 0;
-        std::array<unsigned char, 16> few_classes{};
-        // For a literal (not negated): its first letter, as written and
-        // folded; only entries whose text or lemma begins so may pass.
+        // For a literal (not negated): only entries whose text or lemma
+        // begins with its first letter may pass.
         bool literal = false;
-        unsigned char first = 0, first_folded = 0;
-        const EntryMask* by_class = nullptr;  // the view's entries by class, for them
+        // The classes of a small class test; a literal's first letter, as
+        // written and folded (bytes[0] and bytes[1]).
+        std::array<unsigned char, 8> bytes{};
+        unsigned char first() const { return bytes[0]; }
+        unsigned char first_folded() const { return bytes[1]; }
     };
     // How a row is matched: its steps (the class tests first), and when
-    // `exact` nothing else (the match ends at start + length - 1).
+    // `exact` nothing else (the match ends at start + length - 1).  The
+    // steps follow the row in cells_.
     struct Row {
-        uint32_t first_step = 0;  // into steps_
         uint16_t step_count = 0;
         uint16_t class_steps = 0;  // of them, the class tests (first)
-        int16_t length = 0;  // words of the one-word elements
-        bool exact = false;
-        bool never = true;  // no start position can match
         // What the gap after the one-word elements, at `length`, must find
         // at some entry k at or after its start: a word that may equal a
         // literal (beginning with `first`, `first_folded`), or class-string
         // bytes; and the words after it that class tests take.  The tests
         // of the bytes and words are the `later_steps` steps after the
         // row's steps, each at its distance from k.
+        uint16_t later_steps = 0;
+        int16_t length = 0;  // words of the one-word elements
+        bool exact = false;
+        bool never = true;  // no start position can match
         enum Later : uint8_t { kNothingLater, kLaterLiteral, kLaterByte } later = kNothingLater;
         unsigned char first = 0, first_folded = 0;
-        uint16_t later_steps = 0;
+    };
+    // A row, or one of its steps.
+    union Cell {
+        Row row;
+        Step step;
+        Cell() : row() {}
+        explicit Cell(const Row& r) : row(r) {}
+        explicit Cell(const Step& s) : step(s) {}
+    };
+    static_assert(sizeof(Cell) == 16);
+    // Memory aligned to a cache line, so that a row of up to four cells
+    // is read in one.
+    template <class T>
+    struct LineAllocator {
+        using value_type = T;
+        static constexpr std::align_val_t kLine{64};
+        LineAllocator() = default;
+        template <class U>
+        LineAllocator(const LineAllocator<U>&) {}
+        T* allocate(size_t n) { return static_cast<T*>(::operator new(n * sizeof(T), kLine)); }
+        void deallocate(T* p, size_t) { ::operator delete(p, kLine); }
+        bool operator==(const LineAllocator&) const = default;
     };
 
     void index_row(size_t k, const char* pattern);
@@ -158,13 +185,19 @@ class RuleIndex {
     // literal's first letter is looked at before its answers are asked for.
     EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);
     // The start positions of `starts` from which row r's gap may find what
-    // it looks for (Row::later).
-    [[gnu::always_inline]] EntryMask later_starts(CParser& parser, const Row& r, EntryMask starts);
+    // it looks for (Row::later); `cell` holds the row.
+    [[gnu::always_inline]] EntryMask later_starts(CParser& parser, const Cell* cell, EntryMask starts);
+    // Row k and its steps.
+    const Cell* row_cells(size_t k) const { return cells_.data() + row_at_[k]; }
+    size_t row_count() const { return row_at_.size(); }
 
     std::vector<const char*> patterns_;
     std::vector<CompiledPattern> compiled_;
-    std::vector<Row> rows_;
-    std::vector<Step> steps_;
+    // Each row's cell in cells_ (0: a row that never matches), followed by
+    // its steps and later steps.  A row that is indexed anew is added at
+    // the end.
+    std::vector<uint32_t> row_at_;
+    std::vector<Cell, LineAllocator<Cell>> cells_{Cell{}};
     std::vector<TestInfo> tests_;
     std::vector<TestState> states_;
     std::vector<EntryMask> known_;
@@ -212,6 +245,10 @@ class RuleIndex {
         }
     };
     void list_rows();
+    // Lists row k (in `cell`) by the first letters of its literals.
+    void list_letters(size_t k, const Cell* cell);
+    // Works out letter_candidates_ for the letters of the view's words.
+    [[gnu::noinline]] void list_letter_candidates();
     // Works out candidates_ for the view as it stands.
     [[gnu::noinline]] void list_candidates();
     size_t row_words_ = 0;
@@ -222,6 +259,18 @@ class RuleIndex {
     // By the record's class at p + 1, and by the class string's byte there.
     std::array<PairList, 2> pair_lists_{PairList{false}, PairList{true}};
     std::vector<uint64_t> any_, paired_;  // scratch, of their size
+    // Rows by the first letter of up to kLetterSlots literals (not
+    // negated) their words must equal: [slot][folded text letter][word]
+    // and [slot][256 + lemma letter][word]; the rows with fewer literals
+    // by slot; and the rows that may match by their letters, for the
+    // words whose letters were noted at generation letters_listed_.  A
+    // literal may equal only a word whose text begins with its letter (in
+    // either case) or whose lemma begins with it as written.
+    static constexpr size_t kLetterSlots = 1;
+    std::vector<uint64_t> rows_by_letter_;
+    std::vector<uint64_t> rows_unlettered_;
+    std::vector<uint64_t> letter_candidates_, letter_scratch_;
+    uint64_t letters_listed_ = UINT64_MAX;
     uint64_t cand_generation_ = 0;
     // The start positions that pass the class tests of row class_row_, for
     // the classes of class_generation_ (worked out by next_row).
