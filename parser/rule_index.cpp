@@ -648,18 +648,28 @@ void RuleIndex::list_letter_candidates() {
 
 void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs) {
     first.fill(0);
-    second.fill(0);
-    uint16_t firsts = 1;
-    seconds = 1;
+    seconds.assign(1, Seconds{});
     for (const auto& [a, b, row] : pairs) {
-        if (first[a] == 0) first[a] = firsts++;
-        if (second[b] == 0) second[b] = static_cast<uint16_t>(seconds++);
+        if (first[a] == 0) {
+            first[a] = static_cast<uint16_t>(seconds.size());
+            seconds.emplace_back();
+        }
+        seconds[first[a]].bits[b >> 6] |= uint64_t{1} << (b & 63);
     }
-    // The rows by pair, each pair's in table order.
-    start.assign(firsts * seconds + 1, 0);
+    // The pairs numbered in order.
+    uint32_t n = 0;
+    for (Seconds& s : seconds)
+        for (size_t j = 0; j < s.bits.size(); ++j) {
+            s.pair[j] = n;
+            n += static_cast<uint32_t>(std::popcount(s.bits[j]));
+        }
     const auto key = [&](const std::array<uint32_t, 3>& p) {
-        return first[p[0]] * seconds + second[p[1]];
+        const Seconds& s = seconds[first[p[0]]];
+        const uint64_t below = (uint64_t{1} << (p[1] & 63)) - 1;
+        return s.pair[p[1] >> 6] + static_cast<uint32_t>(std::popcount(s.bits[p[1] >> 6] & below));
     };
+    // The rows by pair, each pair's in table order.
+    start.assign(n + 1, 0);
     for (const auto& p : pairs) ++start[key(p) + 1];
     for (size_t q = 1; q < start.size(); ++q) start[q] += start[q - 1];
     rows.resize(pairs.size());
@@ -717,6 +727,9 @@ size_t RuleIndex::next_row(CParser& parser, size_t k) {
         }
         // The row's tests, at every entry: the class tests, then the others.
         const Cell* cell = row_cells(row);
+        // The next candidate's cells are read while this one is tried.
+        if (const uint64_t rest = bits & (bits - 1); rest != 0)
+            __builtin_prefetch(row_cells(i * 64 + static_cast<size_t>(std::countr_zero(rest))));
         const Row& r = cell->row;
         EntryMask m = v.valid;
         const Cell* step = cell + 1;

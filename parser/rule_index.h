@@ -32,6 +32,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -222,15 +223,21 @@ class RuleIndex {
     // byte of the class string (the first entry of a gap).  A row is listed
     // under the pairs of its first two tests, in the order of the pattern,
     // that stand so and are small enough; the rows listed under no pair are
-    // in `unpaired`.  The bytes that occur in pairs are numbered from 1 (0
-    // for the others), first and second apart; the rows of the pair of
-    // numbers a and b are rows[start[q]] up to rows[start[q + 1]], q being
-    // a * seconds + b, in table order.
+    // in `unpaired`.  The first bytes that occur in pairs are numbered from
+    // 1 (0 for the others); for each, the second bytes it is listed with
+    // (a bit per byte) and the number of the pair of its lowest second byte
+    // in each word of bits, pairs being numbered by first byte and then by
+    // second byte.  The rows of pair q are rows[start[q]] up to
+    // rows[start[q + 1]], in table order.
     struct PairList {
         explicit PairList(bool string) : on_string(string) {}
         bool on_string;
-        std::array<uint16_t, 256> first{}, second{};
-        size_t seconds = 1;
+        struct Seconds {
+            std::array<uint64_t, 4> bits{};
+            std::array<uint32_t, 4> pair{};
+        };
+        std::array<uint16_t, 256> first{};
+        std::vector<Seconds> seconds;  // by the first byte's number
         std::vector<uint32_t> start;
         std::vector<uint32_t> rows;
         std::vector<uint64_t> unpaired;
@@ -239,7 +246,11 @@ class RuleIndex {
         void fill(const std::vector<std::array<uint32_t, 3>>& pairs);
         // Marks in `bits` the rows of the pair of bytes a and b.
         void mark(unsigned char a, unsigned char b, uint64_t* bits) const {
-            const size_t q = first[a] * seconds + second[b];
+            if (first[a] == 0) return;
+            const Seconds& s = seconds[first[a]];
+            const uint64_t word = s.bits[b >> 6], bit = uint64_t{1} << (b & 63);
+            if ((word & bit) == 0) return;
+            const size_t q = s.pair[b >> 6] + static_cast<size_t>(std::popcount(word & (bit - 1)));
             for (uint32_t j = start[q]; j < start[q + 1]; ++j)
                 bits[rows[j] >> 6] |= uint64_t{1} << (rows[j] & 63);
         }
