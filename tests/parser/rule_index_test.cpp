@@ -28,7 +28,8 @@ TEST_P(IndexedSearch, FindsWhatThePlainSearchFinds) {
 // Rows the index passes over by what their first words must be: literals
 // whose first letter is a capital or only the lemma's, gaps whose first
 // entry is told by the class string (which may differ from the record's
-// class), a literal between two tests of the same class.
+// class), a literal between two tests of the same class, a gap before a
+// literal written with a capital.
 const ParseRule kPassedOverRows[] = {
     {"`I`V", nullptr, 0},
     {"N`Monday`", nullptr, 0},
@@ -38,6 +39,7 @@ const ParseRule kPassedOverRows[] = {
     {"*`hello`*", nullptr, 0},
     {"~`The`N", nullptr, 0},
     {"[TA]<dA>`felt`", nullptr, 0},
+    {"[NR]<,B>`Then`", nullptr, 0},
     {nullptr, nullptr, 0},
 };
 
