@@ -536,7 +536,9 @@ void RuleIndex::list_rows() {
         pairs;  // per list: first byte, second byte, row
     for (PairList& list : pair_lists_) list.unpaired.assign(row_words_, 0);
     cand_generation_ = 0;
-    rows_by_letter_.assign(kLetterSlots * 2 * 256 * row_words_, 0);
+    letter_number_.fill(0);
+    letter_numbers_ = 1;
+    rows_by_letter_.assign(kLetterSlots * row_words_, 0);
     rows_unlettered_.assign(kLetterSlots * row_words_, 0);
     letter_candidates_.assign(row_words_, 0);
     letter_scratch_.assign(row_words_, 0);
@@ -623,9 +625,14 @@ void RuleIndex::list_letters(size_t k, const Cell* cell) {
             rows_unlettered_[slot * row_words_ + word] |= bit;
             continue;
         }
-        uint64_t* by_letter = &rows_by_letter_[slot * 2 * 256 * row_words_];
-        by_letter[letters[slot].second * row_words_ + word] |= bit;
-        by_letter[(256 + letters[slot].first) * row_words_ + word] |= bit;
+        for (const int letter : {int{letters[slot].second}, 256 + letters[slot].first}) {
+            uint16_t& number = letter_number_[static_cast<size_t>(letter)];
+            if (number == 0) {
+                number = static_cast<uint16_t>(letter_numbers_++);
+                rows_by_letter_.resize(letter_numbers_ * kLetterSlots * row_words_);
+            }
+            rows_by_letter_[(number * kLetterSlots + slot) * row_words_ + word] |= bit;
+        }
     }
 }
 
@@ -637,9 +644,10 @@ void RuleIndex::list_letter_candidates() {
     for (size_t slot = 0; slot < kLetterSlots; ++slot) {
         const uint64_t* unlettered = &rows_unlettered_[slot * row_words_];
         std::copy(unlettered, unlettered + row_words_, some);
-        const uint64_t* by_letter = &rows_by_letter_[slot * 2 * 256 * row_words_];
         for (int j = 0; j < v.letters_noted; ++j) {
-            const uint64_t* rows = by_letter + v.letters[j] * row_words_;
+            const size_t number = letter_number_[v.letters[j]];
+            if (number == 0) continue;
+            const uint64_t* rows = &rows_by_letter_[(number * kLetterSlots + slot) * row_words_];
             for (size_t i = 0; i < row_words_; ++i) some[i] |= rows[i];
         }
         for (size_t i = 0; i < row_words_; ++i) out[i] = slot == 0 ? some[i] : out[i] & some[i];

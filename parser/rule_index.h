@@ -271,13 +271,17 @@ class RuleIndex {
     std::array<PairList, 2> pair_lists_{PairList{false}, PairList{true}};
     std::vector<uint64_t> any_, paired_;  // scratch, of their size
     // Rows by the first letter of up to kLetterSlots literals (not
-    // negated) their words must equal: [slot][folded text letter][word]
-    // and [slot][256 + lemma letter][word]; the rows with fewer literals
+    // negated) their words must equal: the letters some literal begins
+    // with are numbered from 1 (0 for the others), a text's first letter
+    // (folded) as its byte and a lemma's as 256 + its byte; the rows are
+    // listed at [slot][number][word].  Then the rows with fewer literals
     // by slot; and the rows that may match by their letters, for the
     // words whose letters were noted at generation letters_listed_.  A
     // literal may equal only a word whose text begins with its letter (in
     // either case) or whose lemma begins with it as written.
     static constexpr size_t kLetterSlots = 1;
+    std::array<uint16_t, 512> letter_number_{};
+    size_t letter_numbers_ = 1;
     std::vector<uint64_t> rows_by_letter_;
     std::vector<uint64_t> rows_unlettered_;
     std::vector<uint64_t> letter_candidates_, letter_scratch_;
