@@ -672,9 +672,7 @@ void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs
             n += static_cast<uint32_t>(std::popcount(s.bits[j]));
         }
     const auto key = [&](const std::array<uint32_t, 3>& p) {
-        const Seconds& s = seconds[first[p[0]]];
-        const uint64_t below = (uint64_t{1} << (p[1] & 63)) - 1;
-        return s.pair[p[1] >> 6] + static_cast<uint32_t>(std::popcount(s.bits[p[1] >> 6] & below));
+        return pair_of(seconds[first[p[0]]], static_cast<unsigned char>(p[1]));
     };
     // The rows by pair, each pair's in table order.
     start.assign(n + 1, 0);

@@ -244,13 +244,21 @@ class RuleIndex {
         // Lists the rows under their pairs: (first byte, second byte, row),
         // in table order.
         void fill(const std::vector<std::array<uint32_t, 3>>& pairs);
+        // The number of the pair of second byte b in `s`, when listed.
+        static uint32_t pair_of(const Seconds& s, unsigned char b) {
+            // The bits below b's, counted in place (no library call).
+            uint64_t x = s.bits[b >> 6] & ((uint64_t{1} << (b & 63)) - 1);
+            x -= (x >> 1) & 0x5555555555555555;
+            x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
+            x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+            return s.pair[b >> 6] + static_cast<uint32_t>((x * 0x0101010101010101) >> 56);
+        }
         // Marks in `bits` the rows of the pair of bytes a and b.
         void mark(unsigned char a, unsigned char b, uint64_t* bits) const {
             if (first[a] == 0) return;
             const Seconds& s = seconds[first[a]];
-            const uint64_t word = s.bits[b >> 6], bit = uint64_t{1} << (b & 63);
-            if ((word & bit) == 0) return;
-            const size_t q = s.pair[b >> 6] + static_cast<size_t>(std::popcount(word & (bit - 1)));
+            if ((s.bits[b >> 6] >> (b & 63) & 1) == 0) return;
+            const uint32_t q = pair_of(s, b);
             for (uint32_t j = start[q]; j < start[q + 1]; ++j)
                 bits[rows[j] >> 6] |= uint64_t{1} << (rows[j] & 63);
         }
