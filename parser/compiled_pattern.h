@@ -40,20 +40,21 @@ class CompiledPattern {
             kEntryOnly,  // tildes at the end: an entry must be there
             kNoMatch,    // a piece of pattern the matcher cannot read
         } kind = kClass;
+        // What a match reads first lies together, ahead of the texts.
         bool negated = false;
         unsigned char cls = 0;
-        ClassSet letters;  // a set's or gap's letters
         bool has_letters = false;
         bool any_gap = false;  // gap letters beginning with '$'
-        Texts alts;
-        std::string text;  // literal or label text
         // The gap's successor.
         enum Succ : uint8_t { kSuccSet, kSuccLiteral, kSuccLabel, kSuccRun } succ = kSuccRun;
-        ClassSet succ_letters;
-        std::string succ_text;  // a literal, a label with ')', or the run of class bytes
         // The first letter of the literal (`text`, or `succ_text` of a gap
         // before a literal), as written and folded to lower case.
         unsigned char first = 0, first_folded = 0;
+        ClassSet letters;  // a set's or gap's letters
+        ClassSet succ_letters;
+        std::string succ_text;  // a literal, a label with ')', or the run of class bytes
+        std::string text;       // literal or label text
+        Texts alts;
 
         // The element tests the one word it is matched against (every kind
         // before kGap).
