@@ -530,7 +530,9 @@ void RuleIndex::list_rows() {
     rows_by_class_.assign(256 * per_class, 0);
     rows_always_.assign(per_class, 0);
     candidates_.assign(row_words_, 0);
-    any_.assign(per_class, 0);
+    any_.assign(per_class + row_words_, 0);
+    rows_by_later_byte_.assign(256 * row_words_, 0);
+    rows_without_later_byte_.assign(row_words_, 0);
     paired_.assign(pair_lists_.size() * row_words_, 0);
     std::array<std::vector<std::array<uint32_t, 3>>, std::tuple_size_v<decltype(pair_lists_)>>
         pairs;  // per list: first byte, second byte, row
@@ -556,6 +558,16 @@ void RuleIndex::list_rows() {
         if (r.never) continue;
         const uint64_t bit = uint64_t{1} << (k & 63);
         list_letters(k, cell);
+        // The first later step tests the first byte the gap looks for.
+        const Step* later = r.later == Row::kLaterByte && r.later_steps > 0
+                                ? &cell[1 + r.step_count].step
+                                : nullptr;
+        if (later != nullptr && later->kind == Step::kStringClass)
+            for_members(tests_[later->test].words, [&](unsigned char c) {
+                rows_by_later_byte_[c * row_words_ + (k >> 6)] |= bit;
+            });
+        else
+            rows_without_later_byte_[k >> 6] |= bit;
         sets.clear();
         for (uint32_t j = 0; j < r.step_count; ++j) {
             const Step& step = cell[1 + j].step;
@@ -769,6 +781,12 @@ void RuleIndex::list_candidates() {
         const uint64_t* rows = &rows_by_class_[c * per_class];
         for (size_t i = 0; i < per_class; ++i) any[i] |= rows[i];
     });
+    uint64_t* by_later_byte = any + per_class;
+    std::copy(rows_without_later_byte_.begin(), rows_without_later_byte_.end(), by_later_byte);
+    v.string.for_present([&](unsigned char c) {
+        const uint64_t* rows = &rows_by_later_byte_[c * row_words_];
+        for (size_t i = 0; i < row_words_; ++i) by_later_byte[i] |= rows[i];
+    });
     const PairList& words = pair_lists_[0];
     const PairList& string = pair_lists_[1];
     uint64_t* by_words = paired_.data();
@@ -781,7 +799,7 @@ void RuleIndex::list_candidates() {
         if (p + 1 < v.string_limit) string.mark(v.cls[p], v.string_cls[p + 1], by_string);
     }
     for (size_t i = 0; i < row_words_; ++i) {
-        uint64_t c = any[i] & by_words[i] & by_string[i];
+        uint64_t c = any[i] & by_words[i] & by_string[i] & by_later_byte[i];
         for (size_t slot = 1; slot < kSlots; ++slot) c &= any[slot * row_words_ + i];
         candidates_[i] = c;
     }

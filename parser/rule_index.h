@@ -278,6 +278,10 @@ class RuleIndex {
     // By the record's class at p + 1, and by the class string's byte there.
     std::array<PairList, 2> pair_lists_{PairList{false}, PairList{true}};
     std::vector<uint64_t> any_, paired_;  // scratch, of their size
+    // Rows whose gap looks for class-string bytes, by the bytes the first
+    // may be ([byte][word]), and the other rows: one of those bytes must
+    // stand in the class string.
+    std::vector<uint64_t> rows_by_later_byte_, rows_without_later_byte_;
     // Rows by the first letter of up to kLetterSlots literals (not
     // negated) their words must equal: the letters some literal begins
     // with are numbered from 1 (0 for the others), a text's first letter
