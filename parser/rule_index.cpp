@@ -358,8 +358,8 @@ RuleIndex::Step RuleIndex::step_of(uint32_t test, int offset) const {
         size_t n = 0;
         for (size_t j = 0; j < info.words.size(); ++j)
             for (uint64_t bits = info.words[j]; bits != 0; bits &= bits - 1)
-                step.bytes[n++] =
-                    static_cast<unsigned char>(j * 64 + static_cast<size_t>(std::countr_zero(bits)));
+                step.bytes[n++] = static_cast<unsigned char>(
+                    j * 64 + static_cast<size_t>(std::countr_zero(bits)));
         for (; n < step.few; ++n) step.bytes[n] = step.bytes[0];
     }
     if (info.literal && !elements_[info.element].negated) {
@@ -628,7 +628,8 @@ void RuleIndex::list_letters(size_t k, const Cell* cell) {
         letters[n++] = {first, folded};
     };
     for (uint32_t j = r.class_steps; j < r.step_count; ++j)
-        if (cell[1 + j].step.literal) add(cell[1 + j].step.first(), cell[1 + j].step.first_folded());
+        if (const Step& step = cell[1 + j].step; step.literal)
+            add(step.first(), step.first_folded());
     if (r.later == Row::kLaterLiteral) add(r.first, r.first_folded);
     const size_t word = k >> 6;
     const uint64_t bit = uint64_t{1} << (k & 63);
@@ -826,8 +827,8 @@ inline EntryMask RuleIndex::class_pass_of(const Step& step) {
     TestState& state = states_[step.test];
     if (state.generation != v.class_generation) [[unlikely]] {
         state.generation = v.class_generation;
-        state.pass =
-            (step.kind == Step::kStringClass ? v.string : v.records).entries_of(tests_[step.test].words);
+        const ClassPicture& picture = step.kind == Step::kStringClass ? v.string : v.records;
+        state.pass = picture.entries_of(tests_[step.test].words);
     }
     return state.pass;
 }

@@ -9,10 +9,13 @@
 // positions; any other row is matched from them with its compiled pattern.
 // The masks of class tests come from the entries of each class; those of
 // text tests are filled in only at the entries asked about.  Rows are
-// listed by the classes their class tests accept, and by the pairs of
-// classes (or of a class and the class-string byte where a gap begins)
-// two neighbouring tests accept, so that the walk passes over, in bulk, the
-// rows no word of the array can begin to match; of the rows left, the walk
+// listed by the classes their class tests accept, by the pairs of classes
+// (or of a class and the class-string byte where a gap begins) two
+// neighbouring tests accept, by the first letter of a literal they test,
+// and by the class-string bytes their gap looks for, so that the walk
+// passes over, in bulk, the rows no word of the array can begin to match
+// (or with a literal no word's text or lemma begins like, or with a gap
+// none of whose bytes stands in the class string); of the rows left, the walk
 // is given only those whose one-word tests all pass somewhere, and whose gap
 // after them, if any, can find the literal, class or run it looks for
 // somewhere after them; the start positions found are kept for the row's
@@ -32,7 +35,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -187,7 +189,8 @@ class RuleIndex {
     EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);
     // The start positions of `starts` from which row r's gap may find what
     // it looks for (Row::later); `cell` holds the row.
-    [[gnu::always_inline]] EntryMask later_starts(CParser& parser, const Cell* cell, EntryMask starts);
+    [[gnu::always_inline]] EntryMask later_starts(CParser& parser, const Cell* cell,
+                                                  EntryMask starts);
     // Row k and its steps.
     const Cell* row_cells(size_t k) const { return cells_.data() + row_at_[k]; }
     size_t row_count() const { return row_at_.size(); }
