@@ -132,6 +132,8 @@ int LinuxPlatform::read_key() {
         pending_ = -1;
         return k;
     }
+    // Without a terminal (found once for the run) there is nothing to read.
+    if (!has_terminal()) return -1;
     int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
     if (fd < 0) return -1;
     struct termios tio;
