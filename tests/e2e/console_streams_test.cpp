@@ -160,7 +160,7 @@ TEST(ConsoleStreams, BatchRunWritesEverythingInOrder) {
 // after a given sentence: the file holds the start of what a run without the
 // limit writes, up to the limit.
 TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
-    constexpr rlim_t kLimit = 16 * 1024;
+    constexpr rlim_t kLimit = 8 * 1024;
     const struct {
         const char* program;
         bool to_file;  // the output file, else standard output
@@ -174,7 +174,7 @@ TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + (c.to_file ? " to a file" : " to standard output"));
         TempDir dir;
-        dir.write("in.txt", sentences(300));
+        dir.write("in.txt", sentences(150));
         Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", -1};
         if (c.to_file) s.args.insert(s.args.begin() + 1, "out.txt");
         const char* output = c.to_file ? "out.txt" : "stdout.txt";
