@@ -296,4 +296,43 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
     }
 }
 
+// Ended by a signal while it waits for a key (Ctrl+C, a hang-up, a kill),
+// the program gives the terminal back as it found it, and what it wrote
+// before the wait is kept.
+TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        TempDir dir;
+        dir.write("in.txt", sentences(1));
+        int master = -1, slave = -1;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        const pid_t pid = start(dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
+        close(slave);
+        close(err);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // The second key wait: the first sentence is out.
+        int waits = 0;
+        while (waits < 2 && std::chrono::steady_clock::now() < deadline) {
+            if (reading_keys(master) && ++waits < 2) {
+                ASSERT_EQ(write(master, "\r", 1), 1);
+                while (reading_keys(master) && class_lines(dir.read("stderr.txt")).size() < 2 &&
+                       std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_EQ(waits, 2);
+        kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+        EXPECT_FALSE(reading_keys(master));
+        close(master);
+        EXPECT_EQ(dir.read("out.txt"), std::string(kSentences[0]) + "\n");
+        EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), 2u);
+    }
+}
+
 }  // namespace
