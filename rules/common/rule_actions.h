@@ -412,14 +412,14 @@ inline WalkStep rebuilt_if(CParser& p, bool wrote, WalkStep step = WalkStep::Res
 // The classes and w20 bits of the words an action may write in passing (a
 // class chosen only when a long list of tests holds), taken as it begins:
 // its end compares them instead of following every branch.  The action
-// names every word it may write a class or a w20 bit of (at most four; a
+// names every word it may write a class or a w20 bit of (at most five; a
 // null word takes no write); what else a path writes of what a match reads,
 // it says itself.
 class WordWatch {
   public:
     explicit WordWatch(const in_word* a, const in_word* b = nullptr, const in_word* c = nullptr,
-                       const in_word* d = nullptr)
-        : word_{a, b, c, d} {
+                       const in_word* d = nullptr, const in_word* e = nullptr)
+        : word_{a, b, c, d, e} {
         for (size_t k = 0; k < word_.size(); ++k)
             if (const in_word* w = word_[k]) {
                 cat_[k] = w->cat;
@@ -437,9 +437,9 @@ class WordWatch {
     }
 
   private:
-    std::array<const in_word*, 4> word_;
-    std::array<unsigned char, 4> cat_{};
-    std::array<uint32_t, 4> w20_{}, w20_ru_{};
+    std::array<const in_word*, 5> word_;
+    std::array<unsigned char, 5> cat_{};
+    std::array<uint32_t, 5> w20_{}, w20_ru_{};
 };
 
 // rebuilt_if for a path that may have written classes and w20 bits of the
