@@ -2,10 +2,8 @@
 // that changed nothing a match reads: the pass with the index leaves every
 // sentence as the plain search does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "rules/quiblex/actions.h"
-#include "tests/e2e/temp_dir.h"
 #include "tests/rules/kept_index.h"
 
 namespace {
@@ -13,23 +11,10 @@ namespace {
 using keptindex::Batch;
 using keptindex::Made;
 
-class KeptIndex : public ::testing::TestWithParam<Batch> {};
-
-TEST_P(KeptIndex, PassLeavesWhatThePlainSearchLeaves) {
-    // An action that writes a file writes it in the current folder.
-    e2e::TempDir dir;
-    char here[4096];
-    ASSERT_NE(getcwd(here, sizeof here), nullptr);
-    ASSERT_EQ(chdir(dir.path().c_str()), 0);
-    keptindex::expect_pass_agrees(quiblex::quiblex_rule_set(), GetParam());
-    ASSERT_EQ(chdir(here), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sentences, KeptIndex,
-                         ::testing::Values(Batch{1000, 600, 6, '.'}, Batch{2000, 600, 12, '.'},
-                                           Batch{3000, 300, 24, '?'}, Batch{4000, 100, 60, '.'},
-                                           Batch{5000, 600, 8, '.', 24},
-                                           Batch{6000, 300, 16, '?', 24}));
+const Batch kBatches[] = {
+    {1000, 600, 6, '.'},     {2000, 600, 12, '.'},     {3000, 300, 24, '?'},
+    {4000, 100, 60, '.'},    {5000, 600, 8, '.', 24},  {6000, 300, 16, '?', 24},
+};
 
 // Sentences made for the paths that write what a match reads in passing:
 // the later rows must see what was written.
@@ -47,12 +32,7 @@ const Made kMade[] = {
     {"a modifier's translation", "A:caustic N:remark{w4:0x800} V:hurts", '.'},
 };
 
-class MadeSentences : public ::testing::TestWithParam<Made> {};
-
-TEST_P(MadeSentences, PassLeavesWhatThePlainSearchLeaves) {
-    keptindex::expect_pass_agrees(quiblex::quiblex_rule_set(), GetParam());
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, MadeSentences, ::testing::ValuesIn(kMade));
-
 }  // namespace
+
+#define KEPT_RULE_SET quiblex::quiblex_rule_set()
+#include "tests/rules/kept_index_suites.inc"

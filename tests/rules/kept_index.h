@@ -24,10 +24,13 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
 #include "parser/search_mode.h"
 #include "tests/parser/parser_rig.h"
+#include "tests/e2e/temp_dir.h"
 #include "tests/parser/search_agreement.h"
 #include "tests/support/sentence.h"
 
@@ -303,6 +306,18 @@ inline void PrintTo(const Made& m, std::ostream* os) { *os << m.what; }
 inline void expect_pass_agrees(const WordRuleSet& set, const Made& m) {
     long declared = 0;
     pass_agrees(set, fwtest::parse_sentence(m.sentence), m.terminator, m.sentence, declared);
+}
+
+// Runs `f` in a folder of its own: the label, theme and answer actions
+// append to their files in the current folder.
+template <class F>
+void in_own_folder(F f) {
+    e2e::TempDir dir;
+    char here[4096];
+    ASSERT_NE(getcwd(here, sizeof here), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    f();
+    ASSERT_EQ(chdir(here), 0);
 }
 
 inline void expect_pass_agrees(const WordRuleSet& set, const Batch& b) {
