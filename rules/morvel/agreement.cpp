@@ -145,13 +145,13 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
 // An auxiliary, adverbs, a verb form.  No rebuild.
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
-    in_word& f = at(p, m.start);
     // Classes, a flag and a bit of w12.
-    const ruleact::WordWatch watch(&l, &f);
+    const ruleact::WordWatch watch(&l, p.WordAt(m.start));
     if (l.tense == 1 && contains(l, 'F') && (bit(l.gram_en.w4, 17) || bit(l.gram_en.w4, 18))) {
         l.cat = 'F';
         l.rule_flag_162() = 1;
     }
+    in_word& f = at(p, m.start);
     if (text_is(f, "can")) {
         f.cat = 'U';
         clear_bit(f.gram_en.w12, 31);
