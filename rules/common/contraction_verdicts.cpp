@@ -42,12 +42,14 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
-void read_d_before_base_verb(in_word* w) {
-    if (w == nullptr || w->cat != 'S' || !ends_with(w, "'d") || w->rule_flag_177() == 1) return;
+bool read_d_before_base_verb(in_word* w) {
+    if (w == nullptr || w->cat != 'S' || !ends_with(w, "'d") || w->rule_flag_177() == 1) return false;
     in_word* next = succ(w);
-    if (next == nullptr || next->tense != 0 || !(cat_in(next, "VZ") || is(next, "like"))) return;
+    if (next == nullptr || next->tense != 0 || !(cat_in(next, "VZ") || is(next, "like")))
+        return false;
     flag_pair_177(w);
     set_cat(next, 'V');
+    return true;
 }
 
 WalkStep table_a_14(CParser& p, const RuleMatch& m) {
