@@ -7,6 +7,7 @@
 #include "app/kernel.h"
 #include "app/messages.h"
 #include "app/startup_errors.h"
+#include "platform/platform.h"
 
 namespace {
 char missing_name[260];
@@ -26,6 +27,9 @@ void clear_missing_file() {
 }
 
 int engine_main(int argc, char** argv) {
+    // Before anything is written: a batch run writes its error stream (the
+    // word-class lines, the messages) in blocks.
+    fwplat::buffer_error_stream();
     fw_data_init(2);
     CEngine* engine = new (std::nothrow) CEngine(argc, argv);
     if (!engine) {

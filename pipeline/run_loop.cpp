@@ -84,6 +84,18 @@ class PieceSource {
     size_t next_ = 0;
 };
 
+// For as long as the run writes its output, the output is flushed with the
+// console streams before every wait for a person.
+class HeldOutput {
+  public:
+    explicit HeldOutput(CEngine* engine) {
+        fwplat::set_held_output([](void* e) { static_cast<CEngine*>(e)->CheckOutput(); }, engine);
+    }
+    ~HeldOutput() { fwplat::set_held_output(nullptr, nullptr); }
+    HeldOutput(const HeldOutput&) = delete;
+    HeldOutput& operator=(const HeldOutput&) = delete;
+};
+
 }  // namespace
 
 int CEngine::Run(short /*unused*/, const char* input_name, const char* output_name) {
@@ -103,11 +115,14 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
         CloseInputFile();
         return -1;
     }
+    const HeldOutput held_output(this);
     // The logs stay open for the run and are flushed after every line.
     const AppendLogRun logs_kept_open;
     AppendLog::take_failures();  // those of an earlier run were reported there
     if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
+    // The banner is pushed out at once, also in a batch run: an output that
+    // cannot take it is found before any input is read or any log opened.
     CheckOutput();
     // Without a banner (-SE-) nothing was written yet: an output that takes
     // no byte at all (/dev/full) is found by an empty write, before any

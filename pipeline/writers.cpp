@@ -10,6 +10,7 @@
 
 #include "app/engine.h"
 #include "app/program_variant.h"
+#include "platform/platform.h"
 #include "text/append_log.h"
 #include "text/codepage.h"
 #include "text/translit.h"
@@ -122,13 +123,17 @@ short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end, sh
     WriteSourceLines(with_end, count);
     if (settings_block.word_per_line()) count = KeepLayout(output_text, end, count);
     WriteOutputLine(end, count);
-    CheckOutput();
+    // Watched from a terminal, each sentence is seen (and is on disk) before
+    // the next is read, as the person may be typing it.  A batch run leaves
+    // the output to the C library's buffer, which is written when it fills,
+    // before a wait and at the end: a full disk then stops the run at the
+    // next write of the buffer (at most one buffer later) rather than after
+    // this sentence; the failure is reported all the same.
+    if (fwplat::watched()) fwplat::flush_before_wait();
     return 2;
 }
 
 void CEngine::CheckOutput() {
-    // Each sentence reaches the disk before the next is read, so that a
-    // full disk stops the run at once.
     FILE* out = output_to_file ? output_file : stdout;
     if (out && !output_error && std::fflush(out) != 0) output_error = errno ? errno : EIO;
 }

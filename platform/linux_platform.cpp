@@ -132,6 +132,8 @@ int LinuxPlatform::read_key() {
         pending_ = -1;
         return k;
     }
+    // Without a terminal (found once for the run) there is nothing to read.
+    if (!has_terminal()) return -1;
     int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
     if (fd < 0) return -1;
     struct termios tio;
@@ -185,11 +187,13 @@ std::clock_t LinuxPlatform::cpu_clock() { return std::clock(); }
 bool LinuxPlatform::stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 bool LinuxPlatform::has_terminal() {
-    const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
-    if (fd < 0) return false;
-    const bool tty = isatty(fd) == 1;
-    close(fd);
-    return tty;
+    // A run keeps or lacks its terminal from start to end: one open() tells.
+    if (terminal_ < 0) {
+        const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
+        terminal_ = fd >= 0 && isatty(fd) == 1 ? 1 : 0;
+        if (fd >= 0) close(fd);
+    }
+    return terminal_ == 1;
 }
 
 namespace {
@@ -198,6 +202,9 @@ LinuxPlatform& default_platform() {
     return p;
 }
 Platform* g_current = nullptr;
+void (*g_held_flush)(void*) = nullptr;
+void* g_held_context = nullptr;
+char g_error_buffer[64 * 1024];
 }  // namespace
 
 Platform& current() { return g_current ? *g_current : default_platform(); }
@@ -206,20 +213,35 @@ void set_current(Platform* p) { g_current = p; }
 
 Platform* installed() { return g_current; }
 
-int getch_noecho() {
+void flush_before_wait() {
     std::fflush(stdout);
     std::fflush(stderr);
+    if (g_held_flush != nullptr) g_held_flush(g_held_context);
+}
+
+void set_held_output(void (*flush)(void*), void* context) {
+    g_held_flush = flush;
+    g_held_context = flush != nullptr ? context : nullptr;
+}
+
+bool watched() { return current().has_terminal(); }
+
+void buffer_error_stream() {
+    if (isatty(STDERR_FILENO) != 1) std::setvbuf(stderr, g_error_buffer, _IOFBF, sizeof g_error_buffer);
+}
+
+int getch_noecho() {
+    if (watched()) flush_before_wait();
     return current().read_key();
 }
 
 void sleep_ms(unsigned ms) {
-    std::fflush(stdout);
-    std::fflush(stderr);
+    flush_before_wait();
     current().sleep_ms(ms);
 }
 
 void pause_ms(unsigned ms) {
-    if (current().has_terminal()) sleep_ms(ms);
+    if (watched()) sleep_ms(ms);
 }
 
 std::time_t time_now() { return current().now(); }

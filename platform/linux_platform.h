@@ -31,6 +31,7 @@ private:
     std::string tty_path_;
     int text_fd_;
     int pending_ = -1;  // second code of an extended key
+    int terminal_ = -1;  // has_terminal() once found: 0 or 1
 };
 
 }  // namespace fwplat

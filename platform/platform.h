@@ -31,7 +31,8 @@ public:
     virtual bool stdout_is_terminal() = 0;
 
     // Whether the program has a controlling terminal, the one the key wait
-    // reads from.
+    // reads from.  Asked often (before every key wait and pause): an answer
+    // that costs a system call is found once and kept.
     virtual bool has_terminal() = 0;
 };
 
@@ -46,13 +47,32 @@ void set_current(Platform* p);
 Platform* installed();
 
 // ---- entry points used by the engine ----
-// Both flush standard output and the error stream first, so that what was
-// printed is seen while the program waits.
+// Before the program waits for a person, everything it wrote is pushed out:
+// standard output, the error stream and the output held by the run (see
+// set_held_output).  A key wait flushes only when there is a terminal to
+// wait on; without one (a batch run) the wait returns at once and the C
+// library's buffers are left to fill.  A sleep always flushes.
 int getch_noecho();
 void sleep_ms(unsigned ms);
 // A pause meant for a person watching: slept only when the program has a
 // controlling terminal, so that batch runs go straight through.
 void pause_ms(unsigned ms);
+// Pushes out what the program wrote, as before a wait: standard output, the
+// error stream and the held output.
+void flush_before_wait();
+
+// The run's output file, flushed with the console streams before every wait:
+// flush(context) is called and keeps its own failure.  nullptr clears it.
+void set_held_output(void (*flush)(void*), void* context);
+
+// Whether a person may be watching: the program has a controlling terminal.
+bool watched();
+
+// Gives the error stream a full buffer when it is not a terminal (a file or a
+// pipe), so that a batch run writes it in blocks; on a terminal it stays
+// unbuffered.  Called at start-up, before anything is written to it.
+void buffer_error_stream();
+
 std::time_t time_now();
 std::clock_t clock_now();
 bool stdout_is_tty();

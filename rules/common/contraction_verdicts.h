@@ -23,7 +23,8 @@ WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 // Code 12's "'d" verdict for a contracted pronoun whose dictionary class is
 // not the one code 12's row names (the default dictionaries give "she'd"
 // the class S): before a base-form verb "'d" reads as the modal.  Called by
-// the contraction split on the word it is about to split.
-void read_d_before_base_verb(in_word* w);
+// the contraction split on the word it is about to split.  Returns whether
+// it gave its verdict (two flags and the next word's class).
+bool read_d_before_base_verb(in_word* w);
 
 }  // namespace rulea

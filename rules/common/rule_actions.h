@@ -391,4 +391,72 @@ inline WalkStep rebuilt(CParser& p, WalkStep step = WalkStep::Resume()) {
     return step;
 }
 
+// Ends an action whose path wrote nothing a match reads (no class, text,
+// lemma, head, translation or w20 bit of a word, no entry of the array or
+// the class string) and asked for no rebuild: the walk keeps what its index
+// worked out before it (CParser::index_unchanged).
+inline WalkStep untouched(CParser& p, WalkStep step) {
+    p.index_unchanged = true;
+    return step;
+}
+
+// Ends an action that asks for a rebuild, given whether its path wrote
+// anything a match reads.  When it wrote nothing and a rebuild would leave
+// the array as it stands, the rebuild is a no-op and what the index knew
+// holds; otherwise as rebuilt().
+inline WalkStep rebuilt_if(CParser& p, bool wrote, WalkStep step = WalkStep::Resume()) {
+    if (!wrote && array_in_step(p)) return untouched(p, step);
+    return rebuilt(p, step);
+}
+
+// The classes and w20 bits of the words an action may write in passing (a
+// class chosen only when a long list of tests holds), taken as it begins:
+// its end compares them instead of following every branch.  The action
+// names every word it may write a class or a w20 bit of (at most five; a
+// null word takes no write); what else a path writes of what a match reads,
+// it says itself.
+class WordWatch {
+  public:
+    explicit WordWatch(const in_word* a, const in_word* b = nullptr, const in_word* c = nullptr,
+                       const in_word* d = nullptr, const in_word* e = nullptr)
+        : word_{a, b, c, d, e} {
+        for (size_t k = 0; k < word_.size(); ++k)
+            if (const in_word* w = word_[k]) {
+                cat_[k] = w->cat;
+                w20_[k] = w->gram_en.w20;
+                w20_ru_[k] = w->gram_ru.w20;
+            }
+    }
+    // Whether every watched word's class and w20 bits are as they were.
+    bool same() const {
+        for (size_t k = 0; k < word_.size(); ++k)
+            if (const in_word* w = word_[k])
+                if (w->cat != cat_[k] || w->gram_en.w20 != w20_[k] || w->gram_ru.w20 != w20_ru_[k])
+                    return false;
+        return true;
+    }
+
+  private:
+    std::array<const in_word*, 5> word_;
+    std::array<unsigned char, 5> cat_{};
+    std::array<uint32_t, 5> w20_{}, w20_ru_{};
+};
+
+// rebuilt_if for a path that may have written classes and w20 bits of the
+// watched words and, where `wrote` says so, anything else a match reads.
+inline WalkStep rebuilt_if(CParser& p, const WordWatch& watch, bool wrote = false,
+                           WalkStep step = WalkStep::Resume()) {
+    return rebuilt_if(p, wrote || !watch.same(), step);
+}
+inline WalkStep rebuilt_if(CParser& p, const WordWatch& watch, WalkStep step) {
+    return rebuilt_if(p, watch, false, step);
+}
+
+// untouched() for a path without a rebuild that may have written classes
+// and w20 bits of the watched words and nothing else a match reads.
+inline WalkStep untouched_if(CParser& p, const WordWatch& watch, WalkStep step) {
+    if (watch.same()) p.index_unchanged = true;
+    return step;
+}
+
 }  // namespace ruleact

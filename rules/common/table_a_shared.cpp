@@ -32,7 +32,7 @@ WalkStep table_a_77(CParser& p, const RuleMatch& m) {
         set_cat(x.bl, ';');
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 WalkStep table_a_79(CParser& p, const RuleMatch& m) {
@@ -86,8 +86,9 @@ WalkStep table_a_88(CParser& p, const RuleMatch& m) {
         x.f->cat0 = kNameClass;
         x.l->state = 0;
         ruleact::refresh(p);
+        return WalkStep::NextStart();
     }
-    return WalkStep::NextStart();
+    return untouched(p, WalkStep::NextStart());
 }
 
 WalkStep table_a_89(CParser& p, const RuleMatch& m) {
@@ -290,7 +291,7 @@ WalkStep table_a_120(CParser& p, const RuleMatch& m) {
 WalkStep table_a_128(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) x.l->rule_flag_162() = 1;
-    return rebuilt(p);
+    return rebuilt_if(p, false);
 }
 
 // A verb form, a gap, a noun.
@@ -307,33 +308,38 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
         set_flag(f, &in_word::rule_flag_127);
     if (l != nullptr && !gram(l, 4, 0x400) && is_one_of(f, "date|dated|dating|dates"))
         gram_clear(f, 8, 0x80000);
-    if (is_one_of(f, "fire|fired|firing|fires") &&
-        (ends_with(l, "irthday") || ends_with(l, "nniversary"))) {
+    // Flags and bits of w8, unless the translation changes.
+    const bool celebrate = is_one_of(f, "fire|fired|firing|fires") &&
+                           (ends_with(l, "irthday") || ends_with(l, "nniversary"));
+    if (celebrate) {
         gram_clear(f, 16, 0x10000000);
         gram_set(f, 8, 0x200 | 0x800);
         set_tran(f, "celebrate");
     }
-    return rebuilt(p);
+    return rebuilt_if(p, celebrate);
 }
 
 WalkStep table_a_176(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w2 = succ(x.f);
-    if (tran_has(w2, 'A')) set_cat(w2, 'A');
-    return rebuilt(p);
+    const bool adjective = tran_has(w2, 'A');
+    if (adjective) set_cat(w2, 'A');
+    return rebuilt_if(p, adjective);
 }
 
 WalkStep table_a_180(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (is(x.l, "years") && is(x.f, "since") && cat_in(x.bl, "HI")) set_tran(x.f, "for the past");
-    return rebuilt(p);
+    const bool past = is(x.l, "years") && is(x.f, "since") && cat_in(x.bl, "HI");
+    if (past) set_tran(x.f, "for the past");
+    return rebuilt_if(p, past);
 }
 
 WalkStep table_a_181(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (is(x.l, "years") && is_one_of(x.f, "since the last|since the past") && cat_in(x.bl, "HI"))
-        set_tran(x.f, "for the past");
-    return rebuilt(p);
+    const bool past =
+        is(x.l, "years") && is_one_of(x.f, "since the last|since the past") && cat_in(x.bl, "HI");
+    if (past) set_tran(x.f, "for the past");
+    return rebuilt_if(p, past);
 }
 
 // An auxiliary, a gap, a verb form.
@@ -355,13 +361,16 @@ WalkStep table_a_188(CParser& p, const RuleMatch& m) {
         f->person = 1;
         l->number = 1;
     }
-    return WalkStep::Resume();
+    // Persons and numbers only.
+    return untouched(p, WalkStep::Resume());
 }
 
 WalkStep table_a_191(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    // A flag and grammar bits, of which w20 is watched.
     in_word* f = x.f;
     in_word* l = x.l;
+    const WordWatch watch(f, l);
     if (is(f, "dispatch") && (gram(l, 12, 0x20) || gram(l, 4, 0x400)))
         set_flag(f, &in_word::rule_flag_74);
     const bool bat = cat(f) == 'V' && is_one_of(f, "bat|batted|bats") && l != nullptr;
@@ -375,13 +384,15 @@ WalkStep table_a_191(CParser& p, const RuleMatch& m) {
         gram_clear(l, 12, 0x80000);
         gram_set(l, 24, 0x1000);
     }
-    return WalkStep::Resume();
+    return untouched_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_192(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    // Classes and grammar bits, of which w20 is watched.
     in_word* w2 = succ(x.f);
     in_word* l = x.l;
+    const WordWatch watch(w2, l);
     if (gram(w2, 16, 0x40) && is_one_of(l, "stream|streams")) {
         set_cat(w2, 'A');
         set_cat(l, 'N');
@@ -394,24 +405,27 @@ WalkStep table_a_192(CParser& p, const RuleMatch& m) {
         gram_clear(l, 20, 0x40);
         gram_set(l, 20, 0x10000);
     }
-    return WalkStep::Resume();
+    return untouched_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_193(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    // A flag, the class and a bit of w20.
     in_word* l = x.l;
+    const WordWatch watch(l);
     if (tran_has(l, 'A')) {
         l->rule_flag_167() = 1;
         l->cat = 'A';
     }
     if (gram(x.f, 4, 0x800) && gram(l, 8, 0x40) && !gram(l, 20, 0x1000) && l != nullptr)
         gram_set(l, 20, 0x1000);
-    return WalkStep::Resume();
+    return untouched_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_194(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w3 = succ(succ(x.f));
+    const WordWatch watch(x.f, w3, x.l);
     const bool noun_last = tran_has(x.l, 'N') || tran_has(x.l, 'Z');
     if (tran_has(w3, 'V') && noun_last) {
         set_cat(w3, 'V');
@@ -421,7 +435,7 @@ WalkStep table_a_194(CParser& p, const RuleMatch& m) {
         set_cat(x.f, 'A');
         set_cat(x.l, 'N');
     }
-    return rebuilt(p);
+    return rebuilt_if(p, watch);
 }
 
 // A subject and its verb: agreement, and the weather answers.
@@ -449,7 +463,8 @@ WalkStep table_a_137(CParser& p, const RuleMatch& m) {
             std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n",
                        stdout);
     }
-    return rebuilt(p);
+    // Numbers, persons and the answer on the console.
+    return rebuilt_if(p, false);
 }
 
 }  // namespace rulea

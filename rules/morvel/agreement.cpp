@@ -47,6 +47,8 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     in_word& l1 = next(p, l);
     GramRecord& fg = f.gram_en;
     GramRecord& lg = l.gram_en;
+    // Grammar bits (w20 among them) and a class.
+    const ruleact::WordWatch watch(&f, &l);
     auto place_noun = [&] { return bit(lg.w8, 26) && bit(lg.w16, 4) && bit(lg.w20, 20); };
     if (text_is(f, "on") && text_is(f1, "the") && place_noun()) {
         set_bit(fg.w8, 26);
@@ -79,7 +81,7 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
         l.cat = 'N';
         set_bit(lg.w12, 31);
     }
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch);
 }
 
 // A noun, "which", a noun: "whose".
@@ -118,8 +120,16 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
     in_word& l = at(p, m.end);
     GramRecord& lg = l.gram_en;
-    if (text_is(f, "the") && text_is(l, "ditch")) set_tran(l, "english-channel");
-    if (text_is_one_of(f, "an|the") && text_is(l, "extend")) set_tran(l, "extent");
+    const ruleact::WordWatch watch(&l);
+    bool wrote = false;
+    if (text_is(f, "the") && text_is(l, "ditch")) {
+        set_tran(l, "english-channel");
+        wrote = true;
+    }
+    if (text_is_one_of(f, "an|the") && text_is(l, "extend")) {
+        set_tran(l, "extent");
+        wrote = true;
+    }
     if (text_is(l, "us")) {
         l.cat = 'N';
         set_bit(lg.w16, 25);
@@ -129,12 +139,14 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
         clear_bit(lg.w12, 8);
         set_bit(lg.w4, 20);
     }
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch, wrote);
 }
 
 // An auxiliary, adverbs, a verb form.  No rebuild.
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
+    // Classes, a flag and a bit of w12.
+    const ruleact::WordWatch watch(&l, p.WordAt(m.start));
     if (l.tense == 1 && contains(l, 'F') && (bit(l.gram_en.w4, 17) || bit(l.gram_en.w4, 18))) {
         l.cat = 'F';
         l.rule_flag_162() = 1;
@@ -144,7 +156,7 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
         f.cat = 'U';
         clear_bit(f.gram_en.w12, 31);
     }
-    return WalkStep::Resume();
+    return ruleact::untouched_if(p, watch, WalkStep::Resume());
 }
 
 // A number, adverbs, a plural-looking z word: a plural noun.
@@ -172,7 +184,7 @@ WalkStep table_a_186(CParser& p, const RuleMatch& m) {
 }
 
 // A noun: nothing but the rebuild.
-WalkStep table_a_187(CParser& p, const RuleMatch&) { return rebuilt(p); }
+WalkStep table_a_187(CParser& p, const RuleMatch&) { return ruleact::rebuilt_if(p, false); }
 
 namespace {
 
@@ -220,6 +232,9 @@ WalkStep table_a_218(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     GramRecord& fg = f.gram_en;
     const GramRecord& lg = l.gram_en;
+    // Grammar bits (w20 among them); the translation it says itself.
+    const ruleact::WordWatch watch(&f);
+    bool wrote = false;
     if (bit(fg.w20, 29) && ends_in(f, "ettlement") && text_is(f1, "between") &&
         (bit(lg.w4, 10) || bit(lg.w8, 20) || bit(lg.w16, 25))) {
         clear_bit(fg.w20, 29);
@@ -229,12 +244,13 @@ WalkStep table_a_218(CParser& p, const RuleMatch& m) {
         (bit(lg.w20, 29) || bit(lg.w12, 19) || bit(lg.w16, 25) || bit(lg.w20, 8))) {
         clear_bit(fg.w12, 8);
         set_tran(f, "center");
+        wrote = true;
     }
     if (text_is(f, "term") && text_is(f1, "of") && (bit(lg.w12, 29) || bit(lg.w16, 11))) {
         clear_bit(fg.w12, 30);
         set_bit(fg.w12, 28);
     }
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch, wrote);
 }
 
 // A noun, verbs or determiners, a word: "jam", "club", "bitter", "sour".
@@ -243,6 +259,8 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     GramRecord& fg = f.gram_en;
     const GramRecord& lg = l.gram_en;
+    // Grammar bits (w20 among them) and flags.
+    const ruleact::WordWatch watch(&f);
     if (text_is_one_of(f, "jam|jams") &&
         (bit(lg.w12, 31) || bit(lg.w16, 1) || field4(l, 2) == 1 || text_is(l, "sweet") ||
          bit(lg.w8, 17) || bit(lg.w20, 17) || text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
@@ -263,7 +281,7 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     }
     if ((ends_in(l, "itter") || text_is(l, "sour")) && (field4(f, 4) == 1 || bit(fg.w16, 1)))
         l.rule_flags3[0] = 1;
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch);
 }
 
 // A verb of use, adverbs, determiners, adjectives, "muscle".
@@ -277,7 +295,8 @@ WalkStep table_a_221(CParser& p, const RuleMatch& m) {
         set_bit(l.gram_en.w4, 16);
         set_bit(l.gram_en.w8, 11);
     }
-    return rebuilt(p);
+    // Bits of w4 and w8 only.
+    return ruleact::rebuilt_if(p, false);
 }
 
 // "club" before a verb of winning.
@@ -291,7 +310,8 @@ WalkStep table_a_222(CParser& p, const RuleMatch& m) {
         clear_bit(f.gram_en.w8, 21);
         clear_bit(f.gram_en.w12, 22);
     }
-    return rebuilt(p);
+    // Bits of w8 and w12 only.
+    return ruleact::rebuilt_if(p, false);
 }
 
 // "run out of", "ran out of the ...".
@@ -319,7 +339,8 @@ WalkStep table_a_224(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     GramRecord& fg = f.gram_en;
     const bool l_w12_28 = bit(at(p, m.end).gram_en.w12, 28);
-    if (f.cat == 'A' && text_is(f, "fast") && !l_w12_28) {
+    const bool speedy = f.cat == 'A' && text_is(f, "fast") && !l_w12_28;
+    if (speedy) {
         clear_bit(fg.w20, 17);
         set_bit(fg.w20, 2);
         set_tran(f, "speedy");
@@ -328,7 +349,8 @@ WalkStep table_a_224(CParser& p, const RuleMatch& m) {
         clear_bit(fg.w12, 29);
         clear_bit(fg.w8, 3);
     }
-    return rebuilt(p);
+    // Bits of w12 and w8, unless the word became "speedy".
+    return ruleact::rebuilt_if(p, speedy);
 }
 
 }  // namespace morvel

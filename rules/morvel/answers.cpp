@@ -29,6 +29,8 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return rebuilt(p);
+    // The class, a bit of w8 and a label line.
+    const ruleact::WordWatch watch(l);
     if (grammar_letter(*l) == 0xA8) l->cat = 'D';
     const bool capital = isoemupper(static_cast<unsigned char>(f->text[0])) != 0;
     if (act::contains(*l, 'N') && capital) l->cat = 'N';
@@ -37,7 +39,7 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
         l->gram_en.w8 |= 1u << 5;
         print_label_line(*l, "ended", LabelFormat::kStandard);
     }
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch);
 }
 
 // A verb F and a noun or verb L after an optional gap.
@@ -46,9 +48,9 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return rebuilt(p);
     const GramRecord& lg = l->gram_en;
-    if (word_text_is(*f, "chase") && f->tran != nullptr &&
-        (bit(lg.w4, 10) || bit(lg.w12, 5) || bit(lg.w20, 7) || bit(lg.w12, 3)))
-        act::set_tran(*f, "hunt");
+    const bool hunt = word_text_is(*f, "chase") && f->tran != nullptr &&
+                      (bit(lg.w4, 10) || bit(lg.w12, 5) || bit(lg.w20, 7) || bit(lg.w12, 3));
+    if (hunt) act::set_tran(*f, "hunt");
     if (bit(l->gram_en.w12, 28) &&
         (bit(f->gram_en.w20, 17) || bit(f->gram_en.w8, 7) || w4_field(*f, 4) == 1))
         l->gram_en.w12 &= ~((1u << 28) | (1u << 9));
@@ -76,7 +78,8 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
             std::fputs(".\n", stdout);
         }
     }
-    return rebuilt(p);
+    // Besides the translation, bits of w12 and the answers on the console.
+    return ruleact::rebuilt_if(p, hunt);
 }
 
 // A noun or pronoun F, a 'Y' word, a gap and a noun L.  Changes nothing.

@@ -30,10 +30,13 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
         ruleact::refresh(p);
         return WalkStep::NextStart();
     }
-    if (w.mark == '#') {
+    const bool marked = w.mark == '#';
+    if (marked) {
         w.cat = 'w';
         ruleact::refresh(p);  // keeps the record: only blank words go
     }
+    // A flag and the class.
+    const ruleact::WordWatch watch(&w);
     in_word& v = w;
     if (v.number == 0 && (buffer_has(v, "A.") || marker_counts(v, 'A'))) v.rule_flag_167() = 1;
     if (!buffer_has(v, "n.")) {
@@ -43,7 +46,7 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
             v.cat = 'N';
         }
     }
-    return WalkStep::NextStart();
+    return marked ? WalkStep::NextStart() : ruleact::untouched_if(p, watch, WalkStep::NextStart());
 }
 
 // A pronoun before punctuation or after a preposition.

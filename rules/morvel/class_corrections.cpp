@@ -119,8 +119,9 @@ WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     const bool featured = (g.w4 & kW4Features) != 0 || (g.w8 & kW8Features) != 0 ||
                           (g.w12 & kW12Features) != 0 || (g.w16 & kW16Features) != 0 ||
                           (g.w20 & kW20Features) != 0 || (g.w24 & kW24Features) != 0;
-    if (!featured) ruleact::refresh(p);
-    return WalkStep::Resume();
+    // Nothing is written: the rebuild asked for may have nothing to do.
+    if (!featured) return ruleact::rebuilt_if(p, false, WalkStep::Resume());
+    return ruleact::untouched(p, WalkStep::Resume());
 }
 
 // A number or "I" N0, a word X, a run of N, Z and comma words, a closing

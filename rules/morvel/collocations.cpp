@@ -967,7 +967,8 @@ bool colloc_effects_ok(const char* effects) {
 }
 
 int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem* items,
-                     size_t count, uint8_t code) {
+                     size_t count, uint8_t code, int* applied) {
+    if (applied != nullptr) *applied = 0;
     const ReadItems& read = read_items(items, count);
     const CodeItems& of_code = read.of_code[code];
     static std::vector<uint32_t> candidates;  // reused from match to match
@@ -982,6 +983,7 @@ int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem*
         const uint32_t k = candidates[at];
         if (!test_tokens(parser, m, *read.conditions[k])) continue;
         apply_tokens(parser, m, *read.effects[k]);
+        if (applied != nullptr) ++*applied;
         if (by_bits) {  // the effects may have set bits: the items after k anew
             by_bits = false;
             candidate_items(parser, m, of_code, candidates, false);
@@ -995,15 +997,17 @@ int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem*
 // A verb and its object.  No rebuild: a word given the blank class keeps its
 // place in the array until a later action rebuilds it.
 WalkStep table_a_206(CParser& p, const RuleMatch& m) {
-    colloc_run_items(p, m, collocation_items, collocation_item_count, 206);
-    return WalkStep::Resume();
+    int applied = 0;
+    colloc_run_items(p, m, collocation_items, collocation_item_count, 206, &applied);
+    // Only an item that applied wrote anything.
+    return applied == 0 ? ruleact::untouched(p, WalkStep::Resume()) : WalkStep::Resume();
 }
 
 // A noun, pronoun or preposition and the word after it.
 WalkStep table_a_207(CParser& p, const RuleMatch& m) {
-    colloc_run_items(p, m, collocation_items, collocation_item_count, 207);
-    ruleact::refresh(p);
-    return WalkStep::Resume();
+    int applied = 0;
+    colloc_run_items(p, m, collocation_items, collocation_item_count, 207, &applied);
+    return ruleact::rebuilt_if(p, applied != 0, WalkStep::Resume());
 }
 
 }  // namespace morvel

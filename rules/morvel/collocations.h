@@ -59,9 +59,10 @@ bool colloc_condition_ok(const char* condition);
 bool colloc_effects_ok(const char* effects);
 
 // Runs the items of `code` from `items` in order: each whose condition holds
-// has its effects applied.  Returns the number of items of the code.
+// has its effects applied.  Returns the number of items of the code; the
+// number of items applied goes to `applied` when given.
 int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem* items,
-                     size_t count, uint8_t code);
+                     size_t count, uint8_t code, int* applied = nullptr);
 
 WalkStep table_a_206(CParser& parser, const RuleMatch& m);
 WalkStep table_a_207(CParser& parser, const RuleMatch& m);

@@ -75,6 +75,9 @@ bool text_ends_with(const in_word& w, const char* ending) { return ruleact::ends
 WalkStep table_a_30(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     if (w == nullptr) return WalkStep::NextStart();
+    // A split changes texts, translations and the array; the verdict on
+    // "'d" a class.
+    bool wrote = false;
 
     // A token ending in a digit ("A4"): an empty number word follows it.
     if (w->cat == '#') {
@@ -84,6 +87,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
             digit = text_ends_with(*w, ending);
         }
         if (digit) {
+            wrote = true;
             ruleact::cut_tran(w, 1);
             insert_after(p, m.start, 'H', "", 'H');
             w->cat = 'I';
@@ -92,14 +96,16 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
 
     // A noun with "'s" that does not read as "has".
     if (w->rule_flags2[15] == 0 && w->cat == 'N' && text_ends_with(*w, "'s")) {
+        wrote = true;
         ruleact::drop_s_ending(w);
         insert_after(p, m.start, 'N', "'s", 'X');
     }
 
-    rulea::read_d_before_base_verb(w);
+    if (rulea::read_d_before_base_verb(w)) wrote = true;
     // A row may change the word's text: the rows after it read the new one.
     auto try_row = [&](const ContractionRow& row) {
         if (!condition_holds(row.cond, *w)) return false;
+        wrote = true;
         ruleact::keep_first_part(w, static_cast<size_t>(row.keep >= 0 ? row.keep : 0),
                                  row.keep >= 0 ? nullptr : row.becomes);
         insert_after(p, m.start, row.made_with, row.inserted, row.final_cls);
@@ -112,8 +118,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         contraction_forms().visit(w, [&](uint16_t k) { return try_row(contraction_rows[k]); });
     }
 
-    ruleact::refresh(p);
-    return WalkStep::NextStart();
+    return ruleact::rebuilt_if(p, wrote, WalkStep::NextStart());
 }
 
 }  // namespace morvel

@@ -316,7 +316,8 @@ WalkStep table_a_243(CParser& p, const RuleMatch& m) {
     label_word(*w, w->next_word(), p.terminator, meaning_log.open(), theme_log.open());
     meaning_log.done();
     theme_log.done();
-    return WalkStep::Resume();
+    // Label lines and log lines only: the word's number is back as it was.
+    return ruleact::untouched(p, WalkStep::Resume());
 }
 
 }  // namespace morvel

@@ -33,9 +33,10 @@ const char* gate_of(uint8_t code) {
 WalkStep run_sense(CParser& p, const RuleMatch& m, uint8_t code) {
     const char* gate = gate_of(code);
     if (gate != nullptr && !colloc_test(p, m, gate)) return WalkStep::Template();
-    colloc_run_items(p, m, neighbour_sense_items, neighbour_sense_item_count, code);
-    ruleact::refresh(p);
-    return WalkStep::Resume();
+    int applied = 0;
+    colloc_run_items(p, m, neighbour_sense_items, neighbour_sense_item_count, code, &applied);
+    // Only an item that applied wrote anything.
+    return ruleact::rebuilt_if(p, applied != 0, WalkStep::Resume());
 }
 
 }  // namespace

@@ -164,22 +164,28 @@ const TextRows& rows_by_form(const PhrasalVerbRow* rows) {
     return rows == std::data(phrasal_verb_rows) ? code6 : code209;
 }
 
+// Returns whether some row applied (only then is anything written).
 template <size_t N>
-void walk_rows(CParser& p, const RuleMatch& m, const PhrasalVerbRow (&rows)[N]) {
+bool walk_rows(CParser& p, const RuleMatch& m, const PhrasalVerbRow (&rows)[N]) {
     in_word* verb = p.WordAt(m.start);
     in_word* last = p.WordAt(m.end);
-    if (verb == nullptr || last == nullptr) return;
+    if (verb == nullptr || last == nullptr) return false;
     in_word* n1 = verb->next_word();
     Phrasal x{*verb, *last, n1, n1 != nullptr ? n1->next_word() : nullptr};
+    bool applied = false;
+    auto attempt = [&](const PhrasalVerbRow& row) {
+        if (!row_holds(row, x)) return;
+        apply_row(row, x);
+        applied = true;
+    };
     if (fwsearch::plain()) {
-        for (const PhrasalVerbRow& row : rows)
-            if (row_holds(row, x)) apply_row(row, x);
-        return;
+        for (const PhrasalVerbRow& row : rows) attempt(row);
+        return applied;
     }
     // Only rows that list the verb's form can hold; no row changes a text.
     if (const TextRows::Rows* listed = rows_by_form(rows).rows_of(verb))
-        for (uint16_t k : *listed)
-            if (row_holds(rows[k], x)) apply_row(rows[k], x);
+        for (uint16_t k : *listed) attempt(rows[k]);
+    return applied;
 }
 
 constexpr const char* take_forms = "take|takes|took|taken|taking";
@@ -189,17 +195,13 @@ constexpr const char* pull_forms = "pull|pulls|pulled|pulling";
 
 // A verb, a gap, the object, then the particle.
 WalkStep table_a_6(CParser& p, const RuleMatch& m) {
-    walk_rows(p, m, phrasal_verb_rows);
-    ruleact::refresh(p);
-    return WalkStep::Resume();
+    return ruleact::rebuilt_if(p, walk_rows(p, m, phrasal_verb_rows), WalkStep::Resume());
 }
 
 // A verb, a gap that may be empty, then the particle.  The walk goes on
 // right after the verb.
 WalkStep table_a_209(CParser& p, const RuleMatch& m) {
-    walk_rows(p, m, gap_phrasal_verb_rows);
-    ruleact::refresh(p);
-    return WalkStep::NextStart();
+    return ruleact::rebuilt_if(p, walk_rows(p, m, gap_phrasal_verb_rows), WalkStep::NextStart());
 }
 
 // The subject (or the sentence bracket), the verb after at most a gap, then
@@ -242,8 +244,8 @@ WalkStep table_a_215(CParser& p, const RuleMatch& m) {
         deleted = true;
     }
     if (deleted) l->cat = ' ';
-    ruleact::refresh(p);
-    return WalkStep::Resume();
+    // Nothing is written unless a word is deleted.
+    return ruleact::rebuilt_if(p, deleted, WalkStep::Resume());
 }
 
 }  // namespace morvel

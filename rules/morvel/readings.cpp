@@ -253,6 +253,9 @@ WalkStep run_window(CParser& p, const RuleMatch& m, const Item (&items)[N]) {
     in_word& f2 = after(&f1 == &none ? nullptr : &f1);
     in_word& l1 = after(lp);
     Window w{*fp, f1, f2, *lp, l1, p.terminator == '?'};
+    // The items write classes of the window's words and a bit of w4.
+    const auto real = [](in_word& x) { return &x == &none ? nullptr : &x; };
+    const ruleact::WordWatch watch(fp, real(f1), real(f2), lp, real(l1));
     // The items reach words only through the window: the blank word needs
     // clearing only when the window holds it.
     const bool holds_none = &f1 == &none || &f2 == &none || &l1 == &none;
@@ -261,8 +264,7 @@ WalkStep run_window(CParser& p, const RuleMatch& m, const Item (&items)[N]) {
         item(w);
         if (holds_none) none = in_word{};  // a write to the blank word is lost
     }
-    ruleact::refresh(p);
-    return WalkStep::NextStart();
+    return ruleact::rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
     if (a == nullptr || z == nullptr) return rebuilt(p);
+    // Grammar bits (w20 among them), flags and classes.
+    const ruleact::WordWatch watch(a, z, z->next_word());
     if (text_is_one_of(*a, "jam|jams") &&
         (bit(z->gram_en.w12, 31) || bit(z->gram_en.w16, 1) || bit(z->gram_en.w8, 17) ||
          bit(z->gram_en.w20, 17) || w4_field(*z, 2) == 1 ||
@@ -64,7 +66,7 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
         in_word* zn = z->next_word();
         if (zn != nullptr && contains(*zn, 'N')) zn->cat = 'N';
     }
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch);
 }
 
 // [ANVEheuC*] <PK> [NZV]
@@ -73,6 +75,8 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     in_word* z = p.WordAt(m.end);
     if (a == nullptr || z == nullptr) return rebuilt(p);
     in_word* an = a->next_word();
+    // Classes only.
+    const ruleact::WordWatch watch(a, an, z);
     const bool to = an != nullptr && text_is(*an, "to");
     if (!bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && !text_is(*z, "school")) z->cat = 'V';
     if (bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && text_is(*z, "school")) z->cat = 'N';
@@ -89,7 +93,7 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
         a->cat = 'V';
         z->cat = 'V';
     }
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch);
 }
 
 namespace {
@@ -137,6 +141,10 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
     if (a == nullptr || z == nullptr) return rebuilt(p);
+    // Numbers, flags, classes and grammar bits (w20 among them); the
+    // translations it writes it says itself.
+    const ruleact::WordWatch watch(a, z);
+    bool wrote = false;
     z->number =
         text_ends_with(*z, "s") && !bit(z->gram_en.w4, 6) && !bit(z->gram_en.w32, 27) ? 1 : 0;
     if (bit(a->gram_en.w16, 6) && text_is_one_of(*z, "stream|streams")) {
@@ -154,6 +162,7 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
         a->cat = 'A';
         z->gram_en.w8 |= b(5);
         act::set_tran(*z, "limit");
+        wrote = true;
     }
     const bool taste = bit(a->gram_en.w12, 4) && bitter_or_sour(*a);
     if (taste && (w4_field(*z, 2) == 1 || w4_field(*z, 4) == 1 || bit(z->gram_en.w16, 1)))
@@ -166,15 +175,17 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     if (text_ends_with(*a, "itter") && bit(a->gram_en.w12, 4) && text_ends_with(*z, "xperience")) {
         a->gram_en.w12 |= b(4);
         act::set_tran(*a, "unpleasant");
+        wrote = true;
     }
     if (text_is(*a, "blue") && bit(z->gram_en.w12, 8) && text_ends_with(*z, "lood")) {
         a->gram_en.w20 &= ~b(3);
         a->gram_en.w16 |= b(9);
         act::set_tran(*a, "noble");
+        wrote = true;
         z->gram_en.w12 &= ~b(8);
         z->gram_en.w4 |= b(10);
     }
-    return rebuilt(p);
+    return ruleact::rebuilt_if(p, watch, wrote);
 }
 
 // `acute` N

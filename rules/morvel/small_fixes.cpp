@@ -49,7 +49,7 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (capitalised(f) && bit(f.gram_en.w32, 24) && bit(f.gram_en.w28, 18)) {
         f.role = kRoleI;
-        return WalkStep::NextStart();
+        return ruleact::untouched(p, WalkStep::NextStart());
     }
     if (second_capitalised(f) && bit(f.sem, 14) && f.number == 0) {
         f.cat = kName;
@@ -60,7 +60,8 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     if (f.number == 0 && f.cat0 != 'd') {
         if (buffer_has(f, "A.") || marker_counts(f, 'A')) f.gram_en.w32 |= 1u << 8;
     }
-    return WalkStep::NextStart();
+    // A feature bit and a bit of w32.
+    return ruleact::untouched(p, WalkStep::NextStart());
 }
 
 // A t word with a gender, capitalised and with a small second letter.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/append_log.h"
@@ -113,9 +114,10 @@ void report_themes(CParser& p, const RuleMatch& m, uint8_t code) {
     thematic_log.done();
 }
 
+// Lines on the console and in the log only.
 WalkStep theme_action(CParser& p, const RuleMatch& m, uint8_t code) {
     report_themes(p, m, code);
-    return WalkStep::Resume();
+    return ruleact::untouched(p, WalkStep::Resume());
 }
 
 }  // namespace
@@ -131,11 +133,12 @@ WalkStep table_a_199(CParser& p, const RuleMatch& m) {
     report_themes(p, m, 199);
     in_word* f = p.WordAt(m.start);
     in_word* f1 = f != nullptr ? f->next_word() : nullptr;
+    const ruleact::WordWatch watch(f1);
     if (f1 != nullptr && word_text_is(*f1, "can")) {
         f1->cat = 'V';
         f1->gram_en.w12 |= 1u << 31;
     }
-    return WalkStep::Resume();
+    return ruleact::untouched_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_200(CParser& p, const RuleMatch& m) { return theme_action(p, m, 200); }

@@ -326,14 +326,15 @@ int apply_word_features(in_word& w, in_word& nx) {
 // successor in the sentence queue.
 WalkStep table_a_76(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
+    int applied = 0;
     if (in_word* n = w != nullptr ? w->next_word() : nullptr) {
-        apply_word_features(*w, *n);
+        applied = apply_word_features(*w, *n);
     } else if (w != nullptr) {
         in_word blank{};
-        apply_word_features(*w, blank);
+        applied = apply_word_features(*w, blank);
     }
-    ruleact::refresh(p);
-    return WalkStep::Resume();
+    // Only an entry that applied wrote anything.
+    return ruleact::rebuilt_if(p, applied != 0, WalkStep::Resume());
 }
 
 }  // namespace morvel

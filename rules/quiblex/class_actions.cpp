@@ -27,45 +27,50 @@ int number_of(const in_word* w) { return w != nullptr ? w->number : 0; }
 
 }  // namespace
 
-WalkStep table_a_no_change(CParser&, const RuleMatch&) { return WalkStep::Resume(); }
+WalkStep table_a_no_change(CParser& p, const RuleMatch&) { return untouched(p, WalkStep::Resume()); }
 
 // The word right after the sentence-start bracket is marked.
 WalkStep table_a_1(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (cat(x.f) == '*' && x.l != nullptr) x.l->after_bracket = 1;
-    return rebuilt(p, WalkStep::Resume());
+    return rebuilt_if(p, false, WalkStep::Resume());
 }
 
 // A capitalised word that does not open the sentence is a name.
 WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    // The class and a bit of w16.
+    const WordWatch watch(x.f);
     if (x.f != nullptr && x.f->after_bracket != 1 && upper_then_lower(x.f)) {
         x.f->cat = 'N';
         gram_set(x.f, 16, 0x400);
     }
-    return rebuilt(p, WalkStep::Resume());
+    return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.l, succ(x.l));
     if (cat(x.f) == 'R' && ends_with(x.f, "'s") && is(x.l, "like")) set_cat(x.l, 'J');
     if (cat(x.f) == 'X' && (ends_with(x.l, "'s") || cat_in(x.l, "NRMO"))) {
         in_word* l1 = succ(x.l);
         if (tran_has(l1, 'N')) set_cat(l1, 'N');
     }
-    return rebuilt(p, WalkStep::Resume());
+    return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_4(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
+    const WordWatch watch(f1);
     if (cat_in(x.f, "HI") && tran_has(f1, 'N') && cat(succ(f1)) == 'P') set_cat(f1, 'N');
-    return rebuilt(p, WalkStep::NextStart());
+    return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
 WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
+    const WordWatch watch(x.f, f1, x.l);
     const bool to = is(f1, "to");
     const bool w20_40 = gram(x.f, 20, 0x40);
     if (!w20_40 && to && tran_has(x.l, 'N') && !is(x.l, "school")) set_cat(x.l, 'V');
@@ -83,13 +88,14 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
         set_cat(x.f, 'V');
         set_cat(x.l, 'V');
     }
-    return rebuilt(p, WalkStep::Resume());
+    return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
     in_word* f2 = succ(f1);
+    const WordWatch watch(f1, f2, succ(x.l));
     const auto stop = [&](bool with_semicolon) {
         return cat_in(x.f, with_semicolon ? "*,;" : "*,");
     };
@@ -115,12 +121,13 @@ WalkStep table_a_8(CParser& p, const RuleMatch& m) {
             set_cat(l1, 'V');
         }
     }
-    return rebuilt(p, WalkStep::NextStart());
+    return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
 WalkStep table_a_9(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
+    const WordWatch watch(x.f, f1);
     bool plural = false;
     for (int k = x.s + 1; k <= x.e - 1; ++k) {
         in_word* w = x.entry(k);
@@ -135,7 +142,7 @@ WalkStep table_a_9(CParser& p, const RuleMatch& m) {
     if ((is(x.f, "one") || cat(x.f) == 'I') && (cat(f1) == 'Z' || tran_has(f1, 'N')))
         set_cat(f1, 'V');
     if (cat(x.f) == 'H' && !plural) set_cat(x.f, 'I');
-    return rebuilt(p, WalkStep::Resume());
+    return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_10(CParser& p, const RuleMatch& m) {
@@ -347,8 +354,9 @@ WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     if (p.terminator != '?' && gram(x.f, 32, 0x1)) {
         x.f->cat = 'S';
         ruleact::refresh(p);
+        return WalkStep::SkipOne();
     }
-    return WalkStep::SkipOne();
+    return untouched(p, WalkStep::SkipOne());
 }
 
 WalkStep table_a_39(CParser& p, const RuleMatch& m) {
@@ -412,9 +420,11 @@ WalkStep table_a_46(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    // A number and a class.
+    const WordWatch watch(x.l);
     if (x.l != nullptr) x.l->number = ends_with(x.l, "s") ? 1 : 0;
     if (cat(x.f) == 'G' && is(x.l, "mine") && cat(succ(x.l)) != 'N') set_cat(x.l, 'O');
-    return rebuilt(p, WalkStep::Resume());
+    return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_49(CParser& p, const RuleMatch& m) {

@@ -92,9 +92,13 @@ bool written_out(in_word& w) {
 WalkStep table_a_30(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     if (w == nullptr) return WalkStep::Resume();
+    // A split changes texts, translations and the array; the verdict on
+    // "'d" a class.
+    bool wrote = false;
 
     // A token ending in a digit: an empty number word follows it.
     if ((w->cat == '#' || w->cat == '$' || w->cat == 'I') && ends_in_digit(w)) {
+        wrote = true;
         cut_tran(w, 1);
         if (insert_after(p, m.start, 'H', "", 'H') != nullptr) w->cat = 'I';
     }
@@ -103,14 +107,16 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
     // unless a row below writes the word out ("let's" read as a noun is
     // "let us", not "let us's").
     if (w->rule_flag_176() == 0 && w->cat == 'N' && ends_with(w, "'s") && !written_out(*w)) {
+        wrote = true;
         drop_s_ending(w);
         if (insert_after(p, m.start, 'N', "'s", 'X') != nullptr) w->cat = 'N';
     }
 
-    rulea::read_d_before_base_verb(w);
+    if (rulea::read_d_before_base_verb(w)) wrote = true;
     // A row may change the word's text: the rows after it read the new one.
     auto try_row = [&](const ContractionRow& row) {
         if (!condition_holds(row.cond, *w)) return false;
+        wrote = true;
         keep_first_part(w, row.keep, row.becomes);
         if (insert_after(p, m.start, row.made_with, row.inserted, row.made_with) != nullptr)
             set_cat(p.WordAt(m.start + 1), row.final_cls);
@@ -123,8 +129,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         contraction_forms().visit(w, [&](uint16_t k) { return try_row(contraction_rows[k]); });
     }
 
-    ruleact::refresh(p);
-    return WalkStep::Resume();
+    return rebuilt_if(p, wrote, WalkStep::Resume());
 }
 
 }  // namespace quiblex

@@ -422,15 +422,24 @@ int feature_run(uint8_t code, in_word* first, in_word* last) {
     return held;
 }
 
-WalkStep table_a_206(CParser& p, const RuleMatch& m) {
-    feature_run(206, p.WordAt(m.start), p.WordAt(m.end));
-    return WalkStep::Resume();
+namespace {
+
+// A rule writes grammar bits (w20 among them), m_code or a blank class of
+// the first word, the last or the first one's successor: of what a match
+// reads, only what the watch sees.
+WalkStep run_features(CParser& p, const RuleMatch& m, uint8_t code, bool rebuild) {
+    in_word* first = p.WordAt(m.start);
+    in_word* last = p.WordAt(m.end);
+    const ruleact::WordWatch watch(first, last, ruleact::succ(first));
+    feature_run(code, first, last);
+    return rebuild ? ruleact::rebuilt_if(p, watch, WalkStep::Resume())
+                   : ruleact::untouched_if(p, watch, WalkStep::Resume());
 }
 
-WalkStep table_a_207(CParser& p, const RuleMatch& m) {
-    feature_run(207, p.WordAt(m.start), p.WordAt(m.end));
-    ruleact::refresh(p);
-    return WalkStep::Resume();
-}
+}  // namespace
+
+WalkStep table_a_206(CParser& p, const RuleMatch& m) { return run_features(p, m, 206, false); }
+
+WalkStep table_a_207(CParser& p, const RuleMatch& m) { return run_features(p, m, 207, true); }
 
 }  // namespace quiblex

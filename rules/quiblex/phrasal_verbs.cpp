@@ -116,37 +116,40 @@ const TextRows& rows_by_form(uint8_t code) {
     return code == kCode6 ? code6 : code209;
 }
 
-void walk_rows(CParser& p, const RuleMatch& m, uint8_t code) {
+// Returns whether some row applied (only then is anything written).
+bool walk_rows(CParser& p, const RuleMatch& m, uint8_t code) {
     Phrasal x{p.WordAt(m.start), p.WordAt(m.end), nullptr, nullptr};
-    if (x.verb == nullptr || x.last == nullptr) return;
+    if (x.verb == nullptr || x.last == nullptr) return false;
     x.next1 = succ(x.verb);
     x.next2 = succ(x.next1);
+    bool applied = false;
+    auto attempt = [&](const PhrasalVerbRow& row) {
+        if (!row_holds(row, x)) return;
+        apply_row(row, x);
+        applied = true;
+    };
     if (fwsearch::plain()) {
         for (const PhrasalVerbRow& row : phrasal_verb_rows)
-            if ((row.codes & code) != 0 && row_holds(row, x)) apply_row(row, x);
-        return;
+            if ((row.codes & code) != 0) attempt(row);
+        return applied;
     }
     // Only rows that list the verb's form can hold; no row changes a text.
     if (const TextRows::Rows* rows = rows_by_form(code).rows_of(x.verb))
-        for (uint16_t k : *rows)
-            if (row_holds(phrasal_verb_rows[k], x)) apply_row(phrasal_verb_rows[k], x);
+        for (uint16_t k : *rows) attempt(phrasal_verb_rows[k]);
+    return applied;
 }
 
 }  // namespace
 
 // A verb, a gap, the object, then the particle.
 WalkStep table_a_6(CParser& p, const RuleMatch& m) {
-    walk_rows(p, m, kCode6);
-    ruleact::refresh(p);
-    return WalkStep::Resume();
+    return rebuilt_if(p, walk_rows(p, m, kCode6), WalkStep::Resume());
 }
 
 // A verb, a gap that may be empty, then the particle; the walk goes on right
 // after the verb.
 WalkStep table_a_209(CParser& p, const RuleMatch& m) {
-    walk_rows(p, m, kCode209);
-    ruleact::refresh(p);
-    return WalkStep::NextStart();
+    return rebuilt_if(p, walk_rows(p, m, kCode209), WalkStep::NextStart());
 }
 
 }  // namespace quiblex

@@ -49,8 +49,9 @@ bool creature(const in_word* w) {
 // `further` holds; a failed guard takes the template path.
 WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further, const char* tran) {
     if (!guard) return WalkStep::Template();
-    if (is_one_of(x.f, forms) && further) set_tran(x.f, tran);
-    return rebuilt(x.p);
+    const bool chosen = is_one_of(x.f, forms) && further;
+    if (chosen) set_tran(x.f, tran);
+    return rebuilt_if(x.p, chosen);
 }
 
 // "fired" or "sacked" (of a person) means dismissed.
@@ -153,10 +154,16 @@ WalkStep table_a_171(CParser& p, const RuleMatch& m) {
 WalkStep table_a_156(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool food = bits23(x.l) != 0;
-    if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food)
+    bool wrote = false;
+    if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food) {
         set_tran(x.f, "eat");
-    if (is_one_of(x.f, "gobble|gobbled") && tense_of(x.f) == 1 && food) set_tran(x.f, "ate");
-    return rebuilt(p);
+        wrote = true;
+    }
+    if (is_one_of(x.f, "gobble|gobbled") && tense_of(x.f) == 1 && food) {
+        set_tran(x.f, "ate");
+        wrote = true;
+    }
+    return rebuilt_if(p, wrote);
 }
 
 // "grow" children (161) or plants (162).
@@ -166,88 +173,117 @@ WalkStep table_a_161(CParser& p, const RuleMatch& m) {
         gram_clear(x.f, 12, 0x1);
         set_bits45(x.f, 1);
     }
-    return rebuilt(p);
+    // Bits of w12 and w4 only.
+    return rebuilt_if(p, false);
 }
 WalkStep table_a_162(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (is_one_of(x.f, "grow|grows") && bits45(x.l) != 0) {
+    const bool plant = is_one_of(x.f, "grow|grows") && bits45(x.l) != 0;
+    if (plant) {
         gram_clear(x.f, 12, 0x1);
         set_bits45(x.f, 1);
         set_tran(x.f, "plant");
     }
-    return rebuilt(p);
+    return rebuilt_if(p, plant);
 }
 
 WalkStep table_a_163(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool person = person_noun(x.l);
-    if (person && is_one_of(x.f, "hail|hailed|hails")) set_tran(x.f, "greet");
-    if (person && is_one_of(x.f, "fire|fired|fires")) dismiss(x.f, 16, 0x10000000);
-    if (person && is_one_of(x.f, "sack|sacked|sacks")) dismiss(x.f, 12, 0x80000000);
-    return rebuilt(p);
+    bool wrote = false;
+    if (person && is_one_of(x.f, "hail|hailed|hails")) {
+        set_tran(x.f, "greet");
+        wrote = true;
+    }
+    if (person && is_one_of(x.f, "fire|fired|fires")) {
+        dismiss(x.f, 16, 0x10000000);
+        wrote = true;
+    }
+    if (person && is_one_of(x.f, "sack|sacked|sacks")) {
+        dismiss(x.f, 12, 0x80000000);
+        wrote = true;
+    }
+    return rebuilt_if(p, wrote);
 }
 
 // A noun or pronoun, auxiliaries, a participle.
 WalkStep table_a_147(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.l);
     if (bits23(x.f) != 0 && is(x.l, "bloated")) set_cat(x.l, 'C');
-    if (person_noun(x.f) && is(x.l, "fired")) dismiss(x.l, 16, 0x10000000);
-    if (person_noun(x.f) && is(x.l, "sacked")) dismiss(x.l, 12, 0x80000000);
-    return rebuilt(p);
+    bool wrote = false;
+    if (person_noun(x.f) && is(x.l, "fired")) {
+        dismiss(x.l, 16, 0x10000000);
+        wrote = true;
+    }
+    if (person_noun(x.f) && is(x.l, "sacked")) {
+        dismiss(x.l, 12, 0x80000000);
+        wrote = true;
+    }
+    return rebuilt_if(p, watch, wrote);
 }
 
 // ---- classes chosen by a word's own text ----
 
 WalkStep table_a_140(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.f);
     set_cat(x.f, bits89(x.l) != 0 ? 'F' : 'A');
-    return rebuilt(p);
+    return rebuilt_if(p, watch);
 }
 WalkStep table_a_141(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.f);
     if (bits89(x.l) != 0) set_cat(x.f, 'M');
-    return rebuilt(p);
+    return rebuilt_if(p, watch);
 }
 WalkStep table_a_142(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.f);
     if (gram(x.l, 20, 0x40000000) || gram(x.l, 20, 0x20)) set_cat(x.f, 'F');
-    return rebuilt(p);
+    return rebuilt_if(p, watch);
 }
 WalkStep table_a_144(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.f);
     if (person_noun(x.l)) set_cat(x.f, 'M');
-    return rebuilt(p);
+    return rebuilt_if(p, watch);
 }
 WalkStep table_a_154(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!gram(x.f, 20, 0x4000)) return WalkStep::Template();
-    if (is(x.l, "purl")) set_cat(x.l, 'M');
-    return rebuilt(p);
+    const bool chosen = is(x.l, "purl");
+    if (chosen) set_cat(x.l, 'M');
+    return rebuilt_if(p, chosen);
 }
 WalkStep table_a_168(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.f)) return WalkStep::Template();
-    if (is(x.l, "pansy")) set_cat(x.l, 'M');
-    return rebuilt(p);
+    const bool chosen = is(x.l, "pansy");
+    if (chosen) set_cat(x.l, 'M');
+    return rebuilt_if(p, chosen);
 }
 WalkStep table_a_172(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.f)) return WalkStep::Template();
-    if (is(x.l, "tope")) set_cat(x.l, 'C');
-    return rebuilt(p);
+    const bool chosen = is(x.l, "tope");
+    if (chosen) set_cat(x.l, 'C');
+    return rebuilt_if(p, chosen);
 }
 
 // ---- noun and function-word senses ----
 
 WalkStep table_a_150(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (is(x.l, "career") && (person_noun(x.f) || cat(x.f) == 'R')) set_tran(x.l, "job");
-    return rebuilt(p);
+    const bool job = is(x.l, "career") && (person_noun(x.f) || cat(x.f) == 'R');
+    if (job) set_tran(x.l, "job");
+    return rebuilt_if(p, job);
 }
 WalkStep table_a_159(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (is(x.f, "flat") && gram(x.l, 20, 0x20000000)) set_tran(x.f, "apartment");
-    return rebuilt(p);
+    const bool apartment = is(x.f, "flat") && gram(x.l, 20, 0x20000000);
+    if (apartment) set_tran(x.f, "apartment");
+    return rebuilt_if(p, apartment);
 }
 WalkStep table_a_173(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -263,49 +299,62 @@ bool person_like(const in_word* w) { return person_noun(w) || bits89(w) == 1; }
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.l)) return WalkStep::Template();
-    if (person_like(x.f) && is(x.bl, "which") && cat(x.l) == 'N') set_tran(x.bl, "whose");
-    return rebuilt(p);
+    const bool whose = person_like(x.f) && is(x.bl, "which") && cat(x.l) == 'N';
+    if (whose) set_tran(x.bl, "whose");
+    return rebuilt_if(p, whose);
 }
 
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.f)) return WalkStep::Template();
-    if (person_like(x.f) && is(x.bl, "which") && cat_in(x.l, "VXxUY")) set_tran(x.bl, "who");
-    return rebuilt(p);
+    const bool who = person_like(x.f) && is(x.bl, "which") && cat_in(x.l, "VXxUY");
+    if (who) set_tran(x.bl, "who");
+    return rebuilt_if(p, who);
 }
 
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' && is(x.bl, "which") &&
-        cat_in(x.l, "VXxUY"))
-        set_tran(x.bl, "that");
-    return rebuilt(p);
+    const bool that = x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' &&
+                      is(x.bl, "which") && cat_in(x.l, "VXxUY");
+    if (that) set_tran(x.bl, "that");
+    return rebuilt_if(p, that);
 }
 
 // A modifier and a noun.
 WalkStep table_a_151(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (is(x.f, "caustic") && gram(x.l, 4, 0x800)) set_tran(x.f, "sarcastic");
-    if (is(x.f, "lip") && is(x.l, "service")) set_tran(x.f, "hypocritical");
+    const WordWatch watch(x.l);
+    bool wrote = false;
+    if (is(x.f, "caustic") && gram(x.l, 4, 0x800)) {
+        set_tran(x.f, "sarcastic");
+        wrote = true;
+    }
+    if (is(x.f, "lip") && is(x.l, "service")) {
+        set_tran(x.f, "hypocritical");
+        wrote = true;
+    }
     if (cat(x.f) == 'K' && tran_has(x.l, 'V') && cat(succ(x.l)) == '*') set_cat(x.l, 'V');
     if (cat(x.f) == 'B' && tran_has(x.l, 'N')) set_cat(x.l, 'V');
     if (cat_in(x.f, "Dd") && tran_has(x.l, 'A')) set_cat(x.l, 'A');
-    return rebuilt(p);
+    return rebuilt_if(p, watch, wrote);
 }
 
 WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (is(x.f, "the") && is(x.l, "ditch")) set_tran(x.l, "english-channel");
+    const WordWatch watch(x.l);
+    const bool channel = is(x.f, "the") && is(x.l, "ditch");
+    if (channel) set_tran(x.l, "english-channel");
     if (is(x.l, "can")) {
         set_cat(x.l, 'N');
         gram_set(x.l, 12, 0x80000000);
     }
-    return rebuilt(p);
+    return rebuilt_if(p, watch, channel);
 }
 
 // A preposition or determiner, a gap, a noun.
 WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.f);
     in_word* f = x.f;
     in_word* l = x.l;
     const bool marked = gram(l, 8, 0x4000000) && gram(l, 16, 0x10) && gram(l, 20, 0x100000);
@@ -328,7 +377,8 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     }
     if (is(f, "by") && is(succ(f), "air")) gram_clear(succ(f), 12, 0x8000000);
     if (is(l, "charge") && is_one_of(f, "in|of|without")) gram_clear(l, 12, 0x2000);
-    return rebuilt(p);
+    // Grammar bits only, of which w20 is watched.
+    return rebuilt_if(p, watch);
 }
 
 // A verb and a noun or verb; in a question "do <noun> <verb>?" the program
@@ -337,7 +387,8 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
     in_word* l = x.l;
-    if (is(f, "chase") && creature(l)) set_tran(f, "hunt");
+    const bool hunt = is(f, "chase") && creature(l);
+    if (hunt) set_tran(f, "hunt");
     if (gram(l, 12, 0x10000000) && (gram(f, 20, 0x20000) || gram(f, 8, 0x80) || bits45(f) == 1))
         gram_clear(l, 12, 0x10000000 | 0x200);
     in_word* verb = succ(l);
@@ -360,19 +411,21 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
             std::printf(".\n");
         }
     }
-    return rebuilt(p);
+    // Besides the translation, a bit of w12 and the answer on the console.
+    return rebuilt_if(p, hunt);
 }
 
 // ---- classes, features and flags ----
 
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.l);
     if (tense_of(x.l) == 1 && tran_has(x.l, 'F') &&
         (gram(x.l, 4, 0x20000) || gram(x.l, 4, 0x40000))) {
         x.l->cat = 'F';
         x.l->rule_flag_162() = 1;
     }
-    return WalkStep::Resume();
+    return untouched_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_186(CParser& p, const RuleMatch& m) {
@@ -380,7 +433,7 @@ WalkStep table_a_186(CParser& p, const RuleMatch& m) {
     if (gram(x.f, 12, 0x8000 | 0x20) && gram(x.f, 4, 0x2000000) &&
         (gram(x.l, 16, 0x80000000) || gram(x.l, 12, 0x2000000)))
         gram_clear(x.f, 12, 0x20 | 0x8000);
-    return rebuilt(p);
+    return rebuilt_if(p, false);
 }
 
 WalkStep table_a_187(CParser& p, const RuleMatch& m) {
@@ -391,7 +444,7 @@ WalkStep table_a_187(CParser& p, const RuleMatch& m) {
         set_flag(w, &in_word::rule_flag_174);
     if (gram(w, 16, 0x800) || gram(w, 20, 0x80000000) || gram(w, 12, 0x40))
         set_flag(w, &in_word::rule_flag_175);
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // A number, a gap, a 'z' word: a plural form.
@@ -401,11 +454,12 @@ WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     const bool plain = l != nullptr && !gram_any(l, 4, 0x40 | 0x80) &&
                        !gram_any(l, 32, 0x80000000 | 0x8000000 | 0x1000000) && !gram(l, 36, 0x1);
     if (!plain || l->number != 1 || ends_with(l, "ism")) return WalkStep::Template();
-    if (ends_with(l, "es") || ends_with(l, "s")) {
+    const bool plural = ends_with(l, "es") || ends_with(l, "s");
+    if (plural) {
         l->number = 1;
         l->cat = 'n';
     }
-    return rebuilt(p);
+    return rebuilt_if(p, plural);
 }
 
 namespace {
@@ -414,6 +468,7 @@ namespace {
 // auxiliary's person and number; both get the code's flag.
 WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)(), bool sour) {
     Match x(p, m);
+    const WordWatch watch(x.l);
     in_word* aux = succ(x.f);
     in_word* l = x.l;
     if (l == nullptr || !ends_with(l, "ing")) return WalkStep::Template();
@@ -432,7 +487,8 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)
         gram_set(l, 8, 0x400);
         gram_set(l, 12, 0x10);
     }
-    return WalkStep::Resume();
+    // Persons, numbers, flags, bits of w8 and w12 and the class.
+    return untouched_if(p, watch, WalkStep::Resume());
 }
 
 }  // namespace

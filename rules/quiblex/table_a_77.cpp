@@ -28,6 +28,8 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
     in_word* f = x.f;
     in_word* w2 = succ(f);
     in_word* l = x.l;
+    // Classes of these, and a bit of w4.
+    const WordWatch watch(f, w2, l, succ(l));
     const bool ask = p.terminator == '?';
     auto la = [&] { return succ(l); };
     auto verbish = [&] { return cat(f) == 'V' || tense_of(f) == 1; };
@@ -97,7 +99,7 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
         gram_set(f, 4, 0x400);
         set_cat(w2, 'V');
     }
-    return rebuilt(p, WalkStep::NextStart());
+    return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
 // A word still to be looked up, or untranslatable.
@@ -105,6 +107,8 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr || keeps_transcription(x.f)) return WalkStep::NextStart();
     x.f->state = 0;
+    // To be looked up again: the state is nothing a match reads.
+    if (!capitalised(x.f) && !ends_with(x.f, "'s")) return untouched(p, WalkStep::NextStart());
     if (capitalised(x.f)) {
         x.f->cat = kNameClass;
         x.f->cat0 = '?';
@@ -128,12 +132,14 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     } else if (second_upper(f) && gram(f, 16, 0x400) && f->number == 0) {
         make_name(f);
         ruleact::refresh(p);
+        return WalkStep::NextStart();
     } else {
         gram_clear(f, 16, 0x400);
         if (f->number == 0 && f->cat0 != 'd' && (buffer_has(*f, "A.") || marker_counts(*f, 'A')))
             gram_set(f, 32, 0x100);
     }
-    return WalkStep::NextStart();
+    // A role, or bits of w16 and w32.
+    return untouched(p, WalkStep::NextStart());
 }
 
 // Four words: noun or verb readings chosen by the neighbours.
@@ -143,6 +149,8 @@ WalkStep table_a_91(CParser& p, const RuleMatch& m) {
     in_word* w2 = succ(f);
     in_word* w3 = succ(w2);
     in_word* l = x.l;
+    // Classes of these only.
+    const WordWatch watch(w2, w3, l);
     auto la = [&] { return succ(l); };
 
     if (ends_with(f, "'s") && (tran_has(w2, 'V') || cat(w2) == 'N') && tran_has(w3, 'N') &&
@@ -176,7 +184,7 @@ WalkStep table_a_91(CParser& p, const RuleMatch& m) {
         set_cat(w2, 'V');
         set_cat(l, 'D');
     }
-    return rebuilt(p, WalkStep::NextStart());
+    return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
 WalkStep table_a_102(CParser& p, const RuleMatch& m) {
@@ -186,24 +194,26 @@ WalkStep table_a_102(CParser& p, const RuleMatch& m) {
         w->cat = kNameClass;
         if (!gram(w, 32, 0x1000000)) w->state = 0;
         ruleact::refresh(p);
+        return WalkStep::NextStart();
     }
-    return WalkStep::NextStart();
+    return untouched(p, WalkStep::NextStart());
 }
 
 WalkStep table_a_112(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool some = is(x.f, "some") || ends_with(x.l, "ajority") || cat_in(x.f, "IH");
     if (some && is_one_of(x.bl, "among|amongst|of") && x.l != nullptr) x.l->number = 1;
-    return rebuilt(p);
+    return rebuilt_if(p, false);
 }
 
 WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     Match x(p, m);
+    const WordWatch watch(x.l);
     if (link_letter(x.l) == kLinkI) set_cat(x.l, 'D');
     if (tran_has(x.l, 'N') && capitalised(x.f)) set_cat(x.l, 'N');
     if (tran_has(x.l, 'N') && x.f != nullptr && !capitalised(x.f) && is(x.l, "no"))
         set_cat(x.l, 'K');
-    return rebuilt(p);
+    return rebuilt_if(p, watch);
 }
 
 }  // namespace quiblex

@@ -255,10 +255,13 @@ int apply_word_lists(in_word& w, const in_word* next) {
 }
 
 // The pattern matches one word, so the match's first word is its last.
+// A rule writes the word's grammar bits (w20 among them), its class or a
+// one-byte field: of what a match reads, only what the watch sees.
 WalkStep table_a_76(CParser& p, const RuleMatch& m) {
-    if (in_word* w = p.WordAt(m.start)) apply_word_lists(*w, w->next_word());
-    ruleact::refresh(p);
-    return WalkStep::NextStart();
+    in_word* w = p.WordAt(m.start);
+    const ruleact::WordWatch watch(w);
+    if (w != nullptr) apply_word_lists(*w, w->next_word());
+    return ruleact::rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
 }  // namespace quiblex

@@ -129,6 +129,38 @@ TEST(Scripted, KeysThenMinusOneAndSleepsRecorded) {
     EXPECT_EQ(fwplat::time_now(), s.now_);
 }
 
+// The run's output is pushed out before a wait that a person sits through:
+// a key wait or a pause with a terminal, and any sleep.  Without a terminal
+// the key wait returns at once and leaves the output in its buffer.
+TEST(Scripted, HeldOutputIsFlushedBeforeEveryRealWait) {
+    const struct {
+        bool terminal;
+        void (*wait)();
+        int flushes;
+        size_t sleeps;
+    } cases[] = {
+        {true, [] { fwplat::getch_noecho(); }, 1, 0},
+        {false, [] { fwplat::getch_noecho(); }, 0, 0},
+        {true, [] { fwplat::pause_ms(700); }, 1, 1},
+        {false, [] { fwplat::pause_ms(700); }, 0, 0},
+        {true, [] { fwplat::sleep_ms(10); }, 1, 1},
+        {false, [] { fwplat::sleep_ms(10); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << &c - cases);
+        fwplat::ScriptedPlatform s({13});
+        s.terminal_ = c.terminal;
+        fwplat::ScopedPlatform guard(s);
+        int flushes = 0;
+        fwplat::set_held_output([](void* n) { ++*static_cast<int*>(n); }, &flushes);
+        c.wait();
+        fwplat::set_held_output(nullptr, nullptr);
+        c.wait();  // no longer held: nothing to call
+        EXPECT_EQ(flushes, c.flushes);
+        EXPECT_EQ(s.sleeps.size(), 2 * c.sleeps);
+    }
+}
+
 TEST(Files, ModificationTimeAndConsoleName) {
     char path[] = "/tmp/fwplatXXXXXX";
     int fd = mkstemp(path);

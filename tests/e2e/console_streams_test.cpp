@@ -1,0 +1,338 @@
+// What the programs write, as a user relies on it, through the real
+// executables with the default dictionaries.  A batch run (no terminal)
+// writes its output and its console streams in blocks and loses nothing; an
+// output that fails half-way through the run is reported with the reason and
+// a status that is not 0; a run on a terminal has written every line, also
+// to a file or pipe behind the console streams, before it waits for a key.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/temp_dir.h"
+
+namespace {
+
+using e2e::TempDir;
+
+// Sentences both programs write back unchanged, one to a line.
+const char* const kSentences[] = {
+    "I do not know.",
+    "You are never too old to learn.",
+    "He often walks to the park.",
+    "They went back home together.",
+    "God is my witness.",
+    "They plant trees.",
+    "Light broke through the clouds.",
+    "We waited an hour for a bus.",
+    "John went home.",
+    "He had to show his pass.",
+    "He called it a disaster.",
+    "Nobody came to the meeting.",
+};
+constexpr size_t kCount = std::size(kSentences);
+
+std::string sentences(size_t repeats) {
+    std::string text;
+    for (size_t r = 0; r < repeats; ++r)
+        for (const char* s : kSentences) text += std::string(s) + "\n";
+    return text;
+}
+
+// The word-class lines, one written before every key wait.
+std::vector<std::string> class_lines(const std::string& err) {
+    static const std::string marker = "\n  Parts-of-Speech=";
+    std::vector<std::string> lines;
+    for (size_t at = err.find(marker); at != std::string::npos; at = err.find(marker, at + 1)) {
+        const size_t end = err.find('\n', at + marker.size());
+        lines.push_back(err.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
+    }
+    return lines;
+}
+
+// How the program is started: in its folder, standard input empty, in a
+// session of its own (with the terminal given, or none).
+struct Start {
+    std::string program;
+    std::vector<std::string> args;
+    std::string stdout_name;  // in the folder
+    int err_fd;               // the error stream
+    int terminal = -1;        // a pseudo-terminal's slave, or none
+    int in_fd = -1;           // standard input, else empty
+    rlim_t file_limit = RLIM_INFINITY;
+};
+
+pid_t start(const TempDir& dir, const Start& s) {
+    const std::string path = std::string(FW_BIN_DIR) + "/" + s.program;
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& a : s.args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    if (chdir(dir.path().c_str()) != 0) _exit(127);
+    setsid();
+    if (s.terminal >= 0 && ioctl(s.terminal, TIOCSCTTY, 0) != 0) _exit(127);
+    const int in = s.in_fd >= 0 ? s.in_fd : open("/dev/null", O_RDONLY);
+    const int out = open(s.stdout_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0) _exit(127);
+    dup2(in, 0);
+    dup2(out, 1);
+    dup2(s.err_fd, 2);
+    // No other end of the test's pipes stays open in the program.
+    for (int fd = 3; fd < 1024; ++fd) close(fd);
+    // Past the limit a write fails with EFBIG, as on a full disk.
+    signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {s.file_limit, s.file_limit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+int exit_status(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs the program without a terminal; its error stream is read through a
+// pipe, which no file-size limit touches.
+struct Outcome {
+    int status;
+    std::string err;
+};
+Outcome run_batch(const TempDir& dir, Start s) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) return {-1, ""};
+    s.err_fd = pipe_fds[1];
+    const pid_t pid = start(dir, s);
+    close(pipe_fds[1]);
+    std::string err;
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = read(pipe_fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        err.append(buf, static_cast<size_t>(n));
+    }
+    close(pipe_fds[0]);
+    return {exit_status(pid), err};
+}
+
+// A batch run long enough to fill every buffer many times: the output holds
+// every sentence and the error stream every word-class line, in order.
+TEST(ConsoleStreams, BatchRunWritesEverythingInOrder) {
+    constexpr size_t kRepeats = 300;
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        const std::string text = sentences(kRepeats);
+        dir.write("in.txt", text);
+        const Outcome o = run_batch(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1});
+        EXPECT_EQ(o.status, 0) << o.err.substr(0, 400);
+        EXPECT_EQ(dir.read("out.txt"), text);
+        // The same sentences give the same lines, repeat after repeat.
+        const std::vector<std::string> lines = class_lines(o.err);
+        ASSERT_EQ(lines.size(), kCount * kRepeats);
+        for (size_t i = kCount; i < lines.size(); ++i) ASSERT_EQ(lines[i], lines[i % kCount]) << "line " << i;
+        size_t bytes = 0;
+        for (const std::string& l : lines) bytes += l.size();
+        EXPECT_EQ(bytes, o.err.size());  // nothing else, nothing cut
+        if (std::string(program) == "quiblexw") {
+            EXPECT_EQ(dir.read("output.txt"), text);
+        }
+    }
+}
+
+// An output that stops taking bytes in the middle of the run (here a file
+// size limit; a full disk alike) ends the run with the reason and status
+// 255.  The failure shows at the next write of the output's buffer, not
+// after a given sentence: the file holds the start of what a run without the
+// limit writes, up to the limit.
+TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
+    constexpr rlim_t kLimit = 8 * 1024;
+    const struct {
+        const char* program;
+        bool to_file;  // the output file, else standard output
+        const char* says;
+    } cases[] = {
+        {"morvelw", true, "Error 27 writing file out.txt: File too large\n"},
+        {"quiblexw", true, "Error 27 writing file out.txt: File too large\n"},
+        {"morvelw", false, "Error 27 writing file (standard output): File too large\n"},
+        {"quiblexw", false, "Error 27 writing file (standard output): File too large\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + (c.to_file ? " to a file" : " to standard output"));
+        TempDir dir;
+        dir.write("in.txt", sentences(150));
+        Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", -1};
+        if (c.to_file) s.args.insert(s.args.begin() + 1, "out.txt");
+        const char* output = c.to_file ? "out.txt" : "stdout.txt";
+        ASSERT_EQ(run_batch(dir, s).status, 0);
+        const std::string whole = dir.read(output);
+        ASSERT_GT(whole.size(), 4 * kLimit);
+        s.file_limit = kLimit;
+        const Outcome o = run_batch(dir, s);
+        EXPECT_EQ(o.status, 255);
+        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err.substr(o.err.size() > 400 ? o.err.size() - 400 : 0);
+        EXPECT_EQ(dir.read(output), whole.substr(0, kLimit));
+    }
+}
+
+// Whether the program has switched the terminal to reading single keys.
+bool reading_keys(int master) {
+    struct termios tio;
+    return tcgetattr(master, &tio) == 0 && (tio.c_lflag & ICANON) == 0;
+}
+
+// On a terminal, the output file and the console streams, here files that
+// the C library would otherwise hold in blocks, have every line when the
+// program asks for a key: the output up to the sentence before, the
+// word-class line of the sentence now read.
+TEST(ConsoleStreams, TerminalRunHasWrittenEverythingWhenAKeyIsAsked) {
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        const std::string text = sentences(1);
+        dir.write("in.txt", text);
+        int master = -1, slave = -1;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        const pid_t pid = start(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
+        close(slave);
+        close(err);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        bool done = false;
+        auto exited = [&] { return done = done || waitpid(pid, nullptr, WNOHANG) == pid; };
+        size_t waits = 0;
+        while (!done && std::chrono::steady_clock::now() < deadline) {
+            // The next wait, or the end of the run.
+            while (!exited() && !reading_keys(master) && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            if (done || !reading_keys(master)) break;
+            ++waits;
+            ASSERT_LE(waits, kCount);
+            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), waits);
+            std::string before;
+            for (size_t i = 0; i + 1 < waits; ++i) before += std::string(kSentences[i]) + "\n";
+            EXPECT_EQ(dir.read("out.txt"), before);
+            ASSERT_EQ(write(master, "\r", 1), 1);
+            // The key is taken once the terminal reads lines again or the
+            // next word-class line is out.
+            while (!exited() && reading_keys(master) &&
+                   class_lines(dir.read("stderr.txt")).size() == waits &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (!done) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(master);
+        EXPECT_TRUE(done) << "the run did not end";
+        EXPECT_EQ(waits, kCount);
+        EXPECT_EQ(dir.read("out.txt"), text);
+    }
+}
+
+// Text typed or piped in line by line while a person watches on the
+// terminal: the output of a line is out before the program waits for the
+// next one, which here never comes until the output is seen.
+TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        int master = -1, slave = -1;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        int lines[2];
+        ASSERT_EQ(pipe(lines), 0);
+        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        // CON: the input is the console.
+        Start s{program, {"CON", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave};
+        s.in_fd = lines[0];
+        const pid_t pid = start(dir, s);
+        close(slave);
+        close(err);
+        close(lines[0]);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // Answers every key wait until the program's output is `want`.
+        auto answer_until = [&](const std::string& want) {
+            while (dir.read("out.txt") != want && std::chrono::steady_clock::now() < deadline) {
+                if (waitpid(pid, nullptr, WNOHANG) == pid) return false;
+                if (reading_keys(master)) {
+                    if (write(master, "\r", 1) != 1) return false;
+                    while (reading_keys(master) && std::chrono::steady_clock::now() < deadline)
+                        std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            return dir.read("out.txt") == want;
+        };
+        const std::string first = std::string(kSentences[0]) + "\n";
+        const std::string second = std::string(kSentences[1]) + "\n";
+        ASSERT_EQ(write(lines[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
+        EXPECT_TRUE(answer_until(first)) << dir.read("out.txt");
+        ASSERT_EQ(write(lines[1], second.data(), second.size()), static_cast<ssize_t>(second.size()));
+        close(lines[1]);
+        EXPECT_TRUE(answer_until(first + second)) << dir.read("out.txt");
+        if (waitpid(pid, nullptr, WNOHANG) != pid) {
+            answer_until("<missing>");  // any waits left, until the end of the run
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        close(master);
+    }
+}
+
+// Ended by a signal while it waits for a key (Ctrl+C, a hang-up, a kill),
+// the program gives the terminal back as it found it, and what it wrote
+// before the wait is kept.
+TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        TempDir dir;
+        dir.write("in.txt", sentences(1));
+        int master = -1, slave = -1;
+        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        const pid_t pid = start(dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
+        close(slave);
+        close(err);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // The second key wait: the first sentence is out.
+        int waits = 0;
+        while (waits < 2 && std::chrono::steady_clock::now() < deadline) {
+            if (reading_keys(master) && ++waits < 2) {
+                ASSERT_EQ(write(master, "\r", 1), 1);
+                while (reading_keys(master) && class_lines(dir.read("stderr.txt")).size() < 2 &&
+                       std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ASSERT_EQ(waits, 2);
+        kill(pid, sig);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+        EXPECT_FALSE(reading_keys(master));
+        close(master);
+        EXPECT_EQ(dir.read("out.txt"), std::string(kSentences[0]) + "\n");
+        EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), 2u);
+    }
+}
+
+}  // namespace
