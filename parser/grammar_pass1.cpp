@@ -101,10 +101,11 @@ WalkStep code10(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-WalkStep code12(CParser& p, const RuleMatch& rm) {
+// A word whose translations are marked both Z and N takes class `c`.
+WalkStep class_when_zn(CParser& p, const RuleMatch& rm, unsigned char c) {
     Match m(p, rm);
     if (grammar::tran_has(m.L(), 'Z') && grammar::tran_has(m.L(), 'N')) {
-        m.L().cat = 'N';
+        m.L().cat = c;
         m.refresh();
     } else {
         m.index_unchanged();
@@ -112,6 +113,8 @@ WalkStep code12(CParser& p, const RuleMatch& rm) {
     }
     return WalkStep::Resume();
 }
+
+WalkStep code12(CParser& p, const RuleMatch& rm) { return class_when_zn(p, rm, 'N'); }
 
 WalkStep code13(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
@@ -120,17 +123,7 @@ WalkStep code13(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-WalkStep code14(CParser& p, const RuleMatch& rm) {
-    Match m(p, rm);
-    if (grammar::tran_has(m.L(), 'Z') && grammar::tran_has(m.L(), 'N')) {
-        m.L().cat = 'V';
-        m.refresh();
-    } else {
-        m.index_unchanged();
-        m.keep_or_refresh();
-    }
-    return WalkStep::Resume();
-}
+WalkStep code14(CParser& p, const RuleMatch& rm) { return class_when_zn(p, rm, 'V'); }
 
 WalkStep code15(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
