@@ -16,9 +16,11 @@ themselves, over an empty text, without a terminal.
 
     bench/run_bench.py [--build DIR] [--repeat N] [--runs N]
 
-CPU time and peak memory come from the operating system's account of each
-process and everything it waited for (GNU time where installed, else
-wait4).
+CPU time comes from the operating system's account of each process and
+everything it waited for (wait4, to the microsecond); peak memory from GNU
+time where installed, else from the same account.  The machine may be
+shared: every measurement is run in turn, round after round, so that a
+busy spell falls on all of them alike, and the best of each is kept.
 """
 
 import argparse
@@ -60,11 +62,14 @@ def run_measured(argv, cwd, stdin_path="/dev/null", shell=False):
         _, status, usage = os.wait4(proc.pid, 0)
         wall = time.perf_counter() - start
         proc.returncode = os.waitstatus_to_exitcode(status)
+    # GNU time's own figures are in hundredths of a second; the account
+    # wait4 gives covers the same processes to the microsecond.
+    cpu = usage.ru_utime + usage.ru_stime
     if timed:
         with open(report) as f:
-            user, system, peak = f.read().split()[-3:]
-        return proc.returncode, float(user) + float(system), int(peak), wall
-    return proc.returncode, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, wall
+            peak = f.read().split()[-1]
+        return proc.returncode, cpu, int(peak), wall
+    return proc.returncode, cpu, usage.ru_maxrss, wall
 
 
 def count_words(path):
@@ -89,7 +94,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build"), help="build directory")
     ap.add_argument("--repeat", type=int, default=4, help="times the text is repeated")
-    ap.add_argument("--runs", type=int, default=3, help="runs of each measurement (best kept)")
+    ap.add_argument("--runs", type=int, default=5, help="rounds of the measurements (the best of each kept)")
     args = ap.parse_args()
 
     bindir = os.path.join(args.build, "bin")
@@ -116,39 +121,45 @@ def main():
         words = count_words(text)
         single_words = count_words(single)
 
-        def best_run(argv, shell=False):
-            """Best CPU time of several runs, each in a fresh folder."""
-            best = None
-            for k in range(args.runs):
-                d = tempfile.mkdtemp(dir=work)
-                status, cpu, peak, wall = run_measured(argv, d, shell=shell)
-                if status != 0:
-                    sys.exit(f"{argv} ended with status {status}")
-                if best is None or cpu < best[0]:
-                    best = (cpu, peak, wall)
-                shutil.rmtree(d)
+        def best_runs(commands):
+            """Best CPU time of each command (argv, shell) over args.runs rounds,
+            each round running every command once, each run in a fresh folder."""
+            best = [None] * len(commands)
+            for _ in range(args.runs):
+                for i, (argv, shell) in enumerate(commands):
+                    d = tempfile.mkdtemp(dir=work)
+                    status, cpu, peak, wall = run_measured(argv, d, shell=shell)
+                    if status != 0:
+                        sys.exit(f"{argv} ended with status {status}")
+                    if best[i] is None or cpu < best[i][0]:
+                        best[i] = (cpu, peak, wall)
+                    shutil.rmtree(d)
             return best
 
-        rows = []
+        names, commands = [], []
         apertium = find_apertium()
         if apertium:
             morf, prob = apertium
             destxt = "apertium-destxt " if shutil.which("apertium-destxt") else "cat "
             pipeline = f"{destxt}'{text}' | lt-proc -w '{morf}' | apertium-tagger -g '{prob}'"
-            cpu, peak, _ = best_run(pipeline, shell=True)
-            rows.append(("Apertium lt-proc + apertium-tagger", cpu, peak))
-            peer = words / cpu
-        else:
-            peer = None
-
+            names.append("Apertium lt-proc + apertium-tagger")
+            commands.append((pipeline, True))
         for prog in ("morvelw", "quiblexw"):
             for ctrl_a in (True, False):
                 argv = [os.path.join(bindir, "drive_" + prog)]
                 if ctrl_a:
                     argv.append("--ctrl-a")
                 argv += [text, "out.txt", "-N", "-SE-"]
-                cpu, peak, _ = best_run(argv)
-                rows.append((prog + (" with Ctrl+A" if ctrl_a else " without Ctrl+A"), cpu, peak))
+                names.append(prog + (" with Ctrl+A" if ctrl_a else " without Ctrl+A"))
+                commands.append((argv, False))
+        # The text once, for the cost per word over a shorter text.
+        for prog in ("morvelw", "quiblexw"):
+            argv = [os.path.join(bindir, "drive_" + prog), "--ctrl-a", single, "out.txt", "-N", "-SE-"]
+            commands.append((argv, False))
+        best = best_runs(commands)
+        rows = [(name, cpu, peak) for name, (cpu, peak, _) in zip(names, best)]
+        peer = words / best[0][0] if apertium else None
+        once = best[len(names):]
 
         print(f"Text: {len(texts)} files of tests/fidelity/corpus, repeated {args.repeat} times: {words} words")
         print(f"{'':38} {'CPU s':>7} {'words/CPU-s':>12} {'peak MiB':>9} {'vs Apertium':>12}")
@@ -164,11 +175,9 @@ def main():
         print()
         print(f"Linearity (words/CPU-s over the text once, {single_words} words, "
               f"and {args.repeat} times):")
-        for prog in ("morvelw", "quiblexw"):
-            argv1 = [os.path.join(bindir, "drive_" + prog), "--ctrl-a", single, "out.txt", "-N", "-SE-"]
-            argvn = [os.path.join(bindir, "drive_" + prog), "--ctrl-a", text, "out.txt", "-N", "-SE-"]
-            c1 = best_run(argv1)[0]
-            cn = best_run(argvn)[0]
+        for i, prog in enumerate(("morvelw", "quiblexw")):
+            c1 = once[i][0]
+            cn = next(cpu for name, cpu, _ in rows if name == prog + " with Ctrl+A")
             print(f"  {prog:10} {single_words / c1:10.0f} {words / cn:10.0f}")
 
         # Start-up: the program itself over an empty text, without a terminal.
