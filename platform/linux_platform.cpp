@@ -251,6 +251,10 @@ void heap_in_large_pages() {
     const uintptr_t end = (at + kReserve) & ~(kLargePage - 1);
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
     std::free(p);
+    // The bytes up to the first large page are held, untouched, so that the
+    // blocks to come begin there.
+    static void* below_first = nullptr;
+    if (below_first == nullptr && first - at >= kLargePage / 16) below_first = std::malloc(first - at);
 }
 
 int getch_noecho() {
