@@ -30,6 +30,7 @@ int engine_main(int argc, char** argv) {
     // Before anything is written: a batch run writes its error stream (the
     // word-class lines, the messages) in blocks.
     fwplat::buffer_error_stream();
+    fwplat::heap_in_large_pages();
     fw_data_init(2);
     CEngine* engine = new (std::nothrow) CEngine(argc, argv);
     if (!engine) {

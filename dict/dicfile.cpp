@@ -205,23 +205,21 @@ const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
         if (c == nullptr) return nullptr;
         c->begin = h->body_offset;
         c->size = body_size;
-        // A body of a large page or more goes into whole large pages where
-        // the system offers them: a page fault and a zeroed page for every
-        // 4 KiB read in cost more than the reads.
-        const bool large = static_cast<size_t>(body_size) >= kLargePage;
-        c->reserved = static_cast<size_t>(body_size) + (large ? kLargePage : 0);
+        // The body goes into whole large pages where the system offers
+        // them (the last one too, and a body smaller than one): a page fault
+        // and a zeroed page for every 4 KiB read in cost far more than the
+        // reads and a large page zeroed once.
+        const size_t pages = (static_cast<size_t>(body_size) + kLargePage - 1) / kLargePage;
+        c->reserved = (pages + 1) * kLargePage;  // room to start on a large page
         void* m = mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (m == MAP_FAILED) {
             delete c;
             return nullptr;
         }
         c->map = static_cast<char*>(m);
-        c->bytes = c->map;
-        if (large) {
-            const auto at = reinterpret_cast<uintptr_t>(m);
-            c->bytes += (kLargePage - at % kLargePage) % kLargePage;
-            madvise(c->bytes, static_cast<size_t>(body_size), MADV_HUGEPAGE);
-        }
+        const auto at = reinterpret_cast<uintptr_t>(m);
+        c->bytes = c->map + (kLargePage - at % kLargePage) % kLargePage;
+        madvise(c->bytes, pages * kLargePage, MADV_HUGEPAGE);
         c->loaded.assign(static_cast<size_t>((body_size + kPiece - 1) / kPiece), 0);
         h->body = c;
     }

@@ -484,7 +484,9 @@ int16_t CEnglishParser::QuestionTransform() {
 }
 
 int16_t CEnglishParser::GrammarPass1() {
-    RefreshWords();
+    // The rule pass ends with a rebuild: the array is taken as it stands
+    // when nothing has changed it since.
+    if (!array_current || changed) RefreshWords();
     WalkRuleTable(*this, RuleTable{grammar1_rules, grammar::pass1_word_actions(), true}, 1);
 
     word_count = GroupPhrases(sentence, words, classes);

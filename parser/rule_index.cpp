@@ -534,9 +534,7 @@ void RuleIndex::list_rows() {
     rows_by_later_byte_.assign(256 * row_words_, 0);
     rows_without_later_byte_.assign(row_words_, 0);
     paired_.assign(pair_lists_.size() * row_words_, 0);
-    std::array<std::vector<std::array<uint32_t, 3>>, std::tuple_size_v<decltype(pair_lists_)>>
-        pairs;  // per list: first byte, second byte, row
-    for (PairList& list : pair_lists_) list.unpaired.assign(row_words_, 0);
+    for (PairList& list : pair_lists_) list.clear(row_words_);
     cand_generation_ = 0;
     letter_number_.fill(0);
     letter_numbers_ = 1;
@@ -588,11 +586,8 @@ void RuleIndex::list_rows() {
                     if (a.on_string || a.offset + 1 != b.offset ||
                         a.size * b.size > kMaxPairs)
                         continue;
-                    for_members(*a.classes, [&](unsigned char ca) {
-                        for_members(*b.classes, [&](unsigned char cb) {
-                            pairs[l].push_back({ca, cb, static_cast<uint32_t>(k)});
-                        });
-                    });
+                    for_members(*a.classes, [&](unsigned char c) { list.add(false, c, k); });
+                    for_members(*b.classes, [&](unsigned char c) { list.add(true, c, k); });
                     paired = true;
                 }
             }
@@ -611,7 +606,6 @@ void RuleIndex::list_rows() {
                         [&](unsigned char c) { rows_by_class_[c * per_class + at] |= bit; });
         }
     }
-    for (size_t l = 0; l < pair_lists_.size(); ++l) pair_lists_[l].fill(pairs[l]);
     listed_ = true;
 }
 
@@ -665,37 +659,6 @@ void RuleIndex::list_letter_candidates() {
         }
         for (size_t i = 0; i < row_words_; ++i) out[i] = slot == 0 ? some[i] : out[i] & some[i];
     }
-}
-
-void RuleIndex::PairList::fill(const std::vector<std::array<uint32_t, 3>>& pairs) {
-    first.fill(0);
-    seconds.assign(1, Seconds{});
-    for (const auto& [a, b, row] : pairs) {
-        if (first[a] == 0) {
-            first[a] = static_cast<uint16_t>(seconds.size());
-            seconds.emplace_back();
-        }
-        seconds[first[a]].bits[b >> 6] |= uint64_t{1} << (b & 63);
-    }
-    // The pairs numbered in order.
-    uint32_t n = 0;
-    for (Seconds& s : seconds)
-        for (size_t j = 0; j < s.bits.size(); ++j) {
-            s.pair[j] = n;
-            n += static_cast<uint32_t>(std::popcount(s.bits[j]));
-        }
-    const auto key = [&](const std::array<uint32_t, 3>& p) {
-        return pair_of(seconds[first[p[0]]], static_cast<unsigned char>(p[1]));
-    };
-    // The rows by pair, each pair's in table order.
-    start.assign(n + 1, 0);
-    for (const auto& p : pairs) ++start[key(p) + 1];
-    for (size_t q = 1; q < start.size(); ++q) start[q] += start[q - 1];
-    rows.resize(pairs.size());
-    // Each pair's start moves on past its rows to the next pair's start.
-    for (const auto& p : pairs) rows[start[key(p)]++] = p[2];
-    std::memmove(start.data() + 1, start.data(), (start.size() - 1) * sizeof(uint32_t));
-    start[0] = 0;
 }
 
 inline EntryMask RuleIndex::later_starts(CParser& parser, const Cell* cell, EntryMask starts) {

@@ -225,45 +225,38 @@ class RuleIndex {
     // class at p, and at p + 1 the record's class or, when `on_string`, the
     // byte of the class string (the first entry of a gap).  A row is listed
     // under the pairs of its first two tests, in the order of the pattern,
-    // that stand so and are small enough; the rows listed under no pair are
-    // in `unpaired`.  The first bytes that occur in pairs are numbered from
-    // 1 (0 for the others); for each, the second bytes it is listed with
-    // (a bit per byte) and the number of the pair of its lowest second byte
-    // in each word of bits, pairs being numbered by first byte and then by
-    // second byte.  The rows of pair q are rows[start[q]] up to
-    // rows[start[q + 1]], in table order.
+    // that stand so and are small enough: under each class its first test
+    // accepts (`firsts`, [byte][word]) and each its second accepts
+    // (`seconds`), so that the rows of a pair of bytes are those listed
+    // under both.  The rows listed under no pair are in `unpaired`.
     struct PairList {
         explicit PairList(bool string) : on_string(string) {}
         bool on_string;
-        struct Seconds {
-            std::array<uint64_t, 4> bits{};
-            std::array<uint32_t, 4> pair{};
-        };
-        std::array<uint16_t, 256> first{};
-        std::vector<Seconds> seconds;  // by the first byte's number
-        std::vector<uint32_t> start;
-        std::vector<uint32_t> rows;
+        size_t row_words = 0;
+        std::vector<uint64_t> firsts, seconds;
+        // The bytes some row is listed under, first and second.
+        ClassWords first_bytes{}, second_bytes{};
         std::vector<uint64_t> unpaired;
-        // Lists the rows under their pairs: (first byte, second byte, row),
-        // in table order.
-        void fill(const std::vector<std::array<uint32_t, 3>>& pairs);
-        // The number of the pair of second byte b in `s`, when listed.
-        static uint32_t pair_of(const Seconds& s, unsigned char b) {
-            // The bits below b's, counted in place (no library call).
-            uint64_t x = s.bits[b >> 6] & ((uint64_t{1} << (b & 63)) - 1);
-            x -= (x >> 1) & 0x5555555555555555;
-            x = (x & 0x3333333333333333) + ((x >> 2) & 0x3333333333333333);
-            x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
-            return s.pair[b >> 6] + static_cast<uint32_t>((x * 0x0101010101010101) >> 56);
+        void clear(size_t words) {
+            row_words = words;
+            firsts.assign(256 * words, 0);
+            seconds.assign(256 * words, 0);
+            first_bytes = second_bytes = ClassWords{};
+            unpaired.assign(words, 0);
+        }
+        // Lists row k under byte c, as the first of a pair or the second.
+        void add(bool second, unsigned char c, size_t k) {
+            (second ? seconds : firsts)[c * row_words + (k >> 6)] |= uint64_t{1} << (k & 63);
+            (second ? second_bytes : first_bytes)[c >> 6] |= uint64_t{1} << (c & 63);
         }
         // Marks in `bits` the rows of the pair of bytes a and b.
         void mark(unsigned char a, unsigned char b, uint64_t* bits) const {
-            if (first[a] == 0) return;
-            const Seconds& s = seconds[first[a]];
-            if ((s.bits[b >> 6] >> (b & 63) & 1) == 0) return;
-            const uint32_t q = pair_of(s, b);
-            for (uint32_t j = start[q]; j < start[q + 1]; ++j)
-                bits[rows[j] >> 6] |= uint64_t{1} << (rows[j] & 63);
+            if ((first_bytes[a >> 6] >> (a & 63) & 1) == 0 ||
+                (second_bytes[b >> 6] >> (b & 63) & 1) == 0)
+                return;
+            const uint64_t* x = &firsts[a * row_words];
+            const uint64_t* y = &seconds[b * row_words];
+            for (size_t i = 0; i < row_words; ++i) bits[i] |= x[i] & y[i];
         }
     };
     void list_rows();

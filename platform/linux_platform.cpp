@@ -1,9 +1,11 @@
 #include "platform/linux_platform.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <strings.h>
 #include <thread>
@@ -228,6 +232,29 @@ bool watched() { return current().has_terminal(); }
 
 void buffer_error_stream() {
     if (isatty(STDERR_FILENO) != 1) std::setvbuf(stderr, g_error_buffer, _IOFBF, sizeof g_error_buffer);
+}
+
+void heap_in_large_pages() {
+    constexpr size_t kReserve = size_t{32} << 20;
+    constexpr size_t kLargePage = size_t{2} << 20;
+    // Every block, large ones too, comes from the one heap, which grows and
+    // is never given back during the run...
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // ...and whose next kReserve bytes are marked for large pages: the block
+    // below takes them from the system untouched, and freed it stays at the
+    // heap's top for the blocks to come.
+    void* p = std::malloc(kReserve);
+    if (p == nullptr) return;
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t first = (at + kLargePage - 1) & ~(kLargePage - 1);
+    const uintptr_t end = (at + kReserve) & ~(kLargePage - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    std::free(p);
+    // The bytes up to the first large page are held, untouched, so that the
+    // blocks to come begin there.
+    static void* below_first = nullptr;
+    if (below_first == nullptr && first - at >= kLargePage / 16) below_first = std::malloc(first - at);
 }
 
 int getch_noecho() {

@@ -73,6 +73,14 @@ bool watched();
 // unbuffered.  Called at start-up, before anything is written to it.
 void buffer_error_stream();
 
+// Lets the memory the program allocates come in large pages where the
+// system offers them: a first touch of every small page costs a page fault,
+// and a run builds its tables and kept look-ups in many megabytes of fresh
+// memory.  The allocator then keeps what is freed for the run.  Called at
+// start-up, before the tables are built; nothing the program computes
+// depends on it.
+void heap_in_large_pages();
+
 std::time_t time_now();
 std::clock_t clock_now();
 bool stdout_is_tty();

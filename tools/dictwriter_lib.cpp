@@ -105,8 +105,8 @@ bool dictwriter_build(const std::vector<std::string>& lines, const DictWriterOpt
         // A headword's own entries come before the entries of longer
         // headwords that begin with it ("in*" before "in front*"): the
         // combination look-up reads on from the exact entry.
-        const std::string_view hx(x.line.data(), x.line.find('*'));
-        const std::string_view hy(y.line.data(), y.line.find('*'));
+        const std::string_view hx = std::string_view(x.line).substr(0, x.line.find('*'));
+        const std::string_view hy = std::string_view(y.line).substr(0, y.line.find('*'));
         if (hx != hy) return hx < hy;
         return x.line < y.line;
     });

@@ -54,12 +54,21 @@ uint32_t governed_case_bit(unsigned char c) {
     }
 }
 
+// The letter table's rows by letter, each letter's in table order, side by
+// side in one small block: a letter's rows are entries [first[c],
+// first[c + 1]).
 struct ReadIndex {
-    std::array<std::vector<const gramtab::ReadEntry*>, 256> by_letter;
+    std::vector<gramtab::ReadEntry> entries;
+    std::array<uint16_t, 257> first{};
     std::array<GramGroup, 256> group{};  // the reader's group of each class code
     ReadIndex() {
-        for (int i = 0; i < gramtab::kReadEntryCount; ++i)
-            by_letter[gramtab::kReadEntries[i].letter].push_back(&gramtab::kReadEntries[i]);
+        entries.reserve(static_cast<size_t>(gramtab::kReadEntryCount));
+        for (int c = 0; c < 256; ++c) {
+            first[c] = static_cast<uint16_t>(entries.size());
+            for (int i = 0; i < gramtab::kReadEntryCount; ++i)
+                if (gramtab::kReadEntries[i].letter == c) entries.push_back(gramtab::kReadEntries[i]);
+        }
+        first[256] = static_cast<uint16_t>(entries.size());
         for (int c = 0; c < 256; ++c)
             group[c] = group_in(gramtab::kReadGroups, static_cast<unsigned char>(c));
     }
@@ -100,7 +109,8 @@ const unsigned char* read_letter(const ReadIndex& index, const unsigned char* p,
         }
     }
     bool minus_used = false;
-    for (const gramtab::ReadEntry* e : index.by_letter[c]) {
+    for (int i = index.first[c]; i < index.first[c + 1]; ++i) {
+        const gramtab::ReadEntry* e = &index.entries[static_cast<size_t>(i)];
         if (!(e->groups & group)) continue;
         uint32_t& w = gram_word_at(*rec, e->word);
         switch (e->kind) {
