@@ -94,7 +94,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     ap.add_argument("--build", default=os.path.join(ROOT, "build"), help="build directory")
     ap.add_argument("--repeat", type=int, default=4, help="times the text is repeated")
-    ap.add_argument("--runs", type=int, default=5, help="rounds of the measurements (the best of each kept)")
+    ap.add_argument("--runs", type=int, default=7, help="rounds of the measurements (the best of each kept)")
     args = ap.parse_args()
 
     bindir = os.path.join(args.build, "bin")
