@@ -52,7 +52,7 @@ def run_measured(argv, cwd, stdin_path="/dev/null", shell=False):
         argv = ["/bin/sh", "-c", argv]
     timed = os.path.exists("/usr/bin/time")
     if timed:
-        argv = ["/usr/bin/time", "-o", report, "-f", "%U %S %M"] + argv
+        argv = ["/usr/bin/time", "-o", report, "-f", "%M"] + argv
     with open(stdin_path, "rb") as fin, open(os.path.join(cwd, "stdout.txt"), "wb") as fout, open(
         os.path.join(cwd, "stderr.txt"), "wb"
     ) as ferr:

@@ -180,7 +180,6 @@ struct DicBodyCache {
 namespace {
 
 constexpr int64_t kPiece = 64 * 1024;
-constexpr size_t kLargePage = 2 * 1024 * 1024;
 // A longer section (as one that runs to the end of the body) is searched
 // without an index.
 constexpr int32_t kIndexedSection = 1 << 20;  // a line feed's place fits 20 bits
@@ -209,17 +208,17 @@ const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
         // them (the last one too, and a body smaller than one): a page fault
         // and a zeroed page for every 4 KiB read in cost far more than the
         // reads and a large page zeroed once.
-        const size_t pages = (static_cast<size_t>(body_size) + kLargePage - 1) / kLargePage;
-        c->reserved = (pages + 1) * kLargePage;  // room to start on a large page
+        const size_t pages =
+            (static_cast<size_t>(body_size) + fwplat::kLargePageSize - 1) / fwplat::kLargePageSize;
+        // Room to start on a large page: the body's pages lie inside.
+        c->reserved = (pages + 1) * fwplat::kLargePageSize;
         void* m = mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (m == MAP_FAILED) {
             delete c;
             return nullptr;
         }
         c->map = static_cast<char*>(m);
-        const auto at = reinterpret_cast<uintptr_t>(m);
-        c->bytes = c->map + (kLargePage - at % kLargePage) % kLargePage;
-        madvise(c->bytes, pages * kLargePage, MADV_HUGEPAGE);
+        c->bytes = fwplat::mark_large_pages(m, c->reserved);
         c->loaded.assign(static_cast<size_t>((body_size + kPiece - 1) / kPiece), 0);
         h->body = c;
     }

@@ -234,9 +234,17 @@ void buffer_error_stream() {
     if (isatty(STDERR_FILENO) != 1) std::setvbuf(stderr, g_error_buffer, _IOFBF, sizeof g_error_buffer);
 }
 
+char* mark_large_pages(void* p, size_t n) {
+    const auto at = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t first = (at + kLargePageSize - 1) & ~(kLargePageSize - 1);
+    const uintptr_t end = (at + n) & ~(kLargePageSize - 1);
+    if (end <= first) return nullptr;
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    return reinterpret_cast<char*>(first);
+}
+
 void heap_in_large_pages() {
     constexpr size_t kReserve = size_t{32} << 20;
-    constexpr size_t kLargePage = size_t{2} << 20;
     // Every block, large ones too, comes from the one heap, which grows and
     // is never given back during the run...
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
@@ -246,15 +254,13 @@ void heap_in_large_pages() {
     // heap's top for the blocks to come.
     void* p = std::malloc(kReserve);
     if (p == nullptr) return;
-    const auto at = reinterpret_cast<uintptr_t>(p);
-    const uintptr_t first = (at + kLargePage - 1) & ~(kLargePage - 1);
-    const uintptr_t end = (at + kReserve) & ~(kLargePage - 1);
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    const char* first = mark_large_pages(p, kReserve);
+    const size_t below = first != nullptr ? static_cast<size_t>(first - static_cast<char*>(p)) : 0;
     std::free(p);
     // The bytes up to the first large page are held, untouched, so that the
     // blocks to come begin there.
     static void* below_first = nullptr;
-    if (below_first == nullptr && first - at >= kLargePage / 16) below_first = std::malloc(first - at);
+    if (below_first == nullptr && below >= kLargePageSize / 16) below_first = std::malloc(below);
 }
 
 int getch_noecho() {

@@ -81,6 +81,12 @@ void buffer_error_stream();
 // depends on it.
 void heap_in_large_pages();
 
+// Marks the whole large pages inside [p, p + n) to be given as large pages
+// where the system offers them; returns the first (null when none lies
+// inside).
+inline constexpr size_t kLargePageSize = size_t{2} << 20;
+char* mark_large_pages(void* p, size_t n);
+
 std::time_t time_now();
 std::clock_t clock_now();
 bool stdout_is_tty();

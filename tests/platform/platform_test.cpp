@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -176,6 +177,34 @@ TEST(Files, ModificationTimeAndConsoleName) {
     EXPECT_FALSE(fwplat::is_console_name("CON.txt"));
     EXPECT_FALSE(fwplat::is_console_name(nullptr));
     EXPECT_FALSE(fwplat::program_dir().empty());
+}
+
+// The first whole large page of a stretch of memory, where one lies inside.
+TEST(Memory, FirstWholeLargePage) {
+    constexpr size_t L = fwplat::kLargePageSize;
+    void* m = mmap(nullptr, 4 * L, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    char* base = fwplat::mark_large_pages(m, 4 * L);
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(base) % L, 0u);
+    EXPECT_LT(base - static_cast<char*>(m), static_cast<std::ptrdiff_t>(L));
+    struct Case {
+        size_t from, bytes;
+        long first;  // from base, in bytes; -1: none
+    };
+    const Case cases[] = {
+        {0, 2 * L, 0},           {0, L, 0},         {0, L - 1, -1},
+        {1, 2 * L, long(L)},     {1, 2 * L - 1, long(L)}, {1, 2 * L - 2, -1},
+        {L - 1, L + 1, long(L)}, {L, L, long(L)},
+    };
+    for (const Case& c : cases) {
+        char* first = fwplat::mark_large_pages(base + c.from, c.bytes);
+        if (c.first < 0)
+            EXPECT_EQ(first, nullptr) << c.from << " " << c.bytes;
+        else
+            EXPECT_EQ(first, base + c.first) << c.from << " " << c.bytes;
+    }
+    munmap(m, 4 * L);
 }
 
 }  // namespace
