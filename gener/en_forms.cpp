@@ -286,11 +286,47 @@ void Former::pronoun() {
     }
 }
 
+// Where the spelling of a text does not tell how it is said, so that only
+// the writer knows "a" from "an": an opening "h" ("an hour", "a house"),
+// "u" ("a university", "an umbrella"), "eu" ("a European"), "one" or "once"
+// ("a one-off"), a digit or another sign ("an 8-year-old"), an
+// abbreviation in capitals ("an FBI agent", "a UNIX system") and a letter
+// said by its name ("an X-ray", "a U-turn").
+bool sound_unsure(const char* t) {
+    const auto at = [t](size_t i) { return static_cast<unsigned char>(t[i]); };
+    const auto lower = [&](size_t i) { return tooemlower(at(i)); };
+    if (!isoemalpha(at(0))) return true;
+    if (lower(0) == 'h' || lower(0) == 'u') return true;
+    if (lower(0) == 'e' && lower(1) == 'u') return true;
+    if (lower(0) == 'o' && lower(1) == 'n' && (lower(2) == 'e' || (lower(2) == 'c' && lower(3) == 'e')))
+        return true;
+    if (isoemupper(at(0)) && isoemupper(at(1))) return true;
+    return !isoemalpha(at(1));
+}
+
+// The classes an article stands before: nouns, adjectives, adverbs,
+// participles, numbers, determiners ("a few") and words not found.  Before
+// any other ("Part a of the form", "if a is less than b", "a and b") the
+// word is not an article.
+bool article_goes_before(unsigned char cat) {
+    static const unsigned char kClasses[] = "NnZAaDdEeFGghHIL?\x89";
+    return cat != 0 && std::strchr(reinterpret_cast<const char*>(kClasses), cat) != nullptr;
+}
+
+// Whether a word record comes before `w` in the sentence.
+bool word_before(QUE** queue, const in_word* w) {
+    for (const QUE* q = queue != nullptr ? *queue : nullptr; q != nullptr && q != &w->que; q = q->next)
+        if (as_word(const_cast<QUE*>(q))->kind == 'W') return true;
+    return false;
+}
+
 // "a" or "an" by the text printed next: the next word's translation, else
-// its source form; delimiters in between are passed over.  Where that word
-// is printed as the writer wrote it, the writer's own choice stands ("an
-// hour", "a university"); a next word with no text leaves the article as it
-// was.  Other words of the article class are left alone.
+// its source form; delimiters in between are passed over.  The spelling
+// decides (an opening vowel letter takes "an") unless it does not tell how
+// the word is said; then, as for a next word with no text, the writer's own
+// article stands.  So does a capital "A" inside a sentence ("Plan A is
+// ready", "vitamin A tablets"), and an "a" before a word of a class that no
+// article goes before.  Other words of the article class are left alone.
 void Former::article() {
     const auto is_indefinite = [](const char* t) {
         return equal_letters(t, "a") || equal_letters(t, "an");
@@ -302,28 +338,28 @@ void Former::article() {
     const char* source = is_indefinite(w_->text) ? w_->text : text();
     char was[3];
     std::snprintf(was, sizeof was, "%s", equal_letters(source, "an") ? "an" : "a");
+    trantext::set(w_, was);
+    if (isoemupper(static_cast<unsigned char>(w_->text[0])) && word_before(g_->sentence_queue, w_)) return;
 
     while (next != nullptr && (next->kind == 'D' || next->cat == ' ')) next = next->next_word();
+    if (next == nullptr || !article_goes_before(next->cat)) return;
+    const char* tran = next->tran != nullptr ? next->tran : next->tranbuf;
     const char* printed = nullptr;
-    bool as_written = false;
-    if (next != nullptr) {
-        const char* tran = next->tran != nullptr ? next->tran : next->tranbuf;
-        if (!printed_as_translation(next)) {
-            printed = next->text;
-            as_written = true;
-        } else if (next->pretext[0]) {
-            printed = next->pretext;
-        } else if (tran[0]) {
-            printed = tran;
-            as_written = equal_letters(tran, next->text);
-        }
+    if (!printed_as_translation(next) || next->meaning_only) {
+        // Written as it came, or with the meaning a rule read kept out of
+        // the text.
+        printed = next->text;
+    } else if (next->pretext[0]) {
+        printed = next->pretext;
+    } else if (tran[0]) {
+        printed = tran;
     }
-    const unsigned char first = printed != nullptr ? static_cast<unsigned char>(printed[0]) : 0;
-    if (printed == nullptr || as_written || !isoemalpha(first)) {
-        trantext::set(w_, was);
+    // The printed text takes the writer's capitals.
+    if (printed == nullptr || printed[0] == '\0' || sound_unsure(printed) ||
+        (next->text[0] != '\0' && sound_unsure(next->text) && printed != next->pretext))
         return;
-    }
-    trantext::set(w_, std::strchr("aeiouAEIOU", first) != nullptr ? "an" : "a");
+    const bool vowel = std::strchr("aeiou", tooemlower(static_cast<unsigned char>(printed[0]))) != nullptr;
+    trantext::set(w_, vowel ? "an" : "a");
 }
 
 void Former::ed_form() {

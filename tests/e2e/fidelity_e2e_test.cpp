@@ -1,23 +1,12 @@
-// English written back as it came in, through the real executables with the
-// default dictionaries, as a user runs them: without a terminal (no key wait),
-// and on a terminal of their own where every key wait is answered by an
-// ordinary key or by Ctrl+A, which runs the grammar passes.  fidelity_check
-// starts the program and types the keys (--pty) and prints what it wrote.
+// English written back as it came in, through the real executables (see
+// written_back.h).
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "tests/e2e/temp_dir.h"
+#include "tests/e2e/written_back.h"
 
 namespace {
 
-struct Line {
-    const char* in;
-    const char* out;                // null: written back unchanged
-    const char* quiblex = nullptr;  // quiblexw's, where it differs
-};
+using e2e::Line;
 
 // Sentences that came back changed before, and what the rules mean to change
 // (a contraction written out in full).
@@ -101,51 +90,6 @@ const Line kLines[] = {
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
 };
 
-class Fidelity : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        std::string text;
-        for (const Line& l : kLines) text += std::string(l.in) + "\n";
-        dir_.write("in.txt", text);
-    }
-
-    // The lines the program wrote for in.txt.
-    std::vector<std::string> run(const std::string& program, const std::string& how) {
-        const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + how + " '" FW_BIN_DIR "/" +
-                                program + "' '" + dir_.path() + "/in.txt'";
-        std::vector<std::string> lines;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (p == nullptr) return lines;
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, p) != nullptr) {
-            std::string line = buf;
-            if (!line.empty() && line.back() == '\n') line.pop_back();
-            lines.push_back(line);
-        }
-        EXPECT_EQ(pclose(p), 0) << cmd;
-        return lines;
-    }
-
-    e2e::TempDir dir_;
-};
-
-TEST_F(Fidelity, SentencesComeBackAsTheyCameIn) {
-    const char* const programs[] = {"morvelw", "quiblexw"};
-    // No terminal; a terminal with an ordinary key; with Ctrl+A.
-    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
-    for (const char* program : programs) {
-        for (const char* how : keys) {
-            SCOPED_TRACE(std::string(program) + " " + how);
-            const std::vector<std::string> out = run(program, how);
-            ASSERT_EQ(out.size(), std::size(kLines));
-            for (size_t i = 0; i < out.size(); ++i) {
-                const Line& l = kLines[i];
-                const char* want = l.out != nullptr ? l.out : l.in;
-                if (l.quiblex != nullptr && std::string(program) == "quiblexw") want = l.quiblex;
-                EXPECT_EQ(out[i], want);
-            }
-        }
-    }
-}
+TEST(Fidelity, SentencesComeBackAsTheyCameIn) { e2e::expect_written_back(kLines); }
 
 }  // namespace

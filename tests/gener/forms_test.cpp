@@ -369,8 +369,9 @@ TEST_F(GenerTest, ProperNounGetsCapitalSourceWord) {
 
 // "a" or "an" goes by the text printed next: the next word's translation, or
 // its source form when it is written as it came; delimiters are passed over.
-// A next word printed as the writer wrote it keeps the writer's article, and
-// a next word without text leaves the article as it was.
+// Where the spelling does not tell how the word is said (an opening "h",
+// "u", "eu", "one", a digit, capitals, a letter said by its name), and
+// where the next word has no text, the writer's article stays.
 TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
     struct Row {
         const char* article;  // the article's translation and source
@@ -382,10 +383,19 @@ TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
     } rows[] = {
         {"a", "apple", "apples", 3, false, "an"},   {"a", "Egg", "eggs", 3, false, "an"},
         {"a", "owl", "owls", 3, false, "an"},       {"an", "yard", "yards", 3, false, "a"},
-        {"an", "book", "books", 3, true, "a"},      {"an", "hour", "hour", 3, false, "an"},
+        {"an", "book", "books", 3, true, "a"},      {"a", "apple", "apple", 3, false, "an"},
+        {"an", "", "zebra", 1, false, "a"},         {"a", "", "iPhone", 1, false, "an"},
+        {"a", "", "zebra", 1, false, "a"},          {"a", "", "(big)", 3, false, "a"},
+        {"A", "apple", "apples", 3, false, "an"},
+        // The writer's article stands.
+        {"an", "hour", "hour", 3, false, "an"},     {"a", "house", "house", 3, false, "a"},
         {"a", "university", "university", 3, false, "a"},
-        {"a", "", "zebra", 1, false, "a"},          {"an", "", "zebra", 1, false, "an"},
-        {"a", "", "(big)", 3, false, "a"},          {"A", "apple", "apples", 3, false, "an"},
+        {"an", "umbrella", "umbrella", 3, false, "an"},
+        {"a", "European", "European", 3, false, "a"},
+        {"a", "one-off", "one-off", 3, false, "a"}, {"a", "once", "once", 3, false, "a"},
+        {"an", "8-year-old", "8-year-old", 3, false, "an"},
+        {"an", "FBI", "FBI", 3, false, "an"},       {"a", "UNIX", "UNIX", 3, false, "a"},
+        {"an", "", "X-ray", 1, false, "an"},        {"an", "", "x", 1, false, "an"},
     };
     for (const Row& r : rows) {
         in_word* art = queued('T', r.article, r.article);
@@ -399,6 +409,17 @@ TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
         EXPECT_EQ(next->number, r.quote ? 1 : 0) << r.source;
         clrtrans(eng.sentence_queue);
     }
+}
+
+// A next word whose meaning a rule read is written as the writer wrote it:
+// its own text decides.
+TEST_F(GenerTest, ArticleByTheWriterWordOfAMeaning) {
+    in_word* art = queued('T', "a", "a");
+    in_word* next = queued('N', "english-channel", "ditch");
+    next->state = 3;
+    next->meaning_only = 1;
+    gen.InflectWord(art);
+    EXPECT_STREQ(art->tran, "a");
 }
 
 // Other words of the article class, and an article at the end of the

@@ -1,0 +1,69 @@
+// Sentences through the real executables with the default dictionaries, as
+// a user runs them: without a terminal (no key wait), and on a terminal of
+// their own where every key wait is answered by an ordinary key or by
+// Ctrl+A, which runs the grammar passes.  fidelity_check starts the program
+// and types the keys (--pty) and prints what it wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/temp_dir.h"
+
+namespace e2e {
+
+struct Line {
+    const char* in;
+    const char* out;                // null: written back unchanged
+    const char* quiblex = nullptr;  // quiblexw's, where it differs
+};
+
+// The lines `program` wrote for the file `input`, run the way `how` says
+// (fidelity_check's options).
+inline std::vector<std::string> written_back(const std::string& program, const std::string& how,
+                                             const std::string& input) {
+    const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + how + " '" FW_BIN_DIR "/" + program +
+                            "' '" + input + "'";
+    std::vector<std::string> lines;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return lines;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) {
+        std::string line = buf;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        lines.push_back(line);
+    }
+    EXPECT_EQ(pclose(p), 0) << cmd;
+    return lines;
+}
+
+// Runs the lines as one text through both programs, without a terminal and
+// with each key, and checks every line written back.
+template <size_t N>
+void expect_written_back(const Line (&lines)[N]) {
+    TempDir dir;
+    std::string text;
+    for (const Line& l : lines) text += std::string(l.in) + "\n";
+    dir.write("in.txt", text);
+    const char* const programs[] = {"morvelw", "quiblexw"};
+    // No terminal; a terminal with an ordinary key; with Ctrl+A.
+    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
+    for (const char* program : programs) {
+        for (const char* how : keys) {
+            SCOPED_TRACE(std::string(program) + " " + how);
+            const std::vector<std::string> out = written_back(program, how, dir.path() + "/in.txt");
+            ASSERT_EQ(out.size(), N);
+            for (size_t i = 0; i < N; ++i) {
+                const Line& l = lines[i];
+                const char* want = l.out != nullptr ? l.out : l.in;
+                if (l.quiblex != nullptr && std::string(program) == "quiblexw") want = l.quiblex;
+                EXPECT_EQ(out[i], want);
+            }
+        }
+    }
+}
+
+}  // namespace e2e
