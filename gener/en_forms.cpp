@@ -298,7 +298,8 @@ bool sound_unsure(const char* t) {
     if (!isoemalpha(at(0))) return true;
     if (lower(0) == 'h' || lower(0) == 'u') return true;
     if (lower(0) == 'e' && lower(1) == 'u') return true;
-    if (lower(0) == 'o' && lower(1) == 'n' && (lower(2) == 'e' || (lower(2) == 'c' && lower(3) == 'e')))
+    if (lower(0) == 'o' && lower(1) == 'n' &&
+        (lower(2) == 'e' || (lower(2) == 'c' && lower(3) == 'e')))
         return true;
     if (isoemupper(at(0)) && isoemupper(at(1))) return true;
     return !isoemalpha(at(1));
@@ -315,7 +316,8 @@ bool article_goes_before(unsigned char cat) {
 
 // Whether a word record comes before `w` in the sentence.
 bool word_before(QUE** queue, const in_word* w) {
-    for (const QUE* q = queue != nullptr ? *queue : nullptr; q != nullptr && q != &w->que; q = q->next)
+    for (const QUE* q = queue != nullptr ? *queue : nullptr; q != nullptr && q != &w->que;
+         q = q->next)
         if (as_word(const_cast<QUE*>(q))->kind == 'W') return true;
     return false;
 }
@@ -339,7 +341,8 @@ void Former::article() {
     char was[3];
     std::snprintf(was, sizeof was, "%s", equal_letters(source, "an") ? "an" : "a");
     trantext::set(w_, was);
-    if (isoemupper(static_cast<unsigned char>(w_->text[0])) && word_before(g_->sentence_queue, w_)) return;
+    if (isoemupper(static_cast<unsigned char>(w_->text[0])) && word_before(g_->sentence_queue, w_))
+        return;
 
     while (next != nullptr && (next->kind == 'D' || next->cat == ' ')) next = next->next_word();
     if (next == nullptr || !article_goes_before(next->cat)) return;
@@ -358,7 +361,8 @@ void Former::article() {
     if (printed == nullptr || printed[0] == '\0' || sound_unsure(printed) ||
         (next->text[0] != '\0' && sound_unsure(next->text) && printed != next->pretext))
         return;
-    const bool vowel = std::strchr("aeiou", tooemlower(static_cast<unsigned char>(printed[0]))) != nullptr;
+    const bool vowel =
+        std::strchr("aeiou", tooemlower(static_cast<unsigned char>(printed[0]))) != nullptr;
     trantext::set(w_, vowel ? "an" : "a");
 }
 

@@ -314,7 +314,7 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
     if (celebrate) {
         gram_clear(f, 16, 0x10000000);
         gram_set(f, 8, 0x200 | 0x800);
-        set_tran(f, "celebrate");
+        set_meaning(f, "celebrate");
     }
     return rebuilt_if(p, celebrate);
 }
@@ -327,10 +327,13 @@ WalkStep table_a_176(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, adjective);
 }
 
+// "since 5 years" is written "for the past 5 years"; with words between
+// "since" and the number ("since the last 5 years") only "since" becomes
+// "for", so that those words are not said twice.
 WalkStep table_a_180(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool past = is(x.l, "years") && is(x.f, "since") && cat_in(x.bl, "HI");
-    if (past) set_tran(x.f, "for the past");
+    if (past) set_tran(x.f, x.e - 1 > x.s + 1 ? "for" : "for the past");
     return rebuilt_if(p, past);
 }
 

@@ -79,6 +79,13 @@ inline void set_tran(in_word& w, const char* text) {
     w.tran = w.tranbuf;
 }
 
+// The meaning a rule reads in the word: the translation the later passes
+// and the labels see, while the word is written as the writer wrote it.
+inline void set_meaning(in_word& w, const char* text) {
+    set_tran(w, text);
+    w.meaning_only = 1;
+}
+
 // Bits 0 to 5 of gram_en.w28, the word's case set.
 inline void set_w28_cases(in_word& w, uint32_t cases) {
     w.gram_en.w28 = (w.gram_en.w28 & ~0x3Fu) | (cases & 0x3Fu);

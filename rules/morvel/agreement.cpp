@@ -1,7 +1,10 @@
 // Agreement, relative pronouns and word corrections: person and number of
-// -ing forms after an auxiliary, the translation of a relative pronoun
-// after a noun, fixed phrases ("run out of", "fast", "last"), and feature
-// bits, rule flags and classes of nouns and adjectives.  Codes 175, 176,
+// -ing forms after an auxiliary, the sense of a relative pronoun after a
+// noun and of a few words by their neighbours ("fast", "heart", "the
+// ditch"), fixed phrases ("run out of", "the extend"), and feature bits,
+// rule flags and classes of nouns and adjectives.  A sense is the word's
+// meaning for the later passes and the labels; the word is written as the
+// writer wrote it ("a fast car" stays).  Codes 175, 176,
 // 180, 181, 188 and 191 to 194 are the same in both programs and live in
 // rules/common/table_a_shared.cpp.
 //
@@ -93,7 +96,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     const bool person_noun = bit(f.gram_en.w4, 10);
     const bool thing_noun = field4(f, 8) == 1;
     in_word& pr = at(p, m.end - 1);
-    if (noun && (person_noun || (thing_noun && text_is(pr, "which")))) set_tran(pr, "whose");
+    if (noun && (person_noun || (thing_noun && text_is(pr, "which")))) set_meaning(pr, "whose");
     return rebuilt(p);
 }
 
@@ -101,7 +104,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     if (!bit(at(p, m.start).gram_en.w4, 10)) return WalkStep::Template();
     const bool verb = is_verb_like(at(p, m.end).cat);
-    if (verb) set_tran(at(p, m.end - 1), "who");
+    if (verb) set_meaning(at(p, m.end - 1), "who");
     return rebuilt(p);
 }
 
@@ -111,7 +114,7 @@ WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     const bool thing = !bit(f.gram_en.w4, 10) && field4(f, 8) != 1 && f.cat == 'N';
     const bool verb = is_verb_like(at(p, m.end).cat);
     in_word& pr = at(p, m.end - 1);
-    if (thing && verb && text_is(pr, "which")) set_tran(pr, "that");
+    if (thing && verb && text_is(pr, "which")) set_meaning(pr, "that");
     return rebuilt(p);
 }
 
@@ -123,7 +126,7 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     const ruleact::WordWatch watch(&l);
     bool wrote = false;
     if (text_is(f, "the") && text_is(l, "ditch")) {
-        set_tran(l, "english-channel");
+        set_meaning(l, "english-channel");
         wrote = true;
     }
     if (text_is_one_of(f, "an|the") && text_is(l, "extend")) {
@@ -243,7 +246,7 @@ WalkStep table_a_218(CParser& p, const RuleMatch& m) {
     if (bit(fg.w12, 8) && ends_in(f, "eart") &&
         (bit(lg.w20, 29) || bit(lg.w12, 19) || bit(lg.w16, 25) || bit(lg.w20, 8))) {
         clear_bit(fg.w12, 8);
-        set_tran(f, "center");
+        set_meaning(f, "center");
         wrote = true;
     }
     if (text_is(f, "term") && text_is(f1, "of") && (bit(lg.w12, 29) || bit(lg.w16, 11))) {
@@ -343,7 +346,7 @@ WalkStep table_a_224(CParser& p, const RuleMatch& m) {
     if (speedy) {
         clear_bit(fg.w20, 17);
         set_bit(fg.w20, 2);
-        set_tran(f, "speedy");
+        set_meaning(f, "speedy");
     }
     if (f.cat == 'A' && text_is(f, "last")) {
         clear_bit(fg.w12, 29);

@@ -2,7 +2,9 @@
 // and with it their feature bits, class or translation text, follows from
 // the word next to them ("jam" before "sweet", "club" before "trumps",
 // "last straw", "blue blood", "English-speaking", "to school", "do" before
-// a verb).
+// a verb).  A translation chosen here is the word's meaning for the later
+// passes and the labels; the word is written as the writer wrote it ("the
+// last straw" stays).
 //
 // Each code runs its steps in order; a step sees what the steps before it
 // changed.  Unless said otherwise a code rebuilds the word array at the end
@@ -161,7 +163,7 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     if (text_is(*a, "last") && text_ends_with(*z, "traw")) {
         a->cat = 'A';
         z->gram_en.w8 |= b(5);
-        act::set_tran(*z, "limit");
+        act::set_meaning(*z, "limit");
         wrote = true;
     }
     const bool taste = bit(a->gram_en.w12, 4) && bitter_or_sour(*a);
@@ -174,13 +176,13 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     if (text_is(*a, "sour") && text_is(*z, "stomach")) a->gram_en.w20 |= b(27);
     if (text_ends_with(*a, "itter") && bit(a->gram_en.w12, 4) && text_ends_with(*z, "xperience")) {
         a->gram_en.w12 |= b(4);
-        act::set_tran(*a, "unpleasant");
+        act::set_meaning(*a, "unpleasant");
         wrote = true;
     }
     if (text_is(*a, "blue") && bit(z->gram_en.w12, 8) && text_ends_with(*z, "lood")) {
         a->gram_en.w20 &= ~b(3);
         a->gram_en.w16 |= b(9);
-        act::set_tran(*a, "noble");
+        act::set_meaning(*a, "noble");
         wrote = true;
         z->gram_en.w12 &= ~b(8);
         z->gram_en.w4 |= b(10);

@@ -3,7 +3,10 @@
 // Every entry is tested in table order against the word as the entries
 // before it left it, so a class letter given by one entry decides the class
 // condition of the later ones.  The word array is rebuilt afterwards so that
-// changed classes reach the class string.
+// changed classes reach the class string.  A translation an entry gives
+// ("sole" owner: "only", ten "bucks": "dollar") is the word's meaning for
+// the later passes and the labels; the word is written as the writer wrote
+// it.
 #include "rules/morvel/word_features.h"
 
 #include <cstdio>
@@ -251,13 +254,13 @@ void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
         case FeatureEffect::kNextGrand:
             nx.cat = 'A';
             nx.gram_en.w16 |= 1u << 0;
-            act::set_tran(nx, "thousand");
+            act::set_meaning(nx, "thousand");
             break;
         case FeatureEffect::kNextBucks:
             nx.gram_en.w16 |= 1u << 0;
             nx.gram_en.w12 &= ~((1u << 5) | (1u << 31));
             nx.gram_en.w4 &= ~(1u << 11);
-            act::set_tran(nx, "dollar");
+            act::set_meaning(nx, "dollar");
             break;
         case FeatureEffect::kNextTerm:
             nx.gram_en.w12 &= ~(1u << 30);
@@ -315,7 +318,7 @@ int apply_word_features(in_word& w, in_word& nx) {
         for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
         for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);
         if (e.new_class != 0) w.cat = e.new_class;
-        if (e.new_tran != nullptr) act::set_tran(w, e.new_tran);
+        if (e.new_tran != nullptr) act::set_meaning(w, e.new_tran);
         apply_effect(e.effect, w, nx);
         ++applied;
     }

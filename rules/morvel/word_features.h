@@ -77,8 +77,8 @@ enum class FeatureEffect : uint8_t {
     kPrintAmenity,
     kPrintPrincipality,
     kPrintSeason,
-    kNextGrand,       // next: class 'A', w16.0, text "thousand"
-    kNextBucks,       // next: w16.0, loses w12.5 w12.31 w4.11, text "dollar"
+    kNextGrand,       // next: class 'A', w16.0, meaning "thousand"
+    kNextBucks,       // next: w16.0, loses w12.5 w12.31 w4.11, meaning "dollar"
     kNextTerm,        // next: loses w12.30, gets w12.28
     kNextRaceW20_25,  // next: loses w20.10 and w4.10, gets w16.12
     kNextRaceW12_5,   // next: loses w4.10, gets w16.12
@@ -103,7 +103,7 @@ struct WordFeatureEntry {
     uint8_t nclear;
     GramBit clear[4];
     unsigned char new_class;  // 0: none
-    const char* new_tran;     // null: none
+    const char* new_tran;     // the meaning read in the word; null: none
     FeatureEffect effect;
 };
 

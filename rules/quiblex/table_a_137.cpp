@@ -10,6 +10,9 @@
 // `next`.  A null word fails every test and takes no write.  A failed guard
 // takes the template path (the rows of these codes have no template, so
 // nothing changes and nothing is rebuilt).
+//
+// A sense chosen here is the word's meaning for the later passes; the word
+// is written back as the writer wrote it ("fired the clerk" stays).
 #include <cstdio>
 #include <cstring>
 
@@ -45,21 +48,22 @@ bool creature(const in_word* w) {
     return gram(w, 4, 0x400) || gram(w, 12, 0x20) || gram(w, 20, 0x80) || gram(w, 12, 0x8);
 }
 
-// The verb's translation becomes `tran` when it is one of `forms` and
-// `further` holds; a failed guard takes the template path.
+// The verb's meaning becomes `tran` when it is one of `forms` and `further`
+// holds (the verb is written as the writer wrote it); a failed guard takes
+// the template path.
 WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further, const char* tran) {
     if (!guard) return WalkStep::Template();
     const bool chosen = is_one_of(x.f, forms) && further;
-    if (chosen) set_tran(x.f, tran);
+    if (chosen) set_meaning(x.f, tran);
     return rebuilt_if(x.p, chosen);
 }
 
-// "fired" or "sacked" (of a person) means dismissed.
+// "fired" or "sacked" (of a person) means dismissed; the word stays.
 void dismiss(in_word* w, int place, uint32_t sense_bit) {
     gram_clear(w, place, sense_bit);
     gram_set(w, 20, 0x100000);
     gram_set(w, 8, 0x800);
-    set_tran(w, "dismiss");
+    set_meaning(w, "dismiss");
 }
 
 void put_text(const in_word* w) {
@@ -156,11 +160,11 @@ WalkStep table_a_156(CParser& p, const RuleMatch& m) {
     const bool food = bits23(x.l) != 0;
     bool wrote = false;
     if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food) {
-        set_tran(x.f, "eat");
+        set_meaning(x.f, "eat");
         wrote = true;
     }
     if (is_one_of(x.f, "gobble|gobbled") && tense_of(x.f) == 1 && food) {
-        set_tran(x.f, "ate");
+        set_meaning(x.f, "ate");
         wrote = true;
     }
     return rebuilt_if(p, wrote);
@@ -182,7 +186,7 @@ WalkStep table_a_162(CParser& p, const RuleMatch& m) {
     if (plant) {
         gram_clear(x.f, 12, 0x1);
         set_bits45(x.f, 1);
-        set_tran(x.f, "plant");
+        set_meaning(x.f, "plant");
     }
     return rebuilt_if(p, plant);
 }
@@ -192,7 +196,7 @@ WalkStep table_a_163(CParser& p, const RuleMatch& m) {
     const bool person = person_noun(x.l);
     bool wrote = false;
     if (person && is_one_of(x.f, "hail|hailed|hails")) {
-        set_tran(x.f, "greet");
+        set_meaning(x.f, "greet");
         wrote = true;
     }
     if (person && is_one_of(x.f, "fire|fired|fires")) {
@@ -276,19 +280,19 @@ WalkStep table_a_172(CParser& p, const RuleMatch& m) {
 WalkStep table_a_150(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool job = is(x.l, "career") && (person_noun(x.f) || cat(x.f) == 'R');
-    if (job) set_tran(x.l, "job");
+    if (job) set_meaning(x.l, "job");
     return rebuilt_if(p, job);
 }
 WalkStep table_a_159(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool apartment = is(x.f, "flat") && gram(x.l, 20, 0x20000000);
-    if (apartment) set_tran(x.f, "apartment");
+    if (apartment) set_meaning(x.f, "apartment");
     return rebuilt_if(p, apartment);
 }
 WalkStep table_a_173(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.l)) return WalkStep::Template();
-    set_tran(x.bl, "to");
+    set_meaning(x.bl, "to");
     return rebuilt(p);
 }
 
@@ -300,7 +304,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.l)) return WalkStep::Template();
     const bool whose = person_like(x.f) && is(x.bl, "which") && cat(x.l) == 'N';
-    if (whose) set_tran(x.bl, "whose");
+    if (whose) set_meaning(x.bl, "whose");
     return rebuilt_if(p, whose);
 }
 
@@ -308,7 +312,7 @@ WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!person_noun(x.f)) return WalkStep::Template();
     const bool who = person_like(x.f) && is(x.bl, "which") && cat_in(x.l, "VXxUY");
-    if (who) set_tran(x.bl, "who");
+    if (who) set_meaning(x.bl, "who");
     return rebuilt_if(p, who);
 }
 
@@ -316,7 +320,7 @@ WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool that = x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' &&
                       is(x.bl, "which") && cat_in(x.l, "VXxUY");
-    if (that) set_tran(x.bl, "that");
+    if (that) set_meaning(x.bl, "that");
     return rebuilt_if(p, that);
 }
 
@@ -326,11 +330,11 @@ WalkStep table_a_151(CParser& p, const RuleMatch& m) {
     const WordWatch watch(x.l);
     bool wrote = false;
     if (is(x.f, "caustic") && gram(x.l, 4, 0x800)) {
-        set_tran(x.f, "sarcastic");
+        set_meaning(x.f, "sarcastic");
         wrote = true;
     }
     if (is(x.f, "lip") && is(x.l, "service")) {
-        set_tran(x.f, "hypocritical");
+        set_meaning(x.f, "hypocritical");
         wrote = true;
     }
     if (cat(x.f) == 'K' && tran_has(x.l, 'V') && cat(succ(x.l)) == '*') set_cat(x.l, 'V');
@@ -343,7 +347,7 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
     const bool channel = is(x.f, "the") && is(x.l, "ditch");
-    if (channel) set_tran(x.l, "english-channel");
+    if (channel) set_meaning(x.l, "english-channel");
     if (is(x.l, "can")) {
         set_cat(x.l, 'N');
         gram_set(x.l, 12, 0x80000000);
@@ -388,7 +392,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     in_word* f = x.f;
     in_word* l = x.l;
     const bool hunt = is(f, "chase") && creature(l);
-    if (hunt) set_tran(f, "hunt");
+    if (hunt) set_meaning(f, "hunt");
     if (gram(l, 12, 0x10000000) && (gram(f, 20, 0x20000) || gram(f, 8, 0x80) || bits45(f) == 1))
         gram_clear(l, 12, 0x10000000 | 0x200);
     in_word* verb = succ(l);

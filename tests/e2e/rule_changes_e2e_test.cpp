@@ -2,6 +2,10 @@
 // the writer wrote it, through the real executables (see written_back.h).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "tests/e2e/temp_dir.h"
 #include "tests/e2e/written_back.h"
 
 namespace {
@@ -45,5 +49,41 @@ const Line kArticles[] = {
 };
 
 TEST(RuleChanges, ArticleFollowsTheNextPrintedWord) { e2e::expect_written_back(kArticles); }
+
+// A sense a rule reads in a word is its meaning for the labels and the later
+// passes; the English keeps the writer's word.  A rule that corrects a
+// fixed phrase writes its text, and says nothing twice.
+const Line kSenses[] = {
+    {"She drove a fast car.", nullptr},
+    {"Large, expensive, ultra-fast computers.", nullptr},
+    {"That was the last straw.", nullptr},
+    {"Ten grand is a lot of money.", nullptr},
+    {"He paid ten bucks.", nullptr},
+    {"She is the sole heir.", nullptr},
+    {"My career is over.", nullptr},
+    {"He paid lip service to it.", nullptr},
+    {"We crossed the ditch.", nullptr},
+    {"The castle, which stands on a rock, is open to visitors.", nullptr},
+    {"The festival, which attracts visitors, was cancelled.", nullptr},
+    {"I have lived here since 5 years.", "I have lived here for the past 5 years."},
+    {"Since the last 5 years he has worked here.", "For the last 5 years he has worked here."},
+    {"The extend of the damage is huge.", "The extent of the damage is huge.",
+     "The extend of the damage is huge."},
+};
+
+TEST(RuleChanges, SenseChoicesKeepTheWriterWord) { e2e::expect_written_back(kSenses); }
+
+// The meaning reaches morvelw's label lines while the text keeps the word.
+TEST(RuleChanges, SenseChoiceReachesTheLabels) {
+    e2e::TempDir dir;
+    dir.write("in.txt", "She drove a fast car.\n");
+    const std::string cmd = "cd '" + dir.path() +
+                            "' && setsid -w '" FW_BIN_DIR
+                            "/morvelw' in.txt out.txt -SE- -N </dev/null >stdout.txt 2>/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_NE(dir.read("stdout.txt").find(" \\fast\\=> speedy\n"), std::string::npos)
+        << dir.read("stdout.txt");
+    EXPECT_EQ(dir.read("out.txt"), "She drove a fast car.\n");
+}
 
 }  // namespace

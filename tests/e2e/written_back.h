@@ -25,8 +25,8 @@ struct Line {
 // (fidelity_check's options).
 inline std::vector<std::string> written_back(const std::string& program, const std::string& how,
                                              const std::string& input) {
-    const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + how + " '" FW_BIN_DIR "/" + program +
-                            "' '" + input + "'";
+    const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + how + " '" FW_BIN_DIR "/" +
+                            program + "' '" + input + "'";
     std::vector<std::string> lines;
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return lines;

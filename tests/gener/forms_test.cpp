@@ -381,21 +381,30 @@ TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
         bool quote;           // a quotation mark in between
         const char* form;
     } rows[] = {
-        {"a", "apple", "apples", 3, false, "an"},   {"a", "Egg", "eggs", 3, false, "an"},
-        {"a", "owl", "owls", 3, false, "an"},       {"an", "yard", "yards", 3, false, "a"},
-        {"an", "book", "books", 3, true, "a"},      {"a", "apple", "apple", 3, false, "an"},
-        {"an", "", "zebra", 1, false, "a"},         {"a", "", "iPhone", 1, false, "an"},
-        {"a", "", "zebra", 1, false, "a"},          {"a", "", "(big)", 3, false, "a"},
+        {"a", "apple", "apples", 3, false, "an"},
+        {"a", "Egg", "eggs", 3, false, "an"},
+        {"a", "owl", "owls", 3, false, "an"},
+        {"an", "yard", "yards", 3, false, "a"},
+        {"an", "book", "books", 3, true, "a"},
+        {"a", "apple", "apple", 3, false, "an"},
+        {"an", "", "zebra", 1, false, "a"},
+        {"a", "", "iPhone", 1, false, "an"},
+        {"a", "", "zebra", 1, false, "a"},
+        {"a", "", "(big)", 3, false, "a"},
         {"A", "apple", "apples", 3, false, "an"},
         // The writer's article stands.
-        {"an", "hour", "hour", 3, false, "an"},     {"a", "house", "house", 3, false, "a"},
+        {"an", "hour", "hour", 3, false, "an"},
+        {"a", "house", "house", 3, false, "a"},
         {"a", "university", "university", 3, false, "a"},
         {"an", "umbrella", "umbrella", 3, false, "an"},
         {"a", "European", "European", 3, false, "a"},
-        {"a", "one-off", "one-off", 3, false, "a"}, {"a", "once", "once", 3, false, "a"},
+        {"a", "one-off", "one-off", 3, false, "a"},
+        {"a", "once", "once", 3, false, "a"},
         {"an", "8-year-old", "8-year-old", 3, false, "an"},
-        {"an", "FBI", "FBI", 3, false, "an"},       {"a", "UNIX", "UNIX", 3, false, "a"},
-        {"an", "", "X-ray", 1, false, "an"},        {"an", "", "x", 1, false, "an"},
+        {"an", "FBI", "FBI", 3, false, "an"},
+        {"a", "UNIX", "UNIX", 3, false, "a"},
+        {"an", "", "X-ray", 1, false, "an"},
+        {"an", "", "x", 1, false, "an"},
     };
     for (const Row& r : rows) {
         in_word* art = queued('T', r.article, r.article);
@@ -408,6 +417,27 @@ TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
         EXPECT_EQ(art->cat, ' ') << r.article << " " << r.source;
         EXPECT_EQ(next->number, r.quote ? 1 : 0) << r.source;
         clrtrans(eng.sentence_queue);
+    }
+}
+
+// A word whose meaning a rule read is written as the writer wrote it,
+// whatever its class and features ask for.
+TEST_F(GenerTest, MeaningKeepsTheWriterWord) {
+    struct Row {
+        unsigned char cat;
+        const char* meaning;
+        const char* source;
+    } rows[] = {{'V', "dismiss", "fired"},
+                {'A', "speedy", "fast"},
+                {'N', "limit", "straw"},
+                {'n', "dollar", "bucks"}};
+    for (const Row& r : rows) {
+        in_word* w = word(r.cat, r.meaning, r.source);
+        w->meaning_only = 1;
+        w->number = 1;
+        w->person = 3;
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, r.source) << r.meaning;
     }
 }
 

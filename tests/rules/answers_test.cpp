@@ -75,7 +75,7 @@ const AnswerCase kCases[] = {
      "*VNDV*", ""},
     {"does with a non-noun", 152, "V:does R:it V:work", 1, 2, '?', "", "*VRV*", ""},
     {"chase a person: hunt", 152, "V:chase=gonyat N:man{w4:0x400}", 1, 2, '.', "", "*VN*",
-     "1.tran=hunt"},
+     "1.tran=hunt 1.meaning_only=1"},
     {"chase a thing", 152, "V:chase=gonyat N:ball", 1, 2, '.', "", "*VN*", "1.tran=gonyat"},
     {"w12.28 and 9 cleared", 152, "V:takes{w8:0x80} N:x{w12:0x10000200}", 1, 2, '.', "", "*VN*",
      "2.w12=0"},

@@ -95,6 +95,7 @@ inline uint8_t* byte_field(in_word& w, const std::string& f) {
     if (f == "h_flag") return &w.h_flag;
     if (f == "state") return &w.state;
     if (f == "after_bracket") return &w.after_bracket;
+    if (f == "meaning_only") return &w.meaning_only;
     return nullptr;
 }
 

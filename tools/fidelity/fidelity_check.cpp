@@ -25,8 +25,9 @@
 //   --min-words P    fail (exit 1) when fewer than P % of words are kept
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
 // Both figures count the changes the rules mean (a contraction written out
-// in full, "which" -> "that"/"who") as kept; the figures for the text exactly
-// as written are printed beside them.
+// in full, the article by the next word, "since" -> "for the past", "extend"
+// -> "extent") as kept; the figures for the text exactly as written are
+// printed beside them.
 //   --top N          how many changes to list (default 25)
 //   --show N         also print the first N changed sentences
 //   --print          print the text the program wrote, nothing else
@@ -137,12 +138,20 @@ std::string lower(std::string s) {
 
 // Whether a change is one the rules mean (the README lists them): a
 // contraction written out in full ("there's" -> "there is", "didn't" -> "did
-// not", "won't" -> "will not"), and the relative "which" after a noun written
-// as "that" (a thing) or "who" (a person).
+// not", "won't" -> "will not"), the article "a"/"an" chosen by the next word,
+// "since" before a number of years written "for the past" (or "for"), and
+// "extend" after an article written "extent".
 bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
               size_t j0, size_t j1) {
-    if (i1 - i0 == 1 && j1 - j0 == 1 && lower(a[i0].text) == "which")
-        return lower(b[j0].text) == "that" || lower(b[j0].text) == "who";
+    const auto says = [&](size_t j, const char* text) { return lower(b[j].text) == text; };
+    if (i1 - i0 == 1 && j1 - j0 == 1) {
+        const std::string in = lower(a[i0].text);
+        if (in == "a" || in == "an") return says(j0, in == "a" ? "an" : "a");
+        if (in == "extend") return says(j0, "extent");
+        if (in == "since") return says(j0, "for");
+    }
+    if (i1 - i0 == 1 && j1 - j0 == 3 && lower(a[i0].text) == "since")
+        return says(j0, "for") && says(j0 + 1, "the") && says(j0 + 2, "past");
     if (i1 - i0 != 1 || j1 - j0 != 2) return false;
     const std::string in = lower(a[i0].text);
     const size_t apostrophe = in.find('\'');
@@ -442,7 +451,8 @@ int main(int argc, char** argv) {
                 share(t.sentences_same, t.sentences));
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
-    std::printf("changes the rules mean (contractions written out, which -> that/who): %ld\n", meant);
+    std::printf("changes the rules mean (contractions written out, articles, since, extend): %ld\n",
+                meant);
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [change, count] : t.changes) ranked.emplace_back(count, change);
     std::stable_sort(ranked.begin(), ranked.end(),
