@@ -195,6 +195,9 @@ void WordForms::keep_possessive() {
 void WordForms::adjective_ending() {
     if (w_->cat0 == 'V' || w_->cat0 == 'v') {
         cut_digit();
+        // The writer's own word, read as an adjective by a rule ("a sour
+        // face"), is not made an -ing form.
+        if (as_written(w_)) return;
         prepare_stem(g_, text(), size());
         append("ing");
     } else if (w_->gram_ru.w36 & 0x100u) {

@@ -63,6 +63,10 @@ const Line kSenses[] = {
     {"My career is over.", nullptr},
     {"He paid lip service to it.", nullptr},
     {"We crossed the ditch.", nullptr},
+    // A word a rule reads as an adjective made from a verb keeps the
+    // writer's form: no "-ing" is added to it.
+    {"He had a sour face.", nullptr},
+    {"Her advice was simple: \"Read everything.\"", nullptr},
     {"The castle, which stands on a rock, is open to visitors.", nullptr},
     {"The festival, which attracts visitors, was cancelled.", nullptr},
     {"I have lived here since 5 years.", "I have lived here for the past 5 years."},
