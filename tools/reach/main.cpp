@@ -1157,7 +1157,6 @@ int main(int argc, char** argv) {
         all.trans.insert(d.trans.begin(), d.trans.end());
         per_key.push_back(std::move(d));
     }
-    // A row that acted with either key has no trace worth keeping.
     fw_data_init(2);
     const LexiconStats lex = read_lexicon(o.dictionary);
     if (!lex.read)
