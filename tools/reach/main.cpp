@@ -677,7 +677,10 @@ class Report {
                 << " with a pattern model)\n";
         else
             out << " (could not be read)\n";
-        out << "\nlexicon: the dictionary's entries that carry it (a class as the entry's own "
+        out << "\nrows: rows that test it; waiting: rows that never acted and wait for it (it "
+               "stands\n"
+               "  in a test of theirs that no word of the text met).\n";
+        out << "lexicon: the dictionary's entries that carry it (a class as the entry's own "
                "class;\n"
                "  a bit once the entry's grammar codes are read as the finder reads them).\n"
                "text: the words that carried it as the walks of tables A and B began, summed over\n"
@@ -1026,28 +1029,70 @@ class Report {
                 for (const unsigned char c : cs) ++classes[c];
                 for (const GramBit b : bs) ++bits[b];
             }
+        // Rows that never acted and wait for the class or bit: it stands in
+        // a test of theirs that no word of the text met.
+        std::map<unsigned char, int> class_waits;
+        std::map<GramBit, int> bit_waits;
+        for (size_t t = 0; t < tables_.size(); ++t) {
+            const WalkStats& s = words_[t];
+            if (s.walks == 0) continue;
+            for (int i = 0; i < tables_[t].count; ++i) {
+                if (all_.counts[t][static_cast<size_t>(i)] != 0) continue;
+                std::set<unsigned char> cs;
+                std::set<GramBit> bs;
+                auto take = [&](const Need& n) {
+                    if (possible(n, s)) return;
+                    for (const auto& alt : n.alts)
+                        for (const Test& x : alt) {
+                            if (possible(x, s)) continue;
+                            if (x.kind == Test::kClass)
+                                for (const char c : x.classes)
+                                    cs.insert(static_cast<unsigned char>(c));
+                            if (x.kind == Test::kBits)
+                                for (const GramBit b : x.bits)
+                                    if (s.bits[b.place / 4][b.bit] == 0) bs.insert(b);
+                        }
+                };
+                if (tables_[t].patterns != nullptr) {
+                    const std::vector<Element>& el =
+                        patterns_[t][static_cast<size_t>(i)].elements();
+                    const PatternTrace& tr = all_.traces[t][static_cast<size_t>(i)];
+                    for (size_t e = 0; e < el.size() && e < 64; ++e)
+                        if (!(tr.held & (1ULL << e)))
+                            for (const Need& n : element_needs(el[e])) take(n);
+                } else {
+                    for (const Need& n : infos_[t][static_cast<size_t>(i)].needs) take(n);
+                }
+                for (const unsigned char c : cs) ++class_waits[c];
+                for (const GramBit b : bs) ++bit_waits[b];
+            }
+        }
         // The words as tables A and B began: what the rows of the rule pass
         // and of table A's actions read.
         WalkStats a;
         for (size_t t = 0; t < tables_.size() && t < 2; ++t) a.add(all_.stats[t]);
         out << "classes the rows test\n";
         char line[256];
-        std::snprintf(line, sizeof line, "  %-7s %6s %9s %9s\n", "class", "rows", "lexicon",
-                      "text");
+        std::snprintf(line, sizeof line, "  %-7s %6s %8s %9s %9s\n", "class", "rows", "waiting",
+                      "lexicon", "text");
         out << line;
         for (const auto& [c, rows] : classes) {
-            std::snprintf(line, sizeof line, "  %-7s %6d %9llu %9llu\n", letter_name(c).c_str(),
-                          rows, static_cast<unsigned long long>(lex_.classes[c]),
+            const auto w = class_waits.find(c);
+            std::snprintf(line, sizeof line, "  %-7s %6d %8d %9llu %9llu\n", letter_name(c).c_str(),
+                          rows, w != class_waits.end() ? w->second : 0,
+                          static_cast<unsigned long long>(lex_.classes[c]),
                           static_cast<unsigned long long>(a.classes[c]));
             out << line;
         }
         out << "\ngrammar bits the rows test (code letters that set them, by group)\n";
-        std::snprintf(line, sizeof line, "  %-7s %-26s %6s %9s %9s\n", "bit", "letters", "rows",
-                      "lexicon", "text");
+        std::snprintf(line, sizeof line, "  %-7s %-26s %6s %8s %9s %9s\n", "bit", "letters", "rows",
+                      "waiting", "lexicon", "text");
         out << line;
         for (const auto& [b, rows] : bits) {
-            std::snprintf(line, sizeof line, "  %-7s %-26s %6d %9llu %9llu\n", bit_name(b).c_str(),
-                          bit_letters(b).c_str(), rows,
+            const auto w = bit_waits.find(b);
+            std::snprintf(line, sizeof line, "  %-7s %-26s %6d %8d %9llu %9llu\n",
+                          bit_name(b).c_str(), bit_letters(b).c_str(), rows,
+                          w != bit_waits.end() ? w->second : 0,
                           static_cast<unsigned long long>(lex_.bits[b.place / 4][b.bit]),
                           static_cast<unsigned long long>(a.bits[b.place / 4][b.bit]));
             out << line;
