@@ -6,7 +6,7 @@
 // coded action runs), an item, feature, theme or label row whose condition
 // held.  A table is named by the address of its first row, a row by its
 // index in the table.  The programs install no counter: a report costs one
-// pointer test per row that acts, nothing per row tried.
+// pointer test per row that acts and per table walk, nothing per row tried.
 #pragma once
 
 class CParser;
