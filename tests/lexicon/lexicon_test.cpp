@@ -101,7 +101,7 @@ Headword with(std::initializer_list<std::tuple<Kind, const char*, int>> readings
     Headword h;
     for (const auto& [kind, lemma, lexfile] : readings) {
         h.has[kind] = true;
-        h.readings[kind] = lexicon::Reading{lemma, lexfile, 1};
+        h.readings[kind] = lexicon::Reading{lemma, lexfile, 1, 0, {}};
     }
     return h;
 }
