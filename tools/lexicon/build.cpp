@@ -325,16 +325,22 @@ std::string head_letters(const std::string& hw, const Headword& h, const Headwor
 }
 
 // The meaning letters of the same readings and of an adjective reading, each
-// letter once.  An adjective or adverb entry leaves out those of its noun
-// reading: the noun is the rarer reading there, and the rules would read a
-// person letter on an adjective as a noun ("native", "white").
+// letter once.  A reading that is not the entry's own class gives none when
+// it is the rarer one: an adjective or adverb entry leaves out those of its
+// noun ("native", "white": the rules would read a person letter on an
+// adjective as a noun), and only an adjective entry takes those of its
+// adjective ("broke" the past, not "broke" penniless).
 std::string meaning_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural,
                             char cls) {
     const auto [noun, verb] = letter_readings(hw, h, lead, plural);
+    // Only readings of the headword itself: "bullied" has no noun reading,
+    // so the person letter of the noun "bully" stays off it.
+    const bool own_noun = h.has[kNounSingular] || h.has[kProperNoun] || h.has[kNounPlural] || h.has[kProperPlural];
+    const bool own_verb = h.has[kVerbBase] || h.has[kVerbThird] || h.has[kVerbPast] || h.has[kVerbIng];
     std::string all;
-    if (noun && cls != 'A' && cls != 'D') all += noun->meaning;
-    if (verb) all += verb->meaning;
-    if (h.has[kAdjective]) all += h.readings[kAdjective].meaning;
+    if (noun && own_noun && cls != 'A' && cls != 'D') all += noun->meaning;
+    if (verb && own_verb) all += verb->meaning;
+    if (h.has[kAdjective] && cls == 'A') all += h.readings[kAdjective].meaning;
     std::string letters;
     for (char c : all)
         if (letters.find(c) == std::string::npos) letters += c;
