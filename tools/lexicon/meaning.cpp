@@ -73,6 +73,11 @@ const Target kTargets[] = {
     {kNoun, "R", Senses::kFirst, "religious_person.1 believer.2", "", "", "religious person"},
     {kNoun, "\x95", Senses::kFirst, "inhabitant.1 national.1", "", "", "inhabitant, nationality"},
     {kNoun, "E", Senses::kFirst, "educational_institution.1 school.2 education.1", "", "", "study"},
+    // persons the meaning labels name with the person letter
+    {kNoun, "p", Senses::kFirst, "athlete.1 player.1", "", "", "sportsman"},
+    {kNoun, "\xE1", Senses::kFirst, "leader.1", "", "", "chief"},
+    {kNoun, "\xE1" "8", Senses::kFirst, "military_officer.1", "", "", "officer"},
+    {kNoun, "q", Senses::kFirst, "sick_person.1", "", "", "ill"},
     // ---- adjectives: a head synset and its satellites ----
     {kAdj, "\xD7", Senses::kLeading, "poor.2 poor.3", "", "", "poor"},
     {kAdj, "\xA1", Senses::kLeading, "injured.1 broken.1 damaged.1", "", "", "injured, broken"},
