@@ -202,7 +202,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"better", "better*A[=Ai]betterDbetter\\\\good"},           // irregular degree, from adj.exc
         {"happier", "happier*A[=Ai]happier\\\\happy"},
         {"plant", "plant*Z[=Vl=Zi]NplantVplant"},                   // noun and verb
-        {"they", "they*S[P]they"},                                  // closed class
+        {"they", "they*R[P]they"},                                  // closed class
         {"paris", "paris*N[=NNi]paris"},                            // proper noun
         {"fridays", "fridays*n[=nNi]fridays\\\\friday"},
         // common nouns beside a name of the same spelling ("Farmer", "Fox")
