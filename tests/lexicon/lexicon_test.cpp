@@ -195,6 +195,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"stopped", "stopped*E[=Eil]stopped2stoppedAstopped\\\\stop"},  // doubling from verb.exc
         {"worked", "worked*E[=Eil]worked2worked\\\\work"},          // regular beside "wrought"
         {"walks", "walks*z[=Vl=zi]walksVwalk\\\\walk"},
+        {"rains", "rains*v[=Vl=vi]rains\\\\rain"},                // weather verb: "It rains."
         {"geese", "geese*n[=ni]geese\\\\goose"},                    // irregular plural
         {"brothers", "brothers*n[=ni]brothers\\\\brother"},         // regular beside "brethren"
         {"women", "women*n[=ni]women\\\\woman"},
