@@ -196,6 +196,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"stopped", "stopped*E[=Eil]stopped2stoppedAstopped\\\\stop"},  // doubling from verb.exc
         {"worked", "worked*E[=Eil]worked2worked\\\\work"},          // regular beside "wrought"
         {"walks", "walks*z[=Vl=zi]walksVwalk\\\\walk"},
+        {"rains", "rains*v[=Vl=vi]rains\\\\rain"},                // weather verb: "It rains."
         {"geese", "geese*n[=ni]geese\\\\goose"},                    // irregular plural
         {"brothers", "brothers*n[=ni]brothers\\\\brother"},         // regular beside "brethren"
         {"women", "women*n[=ni]women\\\\woman"},
@@ -203,7 +204,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"better", "better*A[=Ai]betterDbetter\\\\good"},           // irregular degree, from adj.exc
         {"happier", "happier*A[=Ai]happier\\\\happy"},
         {"plant", "plant*Z[=Vl=Zi]NplantVplant"},                   // noun and verb
-        {"they", "they*S[P]they"},                                  // closed class
+        {"they", "they*R[P]they"},                                  // closed class
         {"paris", "paris*N[=NNi]paris"},                            // proper noun
         {"fridays", "fridays*n[=nNi]fridays\\\\friday"},
         // common nouns beside a name of the same spelling ("Farmer", "Fox")

@@ -21,6 +21,8 @@ constexpr unsigned char kVerbCodeLetters[7] = {0xD4, 0xE9, 0xF8, 0xFD, 0xCF, 0x8
 constexpr int kFirstNounClass = 3;
 constexpr int kFirstVerbClass = 29;
 constexpr int kLastVerbClass = 43;
+constexpr int kNounPhenomenon = 19;  // noun.phenomenon: "rain", "snow"
+constexpr int kVerbWeather = 43;     // verb.weather
 
 std::string pair_letters(const unsigned char* letters, int n, int index) {
     for (int i = 0; i < n; ++i) {
@@ -347,6 +349,13 @@ std::string meaning_letters(const std::string& hw, const Headword& h, const Head
     return letters;
 }
 
+// An -s form whose verb is first of all a weather verb and whose noun is
+// first of all the weather itself.
+bool weather_verb(const Headword& h) {
+    return h.readings[kVerbThird].lexfile == kVerbWeather && h.has[kNounPlural] &&
+           h.readings[kNounPlural].lexfile == kNounPhenomenon;
+}
+
 }  // namespace
 
 std::string entry_line(const std::string& hw, const Headword& h, const std::map<std::string, Headword>* heads) {
@@ -363,7 +372,15 @@ std::string entry_line(const std::string& hw, const Headword& h, const std::map<
         if (want_adv && h.has[kAdverb]) s += "D" + hw;
         return s;
     };
-    if (h.has[kVerbThird]) {
+    if (h.has[kVerbThird] && weather_verb(h)) {
+        // "rains", "snows": the weather is told in the third person ("it
+        // rains"), and the plural of the weather itself is rare, so the form
+        // is the verb (class v, no noun reading) and keeps its text.
+        cls = 'v';
+        own = "=Vl=vi";
+        source = &h.readings[kVerbThird];
+        text = hw;
+    } else if (h.has[kVerbThird]) {
         cls = 'z';
         own = "=Vl=zi";
         source = &h.readings[kVerbThird];
