@@ -14,6 +14,7 @@
 
 #include "dict/dicsys.h"
 #include "parser/grammar_actions.h"
+#include "parser/row_counter.h"
 #include "text/util.h"
 #include "words/attrib.h"
 
@@ -159,6 +160,7 @@ int16_t CEnglishParser::WordPatternPass() {
         const in_word& after_f =
             (best + 1 < word_count && words[best + 1] != nullptr) ? *words[best + 1] : blank;
         if (!condition_holds(parts.condition, *w, f, after_f)) continue;
+        rowcount::acted(&rowcount::pattern_models, 0);
 
         const unsigned char c = static_cast<unsigned char>(parts.cls[0]);
         const char* rest = c != 0 ? parts.cls + 1 : parts.cls;

@@ -8,6 +8,7 @@
 #include "app/program_variant.h"
 #include "parser/grammar_actions.h"
 #include "parser/rule_index.h"
+#include "parser/row_counter.h"
 
 using grammar::bit;
 using grammar::clear_bit;
@@ -772,6 +773,7 @@ bool segment91_role(const in_word& last, bool with_w16_bit10) {
 
 void walk_segment_table(CParser& p, const RuleTable& table) {
     if (table.rules == nullptr) return;
+    rowcount::walk_begins(table.rules, p);
     RuleIndex* index = BeginWalk(table);
     size_t k = 0;
     // Row k is known to be the index's next row (nothing has run since it
@@ -784,6 +786,7 @@ void walk_segment_table(CParser& p, const RuleTable& table) {
         while (p.classes != nullptr && s < p.word_count - 1) {
             const int16_t e = NextMatch(p, index, k, *rule, s, p.word_count - 1);
             if (e == 0) break;
+            rowcount::acted(table.rules, static_cast<int>(k));
             const CodedAction action = WalkAction(index, table, rule->op);
             int next = s + 1;
             if (action == nullptr) {

@@ -3,6 +3,7 @@
 
 #include "parser/parser.h"
 #include "parser/rule_index.h"
+#include "parser/row_counter.h"
 
 CodedAction FindCodedAction(const RuleTable& table, uint8_t code) {
     for (const CodedActionEntry& e : table.actions)
@@ -29,6 +30,7 @@ int16_t NextMatch(CParser& parser, RuleIndex* index, size_t k, const ParseRule& 
 
 bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) {
     if (table.rules == nullptr) return true;
+    rowcount::walk_begins(table.rules, parser);
     RuleIndex* index = BeginWalk(table);
     size_t k = 0;
     // Row k is known to be the index's next row (nothing has run since it
@@ -42,6 +44,7 @@ bool WalkRuleTable(CParser& parser, const RuleTable& table, int16_t bound_less) 
             const int16_t e = index != nullptr ? index->next_match(parser, k, *rule, s, bound)
                                                : NextMatch(parser, nullptr, k, *rule, s, bound);
             if (e == 0) break;
+            rowcount::acted(table.rules, static_cast<int>(k));
             const RuleMatch match{static_cast<int16_t>(s), e, rule};
             const CodedAction action = WalkAction(index, table, rule->op);
             parser.index_unchanged = false;

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "parser/row_counter.h"
 #include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
@@ -982,6 +983,7 @@ int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem*
     for (size_t at = 0; at < candidates.size(); ++at) {
         const uint32_t k = candidates[at];
         if (!test_tokens(parser, m, *read.conditions[k])) continue;
+        rowcount::acted(items, static_cast<int>(k));
         apply_tokens(parser, m, *read.effects[k]);
         if (applied != nullptr) ++*applied;
         if (by_bits) {  // the effects may have set bits: the items after k anew

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/row_counter.h"
 #include "parser/search_mode.h"
 #include "platform/platform.h"
 #include "rules/common/row_index.h"
@@ -282,6 +283,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         if (r.inner != 0 && (!inner_on || r.branch != branch)) continue;
 
         const bool holds = row_condition(k, i).holds(ctx);
+        if (holds) rowcount::acted(meaning_label_rules, i);
         if (r.number_rule) {
             word.number = holds ? 1 : 0;
             continue;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/row_counter.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/meaning_labels.h"
@@ -101,6 +102,7 @@ void report_themes(CParser& p, const RuleMatch& m, uint8_t code) {
     for (size_t k = 0; k < std::size(theme_rules); ++k) {
         const ThemeRule& r = theme_rules[k];
         if (r.code != code || !conds[k].holds(ctx)) continue;
+        rowcount::acted(theme_rules, static_cast<int>(k));
         if (r.word_first) {
             put_text(*f);
             std::fputs(" ", stdout);

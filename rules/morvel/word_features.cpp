@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parser/row_counter.h"
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
@@ -312,6 +313,7 @@ int apply_word_features(in_word& w, in_word& nx) {
         if (!class_holds(e.cls, w.cat) || !words_hold(e, listed.entries[i], w, text) ||
             !cond_holds(e, w, nx))
             continue;
+        rowcount::acted(word_feature_entries, i);
         for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
         for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);
         if (e.new_class != 0) w.cat = e.new_class;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "parser/parser.h"
+#include "parser/row_counter.h"
 #include "parser/search_mode.h"
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
@@ -410,6 +411,7 @@ int feature_run(uint8_t code, in_word* first, in_word* last) {
     const Conditions& c = conditions();
     auto attempt = [&](const FeatureRule& r) {
         if (!c.holds(static_cast<size_t>(&r - feature_rules), words)) return;
+        rowcount::acted(feature_rules, static_cast<int>(&r - feature_rules));
         feature_apply(r, first, last, first_next);
         ++held;
     };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "parser/parser.h"
+#include "parser/row_counter.h"
 #include "rules/common/row_index.h"
 #include "text/util.h"
 #include "words/gram.h"
@@ -247,6 +248,7 @@ int apply_word_lists(in_word& w, const in_word* next) {
     for (const int i : rows) {
         const WordListRule& r = word_list_rules[i];
         if (!word_list_rule_holds(r, w, nx)) continue;
+        rowcount::acted(word_list_rules, i);
         const int n = r.neffects < kWordListMaxEffects ? r.neffects : kWordListMaxEffects;
         for (int k = 0; k < n; ++k) apply_change(r.effects[k], w);
         ++applied;
