@@ -54,12 +54,12 @@ WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further,
     return rebuilt_if(x.p, chosen);
 }
 
-// "fired" or "sacked" (of a person) means dismissed.
+// "fired" or "sacked" (of a person) means dismissed; the word stays.
 void dismiss(in_word* w, int place, uint32_t sense_bit) {
     gram_clear(w, place, sense_bit);
     gram_set(w, 20, 0x100000);
     gram_set(w, 8, 0x800);
-    set_tran(w, "dismiss");
+    set_meaning(w, "dismiss");
 }
 
 void put_text(const in_word* w) {
