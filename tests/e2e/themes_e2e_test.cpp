@@ -95,6 +95,29 @@ TEST(ThemesEndToEnd, EveryThemeFiresOnASentenceWrittenForIt) {
     }
 }
 
+// The owner sentence: a person (or a personal pronoun) who has an animal or
+// a building.  "has" before a number is the verb of having ('Y').
+TEST(ThemesEndToEnd, OwnerSentences) {
+    const struct {
+        const char* sentence;
+        const char* line;  // null: no owner sentence
+    } cases[] = {
+        {"The man has two dogs.", "\nman is (are) dogs owner.\n"},
+        {"The farmer has ten cows.", "\nfarmer is (are) cows owner.\n"},
+        {"He has two dogs.", "\nHe is (are) dogs owner.\n"},
+        {"The man has two ideas.", nullptr},
+        {"The table has two legs.", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const Outcome r = morvelw(c.sentence);
+        if (c.line != nullptr)
+            EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        else
+            EXPECT_EQ(r.out.find(" owner.\n"), std::string::npos) << r.out;
+    }
+}
+
 // A clause that meets a theme rule but none of its conditions prints
 // nothing; the file is made all the same.  A meaning label that appends goes
 // to theme.txt.
