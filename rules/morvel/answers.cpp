@@ -50,7 +50,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     const GramRecord& lg = l->gram_en;
     const bool hunt = word_text_is(*f, "chase") && f->tran != nullptr &&
                       (bit(lg.w4, 10) || bit(lg.w12, 5) || bit(lg.w20, 7) || bit(lg.w12, 3));
-    if (hunt) act::set_tran(*f, "hunt");
+    if (hunt) ruleact::set_meaning(f, "hunt");
     if (bit(l->gram_en.w12, 28) &&
         (bit(f->gram_en.w20, 17) || bit(f->gram_en.w8, 7) || w4_field(*f, 4) == 1))
         l->gram_en.w12 &= ~((1u << 28) | (1u << 9));

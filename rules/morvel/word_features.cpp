@@ -317,7 +317,9 @@ int apply_word_features(in_word& w, in_word& nx) {
         for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
         for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);
         if (e.new_class != 0) w.cat = e.new_class;
-        if (e.new_tran != nullptr) act::set_tran(w, e.new_tran);
+        // The word's new sense ("master" before a room is "main", "sole"
+        // before a noun "only"); the writer's word stays.
+        if (e.new_tran != nullptr) ruleact::set_meaning(&w, e.new_tran);
         apply_effect(e.effect, w, nx);
         ++applied;
     }

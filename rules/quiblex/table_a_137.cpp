@@ -45,12 +45,13 @@ bool creature(const in_word* w) {
     return gram(w, 4, 0x400) || gram(w, 12, 0x20) || gram(w, 20, 0x80) || gram(w, 12, 0x8);
 }
 
-// The verb's translation becomes `tran` when it is one of `forms` and
-// `further` holds; a failed guard takes the template path.
+// The verb's meaning becomes `tran` when it is one of `forms` and
+// `further` holds; the writer's verb stays ("raised" the cattle is "breed"
+// for the rules that read it).  A failed guard takes the template path.
 WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further, const char* tran) {
     if (!guard) return WalkStep::Template();
     const bool chosen = is_one_of(x.f, forms) && further;
-    if (chosen) set_tran(x.f, tran);
+    if (chosen) set_meaning(x.f, tran);
     return rebuilt_if(x.p, chosen);
 }
 
@@ -182,7 +183,7 @@ WalkStep table_a_162(CParser& p, const RuleMatch& m) {
     if (plant) {
         gram_clear(x.f, 12, 0x1);
         set_bits45(x.f, 1);
-        set_tran(x.f, "plant");
+        set_meaning(x.f, "plant");
     }
     return rebuilt_if(p, plant);
 }
@@ -192,7 +193,7 @@ WalkStep table_a_163(CParser& p, const RuleMatch& m) {
     const bool person = person_noun(x.l);
     bool wrote = false;
     if (person && is_one_of(x.f, "hail|hailed|hails")) {
-        set_tran(x.f, "greet");
+        set_meaning(x.f, "greet");
         wrote = true;
     }
     if (person && is_one_of(x.f, "fire|fired|fires")) {
@@ -276,7 +277,7 @@ WalkStep table_a_172(CParser& p, const RuleMatch& m) {
 WalkStep table_a_150(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool job = is(x.l, "career") && (person_noun(x.f) || cat(x.f) == 'R');
-    if (job) set_tran(x.l, "job");
+    if (job) set_meaning(x.l, "job");
     return rebuilt_if(p, job);
 }
 WalkStep table_a_159(CParser& p, const RuleMatch& m) {
@@ -388,7 +389,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     in_word* f = x.f;
     in_word* l = x.l;
     const bool hunt = is(f, "chase") && creature(l);
-    if (hunt) set_tran(f, "hunt");
+    if (hunt) set_meaning(f, "hunt");
     if (gram(l, 12, 0x10000000) && (gram(f, 20, 0x20000) || gram(f, 8, 0x80) || bits45(f) == 1))
         gram_clear(l, 12, 0x10000000 | 0x200);
     in_word* verb = succ(l);

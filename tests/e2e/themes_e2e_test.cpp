@@ -118,6 +118,36 @@ TEST(ThemesEndToEnd, OwnerSentences) {
     }
 }
 
+// A sense that a rule chooses by the meaning letters of a neighbour is the
+// word's meaning; the writer's word stays, in both programs, with and
+// without the grammar passes.
+TEST(ThemesEndToEnd, SensesChosenByTheLettersKeepTheWritersWords) {
+    const char* const sentences[] = {
+        "She raised three children.",       // "raise" a person or animal: "breed"
+        "They raised the cattle.",
+        "She hanged the man.",              // "hang" a person: "kill"
+        "He hailed the driver.",            // "hail" a person: "greet"
+        "He shadowed the man.",             // "shadow" a person: "follow"
+        "The dog chased the cat.",          // "chase" an animal: "hunt"
+        "The master bedroom is upstairs.",  // "master" before a room: "main"
+        "The sole survivor spoke.",         // "sole" before a noun: "only"
+    };
+    e2e::TempDir dir;
+    std::string text;
+    for (const char* s : sentences) text += std::string(s) + "\n";
+    dir.write("in.txt", text);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const char* how : {"", "--pty --key 13", "--pty --key 1"}) {
+            SCOPED_TRACE(std::string(program) + " " + how);
+            const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + std::string(how) + " '" FW_BIN_DIR
+                                    "/" + program + "' '" + dir.path() + "/in.txt' > '" + dir.path() + "/out.txt'";
+            const int raw = std::system(cmd.c_str());
+            EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+            EXPECT_EQ(dir.read("out.txt"), text);
+        }
+    }
+}
+
 // A clause that meets a theme rule but none of its conditions prints
 // nothing; the file is made all the same.  A meaning label that appends goes
 // to theme.txt.
