@@ -71,6 +71,13 @@ bool source_word_lower(const in_word* w) {
 
 bool as_written(const in_word* w) { return w->tran != nullptr && equal_letters(w->tran, w->text); }
 
+void capital_i(in_word* w) {
+    if (std::strcmp(w->tran, "i") != 0) return;
+    const in_word* next = w->next_word();
+    if (next != nullptr && next->kind == 'D' && next->cat == '-' && next->spacing != ' ') return;
+    w->tran[0] = 'I';
+}
+
 bool take_marker_form(in_word* w, char marker) {
     char* at = std::strchr(w->tran, marker);
     if (at == nullptr) return false;
@@ -185,6 +192,9 @@ void WordForms::keep_possessive() {
     if (w_->tran == nullptr || w_->tran[0] == '\0') return;
     const size_t n = std::strlen(w_->text);
     if (n < 3 || w_->text[n - 2] != '\'' || (w_->text[n - 1] != 's' && w_->text[n - 1] != 'S')) return;
+    // A personal pronoun's "'s" ("he's", "it's") is always the verb, which
+    // the grammar passes may have folded into the next one ("has come").
+    if (w_->cat == 'R' || w_->cat == 'r') return;
     if (ends_with(text(), "'s")) return;
     const in_word* next = w_->next_word();
     if (next != nullptr && next->kind == 'W' && (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0))
@@ -194,6 +204,9 @@ void WordForms::keep_possessive() {
 
 void WordForms::adjective_ending() {
     if (w_->cat0 == 'V' || w_->cat0 == 'v') {
+        // The writer's own word takes no -ing that a parse gave it ("He's
+        // like a function": "like" read as a verb, then as an adjective).
+        if (as_written(w_)) return;
         cut_digit();
         // The writer's own word, read as an adjective by a rule ("a sour
         // face"), is not made an -ing form.
@@ -276,7 +289,7 @@ void Former::run() {
 }
 
 void Former::pronoun() {
-    if (std::strcmp(text(), "i") == 0) text()[0] = 'I';
+    capital_i(w_);
     w_->number = 0;
     w_->person = 1;
     if (std::strcmp(text(), "she") == 0 || std::strcmp(text(), "he") == 0) {

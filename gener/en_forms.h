@@ -56,6 +56,10 @@ bool source_word_lower(const in_word* w);
 // letters: the writer chose that form, and a verb keeps it.
 bool as_written(const in_word* w);
 
+// The pronoun "i" takes its capital; an "i" joined by a hyphen to the word
+// after it ("i-Connect", "i-node") is not the pronoun and stays as written.
+void capital_i(in_word* w);
+
 // The form behind a digit marker: word->tran moves behind the marker (and
 // behind a second digit right after it) and is cut at the next digit.
 // Returns false, the text untouched, when the text holds no such marker.

@@ -261,11 +261,17 @@ WalkStep code39(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
+// A capitalised word or a person noun becomes a noun; the capital is
+// written only for a name (a capitalised word, or a name of the
+// dictionary): "man" and "children" keep the writer's small letter.
 WalkStep code42(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (bit(a.gram_en.w32, 24) || bit(a.gram_en.w4, 10)) {
-        a.text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(a.text[0])));
+    const bool capitalised = bit(a.gram_en.w32, 24);
+    const bool person = bit(a.gram_en.w4, 10);
+    if (capitalised || person) {
+        if (capitalised || bit(a.gram_en.w16, 10))
+            a.text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(a.text[0])));
         a.cat = 'N';
         m.refresh();
     } else {

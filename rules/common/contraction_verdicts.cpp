@@ -20,31 +20,53 @@ void flag_pair_177(in_word* w) {
         if (x != nullptr) x->rule_flag_177() = 1;
 }
 
+// A participle read through a contraction's "'s" ("has") or as a passive
+// ("is").  "been", and a verb form that has no adjective reading, read
+// "has"; a participle that is also an adjective reads "has" only with an
+// object after it ("She's finished the report", but "it's closed").
+bool reads_as_perfect(const in_word* verb, const in_word* after) {
+    if (is(verb, "been")) return true;
+    if (!tran_has(verb, 'A')) return true;
+    return cat_in(after, "TOMNnZIHSsLR");
+}
+
 }  // namespace
 
+// The word that a contracted pronoun's "'s" or "'d" joins is the one right
+// after it: in "It's been raining" that is "been", not "raining".  A base
+// form after "'s" reads "has" only when the dictionary gives it as a verb
+// ("He's come"), not when a rule before made it one ("he's right behind").
 WalkStep table_a_12(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
     in_word* last = p.WordAt(m.end);
+    const bool direct = m.end == m.start + 1;
+    in_word* verb = direct ? last : p.WordAt(m.start + 1);
+    in_word* after = succ(verb);
     // Flags and classes.
     const WordWatch watch(last);
     const bool apos_s = ends_with(first, "'s");
-    const int tense = last != nullptr ? last->tense : -1;
-    if (apos_s && tense == 1) flag_pair_176(first);
-    if (apos_s && tense == 0) flag_pair_176(first);
-    if (apos_s && ends_with(last, "ing")) {
+    const int tense = verb == nullptr ? -1 : is(verb, "been") ? 1 : verb->tense;
+    if (apos_s && tense == 1 && reads_as_perfect(verb, after)) flag_pair_176(first);
+    if (apos_s && tense == 0 && verb->cat0 == 'V' && reads_as_perfect(verb, after)) flag_pair_176(first);
+    if (apos_s && ends_with(verb, "ing")) {
         flag_pair_177(first);
-        set_cat(last, 'G');
+        if (direct) set_cat(last, 'G');
     }
     if (ends_with(first, "'d") && tense == 0) {
         flag_pair_177(first);
-        set_cat(last, 'V');
+        if (direct) set_cat(last, 'V');
     }
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
-bool read_d_before_base_verb(in_word* w) {
-    if (w == nullptr || w->cat != 'S' || !ends_with(w, "'d") || w->rule_flag_177() == 1) return false;
+bool verdict_at_split(in_word* w) {
+    if (w == nullptr || (w->cat != 'S' && w->cat != 'R')) return false;
     in_word* next = succ(w);
+    if (ends_with(w, "'s") && w->rule_flag_176() == 0 && w->rule_flag_177() == 0 && is(next, "been")) {
+        flag_pair_176(w);
+        return true;
+    }
+    if (!ends_with(w, "'d") || w->rule_flag_177() == 1) return false;
     if (next == nullptr || next->tense != 0 || !(cat_in(next, "VZ") || is(next, "like")))
         return false;
     flag_pair_177(w);
@@ -56,7 +78,7 @@ WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
     in_word* last = p.WordAt(m.end);
     const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
-    if (ends_with(first, "'s") && perfect) flag_pair_176(first);
+    if (ends_with(first, "'s") && perfect && reads_as_perfect(last, succ(last))) flag_pair_176(first);
     // Flags only.
     return rebuilt_if(p, false, WalkStep::Resume());
 }

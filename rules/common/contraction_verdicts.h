@@ -11,7 +11,8 @@
 
 namespace rulea {
 
-// A pronoun, a run of U X Y words, then the verb.
+// A pronoun, a run of U X Y words, then the verb.  The word right after
+// the pronoun decides ("It's been raining": "has").
 WalkStep table_a_12(CParser& parser, const RuleMatch& m);
 // A word of class Q J L or D (in quiblexw's rule also R, S or a), a run of
 // D d K k words, then an X E or F word.
@@ -20,11 +21,16 @@ WalkStep table_a_14(CParser& parser, const RuleMatch& m);
 // rebuild: a class written here reaches the class string at the next one.
 WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 
-// Code 12's "'d" verdict for a contracted pronoun whose dictionary class is
-// not the one code 12's row names (the default dictionaries give "she'd"
-// the class S): before a base-form verb "'d" reads as the modal.  Called by
-// the contraction split on the word it is about to split.  Returns whether
-// it gave its verdict (two flags and the next word's class).
-bool read_d_before_base_verb(in_word* w);
+// Verdicts on a contracted pronoun's "'s" or "'d" where the rows of codes
+// 12 and 14 do not reach, given by the contraction split on the word it is
+// about to split:
+// - "'d" before a base-form verb or "like" reads as the modal ("I'd like two
+//   tickets": "like" is still a preposition when code 12's row is tried, and
+//   the row names none);
+// - "'s" right before "been" reads "has" ("It's been three weeks": a row has
+//   made "been" a Y word before the number, which neither row names).
+// Returns whether it gave a verdict (flags, and for "'d" the next word's
+// class).
+bool verdict_at_split(in_word* w);
 
 }  // namespace rulea

@@ -133,9 +133,11 @@ WalkStep table_c_26(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// A pronoun, "is" or "was", a number word: the verb is re-classed for the
+// rules after, and keeps its text ("He was the seventh son" would lose
+// "was" if its text were emptied, as a translation drops the copula).
 WalkStep table_c_28(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
-    if (w.tense == 0) empty_tran(w);
     w.number = 0;
     w.gram_en.w32 |= 1u << 22;
     set_w28_cases(w, 4);

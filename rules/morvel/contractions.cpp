@@ -62,6 +62,13 @@ void insert_after(CParser& p, int start, unsigned char made_with, const char* te
     w->cat = final_cls;
 }
 
+// A row of the table writes the word out in full.
+bool written_out(const in_word& w) {
+    for (const ContractionRow& row : contraction_rows)
+        if (text_is(w, row.form) && condition_holds(row.cond, w)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool text_is(const in_word& w, const char* text) { return ruleact::is(&w, text); }
@@ -94,14 +101,16 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         }
     }
 
-    // A noun with "'s" that does not read as "has".
-    if (w->rule_flags2[15] == 0 && w->cat == 'N' && text_ends_with(*w, "'s")) {
+    // A noun with "'s" that does not read as "has", unless a row below
+    // writes the word out ("how's" found as a noun is "how is", not
+    // "how is's").
+    if (w->rule_flags2[15] == 0 && w->cat == 'N' && text_ends_with(*w, "'s") && !written_out(*w)) {
         wrote = true;
         ruleact::drop_s_ending(w);
         insert_after(p, m.start, 'N', "'s", 'X');
     }
 
-    if (rulea::read_d_before_base_verb(w)) wrote = true;
+    if (rulea::verdict_at_split(w)) wrote = true;
     // A row may change the word's text: the rows after it read the new one.
     auto try_row = [&](const ContractionRow& row) {
         if (!condition_holds(row.cond, *w)) return false;

@@ -112,7 +112,7 @@ WalkStep table_a_30(CParser& p, const RuleMatch& m) {
         if (insert_after(p, m.start, 'N', "'s", 'X') != nullptr) w->cat = 'N';
     }
 
-    if (rulea::read_d_before_base_verb(w)) wrote = true;
+    if (rulea::verdict_at_split(w)) wrote = true;
     // A row may change the word's text: the rows after it read the new one.
     auto try_row = [&](const ContractionRow& row) {
         if (!condition_holds(row.cond, *w)) return false;

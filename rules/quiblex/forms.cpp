@@ -69,7 +69,7 @@ void Former::adjective() {
 }
 
 void Former::pronoun() {
-    if (std::strcmp(text(), "i") == 0) text()[0] = 'I';
+    enforms::capital_i(w_);
     w_->number = 0;
     if (std::strcmp(text(), "they") == 0) w_->number = 1;
 }
@@ -89,7 +89,11 @@ void Former::noun() {
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
 
-    if (w_->number != 0 && !bit(ru.w36, 0) && !bit(ru.w28, 21) && !take_marker_form(w_, '3')) {
+    // A translation that already reads as the writer's own word takes no
+    // ending: a number the grammar passes gave the noun ("what you did for
+    // me", "its factory") is theirs, not the writer's.
+    if (w_->number != 0 && !as_written(w_) && !bit(ru.w36, 0) && !bit(ru.w28, 21) &&
+        !take_marker_form(w_, '3')) {
         cut_digit();
         // These letters leave the word as it stands; the common end of the
         // call still appends a part set aside.

@@ -85,6 +85,29 @@ const Line kLines[] = {
     // A backquote that opens or closes a quote is written back as typed.
     {"Run `make' now.", nullptr},
     {"Type `ls` and (`pwd`).", nullptr},
+    // A personal pronoun's "'s" or "'d": the word right after it tells "has"
+    // from "is" and "had" from "would"; a participle that is also an
+    // adjective is "is" unless an object follows.
+    {"He's eaten the cake.", "He has eaten the cake."},
+    {"It's been raining.", "It has been raining."},
+    {"She's going.", "She is going."},
+    {"It's been three weeks since then.", "It has been three weeks since then."},
+    {"She'd been working there for years.", "She had been working there for years."},
+    {"I'd like two tickets.", "I would like two tickets."},
+    {"We'd hoped to see it, but it's closed.", "We had hoped to see it, but it is closed."},
+    {"She's finished the report.", "She has finished the report."},
+    {"He's right behind you.", "He is right behind you."},
+    {"He's like a function.", "He is like a function."},
+    {"He's come home.", "He has come home."},
+    {"Tell me how's it going.", "Tell me how is it going."},
+    // A word a rule re-classes keeps its text: "was" after a pronoun and
+    // before an ordinal, "i" joined by a hyphen, a noun's number.
+    {"He was the seventh son.", nullptr},
+    {"You're the first person I've told.", "You are the first person I have told."},
+    {"They moved to i-Connect.Net today.", nullptr},
+    {"\"I will never forget what you did for me,\" she told him.", nullptr},
+    {"Forward any letters to our new address.", nullptr},
+    {"They cut jobs at its factory in Derby.", nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},

@@ -295,6 +295,14 @@ const FormCase kForms[] = {
      .ru_w36 = 0x100},
     {.name = "no_comparison_bit", .cat = 'A', .tran = "tall", .form = "tall", .tense = 2},
     {.name = "participle_adjective", .cat = 'A', .tran = "bore", .form = "boring", .cat0 = 'V'},
+    // A word written as the writer wrote it ("He's like a function": "like"
+    // read as a verb, then as an adjective) takes no -ing.
+    {.name = "adjective_from_verb_as_written",
+     .cat = 'A',
+     .tran = "like",
+     .form = "like",
+     .cat0 = 'V',
+     .source = "like"},
     // Pronouns and classes without a handler.
     {.name = "i", .cat = 'R', .tran = "i", .form = "I"},
     {.name = "no_handler_cuts_digits", .cat = 'D', .tran = "well2better", .form = "well"},

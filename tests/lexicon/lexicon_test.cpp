@@ -101,7 +101,7 @@ Headword with(std::initializer_list<std::tuple<Kind, const char*, int>> readings
     Headword h;
     for (const auto& [kind, lemma, lexfile] : readings) {
         h.has[kind] = true;
-        h.readings[kind] = lexicon::Reading{lemma, lexfile, 1};
+        h.readings[kind] = lexicon::Reading{lemma, lexfile, 1, 0, {}};
     }
     return h;
 }
@@ -150,6 +150,7 @@ class LexiconFromWordNet : public ::testing::Test {
             << error;
         ASSERT_TRUE(lexicon::read_categories(FW_SOURCE_DIR "/tools/wordnet_labels/categories.txt", wn, error))
             << error;
+        ASSERT_TRUE(lexicon::assign_meanings(wn, error)) << error;
         for (const char* w : {"sparrow", "truck", "farmer", "heron"}) codes_[std::string("n:") + w] = wn.lemmas[lexicon::kNoun].at(w).code;
         for (const char* w : {"murder", "give"}) codes_[std::string("v:") + w] = wn.lemmas[lexicon::kVerb].at(w).code;
         out_ = new lexicon::Output(lexicon::build(wn, closed, lexicon::Options{}));
@@ -195,6 +196,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"stopped", "stopped*E[=Eil]stopped2stoppedAstopped\\\\stop"},  // doubling from verb.exc
         {"worked", "worked*E[=Eil]worked2worked\\\\work"},          // regular beside "wrought"
         {"walks", "walks*z[=Vl=zi]walksVwalk\\\\walk"},
+        {"rains", "rains*v[=Vl=vi]rains\\\\rain"},                // weather verb: "It rains."
         {"geese", "geese*n[=ni]geese\\\\goose"},                    // irregular plural
         {"brothers", "brothers*n[=ni]brothers\\\\brother"},         // regular beside "brethren"
         {"women", "women*n[=ni]women\\\\woman"},
@@ -202,7 +204,7 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"better", "better*A[=Ai]betterDbetter\\\\good"},           // irregular degree, from adj.exc
         {"happier", "happier*A[=Ai]happier\\\\happy"},
         {"plant", "plant*Z[=Vl=Zi]NplantVplant"},                   // noun and verb
-        {"they", "they*S[P]they"},                                  // closed class
+        {"they", "they*R[P]they"},                                  // closed class
         {"paris", "paris*N[=NNi]paris"},                            // proper noun
         {"fridays", "fridays*n[=nNi]fridays\\\\friday"},
         // common nouns beside a name of the same spelling ("Farmer", "Fox")
@@ -242,8 +244,45 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     EXPECT_EQ(codes_["n:heron"], 103);    // scientist: the first sense is Heron of Alexandria
     EXPECT_EQ(codes_["v:murder"], 36);    // kill
     EXPECT_EQ(codes_["v:give"], 10);      // give
-    EXPECT_EQ(letters("farmer"), lexicon::class_letters(18) + lexicon::code_letters(lexicon::kNoun, 1));
+    EXPECT_EQ(letters("farmer"), lexicon::class_letters(18) + lexicon::code_letters(lexicon::kNoun, 1) + "H");
     for (const char* closed_noun : {"someone", "people"}) EXPECT_NE(letters(closed_noun), "") << closed_noun;
+
+    // Meaning letters: from the leading senses and the hypernyms above them,
+    // a noun's and a verb's from their own rows; forms carry their lemma's.
+    struct Meaning {
+        const char* hw;
+        const char* has;    // letters the entry carries
+        const char* lacks;  // letters it must not carry
+    };
+    const Meaning meanings[] = {
+        {"man", "HM", "F\x9A"},          // person, male; the animal "homo" is not a leading sense
+        {"woman", "HF", "M"},
+        {"men", "HM", ""},                // the plural carries its lemma's
+        {"star", "", "H"},                // the actor is a later sense
+        {"native", "", "H"},              // an adjective entry: no person letter to make it a noun
+        {"bullied", "", "H"},             // a verb form: not the noun "bully"'s letters
+        {"dog", "\x9A+", "H"},           // animal, farm animal
+        {"deer", "\x9A", "+"},
+        {"chicken", "\x9A\x84", ""},     // the bird is the second sense, tagged often enough
+        {"water", "\x8A\x88", ""},       // drink (listed), body of water
+        {"beer", "\x8A\xE6", ""},        // drink, alcoholic
+        {"house", "B", ""},
+        {"france", "C", "\xE3"},
+        {"london", "\xE3", "C"},
+        {"kill", "\xE2", "+"},           // kill
+        {"died", "\xE2+", ""},           // die: kill letter and '+'
+        {"lives", ";", ""},               // live (the verb's letter; "life" has none)
+        {"poor", "\xD7", ""},
+        {"broke", "", "\xD7"},           // the past of "break"; "broke" penniless is the rarer reading
+        {"visited", "\x91\xF1", ""},
+    };
+    for (const Meaning& m : meanings) {
+        const std::string l = letters(m.hw);
+        for (const char* c = m.has; *c != '\0'; ++c)
+            EXPECT_NE(l.find(*c), std::string::npos) << m.hw << " lacks " << int(static_cast<unsigned char>(*c));
+        for (const char* c = m.lacks; *c != '\0'; ++c)
+            EXPECT_EQ(l.find(*c), std::string::npos) << m.hw << " has " << int(static_cast<unsigned char>(*c));
+    }
 
     EXPECT_GT(out_->finder_lines.size(), 150000u);
     EXPECT_GT(out_->per_class.at("N"), 40000);

@@ -49,6 +49,10 @@ const FormCase kForms[] = {
     {.name = "both_numbers", .cat = 'N', .tran = "sheep", .form = "sheeps", .number = 2},
     {.name = "both_numbers_letter_S", .cat = 'N', .tran = "box", .form = "boxes", .number = 2, .en_w4 = 0x40},
     {.name = "marker_3", .cat = 'N', .tran = "child3children", .form = "children", .number = 1},
+    // A number the passes gave a noun written as it came is theirs, not the
+    // writer's ("what you did for me", "its factory").
+    {.name = "as_written_no_ending", .cat = 'N', .tran = "factory", .form = "factory", .number = 1,
+     .source = "factory"},
     {.name = "singular_cuts_marker", .cat = 'N', .tran = "child3children", .form = "child"},
     {.name = "phrase_head", .cat = 'N', .tran = "head of state", .form = "heads of state", .number = 1},
     {.name = "number_0_letter_P", .cat = 'N', .tran = "cat", .form = "cat", .en_w4 = 0x80},

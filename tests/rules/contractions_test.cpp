@@ -24,12 +24,30 @@ const Case kVerdicts[] = {
     // code 12: pronoun, U X Y run, verb
     {"'s before a past participle: has", 12, "R:he's V:gone{t1}", 1, 2, "*RV*", "*RV*", "",
      "1.f176 2.f176", kAfter},
-    {"'s with a gap, verb of tense 0: has on the pronoun and the gap word", 12, "R:he's U:x Z:go{t0}",
-     1, 3, "*RUZ*", "*RUZ*", "", "1.f176 2.f176", kAfter},
     {"'s before -ing of tense 2: is, the verb becomes G", 12, "R:he's V:going{t2}", 1, 2, "*RG*",
      "*RG*", "", "1.f177 2.f177", kAfter},
-    {"'s before -ing of tense 0: both verdicts", 12, "R:she's Z:going{t0}", 1, 2, "*RG*", "*RG*", "",
-     "1.f176 1.f177 2.f176 2.f177", kAfter},
+    {"'s before -ing of tense 0: is", 12, "R:she's Z:going{t0}", 1, 2, "*RG*", "*RG*", "",
+     "1.f177 2.f177", kAfter},
+    {"'s before a base form the dictionary gives as a verb: has", 12, "R:he's V:come{t0} N:home", 1, 2,
+     "*RVN*", "*RVN*", "", "1.f176 2.f176", kAfter},
+    {"'s before a base form a rule made a verb: no verdict, is", 12, "R:he's V:right{t0} P:behind",
+     1, 2, "*RVP*", "*RVP*", "", "", kAfter, "2.cat0=N"},
+    {"'s before a participle that is also an adjective, nothing after: is", 12,
+     "R:it's E:closed=closed2closedAclosed{t1}", 1, 2, "*RE*", "*RE*", "", "", kAfter},
+    {"'s before such a participle with an object: has", 12,
+     "R:she's E:finished=finished2finishedAfinished{t1} T:the N:report", 1, 2, "*RETN*", "*RETN*", "",
+     "1.f176 2.f176", kAfter},
+    // the word right after the pronoun decides, not the verb at the end
+    {"'s, been, -ing: has, the -ing form keeps its class", 12, "R:it's X:been V:raining{t0}", 1, 3,
+     "*RXV*", "*RXV*", "", "1.f176 2.f176", kAfter},
+    {"'s, being, participle: is", 12, "R:he's X:being E:followed{t1}", 1, 3, "*RXE*", "*RXE*", "",
+     "1.f177 2.f177", kAfter},
+    {"'s, a modal, a verb: no verdict", 12, "R:he's U:x Z:go{t0}", 1, 3, "*RUZ*", "*RUZ*", "", "",
+     kAfter},
+    {"'d, been, -ing: had", 12, "R:she'd X:been G:working{t0}", 1, 3, "*RXG*", "*RXG*", "", "",
+     kAfter},
+    {"'d, have, participle: the modal, the participle keeps its class", 12, "R:I'd X:have V:come{t0}",
+     1, 3, "*RXV*", "*RXV*", "", "1.f177 2.f177", kAfter},
     {"'s before another form of tense 2: nothing, but a rebuild", 12, "R:he's V:go{t2}", 1, 2, "XRV*",
      "XRV*", "", "", kAfter, "0.cat=X"},
     {"'d before tense 0: the modal, the verb becomes V", 12, "R:I'd Z:go{t0}", 1, 2, "*RV*", "*RV*", "",
@@ -44,6 +62,8 @@ const Case kVerdicts[] = {
      "1.f176 2.f176", kAfter},
     {"'s before another word: nothing, but a rebuild", 14, "Q:what's X:is{t0}", 1, 2, "*QN*", "*QN*", "",
      "", kAfter, "2.cat=N"},
+    {"'s before a participle that is also an adjective, a preposition after: is", 14,
+     "J:that's E:supposed=supposed2supposedAsupposed{t1} P:to", 1, 2, "*JEP*", "*JEP*", "", "", kAfter},
     {"no 's before been", 14, "D:here X:been", 1, 2, "*DX*", "*DX*", "", "", kAfter},
     // code 16: N X V E u e word, A run, N Z z word; no rebuild
     {"after X: a noun gets the has flag", 16, "X:is A:big N:dog", 1, 3, "*XAN*", "*XAN*", "", "3.f176",
@@ -103,8 +123,12 @@ const Case kSplits[] = {
      "*NX*", "1.text=Tom 2.tran='s", "", kNext},
     {"noun with 's read as has: nothing", 30, "N:Tom's=Toma{f176}", 1, 1, "*N*", "*N*", "1.tran=Toma",
      "1.f176", kNext},
-    {"a noun it's: the table's word stands before the 's word", 30, "N:it's=it's", 1, 1, "*NXX*",
-     "*NXX*", "1.tran=it 2.tran=is 3.tran='s", "", kNext},
+    {"a noun that the table writes out gets no 's word", 30, "N:how's=howe", 1, 1, "*NX*", "*NX*",
+     "1.tran=how 2.tran=is", "", kNext},
+    {"'s before been: has, though no verdict row reached it", 30, "R:it's=it Y:been", 1, 1, "*RYY*",
+     "*RYY*", "1.tran=it 2.tran=has", "1.f176 3.f176", kNext},
+    {"'d before like: the modal, like a verb", 30, "R:I'd=i P:like{t0}", 1, 1, "*RUV*", "*RUV*",
+     "1.tran=i 2.tran=would", "1.f177 3.f177", kNext},
     {"the word after the contraction stays behind the inserted one", 30, "R:we're=my V:here", 1, 1,
      "*RXV*", "*RXV*", "1.tran=my 2.tran=are 3.text=here", "", kNext},
     {"no form: only the rebuild", 30, "N:dog=sobaka", 1, 1, "*X*", "*X*", "1.tran=sobaka", "", kNext,
@@ -175,10 +199,9 @@ TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
             rig.bind(s);
             const ParseRule rule{"", nullptr, 30};
             FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{1, 1, &rule});
-            // A noun form ending in 's without the has flag also gets the 's word.
-            const bool noun_s = form.size() > 2 && form.compare(form.size() - 2, 2, "'s") == 0 &&
-                                std::strstr(flags, "176") == nullptr;
-            EXPECT_EQ(s.size(), noun_s ? 5 : 4);
+            // A noun form ending in 's gets no 's word of its own: the table
+            // writes it out.
+            EXPECT_EQ(s.size(), 4);
         }
     }
 }

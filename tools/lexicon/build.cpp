@@ -21,6 +21,8 @@ constexpr unsigned char kVerbCodeLetters[7] = {0xD4, 0xE9, 0xF8, 0xFD, 0xCF, 0x8
 constexpr int kFirstNounClass = 3;
 constexpr int kFirstVerbClass = 29;
 constexpr int kLastVerbClass = 43;
+constexpr int kNounPhenomenon = 19;  // noun.phenomenon: "rain", "snow"
+constexpr int kVerbWeather = 43;     // verb.weather
 
 std::string pair_letters(const unsigned char* letters, int n, int index) {
     for (int i = 0; i < n; ++i) {
@@ -74,7 +76,7 @@ class Builder {
     }
 
     void add(const std::string& hw, Kind k, const std::string& lemma, const Lemma* l, int weight) {
-        add(hw, k, Reading{lemma, l ? l->lexfile : -1, weight, l ? l->code : 0});
+        add(hw, k, Reading{lemma, l ? l->lexfile : -1, weight, l ? l->code : 0, l ? l->meaning : std::string()});
     }
     void add(const std::string& hw, Kind k, Reading r) {
         const int weight = r.weight;
@@ -235,14 +237,16 @@ class Builder {
 
     void adjective(const std::string& lemma, const Lemma& l, int weight) {
         if (l.capitalised) return;  // "English": written back as read, unknown
-        add(lemma, kAdjective, lemma, nullptr, weight);
+        // No class or category of its own, but meaning letters ("poor").
+        const Reading r{lemma, -1, weight, 0, l.meaning};
+        add(lemma, kAdjective, r);
         std::vector<std::string> forms = irregular(kAdj, lemma);
         // No degrees of words that the closed-class list holds ("over").
         if (forms.empty() && compares_by_ending(lemma) && !closed_->count(lemma)) {
             forms.push_back(comparative(lemma));
             forms.push_back(superlative(lemma));
         }
-        for (const std::string& f : forms) add(f, kAdjective, lemma, nullptr, weight);
+        for (const std::string& f : forms) add(f, kAdjective, r);
     }
 
     const WordNet& wn_;
@@ -290,11 +294,16 @@ std::string code_letters(Pos pos, int code) {
 
 namespace {
 
-// The class and category letters of a headword's noun and verb readings;
-// with `lead` (the entry of the lemma the form leads to), they come from
-// there, except that a form that is not a plural keeps a noun reading of its
-// own ("building" of "build", "owner" of "own").
-std::string head_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural) {
+// The noun and verb readings whose letters a headword's entry carries: with
+// `lead` (the entry of the lemma the form leads to), they come from there,
+// except that a form that is not a plural keeps a noun reading of its own
+// ("building" of "build", "owner" of "own").
+struct LetterReadings {
+    const Reading* noun;
+    const Reading* verb;
+};
+
+LetterReadings letter_readings(const std::string& hw, const Headword& h, const Headword* lead, bool plural) {
     const Reading* noun = first_of(h, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
     const Reading* verb = first_of(h, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
     // A lemma entry without the reading (a rare part of speech gives forms
@@ -305,10 +314,46 @@ std::string head_letters(const std::string& hw, const Headword& h, const Headwor
         if ((noun == nullptr || noun->lemma != hw || plural) && lead_noun != nullptr) noun = lead_noun;
         if (lead_verb != nullptr) verb = lead_verb;
     }
+    return {noun, verb};
+}
+
+// The class and category letters of a headword's noun and verb readings.
+std::string head_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural) {
+    const auto [noun, verb] = letter_readings(hw, h, lead, plural);
     std::string letters;
     if (noun) letters += class_letters(noun->lexfile) + code_letters(kNoun, noun->code);
     if (verb) letters += class_letters(verb->lexfile) + code_letters(kVerb, verb->code);
     return letters;
+}
+
+// The meaning letters of the same readings and of an adjective reading, each
+// letter once.  A reading that is not the entry's own class gives none when
+// it is the rarer one: an adjective or adverb entry leaves out those of its
+// noun ("native", "white": the rules would read a person letter on an
+// adjective as a noun), and only an adjective entry takes those of its
+// adjective ("broke" the past, not "broke" penniless).
+std::string meaning_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural,
+                            char cls) {
+    const auto [noun, verb] = letter_readings(hw, h, lead, plural);
+    // Only readings of the headword itself: "bullied" has no noun reading,
+    // so the person letter of the noun "bully" stays off it.
+    const bool own_noun = h.has[kNounSingular] || h.has[kProperNoun] || h.has[kNounPlural] || h.has[kProperPlural];
+    const bool own_verb = h.has[kVerbBase] || h.has[kVerbThird] || h.has[kVerbPast] || h.has[kVerbIng];
+    std::string all;
+    if (noun && own_noun && cls != 'A' && cls != 'D') all += noun->meaning;
+    if (verb && own_verb) all += verb->meaning;
+    if (h.has[kAdjective] && cls == 'A') all += h.readings[kAdjective].meaning;
+    std::string letters;
+    for (char c : all)
+        if (letters.find(c) == std::string::npos) letters += c;
+    return letters;
+}
+
+// An -s form whose verb is first of all a weather verb and whose noun is
+// first of all the weather itself.
+bool weather_verb(const Headword& h) {
+    return h.readings[kVerbThird].lexfile == kVerbWeather && h.has[kNounPlural] &&
+           h.readings[kNounPlural].lexfile == kNounPhenomenon;
 }
 
 }  // namespace
@@ -327,7 +372,15 @@ std::string entry_line(const std::string& hw, const Headword& h, const std::map<
         if (want_adv && h.has[kAdverb]) s += "D" + hw;
         return s;
     };
-    if (h.has[kVerbThird]) {
+    if (h.has[kVerbThird] && weather_verb(h)) {
+        // "rains", "snows": the weather is told in the third person ("it
+        // rains"), and the plural of the weather itself is rare, so the form
+        // is the verb (class v, no noun reading) and keeps its text.
+        cls = 'v';
+        own = "=Vl=vi";
+        source = &h.readings[kVerbThird];
+        text = hw;
+    } else if (h.has[kVerbThird]) {
         cls = 'z';
         own = "=Vl=zi";
         source = &h.readings[kVerbThird];
@@ -415,7 +468,7 @@ std::string entry_line(const std::string& hw, const Headword& h, const std::map<
         if (it != heads->end()) lead = &it->second;
     }
     const bool plural = source == &h.readings[kNounPlural] || source == &h.readings[kProperPlural];
-    const std::string letters = head_letters(hw, h, lead, plural);
+    const std::string letters = head_letters(hw, h, lead, plural) + meaning_letters(hw, h, lead, plural, cls);
     std::string line = hw + "*" + cls + "[";
     if (!letters.empty()) line += "=N" + letters;
     line += own + "]" + text;
@@ -448,7 +501,9 @@ Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, co
         closed.insert(hw);
         if (!lines.count(hw)) lines[hw] = l;  // the first line of a headword is the one read
         const char c = line_class(l);
-        if (c == 'X' || c == 'U') auxiliaries.insert(hw);
+        // Auxiliaries and modals, and the forms of "do" that the rules read
+        // as verbs: their forms are the list's, none from WordNet ("doed").
+        if (c == 'X' || c == 'U' || c == 'V' || c == 'v' || c == 'E') auxiliaries.insert(hw);
     }
     Builder b(wn, opt);
     b.run(closed, auxiliaries);
@@ -460,7 +515,8 @@ Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, co
             std::string& l = lines[hw];
             const char c = line_class(l);
             const size_t open = l.find('[');
-            const std::string letters = head_letters(hw, h, nullptr, false);
+            const std::string letters =
+                head_letters(hw, h, nullptr, false) + meaning_letters(hw, h, nullptr, false, c);
             if ((c == 'N' || c == 'n') && open != std::string::npos && !letters.empty() &&
                 l.compare(open, 3, "[=N") != 0)
                 l.insert(open + 1, "=N" + letters + "=" + std::string(1, c));

@@ -39,6 +39,9 @@ struct Lemma {
     int code = 0;            // category code (tools/wordnet_labels/categories.txt), 0 = none
     bool capitalised = false;  // the first and most senses write it with a capital
     std::string written;       // the lemma as a sense writes it, capitalised if one does
+    std::vector<long> synsets;  // every sense's synset, most frequent first (index.*)
+    std::vector<int> counts;    // sense counts (cntlist.rev) by sense, same order
+    std::string meaning;        // meaning letters (meaning.cpp), bytes of the engine's text
 };
 
 struct WordNet {
@@ -49,6 +52,8 @@ struct WordNet {
     // Hypernym and instance-hypernym pointers of noun and verb synsets, in
     // the order they stand in data.noun / data.verb.
     std::unordered_map<long, std::vector<long>> hypernyms[kAdj];
+    // Adjectives: the head synsets a satellite synset is similar to ('&').
+    std::unordered_map<long, std::vector<long>> similar;
 };
 
 // The lines of a text file, without their line ends (LF or CR LF).  Returns
@@ -65,6 +70,12 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error);
 // hypernym and instance-hypernym pointers.  Returns false and sets `error`
 // when the file cannot be read or a line is malformed.
 bool read_categories(const std::string& path, WordNet& wn, std::string& error);
+
+// Gives noun, verb and adjective lemmas the grammar letters of their meaning
+// (person, animal, building, kill, drink, ...: the table in meaning.cpp) from
+// the synsets of their leading senses and the hypernyms above them.  Returns
+// false and sets `error` when a synset the table names is not in WordNet.
+bool assign_meanings(WordNet& wn, std::string& error);
 
 // ---- entries -----------------------------------------------------------------
 
@@ -96,6 +107,7 @@ struct Reading {
     int lexfile = -1;
     int weight = 0;  // how common the lemma's part of speech is
     int code = 0;    // category code of the lemma in this part of speech
+    std::string meaning;  // meaning letters of the lemma in this part of speech
 };
 
 // Everything known about one headword.

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> closed;
     if (!lexicon::load_wordnet(argv[1], wn, error) || !lexicon::read_closed_class(argv[2], closed, error) ||
-        !lexicon::read_categories(argv[3], wn, error)) {
+        !lexicon::read_categories(argv[3], wn, error) || !lexicon::assign_meanings(wn, error)) {
         std::fprintf(stderr, "lexicon: %s\n", error.c_str());
         return 1;
     }

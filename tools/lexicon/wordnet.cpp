@@ -35,6 +35,7 @@ struct Synset {
     int lexfile = -1;
     std::vector<std::string> words;
     std::vector<long> hypernyms;  // '@' and '@i' pointers, in their order
+    std::vector<long> similar;    // adjectives: '&' pointers
 };
 
 // data.<pos>: synsets by byte offset.  Lines starting with blanks are the
@@ -65,6 +66,7 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
         for (size_t p = 0; p < pointers && head + 4 + 4 * p < f.size(); ++p) {
             const std::string& symbol = f[head + 1 + 4 * p];
             if (symbol == "@" || symbol == "@i") s.hypernyms.push_back(std::atol(f[head + 2 + 4 * p].c_str()));
+            if (symbol == "&") s.similar.push_back(std::atol(f[head + 2 + 4 * p].c_str()));
         }
         out[std::atol(f[0].c_str())] = std::move(s);
     }
@@ -110,6 +112,7 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
             for (size_t i = first_offset; i < f.size(); ++i) {
                 const auto it = synsets.find(std::atol(f[i].c_str()));
                 if (it == synsets.end()) continue;
+                l.synsets.push_back(it->first);
                 if (l.lexfile < 0) {
                     l.lexfile = it->second.lexfile;
                     l.first = it->first;
@@ -128,11 +131,15 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
                 }
             }
             l.capitalised = first_capital && capital * 2 > written;
+            l.counts.assign(l.synsets.size(), 0);
             wn.lemmas[pos][f[0]] = l;
         }
         if (pos == kNoun || pos == kVerb)
             for (auto& [offset, s] : synsets)
                 if (!s.hypernyms.empty()) wn.hypernyms[pos][offset] = std::move(s.hypernyms);
+        if (pos == kAdj)
+            for (auto& [offset, s] : synsets)
+                if (!s.similar.empty()) wn.similar[offset] = std::move(s.similar);
         lines.clear();
         if (!read_lines(dir + "/" + kPosName[pos] + ".exc", lines, error)) return false;
         for (const std::string& line : lines) {
@@ -141,7 +148,8 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
         }
     }
 
-    // Sense counts: "lemma%ss_type:lexfile:id:head:id sense_number count".
+    // Sense counts: "lemma%ss_type:lexfile:id:head:id sense_number count";
+    // the sense number is the lemma's place in index.* (1 = first).
     std::vector<std::string> lines;
     if (!read_lines(dir + "/cntlist.rev", lines, error)) return false;
     for (const std::string& line : lines) {
@@ -168,7 +176,11 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
                 continue;
         }
         const auto it = wn.lemmas[pos].find(f[0].substr(0, pct));
-        if (it != wn.lemmas[pos].end()) it->second.tagged += std::atoi(f[2].c_str());
+        if (it == wn.lemmas[pos].end()) continue;
+        const int count = std::atoi(f[2].c_str());
+        it->second.tagged += count;
+        const int sense = std::atoi(f[1].c_str());
+        if (sense >= 1 && sense <= static_cast<int>(it->second.counts.size())) it->second.counts[sense - 1] += count;
     }
     return true;
 }
