@@ -64,7 +64,7 @@ bool verdict_at_split(in_word* w) {
     if (w == nullptr || (w->cat != 'S' && w->cat != 'R')) return false;
     in_word* next = succ(w);
     if (ends_with(w, "'s") && w->rule_flag_176() == 0 && w->rule_flag_177() == 0 &&
-        is(next, "been")) {
+        is_one_of(next, "been|had")) {
         flag_pair_176(w);
         return true;
     }
