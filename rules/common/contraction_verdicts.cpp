@@ -47,7 +47,8 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
     const bool apos_s = ends_with(first, "'s");
     const int tense = verb == nullptr ? -1 : is(verb, "been") ? 1 : verb->tense;
     if (apos_s && tense == 1 && reads_as_perfect(verb, after)) flag_pair_176(first);
-    if (apos_s && tense == 0 && verb->cat0 == 'V' && reads_as_perfect(verb, after)) flag_pair_176(first);
+    if (apos_s && tense == 0 && verb->cat0 == 'V' && reads_as_perfect(verb, after))
+        flag_pair_176(first);
     if (apos_s && ends_with(verb, "ing")) {
         flag_pair_177(first);
         if (direct) set_cat(last, 'G');
@@ -62,7 +63,8 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
 bool verdict_at_split(in_word* w) {
     if (w == nullptr || (w->cat != 'S' && w->cat != 'R')) return false;
     in_word* next = succ(w);
-    if (ends_with(w, "'s") && w->rule_flag_176() == 0 && w->rule_flag_177() == 0 && is(next, "been")) {
+    if (ends_with(w, "'s") && w->rule_flag_176() == 0 && w->rule_flag_177() == 0 &&
+        is_one_of(next, "been|had")) {
         flag_pair_176(w);
         return true;
     }
@@ -78,7 +80,8 @@ WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
     in_word* last = p.WordAt(m.end);
     const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
-    if (ends_with(first, "'s") && perfect && reads_as_perfect(last, succ(last))) flag_pair_176(first);
+    if (ends_with(first, "'s") && perfect && reads_as_perfect(last, succ(last)))
+        flag_pair_176(first);
     // Flags only.
     return rebuilt_if(p, false, WalkStep::Resume());
 }

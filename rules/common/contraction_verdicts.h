@@ -27,8 +27,9 @@ WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 // - "'d" before a base-form verb or "like" reads as the modal ("I'd like two
 //   tickets": "like" is still a preposition when code 12's row is tried, and
 //   the row names none);
-// - "'s" right before "been" reads "has" ("It's been three weeks": a row has
-//   made "been" a Y word before the number, which neither row names).
+// - "'s" right before "been" or "had" reads "has" ("It's been three weeks": a
+//   row has made "been" a Y word before the number, which neither row names;
+//   "He's had enough": no verb follows for code 12's row).
 // Returns whether it gave a verdict (flags, and for "'d" the next word's
 // class).
 bool verdict_at_split(in_word* w);

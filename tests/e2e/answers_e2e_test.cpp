@@ -38,7 +38,7 @@ const AnswerCase kAnswers[] = {
 };
 
 struct Outcome {
-    std::string out;     // standard output
+    std::string out;      // standard output
     std::string written;  // out.txt
 };
 
@@ -71,7 +71,8 @@ TEST(AnswersEndToEnd, WeatherAndLivingThingQuestionsInBothPrograms) {
             size_t at = 0;
             for (const char* line : c.lines) {
                 const size_t found = r.out.find(line, at);
-                EXPECT_NE(found, std::string::npos) << "no \"" << line << "\" in order in:\n" << r.out;
+                EXPECT_NE(found, std::string::npos) << "no \"" << line << "\" in order in:\n"
+                                                    << r.out;
                 if (found != std::string::npos) at = found + std::string(line).size();
             }
         }

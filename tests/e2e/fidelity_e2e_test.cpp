@@ -92,6 +92,7 @@ const Line kLines[] = {
     {"It's been raining.", "It has been raining."},
     {"She's going.", "She is going."},
     {"It's been three weeks since then.", "It has been three weeks since then."},
+    {"He's had enough.", "He has had enough."},
     {"She'd been working there for years.", "She had been working there for years."},
     {"I'd like two tickets.", "I would like two tickets."},
     {"We'd hoped to see it, but it's closed.", "We had hoped to see it, but it is closed."},

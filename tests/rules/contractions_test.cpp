@@ -127,6 +127,8 @@ const Case kSplits[] = {
      "1.tran=how 2.tran=is", "", kNext},
     {"'s before been: has, though no verdict row reached it", 30, "R:it's=it Y:been", 1, 1, "*RYY*",
      "*RYY*", "1.tran=it 2.tran=has", "1.f176 3.f176", kNext},
+    {"'s before had: has", 30, "R:he's=he X:had", 1, 1, "*RYX*", "*RYX*", "1.tran=he 2.tran=has",
+     "1.f176 3.f176", kNext},
     {"'d before like: the modal, like a verb", 30, "R:I'd=i P:like{t0}", 1, 1, "*RUV*", "*RUV*",
      "1.tran=i 2.tran=would", "1.f177 3.f177", kNext},
     {"the word after the contraction stays behind the inserted one", 30, "R:we're=my V:here", 1, 1,
