@@ -205,12 +205,10 @@ void WordForms::keep_possessive() {
 void WordForms::adjective_ending() {
     if (w_->cat0 == 'V' || w_->cat0 == 'v') {
         // The writer's own word takes no -ing that a parse gave it ("He's
-        // like a function": "like" read as a verb, then as an adjective).
+        // like a function": "like" read as a verb, then as an adjective; "a
+        // sour face").
         if (as_written(w_)) return;
         cut_digit();
-        // The writer's own word, read as an adjective by a rule ("a sour
-        // face"), is not made an -ing form.
-        if (as_written(w_)) return;
         prepare_stem(g_, text(), size());
         append("ing");
     } else if (w_->gram_ru.w36 & 0x100u) {
