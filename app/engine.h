@@ -184,8 +184,22 @@ public:
     short OpenDefaultDictionaries(DicListEntry* list);
     short LoadDictionaries(DicListEntry* list, short report);
     void RenumberDictionaries();
+    // Writes the dictionaries of queue 1, 2 or 3 into the list from entry
+    // `start` on and ends the list after them; any other queue is empty.
+    // Returns the next free index.
     int FillListFromQueue(int start, DicListEntry* list, int queue);
     short ListLoadedDictionaries(DicListEntry* list);
+    // The two saved sets (lists 1 and 2, lists 3 and 4 of dic_lists): a save
+    // writes queues 4 and 5 into the set's two lists; a reload unloads queues
+    // 4 and 5 and loads the set's second list, then its first, reporting
+    // what fails (1 when something failed).  The system never puts a
+    // dictionary into queues 4 or 5, so a save leaves both lists empty and a
+    // reload loads what the lists name into queues 1 to 3.
+    short UnloadQueues45();
+    short SaveQueueSet1();
+    short ReloadQueueSet1();
+    short SaveQueueSet2();
+    short ReloadQueueSet2();
     short CreateFindBuffers();
     void DeleteFindBuffers();
     CFindBuffer* GetStopWordsBuffer() { return stop_words; }

@@ -96,7 +96,9 @@ class CParser {
     // Recognises a list marker at the start of an input line's token queue.
     // Builds `words` from the queue; returns the index of the marker's last
     // entry and stores through `out` the position where the text after it
-    // begins, or returns 0 (out untouched) when no bullet pattern accepts.
+    // begins.  When no bullet pattern accepts the line, out is untouched and
+    // the result is what the last pattern matched (0 when it did not match:
+    // a number before a lower-case word gives 1).
     virtual int16_t ParseBullets(QUE** queue, int16_t* out);
     virtual int16_t GroupSentencePhrases();
     // Base groupings: one group per word (BuildWordArray); the result is

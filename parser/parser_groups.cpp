@@ -580,15 +580,20 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
     if (n < 3) return 0;
     const CompiledTable& compiled = compiled_bullets();
     const bool plain = fwsearch::plain();
+    // A pattern that matches but refuses the line still leaves its match:
+    // when no pattern accepts the line, the last pattern's match is the
+    // result, and out is not written.
+    int16_t last = 0;
     for (size_t k = 0; k < std::size(bullet_patterns); ++k) {
         const TypedPattern& bp = bullet_patterns[k];
         int16_t r = 0;
         if (plain) {
-            if (first_letter_fails(words, 0, bp.pattern)) continue;
-            r = MatchPattern(words, classes, 0, word_count, bp.pattern);
+            if (!first_letter_fails(words, 0, bp.pattern))
+                r = MatchPattern(words, classes, 0, word_count, bp.pattern);
         } else if (compiled.may_start(k, words[0])) {
             r = compiled.match(k, *this, words, classes, 0, word_count);
         }
+        last = r;
         if (r == 0) continue;
         in_word* W0 = words[0];
         if (W0 == nullptr || W0->len < 0 || W0->len > 79) return 0;
@@ -650,6 +655,5 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
         if (out != nullptr) *out = static_cast<int16_t>(pos);
         return r;
     }
-    // No pattern accepted the line.
-    return 0;
+    return last;
 }

@@ -79,9 +79,12 @@ const Line kLines[] = {
     // A name before a comma gets no blank after it.
     {"Henry, come here.", nullptr},
     {"John and Mary, sit down.", nullptr},
-    // An "X-free" compound stays as written, once.
+    // An "X-free" or "X-like" compound stays as written, once.
     {"You get a royalty-free license.", nullptr},
     {"The sugar-free cake is good.", nullptr},
+    {"He is child-like.", nullptr},
+    {"She moved with cat-like grace.", nullptr},
+    {"He was a god-like figure in the town.", nullptr},
     // A backquote that opens or closes a quote is written back as typed.
     {"Run `make' now.", nullptr},
     {"Type `ls` and (`pwd`).", nullptr},

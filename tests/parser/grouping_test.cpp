@@ -305,6 +305,10 @@ struct BulletCase {
     int position;      // -1: out not written
 };
 
+// When no pattern accepts the line, the result is what the last pattern
+// ("H[?#H]") matched, and out is not written: a number before a word gives
+// 1 even where the number is no marker.
+
 // The case's name in test listings.
 void PrintTo(const BulletCase& c, std::ostream* os) { *os << c.what; }
 
@@ -316,21 +320,24 @@ const BulletCase kBullets[] = {
     {"number and full stop", "H:1 . ?:Item", 2, 20},
     {"roman number in parentheses", "( ?:ii ) ?:text", 2, 30},
     {"three full stops are no bullet", ". . . ?:word", 0, -1},
-    {"a number alone before a word", "H:7 ?:word ?:more", 0, -1},
+    {"a number alone before a word: the last pattern's match", "H:7 ?:word ?:more", 1, -1},
     {"too short", "H:3 )", 0, -1},
     {"a word before a parenthesis is no marker", "?:word ) ?:more", 0, -1},
     // Nothing after the marker: the text would begin two columns after the
     // number.
     {"number, parenthesis and full stop ending the line", "H:12 ) .", 2, 4},
     {"decimal number before a capitalised word", "H:1.5 ?:Word ?:more", 1, 10},
-    // The last pattern matches but refuses: no bullet, and out stays as it
-    // was.
-    {"decimal number before a lower-case word", "H:1.5 ?:word ?:more", 0, -1},
+    // The last pattern matches but refuses: out stays as it was, and its
+    // match is the result.
+    {"decimal number before a lower-case word", "H:1.5 ?:word ?:more", 1, -1},
     {"two dashes", "- - ?:word ?:more", 2, 20},
     {"two slashes", "/ / ?:word ?:more", 2, 20},
     {"longer roman number in parentheses", "( ?:iii ) ?:text", 2, 30},
     {"short number with a full stop before a word", "H:1. ?:word ?:more", 1, 10},
-    {"long number with a full stop before a word", "H:123. ?:word ?:more", 0, -1},
+    {"long number with a full stop before a word", "H:123. ?:word ?:more", 1, -1},
+    // An earlier pattern matches and refuses a letter word; the last does
+    // not match.
+    {"a word and a parenthesis: refused, the last pattern no match", "?:ab ) ?:word", 0, -1},
     {"a quote opens no marker", "\" ?:word ?:more", 0, -1},
 };
 

@@ -69,7 +69,7 @@ TEST(QuiblexBounds, PretextsStayInsideTheirBuffer) {
         std::string tran_of;  // "j=text": a long translation for word j
         std::string begins;   // the pretext's start afterwards
     } cases[] = {
-        {"like before N", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "like ppp"},
+        {"a noun before like keeps its pretext", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "ppp"},
         {"a noun before free keeps its pretext", 'A', 24, "N:sugar - Z:free", 1, 3, 1, "", "ppp"},
         {"a dash before the second name", 'A', 33,
          "N:Paris{w20:0x1000} / N:Rome{w20:0x1000}", 1, 3, 3, "", "-ppp"},
