@@ -122,6 +122,25 @@ class Match {
 using CaseTextRow = const char* const[7];
 bool govern_case(Match& m, const CaseTextRow (&rows)[5]);
 
+// Agreement the passes write (grammar_agreement.cpp).  The passes read a
+// verb's number from the word right before it, for their own analysis; the
+// verb's text is rewritten only when that word is plainly its subject and
+// plainly of the number the writer gave it, so that agreement the writer
+// got right is never made wrong ("The trees on the hill are", "Building
+// translators is", "The second category are").
+enum class WrittenNumber { kUnsure, kSingular, kPlural };
+// The number a noun shows as written: a plural is a form in -s of another
+// word, a singular the word itself (not a collective noun); anything else,
+// and every word that is not a noun of the dictionary or is written in
+// capitals, is unsure.
+WrittenNumber written_number(const in_word& w);
+// The written number of entry i as the subject of the verb after it: the
+// head of a phrase (determiners that agree with it, possessives,
+// adjectives, nouns of a compound) that opens the sentence or the clause
+// after ';' or ':', past opening quotes and brackets; unsure otherwise, and
+// for a name or a counted plural.
+WrittenNumber clause_subject(Match& m, int i);
+
 // The code -> action maps of the tables (exposed for the tests).
 std::span<const CodedActionEntry> pass1_word_actions();
 std::span<const CodedActionEntry> pass1_group_actions();
