@@ -98,7 +98,9 @@ class Match {
     // Whether the match's last word is the last record of the sentence queue.
     bool is_last_in_queue(int i);
     // move_seg over the parser's queue, array and class string; its result
-    // becomes the word count.  Out-of-range arguments change nothing.
+    // becomes the word count.  Out-of-range arguments change nothing.  A
+    // move (and an exchange) is the passes' reading only: Parse puts the
+    // writer's order back after the passes.
     void move_seg(int i, int k, int n);
     void change_wrd(int i, int k);
 

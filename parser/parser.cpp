@@ -2,6 +2,7 @@
 // Parse driver, class preparation and the thin queue-edit forwarders.
 #include "parser/parser.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -74,9 +75,43 @@ void CParser::Parse(int16_t term, int16_t second) {
     parse_arg = second;
     const int16_t r = static_cast<int16_t>(ApplyWordRules());
     if (r != 1) return;
+    // Some actions move words to read the sentence in another order (the
+    // order of a translation); the passes read it so, and the English
+    // written back keeps the writer's order.
+    RecordWriterOrder();
     GrammarPass1();
     WordPatternPass();
     GrammarPass3();
+    if (words_moved) RestoreWriterOrder();
+}
+
+void CParser::RecordWriterOrder() {
+    words_moved = false;
+    writer_order_.clear();
+    if (sentence == nullptr) return;
+    for (QUE* q = sentence[0]; q != nullptr; q = q->next) writer_order_.push_back(as_word(q));
+}
+
+// The grammar passes make no records, so a record of the sentence now is
+// one of the records recorded; one that is not (none is expected) stays
+// behind the record before it.
+void CParser::RestoreWriterOrder() {
+    words_moved = false;
+    if (sentence == nullptr || sentence[0] == nullptr) return;
+    std::vector<std::pair<size_t, QUE*>> now;
+    size_t place = 0;
+    for (QUE* q = sentence[0]; q != nullptr; q = q->next) {
+        const auto at = std::find(writer_order_.begin(), writer_order_.end(), as_word(q));
+        if (at != writer_order_.end()) place = static_cast<size_t>(at - writer_order_.begin());
+        now.emplace_back(place, q);
+    }
+    std::stable_sort(now.begin(), now.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k + 1 < now.size(); ++k) now[k].second->next = now[k + 1].second;
+    now.back().second->next = nullptr;
+    sentence[0] = now.front().second;
+    sentence[1] = now.back().second;
+    RefreshWords();
 }
 
 void CParser::PrepareClasses() {

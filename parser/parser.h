@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "parser/parse_rule.h"
 #include "text/strlex.h"
@@ -197,6 +198,9 @@ class CParser {
     // w20 bits): the walk then keeps what its index worked out before the
     // action.  Cleared by the walk before each action.
     bool index_unchanged = false;
+    // Set when a grammar-pass action has moved words of the sentence (see
+    // Parse); cleared when the writer's order is put back.
+    bool words_moved = false;
     char name[5] = {};
     CStrLex lexer;  // delimiters ` ~ < [ !
     int16_t word_count = 0;
@@ -221,6 +225,13 @@ class CParser {
     int16_t AlternativesMatch(const in_word* entry, const char* const* alts, int16_t n);
 
   private:
+    // The records of the sentence in the writer's order, as the grammar
+    // passes found them (only compared, never read: a record a pass deleted
+    // is freed).  Kept for the parser's life to reuse its room.
+    void RecordWriterOrder();
+    void RestoreWriterOrder();
+    std::vector<const in_word*> writer_order_;
+
     in_word no_word_ = {};
 };
 
