@@ -56,13 +56,13 @@ WalkStep code5(CParser& p, const RuleMatch& rm) {
     return m.L().cat0 == 's' ? WalkStep::Resume() : WalkStep::Template();
 }
 
+// Code 6 would write "the" for an "a" before a noun read as plural.  The
+// article is the writer's: a noun the passes read as plural after "a" is one
+// whose number they misread ("a series", "a news admin", "A CONS"), and
+// "the" mends no slip of the writer's either ("like a strings of pearls").
 WalkStep code6(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool plural = m.L().number != 0;
-    if (same_text(m.A().text, "a") && plural)
-        grammar::set_tran(m.A(), "the");
-    else
-        m.index_unchanged();
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }

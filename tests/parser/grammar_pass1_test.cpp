@@ -77,8 +77,11 @@ const RowCase kWordRows[] = {
     {"5 template unless cat0 s", 111, "G:g J:j", "NJ"},
     {"5 cat0 s keeps the classes", 111, "G:g J:j", "GJ", nullptr,
      [](Sentence& s) { s.at(2)->cat0 = 's'; }},
-    {"6 article a before a plural becomes the", 112, "T:a=a N:cats{n1}", "TN",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "the"); }},
+    // The writer's article stays before a noun read as plural.
+    {"6 article a before a plural stays", 112, "T:a=a N:series{n1}", "TN",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "a"); }},
+    {"6 article a before a plural form stays", 112, "T:a=a N:strings{n1,lstring} P:of", "TNP",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "a"); }},
     {"6 article a before a singular stays", 112, "T:a=a N:cat", "TN",
      [](Sentence& s) { EXPECT_EQ(tran(s, 1), "a"); }},
     {"6 another article stays", 112, "T:an=an N:cats{n1}", "TN",
