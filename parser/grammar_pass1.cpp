@@ -261,11 +261,14 @@ WalkStep code39(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
+// A name (w32 bit 24) gets its capital; a word with the person letter 'H'
+// (w4 bit 10, "one") is a noun for the passes and keeps the writer's text.
 WalkStep code42(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (bit(a.gram_en.w32, 24) || bit(a.gram_en.w4, 10)) {
-        a.text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(a.text[0])));
+    const bool name = bit(a.gram_en.w32, 24);
+    if (name || bit(a.gram_en.w4, 10)) {
+        if (name) a.text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(a.text[0])));
         a.cat = 'N';
         m.refresh();
     } else {

@@ -155,6 +155,8 @@ const RowCase kWordRows[] = {
      [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "London"); }},
     {"42 another noun keeps its text", 40, "N:london", "N",
      [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "london"); }},
+    {"42 the person letter makes a noun, not a capital", 40, "N:one{w4:0x400} N:issue", "NN",
+     [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "one"); }},
     {"43 g after a noun with w32 bit 9", 116, "V:v N:n{w32:0x200} G:g", "VNg"},
     {"44 plural carried", 41, "N:n{n1} V:v", "NV",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
