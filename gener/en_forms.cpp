@@ -195,6 +195,10 @@ void WordForms::keep_possessive() {
 void WordForms::adjective_ending() {
     if (w_->cat0 == 'V' || w_->cat0 == 'v') {
         cut_digit();
+        // A word the passes read as a verb and then as an adjective is
+        // written as the writer wrote it ("Bulletin Board System"); the
+        // ending is for a verb found through its base form.
+        if (as_written(w_)) return;
         prepare_stem(g_, text(), size());
         append("ing");
     } else if (w_->gram_ru.w36 & 0x100u) {

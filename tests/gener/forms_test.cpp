@@ -295,6 +295,13 @@ const FormCase kForms[] = {
      .ru_w36 = 0x100},
     {.name = "no_comparison_bit", .cat = 'A', .tran = "tall", .form = "tall", .tense = 2},
     {.name = "participle_adjective", .cat = 'A', .tran = "bore", .form = "boring", .cat0 = 'V'},
+    // The writer's own word read as a verb, then as an adjective.
+    {.name = "verb_read_as_adjective",
+     .cat = 'A',
+     .tran = "make",
+     .form = "make",
+     .cat0 = 'V',
+     .source = "Make"},
     // Pronouns and classes without a handler.
     {.name = "i", .cat = 'R', .tran = "i", .form = "I"},
     {.name = "no_handler_cuts_digits", .cat = 'D', .tran = "well2better", .form = "well"},
