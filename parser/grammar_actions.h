@@ -47,8 +47,6 @@ inline WalkStep does_nothing(CParser& p, const RuleMatch&) {
 }
 // Writes a zero byte at the start of the translation text.
 void empty_tran(in_word& w);
-// Puts `prefix` in front of the word's pretext, cut at the pretext's end.
-void prefix_pretext(in_word& w, const char* prefix);
 
 // One match of a rule: j and r the first and last entry.
 class Match {

@@ -3,7 +3,6 @@
 
 #include "parser/grammar_actions.h"
 #include "parser/pattern_text.h"
-#include "text/util.h"
 
 namespace grammar {
 
@@ -41,11 +40,6 @@ void set_tran(in_word& w, const char* text) {
 
 void empty_tran(in_word& w) {
     if (w.tran != nullptr) w.tran[0] = 0;
-}
-
-void prefix_pretext(in_word& w, const char* prefix) {
-    w.pretext[kPretextSize - 1] = 0;
-    insfst(w.pretext, prefix, kPretextSize);
 }
 
 in_word& Match::at(int i) {

@@ -318,7 +318,7 @@ TEST(GrammarPass1Words, NextStartAtJPlusOneReachesOverlappingMatches) {
 
 // A translation text longer than the buffer is never written past it, and
 // a `tran` that points elsewhere is brought back into the word's buffer.
-TEST(GrammarTextWrites, TranslationAndPretextStayInTheirBuffers) {
+TEST(GrammarTextWrites, TranslationStaysInItsBuffer) {
     Sentence s("N:n");
     in_word* w = s.at(1);
     const std::string long_text(400, 'x');
@@ -335,12 +335,6 @@ TEST(GrammarTextWrites, TranslationAndPretextStayInTheirBuffers) {
     w->tran = w->tranbuf + kTranBufSize - 3;
     grammar::set_tran(*w, "have");
     EXPECT_STREQ(w->tran, "ha");
-
-    std::memset(w->pretext, 'p', kPretextSize - 1);
-    w->pretext[kPretextSize - 1] = 0;
-    for (int i = 0; i < 30; ++i) grammar::prefix_pretext(*w, "no ");
-    EXPECT_EQ(std::strlen(w->pretext), static_cast<size_t>(kPretextSize - 1));
-    EXPECT_EQ(std::string(w->pretext, 3), "no ");
 }
 
 // ---- the pass as a whole ----
