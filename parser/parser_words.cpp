@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parser/parser.h"
+#include "parser/pattern_text.h"
 #include "parser/rule_index.h"
 #include "parser/settling.h"
 #include "text/util.h"
@@ -107,7 +108,14 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
     std::string text = printed_text(w);
     append_member_text(w, text);
     if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
-    if (text[0] == '\'' && glue_after(prev, text)) return;
+    if (text[0] == '\'' && prev != nullptr && prev->kind == 'W') {
+        // The word before still holds it ("Paul's"): the form pass writes it.
+        const size_t n = std::strlen(prev->text);
+        if (n >= text.size() &&
+            pattern_text::ascii_equal_nocase(prev->text + n - text.size(), text.c_str()))
+            return;
+        if (glue_after(prev, text)) return;
+    }
     while (next->next != nullptr && writes_nothing(*as_word(next))) next = next->next;
     in_word& n = *as_word(next);
     if (n.kind == 'D') {

@@ -133,6 +133,8 @@ TEST(WordArray, BlankClingingTextStaysOnTheWordBefore) {
         const char* pretext;      // of the record after the deleted one
     } cases[] = {
         {"N:ian=ian{S3} X:='s{S3} ?", "", "'s", ""},
+        // The word still holds it: the form pass writes it ("Paul's").
+        {"N:paul's=paul{S3} X:='s{S3} ?", "", "", ""},
         {"N:geology=geology{S3} , C:so=so{S3}", "", ",", ""},
         {"N:geology=geology{S3} ; C:so=so{S3}", "", ";", ""},
         // No room left behind the word: the text goes on as before.
