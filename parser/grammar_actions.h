@@ -131,14 +131,15 @@ bool govern_case(Match& m, const CaseTextRow (&rows)[5]);
 enum class WrittenNumber { kUnsure, kSingular, kPlural };
 // The number a noun shows as written: a plural is a form in -s of another
 // word, a singular the word itself (not a collective noun); anything else,
-// and every word that is not a noun of the dictionary or is written in
-// capitals, is unsure.
+// and every word that is not a noun of the dictionary or is written with a
+// capital (a name, or a word whose capital hides whether it is one), is
+// unsure.
 WrittenNumber written_number(const in_word& w);
 // The written number of entry i as the subject of the verb after it: the
 // head of a phrase (determiners that agree with it, possessives,
 // adjectives, nouns of a compound) that opens the sentence or the clause
 // after ';' or ':', past opening quotes and brackets; unsure otherwise, and
-// for a name or a counted plural.
+// for a counted plural.
 WrittenNumber clause_subject(Match& m, int i);
 
 // The code -> action maps of the tables (exposed for the tests).

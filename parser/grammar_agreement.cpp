@@ -10,17 +10,6 @@ namespace grammar {
 namespace {
 
 bool ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
-bool ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-
-// Two letters or more, none of them small: an abbreviation ("CONS", "NASA").
-bool all_capitals(const char* text) {
-    int letters = 0;
-    for (const char* c = text; *c != '\0'; ++c) {
-        if (ascii_lower(*c)) return false;
-        if (ascii_upper(*c)) ++letters;
-    }
-    return letters >= 2;
-}
 
 bool ends_in_s(const char* text) {
     const size_t n = std::strlen(text);
@@ -66,7 +55,10 @@ bool clause_mark(const in_word& w) {
 }  // namespace
 
 WrittenNumber written_number(const in_word& w) {
-    if (!dictionary_noun(w) || all_capitals(w.text)) return WrittenNumber::kUnsure;
+    // A capital may mark a name, whose number the dictionary does not know
+    // ("The Oilers", "Wales is", "England are"); at the start of a sentence
+    // it hides whether the word is one.
+    if (!dictionary_noun(w) || ascii_upper(w.text[0])) return WrittenNumber::kUnsure;
     const char* lemma = w.lemma != nullptr && w.lemma[0] != '\0' ? w.lemma : w.text;
     const bool own_lemma = same_text(lemma, w.text);
     // A plural the writer wrote: a form of another word, in -s ("trees",
@@ -113,12 +105,8 @@ WrittenNumber clause_subject(Match& m, int i) {
     if (counted && number == WrittenNumber::kPlural) return unsure;
     // The phrase opens its sentence, or the clause after ';' or ':'; only
     // opening quotes and brackets may stand before it.
-    const int first = k + 1;
     while (k > 0 && opening_mark(m.at(k))) --k;
     if (k > 0 && !clause_mark(m.at(k))) return unsure;
-    // A capital on a noun that is not the first word marks a name, whose
-    // number the dictionary does not know ("The Oilers").
-    if (ascii_upper(s.text[0]) && (i != first || k > 0)) return unsure;
     return number;
 }
 

@@ -241,8 +241,9 @@ TEST(GrammarPass1Words, AgreementIsWrittenOnlyFromASoundSubject) {
         {"collective noun", 61, "T:the I:second N:category{w16:0x10080} X:are=are", "are"},
         {"plural form given the number of a possessive", 61, "R:my N:feet{lfoot} X:are=are", "are"},
         {"noun in s that is its own word", 60, "T:no N:news{n1} X:is=is", "is"},
-        {"abbreviation", 60, "N:CONS{n1,lcon} X:is=is", "is"},
+        {"abbreviation", 60, "T:the N:CONS{n1,lcon} X:is=is", "is"},
         {"name", 60, "T:the N:Oilers{n1,loiler} X:is=is", "is"},
+        {"capital at the start", 60, "N:Wales{n1,lwale} X:is=is", "is"},
         {"article that asks for one", 60, "T:a N:strings{n1,lstring} X:is=is", "is"},
         {"measure", 60, "H:six N:miles{n1,lmile} X:is=is", "is"},
     };
