@@ -88,10 +88,11 @@ bool glue_after(in_word* w, const std::string& text) {
 // on." keeps "on" when the phrasal fold deletes it).  A clitic ("'s") and a
 // closing mark (a comma read as a clause joint) stay on the word before.
 void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
-    if (w.kind == 'D') {
-        if (w.text[0] != '\0' && w.text[1] == '\0' && std::strchr(",;:.!?", w.text[0]) != nullptr &&
-            glue_after(prev, w.text))
-            return;
+    if (w.kind == 'D' && w.text[0] != '\0' && w.text[1] == '\0' &&
+        std::strchr(",;:.!?", w.text[0]) != nullptr) {
+        // With the blank the writer put before it, if any.
+        const std::string mark = w.spacing == ' ' ? std::string(" ") + w.text : std::string(w.text);
+        if (glue_after(prev, mark)) return;
     }
     if (next == nullptr) return;
     if (as_word(next)->kind == 'W' && w.kind == 'D') {

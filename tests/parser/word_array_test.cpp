@@ -124,21 +124,24 @@ TEST(WordArray, BlankWordPassesItsTextOverAWordThatWritesNothing) {
 }
 
 // What stays on the word before a deleted record: a clitic split off it
-// ("Ian's?") and a closing mark read as a clause joint ("geology, so").
+// ("Ian's?") and a closing mark read as a clause joint ("geology, so"),
+// with the blank the writer put before it.
 TEST(WordArray, BlankClingingTextStaysOnTheWordBefore) {
     struct Case {
         const char* words;
+        unsigned char spacing;    // of the deleted record: ' ' for a blank before it
         const char* glue_before;  // after the word before the deleted one
         const char* glue;         // and afterwards
         const char* pretext;      // of the record after the deleted one
     } cases[] = {
-        {"N:ian=ian{S3} X:='s{S3} ?", "", "'s", ""},
+        {"N:ian=ian{S3} X:='s{S3} ?", 0, "", "'s", ""},
         // The word still holds it: the form pass writes it ("Paul's").
-        {"N:paul's=paul{S3} X:='s{S3} ?", "", "", ""},
-        {"N:geology=geology{S3} , C:so=so{S3}", "", ",", ""},
-        {"N:geology=geology{S3} ; C:so=so{S3}", "", ";", ""},
+        {"N:paul's=paul{S3} X:='s{S3} ?", 0, "", "", ""},
+        {"N:geology=geology{S3} , C:so=so{S3}", 0, "", ",", ""},
+        {"N:geology=geology{S3} ; C:so=so{S3}", 0, "", ";", ""},
+        {"N:damnably=damnably{S3} , D:politely=politely{S3}", ' ', "", " ,", ""},
         // No room left behind the word: the text goes on as before.
-        {"N:ian=ian{S3} X:='ll{S3} ?", "'s", "'s", " 'll"},
+        {"N:ian=ian{S3} X:='ll{S3} ?", 0, "'s", "'s", " 'll"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.words);
@@ -146,6 +149,7 @@ TEST(WordArray, BlankClingingTextStaysOnTheWordBefore) {
         Rig<CEnglishParser> rig;
         rig.bind(s);
         std::strcpy(s.at(1)->glue_post, c.glue_before);
+        s.at(2)->spacing = c.spacing;
         in_word* after = s.at(3);
         s.at(2)->cat = ' ';
         rig.parser.RefreshWords();
