@@ -101,6 +101,9 @@ class Match {
     // writer's order back after the passes.
     void move_seg(int i, int k, int n);
     void change_wrd(int i, int k);
+    // Joins the record to the one before it (spacing '='), for the passes'
+    // reading; Parse gives it the writer's spacing back after the passes.
+    void join(in_word& w);
 
     CParser& p;
     int j;

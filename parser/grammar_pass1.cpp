@@ -16,8 +16,8 @@ WalkStep code1(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord& g = m.afterA().gram_en;
     if (bit(g.w16, 10) && (bit(g.w16, 25) || bit(g.w12, 19) || bit(g.w4, 21) || bit(g.w16, 6))) {
-        m.P().spacing = '=';
-        m.A().spacing = '=';
+        m.join(m.P());
+        m.join(m.A());
     }
     return WalkStep::Resume();
 }
@@ -45,8 +45,8 @@ WalkStep code3(CParser& p, const RuleMatch& rm) {
 
 WalkStep code4(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    m.L().spacing = '=';
-    m.afterA().spacing = '=';
+    m.join(m.L());
+    m.join(m.afterA());
     m.index_unchanged();
     return WalkStep::Resume();
 }

@@ -85,14 +85,19 @@ bool Match::is_last_in_queue(int i) {
 void Match::move_seg(int i, int k, int n) {
     if (p.sentence == nullptr || p.classes == nullptr) return;
     if (i < 1 || k < 1 || n < 1 || i >= p.word_count || k + n > p.word_count) return;
-    p.words_moved = true;
+    p.layout_changed = true;
     p.word_count = ::move_seg(p.sentence, p.words, p.classes, i, k, n);
+}
+
+void Match::join(in_word& w) {
+    w.spacing = '=';
+    p.layout_changed = true;
 }
 
 void Match::change_wrd(int i, int k) {
     if (p.classes == nullptr) return;
     if (i < 1 || k < 1 || i >= p.word_count || k >= p.word_count) return;
-    p.words_moved = true;
+    p.layout_changed = true;
     ::change_wrd(p.words, p.classes, i, k);
 }
 

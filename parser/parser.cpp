@@ -76,33 +76,41 @@ void CParser::Parse(int16_t term, int16_t second) {
     const int16_t r = static_cast<int16_t>(ApplyWordRules());
     if (r != 1) return;
     // Some actions move words to read the sentence in another order (the
-    // order of a translation); the passes read it so, and the English
-    // written back keeps the writer's order.
-    RecordWriterOrder();
+    // order of a translation) or join a mark to the word before it; the
+    // passes read the sentence so, and the English written back keeps the
+    // writer's layout.
+    RecordWriterLayout();
     GrammarPass1();
     WordPatternPass();
     GrammarPass3();
-    if (words_moved) RestoreWriterOrder();
+    if (layout_changed) RestoreWriterLayout();
 }
 
-void CParser::RecordWriterOrder() {
-    words_moved = false;
-    writer_order_.clear();
+void CParser::RecordWriterLayout() {
+    layout_changed = false;
+    writer_layout_.clear();
     if (sentence == nullptr) return;
-    for (QUE* q = sentence[0]; q != nullptr; q = q->next) writer_order_.push_back(as_word(q));
+    for (QUE* q = sentence[0]; q != nullptr; q = q->next)
+        writer_layout_.push_back({as_word(q), as_word(q)->spacing});
 }
 
 // The grammar passes make no records, so a record of the sentence now is
 // one of the records recorded; one that is not (none is expected) stays
-// behind the record before it.
-void CParser::RestoreWriterOrder() {
-    words_moved = false;
+// behind the record before it.  A joined record gets the writer's spacing
+// back.
+void CParser::RestoreWriterLayout() {
+    layout_changed = false;
     if (sentence == nullptr || sentence[0] == nullptr) return;
     std::vector<std::pair<size_t, QUE*>> now;
     size_t place = 0;
     for (QUE* q = sentence[0]; q != nullptr; q = q->next) {
-        const auto at = std::find(writer_order_.begin(), writer_order_.end(), as_word(q));
-        if (at != writer_order_.end()) place = static_cast<size_t>(at - writer_order_.begin());
+        in_word* w = as_word(q);
+        const auto at = std::find_if(writer_layout_.begin(), writer_layout_.end(),
+                                     [w](const WriterPlace& p) { return p.record == w; });
+        if (at != writer_layout_.end()) {
+            place = static_cast<size_t>(at - writer_layout_.begin());
+            if (w->spacing == '=') w->spacing = at->spacing;
+        }
         now.emplace_back(place, q);
     }
     std::stable_sort(now.begin(), now.end(),

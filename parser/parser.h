@@ -198,9 +198,10 @@ class CParser {
     // w20 bits): the walk then keeps what its index worked out before the
     // action.  Cleared by the walk before each action.
     bool index_unchanged = false;
-    // Set when a grammar-pass action has moved words of the sentence (see
-    // Parse); cleared when the writer's order is put back.
-    bool words_moved = false;
+    // Set when a grammar-pass action has moved words of the sentence or
+    // joined a word or mark to the one before it (see Parse); cleared when
+    // the writer's layout is put back.
+    bool layout_changed = false;
     char name[5] = {};
     CStrLex lexer;  // delimiters ` ~ < [ !
     int16_t word_count = 0;
@@ -225,12 +226,17 @@ class CParser {
     int16_t AlternativesMatch(const in_word* entry, const char* const* alts, int16_t n);
 
   private:
-    // The records of the sentence in the writer's order, as the grammar
-    // passes found them (only compared, never read: a record a pass deleted
-    // is freed).  Kept for the parser's life to reuse its room.
-    void RecordWriterOrder();
-    void RestoreWriterOrder();
-    std::vector<const in_word*> writer_order_;
+    // The records of the sentence in the writer's order, with the spacing
+    // before each, as the grammar passes found them (a record is only
+    // compared, never read through: one a pass deleted is freed).  Kept for
+    // the parser's life to reuse its room.
+    struct WriterPlace {
+        const in_word* record;
+        uint8_t spacing;
+    };
+    void RecordWriterLayout();
+    void RestoreWriterLayout();
+    std::vector<WriterPlace> writer_layout_;
 
     in_word no_word_ = {};
 };
