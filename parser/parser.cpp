@@ -83,7 +83,10 @@ void CParser::Parse(int16_t term, int16_t second) {
     GrammarPass1();
     WordPatternPass();
     GrammarPass3();
-    if (layout_changed) RestoreWriterLayout();
+    if (layout_changed) {
+        RestoreWriterLayout();
+        RefreshWords();
+    }
 }
 
 void CParser::RecordWriterLayout() {
@@ -119,7 +122,7 @@ void CParser::RestoreWriterLayout() {
     now.back().second->next = nullptr;
     sentence[0] = now.front().second;
     sentence[1] = now.back().second;
-    RefreshWords();
+    array_current = false;
 }
 
 void CParser::PrepareClasses() {

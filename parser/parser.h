@@ -225,7 +225,7 @@ class CParser {
     // of an entry of whatever array is matched).
     int16_t AlternativesMatch(const in_word* entry, const char* const* alts, int16_t n);
 
-  private:
+  protected:
     // The records of the sentence in the writer's order, with the spacing
     // before each, as the grammar passes found them (a record is only
     // compared, never read through: one a pass deleted is freed).  Kept for
@@ -235,7 +235,11 @@ class CParser {
         uint8_t spacing;
     };
     void RecordWriterLayout();
+    // Relinks the queue in the recorded order; the word array is left as
+    // it was.
     void RestoreWriterLayout();
+
+  private:
     std::vector<WriterPlace> writer_layout_;
 
     in_word no_word_ = {};
