@@ -141,8 +141,9 @@ WrittenNumber written_number(const in_word& w);
 // The written number of entry i as the subject of the verb after it: the
 // head of a phrase (determiners that agree with it, possessives,
 // adjectives, nouns of a compound) that opens the sentence or the clause
-// after ';' or ':', past opening quotes and brackets; unsure otherwise, and
-// for a counted plural.
+// after ';' or ':', past opening quotes and brackets; unsure otherwise, for
+// a counted plural, and for a singular without a determiner that asks for
+// one ("a", "each", "this": "The fish are" may be plural).
 WrittenNumber clause_subject(Match& m, int i);
 
 // The code -> action maps of the tables (exposed for the tests).

@@ -81,6 +81,7 @@ WrittenNumber clause_subject(Match& m, int i) {
     // The words of its phrase before it: determiners, possessives,
     // adjectives, nouns of a compound.
     bool counted = false;
+    bool one_asked = false;
     int k = i - 1;
     for (; k > 0; --k) {
         in_word& w = m.at(k);
@@ -89,6 +90,7 @@ WrittenNumber clause_subject(Match& m, int i) {
             const int asks = determiner_number(w);
             if (asks == 0 && number == WrittenNumber::kPlural) return unsure;
             if (asks == 1 && number == WrittenNumber::kSingular) return unsure;
+            if (asks == 0) one_asked = true;
         } else if (c == 'R') {
             if (!possessive_determiner(w)) return unsure;
         } else if (c == 'A' || c == 'a' || c == 'N') {
@@ -103,6 +105,10 @@ WrittenNumber clause_subject(Match& m, int i) {
     }
     // A measure ("Six miles is a long way") may take either number.
     if (counted && number == WrittenNumber::kPlural) return unsure;
+    // A noun in the singular form may be meant as a plural ("The fish are",
+    // "The rest are", "Fresh fruit are"); a determiner that asks for one
+    // says it is not ("A dog are").
+    if (number == WrittenNumber::kSingular && !one_asked) return unsure;
     // The phrase opens its sentence, or the clause after ';' or ':'; only
     // opening quotes and brackets may stand before it.
     while (k > 0 && opening_mark(m.at(k))) --k;

@@ -218,13 +218,13 @@ TEST(GrammarPass1Words, AgreementIsWrittenOnlyFromASoundSubject) {
         void (*prepare)(Sentence&) = nullptr;
     } cases[] = {
         // The subject opens the sentence, or a clause after ';' or ':'.
-        {"55 singular subject", 52, "T:the N:dog X:are=are", "is"},
-        {"66 singular subject", 61, "T:the A:old N:dog X:are=are", "is"},
+        {"55 singular subject", 52, "T:a N:dog X:are=are", "is"},
+        {"66 singular subject", 61, "T:this A:old N:dog X:are=are", "is"},
         {"65 plural subject", 60, "T:the N:trees{n1,ltree} X:is=is", "are"},
-        {"62 singular subject", 58, "T:the N:dog Y:have=have", "has"},
+        {"62 singular subject", 58, "T:every N:dog Y:have=have", "has"},
         {"62 plural subject", 58, "N:dogs{n1,ldog} Y:has=has", "have"},
-        {"after a semicolon", 61, "N:x ; R:my N:dog X:are=are", "is"},
-        {"after an opening quote", 52, "\" T:the N:dog X:are=are", "is"},
+        {"after a semicolon", 61, "N:x ; L:each N:dog X:are=are", "is"},
+        {"after an opening quote", 52, "\" T:a N:dog X:are=are", "is"},
         // The noun before the verb is not its subject.
         {"of-phrase", 52, "N:parts{n1,lpart} P:of T:the N:wall X:are=are", "are"},
         {"prepositional phrase", 60, "N:distance P:between T:the N:villages{n1,lvillage} X:is=is",
@@ -238,7 +238,9 @@ TEST(GrammarPass1Words, AgreementIsWrittenOnlyFromASoundSubject) {
          [](Sentence& s) { s.at(1)->cat_en = 'Q'; }},
         {"pronoun", 61, "S:you X:are=are", "are"},
         // The number as written is unsure.
-        {"collective noun", 61, "T:the I:second N:category{w16:0x10080} X:are=are", "are"},
+        {"collective noun", 61, "T:a I:second N:category{w16:0x10080} X:are=are", "are"},
+        {"singular form without a determiner asking for one", 61, "T:the N:fish X:are=are", "are"},
+        {"possessive asks for no number", 61, "R:my N:dog X:are=are", "are"},
         {"plural form given the number of a possessive", 61, "R:my N:feet{lfoot} X:are=are", "are"},
         {"noun in s that is its own word", 60, "T:no N:news{n1} X:is=is", "is"},
         {"abbreviation", 60, "T:the N:CONS{n1,lcon} X:is=is", "is"},
