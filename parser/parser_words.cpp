@@ -69,6 +69,16 @@ bool writes_nothing(const in_word& w) {
     return w.kind == 'W' && w.state > 1 && w.state != 255 && w.tran != nullptr && w.tran[0] == '\0';
 }
 
+// Cuts a clitic ("'s", "'d", "'ll") off the end of the word's text.
+void drop_clitic(in_word& w) {
+    char* apostrophe = std::strrchr(w.text, '\'');
+    if (apostrophe == nullptr || apostrophe == w.text || apostrophe[1] == '\0') return;
+    for (const char* c = apostrophe + 1; *c != '\0'; ++c)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))) return;
+    *apostrophe = '\0';
+    w.len = static_cast<int16_t>(apostrophe - w.text);
+}
+
 // Appends `text` to the word's glue after it (written right behind the
 // word); false, nothing written, when it does not fit.
 bool glue_after(in_word* w, const std::string& text) {
@@ -116,6 +126,10 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
             pattern_text::ascii_equal_nocase(prev->text + n - text.size(), text.c_str()))
             return;
         if (glue_after(prev, text)) return;
+    } else if (w.text[0] == '\0' && prev != nullptr && prev->kind == 'W') {
+        // A part split off the word before ("It's" read as "it" and "is")
+        // takes the clitic's place: the word before no longer writes it.
+        drop_clitic(*prev);
     }
     while (next->next != nullptr && writes_nothing(*as_word(next))) next = next->next;
     in_word& n = *as_word(next);

@@ -158,6 +158,19 @@ TEST(WordArray, BlankClingingTextStaysOnTheWordBefore) {
     }
 }
 
+// A part split off the word before ("It's" read as "it" and "is") takes
+// the clitic's place when a rule deletes it: "It is OK", not "It's is OK".
+TEST(WordArray, BlankSplitPartTakesTheCliticsPlace) {
+    Sentence s("S:It's=it{S3} X:=is{S3} D:ok=ok{S3}");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    s.at(2)->cat = ' ';
+    rig.parser.RefreshWords();
+    EXPECT_STREQ(s.at(1)->text, "It");
+    EXPECT_EQ(s.at(1)->len, 2);
+    EXPECT_STREQ(s.at(2)->pretext, "is ");
+}
+
 TEST(WordArray, BlankLastRecordKeepsTheQueueWhole) {
     Sentence s("A:a", false);
     Rig<CEnglishParser> rig;
