@@ -79,7 +79,9 @@ class CParser {
     // ---- the virtual operations, in slot order ----
 
     // Runs the rule pass and, only when it returns exactly 1 (as a 16-bit
-    // value), grammar pass 1, the word-pattern pass and grammar pass 3.
+    // value), grammar pass 1, the word-pattern pass and grammar pass 3; words
+    // the passes moved, and marks they joined, get the writer's order and
+    // spacing back.
     virtual void Parse(int16_t terminator, int16_t second);
     virtual int32_t ApplyWordRules() { return 0; }
     virtual int16_t QuestionTransform() { return 0; }
