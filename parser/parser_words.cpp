@@ -134,7 +134,9 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
     while (next->next != nullptr && writes_nothing(*as_word(next))) next = next->next;
     in_word& n = *as_word(next);
     if (n.kind == 'D') {
-        insfst(n.pretext, (" " + text).c_str(), sizeof n.pretext);
+        // No blank when the word stood right after an opening mark ("*is*").
+        const bool attached = prev != nullptr && prev->kind == 'D' && prev->mark != 0;
+        insfst(n.pretext, (attached ? text : " " + text).c_str(), sizeof n.pretext);
         return;
     }
     insfst(n.pretext, " ", sizeof n.pretext);

@@ -79,6 +79,15 @@ TEST(WordArray, BlankWordPassesItsTextToTheNextWord) {
     rig.parser.RefreshWords();
     EXPECT_EQ(queue_texts(s.queue()), "* he *");
     EXPECT_STREQ(s.at(2)->pretext, " had");  // the closing delimiter writes it before its mark
+    // Right after an opening mark, without a blank ("*is*").
+    Sentence t("Q:what * X:is=is{S3} *");
+    Rig<CEnglishParser> rig2;
+    rig2.bind(t);
+    t.at(2)->mark = ' ';
+    in_word* closing = t.at(4);
+    t.at(3)->cat = ' ';
+    rig2.parser.RefreshWords();
+    EXPECT_STREQ(closing->pretext, "is");
 }
 
 // A deleted group record takes its group out of the parse; the words of the
