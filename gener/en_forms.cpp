@@ -209,6 +209,10 @@ void WordForms::adjective_ending() {
         // sour face").
         if (as_written(w_)) return;
         cut_digit();
+        // A word the passes read as a verb and then as an adjective is
+        // written as the writer wrote it ("Bulletin Board System"); the
+        // ending is for a verb found through its base form.
+        if (as_written(w_)) return;
         prepare_stem(g_, text(), size());
         append("ing");
     } else if (w_->gram_ru.w36 & 0x100u) {

@@ -498,6 +498,9 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 void CEnglishParser::ReorderSegments() {
     array_current = false;
     if (sentence == nullptr || group_classes == nullptr) return;
+    // A swap gives the order of a translation; the English written back
+    // keeps the writer's ("to please speak up").
+    RecordWriterLayout();
     group_count = GroupSegments(sentence, groups, group_classes);
     if (group_count < 3) {
         UngroupSentence();
@@ -548,9 +551,11 @@ void CEnglishParser::ReorderSegments() {
                 }
                 case 10:
                     change_seg(sentence, groups, group_classes, i + 1, d, 1);
+                    layout_changed = true;
                     break;
                 case 11:
                     change_seg(sentence, groups, group_classes, i, d, 1);
+                    layout_changed = true;
                     break;
                 case 15:
                     if (L != nullptr) {
@@ -571,6 +576,7 @@ void CEnglishParser::ReorderSegments() {
         }
     }
     UngroupSentence();
+    if (layout_changed) RestoreWriterLayout();
 }
 
 int16_t CParser::ParseBullets(QUE** q, int16_t* out) {

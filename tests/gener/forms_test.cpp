@@ -303,6 +303,13 @@ const FormCase kForms[] = {
      .form = "like",
      .cat0 = 'V',
      .source = "like"},
+    // The writer's own word read as a verb, then as an adjective.
+    {.name = "verb_read_as_adjective",
+     .cat = 'A',
+     .tran = "make",
+     .form = "make",
+     .cat0 = 'V',
+     .source = "Make"},
     // Pronouns and classes without a handler.
     {.name = "i", .cat = 'R', .tran = "i", .form = "I"},
     {.name = "no_handler_cuts_digits", .cat = 'D', .tran = "well2better", .form = "well"},

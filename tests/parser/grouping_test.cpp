@@ -217,22 +217,23 @@ TEST(ReorderSegments, OneOrTwoSegmentsOnlyGroupAndUngroup) {
     }
 }
 
-TEST(ReorderSegments, SwapsTheSecondAndTheLastSegment) {
-    // A verb after a noun opens its own segment, as do B and D here.
-    Sentence s("N:n B:b D:d V:v");
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    rig.parser.ReorderSegments();
-    EXPECT_EQ(queue_texts(s.queue()), "* n b v d *");
-    EXPECT_EQ(rig.parser.RefreshWords(), 6);
-}
-
-TEST(ReorderSegments, SwapsTheFirstAndTheLastSegment) {
-    Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x"), W('M', "m")});
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    rig.parser.ReorderSegments();
-    EXPECT_EQ(queue_texts(s.queue()), "* n m x *");
+// The swaps ("to please speak" read as "to speak please", the first and
+// the last segment exchanged) give a translation's order: the rules after
+// them read it, and the sentence keeps the writer's order.
+TEST(ReorderSegments, SwapsLeaveTheWritersOrder) {
+    const std::vector<fwtest::WordSpec> cases[] = {
+        {W('N', "n"), W('B', "b"), W('D', "d"), W('V', "v")},
+        {W('N', "n"), W(0x8F, "x"), W('M', "m")},
+    };
+    for (const auto& words : cases) {
+        Sentence s(words);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        const std::string before = queue_texts(s.queue());
+        rig.parser.ReorderSegments();
+        EXPECT_EQ(queue_texts(s.queue()), before);
+        EXPECT_EQ(rig.parser.RefreshWords(), static_cast<int16_t>(words.size() + 2));
+    }
 }
 
 TEST(ReorderSegments, MovesTheTranslationToTheLastSegment) {
@@ -264,17 +265,21 @@ TEST(ReorderSegments, BlanksTheSegmentBeforeTheLast) {
 }
 
 // Rules further down the table still see the segments an earlier rule
-// moved; the compiled rules and the plain ones reorder alike.
+// moved ("x m p" read as "m x p" gives x's translation to p); the compiled
+// rules and the plain ones reorder alike.
 TEST(ReorderSegments, LaterRulesApplyAfterAnEarlierSwap) {
     for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain);
         fwsearch::set_plain(plain);
-        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W('B', "b"), W('D', "d"), W('V', "v"),
-                                                 W(0x8F, "x"), W('M', "m")});
+        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x").tr("khorosho"), W('M', "m"),
+                                                 W('P', "p").tr("old")});
         Rig<CEnglishParser> rig;
         rig.bind(s);
         rig.parser.ReorderSegments();
-        EXPECT_EQ(queue_texts(s.queue()), "* n b v d m x *") << "plain " << plain;
-        EXPECT_EQ(rig.parser.RefreshWords(), 8) << "plain " << plain;
+        EXPECT_STREQ(s.at(4)->tran, "khorosho");
+        EXPECT_STREQ(s.at(2)->tran, "");
+        EXPECT_EQ(queue_texts(s.queue()), "* n x m p *");
+        EXPECT_EQ(rig.parser.RefreshWords(), 6);
     }
     fwsearch::set_plain(false);
 }

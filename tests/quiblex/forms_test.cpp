@@ -46,6 +46,11 @@ const FormCase kForms[] = {
     {.name = "buzz", .cat = 'N', .tran = "buzz", .form = "buzzes", .number = 1},
     {.name = "bus_single_s", .cat = 'N', .tran = "bus", .form = "buss", .number = 1},
     {.name = "book", .cat = 'n', .tran = "book", .form = "books", .number = 1},
+    // A plural number the passes gave a noun the writer wrote singular.
+    {.name = "as_written_singular", .cat = 'N', .tran = "imagery", .form = "imagery", .number = 1,
+     .source = "imagery"},
+    {.name = "as_written_capital", .cat = 'N', .tran = "university", .form = "university", .number = 1,
+     .source = "University"},
     {.name = "both_numbers", .cat = 'N', .tran = "sheep", .form = "sheeps", .number = 2},
     {.name = "both_numbers_letter_S", .cat = 'N', .tran = "box", .form = "boxes", .number = 2, .en_w4 = 0x40},
     {.name = "marker_3", .cat = 'N', .tran = "child3children", .form = "children", .number = 1},
@@ -129,6 +134,8 @@ const FormCase kForms[] = {
     {.name = "superlative_a", .cat = 'a', .tran = "tall", .form = "tallest", .tense = 2, .ru_w36 = 0x100},
     {.name = "comparative", .cat = 'A', .tran = "tall", .form = "taller", .tense = 1, .ru_w36 = 0x100},
     {.name = "participle", .cat = 'a', .tran = "run", .form = "running", .cat0 = 'v'},
+    {.name = "verb_read_as_adjective", .cat = 'A', .tran = "board", .form = "board", .cat0 = 'V',
+     .source = "Board"},
 
     // Classes formed as the generator forms them.
     {.name = "ed_form", .cat = 'E', .tran = "stop", .form = "stopped"},
