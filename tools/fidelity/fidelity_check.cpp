@@ -25,11 +25,17 @@
 //   --min-words P    fail (exit 1) when fewer than P % of words are kept
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
 // Both figures count the changes the rules mean (a contraction written out
-// in full, "which" -> "that"/"who") as kept; the figures for the text exactly
-// as written are printed beside them.
+// in full, "which" -> "that"/"who", a name's capital) as kept; the figures
+// for the text exactly as written are printed beside them.
 //   --top N          how many changes to list (default 25)
 //   --show N         also print the first N changed sentences
 //   --print          print the text the program wrote, nothing else
+//   --no-loss        fail when a word of the input is missing from the
+//                    output: each word must come back, in order (its
+//                    letters' case aside), unless a change the rules mean
+//                    replaces it (the ones counted as kept above, and "a"
+//                    and "an" chosen by the word after); the lost words are
+//                    listed with their sentences
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -67,6 +73,7 @@ struct Options {
     int top = 25;
     int show = 0;
     bool print = false;
+    bool no_loss = false;
 };
 
 std::string read_file(const std::string& path) {
@@ -137,12 +144,20 @@ std::string lower(std::string s) {
 
 // Whether a change is one the rules mean (the README lists them): a
 // contraction written out in full ("there's" -> "there is", "didn't" -> "did
-// not", "won't" -> "will not"), and the relative "which" after a noun written
-// as "that" (a thing) or "who" (a person).
+// not", "won't" -> "will not"), the relative "which" after a noun written
+// as "that" (a thing) or "who" (a person), and the capital of a name written
+// in small letters ("london" -> "London").
 bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
               size_t j0, size_t j1) {
     if (i1 - i0 == 1 && j1 - j0 == 1 && lower(a[i0].text) == "which")
         return lower(b[j0].text) == "that" || lower(b[j0].text) == "who";
+    // A name written in small letters takes its capital ("london").
+    if (i1 - i0 == 1 && j1 - j0 == 1 && a[i0].word && lower(a[i0].text) == a[i0].text &&
+        std::islower(static_cast<unsigned char>(a[i0].text[0]))) {
+        std::string name = a[i0].text;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        if (b[j0].text == name) return true;
+    }
     if (i1 - i0 != 1 || j1 - j0 != 2) return false;
     const std::string in = lower(a[i0].text);
     const size_t apostrophe = in.find('\'');
@@ -158,6 +173,38 @@ bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vect
     return lower(b[j0].text) == first;
 }
 
+// Whether the two texts are the same word but for the case of letters.
+bool same_word(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
+
+// The words of a[i0, i1) that do not come back among b[j0, j1), in order and
+// but for the case of letters: a word is found at the first place after the
+// word found before it.
+std::vector<std::string> missing_words(const std::vector<Token>& a, size_t i0, size_t i1,
+                                       const std::vector<Token>& b, size_t j0, size_t j1) {
+    std::vector<std::string> lost;
+    size_t j = j0;
+    for (size_t i = i0; i < i1; ++i) {
+        if (!a[i].word) continue;
+        size_t k = j;
+        while (k < j1 && !same_word(a[i].text, b[k].text)) ++k;
+        if (k < j1) {
+            j = k + 1;
+        } else {
+            lost.push_back(a[i].text);
+        }
+    }
+    return lost;
+}
+
+// "a" for "an" or "an" for "a": the article follows the word printed after
+// it, a change the rules mean (README).
+bool article_choice(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
+                    size_t j0, size_t j1) {
+    if (i1 - i0 != 1 || j1 - j0 != 1) return false;
+    const std::string x = lower(a[i0].text), y = lower(b[j0].text);
+    return (x == "a" && y == "an") || (x == "an" && y == "a");
+}
+
 struct Tally {
     long words = 0, words_kept = 0;
     long sentences = 0, sentences_same = 0;
@@ -165,6 +212,8 @@ struct Tally {
     std::map<std::string, long> changes;
     std::map<std::string, long> meant;
     std::vector<std::pair<std::string, std::string>> changed;
+    // Words that did not come back, each with its sentence.
+    std::vector<std::pair<std::string, std::string>> lost;
 };
 
 // Aligns one input line with its output line and adds to the tally.
@@ -206,6 +255,9 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
                 ++j;
             }
         }
+        if (!intended(a, i0, i, b, j0, j) && !article_choice(a, i0, i, b, j0, j))
+            for (const std::string& word : missing_words(a, i0, i, b, j0, j))
+                t.lost.emplace_back(word, in_line);
         if (intended(a, i0, i, b, j0, j)) {
             only_meant = true;
             ++t.words_meant;
@@ -218,6 +270,50 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
     // Spacing and punctuation count: a sentence is written back as meant
     // when all its differences are changes the rules mean.
     if (same || (only_meant && !other)) ++t.sentences_meant;
+}
+
+// The length of the longest common subsequence of the two lines' tokens.
+size_t common_tokens(const std::string& x, const std::string& y) {
+    const std::vector<Token> a = tokens(x), b = tokens(y);
+    std::vector<size_t> row(b.size() + 1, 0), next(b.size() + 1, 0);
+    for (size_t i = a.size(); i-- > 0;) {
+        for (size_t j = b.size(); j-- > 0;)
+            next[j] = a[i].text == b[j].text ? row[j + 1] + 1 : std::max(row[j], next[j + 1]);
+        std::swap(row, next);
+    }
+    return row[0];
+}
+
+// A line the program did not end a sentence in is written on one line with
+// the next (the paragraph goes on): the input lines are grouped as the
+// output lines took them, each group joined by blanks.  Each output line
+// takes the next input line, and the lines after it while each adds to what
+// the two lines share at least half of its own tokens and enough input lines
+// are left for the output lines after it.  Returns the groups and the number
+// of lines joined; no groups when the lines cannot be matched so.
+std::vector<std::string> group_joined_lines(const std::vector<std::string>& input,
+                                            const std::vector<std::string>& output, size_t& joined) {
+    std::vector<std::string> groups;
+    joined = 0;
+    size_t i = 0;
+    for (size_t k = 0; k < output.size(); ++k) {
+        if (i >= input.size()) return {};
+        std::string group = input[i++];
+        size_t shared = common_tokens(group, output[k]);
+        while (i < input.size() && input.size() - i > output.size() - k - 1) {
+            const std::string longer = group + " " + input[i];
+            const size_t more = common_tokens(longer, output[k]);
+            const size_t need = std::max<size_t>(1, tokens(input[i]).size() / 2);
+            if (more < shared + need) break;
+            group = longer;
+            shared = more;
+            ++i;
+            ++joined;
+        }
+        groups.push_back(group);
+    }
+    if (i != input.size()) return {};
+    return groups;
 }
 
 // Runs the program in `dir`; returns its exit status, or -1.
@@ -344,6 +440,8 @@ bool parse_args(int argc, char** argv, Options& o) {
             o.keyed = true;
         } else if (a == "--print") {
             o.print = true;
+        } else if (a == "--no-loss") {
+            o.no_loss = true;
         } else if (a == "--min-words") {
             if (!value(o.min_words)) return false;
         } else if (a == "--min-sentences") {
@@ -373,7 +471,7 @@ int main(int argc, char** argv) {
     if (!parse_args(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: fidelity_check [--key N] [--pty] [--min-words P] [--min-sentences P]"
-                     " [--top N] [--show N] [--print] [--keyed] program text-file...\n");
+                     " [--top N] [--show N] [--print] [--keyed] [--no-loss] program text-file...\n");
         return 2;
     }
     if (o.keyed && std::getenv("FWBIN") == nullptr) {
@@ -423,8 +521,14 @@ int main(int argc, char** argv) {
         for (const std::string& line : output) std::printf("%s\n", line.c_str());
         return 0;
     }
+    size_t joined = 0;
+    const size_t lines_in = input.size();
+    if (output.size() < input.size()) {
+        std::vector<std::string> groups = group_joined_lines(input, output, joined);
+        if (!groups.empty()) input = std::move(groups);
+    }
     if (output.size() != input.size()) {
-        std::fprintf(stderr, "%zu lines went in, %zu came out\n", input.size(), output.size());
+        std::fprintf(stderr, "%zu lines went in, %zu came out\n", lines_in, output.size());
         return 1;
     }
     Tally t;
@@ -440,9 +544,13 @@ int main(int argc, char** argv) {
     std::printf("sentences unchanged: %ld of %ld = %.2f %% (as written: %ld = %.2f %%)\n",
                 t.sentences_meant, t.sentences, sentences, t.sentences_same,
                 share(t.sentences_same, t.sentences));
+    if (joined != 0)
+        std::printf("lines written on one line with the line before them (no sentence end): %zu\n",
+                    joined);
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
-    std::printf("changes the rules mean (contractions written out, which -> that/who): %ld\n", meant);
+    std::printf("changes the rules mean (contractions written out, which -> that/who, names' capitals): %ld\n",
+                meant);
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [change, count] : t.changes) ranked.emplace_back(count, change);
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -456,6 +564,14 @@ int main(int argc, char** argv) {
                     t.changed[static_cast<size_t>(k)].second.c_str());
 
     bool ok = true;
+    if (o.no_loss) {
+        std::printf("words lost: %zu\n", t.lost.size());
+        for (const auto& [word, line] : t.lost) std::printf("  lost \"%s\" in: %s\n", word.c_str(), line.c_str());
+        if (!t.lost.empty()) {
+            std::printf("FAIL: %zu words of the input did not come back\n", t.lost.size());
+            ok = false;
+        }
+    }
     if (o.min_words >= 0 && words + 1e-9 < o.min_words) {
         std::printf("FAIL: words kept %.2f %% < %.2f %%\n", words, o.min_words);
         ok = false;
