@@ -237,7 +237,11 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                 }
                 if (w->spacing == 0) o.put(' ');
                 if (w->pretext[0]) {
-                    if (w->cat == '#' && std::strchr(w->pretext, '-'))
+                    // A prefix the finder cut off is written as the source
+                    // had it; a pretext beside no prefix holds the words a
+                    // rule moved before this one ("now uniquely
+                    // priviledged"), which are written.
+                    if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0])
                         o.put(w->pretext);
                     else
                         o.put(w->prefix);

@@ -96,6 +96,14 @@ const Line kLines[] = {
     // A backquote that opens or closes a quote is written back as typed.
     {"Run `make' now.", nullptr},
     {"Type `ls` and (`pwd`).", nullptr},
+    // An adverb moved on to the next word goes along when that word is
+    // moved on in turn, stays before a word written in its source form, and
+    // keeps its capitals; a participle after "to be" keeps its place.
+    {"The dog ran quickly on and on.", nullptr},
+    {"In the sciences, we are now uniquely priviledged to sit side by side with giants.", nullptr},
+    {"Is a computer language with goto's totally Wirth-less?", nullptr},
+    {"I want to REALLY go and prove it.", nullptr},
+    {"The captain ordered the sails to be lowered as the storm approached.", nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
