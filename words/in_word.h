@@ -104,6 +104,11 @@ struct in_word {
     // 1: the translation names the meaning a rule read ("pull ... out" is
     // "withdraw"); the writer's own form of the word is what is written.
     uint8_t meaning_only;
+    // 1: the finder read the word as a form of another headword (an ending
+    // cut off and the stem found: "Tooks" as "took", "nicht" as "niche").
+    // Such a word is written as the writer wrote it unless its English form
+    // gives back exactly that text.
+    uint8_t read_as_form;
     char link[2];            // link letter and digit of a '&' grammar code
     int16_t paradigm;        // -1 for a word made by enque_word
     int16_t len;             // length of text (1 for a delimiter)

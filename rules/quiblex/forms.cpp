@@ -97,16 +97,21 @@ void Former::noun() {
         char* t = text();
         const bool singular_letters =
             bit(en.w4, 6) || w_->tense == 1 || bit(en.w16, 10) || bit(en.w4, 17) || bit(en.w32, 27);
+        // The writer's own word takes no ending ("the Prime Minister's
+        // wife", its "'s" split off, is not "Ministers's").
+        const bool written = as_written(w_);
         if (last_char(t) == 'y' && !one_of(static_cast<unsigned char>(before_last(t)), "aeo")) {
-            drop_last(t, 1);
-            append("ies");
+            if (!written) {
+                drop_last(t, 1);
+                append("ies");
+            }
         } else if (w_->number == 1 && !singular_letters) {
-            noun_ending();
+            if (!written) noun_ending();
         } else if (w_->number == 1) {
             // Taken as singular: the verb that follows takes no third-person
             // ending.
             if (in_word* next = w_->next_word()) next->person = 1;
-        } else {
+        } else if (!written) {
             noun_ending();
         }
     }

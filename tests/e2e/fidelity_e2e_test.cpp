@@ -104,6 +104,20 @@ const Line kLines[] = {
     {"Is a computer language with goto's totally Wirth-less?", nullptr},
     {"I want to REALLY go and prove it.", nullptr},
     {"The captain ordered the sails to be lowered as the storm approached.", nullptr},
+    // A word read as a form of another headword is written as the writer
+    // wrote it: not a near word of the dictionary, nor a name without its
+    // plural, nor a form the word forms cannot make.
+    {"Das ist nicht gut, Walt.", nullptr},
+    {"The Tooks and the Czechs came.", nullptr},
+    {"The hors d'oeuvres were cold.", nullptr},
+    {"He was an old vant.", nullptr},
+    {"It was a protoplasmal mass.", nullptr},
+    {"The NIS server is down.", nullptr},
+    {"The commonest case mods are the best.", nullptr},
+    {"\"Whither dost thou go?\" asked the salesman.", nullptr},
+    // The writer's noun takes no plural ending beside its split "'s".
+    {"The Prime Minister's wife opened the exhibition.", nullptr},
+    {"One day Jack's parent said to him, \"Go.\"", nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},

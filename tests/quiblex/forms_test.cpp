@@ -236,6 +236,22 @@ TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
     }
 }
 
+// The writer's own word takes no plural ending, also when its "'s" is a
+// record of its own: "the Prime Minister's wife" is not "Ministers's".
+TEST_F(GenerTest, QuibTheWritersNounTakesNoEnding) {
+    const std::pair<const char*, const char*> rows[] = {{"Minister's", "minister"}, {"Jack's", "jack"},
+                                                        {"apology", "apology"}};
+    for (const auto& [source, tran] : rows) {
+        clrtrans(eng.sentence_queue);
+        in_word* w = queued('N', tran, source);
+        w->number = 2;
+        in_word* s = queued('X', "'s", "");
+        s->text[0] = '\0';
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, tran) << source;
+    }
+}
+
 // The pretext is appended for the role 0xA1 and emptied.
 TEST_F(GenerTest, QuibNounTakesItsPretextForTheRole) {
     in_word* w = word('N', "cat");
