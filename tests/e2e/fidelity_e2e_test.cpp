@@ -118,6 +118,18 @@ const Line kLines[] = {
     // The writer's noun takes no plural ending beside its split "'s".
     {"The Prime Minister's wife opened the exhibition.", nullptr},
     {"One day Jack's parent said to him, \"Go.\"", nullptr},
+    // Capitals as the writer wrote them, letter by letter: mixed-case
+    // words, hyphenated parts, the first word of a sentence.
+    {"The SoupCon was good.", nullptr},
+    {"It runs on macOS and iOS.", nullptr},
+    {"The All-Time record fell.", nullptr},
+    {"Rome-London is far.", nullptr},
+    {"Read the HOW-TOs first.", nullptr},
+    {"The commonest case mods have LEDs.", nullptr},
+    {"May all your PUSHes be POPped.", nullptr},
+    {"God is great, and Al Capone knew it.", nullptr},
+    {"The Eye of the storm passed.", nullptr},
+    {"Murderous men came.", nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
