@@ -130,6 +130,13 @@ const Line kLines[] = {
     {"God is great, and Al Capone knew it.", nullptr},
     {"The Eye of the storm passed.", nullptr},
     {"Murderous men came.", nullptr},
+    // An ellipsis ends its line's sentence, three dots or the character, with
+    // its closing quote; the blank the writer put before it stays.
+    {"He waited ...", nullptr},
+    {"He waited \xE2\x80\xA6", nullptr},
+    {"\"I guess they will come back next week...\"", nullptr},
+    {"Of such oppositions are holy wars made....", nullptr},
+    {"Wait... now it works.", nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
