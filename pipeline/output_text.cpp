@@ -291,7 +291,7 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     else
                         o.put(w->prefix);
                 }
-                o.put(w->text);
+                o.put(written_text(w));
             }
         }
         if (w->glue_post[0]) {
@@ -335,6 +335,12 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
                 t -= (at - b - 1);
                 col -= (at - b);
                 at = b;
+            } else {
+                // A word wider than the line has it to itself, whole.
+                while (*t && *t != ' ' && at < cap) {
+                    dst[at++] = *t++;
+                    ++col;
+                }
             }
         }
         dst[at++] = '\n';
