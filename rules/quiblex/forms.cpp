@@ -88,6 +88,8 @@ void Former::noun_ending() {
 void Former::noun() {
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
+    // A name takes its capital (letter 'N' of the noun group).
+    if (bit(en.w16, 10)) w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
 
     if (w_->number != 0 && !bit(ru.w36, 0) && !bit(ru.w28, 21) && !take_marker_form(w_, '3')) {
         cut_digit();

@@ -83,8 +83,13 @@ const Line kLines[] = {
     {"\"Just half a cup, please,\" said the bishop.", nullptr},
     {"He said, \"Then take it out.\"", nullptr},
     {"Several birds (mostly sparrows) were nesting in the gutter.", nullptr},
-    // A word the writer wrote in small letters gets no capital from the
-    // dictionary's names.
+    // A name written in small letters takes its capital; a noun that is also
+    // written in small letters is no name ("java", "bill", "mark", "jack"),
+    // nor is a kind of thing called after its place ("stilton").
+    {"He went to london on friday with mary.", "He went to London on Friday with Mary."},
+    {"The paris office closed.", "The Paris office closed."},
+    {"We drank java and ate stilton with jack and bill.", nullptr},
+    {"He made his mark.", nullptr},
     {"Install the ca-certificates package for java.", nullptr},
     {"The recipe calls for cheddar, stilton and brie.", nullptr},
     // A name before a comma gets no blank after it.

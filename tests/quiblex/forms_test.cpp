@@ -220,12 +220,11 @@ TEST_F(GenerTest, QuibSingularLetterMakesTheNextWordFirstPerson) {
 
 // The noun-group letter 'N' (w16 bit 10) capitalises the source word; the
 // bit the generator's own forms read (w32 bit 24) does not.
-// A name keeps the letters the writer gave it: the name bit adds no capital.
-TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
+TEST_F(GenerTest, QuibProperNounByLetterN) {
     struct Row {
         uint32_t w16, w32;
         const char* text;
-    } rows[] = {{0x400, 0, "london"}, {0, 0x1000000, "london"}};
+    } rows[] = {{0x400, 0, "London"}, {0, 0x1000000, "london"}};
     for (const Row& r : rows) {
         in_word* w = word('N', "london", "london");
         w->gram_en.w16 = r.w16;
