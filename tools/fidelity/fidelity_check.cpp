@@ -36,6 +36,8 @@
 //                    replaces it (the ones counted as kept above, and "a"
 //                    and "an" chosen by the word after); the lost words are
 //                    listed with their sentences
+//   --max-lost N     as --no-loss, but fail only when more than N words are
+//                    lost (a count of known losses that may only go down)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -73,7 +75,7 @@ struct Options {
     int top = 25;
     int show = 0;
     bool print = false;
-    bool no_loss = false;
+    long max_lost = -1;  // -1: the lost words are not checked
 };
 
 std::string read_file(const std::string& path) {
@@ -441,7 +443,10 @@ bool parse_args(int argc, char** argv, Options& o) {
         } else if (a == "--print") {
             o.print = true;
         } else if (a == "--no-loss") {
-            o.no_loss = true;
+            o.max_lost = 0;
+        } else if (a == "--max-lost") {
+            if (!value(v)) return false;
+            o.max_lost = static_cast<long>(v);
         } else if (a == "--min-words") {
             if (!value(o.min_words)) return false;
         } else if (a == "--min-sentences") {
@@ -471,7 +476,8 @@ int main(int argc, char** argv) {
     if (!parse_args(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: fidelity_check [--key N] [--pty] [--min-words P] [--min-sentences P]"
-                     " [--top N] [--show N] [--print] [--keyed] [--no-loss] program text-file...\n");
+                     " [--top N] [--show N] [--print] [--keyed] [--no-loss] [--max-lost N]"
+                     " program text-file...\n");
         return 2;
     }
     if (o.keyed && std::getenv("FWBIN") == nullptr) {
@@ -564,11 +570,12 @@ int main(int argc, char** argv) {
                     t.changed[static_cast<size_t>(k)].second.c_str());
 
     bool ok = true;
-    if (o.no_loss) {
+    if (o.max_lost >= 0) {
         std::printf("words lost: %zu\n", t.lost.size());
         for (const auto& [word, line] : t.lost) std::printf("  lost \"%s\" in: %s\n", word.c_str(), line.c_str());
-        if (!t.lost.empty()) {
-            std::printf("FAIL: %zu words of the input did not come back\n", t.lost.size());
+        if (static_cast<long>(t.lost.size()) > o.max_lost) {
+            std::printf("FAIL: %zu words of the input did not come back (at most %ld)\n", t.lost.size(),
+                        o.max_lost);
             ok = false;
         }
     }
