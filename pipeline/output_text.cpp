@@ -226,6 +226,10 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     }
                     const bool own = !(same_mark && (!upper(w->text[0]) || upper(tran[0], ru)));
                     counter = own ? caps_level(w->text) : 0;
+                    // A word a rule made without a source text, after a word
+                    // written in capitals, is written so too ("DON'T" is "DO
+                    // NOT", "IT'S" "IT IS").
+                    if (!w->text[0] && prev->kind == 'W' && all_caps(prev->text)) counter = 2;
                     if (counter == 2) {
                         up_all(tran, ru);
                     } else if (!(own && copy_caps(tran, w->text, ru)) && upper(w->text[0])) {

@@ -105,6 +105,8 @@ const Line kLines[] = {
     // moved on in turn, stays before a word written in its source form, and
     // keeps its capitals; a participle after "to be" keeps its place.
     {"The dog ran quickly on and on.", nullptr},
+    {"Perhaps, but I doubt it.", nullptr},
+    {"The count was wrong, so we had to count again.", nullptr},
     {"In the sciences, we are now uniquely priviledged to sit side by side with giants.", nullptr},
     {"Is a computer language with goto's totally Wirth-less?", nullptr},
     {"I want to REALLY go and prove it.", nullptr},
@@ -132,6 +134,7 @@ const Line kLines[] = {
     {"Read the HOW-TOs first.", nullptr},
     {"The commonest case mods have LEDs.", nullptr},
     {"May all your PUSHes be POPped.", nullptr},
+    {"I DON'T KNOW WHY.", "I DO NOT KNOW WHY."},
     {"God is great, and Al Capone knew it.", nullptr},
     {"The Eye of the storm passed.", nullptr},
     {"Murderous men came.", nullptr},
