@@ -102,7 +102,6 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     SetRunMode(2);
     BindSettings();
     output_error = 0;
-    reset_cut_word_report();
     // The input first: a run whose input cannot be opened, or whose input
     // is a file the run writes, touches no file at all.
     if (input_from_file && OpenInputFile(input_name, nullptr) == -1) return -1;

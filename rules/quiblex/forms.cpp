@@ -88,6 +88,8 @@ void Former::noun_ending() {
 void Former::noun() {
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
+    // A name takes its capital (letter 'N' of the noun group).
+    if (bit(en.w16, 10)) w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
 
     // A translation that already reads as the writer's own word takes no
     // ending: a number the grammar passes gave the noun ("what you did for
@@ -101,8 +103,9 @@ void Former::noun() {
         char* t = text();
         const bool singular_letters =
             bit(en.w4, 6) || w_->tense == 1 || bit(en.w16, 10) || bit(en.w4, 17) || bit(en.w32, 27);
-        // A noun already printed as the writer wrote it takes no ending: a
-        // number the grammar passes gave it is theirs ("icons and imagery").
+        // The writer's own word takes no ending: a number the grammar passes
+        // gave it is theirs ("icons and imagery"), and a split-off "'s" does
+        // not make it plural ("the Prime Minister's wife", not "Ministers's").
         const bool written = as_written(w_);
         if (last_char(t) == 'y' && !one_of(static_cast<unsigned char>(before_last(t)), "aeo")) {
             if (!written) {

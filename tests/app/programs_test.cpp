@@ -445,15 +445,15 @@ TEST_F(Programs, WordsFoundStayBetweenNoneAndAll) {
     }
 }
 
-TEST_F(Programs, TheFirstCutWordIsSaidOnce) {
-    const std::string a(100, 'a'), b(90, 'b');
-    dir.write("long.txt", "The " + a + " cat.\nA " + b + " dog.\n");
+// A word longer than the word record holds is written whole, and nothing
+// is said about it.
+TEST_F(Programs, LongWordsAreWrittenWhole) {
+    const std::string a(100, 'a'), url = "https://example.org/" + std::string(300, 'x') + "/index.html";
+    dir.write("long.txt", "The " + a + " cat.\nSee " + url + " now.\n");
     const Outcome o = run("quiblexw", "long.txt out.txt -N -SE-");
     EXPECT_EQ(o.status, 0) << o.err;
-    const std::string said = "\nA word longer than 79 characters was cut: " + a.substr(0, 79) + "...\n";
-    const size_t at = o.err.find(said);
-    EXPECT_NE(at, std::string::npos) << o.err;
-    EXPECT_EQ(o.err.find("was cut", at + said.size()), std::string::npos) << o.err;
+    EXPECT_EQ(dir.read("out.txt"), "The " + a + " cat.\nSee " + url + " now.\n");
+    EXPECT_EQ(o.err.find("was cut"), std::string::npos) << o.err;
 }
 
 }  // namespace

@@ -231,12 +231,11 @@ TEST_F(GenerTest, QuibSingularLetterMakesTheNextWordFirstPerson) {
 
 // The noun-group letter 'N' (w16 bit 10) capitalises the source word; the
 // bit the generator's own forms read (w32 bit 24) does not.
-// A name keeps the letters the writer gave it: the name bit adds no capital.
-TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
+TEST_F(GenerTest, QuibProperNounByLetterN) {
     struct Row {
         uint32_t w16, w32;
         const char* text;
-    } rows[] = {{0x400, 0, "london"}, {0, 0x1000000, "london"}};
+    } rows[] = {{0x400, 0, "London"}, {0, 0x1000000, "london"}};
     for (const Row& r : rows) {
         in_word* w = word('N', "london", "london");
         w->gram_en.w16 = r.w16;
@@ -244,6 +243,22 @@ TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
         gen.InflectWord(w);
         EXPECT_STREQ(w->text, r.text);
         EXPECT_STREQ(w->tran, "london");
+    }
+}
+
+// The writer's own word takes no plural ending, also when its "'s" is a
+// record of its own: "the Prime Minister's wife" is not "Ministers's".
+TEST_F(GenerTest, QuibTheWritersNounTakesNoEnding) {
+    const std::pair<const char*, const char*> rows[] = {{"Minister's", "minister"}, {"Jack's", "jack"},
+                                                        {"apology", "apology"}};
+    for (const auto& [source, tran] : rows) {
+        clrtrans(eng.sentence_queue);
+        in_word* w = queued('N', tran, source);
+        w->number = 2;
+        in_word* s = queued('X', "'s", "");
+        s->text[0] = '\0';
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, tran) << source;
     }
 }
 

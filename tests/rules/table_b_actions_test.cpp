@@ -254,8 +254,9 @@ const ActionCase kCases[] = {
     {"the bracket first: nothing", 91, "G:a C:b G:c ;", 0, 4, "", "*GCG;*", "*GCG;*", "", kAfter},
     {"second and P swap", 94, "T:a ?:b E:c U:d", 1, 4, "", "*TE?U*", "*TE?U*", "2.text=c 3.text=b",
      kAfter},
-    {"L moves behind F", 95, "T:a N:b B:c X:d E:e{t1,w24:0x8880}", 1, 5, "2.tf=1 5.h_flag=1", "*TANBX*",
-     "*TANBX*", "2.text=e 2.cat0=G 2.tense=0 2.tf=0 2.h_flag=0 2.w24=0x8000 2.v_flag=1 3.tf=1", kAfter},
+    {"L is read as an adjective where it stands", 95, "T:a N:b B:c X:d E:e{t1,w24:0x8880}", 1, 5,
+     "2.tf=1 5.h_flag=1", "*TNBXA*", "*TNBXA*",
+     "5.text=e 5.cat0=G 5.tense=0 5.tf=0 5.h_flag=0 5.w24=0x8000 5.v_flag=1 2.tf=1", kAfter},
     {"the word before F is B", 96, "B:a X:b{n1,p3,t1} E:c", 2, 3, "", "*BXE*", "*BXE*",
      "3.number=0 3.m_code=0 3.tf=0", kAfter},
     {"L w24.26", 96, "N:a X:b{n1,p3,t1} E:c{w24:0x4000000}", 2, 3, "3.tf=1 3.v_flag=1", "*NXE*", "*NXE*",
@@ -325,8 +326,8 @@ TEST(TableB, WalkEndings) {
         {"code 40 acts once per rule", "NZ", 40, "N:a Z:b{n1} N:c Z:d{n1}", "*NVNZ*"},
         {"code 26 goes on at the next start", "[Yv]E", 26,
          "Y:a E:b{w32:0x400000} E:c{w32:0x400000} N:d", "*YvvN*"},
-        {"code 95 resumes after the match of the rebuilt array", "TN<B>X", 95, "T:a N:b X:c T:d N:e X:f",
-         "*TANTAN*"},
+        {"code 95 acts on every match, each word where it stands", "TN<B>X", 95, "T:a N:b X:c T:d N:e X:f",
+         "*TNATNA*"},
     };
     for (const Case& c : cases) EXPECT_EQ(walk_one(c.pattern, c.code, c.words), c.after) << c.what;
 }
