@@ -3,6 +3,8 @@
 // Platform, so that tests install a ScriptedPlatform and never block.
 #pragma once
 
+#include <signal.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -104,5 +106,41 @@ int write_through(FILE* f);
 
 // True for the console name "CON" in any case.
 bool is_console_name(const char* name);
+
+// ---- a run stopped by a signal (platform/stop_signals.cpp) ----
+// SIGINT, SIGTERM and SIGHUP (each unless it was ignored when the program
+// started, as under nohup) are caught from this call on and held back
+// while the program works: no write of the output or of a log is cut by
+// them.  They are let through only where the program waits for a person or
+// for input (wait_for_input, the key wait), so that a run waiting there
+// stops at once.  A signal let through or held back asks the run to stop;
+// the run ends the line it is at and asks stop_signal() after each line.
+void catch_stop_signals();
+
+// The signal that asked the run to stop, or 0.  While signals are caught
+// and none came, this costs one system call (to look at the held-back
+// signals); without catch_stop_signals it costs none.
+int stop_signal();
+
+// Waits until the stream has bytes to read or is at its end; false when a
+// stop signal came first.  Returns true at once when the stream holds
+// bytes already read or stop signals are not caught.
+bool wait_for_input(FILE* f);
+
+// The signal mask of a wait for a person or for input: the caught stop
+// signals let through.  nullptr when they are not caught.
+const sigset_t* stop_wait_mask();
+// Whether sig is one of the stop signals caught.
+bool catches_to_stop(int sig);
+
+// ---- what reaches a terminal (platform/terminal_text.cpp) ----
+// Standard output and the error stream, where they are terminals, are
+// given a filter: control characters other than tab, line feed and
+// carriage return (a bell, an escape that would start a terminal command)
+// are written in caret form ("^G", "^[") instead of raw.  Files and pipes
+// get every byte as it is.  Called at start-up, before anything is
+// written; standard output stays line-buffered and the error stream
+// unbuffered, as on a terminal.
+void guard_terminal_streams();
 
 }  // namespace fwplat
