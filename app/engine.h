@@ -140,15 +140,26 @@ public:
     // when both slots are taken, or kProjectRefused.
     short SetPositionalName(const char* word);
     // A word starting with '@' (option file), '#' (stop-word file) or '+'
-    // (prefix list) is applied and true returned; any other word is left.
-    bool SetListWord(const char* word);
+    // (prefix list) is applied and true returned, with the option file's
+    // result in *result; any other word is left.
+    bool SetListWord(const char* word, short* result);
+    // A command-line argument given by position: SetPositionalName, the
+    // argument named as the bad option when refused.
+    short TakeNameArgument(const char* arg);
     // The input name; with may_be_project a project file of that name is
     // loaded.  0, or kProjectRefused.
     short TakeInputName(const char* name, bool may_be_project);
     // Says on the error stream why the project `name` was not loaded
     // (`code` from LoadProject); returns kProjectRefused.
     short RefuseProject(const char* name, short code);
+    // Applies an option file line by line: 0, or the first refusal (2 also
+    // for a file that cannot be read, said with the system's reason, and
+    // for a line longer than 267 characters), with the option named in
+    // bad_option.  A file already being read (one that names itself) and
+    // files nested deeper than 8 are passed over.
     short ReadOptionFile(const char* name);
+    // One line of an option file.
+    short ApplyOptionFileLine(const std::string& line);
     short ParseDictionaryOption(const char* selector, const char* list);
     short ParseNameList(const char* text, char* list);
     void FormatDictionaryOption(char* out, size_t out_size);
