@@ -194,6 +194,12 @@ public:
     void SetListEntry(int index, DicListEntry* list, const char* name);
     short OpenDefaultDictionaries(DicListEntry* list);
     short LoadDictionaries(DicListEntry* list, short report);
+    // Says on the error stream each dictionary a search found damaged since
+    // the last call (once for each); cheap when there is none.
+    void ReportDictionaryDamage();
+    // Dictionaries not loaded and dictionaries found damaged so far (the
+    // damage not yet said is said first): a run with any ends with status 1.
+    int DictionaryTroubles();
     void RenumberDictionaries();
     int FillListFromQueue(int start, DicListEntry* list, int queue);
     short ListLoadedDictionaries(DicListEntry* list);
@@ -360,6 +366,8 @@ public:
     char bad_option[272]{};
     // Dictionaries already reported as not loaded (each is said once).
     std::vector<std::string> reported_dictionaries;
+    int dictionary_troubles{};  // see DictionaryTroubles
+    uint64_t damage_seen{};     // dic_damage_count() when last reported
     uint8_t project_header[176]{};
     ProjectBody* project_body{};
     char language_pair[5]{};
@@ -426,6 +434,8 @@ public:
     // line items (each ends in LF, the last one in the end string).  The
     // items after the sentence's own may already hold the next line.
     std::string layout_more;
+    std::string output_log_pending;  // see AppendOutputLog
+    bool output_line_open = false;   // the output's last text did not end its line
 
     // Engine facade forwarders (pipeline/kernel.cpp).
     short ParseBullets(QUE** queue, short* column);
@@ -438,9 +448,12 @@ public:
     short OpenOutputFile(const char* name);
     short OpenInputFile(const char* name, const char* unused);
     void CloseInputFile();
-    // The name of a file this run writes (the output, standard output, a
-    // log) that is the same regular file as the input; empty when none.
-    std::string WrittenInput(const char* output_name) const;
+    // Before anything is written: a file this run writes (the output or
+    // standard output, a log, and standard output and the error stream
+    // beside them) that is the file it reads, or two files it writes that
+    // are one file.  The two roles, as the refusal says them ("Output file
+    // x is the log x"); empty when every file has a role of its own.
+    std::string FileClash(const char* input_name, const char* output_name) const;
     short ReadInputFile(short mode);
     short ReadConsole();
     short DetectInputCodePage(const char* text);
@@ -448,6 +461,10 @@ public:
 
     // Output writers (pipeline/writers.cpp).
     void WriteText(const char* text);
+    // Appends a sentence line's text to output.txt (the syntactic parser
+    // program's log): the pieces of a long line are held until the line
+    // ends, or until the run ends (at_end).
+    void AppendOutputLog(const char* text, bool at_end);
     void WriteToOutputFile(const char* text);
     short WriteSentence(short mode, short with_end, const char* end, short count);
     void WriteSourceLines(short with_end, short count);
