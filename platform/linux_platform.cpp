@@ -102,10 +102,8 @@ LinuxPlatform::~LinuxPlatform() = default;
 
 int LinuxPlatform::read_byte(int timeout_ms) {
     struct pollfd p = {g_tty_fd, POLLIN, 0};
-    struct timespec limit = {timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
     for (;;) {
-        // The stop signals come through only while the wait is on.
-        int r = ppoll(&p, 1, timeout_ms < 0 ? nullptr : &limit, stop_wait_mask());
+        int r = poll_until_stopped(&p, timeout_ms);
         if (r < 0 && errno == EINTR) {
             if (stop_signal() != 0) return -1;
             continue;

@@ -3,7 +3,7 @@
 // Platform, so that tests install a ScriptedPlatform and never block.
 #pragma once
 
-#include <signal.h>
+#include <poll.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -109,29 +109,26 @@ bool is_console_name(const char* name);
 
 // ---- a run stopped by a signal (platform/stop_signals.cpp) ----
 // SIGINT, SIGTERM and SIGHUP (each unless it was ignored when the program
-// started, as under nohup) are caught from this call on and held back
-// while the program works: no write of the output or of a log is cut by
-// them.  They are let through only where the program waits for a person or
-// for input (wait_for_input, the key wait), so that a run waiting there
-// stops at once.  A signal let through or held back asks the run to stop;
-// the run ends the line it is at and asks stop_signal() after each line.
+// started, as under nohup) are caught from this call on: a signal is noted
+// and asks the run to stop, which it does at the end of the line it is at.
+// Reads and writes that a signal interrupts go on (SA_RESTART), so none is
+// cut; the waits for input and for a key end at once.
 void catch_stop_signals();
 
-// The signal that asked the run to stop, or 0.  While signals are caught
-// and none came, this costs one system call (to look at the held-back
-// signals); without catch_stop_signals it costs none.
+// The signal that asked the run to stop, or 0.  Costs no system call.
 int stop_signal();
+
+// Whether sig is one of the stop signals caught.
+bool catches_to_stop(int sig);
+
+// poll() of one descriptor that a stop signal ends: -1 with errno EINTR
+// when one came, also just before the wait began.
+int poll_until_stopped(struct pollfd* p, int timeout_ms);
 
 // Waits until the stream has bytes to read or is at its end; false when a
 // stop signal came first.  Returns true at once when the stream holds
 // bytes already read or stop signals are not caught.
 bool wait_for_input(FILE* f);
-
-// The signal mask of a wait for a person or for input: the caught stop
-// signals let through.  nullptr when they are not caught.
-const sigset_t* stop_wait_mask();
-// Whether sig is one of the stop signals caught.
-bool catches_to_stop(int sig);
 
 // ---- what reaches a terminal (platform/terminal_text.cpp) ----
 // Standard output and the error stream, where they are terminals, are

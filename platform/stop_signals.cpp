@@ -1,12 +1,13 @@
 // A run stopped by SIGINT, SIGTERM or SIGHUP ends the line it is at, puts
 // the terminal back and says so, instead of dying half-way through a write.
 //
-// The signals are blocked for the whole run and let through only inside
-// ppoll(), where the program waits for input: a signal that comes while
-// the program works stays pending until the run asks for it after the line
-// (sigpending), and a signal that comes while it waits ends the wait with
-// EINTR.  So no read or write of the run is ever interrupted half-way, and
-// no wait can miss a signal that came just before it began.
+// The handler only notes the signal; the run asks stop_signal() after each
+// line.  It is installed with SA_RESTART, so a read or write that the
+// signal interrupts goes on as if nothing came, and no write is cut.  Where
+// the program waits for input (console text, a key), it waits in ppoll(),
+// which a signal always ends: the stop signals are blocked from the check
+// of the note until ppoll() lets them through, so that a signal that comes
+// just before the wait cannot be missed by it.
 #include <poll.h>
 #include <signal.h>
 
@@ -24,8 +25,7 @@ const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t g_stop = 0;
 bool g_catching = false;
-sigset_t g_caught;     // the stop signals caught
-sigset_t g_wait_mask;  // the mask inside a wait: the caught ones let through
+sigset_t g_caught;  // the stop signals caught
 
 void on_stop(int sig) {
     if (g_stop == 0) g_stop = sig;
@@ -51,38 +51,40 @@ void catch_stop_signals() {
         if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) continue;
         if (sigaction(sig, &sa, nullptr) == 0) sigaddset(&g_caught, sig);
     }
-    sigset_t before;
-    if (sigprocmask(SIG_BLOCK, &g_caught, &before) != 0) return;
-    g_wait_mask = before;
-    for (int sig : kStopSignals)
-        if (sigismember(&g_caught, sig)) sigdelset(&g_wait_mask, sig);
     g_catching = true;
 }
 
-int stop_signal() {
-    if (g_stop != 0 || !g_catching) return g_stop;
-    sigset_t pending;
-    if (sigpending(&pending) != 0) return 0;
-    for (int sig : kStopSignals)
-        if (sigismember(&g_caught, sig) && sigismember(&pending, sig)) {
-            g_stop = sig;
-            break;
-        }
-    return g_stop;
+int stop_signal() { return g_stop; }
+
+bool catches_to_stop(int sig) { return g_catching && sigismember(&g_caught, sig) == 1; }
+
+int poll_until_stopped(struct pollfd* p, int timeout_ms) {
+    if (!g_catching) return poll(p, 1, timeout_ms);
+    sigset_t before;
+    if (sigprocmask(SIG_BLOCK, &g_caught, &before) != 0) return poll(p, 1, timeout_ms);
+    int r = -1;
+    int error = EINTR;
+    if (g_stop == 0) {
+        sigset_t inside = before;
+        for (int sig : kStopSignals)
+            if (sigismember(&g_caught, sig)) sigdelset(&inside, sig);
+        const struct timespec limit = {timeout_ms / 1000, (timeout_ms % 1000) * 1000000L};
+        r = ppoll(p, 1, timeout_ms < 0 ? nullptr : &limit, &inside);
+        error = errno;
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
+    return r;
 }
 
 bool wait_for_input(FILE* f) {
     if (!g_catching || f == nullptr || holds_bytes(f)) return true;
     struct pollfd p = {fileno(f), POLLIN, 0};
     for (;;) {
+        if (poll_until_stopped(&p, -1) >= 0) return true;
         if (g_stop != 0) return false;
-        if (ppoll(&p, 1, nullptr, &g_wait_mask) >= 0) return true;
         if (errno != EINTR) return true;  // the read itself will tell
     }
 }
-
-const sigset_t* stop_wait_mask() { return g_catching ? &g_wait_mask : nullptr; }
-
-bool catches_to_stop(int sig) { return g_catching && sigismember(&g_caught, sig) == 1; }
 
 }  // namespace fwplat
