@@ -19,6 +19,7 @@
 #include "app/engine.h"
 #include "app/messages.h"
 #include "app/project.h"
+#include "platform/scripted_platform.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ Read read_options(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A clock that stands still: the settings keep the time they were made.
+    static fwplat::ScriptedPlatform platform;
+    fwplat::set_current(&platform);
     const Scratch& s = scratch();
     static const std::string cwd = [] {
         char buf[4096];
