@@ -186,12 +186,9 @@ RunRole named_role(const char* what, const char* name) {
 std::string CEngine::FileClash(const char* input_name, const char* output_name) const {
     // What the run reads: the input file, or what lies behind standard input.
     FILE* input = input_from_file ? input_file : stdin;
-    RunRole read;
-    if (input_from_file && input_name && !fwplat::is_console_name(input_name))
-        read = {"Input file " + std::string(input_name), "the input file " + std::string(input_name), {}};
-    else
-        read = {"Standard input", "standard input", {}};
-    read.id = identity_of_descriptor(input ? fileno(input) : -1);
+    const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
+    const std::string read_as = named ? "the input file " + std::string(input_name) : "standard input";
+    const FileIdentity read = identity_of_descriptor(input ? fileno(input) : -1);
 
     // What it writes: the output (or standard output), then every log it
     // may append to.
@@ -210,12 +207,12 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name) 
     for (const char* log : logs) written.push_back(named_role("log", log));
 
     for (const RunRole& w : written)
-        if (same_file(w.id, read.id)) return w.subject + " is " + read.object;
+        if (same_file(w.id, read)) return w.subject + " is " + read_as;
     // Standard output (labels and echoes beside an output file) and the
     // error stream (word classes, messages) must not feed the input either.
     for (const RunRole& w : {RunRole{"Standard output", "", identity_of_descriptor(STDOUT_FILENO)},
                              RunRole{"Error stream", "", identity_of_descriptor(STDERR_FILENO)}})
-        if (same_file(w.id, read.id)) return w.subject + " is " + read.object;
+        if (same_file(w.id, read)) return w.subject + " is " + read_as;
     for (size_t i = 0; i < written.size(); ++i)
         for (size_t j = i + 1; j < written.size(); ++j)
             if (same_file(written[i].id, written[j].id)) return written[i].subject + " is " + written[j].object;
