@@ -126,6 +126,7 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
         DicFile* loaded = (fits && dic_system)
                               ? dic_load(dic_system, static_cast<uint8_t>(i + 1), path, list[i].priority)
                               : nullptr;
+        const std::string why = !fits ? "the path is too long" : !dic_system ? "no dictionary system" : dic_error_reason();
         // A project loads its list before the defaults are settled, so the
         // same file may be tried twice: it is reported once.
         const std::string shown = fits ? path : name;
@@ -133,17 +134,33 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
         for (const std::string& r : reported_dictionaries) already = already || r == shown;
         if (!loaded && report && !already) {
             reported_dictionaries.push_back(shown);
+            // The message, then what the system or the file says is wrong.
             char message[kPathMax + 64];
             std::snprintf(message, sizeof message,
                           run_message(kRunDictionaryNotLoaded, settings_block.messages_russian() != 0),
                           fits ? path : name);
-            PrintMessage(message);
+            PrintMessage((std::string(message) + (why.empty() ? "" : ": " + why)).c_str());
+            ++dictionary_troubles;
             result = 1;
         }
     }
     dictionaries_given = 0;
     dictionary_count = 0;
     return result;
+}
+
+int CEngine::DictionaryTroubles() {
+    ReportDictionaryDamage();
+    return dictionary_troubles;
+}
+
+void CEngine::ReportDictionaryDamage() {
+    if (dic_damage_count() == damage_seen) return;
+    damage_seen = dic_damage_count();
+    for (const DicDamage& d : dic_take_damage()) {
+        std::fprintf(stderr, "\nDictionary %s is damaged: %s\n", d.name.c_str(), d.what.c_str());
+        ++dictionary_troubles;
+    }
 }
 
 void CEngine::RenumberDictionaries() {

@@ -211,9 +211,12 @@ TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
          {std::vector<std::string>{}, {"in.txt"}, {"-I", "in.txt"}}) {
         Started s(args);
         ASSERT_EQ(s.result, 0);
-        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/basedeen.dic Not Loaded\n"), std::string::npos)
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/basedeen.dic Not Loaded: No such file or directory\n"),
+                  std::string::npos)
             << s.err;
-        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/baseen.dig Not Loaded\n"), std::string::npos);
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/baseen.dig Not Loaded: No such file or directory\n"),
+                  std::string::npos);
+        EXPECT_EQ(s.engine->DictionaryTroubles(), 2);
         ASSERT_NE(dic_list_main, nullptr);
         EXPECT_EQ(dic_list_main[1].priority, 1);
     }
