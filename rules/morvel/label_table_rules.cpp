@@ -4,6 +4,12 @@
 // 4607-5639 verb block, 5640 top level (the last rule).  Rows are data: a
 // further row goes in at its number with its block.  Conditions use the
 // notation of meaning_labels.h.
+//
+// The hand-made rows below (kGivenRows) are kept by hand: those the label
+// listing gives row by row, carried over, and the few the README of
+// tools/wordnet_labels names.  Every other row is written by
+// tools/wordnet_labels/generate.py into label_table_generated.inc, which a
+// test regenerates and compares.
 #include <iterator>
 
 #include "rules/morvel/meaning_labels.h"
