@@ -5,11 +5,10 @@
 // further row goes in at its number with its block.  Conditions use the
 // notation of meaning_labels.h.
 //
-// The hand-made rows below (kGivenRows) are kept by hand: those the label
-// listing gives row by row, carried over, and the few the README of
-// tools/wordnet_labels names.  Every other row is written by
-// tools/wordnet_labels/generate.py into label_table_generated.inc, which a
-// test regenerates and compares.
+// The table's own rows below (kGivenRows) are kept by hand;
+// tools/wordnet_labels/README.md says which they are.  Every other row is
+// written by tools/wordnet_labels/generate.py into label_table_generated.inc,
+// which the CTest test wordnet_labels_generate writes afresh and compares.
 #include <iterator>
 
 #include "rules/morvel/meaning_labels.h"
