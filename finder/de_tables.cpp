@@ -1,4 +1,6 @@
-// Generated from the ending and flexion tables; do not edit by hand.
+// The German finder's ending table and flexion lists, carried over row by
+// row from the finder's listing and kept by hand; tests/finder checks their
+// counts and rows.
 #include "finder/de_tables.h"
 
 const DeEndingRow de_ending_table[] = {

@@ -1,5 +1,5 @@
 // The German finder's ending table and flexion lists (data in
-// de_tables.cpp, generated; tests/finder checks their counts and rows).
+// de_tables.cpp, kept by hand; tests/finder checks their counts and rows).
 #pragma once
 
 #include <cstdint>

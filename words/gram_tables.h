@@ -1,6 +1,6 @@
 // The grammar letter tables: what each code letter sets when it is read
 // under a class group, and the order in which the writer emits letters.
-// The data (gram_tables.cpp) is generated; the reader (gram.cpp) and the
+// The data (gram_tables.cpp) is kept by hand; the reader (gram.cpp) and the
 // writer (gramwrite.cpp) interpret it.  The writer's bit for a letter is
 // its own column, not looked up in the reader's rows, so that a slip in
 // either table shows up when a letter is read and written back.

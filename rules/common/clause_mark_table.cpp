@@ -1,8 +1,10 @@
 // Table C of the rule pass, walked over the phrase groups: clause marks and the
 // classes of the groups' words.  Both programs use this one copy.
-// Rows are kept byte for byte as the rule set has them, duplicates and
-// oddities included; bytes above 0x7F are code page 866 class letters.
-// The row number is given after each row.
+// Rows are carried over row by row from the rule listing, duplicates and
+// oddities included, and kept by hand; the rule-table tests of both programs
+// read them against the rows as listed (tests/rules/listings/table_c.txt,
+// tests/quiblex/listings/table_c.txt).  Bytes above 0x7F are code page 866
+// class letters.  The row number is given after each row.
 #include "rules/common/clause_mark_table.h"
 
 // clang-format off

@@ -1,6 +1,6 @@
 // Item tables of the sense choices by a neighbour (codes 138 to 173) and of
-// the collocations (codes 206 and 207), in table order.  Generated; do not
-// edit by hand.
+// the collocations (codes 206 and 207), in table order, carried over item by
+// item from the item listings of those codes and kept by hand.
 #include "rules/morvel/collocations.h"
 
 namespace morvel {

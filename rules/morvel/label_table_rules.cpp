@@ -4,6 +4,11 @@
 // 4607-5639 verb block, 5640 top level (the last rule).  Rows are data: a
 // further row goes in at its number with its block.  Conditions use the
 // notation of meaning_labels.h.
+//
+// The table's own rows below (kGivenRows) are kept by hand;
+// tools/wordnet_labels/README.md says which they are.  Every other row is
+// written by tools/wordnet_labels/generate.py into label_table_generated.inc,
+// which the CTest test wordnet_labels_generate writes afresh and compares.
 #include <iterator>
 
 #include "rules/morvel/meaning_labels.h"

@@ -1,6 +1,7 @@
 // The phrasal-verb tables: table A code 6 (particle after an object) and
 // code 209 (particle after the verb, with or without a gap), each in its
-// fixed order.  Generated data; rows are not edited by hand.
+// fixed order.  Carried over row by row from the phrasal-verb listings and
+// kept by hand.
 //
 // A row applies when the last matched word's text is one of `last` ('|'
 // between alternatives, case ignored) and the verb's text one of `forms`.

@@ -1,8 +1,11 @@
 // Table B of morvelw's rule pass, walked after table A and before the words are
 // grouped into phrases.
-// Rows are kept byte for byte as the rule set has them, duplicates and
-// oddities included; bytes above 0x7F are code page 866 class letters.
-// The row number is given after each row.
+// Rows are carried over row by row from the rule listing, duplicates and
+// oddities included, and kept by hand; tests/rules/rule_tables_test.cpp reads
+// them against the rows as listed (tests/rules/listings/table_b.txt).  Two
+// templates were mended since, so that the article stays: rows 34 ("O",
+// listed "O ") and 201 ("@", listed "@ ").  Bytes above 0x7F are code page
+// 866 class letters.  The row number is given after each row.
 #include "rules/morvel/rule_tables.h"
 
 // clang-format off

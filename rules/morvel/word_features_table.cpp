@@ -1,6 +1,7 @@
-// The word-feature table of table A code 76, in its fixed order.  Generated
-// data; rows are not edited by hand.  Spelling oddities ("warants",
-// "solty", "tripple", ...) are the data's own and are kept.
+// The word-feature table of table A code 76, in its fixed order, carried
+// over row by row from the word-feature listing and kept by hand.  Spelling
+// oddities ("warants", "solty", "tripple", ...) are the listing's own and
+// are kept.
 //
 // Row: {no, class condition, whole texts, endings, further words, condition,
 // its texts, bits set, bits cleared, new class, new translation text, other

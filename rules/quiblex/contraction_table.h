@@ -1,9 +1,11 @@
 // The contraction table of table A code 30, in its fixed order: a written
 // form, the condition on the word's "'s"/"'d" flags, how many characters of
 // its translation text stay (and the text that then replaces it, if any),
-// and the word inserted after it.  Generated data; rows are not edited by
-// hand, except the "it's" and "she's" rows for neither flag, which "he's"
-// has and these lacked ("It's hard" lost its verb).
+// and the word inserted after it.  Carried over row by row from the
+// contraction listing and kept by hand.  Changed since: the "it's" and
+// "she's" rows for neither flag were added, which "he's" has and these
+// lacked ("It's hard" lost its verb); the six "'d" rows for the modal insert
+// "would" where the listing has "could" ("I'd go" is "I would go").
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The rule lists of actions 206 and 207, in list order.  Generated from
-// the rule lists by a conversion script; regenerate rather than edit.
-// Conditions are postfix programs (see feature_rules.h).
+// The rule lists of actions 206 and 207, in list order, carried over rule
+// by rule from the listing of the two rule lists, each condition written as
+// a postfix program (see feature_rules.h); kept by hand.
 #include "rules/quiblex/feature_rules.h"
 
 namespace quiblex {

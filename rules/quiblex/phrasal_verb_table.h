@@ -1,7 +1,7 @@
 // The phrasal-verb table of table A codes 6 and 209: a verb form, the word
 // that completes it (a particle, an adverb or a fixed object word) and what
-// the pair means, written into the verb's English grammar bits.  Generated
-// data; rows are not edited by hand.
+// the pair means, written into the verb's English grammar bits.  Carried
+// over row by row from the phrasal-verb listing and kept by hand.
 //
 // A row holds when the last matched word's text is one of `particles` ('|'
 // between alternatives, ASCII case ignored) and the verb's text one of

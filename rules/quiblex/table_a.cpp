@@ -1,7 +1,10 @@
 // Table A of quiblexw's rule pass: word classes of single words and short runs.
-// Rows are kept byte for byte as the rule set has them, duplicates and
-// oddities included; bytes above 0x7F are code page 866 class letters.
-// The row number is given after each row.
+// Rows are carried over row by row from the rule listing, duplicates and
+// oddities included, and kept by hand; tests/quiblex/rule_tables_test.cpp reads
+// them against the rows as listed (tests/quiblex/listings/table_a.txt).  One
+// template was mended since: row 306 keeps the dash ("A@A", listed "A A").
+// Bytes above 0x7F are code page 866 class letters.  The row number is given
+// after each row.
 #include "rules/quiblex/rule_tables.h"
 
 // clang-format off

@@ -2,9 +2,12 @@
 // grouped into phrases.  It holds the same rows as morvelw's table B except that
 // "GE[*;]" (code 122) comes two rows earlier, before "d[GE]" and "DG[*-]"; as the
 // order decides which rule sees which classes, each program keeps its own.
-// Rows are kept byte for byte as the rule set has them, duplicates and
-// oddities included; bytes above 0x7F are code page 866 class letters.
-// The row number is given after each row.
+// Rows are carried over row by row from the rule listing, duplicates and
+// oddities included, and kept by hand; tests/quiblex/rule_tables_test.cpp reads
+// them against the rows as listed (tests/quiblex/listings/table_b.txt).  Two
+// templates were mended since, so that the article stays: rows 34 ("O",
+// listed "O ") and 201 ("@", listed "@ ").  Bytes above 0x7F are code page
+// 866 class letters.  The row number is given after each row.
 #include "rules/quiblex/rule_tables.h"
 
 // clang-format off

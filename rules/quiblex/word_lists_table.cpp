@@ -1,6 +1,7 @@
-// The word-list rules of table A code 76, in their fixed order.  Generated
-// data; rows are not edited by hand.  Spelling oddities ("warants",
-// "tripple", "levys", "brayes", ...) are the data's own and are kept.
+// The word-list rules of table A code 76, in their fixed order, carried
+// over rule by rule from the word-list listing and kept by hand.  Spelling
+// oddities ("warants", "tripple", "levys", "brayes", ...) are the listing's
+// own and are kept.
 //
 // Row: {no, class test, its letter, whole forms ('|'-separated, case of A-Z
 // ignored), endings ('|'-separated, case counts), further tests, effects}.

@@ -205,7 +205,7 @@ TEST_F(UnknownWordLogs, OpenAppendsAndWritersUseTheirLineFormats) {
 }
 
 TEST(MessageTables, CountsAndSpotRows) {
-    // Every entry of every table is filled; a short generated list would
+    // Every entry of every table is filled; a list cut short would
     // leave null pointers at the end.
     for (int i = 0; i < kUiMessageCount; ++i) {
         EXPECT_NE(ui_messages_en[i], nullptr) << i;

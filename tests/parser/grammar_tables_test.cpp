@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/parser/rule_table_checks.h"
+#include "tests/support/rule_listing.h"
 #include "tests/support/rule_rows.h"
 
 namespace {
@@ -33,19 +34,17 @@ const Table kTables[] = {
     {"question_rules", question_rules, static_cast<int>(std::size(question_rules)), 0},
 };
 
-// Every row of every table, held to the rows as carried over.
-TEST(GrammarTables, EveryRowAsCarriedOver) {
-    const struct {
-        const ParseRule* rows;
-        uint64_t digest;
-    } digests[] = {
-        {grammar1_rules, 0xf7ea267299ff58d1ull},         {grammar1_group_rules, 0x2db1ec8ce8af2044ull},
-        {grammar1_final_rules, 0x01ab6cd471dea523ull},   {grammar3_rules, 0x2449de45fd167d77ull},
-        {grammar3_segment_rules, 0x9c99ed0bafc156daull}, {question_rules, 0xcbf29ce484222325ull},
-    };
-    for (const auto& d : digests)
-        EXPECT_EQ(parsertest::rows_digest(d.rows), d.digest)
-            << "0x" << std::hex << parsertest::rows_digest(d.rows);
+// Every row of every table against the rows as listed in the rule listing
+// (tests/parser/listings/), field by field.  The question transform's table
+// holds no rows (its count is checked below).
+TEST(GrammarTables, EveryRowAsListed) {
+    for (const Table& t : kTables) {
+        if (t.count == 0) continue;
+        ruletest::expect_table_as_listed(
+            t.name, t.rows, t.count,
+            ruletest::read_rule_listing(std::string(FW_SOURCE_DIR "/tests/parser/listings/") +
+                                        t.name + ".txt"));
+    }
 }
 
 TEST(GrammarTables, EachTableHasItsRuleCountAndThenOneEndEntry) {

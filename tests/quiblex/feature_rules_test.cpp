@@ -1,5 +1,5 @@
 // The verb and noun feature rules (actions 206 and 207): the size and shape
-// of the generated lists, and the rules on small sentences.
+// of the rule lists, and the rules on small sentences.
 #include "rules/quiblex/feature_rules.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "rules/morvel/actions.h"
 #include "tests/parser/parser_rig.h"
 #include "tests/parser/rule_table_checks.h"
+#include "tests/support/rule_listing.h"
 #include "tests/support/rule_rows.h"
 
 namespace {
@@ -137,22 +138,23 @@ const Shape& shape_of(char table) {
     return kShapes[0];
 }
 
-// Every row of the three tables, held to the rows as carried over, with
-// three templates mended so that no word is deleted from the English
-// written back: the dash kept in "I-[ZNA]", the article kept after "[SO]"
-// and after a dash ("[SO]T", "-T").
-TEST(MorvelRuleTables, EveryRowAsCarriedOver) {
-    const struct {
-        const ParseRule* rows;
-        uint64_t digest;
-    } digests[] = {
-        {word_class_rules, 0x2f697f1a558dd903ull},
-        {word_class_rules2, 0x91b8bec7862d3e62ull},
-        {clause_mark_rules, 0x38f46acacac8c34cull},
-    };
-    for (const auto& d : digests)
-        EXPECT_EQ(parsertest::rows_digest(d.rows), d.digest)
-            << "0x" << std::hex << parsertest::rows_digest(d.rows);
+// Every row of the three tables against the rows as listed in the rule
+// listing (tests/rules/listings/), field by field, with three templates
+// mended so that no word is deleted from the English written back: the dash
+// kept in "I-[ZNA]", the article kept after "[SO]" and after a dash ("[SO]T",
+// "-T").
+TEST(MorvelRuleTables, EveryRowAsListed) {
+    const ruletest::MendedTemplate table_a_mended[] = {{313, "A A", "A@A"}};
+    const ruletest::MendedTemplate table_b_mended[] = {{34, "O ", "O"}, {201, "@ ", "@"}};
+    const std::string dir = FW_SOURCE_DIR "/tests/rules/listings/";
+    ruletest::expect_table_as_listed("table A", word_class_rules, word_class_rule_count,
+                                     ruletest::read_rule_listing(dir + "table_a.txt"),
+                                     table_a_mended);
+    ruletest::expect_table_as_listed("table B", word_class_rules2, word_class_rule2_count,
+                                     ruletest::read_rule_listing(dir + "table_b.txt"),
+                                     table_b_mended);
+    ruletest::expect_table_as_listed("table C", clause_mark_rules, clause_mark_rule_count,
+                                     ruletest::read_rule_listing(dir + "table_c.txt"));
 }
 
 TEST(MorvelRuleTables, SampleRowsKeepTheirBytes) {

@@ -11,7 +11,7 @@ sense (the sense itself at distance 0, then its hypernyms and instance
 hypernyms breadth first), and writes the code as grammar-code letters that
 the label rules test.  See README.md beside this file.
 
-Usage: categories.py [--wordnet DIR] [--repo DIR]
+Usage: categories.py [--wordnet DIR] [--repo DIR] [--out DIR]
 """
 
 import argparse
@@ -67,25 +67,26 @@ class Taxonomy:
                 if rest.split(":")[0] == ss:
                     self.count[lemma.lower()] = self.count.get(lemma.lower(), 0) + int(cnt)
 
-    def nearest(self, lemma, chosen):
-        """The nearest synset of `chosen` at or above the lemma's first sense."""
+    def above(self, lemma):
+        """The synsets at or above the lemma's first sense, nearest first:
+        the sense itself, then its hypernyms and instance hypernyms breadth
+        first, each once."""
         start = self.first.get(lemma)
         if start is None:
-            return None
+            return []
         seen = {start}
+        order = [start]
         level = [start]
         while level:
-            for off in level:
-                if off in chosen:
-                    return off
             nxt = []
             for off in level:
                 for u in self.up.get(off, []):
                     if u not in seen:
                         seen.add(u)
                         nxt.append(u)
+            order.extend(nxt)
             level = nxt
-        return None
+        return order
 
 
 def choose(tax, labels, limit):
@@ -98,14 +99,22 @@ def choose(tax, labels, limit):
         if off is not None and off not in cand:
             cand[off] = l
             order[off] = k
-    lemmas = sorted(tax.first)
+    # A lemma's category is the first synset still chosen among the
+    # candidates above it, nearest first.  Lemmas with the same candidates
+    # above them count together: their weights are summed once here.
+    weight = {}
+    for lemma in sorted(tax.first):
+        path = tuple(off for off in tax.above(lemma) if off in cand)
+        if path:
+            weight[path] = weight.get(path, 0) + tax.count.get(lemma, 0) * 100 + 1
 
     def scores(chosen):
         s = {off: 0 for off in chosen}
-        for lemma in lemmas:
-            off = tax.nearest(lemma, chosen)
-            if off is not None:
-                s[off] += tax.count.get(lemma, 0) * 100 + 1
+        for path, w in weight.items():
+            for off in path:
+                if off in chosen:
+                    s[off] += w
+                    break
         return s
 
     chosen = set(cand)
@@ -150,23 +159,36 @@ def read(path):
 
 
 def parse_args():
-    """--wordnet DIR and --repo DIR, as both label tools take them."""
+    """--wordnet DIR, --repo DIR and --out DIR, as both label tools take them.
+    The inputs are read from the repository; the outputs are written under
+    --out (default: the repository) at their places in the repository, so
+    that a check can write them elsewhere and compare."""
     here = os.path.dirname(os.path.abspath(__file__))
     ap = argparse.ArgumentParser()
     ap.add_argument("--wordnet", default="/usr/share/wordnet")
     ap.add_argument("--repo", default=os.path.normpath(os.path.join(here, "..", "..")))
-    return ap.parse_args()
+    ap.add_argument("--out", default=None)
+    args = ap.parse_args()
+    if args.out is None:
+        args.out = args.repo
+    return args
+
+
+def out_path(args, *parts):
+    """Where an output goes: its place in the repository, under --out."""
+    path = os.path.join(args.out, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     args = parse_args()
     labels = read_labels(os.path.join(args.repo, "rules", "morvel", "label_table_labels.cpp"))
     a, b = (labels.index(x) for x in NOUN_BLOCK_LABELS)
     c, d = (labels.index(x) for x in VERB_BLOCK_LABELS)
     nouns = choose(Taxonomy(args.wordnet, "n"), labels[a:b], NOUN_CODES)
     verbs = choose(Taxonomy(args.wordnet, "v"), labels[c:d], VERB_CODES)
-    write(os.path.join(here, "categories.txt"), nouns, verbs)
+    write(out_path(args, "tools", "wordnet_labels", "categories.txt"), nouns, verbs)
     print("categories: %d nouns, %d verbs" % (len(nouns), len(verbs)))
 
 

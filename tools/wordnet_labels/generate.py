@@ -8,9 +8,11 @@ every other number of the table is filled here, in table order, so that the
 labels of rules/morvel/label_table_labels.cpp are first used in the order of
 that list.  See README.md beside this file.
 
-Usage: generate.py [--wordnet DIR] [--repo DIR]
-Writes rules/morvel/label_table_generated.inc and
-rules/morvel/label_table_generated_samples.cpp under the repository.
+Usage: generate.py [--wordnet DIR] [--repo DIR] [--out DIR]
+Writes rules/morvel/label_table_generated.inc,
+rules/morvel/label_table_generated_samples.cpp and
+tests/pipeline/frequent_nouns_verbs.txt under the repository, or under the
+folder --out names.
 """
 
 import bisect
@@ -173,7 +175,9 @@ class WordNet:
             w_cnt = int(f[3], 16)
             words = []
             for k in range(w_cnt):
-                w = re.sub(r"\([a-z]+\)$", "", f[4 + 2 * k])
+                w = f[4 + 2 * k]
+                if w.endswith(")"):  # an adjective's marker, "(p)", "(a)" or "(ip)"
+                    w = re.sub(r"\([a-z]+\)$", "", w)
                 words.append(w.replace("_", " "))
             out[f[0]] = words
             self.lexfile[f[0]] = int(f[1])
@@ -617,7 +621,7 @@ def balance_kinds(gen, given):
         ends = []
         for h in heads:
             ends += [f for f in verb_forms(wn, h)[1] if f not in ends
-                     and not any(r.endswith(f) for r in gen.reserved | gen.excluded)]
+                     and f not in gen.kept_out_endings]
         if ends:
             ing_rows.append((-max(wn.count.get((w, "v"), 0) for w in heads), n, ends))
     ing_rows.sort()
@@ -830,6 +834,14 @@ def trim_named(gen, given, which, target, keep):
             (l for l in wn.by_ending.get(b, []) if len(l) == len(b) + 1), b)
         return max(wn.count.get((word, p), 0) for p in "nvar")
 
+    # The rows whose lists name each item: a word's forms touch only those
+    # rows (leaving items out never adds one to a row).
+    rows_naming = {}
+    for n, r in gen.rows.items():
+        for m in lst.finditer(r["cond"]):
+            for t in m.group(1).split(","):
+                rows_naming.setdefault(t, set()).add(n)
+
     order = sorted(groups, key=lambda b: (use(b), -len(b), b))
     for b in order:
         if total <= target:
@@ -837,9 +849,10 @@ def trim_named(gen, given, which, target, keep):
         forms = groups[b]
         if forms & keep or b in keep:
             continue
+        touched = sorted(set().union(*(rows_naming.get(t, ()) for t in forms)))
         dropped = {}
-        for r in gen.rows.values():
-            for m in lst.finditer(r["cond"]):
+        for n in touched:
+            for m in lst.finditer(gen.rows[n]["cond"]):
                 for t in m.group(1).split(","):
                     if t in forms:
                         dropped[t] = dropped.get(t, 0) + 1
@@ -848,8 +861,8 @@ def trim_named(gen, given, which, target, keep):
             continue
         changed = {}
         ok = True
-        for n, r in gen.rows.items():
-            cond = r["cond"]
+        for n in touched:
+            cond = gen.rows[n]["cond"]
 
             def cut(m):
                 items = [t for t in m.group(1).split(",") if t not in forms]
@@ -875,9 +888,14 @@ def trim_named(gen, given, which, target, keep):
 
 # ------------------------------------------------------------- generation --
 
+def endings_of(words):
+    """Every ending of every word, from the word itself to the empty text."""
+    return {w[k:] for w in words for k in range(len(w) + 1)}
+
+
 class Generator:
     def __init__(self, wn, labels, given, reserved, full_verb_extras=1 << 30,
-                 full_verb_firsts=1 << 30, meanings=None):
+                 full_verb_firsts=1 << 30, meanings=None, family_endings=None):
         # Further (not first) verb concepts of five rules allowed; the rest
         # take two rules, so that the table holds VERB_CONCEPTS of five.
         self.full_verb_extras = full_verb_extras
@@ -902,11 +920,20 @@ class Generator:
         for r in given.values():
             for m in re.finditer(r"(?:^|[;(|& ])(?:text|end)!=([^;|&)]*)", r["cond"]):
                 self.excluded.update(t.strip().lower() for t in m.group(1).split(","))
+        # Every ending of a reserved text (and of an excluded one): a text
+        # that ends one of them is among these.
+        self.reserved_endings = endings_of(self.reserved)
+        self.kept_out_endings = self.reserved_endings | endings_of(self.excluded)
+        # word -> its family ending (ending_of); the answer depends only on
+        # WordNet and the reserved and excluded texts, so generators of the
+        # same hand-made rows may share it.
+        self.family_endings = {} if family_endings is None else family_endings
         self.rows = {}        # number -> row dict
         self.sense_next = {}  # (label, pos) -> next sense to use
         self.samples = {}     # label -> compact sentence
         self.introduced = set()
         self.word_rows = set()  # labels with a generated word row
+        self.word_row_labels = set()  # the labels of word_rows alone
         self.tried = set()
         self.noun_stem_done = False
         self.split_left = SPLIT_PAST_CONCEPTS - 2
@@ -1029,11 +1056,16 @@ class Generator:
         """A family ending: the word less its first letter ("bjection" for
         "objection"), for a long noun whose ending no other word shares but
         its own compounds ("subjection" keeps "ubjection" from "bjection")."""
+        if word not in self.family_endings:
+            self.family_endings[word] = self._ending_of(word)
+        return self.family_endings[word]
+
+    def _ending_of(self, word):
         if " " in word or len(word) < FAMILY_MIN or not re.fullmatch(r"[a-z]+", word):
             return None
         e = word[1:]
         # not a word of its own ("election" is no family of "selection")
-        if e in self.wn.single or any(r.endswith(e) for r in self.reserved | self.excluded):
+        if e in self.wn.single or e in self.kept_out_endings:
             return None
         if self.sharers(e, word):
             return None
@@ -1057,8 +1089,9 @@ class Generator:
             return x == word or (x.endswith(word) and self.is_compound(x, word))
         out = [l for l in self.wn.by_ending.get(e, []) + ([e] if e in self.wn.single else [])
                if not own(l)]
+        before = set(out)
         out += [f for f, l in self.wn.form_ending.get(e, [])
-                if not own(f) and not own(l) and f not in out]
+                if f not in before and not own(f) and not own(l)]
         return out
 
     def used(self, word):
@@ -1077,7 +1110,7 @@ class Generator:
         # not "remember"); no word or form of a word ("embers")
         for e in (word[1:], word):
             if ((e != word and (e in self.wn.single or self.is_word_form(e)))
-                    or any(r.endswith(e) for r in self.reserved | self.excluded)):
+                    or e in self.kept_out_endings):
                 continue
             others = [l for l in self.wn.by_ending.get(e, [])
                       if l != word and not (self.is_compound(l, word) and self.same_pos(l, word))]
@@ -1105,7 +1138,7 @@ class Generator:
             forms = (plural(self.wn, o) if self.wn.has(o, "n") else []) + (
                 verb_forms(self.wn, o)[0] if self.wn.has(o, "v") else [])
             others += [f for f in forms if f.endswith(e) and f not in others]
-        if any(r.endswith(e) for r in self.reserved | self.excluded) or (
+        if e in self.kept_out_endings or (
                 e != word and self.is_word_form(e)):
             return None
         return e, others
@@ -1159,7 +1192,7 @@ class Generator:
                    or l[:-len(word)] in COMPOUND_PREFIXES)
         if good * 3 < len(longer) * 2:
             return None
-        if any(r.endswith(word) for r in self.reserved | self.excluded):
+        if word in self.kept_out_endings:
             return None
         return word
 
@@ -1208,7 +1241,7 @@ class Generator:
             for w in words:
                 e = self.ending_of(w)
                 for pl in (plural(self.wn, w) if e else []):
-                    if (self.usable(pl[1:]) and not any(r.endswith(pl[1:]) for r in self.reserved)
+                    if (self.usable(pl[1:]) and pl[1:] not in self.reserved_endings
                             and self.plural_ending_ok(pl[1:], w)):
                         plural_ends.append(pl[1:])
             heads = [e for e in (self.compound_ending(w, "n") for w in words) if e]
@@ -1216,7 +1249,7 @@ class Generator:
             proper = self.wn.is_proper(self.lemma_of(label), "n")
             plural_heads = [p for h in ([] if proper else heads) for p in plural(self.wn, h)
                             if p != h and self.usable(p)
-                            and not any(r.endswith(p) for r in self.reserved | self.excluded)]
+                            and p not in self.kept_out_endings]
             guard = ""
             if block == "top" and any(self.wn.has(w, "v") for w in words):
                 guard = "cls!=V; "
@@ -1283,8 +1316,8 @@ class Generator:
                 head_s, head_past = [], []
                 for w in heads:
                     s3, _, past, _ = verb_forms(self.wn, w)
-                    head_s += [f for f in s3 if not any(r.endswith(f) for r in self.reserved)]
-                    head_past += [f for f in past if not any(r.endswith(f) for r in self.reserved)
+                    head_s += [f for f in s3 if f not in self.reserved_endings]
+                    head_past += [f for f in past if f not in self.reserved_endings
                                   and f not in head_past]
 
                 one_of = self.one_of
@@ -1554,6 +1587,7 @@ class Generator:
             plan.append((l, rows))
             if block != "adjective":
                 self.word_rows.add((l, pos))
+                self.word_row_labels.add(l)
         # labels that so far have no word row (hand-made or stem rows only)
         for l in self.labels:
             if left <= 0:
@@ -1562,7 +1596,7 @@ class Generator:
                 continue
             pos = self.pos_for(l, block)
             # a label counts as served by a word row outside the adjective block
-            if any(x == l for x, _ in self.word_rows) or (l, pos) in self.tried:
+            if l in self.word_row_labels or (l, pos) in self.tried:
                 continue
             if block == "verb" and not self.wn.has(self.lemma_of(l), "v"):
                 continue
@@ -1574,6 +1608,7 @@ class Generator:
                 plan.append((l, more))
                 left -= len(more)
                 self.word_rows.add((l, pos))
+                self.word_row_labels.add(l)
         # rules of endings split off the one-of lists while room is left
         for x, (l, rows) in enumerate(plan):
             for k, (c, smp) in enumerate(rows):
@@ -1814,7 +1849,6 @@ def write_frequent(path, wn, closed_path):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
     args = categories.parse_args()
     morvel = os.path.join(args.repo, "rules", "morvel")
     labels = categories.read_labels(os.path.join(morvel, "label_table_labels.cpp"))
@@ -1824,11 +1858,14 @@ def main():
     reserved = given_texts(given) | test_words(
         os.path.join(args.repo, "tests", "rules", "meaning_labels_test.cpp"))
     wn = WordNet(args.wordnet)
-    meanings = feature_meanings(categories.read(os.path.join(here, "categories.txt")))
+    meanings = feature_meanings(categories.read(
+        os.path.join(args.repo, "tools", "wordnet_labels", "categories.txt")))
+
+    family_endings = {}
 
     def generate(extras, firsts=1 << 30):
         gen = Generator(wn, labels, given, reserved, extras, firsts,
-                        {b: [dict(m) for m in ms] for b, ms in meanings.items()})
+                        {b: [dict(m) for m in ms] for b, ms in meanings.items()}, family_endings)
         # Samples of the hand-made rows whose conditions are plain tests.
         for no in sorted(given):
             sample = given_sample(no, given[no]["cond"])
@@ -1868,9 +1905,11 @@ def main():
     texts = trim_named(gen, given, "text", NAMED_TEXTS, keep)
     ends = trim_named(gen, given, "end", NAMED_ENDINGS, keep)
     print("texts named: %d, endings named: %d" % (texts, ends))
-    write_rows(os.path.join(morvel, "label_table_generated.inc"), gen, args.wordnet)
-    write_samples(os.path.join(morvel, "label_table_generated_samples.cpp"), gen)
-    write_frequent(os.path.join(args.repo, "tests", "pipeline", "frequent_nouns_verbs.txt"), wn,
+    write_rows(categories.out_path(args, "rules", "morvel", "label_table_generated.inc"), gen,
+               args.wordnet)
+    write_samples(categories.out_path(args, "rules", "morvel", "label_table_generated_samples.cpp"),
+                  gen)
+    write_frequent(categories.out_path(args, "tests", "pipeline", "frequent_nouns_verbs.txt"), wn,
                    os.path.join(args.repo, "tools", "lexicon", "closed_class.txt"))
     print("rows written: %d generated, %d given" % (len(gen.rows), len(given)))
 

@@ -1,0 +1,277 @@
+#include "tests/support/rule_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+
+namespace ruletest {
+
+namespace {
+
+constexpr std::string_view kArrow = " \xE2\x86\x92 ";  // " -> " as U+2192
+
+// A line being read: the text and a place in it.
+struct Cursor {
+    std::string_view s;
+    size_t at = 0;
+
+    bool take(std::string_view word) {
+        if (s.substr(at, word.size()) != word) return false;
+        at += word.size();
+        return true;
+    }
+    bool number(int& out) {
+        size_t start = at;
+        int n = 0;
+        while (at < s.size() && s[at] >= '0' && s[at] <= '9' && at - start < 6)
+            n = n * 10 + (s[at++] - '0');
+        out = n;
+        return at > start;
+    }
+    bool done() const { return at == s.size(); }
+};
+
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// \xHH escapes of the first notation as bytes.
+std::optional<std::string> unescape(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            if (i + 3 >= text.size() || text[i + 1] != 'x') return std::nullopt;
+            const int hi = hex_digit(text[i + 2]), lo = hex_digit(text[i + 3]);
+            if (hi < 0 || lo < 0) return std::nullopt;
+            out += static_cast<char>(hi * 16 + lo);
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// A text between double quotes that runs to the last double quote of `s`,
+// which must end it.
+std::optional<std::string_view> quoted_to_end(std::string_view s) {
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') return std::nullopt;
+    return s.substr(1, s.size() - 2);
+}
+
+// First notation: 12: "pattern" -> "template" | code N[, template "T"]
+bool read_first(std::string_view line, ListedRow& row) {
+    Cursor c{line};
+    if (!c.number(row.index) || !c.take(": \"")) return false;
+    const std::string arrow_after_quote = "\"" + std::string(kArrow);
+    const size_t end = line.find(arrow_after_quote, c.at);
+    if (end == std::string_view::npos) return false;
+    auto pattern = unescape(line.substr(c.at, end - c.at));
+    if (!pattern) return false;
+    row.pattern = *pattern;
+    std::string_view rest = line.substr(end + arrow_after_quote.size());
+    if (rest.starts_with("code ")) {
+        Cursor r{rest, 5};
+        if (!r.number(row.op)) return false;
+        if (r.done()) return true;
+        if (!r.take(", template ")) return false;
+        rest = rest.substr(r.at);
+    }
+    auto templ = quoted_to_end(rest);
+    if (!templ) return false;
+    auto bytes = unescape(*templ);
+    if (!bytes) return false;
+    row.templ = *bytes;
+    return true;
+}
+
+// A code span at `c`: a run of backquotes, the text, the same run again; a
+// blank just inside each end is dropped when both are there.
+std::optional<std::string> code_span(Cursor& c) {
+    size_t n = 0;
+    while (c.at + n < c.s.size() && c.s[c.at + n] == '`') ++n;
+    if (n == 0) return std::nullopt;
+    const size_t start = c.at + n;
+    for (size_t i = start; i < c.s.size(); ++i) {
+        if (c.s[i] != '`') continue;
+        size_t run = 0;
+        while (i + run < c.s.size() && c.s[i + run] == '`') ++run;
+        if (run == n) {
+            std::string text(c.s.substr(start, i - start));
+            if (text.size() >= 2 && text.front() == ' ' && text.back() == ' ' &&
+                text.find_first_not_of(' ') != std::string::npos)
+                text = text.substr(1, text.size() - 2);
+            c.at = i + n;
+            return text;
+        }
+        i += run - 1;
+    }
+    return std::nullopt;
+}
+
+// The letters of a line's closing brackets, "(X 0xA2, Y 0x8E)", as a map from
+// a letter's UTF-8 text to its byte; the brackets are cut off `line`.
+bool read_letter_bytes(std::string_view& line, std::map<std::string, char>& bytes) {
+    if (!line.ends_with(")")) return true;
+    const size_t open = line.rfind(" (");
+    if (open == std::string_view::npos) return false;
+    std::string_view list = line.substr(open + 2, line.size() - open - 3);
+    line = line.substr(0, open);
+    while (!list.empty()) {
+        const size_t blank = list.find(' ');
+        if (blank == std::string_view::npos || list.substr(blank, 3) != " 0x" ||
+            list.size() < blank + 5)
+            return false;
+        const int hi = hex_digit(list[blank + 3]), lo = hex_digit(list[blank + 4]);
+        if (hi < 0 || lo < 0) return false;
+        bytes[std::string(list.substr(0, blank))] = static_cast<char>(hi * 16 + lo);
+        list = list.substr(blank + 5);
+        if (!list.empty() && !list.starts_with(", ")) return false;
+        if (!list.empty()) list = list.substr(2);
+    }
+    return true;
+}
+
+// Every character above ASCII in `text` (one UTF-8 sequence) as its byte.
+std::optional<std::string> letters_as_bytes(const std::string& text,
+                                            const std::map<std::string, char>& bytes) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            out += text[i++];
+            continue;
+        }
+        size_t len = 1;
+        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80)
+            ++len;
+        auto found = bytes.find(text.substr(i, len));
+        if (found == bytes.end()) return std::nullopt;
+        out += found->second;
+        i += len;
+    }
+    return out;
+}
+
+// Second notation: - 10 `pattern` -> "template" | : action N[, template "T"]
+bool read_second(std::string_view line, ListedRow& row) {
+    std::map<std::string, char> bytes;
+    if (!read_letter_bytes(line, bytes)) return false;
+    Cursor c{line};
+    if (!c.take("- ") || !c.number(row.index) || !c.take(" ")) return false;
+    auto pattern = code_span(c);
+    if (!pattern) return false;
+    std::optional<std::string> templ;
+    if (c.take(kArrow)) {
+        if (c.s.substr(c.at).starts_with("`")) {
+            templ = code_span(c);
+            if (!templ || !c.done()) return false;
+        } else {
+            auto quoted = quoted_to_end(c.s.substr(c.at));
+            if (!quoted) return false;
+            templ = std::string(*quoted);
+        }
+    } else {
+        if (!c.take(" : action ") || !c.number(row.op)) return false;
+        if (!c.done()) {
+            if (!c.take(", template ")) return false;
+            auto quoted = quoted_to_end(c.s.substr(c.at));
+            if (!quoted) return false;
+            templ = std::string(*quoted);
+        }
+    }
+    auto pattern_bytes = letters_as_bytes(*pattern, bytes);
+    if (!pattern_bytes) return false;
+    row.pattern = *pattern_bytes;
+    if (templ) {
+        auto templ_bytes = letters_as_bytes(*templ, bytes);
+        if (!templ_bytes) return false;
+        row.templ = *templ_bytes;
+    }
+    return true;
+}
+
+std::string shown(const std::optional<std::string>& templ) {
+    return templ ? "\"" + printable(*templ) + "\"" : std::string("(none)");
+}
+
+}  // namespace
+
+std::string printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::vector<ListedRow> read_rule_listing(const std::string& path) {
+    std::vector<ListedRow> rows;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << path;
+    std::string line;
+    for (int no = 1; std::getline(in, line); ++no) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        ListedRow row;
+        row.line = no;
+        const bool ok = line.starts_with("- ") ? read_second(line, row) : read_first(line, row);
+        EXPECT_TRUE(ok) << path << ":" << no << ": cannot read the row: " << line;
+        if (ok) rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void expect_table_as_listed(const char* name, const ParseRule* rows, int count,
+                            const std::vector<ListedRow>& listed,
+                            std::span<const MendedTemplate> mended) {
+    EXPECT_EQ(static_cast<int>(listed.size()), count)
+        << name << ": rows listed and rows in the table";
+    std::vector<bool> mend_seen(mended.size(), false);
+    // A lost or added row moves every row after it: the first few that
+    // differ say enough.
+    constexpr int kRowsShown = 10;
+    int differing = 0;
+    for (size_t i = 0; i < listed.size() && static_cast<int>(i) < count; ++i) {
+        const ListedRow& want = listed[i];
+        const ParseRule& got = rows[i];
+        ASSERT_NE(got.pattern, nullptr) << name << " row " << i << ": the table ends early";
+        std::optional<std::string> want_templ = want.templ;
+        for (size_t m = 0; m < mended.size(); ++m) {
+            if (mended[m].index != static_cast<int>(i)) continue;
+            mend_seen[m] = true;
+            EXPECT_EQ(shown(want.templ), shown(std::string(mended[m].listed)))
+                << name << " row " << i << ": the mended row's template as listed";
+            want_templ = std::string(mended[m].now);
+        }
+        const std::optional<std::string> got_templ =
+            got.templ ? std::optional<std::string>(got.templ) : std::nullopt;
+        const bool same = want.index == static_cast<int>(i) && want.pattern == got.pattern &&
+                          want_templ == got_templ && want.op == got.op;
+        if (same) continue;
+        ADD_FAILURE() << name << " row " << i << " (listing line " << want.line << ")\n"
+                      << "  listed: " << want.index << " \"" << printable(want.pattern) << "\" "
+                      << shown(want_templ) << " code " << want.op << "\n"
+                      << "  table:  " << i << " \"" << printable(got.pattern) << "\" "
+                      << shown(got_templ) << " code " << static_cast<int>(got.op);
+        if (++differing == kRowsShown) {
+            ADD_FAILURE() << name << ": rows after " << i << " not compared";
+            return;
+        }
+    }
+    for (size_t m = 0; m < mended.size(); ++m)
+        EXPECT_TRUE(mend_seen[m]) << name << ": no row " << mended[m].index << " to mend";
+}
+
+}  // namespace ruletest
