@@ -32,7 +32,6 @@
 #include <cstdint>
 
 #include "parser/parse_rule.h"
-#include "text/strlex.h"
 #include "words/in_word.h"
 #include "words/que.h"
 
@@ -85,10 +84,6 @@ class CParser {
     virtual int16_t GrammarPass1() { return 0; }
     virtual int16_t GrammarPass3() { return 0; }
     virtual int16_t WordPatternPass() { return 0; }
-    virtual int16_t ReservedPass1() { return 0; }
-    virtual int16_t ReservedPass2() { return 0; }
-    virtual int16_t ReservedCheck(int16_t, int16_t) { return 1; }
-    virtual void ReservedHook() {}
     // Gives bracket words inside the sentence (entries 1 .. count - 2) their
     // working class kBracketClass, in the word and in `classes`.
     virtual void PrepareClasses();
@@ -198,7 +193,6 @@ class CParser {
     // action.  Cleared by the walk before each action.
     bool index_unchanged = false;
     char name[5] = {};
-    CStrLex lexer;  // delimiters ` ~ < [ !
     int16_t word_count = 0;
     int16_t group_count = 0;
     char* classes = nullptr;        // kClassStringSize bytes, owned
