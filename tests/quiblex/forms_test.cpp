@@ -222,9 +222,9 @@ TEST_F(GenerTest, QuibSingularLetterMakesTheNextWordFirstPerson) {
     }
 }
 
-// The noun-group letter 'N' (w16 bit 10) capitalises the source word; the
-// bit the generator's own forms read (w32 bit 24) does not.
-// A name keeps the letters the writer gave it: the name bit adds no capital.
+// A name keeps the letters the writer gave it: neither the noun-group letter
+// 'N' (w16 bit 10) nor the bit the generator's own forms read (w32 bit 24)
+// adds a capital.
 TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
     struct Row {
         uint32_t w16, w32;
