@@ -10,7 +10,7 @@ that list.  See README.md beside this file.
 
 Usage: generate.py [--wordnet DIR] [--repo DIR]
 Writes rules/morvel/label_table_generated.inc and
-rules/morvel/label_table_generated_samples.cpp under the repository.
+tests/rules/label_table_generated_samples.cpp under the repository.
 """
 
 import bisect
@@ -1866,7 +1866,8 @@ def main():
     ends = trim_named(gen, given, "end", NAMED_ENDINGS, keep)
     print("texts named: %d, endings named: %d" % (texts, ends))
     write_rows(os.path.join(morvel, "label_table_generated.inc"), gen, args.wordnet)
-    write_samples(os.path.join(morvel, "label_table_generated_samples.cpp"), gen)
+    write_samples(os.path.join(args.repo, "tests", "rules", "label_table_generated_samples.cpp"),
+                  gen)
     write_frequent(os.path.join(args.repo, "tests", "pipeline", "frequent_nouns_verbs.txt"), wn,
                    os.path.join(args.repo, "tools", "lexicon", "closed_class.txt"))
     print("rows written: %d generated, %d given" % (len(gen.rows), len(given)))
