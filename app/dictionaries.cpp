@@ -126,6 +126,7 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
         DicFile* loaded = (fits && dic_system)
                               ? dic_load(dic_system, static_cast<uint8_t>(i + 1), path, list[i].priority)
                               : nullptr;
+        const std::string why = !fits ? "the path is too long" : !dic_system ? "no dictionary system" : dic_error_reason();
         // A project loads its list before the defaults are settled, so the
         // same file may be tried twice: it is reported once.
         const std::string shown = fits ? path : name;
@@ -133,17 +134,33 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
         for (const std::string& r : reported_dictionaries) already = already || r == shown;
         if (!loaded && report && !already) {
             reported_dictionaries.push_back(shown);
+            // The message, then what the system or the file says is wrong.
             char message[kPathMax + 64];
             std::snprintf(message, sizeof message,
                           run_message(kRunDictionaryNotLoaded, settings_block.messages_russian() != 0),
                           fits ? path : name);
-            PrintMessage(message);
+            PrintMessage((std::string(message) + (why.empty() ? "" : ": " + why)).c_str());
+            ++dictionary_troubles;
             result = 1;
         }
     }
     dictionaries_given = 0;
     dictionary_count = 0;
     return result;
+}
+
+int CEngine::DictionaryTroubles() {
+    ReportDictionaryDamage();
+    return dictionary_troubles;
+}
+
+void CEngine::ReportDictionaryDamage() {
+    if (dic_damage_count() == damage_seen) return;
+    damage_seen = dic_damage_count();
+    for (const DicDamage& d : dic_take_damage()) {
+        std::fprintf(stderr, "\nDictionary %s is damaged: %s\n", d.name.c_str(), d.what.c_str());
+        ++dictionary_troubles;
+    }
 }
 
 void CEngine::RenumberDictionaries() {
@@ -159,11 +176,27 @@ void CEngine::RenumberDictionaries() {
     }
 }
 
+namespace {
+
+// Queue 1, 2 or 3 of the system.  The saved sets name queues 4 and 5, but
+// the system keeps every dictionary in one of its three queues (dic_load
+// sorts it by kind and language), so those two are always empty: NULL.
+QUE** system_queue(DictionarySystem* sys, int queue) {
+    switch (queue) {
+        case 1: return sys->queue1;
+        case 2: return sys->queue2;
+        case 3: return sys->queue3;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 int CEngine::FillListFromQueue(int start, DicListEntry* list, int queue) {
     if (!dic_system || !list) return start;
-    QUE** q = queue == 1 ? dic_system->queue1 : queue == 2 ? dic_system->queue2 : dic_system->queue3;
+    QUE** q = system_queue(dic_system, queue);
     int i = start;
-    for (QUE* e = q[0]; e && i < kDicListEntries; e = e->next, ++i) {
+    for (QUE* e = q ? q[0] : nullptr; e && i < kDicListEntries; e = e->next, ++i) {
         DicFile* d = reinterpret_cast<DicFile*>(e);
         std::free(list[i].name);
         list[i].name = fw_misc_strdup(d->name);
@@ -188,6 +221,31 @@ short CEngine::ListLoadedDictionaries(DicListEntry* list) {
         FillListFromQueue(next, list, 3);
     return 0;
 }
+
+// Queues 4 and 5 never hold a dictionary (see system_queue): there is
+// nothing to unload, and both stay empty.
+short CEngine::UnloadQueues45() { return 0; }
+
+namespace {
+
+short save_queue_set(CEngine& e, DicListEntry* first, DicListEntry* second) {
+    if (!first || !second) return 0;
+    return static_cast<short>(e.FillListFromQueue(0, first, 4) | e.FillListFromQueue(0, second, 5));
+}
+
+short reload_queue_set(CEngine& e, DicListEntry* first, DicListEntry* second) {
+    e.UnloadQueues45();
+    if (!first || !second) return 0;
+    const short from_second = e.LoadDictionaries(second, 1);
+    return static_cast<short>(from_second | e.LoadDictionaries(first, 1));
+}
+
+}  // namespace
+
+short CEngine::SaveQueueSet1() { return save_queue_set(*this, dic_lists[1], dic_lists[2]); }
+short CEngine::ReloadQueueSet1() { return reload_queue_set(*this, dic_lists[1], dic_lists[2]); }
+short CEngine::SaveQueueSet2() { return save_queue_set(*this, dic_lists[3], dic_lists[4]); }
+short CEngine::ReloadQueueSet2() { return reload_queue_set(*this, dic_lists[3], dic_lists[4]); }
 
 short CEngine::ParseDictionaryOption(const char* selector, const char* list) {
     DicListEntry* entries = dic_list_current;

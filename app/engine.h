@@ -140,15 +140,26 @@ public:
     // when both slots are taken, or kProjectRefused.
     short SetPositionalName(const char* word);
     // A word starting with '@' (option file), '#' (stop-word file) or '+'
-    // (prefix list) is applied and true returned; any other word is left.
-    bool SetListWord(const char* word);
+    // (prefix list) is applied and true returned, with the option file's
+    // result in *result; any other word is left.
+    bool SetListWord(const char* word, short* result);
+    // A command-line argument given by position: SetPositionalName, the
+    // argument named as the bad option when refused.
+    short TakeNameArgument(const char* arg);
     // The input name; with may_be_project a project file of that name is
     // loaded.  0, or kProjectRefused.
     short TakeInputName(const char* name, bool may_be_project);
     // Says on the error stream why the project `name` was not loaded
     // (`code` from LoadProject); returns kProjectRefused.
     short RefuseProject(const char* name, short code);
+    // Applies an option file line by line: 0, or the first refusal (2 also
+    // for a file that cannot be read, said with the system's reason, and
+    // for a line longer than 267 characters), with the option named in
+    // bad_option.  A file already being read (one that names itself) and
+    // files nested deeper than 8 are passed over.
     short ReadOptionFile(const char* name);
+    // One line of an option file.
+    short ApplyOptionFileLine(const std::string& line);
     short ParseDictionaryOption(const char* selector, const char* list);
     short ParseNameList(const char* text, char* list);
     void FormatDictionaryOption(char* out, size_t out_size);
@@ -183,9 +194,29 @@ public:
     void SetListEntry(int index, DicListEntry* list, const char* name);
     short OpenDefaultDictionaries(DicListEntry* list);
     short LoadDictionaries(DicListEntry* list, short report);
+    // Says on the error stream each dictionary a search found damaged since
+    // the last call (once for each); cheap when there is none.
+    void ReportDictionaryDamage();
+    // Dictionaries not loaded and dictionaries found damaged so far (the
+    // damage not yet said is said first): a run with any ends with status 1.
+    int DictionaryTroubles();
     void RenumberDictionaries();
+    // Writes the dictionaries of queue 1, 2 or 3 into the list from entry
+    // `start` on and ends the list after them; any other queue is empty.
+    // Returns the next free index.
     int FillListFromQueue(int start, DicListEntry* list, int queue);
     short ListLoadedDictionaries(DicListEntry* list);
+    // The two saved sets (lists 1 and 2, lists 3 and 4 of dic_lists): a save
+    // writes queues 4 and 5 into the set's two lists; a reload unloads queues
+    // 4 and 5 and loads the set's second list, then its first, reporting
+    // what fails (1 when something failed).  The system never puts a
+    // dictionary into queues 4 or 5, so a save leaves both lists empty and a
+    // reload loads what the lists name into queues 1 to 3.
+    short UnloadQueues45();
+    short SaveQueueSet1();
+    short ReloadQueueSet1();
+    short SaveQueueSet2();
+    short ReloadQueueSet2();
     short CreateFindBuffers();
     void DeleteFindBuffers();
     CFindBuffer* GetStopWordsBuffer() { return stop_words; }
@@ -348,6 +379,8 @@ public:
     char bad_option[272]{};
     // Dictionaries already reported as not loaded (each is said once).
     std::vector<std::string> reported_dictionaries;
+    int dictionary_troubles{};  // see DictionaryTroubles
+    uint64_t damage_seen{};     // dic_damage_count() when last reported
     uint8_t project_header[176]{};
     ProjectBody* project_body{};
     char language_pair[5]{};
@@ -414,6 +447,8 @@ public:
     // line items (each ends in LF, the last one in the end string).  The
     // items after the sentence's own may already hold the next line.
     std::string layout_more;
+    std::string output_log_pending;  // see AppendOutputLog
+    bool output_line_open = false;   // the output's last text did not end its line
 
     // Engine facade forwarders (pipeline/kernel.cpp).
     short ParseBullets(QUE** queue, short* column);
@@ -426,9 +461,12 @@ public:
     short OpenOutputFile(const char* name);
     short OpenInputFile(const char* name, const char* unused);
     void CloseInputFile();
-    // The name of a file this run writes (the output, standard output, a
-    // log) that is the same regular file as the input; empty when none.
-    std::string WrittenInput(const char* output_name) const;
+    // Before anything is written: a file this run writes (the output or
+    // standard output, a log, and standard output and the error stream
+    // beside them) that is the file it reads, or two files it writes that
+    // are one file.  The two roles, as the refusal says them ("Output file
+    // x is the log x"); empty when every file has a role of its own.
+    std::string FileClash(const char* input_name, const char* output_name) const;
     short ReadInputFile(short mode);
     short ReadConsole();
     short DetectInputCodePage(const char* text);
@@ -436,6 +474,10 @@ public:
 
     // Output writers (pipeline/writers.cpp).
     void WriteText(const char* text);
+    // Appends a sentence line's text to output.txt (the syntactic parser
+    // program's log): the pieces of a long line are held until the line
+    // ends, or until the run ends (at_end).
+    void AppendOutputLog(const char* text, bool at_end);
     void WriteToOutputFile(const char* text);
     short WriteSentence(short mode, short with_end, const char* end, short count);
     void WriteSourceLines(short with_end, short count);

@@ -1,9 +1,11 @@
 // The two unknown-word logs: "%s*\n" lines of single words and "%s*%c\n"
 // lines of words with a class letter.  Both are bare names, so they lie in
-// the current directory; opening appends, so what they held stays.
-#include <cstdio>
+// the current directory; opening appends, so what they held stays.  Each
+// line goes to the file in one write, as the other logs' lines do.
+#include <string>
 
 #include "app/engine.h"
+#include "text/append_log.h"
 
 short CEngine::OpenLogFiles() {
     CloseLogFiles();
@@ -19,11 +21,11 @@ void CEngine::CloseLogFiles() {
 }
 
 short CEngine::LogUnknownWord(const char* word) {
-    if (unknown_log && word) std::fprintf(unknown_log, "%s*\n", word);
+    if (unknown_log && word) append_to_log(unknown_log, (std::string(word) + "*\n").c_str());
     return 0;
 }
 
 short CEngine::LogUnknownWord2(const char* word, char letter) {
-    if (unknown_log2 && word) std::fprintf(unknown_log2, "%s*%c\n", word, letter);
+    if (unknown_log2 && word) append_to_log(unknown_log2, (std::string(word) + "*" + letter + "\n").c_str());
     return 0;
 }

@@ -27,9 +27,13 @@ void clear_missing_file() {
 }
 
 int engine_main(int argc, char** argv) {
-    // Before anything is written: a batch run writes its error stream (the
+    // Before anything is written: control characters of the text reach a
+    // terminal in caret form, and a batch run writes its error stream (the
     // word-class lines, the messages) in blocks.
+    fwplat::guard_terminal_streams();
     fwplat::buffer_error_stream();
+    // From here on SIGINT, SIGTERM and SIGHUP stop the run after its line.
+    fwplat::catch_stop_signals();
     fwplat::heap_in_large_pages();
     fw_data_init(2);
     CEngine* engine = new (std::nothrow) CEngine(argc, argv);
@@ -55,6 +59,13 @@ int engine_main(int argc, char** argv) {
     }
     int result = 0;
     if (!help_requested) result = engine->Run(0, engine->settings_block.input_name(), engine->settings_block.output_name());
+    // A dictionary that could not be loaded, or that was found damaged,
+    // fails a run that otherwise went well.
+    if (result == 0 && engine->DictionaryTroubles() != 0) result = 1;
+    if (const int sig = fwplat::stop_signal(); sig != 0) {
+        std::fputs("stopped\n", stderr);
+        result = 128 + sig;
+    }
     engine->Shutdown();
     delete engine;
     fw_data_free();

@@ -6,8 +6,15 @@
 // starts at the start of the line or at a '-' that follows white space and
 // runs up to the white space before the next such '-'.  A token that starts
 // with '-' is an option; any other token (an absolute path starting with '/'
-// included) is a group of positional names.  SetOption results: 0 accepted,
-// 2 bad value, 3 price without text, 4 missing file or directory name.
+// included) is a group of positional names.  An option that reads no value
+// (a switch such as -N or -SE-) takes no argument after it: the arguments
+// that follow it up to the next option are names given by position again.
+// SetOption results: 0 accepted, 2 bad value, 3 price without text, 4
+// missing file or directory name.
+//
+// An option file holds one option, or names, a line; '*' starts a comment
+// line.  A file that cannot be read, a bad option or a name too many in it
+// ends the command line as the same mistake on the command line does.
 #include <sys/stat.h>
 
 #include <cctype>
@@ -19,6 +26,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/messages.h"
 #include "app/project.h"
 #include "text/util.h"
 
@@ -53,6 +61,34 @@ int16_t code_mode_by_name(const char* name) {
 // itself (directly or through others) from being read without end.
 std::vector<std::string> option_files_open;
 
+// Whether the option `arg` (a whole argument or word, starting with '-')
+// reads nothing after its own characters: a word that follows it is then
+// no value of it.  The options that read a value (a name, a number, a list,
+// a marker), and those that read the character after their letters when it
+// is missing (-TU; -ES and -EW without their sign), are not switches.
+// Letters the program does not know keep what follows, as they always did.
+bool is_switch(const char* arg) {
+    const char c1 = upper(arg[1]);
+    const char c2 = arg[1] ? upper(arg[2]) : '\0';
+    const char c3 = c2 ? arg[3] : '\0';
+    switch (c1) {
+        case 'N': case 'X': case 'G': case '@': case '?': case 'A': case 'Q': case 'U': case 'B':
+        case 'M': case 'W': case 'H': case '\\':
+            return true;
+        case 'T': return c2 != 'U' || c3 != '\0';
+        case 'E': return (c2 != 'S' && c2 != 'W') || c3 == '+' || c3 == '-';
+        case 'S': return c2 != 'L';
+        case 'F': return c2 != 'I' && c2 != 'O';
+        case 'L': return c2 == 'A' || c2 == '-' || c2 == '+';
+        case 'P': return c2 == '-' || c2 == '+';
+        default: return false;
+    }
+}
+
+// Whether a word can only be a name (or an option file, stop-word file or
+// prefix list): it does not start an option.
+bool is_name_word(const char* arg) { return arg[0] != '-'; }
+
 void note_bad_option(char (&out)[272], const char* text) {
     if (!out[0]) std::snprintf(out, sizeof out, "%s", text);
 }
@@ -70,28 +106,46 @@ short CEngine::ProcessCommandLine() {
     int i = 1;
     // Names given by position come first; each argument is one name, blanks
     // and all.
-    for (; i < argc && argv && argv[i] && argv[i][0] != '-'; ++i) {
-        const short r = std::strlen(argv[i]) > kWordMax ? 2 : SetPositionalName(argv[i]);
-        if (r != 0) {
-            if (r != kProjectRefused) note_bad_option(bad_option, argv[i]);
-            return r;
-        }
-    }
+    for (; i < argc && argv && argv[i] && is_name_word(argv[i]); ++i)
+        if (const short r = TakeNameArgument(argv[i]); r != 0) return r;
     // Options and their values are joined with one blank and cut into
     // tokens again, so that an option's value may follow it as the next
-    // argument.
-    std::string line;
-    for (int first = i; i < argc && argv && argv[i]; ++i) {
-        if (i > first) line += ' ';
-        line += argv[i];
-    }
-    if (line.size() > kCommandLineMax) {
+    // argument.  After a switch, the arguments up to the next option are
+    // names by position.
+    size_t joined = 0;  // the length of the options' part, as one line
+    for (int k = i; k < argc && argv && argv[k]; ++k) joined += (k > i ? 1 : 0) + std::strlen(argv[k]);
+    if (joined > kCommandLineMax) {
         note_bad_option(bad_option, "(the options are longer than 511 characters)");
         return 2;
     }
-    std::vector<char> buf(line.begin(), line.end());
-    buf.push_back('\0');
-    return ProcessOptionLine(buf.data());
+    std::string line;
+    auto apply_line = [&]() -> short {
+        std::vector<char> buf(line.begin(), line.end());
+        buf.push_back('\0');
+        line.clear();
+        return ProcessOptionLine(buf.data());
+    };
+    bool after_switch = false;
+    for (; i < argc && argv && argv[i]; ++i) {
+        const char* arg = argv[i];
+        if (after_switch && is_name_word(arg)) {
+            // The options so far apply first, then the names, in order.
+            if (!line.empty())
+                if (const short r = apply_line(); r != 0) return r;
+            if (const short r = TakeNameArgument(arg); r != 0) return r;
+            continue;
+        }
+        if (!line.empty()) line += ' ';
+        line += arg;
+        after_switch = !is_name_word(arg) && is_switch(arg);
+    }
+    return line.empty() ? 0 : apply_line();
+}
+
+short CEngine::TakeNameArgument(const char* arg) {
+    const short r = std::strlen(arg) > kWordMax ? 2 : SetPositionalName(arg);
+    if (r != 0 && r != kProjectRefused) note_bad_option(bad_option, arg);
+    return r;
 }
 
 short CEngine::ProcessOptionLine(char* line) {
@@ -133,26 +187,66 @@ short CEngine::ReadOptionFile(const char* name) {
     for (const std::string& open : option_files_open)
         if (open == id) return 0;  // already being read further up
     FILE* f = std::fopen(name, "r");
-    if (!f) return 0;
+    // A folder or a device (/dev/zero) is no option file: it has no lines
+    // to end.
+    struct stat st = {};
+    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+        std::fclose(f);
+        f = nullptr;
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    }
+    if (!f) {
+        report_file_error(ui_messages_en[kUiErrorOpening], errno, name);
+        return 2;
+    }
     option_files_open.push_back(id);
+    short result = 0;
     std::string line;
-    int c;
-    bool more = true;
-    while (more) {
+    int c = 0;
+    while (result == 0 && c != EOF) {
         line.clear();
-        while ((c = std::fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
-        if (c == EOF) {
-            more = false;
-            if (line.empty()) break;
+        // A line longer than its limit is read no further than that.
+        while ((c = std::fgetc(f)) != EOF && c != '\n' && line.size() <= kOptionFileLineMax + 1)
+            line += static_cast<char>(c);
+        if (c != EOF && c != '\n') {
+            note_bad_option(bad_option, "(a line of an option file is longer than 267 characters)");
+            result = 2;
+            break;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > kOptionFileLineMax) continue;  // refused whole, never cut
+        if (line.size() > kOptionFileLineMax) {
+            note_bad_option(bad_option, "(a line of an option file is longer than 267 characters)");
+            result = 2;
+            break;
+        }
         if (!line.empty() && line[0] == '*') continue;
-        SetOption(line.c_str());
+        result = ApplyOptionFileLine(line);
     }
     option_files_open.pop_back();
     std::fclose(f);
-    return 0;
+    return result;
+}
+
+short CEngine::ApplyOptionFileLine(const std::string& line) {
+    // As on the command line: names (cut at blanks) and switches each stand
+    // alone; an option that reads a value takes the rest of the line.
+    size_t at = 0;
+    for (;;) {
+        while (at < line.size() && is_space(line[at])) ++at;
+        if (at == line.size()) return 0;
+        size_t end = at;
+        while (end < line.size() && !is_space(line[end])) ++end;
+        const std::string word = line.substr(at, end - at);
+        const bool alone = word[0] != '-' || is_switch(word.c_str());
+        const std::string token = alone ? word : line.substr(at);
+        const short r = SetOption(token.c_str());
+        if (r != 0) {
+            if (r != kProjectRefused) note_bad_option(bad_option, token.c_str());
+            return r;
+        }
+        if (!alone) return 0;
+        at = end;
+    }
 }
 
 short CEngine::SetOption(const char* token) {
@@ -168,11 +262,13 @@ short CEngine::SetOption(const char* token) {
             const char* b = p;
             while (*p && *p != ' ' && *p != '\t') ++p;
             const size_t len = static_cast<size_t>(p - b);
-            if (len > kWordMax) return 2;
             char word[kWordMax + 1];
-            std::memcpy(word, b, len);
-            word[len] = '\0';
-            const short r = SetPositionalName(word);
+            const size_t kept = len > kWordMax ? kWordMax : len;
+            std::memcpy(word, b, kept);
+            word[kept] = '\0';
+            const short r = len > kWordMax ? 2 : SetPositionalName(word);
+            // The name at fault is named, not its whole group.
+            if (r != 0 && r != kProjectRefused) note_bad_option(bad_option, word);
             if (r != 0) return r;
         }
     }
@@ -208,7 +304,7 @@ short CEngine::SetOption(const char* token) {
             if (!c2 || !c3) return 4;
             const char* v = value_at(2);
             if (!name_fits(v)) return 2;
-            if (SetListWord(v)) return 0;
+            if (short r = 0; SetListWord(v, &r)) return r;
             // The same as the name given by position: a project sets its own
             // dictionaries, any other input keeps the default list.
             return TakeInputName(v, v[0] != '-');
@@ -539,10 +635,11 @@ short CEngine::RefuseProject(const char* name, short code) {
     return kProjectRefused;
 }
 
-bool CEngine::SetListWord(const char* word) {
+bool CEngine::SetListWord(const char* word, short* result) {
     EngineSettings& s = settings_block;
+    *result = 0;
     if (word[0] == '@')
-        ReadOptionFile(word + 1);
+        *result = ReadOptionFile(word + 1);
     else if (word[0] == '#')
         s.set_stop_words_name(word + 1);
     else if (word[0] == '+')
@@ -565,7 +662,8 @@ short CEngine::TakeInputName(const char* name, bool may_be_project) {
 }
 
 short CEngine::SetPositionalName(const char* word) {
-    if (!word || !*word || SetListWord(word)) return 0;
+    if (!word || !*word) return 0;
+    if (short r = 0; SetListWord(word, &r)) return r;
     if (!input_from_file) return TakeInputName(word, true);
     if (output_to_file) {
         // A third name is a mistake (a name with blanks left unquoted, say);

@@ -6,7 +6,10 @@
 // close_run_file.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdio>
+#include <string>
 
 // fopen with the console mapped; NULL (errno set) when a real file cannot
 // be opened.  A mode starting with 'r' maps the console to stdin, any other
@@ -17,3 +20,24 @@ FILE* open_run_file(const char* name, const char* mode);
 // flushed.  NULL is accepted.  Returns 0, or an error number when a write
 // to the stream or its closing failed.
 int close_run_file(FILE* f);
+
+// Which file a name or an open descriptor stands for, so that two roles of a
+// run (the input, the output, a log, a standard stream) can be told to be
+// one file whatever names, links or redirections lead to it.
+struct FileIdentity {
+    bool known = false;
+    dev_t dev = 0;  // the file's, or for a name not yet made its folder's
+    ino_t ino = 0;
+    std::string made_as;  // a name not yet made: its base name, else empty
+};
+
+// The file a name leads to: an existing regular file by device and inode;
+// a name with no file yet by its folder and base name, as the file the
+// name will make.  Anything else (a folder, a device, a pipe) is unknown
+// and never the same as another.
+FileIdentity identity_of_name(const char* name);
+
+// The regular file open on fd; unknown for anything else.
+FileIdentity identity_of_descriptor(int fd);
+
+bool same_file(const FileIdentity& a, const FileIdentity& b);

@@ -73,16 +73,37 @@ namespace {
 
 int16_t g_dic_errno = 0;
 uint64_t g_dic_generation = 1;
+// Why the last open or header check failed, in words.
+std::string g_dic_reason;
+// Damage found by searches, not yet taken by dic_take_damage.
+std::vector<DicDamage> g_damage;
+uint64_t g_damage_count = 0;
+constexpr size_t kDamageKept = 16;
+
+// The error word of a failed open or header check, with its reason: the
+// system's for 195 (taken from errno), `what` for 202.
+int16_t failed(int16_t code, const char* what = nullptr) {
+    g_dic_errno = code;
+    if (what != nullptr)
+        g_dic_reason = what;
+    else if (code == kDicErrMemory)
+        g_dic_reason = "no memory";
+    else
+        g_dic_reason = std::strerror(errno != 0 ? errno : EIO);
+    return code;
+}
 
 // Opens a regular file read-only; -1 for anything else (a folder, or a
-// pipe that would block the open or the reads).
+// pipe that would block the open or the reads), with errno EISDIR for a
+// folder and EINVAL for the rest.
 int open_regular(const char* path) {
     const int fd = ::open(path, O_RDONLY | O_NONBLOCK);
     if (fd < 0) return -1;
     struct stat st;
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
-        errno = EINVAL;
+        errno = folder ? EISDIR : EINVAL;
         return -1;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -251,19 +272,22 @@ int64_t read_on(DicFile* h, void* dest, int64_t size) {
 
 // The checks that every open applies to a header read from a file of
 // `size` bytes.  `signature_bytes` is 44 for an open and 45 (the text and
-// its NUL) for the header check.  Returns 0 or 202.
+// its NUL) for the header check.  Returns 0 or 202 (with its reason).
 int16_t check_header(const unsigned char* hdr, int64_t size, int signature_bytes) {
     if (std::memcmp(hdr, kDicSignature, static_cast<size_t>(signature_bytes)) != 0)
-        return kDicErrFormat;
+        return failed(kDicErrFormat, "it is not a dictionary file (its header names no dictionary)");
     const uint32_t min_size = static_cast<uint32_t>(dic_get_i32(hdr + dichdr::kMinSize));
-    if (static_cast<uint64_t>(size) < min_size) return kDicErrFormat;
+    if (static_cast<uint64_t>(size) < min_size)
+        return failed(kDicErrFormat, "the file is shorter than its header says");
     const int32_t index_offset = dic_get_i32(hdr + dichdr::kIndexOffset);
-    if (index_offset > size) return kDicErrFormat;
-    if (index_offset != 0 && index_offset < kDicHeaderSize) return kDicErrFormat;
+    if (index_offset > size) return failed(kDicErrFormat, "its header places the index beyond the end of the file");
+    if (index_offset != 0 && index_offset < kDicHeaderSize)
+        return failed(kDicErrFormat, "its header places the index inside the header");
     // A body that starts before the file or after its own end would be read
     // with a negative length.
     const int32_t body_offset = dic_get_i32(hdr + dichdr::kBodyOffset);
-    if (body_offset < 0 || body_offset > index_offset) return kDicErrFormat;
+    if (body_offset < 0 || body_offset > index_offset)
+        return failed(kDicErrFormat, "its header places the body outside the file");
     return 0;
 }
 
@@ -286,10 +310,32 @@ void free_handle(DicFile* h) {
     std::free(h);
 }
 
-DicFile* fail_open(DicFile* h, int16_t code) {
+DicFile* fail_open(DicFile* h, int16_t code, const char* what = nullptr) {
+    const int error = errno;
     free_handle(h);
-    g_dic_errno = code;
+    errno = error;
+    failed(code, what);
     return nullptr;
+}
+
+// A search found the body of an open dictionary not as its index and its
+// format say: kept for the program to report, once for each dictionary.
+void note_damage(DicFile* h, const char* what) {
+    if (h->damaged) return;
+    h->damaged = 1;
+    ++g_damage_count;
+    if (g_damage.size() < kDamageKept) g_damage.push_back({h->name != nullptr ? h->name : "", what});
+}
+
+// Whether n bytes of a body read whole are entry lines: empty, or text
+// that begins with the line feed of its first entry.
+bool is_entry_text(const char* body, size_t n) {
+    return n == 0 || (body[0] == '\n' && std::memchr(body, 0, n) == nullptr);
+}
+
+// A read of the body that brought fewer bytes than the index promised.
+void note_short_read(DicFile* h, int64_t got) {
+    note_damage(h, got < 0 ? std::strerror(errno != 0 ? errno : EIO) : "the file is shorter than its index says");
 }
 
 void end_walk(DicFile* h) {
@@ -312,6 +358,7 @@ bool skip_long_line(DicFile* h) {
     for (;;) {
         const int64_t got = read_on(h, h->buffer, std::min(h->block_size, h->remaining));
         if (got < 0) {
+            note_short_read(h, got);
             g_dic_errno = kDicErrFile;
             return false;
         }
@@ -353,6 +400,16 @@ void dic_put_u16(unsigned char* p, uint16_t v) {
 
 int16_t fw_dict_dic_errno() { return g_dic_errno; }
 
+const char* dic_error_reason() { return g_dic_reason.c_str(); }
+
+uint64_t dic_damage_count() { return g_damage_count; }
+
+std::vector<DicDamage> dic_take_damage() {
+    std::vector<DicDamage> out;
+    out.swap(g_damage);
+    return out;
+}
+
 void dic_clear_errno() { g_dic_errno = 0; }
 
 uint64_t dic_generation() { return g_dic_generation; }
@@ -372,14 +429,15 @@ int16_t fw_dict_chk_csd(const unsigned char* header) {
 int16_t dic_open_file_header(const char* path, unsigned char* header, int32_t* time) {
     errno = 0;
     g_dic_errno = 0;
-    if (path == nullptr) return g_dic_errno = kDicErrFile;
+    g_dic_reason.clear();
+    if (path == nullptr) return failed(kDicErrFile, "no file named");
     const int fd = open_regular(path);
-    if (fd < 0) return g_dic_errno = kDicErrFile;
+    if (fd < 0) return failed(kDicErrFile);
     if (header != nullptr) {
         struct stat st;
         const int64_t size = fstat(fd, &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
         if (read_at(fd, 0, header, kDicHeaderSize) != kDicHeaderSize) {
-            g_dic_errno = kDicErrFormat;
+            failed(kDicErrFormat, "the file is shorter than a dictionary header");
         } else {
             g_dic_errno = check_header(header, size, kDicSignatureLength + 1);
         }
@@ -418,14 +476,15 @@ int16_t fw_word_set_dic_properties(const char* path, const char* description,
 DicFile* dicopen(const char* path, int16_t mode) {
     errno = 0;
     g_dic_errno = 0;
+    g_dic_reason.clear();
     ++g_dic_generation;
     auto* h = static_cast<DicFile*>(std::calloc(1, sizeof(DicFile)));
     if (h == nullptr) {
-        g_dic_errno = kDicErrMemory;
+        failed(kDicErrMemory);
         return nullptr;
     }
     h->fd = -1;
-    if (path == nullptr) return fail_open(h, kDicErrFile);
+    if (path == nullptr) return fail_open(h, kDicErrFile, "no file named");
     h->fd = open_regular(path);
     if (h->fd < 0) return fail_open(h, kDicErrFile);
 
@@ -434,13 +493,17 @@ DicFile* dicopen(const char* path, int16_t mode) {
     const int64_t size = st.st_size;
     unsigned char hdr[kDicHeaderSize];
     if (read_at(h->fd, 0, hdr, kDicHeaderSize) != kDicHeaderSize)
-        return fail_open(h, kDicErrFormat);
-    if (check_header(hdr, size, kDicSignatureLength) != 0) return fail_open(h, kDicErrFormat);
+        return fail_open(h, kDicErrFormat, "the file is shorter than a dictionary header");
+    if (check_header(hdr, size, kDicSignatureLength) != 0) {
+        const std::string why = g_dic_reason;
+        return fail_open(h, kDicErrFormat, why.c_str());
+    }
 
     const int16_t alphabet = static_cast<int16_t>(dic_get_u16(hdr + dichdr::kAlphabet));
     const int16_t depth = static_cast<int16_t>(dic_get_u16(hdr + dichdr::kDepth));
     const int32_t cells = dic_index_cells(alphabet, depth);
-    if (cells == 0) return fail_open(h, kDicErrFormat);  // an alphabet without an index layout
+    if (cells == 0)  // an alphabet without an index layout
+        return fail_open(h, kDicErrFormat, "its header gives an alphabet of other than 26, 32 or 43 letters");
 
     int32_t mtime = 0;
     if (fwplat::file_mtime(path, &mtime)) {
@@ -479,7 +542,7 @@ DicFile* dicopen(const char* path, int16_t mode) {
     }
     if (read_at(h->fd, index_offset, raw, index_bytes) != index_bytes) {
         std::free(raw);
-        return fail_open(h, kDicErrFormat);
+        return fail_open(h, kDicErrFormat, "its index is cut short");
     }
     for (int32_t i = 0; i < cells; ++i) h->index[i] = dic_get_i32(raw + 4 * i);
     std::free(raw);
@@ -511,10 +574,13 @@ DicFile* dicopen(const char* path, int16_t mode) {
         if (body != nullptr) {
             if (read_at(h->fd, h->body_offset, body, body_len) != body_len) {
                 std::free(body);
-                return fail_open(h, kDicErrFormat);
+                return fail_open(h, kDicErrFormat, "its body is cut short");
             }
             body[body_len] = 0;
             body[body_len + 1] = 0;
+            // Every search reads this body: it is looked at once, here.
+            if (!is_entry_text(body, static_cast<size_t>(body_len)))
+                note_damage(h, "its body is not a list of entry lines");
             ::close(h->fd);
             h->fd = -1;
             h->buffer = body;
@@ -569,6 +635,10 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
     DicSectionIndex& x = it->second;
     if (!added) return x;
     const char* end = section + length;
+    // Looked at once, as the section is first searched: entry lines are
+    // text, each with the '*' that ends its headword.
+    if (std::memchr(section, 0, static_cast<size_t>(length)) != nullptr)
+        note_damage(h, "its body holds bytes that are no text");
     x.lines.reserve(static_cast<size_t>(length) / 32 + 1);  // lines are some 36 bytes long
     const char* before = nullptr;  // the headword before
     size_t before_size = 0;
@@ -581,6 +651,7 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
         const auto* star =
             static_cast<const char*>(std::memchr(line, '*', static_cast<size_t>(line_end - line)));
         const size_t head = static_cast<size_t>((star != nullptr ? star : line_end) - line);
+        if (star == nullptr) note_damage(h, "an entry of its body has no '*' after its headword");
         if (before != nullptr && compare_bytes(before, before + before_size, line, line + head) > 0) {
             x.lines.clear();
             x.lines.shrink_to_fit();
@@ -891,8 +962,12 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
                 fwsearch::plain() ? find_place(h, word, letters, &start, &first, &second, &third)
                                   : word_place(h, word, letters, &start, &first, &second, &third);
             if (!placed) return nullptr;
-            // A cell that points outside the body names no section.
-            if (start < h->body_offset || start >= h->index_offset) return nullptr;
+            // A cell that points outside the body names no section; -1 is
+            // an empty one.
+            if (start < h->body_offset || start >= h->index_offset) {
+                if (start != -1) note_damage(h, "its index points outside its body");
+                return nullptr;
+            }
         }
     }
 
@@ -941,6 +1016,8 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     h->read_pos = start;
 
     if (const char* section = body_bytes(h, start, length)) {
+        // A section begins with the line feed of its first entry.
+        if (section[0] != '\n') note_damage(h, "its index does not match its body");
         if (word == nullptr || search_mode != static_cast<int8_t>(search_mode))
             return find_in_section(h, section, start, word, word_len, key, key_len, nullptr);
         const std::string_view w(word, word_len);
@@ -955,14 +1032,19 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     char* buf = h->buffer;
     const int32_t block = h->block_size;
     int32_t carried = 0;  // text of a line cut by the block end, kept for the next read
+    bool first_block = true;
     while (h->remaining > 0) {
         const int32_t want = std::min(h->remaining, block - carried);
-        if (read_on(h, buf + carried, want) != want) {
+        if (const int64_t got = read_on(h, buf + carried, want); got != want) {
+            note_short_read(h, got);
             g_dic_errno = kDicErrFile;
             h->fill = 0;
             buf[0] = 0;
             return nullptr;
         }
+        // A section begins with the line feed of its first entry.
+        if (first_block && buf[0] != '\n') note_damage(h, "its index does not match its body");
+        first_block = false;
         h->remaining -= want;
         const int32_t data = carried + want;
         h->fill = data;
@@ -1030,6 +1112,7 @@ char* dicnext(DicFile* h) {
         const int64_t got =
             read_on(h, h->buffer + unfinished, std::min(block - unfinished, h->remaining));
         if (got < 0) {
+            note_short_read(h, got);
             if (h->own_buffer) std::free(h->buffer);
             h->buffer = nullptr;
             h->own_buffer = 0;

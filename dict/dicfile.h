@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "words/que.h"
 
@@ -111,6 +113,8 @@ struct DicFile {
     // File mode: where words are looked up, by their first three bytes
     // (see dict/dicfile.cpp), or NULL.
     struct DicPlace* places;
+    // 1 once a search found the body damaged (it is noted once).
+    uint8_t damaged;
 };
 static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE");
 
@@ -118,6 +122,24 @@ static_assert(offsetof(DicFile, que) == 0, "a DicFile is queued through its QUE"
 
 int16_t fw_dict_dic_errno();
 int16_t fw_dict_errno();  // low 16 bits of errno
+// Why the last dicopen or dic_open_file_header failed, in words: the
+// system's reason for a file that cannot be opened or read ("No such file
+// or directory"), what is wrong for a file that is no valid dictionary
+// ("the file is shorter than its header says"); empty after a success.
+const char* dic_error_reason();
+
+// A dictionary whose body a search found otherwise than its index and its
+// format say (a section that does not begin at an entry, bytes that are no
+// text, an entry without its '*', a read that failed or came short).  The
+// search goes on as it would; each open dictionary is noted once.
+struct DicDamage {
+    std::string name;  // the dictionary's path
+    std::string what;  // what was found
+};
+// How many damages were noted so far (cheap to ask after every sentence).
+uint64_t dic_damage_count();
+// The damages noted since the last call, oldest first (at most 16 kept).
+std::vector<DicDamage> dic_take_damage();
 // Sets the error word to 0, as a successful search leaves it.
 void dic_clear_errno();
 // A number that changes whenever a dictionary is opened or closed: what a

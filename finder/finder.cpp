@@ -651,6 +651,7 @@ CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char*
             current_dic = d;
             const int defers = ReadEntry(w, results[slot], end_class, defer_memory, allow_comb);
             if (!defers) {
+                w->read_as_form = 1;
                 comb_applied_ = false;
                 in_word* r = RebuildLemma(w, prev, d);
                 if (comb_applied_) {

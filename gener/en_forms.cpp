@@ -69,7 +69,57 @@ bool source_word_lower(const in_word* w) {
     return !(c >= 'A' && c <= 'Z');
 }
 
-bool as_written(const in_word* w) { return w->tran != nullptr && equal_letters(w->tran, w->text); }
+namespace {
+
+// The word's "'s" is a record of its own, split off by the rules (the
+// possessive, or the verb it stands for): the next record is a word made
+// without a source text, or of that text.
+bool possessive_split_off(const in_word* w) {
+    const size_t n = std::strlen(w->text);
+    if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S')) return false;
+    const in_word* next = w->next_word();
+    return next != nullptr && next->kind == 'W' &&
+           (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0);
+}
+
+// Equal but for the case of letters: n characters of a, m of b.
+bool equal_letters_n(const char* a, size_t n, const char* b, size_t m) {
+    if (n != m) return false;
+    for (size_t k = 0; k < n; ++k)
+        if (tooemlower(static_cast<unsigned char>(a[k])) != tooemlower(static_cast<unsigned char>(b[k])))
+            return false;
+    return true;
+}
+
+// The writer's word: the source text, without a "'s" split off.
+size_t written_length(const in_word* w) {
+    const size_t n = std::strlen(w->text);
+    return possessive_split_off(w) ? n - 2 : n;
+}
+
+}  // namespace
+
+bool gives_written(const in_word* w, const char* text) {
+    if (text == nullptr) return false;
+    const size_t m = written_length(w);
+    const size_t whole = std::strlen(text);
+    if (equal_letters_n(text, whole, w->text, m)) return true;
+    size_t first = 0;  // the first form, up to a digit marker
+    while (first < whole && !is_digit(static_cast<unsigned char>(text[first]))) ++first;
+    return first < whole && equal_letters_n(text, first, w->text, m);
+}
+
+bool as_written(const in_word* w) { return gives_written(w, w->tran); }
+
+void keep_writers_form(in_word* w) {
+    if (!w->read_as_form || w->text[0] == '\0' || w->tran == nullptr) return;
+    if (gives_written(w, w->tran)) return;
+    char written[kWordTextSize];
+    const size_t m = written_length(w);
+    std::memcpy(written, w->text, m);
+    written[m] = '\0';
+    trantext::set(w, written);
+}
 
 void capital_i(in_word* w) {
     if (std::strcmp(w->tran, "i") != 0) return;
@@ -209,6 +259,10 @@ void WordForms::adjective_ending() {
         // sour face").
         if (as_written(w_)) return;
         cut_digit();
+        // A word the passes read as a verb and then as an adjective is
+        // written as the writer wrote it ("Bulletin Board System"); the
+        // ending is for a verb found through its base form.
+        if (as_written(w_)) return;
         prepare_stem(g_, text(), size());
         append("ing");
     } else if (w_->gram_ru.w36 & 0x100u) {
@@ -509,6 +563,7 @@ void CEnGener::InflectWord(in_word* word) {
     }
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
+    enforms::keep_writers_form(word);
 }
 
 void CEnGener::DoubleFinalConsonant(char* text, int16_t length, size_t size) {

@@ -53,12 +53,23 @@ bool third_singular(const in_word* w);
 bool source_word_lower(const in_word* w);
 
 // The translation text is the source word itself, but for the case of
-// letters: the writer chose that form, and a verb keeps it.
+// letters: the writer chose that form, and a verb keeps it.  A text with
+// digit markers counts by its first form ("child3children" is "child");
+// a "'s" the rules split off into the next record does not count.
 bool as_written(const in_word* w);
 
 // The pronoun "i" takes its capital; an "i" joined by a hyphen to the word
 // after it ("i-Connect", "i-node") is not the pronoun and stays as written.
 void capital_i(in_word* w);
+
+// Whether `text` gives the writer's word back, as as_written tests it.
+bool gives_written(const in_word* w, const char* text);
+
+// A word the finder read as a form of another headword (in_word::
+// read_as_form) whose text is not the writer's word is written as the
+// writer wrote it: the form a stem's entry gives is another word ("nicht"
+// read as "niche", "Tooks" as "took", "Czechs" as a name without plural).
+void keep_writers_form(in_word* w);
 
 // The form behind a digit marker: word->tran moves behind the marker (and
 // behind a second digit right after it) and is cut at the next digit.

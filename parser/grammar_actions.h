@@ -47,8 +47,6 @@ inline WalkStep does_nothing(CParser& p, const RuleMatch&) {
 }
 // Writes a zero byte at the start of the translation text.
 void empty_tran(in_word& w);
-// Puts `prefix` in front of the word's pretext, cut at the pretext's end.
-void prefix_pretext(in_word& w, const char* prefix);
 
 // One match of a rule: j and r the first and last entry.
 class Match {
@@ -98,9 +96,14 @@ class Match {
     // Whether the match's last word is the last record of the sentence queue.
     bool is_last_in_queue(int i);
     // move_seg over the parser's queue, array and class string; its result
-    // becomes the word count.  Out-of-range arguments change nothing.
+    // becomes the word count.  Out-of-range arguments change nothing.  A
+    // move (and an exchange) is the passes' reading only: Parse puts the
+    // writer's order back after the passes.
     void move_seg(int i, int k, int n);
     void change_wrd(int i, int k);
+    // Joins the record to the one before it (spacing '='), for the passes'
+    // reading; Parse gives it the writer's spacing back after the passes.
+    void join(in_word& w);
 
     CParser& p;
     int j;
@@ -121,6 +124,27 @@ class Match {
 // 'd' then becomes 'A'.  Returns whether it applied.
 using CaseTextRow = const char* const[7];
 bool govern_case(Match& m, const CaseTextRow (&rows)[5]);
+
+// Agreement the passes write (grammar_agreement.cpp).  The passes read a
+// verb's number from the word right before it, for their own analysis; the
+// verb's text is rewritten only when that word is plainly its subject and
+// plainly of the number the writer gave it, so that agreement the writer
+// got right is never made wrong ("The trees on the hill are", "Building
+// translators is", "The second category are").
+enum class WrittenNumber { kUnsure, kSingular, kPlural };
+// The number a noun shows as written: a plural is a form in -s of another
+// word, a singular the word itself (not a collective noun); anything else,
+// and every word that is not a noun of the dictionary or is written with a
+// capital (a name, or a word whose capital hides whether it is one), is
+// unsure.
+WrittenNumber written_number(const in_word& w);
+// The written number of entry i as the subject of the verb after it: the
+// head of a phrase (determiners that agree with it, possessives,
+// adjectives, nouns of a compound) that opens the sentence or the clause
+// after ';' or ':', past opening quotes and brackets; unsure otherwise, for
+// a counted plural, and for a singular without a determiner that asks for
+// one ("a", "each", "this": "The fish are" may be plural).
+WrittenNumber clause_subject(Match& m, int i);
 
 // The code -> action maps of the tables (exposed for the tests).
 std::span<const CodedActionEntry> pass1_word_actions();

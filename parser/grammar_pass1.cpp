@@ -16,8 +16,8 @@ WalkStep code1(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord& g = m.afterA().gram_en;
     if (bit(g.w16, 10) && (bit(g.w16, 25) || bit(g.w12, 19) || bit(g.w4, 21) || bit(g.w16, 6))) {
-        m.P().spacing = '=';
-        m.A().spacing = '=';
+        m.join(m.P());
+        m.join(m.A());
     }
     return WalkStep::Resume();
 }
@@ -45,8 +45,8 @@ WalkStep code3(CParser& p, const RuleMatch& rm) {
 
 WalkStep code4(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    m.L().spacing = '=';
-    m.afterA().spacing = '=';
+    m.join(m.L());
+    m.join(m.afterA());
     m.index_unchanged();
     return WalkStep::Resume();
 }
@@ -56,13 +56,13 @@ WalkStep code5(CParser& p, const RuleMatch& rm) {
     return m.L().cat0 == 's' ? WalkStep::Resume() : WalkStep::Template();
 }
 
+// Code 6 would write "the" for an "a" before a noun read as plural.  The
+// article is the writer's: a noun the passes read as plural after "a" is one
+// whose number they misread ("a series", "a news admin", "A CONS"), and
+// "the" mends no slip of the writer's either ("like a strings of pearls").
 WalkStep code6(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool plural = m.L().number != 0;
-    if (same_text(m.A().text, "a") && plural)
-        grammar::set_tran(m.A(), "the");
-    else
-        m.index_unchanged();
+    m.index_unchanged();
     m.keep_or_refresh();
     return WalkStep::Resume();
 }
@@ -364,10 +364,13 @@ WalkStep code53(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
+// Codes 55 and 66: "are" after a singular is written "is", when the word
+// before it is plainly a singular subject as the writer wrote it.
 WalkStep code55(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool singular = m.A().number == 0;
-    if (same_text(m.L().text, "are") && singular)
+    if (singular && same_text(m.L().text, "are") &&
+        grammar::clause_subject(m, m.j) == grammar::WrittenNumber::kSingular)
         grammar::set_tran(m.L(), "is");
     else
         m.index_unchanged();
@@ -426,9 +429,10 @@ WalkStep code62(CParser& p, const RuleMatch& rm) {
     if (same_text(m.A().text, "i")) return WalkStep::Resume();
     const uint8_t number = m.A().number;
     in_word& l = m.L();
-    if (same_text(l.text, "have") && number == 0)
+    const grammar::WrittenNumber subject = grammar::clause_subject(m, m.j);
+    if (same_text(l.text, "have") && number == 0 && subject == grammar::WrittenNumber::kSingular)
         grammar::set_tran(l, "has");
-    else if (same_text(l.text, "has") && number == 1)
+    else if (same_text(l.text, "has") && number == 1 && subject == grammar::WrittenNumber::kPlural)
         grammar::set_tran(l, "have");
     m.refresh();
     return WalkStep::Resume();
@@ -444,7 +448,8 @@ WalkStep code64(CParser& p, const RuleMatch& rm) {
 WalkStep code65(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool plural = m.A().number == 1;
-    if (plural && same_text(m.L().text, "is"))
+    if (plural && same_text(m.L().text, "is") &&
+        grammar::clause_subject(m, m.j) == grammar::WrittenNumber::kPlural)
         grammar::set_tran(m.L(), "are");
     else
         m.index_unchanged();
@@ -452,18 +457,8 @@ WalkStep code65(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-WalkStep code66(CParser& p, const RuleMatch& rm) {
-    Match m(p, rm);
-    const bool singular = m.A().number == 0;
-    if (singular && same_text(m.L().text, "are"))
-        grammar::set_tran(m.L(), "is");
-    else
-        m.index_unchanged();
-    m.keep_or_refresh();
-    return WalkStep::Resume();
-}
-
-// Codes 22 and 27 have no entry: they act as code 0.
+// Codes 22 and 27 have no entry: they act as code 0.  Code 66 shares the
+// action of code 55.
 constexpr CodedActionEntry kWordActions[] = {
     {1, code1},   {2, code2},   {3, code3},   {4, code4},   {5, code5},    {6, code6},
     {7, code7},   {8, code8},   {9, code9},   {10, code10}, {12, code12},  {13, code13},
@@ -473,7 +468,7 @@ constexpr CodedActionEntry kWordActions[] = {
     {43, code43}, {44, code44}, {45, code45}, {47, code47}, {48, code48},  {49, code49},
     {50, code50}, {51, code51}, {53, code53}, {54, code44}, {55, code55},  {57, code57},
     {58, code58}, {59, code59}, {60, code60}, {61, code61}, {62, code62},  {64, code64},
-    {65, code65}, {66, code66},
+    {65, code65}, {66, code55},
 };
 
 }  // namespace

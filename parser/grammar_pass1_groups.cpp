@@ -507,8 +507,8 @@ WalkStep code49(CParser& p, const RuleMatch& rm) {
 WalkStep code50(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     set_bit(m.A().gram_en.w24, 6);
-    m.P().spacing = '=';
-    m.afterA().spacing = '=';
+    m.join(m.P());
+    m.join(m.afterA());
     in_word& a = m.A();
     if (a.cat == 'X' && a.person != 0 && a.tense == 0) {
         a.cat = 'V';
@@ -537,7 +537,7 @@ WalkStep code51(CParser& p, const RuleMatch& rm) {
 WalkStep code52(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     for (int k = m.j + 1; k <= m.r; ++k)
-        if (m.at(k).cat == ',') m.at(k).spacing = '=';
+        if (m.at(k).cat == ',') m.join(m.at(k));
     return WalkStep::Resume();
 }
 

@@ -3,7 +3,6 @@
 
 #include "parser/grammar_actions.h"
 #include "parser/pattern_text.h"
-#include "text/util.h"
 
 namespace grammar {
 
@@ -41,11 +40,6 @@ void set_tran(in_word& w, const char* text) {
 
 void empty_tran(in_word& w) {
     if (w.tran != nullptr) w.tran[0] = 0;
-}
-
-void prefix_pretext(in_word& w, const char* prefix) {
-    w.pretext[kPretextSize - 1] = 0;
-    insfst(w.pretext, prefix, kPretextSize);
 }
 
 in_word& Match::at(int i) {
@@ -91,12 +85,19 @@ bool Match::is_last_in_queue(int i) {
 void Match::move_seg(int i, int k, int n) {
     if (p.sentence == nullptr || p.classes == nullptr) return;
     if (i < 1 || k < 1 || n < 1 || i >= p.word_count || k + n > p.word_count) return;
+    p.layout_changed = true;
     p.word_count = ::move_seg(p.sentence, p.words, p.classes, i, k, n);
+}
+
+void Match::join(in_word& w) {
+    w.spacing = '=';
+    p.layout_changed = true;
 }
 
 void Match::change_wrd(int i, int k) {
     if (p.classes == nullptr) return;
     if (i < 1 || k < 1 || i >= p.word_count || k >= p.word_count) return;
+    p.layout_changed = true;
     ::change_wrd(p.words, p.classes, i, k);
 }
 

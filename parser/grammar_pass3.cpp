@@ -196,12 +196,6 @@ WalkStep code25(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-WalkStep code26(CParser& p, const RuleMatch& rm) {
-    Match m(p, rm);
-    if (bit(m.L().gram_en.w24, 29)) grammar::prefix_pretext(m.A(), "no ");
-    return WalkStep::Resume();
-}
-
 WalkStep code27(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word& k = m.at(m.j + 1);
@@ -340,12 +334,17 @@ WalkStep code45(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
+// Code 26 would put "no " before a word ahead of a negative word, as a
+// translation negates its verb; the English keeps the writer's words, so it
+// does nothing.
+constexpr CodedAction nothing = grammar::does_nothing;
+
 constexpr CodedActionEntry kWordActions[] = {
-    {3, code3},   {4, code4},   {5, code5},   {6, code6},   {7, code7},   {8, code8},
-    {9, code9},   {10, code10}, {11, code11}, {12, code12}, {13, code13}, {14, code14},
-    {15, code15}, {16, code16}, {17, code17}, {18, code18}, {20, code20}, {21, code21},
-    {24, code24}, {25, code25}, {26, code26}, {27, code27}, {28, code28}, {29, code29},
-    {30, code30}, {31, code31}, {32, code32}, {34, code34}, {36, code36}, {38, code38},
+    {3, code3},   {4, code4},   {5, code5},    {6, code6},   {7, code7},   {8, code8},
+    {9, code9},   {10, code10}, {11, code11},  {12, code12}, {13, code13}, {14, code14},
+    {15, code15}, {16, code16}, {17, code17},  {18, code18}, {20, code20}, {21, code21},
+    {24, code24}, {25, code25}, {26, nothing}, {27, code27}, {28, code28}, {29, code29},
+    {30, code30}, {31, code31}, {32, code32},  {34, code34}, {36, code36}, {38, code38},
     {39, code39}, {41, code41}, {45, code45},
 };
 

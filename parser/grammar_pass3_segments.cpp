@@ -439,8 +439,10 @@ WalkStep code51(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
+// A verb after a negative word ("neither", "never"): a translation would
+// put "no " before it; the English keeps the writer's words, and a past
+// form loses its "having ".
 void negate(in_word& w) {
-    grammar::prefix_pretext(w, "no ");
     if (w.tense == 1) w.tf = 0;
 }
 
@@ -679,13 +681,13 @@ WalkStep code87(CParser& p, const RuleMatch& rm) {
         m.L().m_code &= static_cast<uint8_t>(~2u);
     } else {
         const uint8_t a_tense = m.A().tense;
-        if (bit(ag.w24, 29)) {
-            grammar::prefix_pretext(m.L(), "no ");
-        } else if (bit(ag.w28, 31) && a_tense != 2) {
-            grammar::prefix_pretext(m.L(), "nor ");
+        // A translation would put "no " before L after a negative word and
+        // "nor " after "nor"; the English keeps the writer's words.
+        const bool negative = bit(ag.w24, 29);
+        if (!negative && bit(ag.w28, 31) && a_tense != 2) {
             m.L().tense = 1;
             m.L().tf = 1;
-        } else if (bit(ag.w24, 21) && m.L().cat != 'X') {
+        } else if (!negative && bit(ag.w24, 21) && m.L().cat != 'X') {
             m.L().m_code |= 16;
             grammar::empty_tran(m.A());
         }
@@ -699,12 +701,6 @@ WalkStep code87(CParser& p, const RuleMatch& rm) {
             m.L().pmark = 'F';
         }
     }
-    return WalkStep::Resume();
-}
-
-WalkStep code88(CParser& p, const RuleMatch& rm) {
-    Match m(p, rm);
-    if (bit(m.A().gram_en.w24, 29)) grammar::prefix_pretext(m.L(), "no ");
     return WalkStep::Resume();
 }
 
@@ -743,20 +739,23 @@ WalkStep code95(CParser& p, const RuleMatch& rm) {
     return WalkStep::EndWalk();
 }
 
-// Codes 47, 63 and 79 have no entry: they act as code 0.
+// Codes 47, 63 and 79 have no entry: they act as code 0.  Code 88 would put
+// "no " before a verb after a negative word ("Neither sound nor thoughts
+// can" with "no can"); the English keeps the writer's words, so it does
+// nothing.
 constexpr CodedActionEntry kSegmentActions[] = {
-    {1, code1},     {2, code2},     {3, code3},     {4, code4},   {5, code5},    {6, code6},
-    {7, code7},     {9, code9},     {10, code10},   {11, code11}, {12, code12},  {13, code13},
-    {14, code14},   {15, code15},   {17, code17},   {19, code19}, {20, code20},  {21, code21},
-    {22, end_rule}, {23, code23},   {24, code24},   {25, code25}, {26, code26},  {27, code27},
-    {28, code28},   {29, code29},   {30, code30},   {31, code31}, {32, code32},  {35, code35},
-    {36, code36},   {37, code37},   {38, end_rule}, {39, code39}, {40, code40},  {41, code39},
-    {42, code42},   {43, end_rule}, {44, code44},   {45, code45}, {46, code46},  {49, code49},
-    {50, code50},   {51, code51},   {53, code53},   {54, code54}, {55, code55},  {56, code56},
-    {58, code58},   {59, code59},   {61, code61},   {64, code64}, {65, code65},  {66, end_rule},
-    {67, code67},   {68, code68},   {69, code69},   {70, code70}, {71, nothing}, {72, nothing},
-    {73, code73},   {74, code74},   {75, end_rule}, {77, code77}, {78, code78},  {80, code80},
-    {81, code81},   {82, code82},   {87, code87},   {88, code88}, {90, code90},  {91, code91},
+    {1, code1},     {2, code2},     {3, code3},     {4, code4},    {5, code5},    {6, code6},
+    {7, code7},     {9, code9},     {10, code10},   {11, code11},  {12, code12},  {13, code13},
+    {14, code14},   {15, code15},   {17, code17},   {19, code19},  {20, code20},  {21, code21},
+    {22, end_rule}, {23, code23},   {24, code24},   {25, code25},  {26, code26},  {27, code27},
+    {28, code28},   {29, code29},   {30, code30},   {31, code31},  {32, code32},  {35, code35},
+    {36, code36},   {37, code37},   {38, end_rule}, {39, code39},  {40, code40},  {41, code39},
+    {42, code42},   {43, end_rule}, {44, code44},   {45, code45},  {46, code46},  {49, code49},
+    {50, code50},   {51, code51},   {53, code53},   {54, code54},  {55, code55},  {56, code56},
+    {58, code58},   {59, code59},   {61, code61},   {64, code64},  {65, code65},  {66, end_rule},
+    {67, code67},   {68, code68},   {69, code69},   {70, code70},  {71, nothing}, {72, nothing},
+    {73, code73},   {74, code74},   {75, end_rule}, {77, code77},  {78, code78},  {80, code80},
+    {81, code81},   {82, code82},   {87, code87},   {88, nothing}, {90, code90},  {91, code91},
     {95, code95},
 };
 

@@ -2,6 +2,7 @@
 // Parse driver, class preparation and the thin queue-edit forwarders.
 #include "parser/parser.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -69,9 +70,54 @@ void CParser::Parse(int16_t term, int16_t second) {
     parse_arg = second;
     const int16_t r = static_cast<int16_t>(ApplyWordRules());
     if (r != 1) return;
+    // Some actions move words to read the sentence in another order (the
+    // order of a translation) or join a mark to the word before it; the
+    // passes read the sentence so, and the English written back keeps the
+    // writer's layout.
+    RecordWriterLayout();
     GrammarPass1();
     WordPatternPass();
     GrammarPass3();
+    if (layout_changed) {
+        RestoreWriterLayout();
+        RefreshWords();
+    }
+}
+
+void CParser::RecordWriterLayout() {
+    layout_changed = false;
+    writer_layout_.clear();
+    if (sentence == nullptr) return;
+    for (QUE* q = sentence[0]; q != nullptr; q = q->next)
+        writer_layout_.push_back({as_word(q), as_word(q)->spacing});
+}
+
+// The grammar passes make no records, so a record of the sentence now is
+// one of the records recorded; one that is not (none is expected) stays
+// behind the record before it.  A joined record gets the writer's spacing
+// back.
+void CParser::RestoreWriterLayout() {
+    layout_changed = false;
+    if (sentence == nullptr || sentence[0] == nullptr) return;
+    std::vector<std::pair<size_t, QUE*>> now;
+    size_t place = 0;
+    for (QUE* q = sentence[0]; q != nullptr; q = q->next) {
+        in_word* w = as_word(q);
+        const auto at = std::find_if(writer_layout_.begin(), writer_layout_.end(),
+                                     [w](const WriterPlace& p) { return p.record == w; });
+        if (at != writer_layout_.end()) {
+            place = static_cast<size_t>(at - writer_layout_.begin());
+            if (w->spacing == '=') w->spacing = at->spacing;
+        }
+        now.emplace_back(place, q);
+    }
+    std::stable_sort(now.begin(), now.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k + 1 < now.size(); ++k) now[k].second->next = now[k + 1].second;
+    now.back().second->next = nullptr;
+    sentence[0] = now.front().second;
+    sentence[1] = now.back().second;
+    array_current = false;
 }
 
 void CParser::PrepareClasses() {

@@ -30,6 +30,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "parser/parse_rule.h"
 #include "words/in_word.h"
@@ -77,7 +78,9 @@ class CParser {
     // ---- the virtual operations, in slot order ----
 
     // Runs the rule pass and, only when it returns exactly 1 (as a 16-bit
-    // value), grammar pass 1, the word-pattern pass and grammar pass 3.
+    // value), grammar pass 1, the word-pattern pass and grammar pass 3; words
+    // the passes moved, and marks they joined, get the writer's order and
+    // spacing back.
     virtual void Parse(int16_t terminator, int16_t second);
     virtual int32_t ApplyWordRules() { return 0; }
     virtual int16_t QuestionTransform() { return 0; }
@@ -91,7 +94,9 @@ class CParser {
     // Recognises a list marker at the start of an input line's token queue.
     // Builds `words` from the queue; returns the index of the marker's last
     // entry and stores through `out` the position where the text after it
-    // begins, or returns 0 (out untouched) when no bullet pattern accepts.
+    // begins.  When no bullet pattern accepts the line, out is untouched and
+    // the result is what the last pattern matched (0 when it did not match:
+    // a number before a lower-case word gives 1).
     virtual int16_t ParseBullets(QUE** queue, int16_t* out);
     virtual int16_t GroupSentencePhrases();
     // Base groupings: one group per word (BuildWordArray); the result is
@@ -192,6 +197,10 @@ class CParser {
     // w20 bits): the walk then keeps what its index worked out before the
     // action.  Cleared by the walk before each action.
     bool index_unchanged = false;
+    // Set when a grammar-pass action has moved words of the sentence or
+    // joined a word or mark to the one before it (see Parse); cleared when
+    // the writer's layout is put back.
+    bool layout_changed = false;
     char name[5] = {};
     int16_t word_count = 0;
     int16_t group_count = 0;
@@ -214,7 +223,23 @@ class CParser {
     // of an entry of whatever array is matched).
     int16_t AlternativesMatch(const in_word* entry, const char* const* alts, int16_t n);
 
+  protected:
+    // The records of the sentence in the writer's order, with the spacing
+    // before each, as the grammar passes found them (a record is only
+    // compared, never read through: one a pass deleted is freed).  Kept for
+    // the parser's life to reuse its room.
+    struct WriterPlace {
+        const in_word* record;
+        uint8_t spacing;
+    };
+    void RecordWriterLayout();
+    // Relinks the queue in the recorded order; the word array is left as
+    // it was.
+    void RestoreWriterLayout();
+
   private:
+    std::vector<WriterPlace> writer_layout_;
+
     in_word no_word_ = {};
 };
 

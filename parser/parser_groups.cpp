@@ -498,6 +498,9 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
 void CEnglishParser::ReorderSegments() {
     array_current = false;
     if (sentence == nullptr || group_classes == nullptr) return;
+    // A swap gives the order of a translation; the English written back
+    // keeps the writer's ("to please speak up").
+    RecordWriterLayout();
     group_count = GroupSegments(sentence, groups, group_classes);
     if (group_count < 3) {
         UngroupSentence();
@@ -548,9 +551,11 @@ void CEnglishParser::ReorderSegments() {
                 }
                 case 10:
                     change_seg(sentence, groups, group_classes, i + 1, d, 1);
+                    layout_changed = true;
                     break;
                 case 11:
                     change_seg(sentence, groups, group_classes, i, d, 1);
+                    layout_changed = true;
                     break;
                 case 15:
                     if (L != nullptr) {
@@ -571,6 +576,7 @@ void CEnglishParser::ReorderSegments() {
         }
     }
     UngroupSentence();
+    if (layout_changed) RestoreWriterLayout();
 }
 
 int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
@@ -580,15 +586,20 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
     if (n < 3) return 0;
     const CompiledTable& compiled = compiled_bullets();
     const bool plain = fwsearch::plain();
+    // A pattern that matches but refuses the line still leaves its match:
+    // when no pattern accepts the line, the last pattern's match is the
+    // result, and out is not written.
+    int16_t last = 0;
     for (size_t k = 0; k < std::size(bullet_patterns); ++k) {
         const TypedPattern& bp = bullet_patterns[k];
         int16_t r = 0;
         if (plain) {
-            if (first_letter_fails(words, 0, bp.pattern)) continue;
-            r = MatchPattern(words, classes, 0, word_count, bp.pattern);
+            if (!first_letter_fails(words, 0, bp.pattern))
+                r = MatchPattern(words, classes, 0, word_count, bp.pattern);
         } else if (compiled.may_start(k, words[0])) {
             r = compiled.match(k, *this, words, classes, 0, word_count);
         }
+        last = r;
         if (r == 0) continue;
         in_word* W0 = words[0];
         if (W0 == nullptr || W0->len < 0 || W0->len > 79) return 0;
@@ -650,6 +661,5 @@ int16_t CParser::ParseBullets(QUE** q, int16_t* out) {
         if (out != nullptr) *out = static_cast<int16_t>(pos);
         return r;
     }
-    // No pattern accepted the line.
-    return 0;
+    return last;
 }

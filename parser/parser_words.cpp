@@ -8,6 +8,7 @@
 #include <string>
 
 #include "parser/parser.h"
+#include "parser/pattern_text.h"
 #include "parser/rule_index.h"
 #include "parser/settling.h"
 #include "text/util.h"
@@ -44,23 +45,67 @@ std::string printed_text(const in_word& w) {
     return text + std::string(t, e);
 }
 
+// The text of a deleted group's own words after its head, in order: each
+// word's printed text, a delimiter's mark joined to the word before it.
+void append_member_text(const in_word& head, std::string& text) {
+    for (QUE* s = head.sub[0]; s != nullptr; s = s->next) {
+        const in_word& m = *as_word(s);
+        if (m.kind == 'D') {
+            if (m.text[0] != '\0' && m.text[0] != '*') text += m.text;
+        } else {
+            const std::string own = printed_text(m);
+            if (!own.empty() && own.find_first_not_of(' ') != std::string::npos) {
+                if (!text.empty() && text.back() != ' ') text += ' ';
+                text += own;
+            }
+        }
+        append_member_text(m, text);
+    }
+}
+
+// A found word whose translation is empty: the output writes nothing for
+// it, not even its pretext.
+bool writes_nothing(const in_word& w) {
+    return w.kind == 'W' && w.state > 1 && w.state != 255 && w.tran != nullptr && w.tran[0] == '\0';
+}
+
+// Cuts a clitic ("'s", "'d", "'ll") off the end of the word's text.
+void drop_clitic(in_word& w) {
+    char* apostrophe = std::strrchr(w.text, '\'');
+    if (apostrophe == nullptr || apostrophe == w.text || apostrophe[1] == '\0') return;
+    for (const char* c = apostrophe + 1; *c != '\0'; ++c)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))) return;
+    *apostrophe = '\0';
+    w.len = static_cast<int16_t>(apostrophe - w.text);
+}
+
+// Appends `text` to the word's glue after it (written right behind the
+// word); false, nothing written, when it does not fit.
+bool glue_after(in_word* w, const std::string& text) {
+    if (w == nullptr || w->kind != 'W' || text.empty()) return false;
+    const size_t n = std::strlen(w->glue_post);
+    if (n + text.size() >= sizeof w->glue_post) return false;
+    std::memcpy(w->glue_post + n, text.c_str(), text.size() + 1);
+    return true;
+}
+
 // A word a rule deleted leaves the parse, not the text: what it would have
 // written goes before the next word ("had to show" keeps "had" when the
-// modal fold deletes it).  Before a delimiter the text goes before the
-// delimiter's mark ("turned the light on." keeps "on" when the phrasal fold
-// deletes it).
-void pass_text_on(const in_word& w, QUE* next) {
-    if (next == nullptr) return;
-    if (as_word(next)->kind == 'D') {
-        if (w.kind != 'W') return;
-        const std::string text = printed_text(w);
-        if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
-        in_word& n = *as_word(next);
-        insfst(n.pretext, (" " + text).c_str(), sizeof n.pretext);
-        return;
+// modal fold deletes it), and so do the words of a group it heads ("be
+// quiet" deleted as one segment).  A word that writes nothing is passed
+// over ("had" before an adverb whose text has moved on).  Before a
+// delimiter the text goes before the delimiter's mark ("turned the light
+// on." keeps "on" when the phrasal fold deletes it).  A clitic ("'s") and a
+// closing mark (a comma read as a clause joint) stay on the word before.
+void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
+    if (w.kind == 'D' && w.text[0] != '\0' && w.text[1] == '\0' &&
+        std::strchr(",;:.!?", w.text[0]) != nullptr) {
+        // With the blank the writer put before it, if any.
+        const std::string mark = w.spacing == ' ' ? std::string(" ") + w.text : std::string(w.text);
+        if (glue_after(prev, mark)) return;
     }
-    if (as_word(next)->kind != 'W') return;
-    if (w.kind == 'D') {
+    if (next == nullptr) return;
+    if (as_word(next)->kind == 'W' && w.kind == 'D') {
         // A dash inside a word ("great-great-grandfather") stays on the
         // next part, without a blank.
         if (w.mark != 0 && w.text[0] == '-') {
@@ -71,9 +116,29 @@ void pass_text_on(const in_word& w, QUE* next) {
         return;
     }
     if (w.kind != 'W') return;
-    const std::string text = printed_text(w);
+    std::string text = printed_text(w);
+    append_member_text(w, text);
     if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
+    if (text[0] == '\'' && prev != nullptr && prev->kind == 'W') {
+        // The word before still holds it ("Paul's"): the form pass writes it.
+        const size_t n = std::strlen(prev->text);
+        if (n >= text.size() &&
+            pattern_text::ascii_equal_nocase(prev->text + n - text.size(), text.c_str()))
+            return;
+        if (glue_after(prev, text)) return;
+    } else if (w.text[0] == '\0' && prev != nullptr && prev->kind == 'W') {
+        // A part split off the word before ("It's" read as "it" and "is")
+        // takes the clitic's place: the word before no longer writes it.
+        drop_clitic(*prev);
+    }
+    while (next->next != nullptr && writes_nothing(*as_word(next))) next = next->next;
     in_word& n = *as_word(next);
+    if (n.kind == 'D') {
+        // No blank when the word stood right after an opening mark ("*is*").
+        const bool attached = prev != nullptr && prev->kind == 'D' && prev->mark != 0;
+        insfst(n.pretext, (attached ? text : " " + text).c_str(), sizeof n.pretext);
+        return;
+    }
     insfst(n.pretext, " ", sizeof n.pretext);
     insfst(n.pretext, text.c_str(), sizeof n.pretext);
 }
@@ -102,7 +167,7 @@ QUE* drop_record(QUE** q, in_word* const* array, size_t n, QUE* r) {
             q[1] = prev;
     }
     in_word* w = as_word(r);
-    pass_text_on(*w, next);
+    pass_text_on(*w, prev != nullptr ? as_word(prev) : nullptr, next);
     release_record(w);
     return next;
 }

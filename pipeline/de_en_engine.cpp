@@ -2,6 +2,7 @@
 #include "app/settings.h"
 #include <cstring>
 #include "text/codepage.h"
+#include "gener/en_forms.h"
 #include "gener/tran_text.h"
 #include "pipeline/pipeline.h"
 #include "words/in_word.h"
@@ -71,8 +72,10 @@ void CDeEnEngine::Translate(short terminator, short mode) {
         // digit markers between the forms ("saw2saw", "child3children").
         for (QUE* q = CGener::sentence_queue[0]; q != nullptr; q = q->next) {
             in_word* w = as_word(q);
-            if (w->kind == 'W' && w->cat != '#' && w->cat != 'H' && w->tran != nullptr)
+            if (w->kind == 'W' && w->cat != '#' && w->cat != 'H' && w->tran != nullptr) {
                 keep_form_as_written(w);
+                enforms::keep_writers_form(w);
+            }
         }
     }
 }

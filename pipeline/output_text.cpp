@@ -52,6 +52,39 @@ int count_caps(const char* t) {
         if (upper(*t)) ++n;
     return n;
 }
+// Written in capitals: two letters or more, none of them small.
+bool all_caps(const char* t) {
+    int letters = 0;
+    for (; t && *t; ++t) {
+        const auto b = static_cast<unsigned char>(*t);
+        if (isoemlower(b)) return false;
+        if (isoemupper(b)) ++letters;
+    }
+    return letters >= 2;
+}
+// What a word's capitals ask of the words of its translation that follow
+// (a contraction written out): 2 all of them in capitals, 1 a capital first.
+int caps_level(const char* t) {
+    if (all_caps(t)) return 2;
+    return count_caps(t) > 0 ? 1 : 0;
+}
+// The translation is the source word, or begins it or is begun by it, but
+// for the case of letters ("walk" for "Walks", "wasp" for "WASP's" with its
+// "'s" split off): the capitals go over letter by letter, as the writer
+// wrote them ("SoupCon", "macOS", "All-Time").  False, nothing changed,
+// when the letters differ.
+bool copy_caps(char* tran, const char* src, bool ru) {
+    if (!tran || !src || !*tran) return false;
+    size_t n = 0;
+    while (tran[n] && src[n]) {
+        if (tooemlower(static_cast<unsigned char>(tran[n])) != tooemlower(static_cast<unsigned char>(src[n])))
+            return false;
+        ++n;
+    }
+    for (size_t k = 0; k < n; ++k)
+        if (upper(src[k])) tran[k] = to_upper(tran[k], ru);
+    return true;
+}
 bool is_w_mark(unsigned char m) { return m == 'w' || m == 'W'; }
 
 const char* tran_of(const in_word& w) { return w.tran ? w.tran : w.tranbuf; }
@@ -163,29 +196,45 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                         else
                             up_first(w->pretext);
                     }
-                    if (same_mark && (!upper(w->text[0]) || upper(tran[0], ru))) {
-                        counter = 0;
+                    const bool own = !(same_mark && (!upper(w->text[0]) || upper(tran[0], ru)));
+                    if (own && count_caps(w->text) > 0 && !all_caps(w->text) &&
+                        copy_caps(tran, w->text, ru)) {
+                        // The writer's own word with its own capitals.
+                        counter = 1;
                     } else {
                         const int tc = count_caps(w->text);
-                        counter = firstcaps > tc ? firstcaps : tc;
-                    }
-                    if (counter > 1) {
-                        up_all(tran, ru);
-                    } else if (!w->pretext[0]) {  // else the pretext took the capital
-                        char* q = tran;
-                        if (*q == ',') ++q;
-                        if (*q == ' ') ++q;
-                        up_first(q, ru);
+                        counter = own ? (firstcaps > tc ? firstcaps : tc) : 0;
+                        // Capitals throughout only for a word written so: a
+                        // later word that takes the sentence's capital, or a
+                        // token of several capitals ("Rome-London"), gets
+                        // its first letter only.
+                        if (counter > 1 && !all_caps(w->text) && w->text[0]) counter = 1;
+                        if (counter > 1) {
+                            up_all(tran, ru);
+                        } else if (!w->pretext[0]) {  // else the pretext took the capital
+                            char* q = tran;
+                            if (*q == ',') ++q;
+                            if (*q == ' ') ++q;
+                            up_first(q, ru);
+                        }
                     }
                 } else {
                     if (w->pretext[0]) {
                         counter = own_caps(w->prefix);
                         if (upper(w->prefix[0])) up_first(w->pretext);
-                        if (counter > 1 && w->pretext[0]) up_all(w->pretext + 1);
+                        if (counter > 1 && all_caps(w->prefix) && w->pretext[0]) up_all(w->pretext + 1);
                     }
-                    counter = own_caps(w->text);
-                    if (upper(w->text[0])) up_first(tran, ru);
-                    if (counter > 1 && tran[0]) up_all(tran + 1, ru);
+                    const bool own = !(same_mark && (!upper(w->text[0]) || upper(tran[0], ru)));
+                    counter = own ? caps_level(w->text) : 0;
+                    // A word a rule made without a source text, after a word
+                    // written in capitals, is written so too ("DON'T" is "DO
+                    // NOT", "IT'S" "IT IS").
+                    if (!w->text[0] && prev->kind == 'W' && all_caps(prev->text)) counter = 2;
+                    if (counter == 2) {
+                        up_all(tran, ru);
+                    } else if (!(own && copy_caps(tran, w->text, ru)) && upper(w->text[0])) {
+                        up_first(tran, ru);
+                    }
                 }
             }
 
@@ -237,12 +286,16 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                 }
                 if (w->spacing == 0) o.put(' ');
                 if (w->pretext[0]) {
-                    if (w->cat == '#' && std::strchr(w->pretext, '-'))
+                    // A prefix the finder cut off is written as the source
+                    // had it; a pretext beside no prefix holds the words a
+                    // rule moved before this one ("now uniquely
+                    // priviledged"), which are written.
+                    if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0])
                         o.put(w->pretext);
                     else
                         o.put(w->prefix);
                 }
-                o.put(w->text);
+                o.put(written_text(w));
             }
         }
         if (w->glue_post[0]) {
@@ -286,6 +339,12 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
                 t -= (at - b - 1);
                 col -= (at - b);
                 at = b;
+            } else {
+                // A word wider than the line has it to itself, whole.
+                while (*t && *t != ' ' && at < cap) {
+                    dst[at++] = *t++;
+                    ++col;
+                }
             }
         }
         dst[at++] = '\n';

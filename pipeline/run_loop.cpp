@@ -31,10 +31,6 @@ void report_open_error(const char* name) { report_file_error(ui_messages_en[kUiE
 const char kStandardOutput[] = "(standard output)";
 const char kConsoleLog[] = "input.txt";  // every console line, as typed
 
-bool same_regular_file(const struct stat& a, const struct stat& b) {
-    return S_ISREG(a.st_mode) && S_ISREG(b.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Turns the last character into the line's LF and drops the blanks before
 // it; returns the new length.
 int end_line(char* line, int n) {
@@ -56,14 +52,26 @@ int end_line(char* line, int n) {
 // its last blank, so that no word is cut in two; the bytes after the blank
 // are read again at the start of the next piece.  A piece without a blank
 // is cut where it is full.
+//
+// Input that can keep the run waiting (a terminal, a pipe) is waited for
+// where a stop signal can end the wait: get() then gives EOF and stopped()
+// says why.
 class PieceSource {
   public:
-    explicit PieceSource(FILE* f) : f_(f) {}
+    explicit PieceSource(FILE* f) : f_(f) {
+        struct stat st;
+        waits_ = fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode);
+    }
 
     int get() {
         if (next_ < held_.size()) return static_cast<unsigned char>(held_[next_++]);
+        if (waits_ && !fwplat::wait_for_input(f_)) {
+            stopped_ = true;
+            return EOF;
+        }
         return getc_unlocked(f_);  // the run reads its input on one thread
     }
+    bool stopped() const { return stopped_; }
     void unget(int c) { std::ungetc(c, f_); }
 
     // Ends the full piece line[0, n) at its last blank; returns the bytes
@@ -80,6 +88,8 @@ class PieceSource {
 
   private:
     FILE* f_;
+    bool waits_ = false;
+    bool stopped_ = false;
     std::string held_;
     size_t next_ = 0;
 };
@@ -102,12 +112,15 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     SetRunMode(2);
     BindSettings();
     output_error = 0;
-    reset_cut_word_report();
-    // The input first: a run whose input cannot be opened, or whose input
-    // is a file the run writes, touches no file at all.
+    output_line_open = false;
+    // A run stopped before it began touches no file.
+    if (fwplat::stop_signal() != 0) return 0;
+    // The input first: a run whose input cannot be opened, or whose files
+    // clash (a file the run writes that is its input, or two of them one
+    // file), touches no file at all.
     if (input_from_file && OpenInputFile(input_name, nullptr) == -1) return -1;
-    if (const std::string written = WrittenInput(output_name); !written.empty()) {
-        std::fprintf(stderr, "Output file %s is the input file: nothing written\n", written.c_str());
+    if (const std::string clash = FileClash(input_name, output_name); !clash.empty()) {
+        std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
         CloseInputFile();
         return -1;
     }
@@ -126,10 +139,11 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     CheckOutput();
     // Without a banner (-SE-) nothing was written yet: an output that takes
     // no byte at all (/dev/full) is found by an empty write, before any
-    // input is read.
+    // input is read.  (A terminal's filtered stream has no descriptor of its
+    // own; a terminal takes every byte.)
     if (!output_error) {
         FILE* out = output_to_file ? output_file : stdout;
-        if (out && ::write(fileno(out), "", 0) < 0) output_error = errno ? errno : EIO;
+        if (out && fileno(out) >= 0 && ::write(fileno(out), "", 0) < 0) output_error = errno ? errno : EIO;
     }
     if (GetSaveNewWords() && !output_error) OpenLogFiles();
     int result = 0;
@@ -149,18 +163,39 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     return output_error || logs_failed ? -1 : result;
 }
 
-std::string CEngine::WrittenInput(const char* output_name) const {
-    struct stat in;
+namespace {
+
+// A file of the run in one of its roles, named as the clash message names
+// it: first as the subject, then as the object ("Output file x is the log
+// x").
+struct RunRole {
+    std::string subject;
+    std::string object;
+    FileIdentity id;
+};
+
+RunRole named_role(const char* what, const char* name) {
+    std::string subject = std::string(what) + " " + name;
+    subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
+    return {subject, std::string("the ") + what + " " + name, identity_of_name(name)};
+}
+
+}  // namespace
+
+std::string CEngine::FileClash(const char* input_name, const char* output_name) const {
+    // What the run reads: the input file, or what lies behind standard input.
     FILE* input = input_from_file ? input_file : stdin;
-    if (!input || fstat(fileno(input), &in) != 0 || !S_ISREG(in.st_mode)) return {};
-    struct stat st;
-    if (output_to_file) {
-        if (output_name && !fwplat::is_console_name(output_name) && stat(output_name, &st) == 0 &&
-            same_regular_file(in, st))
-            return output_name;
-    } else if (fstat(STDOUT_FILENO, &st) == 0 && same_regular_file(in, st)) {
-        return kStandardOutput;
-    }
+    const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
+    const std::string read_as = named ? "the input file " + std::string(input_name) : "standard input";
+    const FileIdentity read = identity_of_descriptor(input ? fileno(input) : -1);
+
+    // What it writes: the output (or standard output), then every log it
+    // may append to.
+    std::vector<RunRole> written;
+    if (output_to_file && output_name && !fwplat::is_console_name(output_name))
+        written.push_back(named_role("output file", output_name));
+    else
+        written.push_back({"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO)});
     std::vector<const char*> logs;
     for (const char* const* log = program_variant().run_logs; log && *log; ++log) logs.push_back(*log);
     if (!input_from_file) logs.push_back(kConsoleLog);
@@ -168,8 +203,18 @@ std::string CEngine::WrittenInput(const char* output_name) const {
         logs.push_back(settings_block.unknown_log_name());
         logs.push_back(settings_block.unknown_log2_name());
     }
-    for (const char* log : logs)
-        if (stat(log, &st) == 0 && same_regular_file(in, st)) return log;
+    for (const char* log : logs) written.push_back(named_role("log", log));
+
+    for (const RunRole& w : written)
+        if (same_file(w.id, read)) return w.subject + " is " + read_as;
+    // Standard output (labels and echoes beside an output file) and the
+    // error stream (word classes, messages) must not feed the input either.
+    for (const RunRole& w : {RunRole{"Standard output", "", identity_of_descriptor(STDOUT_FILENO)},
+                             RunRole{"Error stream", "", identity_of_descriptor(STDERR_FILENO)}})
+        if (same_file(w.id, read)) return w.subject + " is " + read_as;
+    for (size_t i = 0; i < written.size(); ++i)
+        for (size_t j = i + 1; j < written.size(); ++j)
+            if (same_file(written[i].id, written[j].id)) return written[i].subject + " is " + written[j].object;
     return {};
 }
 
@@ -266,6 +311,8 @@ short CEngine::ReadInputFile(short mode) {
             }
             if (c == '\n') break;
         }
+        // A line cut short by a stop signal is not taken.
+        if (source.stopped()) return 0;
         if (at_end) {
             end_of_input = 1;
             if (n == 0) return 0;
@@ -292,7 +339,8 @@ short CEngine::ReadInputFile(short mode) {
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
         HandleLine(line, static_cast<short>(n), mode);
-        if (end_of_input || output_error) return 0;
+        ReportDictionaryDamage();
+        if (end_of_input || output_error || fwplat::stop_signal() != 0) return 0;
     }
 }
 
@@ -306,19 +354,31 @@ short CEngine::ReadConsole() {
     if (size > kLineBufferSize - 1 || size < 2) size = kLineBufferSize - 1;
     char* line = line_buffer;
     PieceSource source(stdin);
-    while (!output_error) {
+    // input.txt gets each line whole, in one write: the pieces of a long
+    // line are gathered until its line end, and a last line without one is
+    // given one, so that the next run's first line starts a line of its own.
+    static AppendLog console_log(kConsoleLog, "a+");
+    std::string typed;
+    auto log_typed = [&](bool whole) {
+        if (typed.empty() || (!whole && typed.back() != '\n')) return;
+        if (typed.back() != '\n') typed += '\n';
+        append_to_log(console_log.open(), typed.data(), typed.size());
+        console_log.done();
+        typed.clear();
+    };
+    while (!output_error && fwplat::stop_signal() == 0) {
         int n = 0;
         int c = EOF;
         while (n < size - 1 && (c = source.get()) != EOF) {
             line[n++] = static_cast<char>(c);
             if (c == '\n') break;
         }
+        if (source.stopped()) break;  // a line cut short by a stop signal is not taken
         if (n == 0) break;
         if (n == size - 1 && c != '\n') n = source.end_full_piece(line, n);
         s.set_lines_read(s.lines_read() + 1);
-        static AppendLog console_log(kConsoleLog, "a+");
-        append_to_log(console_log.open(), line, static_cast<size_t>(n));
-        console_log.done();
+        typed.append(line, static_cast<size_t>(n));
+        log_typed(c == EOF);
         // A NUL reads as a blank, as in the file reader.
         for (int i = 0; i < n; ++i)
             if (line[i] == '\0') line[i] = ' ';
@@ -329,12 +389,22 @@ short CEngine::ReadConsole() {
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
         HandleLine(line, static_cast<short>(n), 0);
+        ReportDictionaryDamage();
     }
+    log_typed(true);
     return 0;
 }
 
 void CEngine::Finish(const char* input_name, const char* output_name) {
     EngineSettings& s = settings_block;
+    // A run stopped by a signal ends with the last line it wrote: neither
+    // the lines still gathered nor the statistics are written.
+    const bool stopped = fwplat::stop_signal() != 0;
+    if (stopped) {
+        line_count = 0;
+        // The line of a paragraph partly written is ended.
+        if (output_line_open && !output_error) WriteText("\n");
+    }
     if (line_count != 0 && !output_error) {
         const short count = line_count;
         TranslateLines(0, count, '\n');
@@ -343,7 +413,8 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
     line_count = 0;
     const int32_t now = static_cast<int32_t>(fwplat::time_now());
     s.set_elapsed_seconds(static_cast<double>(now - s.start_time()));
-    if (GetModeLetter() == 0 && !output_error) WriteTrailer(input_name, output_name);
+    if (program_variant().appends_output_txt) AppendOutputLog("", true);
+    if (GetModeLetter() == 0 && !output_error && !stopped) WriteTrailer(input_name, output_name);
     CloseInputFile();
     CloseLogFiles();
     if (output_file) {

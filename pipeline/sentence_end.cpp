@@ -43,6 +43,42 @@ void append_line_end(char* end, size_t& n, const unsigned char* p) {
     }
 }
 
+// The ellipsis character as a text written in UTF-8 brings it ("…"): three
+// bytes, read as they come.
+constexpr char kEllipsis[] = "\xE2\x80\xA6";
+constexpr size_t kEllipsisLength = 3;
+
+bool ellipsis_at(const char* p) { return std::strncmp(p, kEllipsis, kEllipsisLength) == 0; }
+
+// The most dots or ellipses an end string takes (the caller's buffer holds
+// 16 bytes at least).
+constexpr size_t kMostDots = 9;
+
+// The end string of an ellipsis at m ("...", or "…"), which ends the
+// sentence whatever follows: the run of dots or ellipses, up to two closing
+// brackets or quotes behind it, and a line break that follows at once.
+// Returns the end string's length.
+size_t ellipsis_end(const char* m, char* end) {
+    const unsigned char* u = reinterpret_cast<const unsigned char*>(m);
+    size_t at = 0, n = 0;
+    for (size_t marks = 0; marks < kMostDots; ++marks) {
+        if (u[at] == '.') {
+            end[n++] = '.';
+            at += 1;
+        } else if (ellipsis_at(m + at)) {
+            std::memcpy(end + n, kEllipsis, kEllipsisLength);
+            n += kEllipsisLength;
+            at += kEllipsisLength;
+        } else {
+            break;
+        }
+    }
+    for (int k = 0; k < 2 && u[at] != '.' && closing(u[at]); ++k) end[n++] = static_cast<char>(u[at++]);
+    append_line_end(end, n, u + at);
+    end[n] = '\0';
+    return n;
+}
+
 }  // namespace
 
 void fw_pipe_set_tab_ends_sentence(short on) { sentence_end_set[5] = on ? '\t' : '\0'; }
@@ -113,8 +149,11 @@ char* CEngine::FindSentenceEnd(const char* text, char* end) {
     const char* p = text;
     const short sep_width = settings_block.separator_width();
     const char* sep = settings_block.separator();
+    const bool ellipses = !SourceIsRussian();
     for (;;) {
         const char* m = *p ? std::strpbrk(p, sentence_end_set) : nullptr;
+        const char* e = ellipses && *p ? std::strstr(p, kEllipsis) : nullptr;
+        if (e && (!m || e < m)) m = e;
         if (sep_width && sep[0]) {
             const char* s = std::strstr(p, sep);
             if (s && (!m || s < m)) {
@@ -124,6 +163,11 @@ char* CEngine::FindSentenceEnd(const char* text, char* end) {
             }
         }
         if (!m) return nullptr;
+        // An ellipsis, as its three dots, ends the sentence.
+        if (m == e) {
+            ellipsis_end(m, end);
+            return const_cast<char*>(m);
+        }
         const unsigned char* u = reinterpret_cast<const unsigned char*>(m);
         const unsigned char c = u[0], m1 = u[1];
         const unsigned char m2 = m1 ? u[2] : 0;
@@ -142,6 +186,13 @@ char* CEngine::FindSentenceEnd(const char* text, char* end) {
             }
             if (closing(m1) && (m2 == 0 || m2 == '\r' || m2 == '\n' || m2 == ')' || m2 == ']' ||
                                 m2 == '.' || IsSentenceStart(m + 2))) {
+                // Three dots or more are an ellipsis, whole, with the quote
+                // or bracket that closes it: "...\"" at a line's end ends
+                // the sentence there, "...." leaves no dot behind.
+                if (c == '.' && m1 == '.' && m2 == '.') {
+                    ellipsis_end(m, end);
+                    return const_cast<char*>(m);
+                }
                 end[n++] = static_cast<char>(c);
                 end[n++] = static_cast<char>(m1);
                 if (m2 == '\r' || m2 == '\n') {

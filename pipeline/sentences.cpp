@@ -3,6 +3,7 @@
 // sentence and written with its end string, and the rest of the line
 // becomes the first line item of what follows.
 #include <cstring>
+#include <string>
 
 #include "app/engine.h"
 #include "pipeline/pipeline.h"
@@ -46,9 +47,20 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         std::memcpy(indent_buffer, text, indent);
         indent_buffer[indent] = '\0';
         sentence_lines = static_cast<short>(i + 1);
-        result = TranslateLines(mode, static_cast<short>(i + 1),
-                                static_cast<unsigned char>(end_string[0]));
-        WriteSentence(mode, 1, end_string, static_cast<short>(i + 1));
+        // An ellipsis character ends the sentence as its three dots do.
+        const unsigned char terminator =
+            static_cast<unsigned char>(end_string[0]) == 0xE2 ? '.' : static_cast<unsigned char>(end_string[0]);
+        result = TranslateLines(mode, static_cast<short>(i + 1), terminator);
+        // Blanks the writer put before the mark stay before it ("He waited
+        // ..."): the words are written again, the blanks after the last of
+        // them would be lost.
+        std::string end = end_string;
+        const char* gap = p;
+        while (gap > text + start && (gap[-1] == ' ' || gap[-1] == '\t')) --gap;
+        bool words_before = i > 0;
+        for (const char* c = text + start; c < gap && !words_before; ++c) words_before = *c != ' ' && *c != '\t';
+        if (gap < p && words_before) end.insert(0, gap, static_cast<size_t>(p - gap));
+        WriteSentence(mode, 1, end.c_str(), static_cast<short>(i + 1));
         line_count = 0;
 
         const char* rest = rest_buffer;

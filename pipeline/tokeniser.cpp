@@ -4,6 +4,7 @@
 // handled on the way; each delimiter records whether the next word sticks
 // to it, each word its capitals and the glue characters around it.
 #include <cstring>
+#include <string>
 
 #include "app/engine.h"
 #include "dict/dicsys.h"
@@ -116,10 +117,18 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
         return w;
     }
 
-    char copy[kClassifyCopy + 1];
-    const size_t copied = strnlen(word, kClassifyCopy);
-    std::memcpy(copy, word, copied);
-    copy[copied] = '\0';
+    // The classifier's copy, which it cuts into parts; a word too long for
+    // the buffer is copied whole all the same (it is written whole).
+    char buffer[kClassifyCopy + 1];
+    std::string long_copy;
+    char* copy = buffer;
+    const size_t length = std::strlen(word);
+    if (length <= kClassifyCopy) {
+        std::memcpy(buffer, word, length + 1);
+    } else {
+        long_copy.assign(word, length);
+        copy = long_copy.data();
+    }
 
     int latin = 0, caps = 0, digits = 0, russian = 0, other = 0;
     bool remembered = false;

@@ -50,6 +50,7 @@ static char* scratch2(CEngine* e) {
 
 void CEngine::WriteText(const char* text) {
     if (!text) return;
+    if (*text) output_line_open = text[std::strlen(text) - 1] != '\n';
     if (settings_block.echo_output() && !console_tty) std::fputs(text, stderr);
     if (output_to_file) {
         WriteToOutputFile(text);
@@ -211,9 +212,19 @@ void CEngine::WriteOutputLine(const char* end, short count) {
     }
     ConvertTargetOutput(output_text, output_text);
     WriteText(output_text);
-    if (program_variant().appends_output_txt) {
-        static AppendLog output_log("output.txt", "a+");
-        append_to_log(output_log.open(), output_text);
-        output_log.done();
-    }
+    if (program_variant().appends_output_txt) AppendOutputLog(output_text, false);
+}
+
+void CEngine::AppendOutputLog(const char* text, bool at_end) {
+    // A long line comes in pieces: they are gathered, so that the log gets
+    // each line whole, in one write, whatever runs write beside this one.
+    output_log_pending += text;
+    if (output_log_pending.empty() || (!at_end && output_log_pending.back() != '\n')) return;
+    // A run that ends in the middle of a line (stopped) ends it here too,
+    // so that the next run's lines start lines of their own.
+    if (output_log_pending.back() != '\n') output_log_pending += '\n';
+    static AppendLog output_log("output.txt", "a+");
+    append_to_log(output_log.open(), output_log_pending.data(), output_log_pending.size());
+    output_log.done();
+    output_log_pending.clear();
 }

@@ -42,16 +42,24 @@ void on_signal(int sig) {
     raise(sig);
 }
 
+// A signal that the run catches to stop (see stop_signals.cpp) keeps its
+// handler: it ends the wait, and the key read puts the terminal back.
+bool g_handler_set[4];
+
 void install_handlers() {
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = on_signal;
     sigemptyset(&sa.sa_mask);
-    for (int i = 0; i < 4; ++i) sigaction(kSignals[i], &sa, &g_old_actions[i]);
+    for (int i = 0; i < 4; ++i) {
+        g_handler_set[i] = !catches_to_stop(kSignals[i]);
+        if (g_handler_set[i]) sigaction(kSignals[i], &sa, &g_old_actions[i]);
+    }
 }
 
 void remove_handlers() {
-    for (int i = 0; i < 4; ++i) sigaction(kSignals[i], &g_old_actions[i], nullptr);
+    for (int i = 0; i < 4; ++i)
+        if (g_handler_set[i]) sigaction(kSignals[i], &g_old_actions[i], nullptr);
 }
 
 // Scan codes of the keys that a PC console reports as extended keys.
@@ -95,8 +103,11 @@ LinuxPlatform::~LinuxPlatform() = default;
 int LinuxPlatform::read_byte(int timeout_ms) {
     struct pollfd p = {g_tty_fd, POLLIN, 0};
     for (;;) {
-        int r = poll(&p, 1, timeout_ms);
-        if (r < 0 && errno == EINTR) continue;
+        int r = poll_until_stopped(&p, timeout_ms);
+        if (r < 0 && errno == EINTR) {
+            if (stop_signal() != 0) return -1;
+            continue;
+        }
         if (r <= 0) return -1;
         unsigned char c;
         ssize_t n = read(g_tty_fd, &c, 1);

@@ -3,6 +3,8 @@
 // Platform, so that tests install a ScriptedPlatform and never block.
 #pragma once
 
+#include <poll.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -104,5 +106,38 @@ int write_through(FILE* f);
 
 // True for the console name "CON" in any case.
 bool is_console_name(const char* name);
+
+// ---- a run stopped by a signal (platform/stop_signals.cpp) ----
+// SIGINT, SIGTERM and SIGHUP (each unless it was ignored when the program
+// started, as under nohup) are caught from this call on: a signal is noted
+// and asks the run to stop, which it does at the end of the line it is at.
+// Reads and writes that a signal interrupts go on (SA_RESTART), so none is
+// cut; the waits for input and for a key end at once.
+void catch_stop_signals();
+
+// The signal that asked the run to stop, or 0.  Costs no system call.
+int stop_signal();
+
+// Whether sig is one of the stop signals caught.
+bool catches_to_stop(int sig);
+
+// poll() of one descriptor that a stop signal ends: -1 with errno EINTR
+// when one came, also just before the wait began.
+int poll_until_stopped(struct pollfd* p, int timeout_ms);
+
+// Waits until the stream has bytes to read or is at its end; false when a
+// stop signal came first.  Returns true at once when the stream holds
+// bytes already read or stop signals are not caught.
+bool wait_for_input(FILE* f);
+
+// ---- what reaches a terminal (platform/terminal_text.cpp) ----
+// Standard output and the error stream, where they are terminals, are
+// given a filter: control characters other than tab, line feed and
+// carriage return (a bell, an escape that would start a terminal command)
+// are written in caret form ("^G", "^[") instead of raw.  Files and pipes
+// get every byte as it is.  Called at start-up, before anything is
+// written; standard output stays line-buffered and the error stream
+// unbuffered, as on a terminal.
+void guard_terminal_streams();
 
 }  // namespace fwplat

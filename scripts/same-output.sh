@@ -33,7 +33,7 @@ for prog in morvelw quiblexw; do
         if diff -r -q "$a" "$b" >/dev/null; then
             echo "same: $prog key $key ($(wc -l <"$b/out.txt") lines)"
         else
-            echo "DIFFERENT: $prog key $key:"; diff -r -q "$a" "$b" | sed 's/^/    /'
+            echo "DIFFERENT: $prog key $key:"; diff -r -q "$a" "$b" | sed 's/^/    /' || true
             status=1
         fi
     done

@@ -1,5 +1,7 @@
 #include "text/append_log.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace {
@@ -52,7 +54,22 @@ std::vector<AppendLog::Failure> AppendLog::take_failures() {
 
 void append_to_log(FILE* f, const char* text, size_t n) {
     if (f == nullptr) return;
-    const bool ok = std::fwrite(text, 1, n, f) == n && std::fflush(f) == 0;
+    // The stream is opened for appending (O_APPEND), and its buffer is never
+    // used: one write puts the whole text at the file's end.  Only a write
+    // cut short (a full disk) goes on with the rest.
+    const int fd = fileno(f);
+    bool ok = fd >= 0;
+    while (ok && n > 0) {
+        const ssize_t done = ::write(fd, text, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) {
+            if (done == 0) errno = ENOSPC;
+            ok = false;
+            break;
+        }
+        text += done;
+        n -= static_cast<size_t>(done);
+    }
     if (ok) return;
     const int error = errno;
     for (AppendLog* log : all_logs())

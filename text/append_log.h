@@ -3,8 +3,10 @@
 //
 // While a run is on (an AppendLogRun is alive) a log is opened at its first
 // use and stays open until the run ends; outside a run every use opens and
-// closes the file.  Writers append through append_to_log, which flushes each
-// line, so the file holds it at once either way.  A log that cannot be
+// closes the file.  Writers append through append_to_log, one whole line at
+// a time: the line goes to the file in one write(2) on a descriptor opened
+// for appending, never through the C library's buffer, so that runs
+// appending to the same log side by side never tear each other's lines.  A log that cannot be
 // opened loses its lines and is tried again at its next use.  The first
 // failure of each log (to open it or to write a line) is kept until
 // AppendLog::take_failures, so that the run can report it.
@@ -52,8 +54,9 @@ class AppendLog {
     bool opening_ = false;
 };
 
-// Appends n bytes of text to a log's open file (from AppendLog::open) and
-// flushes them; a failure is kept for the log's report.
+// Appends n bytes of text (one or more whole lines) to a log's open file
+// (from AppendLog::open) with one write; a failure is kept for the log's
+// report.
 void append_to_log(FILE* f, const char* text, size_t n);
 inline void append_to_log(FILE* f, const char* text) { append_to_log(f, text, std::strlen(text)); }
 

@@ -334,10 +334,12 @@ void er_set_egram(in_word* w, int16_t cat) {
     const unsigned char c = static_cast<unsigned char>(cat);
     const uint8_t set = egram_sets()[c];
     if (set == kNounSet) {
-        // A proper noun is written as the writer wrote it: a capital the
-        // writer gave a common noun ("God", "the President") stays, and a
-        // word the writer wrote in small letters ("ca-certificates",
-        // "cheddar, stilton and brie") gets none from the dictionary.
+        // A name takes its capital ("london" is written "London"); a capital
+        // the writer gave a common noun ("God", "the President") stays.  The
+        // dictionary marks as names only nouns never written in small
+        // letters ("java", "stilton" are not).
+        if (w->text[0] && has(g.w16, 10))
+            w->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w->text[0])));
         const size_t n = std::strlen(w->text);
         const bool ends_s = n >= 1 && w->text[n - 1] == 's';
         const char before_s = ends_s && n >= 2 ? w->text[n - 2] : 0;

@@ -236,19 +236,6 @@ in_word* enque_dlm(QUE** q, unsigned char ch, unsigned char spacing) {
     return w;
 }
 
-namespace {
-bool cut_word_reported = false;
-
-void report_cut_word(const char* text) {
-    if (cut_word_reported) return;
-    cut_word_reported = true;
-    std::fprintf(stderr, "\nA word longer than %d characters was cut: %.*s...\n", kWordTextSize - 1,
-                 kWordTextSize - 1, text);
-}
-}  // namespace
-
-void reset_cut_word_report() { cut_word_reported = false; }
-
 in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
     in_word* w = new_record();
     if (w == nullptr) {
@@ -268,7 +255,14 @@ in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
         if (n >= kWordTextSize - 1) {
             w->cat = '#';
         }
-        if (n > kWordTextSize - 1) report_cut_word(text);
+        if (n > kWordTextSize - 1) {
+            w->whole_text = static_cast<char*>(std::malloc(n + 1));
+            if (w->whole_text == nullptr) {
+                free_record(w);
+                return nullptr;
+            }
+            std::memcpy(w->whole_text, text, n + 1);
+        }
         w->len = static_cast<int16_t>(copy_bounded(w->text, sizeof w->text, text, n));
     }
     if (q != nullptr) {
@@ -358,7 +352,8 @@ namespace {
 bool owns_nothing(const in_word* w) {
     return w->alts == nullptr && w->patterns == nullptr && w->models[0] == nullptr &&
            w->lemma == nullptr && w->owned_text1 == nullptr && w->owned_text2 == nullptr &&
-           w->owned_text3 == nullptr && w->inf == nullptr && w->variants == nullptr;
+           w->owned_text3 == nullptr && w->whole_text == nullptr && w->inf == nullptr &&
+           w->variants == nullptr;
 }
 
 template <typename T>
@@ -388,6 +383,7 @@ void free_wrd(in_word* w) {
     free_set(w->owned_text2);
     free_set(w->owned_text1);
     free_set(w->owned_text3);
+    free_set(w->whole_text);
     free_set(w->inf);
     if (w->variants != nullptr) {
         for (int i = 0; i < kVariantsUsed; ++i) {

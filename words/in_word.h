@@ -104,6 +104,11 @@ struct in_word {
     // 1: the translation names the meaning a rule read ("pull ... out" is
     // "withdraw"); the writer's own form of the word is what is written.
     uint8_t meaning_only;
+    // 1: the finder read the word as a form of another headword (an ending
+    // cut off and the stem found: "Tooks" as "took", "nicht" as "niche").
+    // Such a word is written as the writer wrote it unless its English form
+    // gives back exactly that text.
+    uint8_t read_as_form;
     char link[2];            // link letter and digit of a '&' grammar code
     int16_t paradigm;        // -1 for a word made by enque_word
     int16_t len;             // length of text (1 for a delimiter)
@@ -122,6 +127,10 @@ struct in_word {
     char* tran;              // current translation text: inside tranbuf unless moved
     char* lemma;
     char* owned_text3;
+    // A source word longer than `text` holds: the whole word, which is
+    // written in its place (the analysis reads the first 79 characters in
+    // `text`); null for every shorter word.  Owned.
+    char* whole_text;
     char tranbuf[kTranBufSize];
     uint32_t labmask;        // label mask of the chosen meaning
     VariantEntry* variants;  // array of kVariantCount, or null
@@ -169,15 +178,15 @@ in_word* enque_dlm(QUE** q, unsigned char ch, unsigned char spacing);
 
 // New word record of class `cat`.  Without a text it is returned at once,
 // not queued.  For '?', '#' and 'H' the text is the source text (a text of
-// 79 characters or more is cut to 79 and the class becomes '#'); for every
+// 79 characters or more becomes class '#'; `text` holds its first 79
+// characters and, when it is longer, `whole_text` the whole word); for every
 // other class it is a translation and goes into tranbuf (cut to 254).
 // Appended when q is not null.  Null when memory is exhausted.
 in_word* enque_word(QUE** q, unsigned char cat, const char* text);
 
-// A source word longer than in_word::text holds is cut to 79 characters;
-// the first such word after reset_cut_word_report() is said once on the
-// error stream ("A word longer than 79 characters was cut: ...").
-void reset_cut_word_report();
+// The source word as the writer wrote it: whole_text when the word is longer
+// than `text` holds, else text.
+inline const char* written_text(const in_word* w) { return w->whole_text ? w->whole_text : w->text; }
 
 // Alternative copy of w with the translation `text` (cut to 254) and the
 // variant index; in no queue; its labels skipped with skipsem (skipsemr).

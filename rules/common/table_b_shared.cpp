@@ -39,14 +39,39 @@ std::string take_tran(in_word& w) {
     return text;
 }
 
+// The capitals of the source word `src` on its text: letter by letter
+// where the text is the word ("REALLY", "Just"), else a capital first.
+void keep_capitals(std::string& text, const char* src) {
+    if (text.empty()) return;
+    const auto up = [](char c) { return static_cast<char>(tooemupper(static_cast<unsigned char>(c))); };
+    bool all = src[0] != '\0', same = std::strlen(src) == text.size();
+    for (size_t k = 0; src[k] != '\0'; ++k) {
+        const auto c = static_cast<unsigned char>(src[k]);
+        if (isoemlower(c)) all = false;
+        if (same && tooemlower(c) != tooemlower(static_cast<unsigned char>(text[k]))) same = false;
+    }
+    if (same) {
+        for (size_t k = 0; k < text.size(); ++k)
+            if (isoemupper(static_cast<unsigned char>(src[k]))) text[k] = up(text[k]);
+    } else if (all && std::strlen(src) > 1) {
+        for (char& c : text) c = up(c);
+    } else if (isoemupper(static_cast<unsigned char>(src[0]))) {
+        text[0] = up(text[0]);
+    }
+}
+
 // Moves the translation text of `from` (take_tran) and a blank in front of
 // the pretext of `to`; the result is cut to what the pretext holds.  The text
-// keeps the capital its word was written with ('He said, "Then take it"').
+// keeps the capital its word was written with ('He said, "Then take it"'),
+// and what stood before it in its own pretext goes along ("ran quickly on
+// and on": "quickly", moved before the first "on", moves on with it).
 void move_before_pretext(in_word& to, in_word& from) {
     std::string text = take_tran(from);
-    if (text.empty()) return;
-    if (isoemupper(static_cast<unsigned char>(from.text[0])))
-        text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(text[0])));
+    keep_capitals(text, from.text);
+    text.insert(0, from.pretext);
+    from.pretext[0] = '\0';
+    if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
+    if (text.back() == ' ') text.pop_back();
     insfst(to.pretext, " ", sizeof to.pretext);
     insfst(to.pretext, text.c_str(), sizeof to.pretext);
 }
@@ -760,6 +785,9 @@ WalkStep table_b_94(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// The participle after "to be" is read as an adjective of the noun before
+// it.  It keeps its place: "the sails to be lowered" is not written "the
+// lowered sails to be".
 WalkStep table_b_95(CParser& p, const RuleMatch& m) {
     in_word* l = p.WordAt(m.end);
     if (l == nullptr) return after();
@@ -770,7 +798,7 @@ WalkStep table_b_95(CParser& p, const RuleMatch& m) {
     l->h_flag = 0;
     l->gram_en.w24 &= ~(b(7) | b(11));
     l->v_flag = 1;
-    p.word_count = p.MoveWords(static_cast<int16_t>(m.start + 1), m.end, 1);
+    ruleact::refresh(p);
     return after();
 }
 

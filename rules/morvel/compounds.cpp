@@ -36,12 +36,11 @@ void mark_qualified(in_word& w) {
 
 }  // namespace
 
-// N - `like`
+// N - `like`: the noun is the qualified head of "X-like".  The hyphen and
+// "like" stay where the writer put them, so "like" is not put again before
+// the noun ("like child-like").
 WalkStep table_a_22(CParser& p, const RuleMatch& m) {
-    if (in_word* n = p.WordAt(m.start)) {
-        mark_qualified(*n);
-        prepend(*n, "like ");
-    }
+    if (in_word* n = p.WordAt(m.start)) mark_qualified(*n);
     return rebuilt(p);
 }
 

@@ -32,12 +32,17 @@ struct Window {
     bool question;
 };
 
-// The word's class is one of `set`, compared by value.
+// The word's class is one of `set`.  In these windows the letters M, O and
+// S stand for one another: a test for any of them accepts all three.
 bool cls(const in_word& w, const char* set) {
     const unsigned char c = w.cat;
     if (c == 0) return false;
-    for (const char* s = set; *s != '\0'; ++s)
-        if (static_cast<unsigned char>(*s) == c) return true;
+    const bool mos = c == 'M' || c == 'O' || c == 'S';
+    for (const char* s = set; *s != '\0'; ++s) {
+        const unsigned char x = static_cast<unsigned char>(*s);
+        if (x == c) return true;
+        if (mos && (x == 'M' || x == 'O' || x == 'S')) return true;
+    }
     return false;
 }
 

@@ -181,12 +181,14 @@ WalkStep table_a_19(CParser& p, const RuleMatch& m) {
 }
 
 // "N-like": "like" goes before the noun's translation.
+// "N-like": the noun is the qualified head.  The hyphen and "like" stay
+// where the writer put them, so "like" is not put again before the noun
+// ("like child-like").
 WalkStep table_a_22(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr) {
         x.f->mark = 'f';
         x.f->cases = 2;
-        prefix_pretext(x.f, "like ");
     }
     return rebuilt(p, WalkStep::Resume());
 }

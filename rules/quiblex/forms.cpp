@@ -88,6 +88,8 @@ void Former::noun_ending() {
 void Former::noun() {
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
+    // A name takes its capital (letter 'N' of the noun group).
+    if (bit(en.w16, 10)) w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
 
     // A translation that already reads as the writer's own word takes no
     // ending: a number the grammar passes gave the noun ("what you did for
@@ -101,16 +103,22 @@ void Former::noun() {
         char* t = text();
         const bool singular_letters =
             bit(en.w4, 6) || w_->tense == 1 || bit(en.w16, 10) || bit(en.w4, 17) || bit(en.w32, 27);
+        // The writer's own word takes no ending: a number the grammar passes
+        // gave it is theirs ("icons and imagery"), and a split-off "'s" does
+        // not make it plural ("the Prime Minister's wife", not "Ministers's").
+        const bool written = as_written(w_);
         if (last_char(t) == 'y' && !one_of(static_cast<unsigned char>(before_last(t)), "aeo")) {
-            drop_last(t, 1);
-            append("ies");
+            if (!written) {
+                drop_last(t, 1);
+                append("ies");
+            }
         } else if (w_->number == 1 && !singular_letters) {
-            noun_ending();
+            if (!written) noun_ending();
         } else if (w_->number == 1) {
             // Taken as singular: the verb that follows takes no third-person
             // ending.
             if (in_word* next = w_->next_word()) next->person = 1;
-        } else {
+        } else if (!written) {
             noun_ending();
         }
     }

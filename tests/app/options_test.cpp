@@ -319,27 +319,73 @@ TEST(Options, OptionFilesApplyEachLineAndNeverRecurseWithoutEnd) {
     const std::string self = dir.file("self.opt");
     const std::string other = dir.file("other.opt");
     dir.write("self.opt", "* a comment line\n-X\n@" + self + "\n-I @" + other + "\n-R 40\r\n");
-    dir.write("other.opt", "-MR\n@" + self + "\n-LH 99\n-SE-");  // last line without line end
+    dir.write("other.opt", "-MR\n@" + self + "\n-LH 9\n-SE-");  // last line without line end
     auto e = fresh_engine();
     std::string line = "@" + self + " -G-";
     EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
     EXPECT_EQ(e->GetTransliterate(), 1);
     EXPECT_EQ(e->GetOutRight(), 40);
     EXPECT_EQ(e->GetMessagesRussian(), 1);
-    EXPECT_EQ(e->GetMaxLines(), 20);   // a bad line of an option file is passed over
+    EXPECT_EQ(e->GetMaxLines(), 9);
     EXPECT_EQ(e->GetShowHeader(), 0);  // the last line counts too
     EXPECT_EQ(e->GetNoParse(), 1);
     EXPECT_EQ(e->input_from_file, 0);
-    // A file that cannot be opened is no error.
-    line = "@" + dir.file("missing.opt");
-    EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
     e->DestroyDicSystem();
 }
 
-// A line of an option file holds at most 267 characters; a longer one is
-// passed over whole, never cut into a first part and a rest that would be
-// read as options of their own.
-TEST(Options, OptionFileLinesLongerThanTheirLimitArePassedOverWhole) {
+// An option file's mistakes are those of the command line: the first bad
+// option, or a name too many, ends the reading with its code and is named;
+// the lines after it are not applied.  A file that cannot be read is said
+// with the system's reason.
+TEST(Options, OptionFileMistakesEndTheCommandLine) {
+    TempDir dir;
+    dir.write("in.txt", "");
+    const struct {
+        std::string file;  // the option file's lines
+        short result;
+        std::string named;  // the bad option named
+        std::string says;   // on the error stream
+    } cases[] = {
+        {"-X\n-R 20\n-G-\n", 2, "-R 20", ""},
+        {"-X\n-I\n-G-\n", 4, "-I", ""},
+        {"-X\none.txt two.txt three.txt\n-G-\n", 2, "three.txt", ""},
+        {"-X\none.txt\ntwo.txt\nthree.txt\n-G-\n", 2, "three.txt", ""},
+        // A switch and what follows it on the line are read one by one.
+        {"-X -R 20\n-G-\n", 2, "-R 20", ""},
+        {"-X\n@" + dir.file("missing.opt") + "\n-G-\n", 2, "@" + dir.file("missing.opt"),
+         "Error 2 opening file " + dir.file("missing.opt") + ": No such file or directory\n"},
+        {"-X\n@" + dir.path() + "\n-G-\n", 2, "@" + dir.path(), "Error 21 opening file " + dir.path() + ": Is a directory\n"},
+        {"-X\n@/dev/zero\n-G-\n", 2, "@/dev/zero", "Error 22 opening file /dev/zero"},
+        {"-X\n-SL+ " + std::string(300, 'a') + "\n-G-\n", 2,
+         "(a line of an option file is longer than 267 characters)", ""},
+        // A line without its end, as long as a file of zeros: read no
+        // further than the limit.
+        {"-X\n" + std::string(100000, 'x'), 2, "(a line of an option file is longer than 267 characters)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.substr(0, 60));
+        dir.write("bad.opt", c.file);
+        auto e = fresh_engine();
+        std::string line = "@" + dir.file("bad.opt");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(e->ProcessOptionLine(line.data()), c.result);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::string(e->bad_option), c.named);
+        EXPECT_EQ(e->GetTransliterate(), 1);
+        EXPECT_EQ(e->GetNoParse(), 0);  // the lines after the mistake are not applied
+        if (c.says.empty()) {
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_EQ(err.substr(0, c.says.size()), c.says);
+        }
+        e->DestroyDicSystem();
+    }
+}
+
+// A line of an option file holds at most 267 characters; a longer one is a
+// bad option, never cut into a first part and a rest that would be read as
+// options of their own.
+TEST(Options, OptionFileLinesLongerThanTheirLimitAreRefusedWhole) {
     std::string names;
     while (names.size() < 262) names += "ab,";
     const std::string at_limit = "-SL+ " + names.substr(0, 262);   // 267 characters
@@ -348,27 +394,84 @@ TEST(Options, OptionFileLinesLongerThanTheirLimitArePassedOverWhole) {
     ASSERT_EQ(too_long.size(), 268u);
     struct Case {
         std::string file;
+        short result;
         std::string first_subject;
         int separator_width;
+        int transliterate;
     };
     const Case cases[] = {
-        {at_limit + "\n-X\n", "ab", 0},
-        {too_long + "\n-X\n", "", 0},
+        {at_limit + "\n-X\n", 0, "ab", 0, 1},
+        {at_limit + "\r\n-X\r\n", 0, "ab", 0, 1},
+        {too_long + "\n-X\n", 2, "", 0, 0},
         // Cut after 267 characters, the rest would be the option -ES 9.
-        {at_limit + "-ES 9\n-X\n", "", 0},
-        {"-ES 9\n-X\n", "", 9},
+        {at_limit + "-ES 9\n-X\n", 2, "", 0, 0},
+        {"-ES 9\n-X\n", 0, "", 9, 1},
     };
     for (const Case& c : cases) {
         TempDir dir;
         dir.write("long.opt", c.file);
         auto e = fresh_engine();
         std::string line = "@" + dir.file("long.opt");
-        EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
+        EXPECT_EQ(e->ProcessOptionLine(line.data()), c.result) << c.file.size();
         EXPECT_EQ(value_of(*e, "subj0"), c.first_subject) << c.file.size();
         EXPECT_EQ(e->GetSeparatorWidth(), c.separator_width) << c.file.size();
-        EXPECT_EQ(e->GetTransliterate(), 1) << c.file.size();  // the next line still counts
+        EXPECT_EQ(e->GetTransliterate(), c.transliterate) << c.file.size();
         e->DestroyDicSystem();
     }
+}
+
+// An option that reads no value (a switch) takes no argument after it: the
+// words that follow it are names by position, on the command line and on a
+// line of an option file alike.  Options that read a value keep taking the
+// next argument.
+TEST(Options, SwitchesTakeNoValue) {
+    TempDir dir;
+    dir.write("x.opt", "-X\n");
+    dir.write("names.opt", "-N story.txt result.txt\n");
+    dir.write("switches.opt", "-SE- @" + dir.file("x.opt") + "\n");
+    const std::string x_opt = "@" + dir.file("x.opt");
+    const struct {
+        std::vector<std::string> args;
+        short result;
+        std::vector<std::pair<const char*, std::string>> fields;
+    } cases[] = {
+        {{"s.txt", "r.txt", "-N", "-SE-", x_opt},
+         0, {{"output_open_mode", "N"}, {"show_header", "0"}, {"transliterate", "1"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-N", "r.txt"}, 0, {{"input_name", "s.txt"}, {"output_name", "r.txt"}, {"output_open_mode", "N"}}},
+        {{"-SE-", "s.txt", "r.txt", "-X"},
+         0, {{"input_name", "s.txt"}, {"output_name", "r.txt"}, {"show_header", "0"}, {"transliterate", "1"}}},
+        {{"s.txt", "r.txt", "-N", "third.txt"}, 2, {{"output_name", "r.txt"}}},
+        {{"-Q", "#stop.lst", "s.txt"}, 0, {{"stop_words_name", "stop.lst"}, {"input_name", "s.txt"}}},
+        {{"-ES+", "s.txt"}, 0, {{"separator_width", "6"}, {"input_name", "s.txt"}}},
+        {{"s.txt", "-MA-", "-LA", "-SL-", "-A", "r.txt"}, 0, {{"output_name", "r.txt"}, {"use_subjects", "0"}}},
+        {{"@" + dir.file("names.opt")}, 0, {{"input_name", "story.txt"}, {"output_name", "result.txt"}, {"output_open_mode", "N"}}},
+        {{"@" + dir.file("switches.opt")}, 0, {{"show_header", "0"}, {"transliterate", "1"}}},
+        // Options with a value take the next argument, as they always did.
+        {{"s.txt", "-R", "72"}, 0, {{"out_right", "72"}, {"output_to_file", "0"}}},
+        {{"s.txt", "-O", "out file.txt"}, 0, {{"output_name", "out file.txt"}}},
+        {{"s.txt", "-ES", "8"}, 0, {{"separator_width", "8"}}},
+        {{"s.txt", "-LH", "9", "-P", "100"}, 0, {{"max_lines", "9"}, {"input_start", "100"}}},
+        {{"s.txt", "-SL+", "law,sport"}, 0, {{"use_subjects", "1"}, {"subj1", "sport"}}},
+        {{"-", "-", "-X"}, 0, {{"input_name", "-"}, {"output_name", "-"}, {"transliterate", "1"}}},
+        {{"- name.txt"}, 0, {{"input_from_file", "0"}}},
+    };
+    for (const auto& c : cases) {
+        std::string what;
+        for (const std::string& a : c.args) what += a + " ";
+        SCOPED_TRACE(what);
+        std::vector<std::string> args{"morvelw"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        auto e = fresh_engine();
+        e->argc = static_cast<int>(args.size());
+        e->argv = argv.data();
+        EXPECT_EQ(e->ProcessCommandLine(), c.result);
+        for (const auto& [name, value] : c.fields) EXPECT_EQ(value_of(*e, name), value) << name;
+        e->DestroyDicSystem();
+    }
+    help_requested = 0;
 }
 
 TEST(Options, CommandLineIsJoinedAndBounded) {

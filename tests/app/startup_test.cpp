@@ -13,6 +13,7 @@
 #include "dict/dicsys.h"
 #include "tests/app/app_fixture.h"
 #include "text/findbuffer.h"
+#include "text/util.h"
 
 namespace {
 
@@ -210,9 +211,12 @@ TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
          {std::vector<std::string>{}, {"in.txt"}, {"-I", "in.txt"}}) {
         Started s(args);
         ASSERT_EQ(s.result, 0);
-        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/basedeen.dic Not Loaded\n"), std::string::npos)
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/basedeen.dic Not Loaded: No such file or directory\n"),
+                  std::string::npos)
             << s.err;
-        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/baseen.dig Not Loaded\n"), std::string::npos);
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/baseen.dig Not Loaded: No such file or directory\n"),
+                  std::string::npos);
+        EXPECT_EQ(s.engine->DictionaryTroubles(), 2);
         ASSERT_NE(dic_list_main, nullptr);
         EXPECT_EQ(dic_list_main[1].priority, 1);
     }
@@ -390,6 +394,70 @@ TEST(Startup, DefaultDictionariesLoadAndAreNumbered) {
         EXPECT_EQ(sys->queue1[0]->id, 1);
         EXPECT_EQ(sys->queue3[0]->id, 2);
     }
+}
+
+// The two saved sets of dictionary lists.  The system keeps every
+// dictionary in its queues 1 to 3, so the queues 4 and 5 that the sets save
+// are empty: a save empties the set's lists and a reload loads what they
+// name, the second list first, leaving the loaded dictionaries loaded.
+TEST(Startup, SavedDictionarySets) {
+    TempDir dir;
+    if (!write_dictionary(dir.path(), "basedeen.dic", "C") || !write_dictionary(dir.path(), "baseen.dig", "C") ||
+        !write_dictionary(dir.path(), "other.dic", "G"))
+        GTEST_SKIP() << "the dictionary writer is not built";
+    Env env;
+    env.set("FWLIB", dir.path().c_str());
+    write_required_files(dir);
+    Started s({"-CDEEN", "basedeen.dic;other.dic"});
+    ASSERT_EQ(s.result, 0);
+    DictionarySystem* sys = s.engine->dic_system;
+    ASSERT_NE(sys->queue1[0], nullptr);
+    ASSERT_NE(sys->queue3[0], nullptr);
+    const auto loaded = [&] {
+        std::string names;
+        for (QUE* e = sys->all[0]; e; e = e->next_back)
+            names += std::string(reinterpret_cast<DicFile*>(e)->name).substr(dir.path().size() + 1) + " ";
+        return names;
+    };
+    EXPECT_EQ(loaded(), "basedeen.dic other.dic ");
+
+    // Queue 4 is not queue 3: it holds nothing.
+    DicListEntry list[kDicListSlots] = {};
+    list[0].name = fw_misc_strdup("old.dic");
+    EXPECT_EQ(s.engine->FillListFromQueue(0, list, 4), 0);
+    EXPECT_EQ(list[0].name, nullptr);
+    EXPECT_EQ(s.engine->FillListFromQueue(0, list, 3), 1);
+    ASSERT_NE(list[0].name, nullptr);
+    EXPECT_EQ(std::string(list[0].name), dir.file("other.dic"));
+    for (auto& e : list) std::free(e.name);
+
+    // A save writes the empty queues over what the set named.
+    s.engine->SetListEntry(0, dic_lists[1], "old.dic");
+    s.engine->SetListEntry(0, dic_lists[2], "older.dic");
+    EXPECT_EQ(s.engine->SaveQueueSet1(), 0);
+    EXPECT_EQ(dic_lists[1][0].name, nullptr);
+    EXPECT_EQ(dic_lists[2][0].name, nullptr);
+    EXPECT_EQ(s.engine->UnloadQueues45(), 0);
+    EXPECT_EQ(loaded(), "basedeen.dic other.dic ");
+
+    // A reload loads the second list, then the first, and reports what
+    // cannot be loaded.
+    s.engine->SetListEntry(0, dic_lists[3], "missing-first.dic");
+    s.engine->SetListEntry(1, dic_lists[3], "baseen.dig");
+    dic_lists[3][1].priority = 1;
+    s.engine->SetListEntry(0, dic_lists[4], "missing-second.dic");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(s.engine->ReloadQueueSet2(), 1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const size_t second = err.find("Dictionary " + dir.file("missing-second.dic") + " Not Loaded");
+    const size_t first = err.find("Dictionary " + dir.file("missing-first.dic") + " Not Loaded");
+    ASSERT_NE(second, std::string::npos) << err;
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_LT(second, first);
+    EXPECT_EQ(loaded(), "basedeen.dic other.dic baseen.dig ");
+    // An empty set loads nothing and reports nothing.
+    EXPECT_EQ(s.engine->ReloadQueueSet1(), 0);
+    EXPECT_EQ(loaded(), "basedeen.dic other.dic baseen.dig ");
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -69,6 +71,7 @@ struct Start {
     int err_fd;               // the error stream
     int terminal = -1;        // a pseudo-terminal's slave, or none
     int in_fd = -1;           // standard input, else empty
+    int out_fd = -1;          // standard output, else the file stdout_name
     rlim_t file_limit = RLIM_INFINITY;
 };
 
@@ -83,7 +86,7 @@ pid_t start(const TempDir& dir, const Start& s) {
     setsid();
     if (s.terminal >= 0 && ioctl(s.terminal, TIOCSCTTY, 0) != 0) _exit(127);
     const int in = s.in_fd >= 0 ? s.in_fd : open("/dev/null", O_RDONLY);
-    const int out = open(s.stdout_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = s.out_fd >= 0 ? s.out_fd : open(s.stdout_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
@@ -299,6 +302,9 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
 // Ended by a signal while it waits for a key (Ctrl+C, a hang-up, a kill),
 // the program gives the terminal back as it found it, and what it wrote
 // before the wait is kept.
+// A stop signal during a key wait ends the wait: the sentence asked about
+// is written, the terminal reads lines again, and the run says it stopped
+// and ends with 128 + the signal.
 TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
     for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(sig);
@@ -327,11 +333,142 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
         kill(pid, sig);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig) << status;
         EXPECT_FALSE(reading_keys(master));
         close(master);
-        EXPECT_EQ(dir.read("out.txt"), std::string(kSentences[0]) + "\n");
-        EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), 2u);
+        EXPECT_EQ(dir.read("out.txt"), std::string(kSentences[0]) + "\n" + kSentences[1] + "\n");
+        const std::string said = dir.read("stderr.txt");
+        EXPECT_EQ(class_lines(said).size(), 2u);
+        EXPECT_EQ(said.substr(said.size() - 8), "stopped\n");
+    }
+}
+
+// Waits, without sleeping, until the file holds more than `bytes` bytes or
+// the process has ended; false when it ended first.
+bool grows_beyond(const TempDir& dir, const char* name, size_t bytes, pid_t pid) {
+    const std::string path = dir.path() + "/" + name;
+    for (;;) {
+        struct stat st;
+        if (stat(path.c_str(), &st) == 0 && static_cast<size_t>(st.st_size) > bytes) return true;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return false;
+        sched_yield();
+    }
+}
+
+// SIGINT, SIGTERM or SIGHUP in the middle of a long batch run: the run ends
+// the line it is at, writes out what it holds, says it stopped and ends
+// with 128 + the signal.  The output is the start of what the whole run
+// writes, cut at a line end.
+TEST(ConsoleStreams, AStoppedRunEndsWithAWholeLine) {
+    const std::string text = sentences(3000);
+    const struct {
+        const char* program;
+        int sig;
+        bool to_file;  // the output file, else standard output
+    } cases[] = {
+        {"quiblexw", SIGTERM, true}, {"morvelw", SIGINT, true},  {"quiblexw", SIGHUP, false},
+        {"quiblexw", SIGINT, false}, {"morvelw", SIGHUP, true}, {"morvelw", SIGTERM, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.sig) + (c.to_file ? " to a file" : ""));
+        TempDir dir;
+        dir.write("in.txt", text);
+        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", err};
+        if (c.to_file) s.args.insert(s.args.begin() + 1, "out.txt");
+        const char* output = c.to_file ? "out.txt" : "stdout.txt";
+        const pid_t pid = start(dir, s);
+        close(err);
+        ASSERT_TRUE(grows_beyond(dir, output, 0, pid)) << "the run ended before it could be stopped";
+        kill(pid, c.sig);
+        EXPECT_EQ(exit_status(pid), 128 + c.sig);
+        const std::string written = dir.read(output);
+        ASSERT_FALSE(written.empty());
+        EXPECT_LT(written.size(), text.size());
+        EXPECT_EQ(written.back(), '\n');
+        EXPECT_EQ(text.substr(0, written.size()), written);
+        const std::string said = dir.read("stderr.txt");
+        ASSERT_GE(said.size(), 8u);
+        EXPECT_EQ(said.substr(said.size() - 8), "stopped\n");
+        EXPECT_EQ(said.find("Lines:"), std::string::npos);
+        if (std::string(c.program) == "quiblexw" && c.to_file) {
+            const std::string log = dir.read("output.txt");
+            EXPECT_EQ(text.substr(0, log.size()), log);
+        }
+    }
+}
+
+// A run waiting for console input stops at once: the line begun but not
+// ended is not taken, and input.txt holds the lines read.
+TEST(ConsoleStreams, AStoppedRunWaitingForInputEndsAtOnce) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        TempDir dir;
+        int text[2];
+        ASSERT_EQ(pipe(text), 0);
+        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        Start s{"quiblexw", {"-SE-"}, "stdout.txt", err};
+        s.in_fd = text[0];
+        const pid_t pid = start(dir, s);
+        close(text[0]);
+        close(err);
+        const std::string typed = std::string(kSentences[0]) + "\nYou are nev";
+        ASSERT_EQ(write(text[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+        // The first line is read and logged: the run waits for the rest.
+        ASSERT_TRUE(grows_beyond(dir, "input.txt", 0, pid));
+        kill(pid, sig);
+        EXPECT_EQ(exit_status(pid), 128 + sig);
+        close(text[1]);
+        EXPECT_EQ(dir.read("stdout.txt"), std::string(kSentences[0]) + "\n");
+        EXPECT_EQ(dir.read("input.txt"), std::string(kSentences[0]) + "\n");
+        const std::string said = dir.read("stderr.txt");
+        EXPECT_EQ(said.substr(said.size() - 8), "stopped\n");
+    }
+}
+
+// Control characters of the text (a bell, an escape that would start a
+// terminal command) reach a terminal in caret form, on standard output and
+// on the error stream alike; an output file gets them as they came.
+TEST(ConsoleStreams, ControlCharactersReachATerminalInCaretForm) {
+    const std::string text = "Hello\a world \x1b[31m red.\nThe cat\x07sat on\x1b the mat.\n";
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const bool to_file : {false, true}) {
+            SCOPED_TRACE(std::string(program) + (to_file ? " to a file" : ""));
+            TempDir dir;
+            dir.write("in.txt", text);
+            int master = -1, slave = -1;
+            ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+            // The terminal is standard output and the error stream, but not
+            // the controlling terminal: no key waits.
+            Start s{program, {"in.txt", "-SE-", "-N"}, "", slave};
+            s.out_fd = slave;
+            if (to_file) s.args.insert(s.args.begin() + 1, "out.txt");
+            const pid_t pid = start(dir, s);
+            close(slave);
+            std::string shown;
+            char buf[4096];
+            for (;;) {
+                const ssize_t n = read(master, buf, sizeof buf);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;  // EIO once the program has closed the terminal
+                shown.append(buf, static_cast<size_t>(n));
+            }
+            close(master);
+            EXPECT_EQ(exit_status(pid), 0);
+            EXPECT_EQ(shown.find('\a'), std::string::npos) << shown;
+            EXPECT_EQ(shown.find('\x1b'), std::string::npos) << shown;
+            EXPECT_NE(shown.find("^G"), std::string::npos) << shown;
+            EXPECT_NE(shown.find("^["), std::string::npos) << shown;
+            if (to_file) {
+                const std::string out = dir.read("out.txt");
+                EXPECT_NE(out.find("Hello\a world \x1b[31m red."), std::string::npos) << out;
+            } else {
+                EXPECT_NE(shown.find("Hello^G world ^[[31m red."), std::string::npos) << shown;
+            }
+        }
     }
 }
 

@@ -72,16 +72,24 @@ const Line kLines[] = {
     {"\"Just half a cup, please,\" said the bishop.", nullptr},
     {"He said, \"Then take it out.\"", nullptr},
     {"Several birds (mostly sparrows) were nesting in the gutter.", nullptr},
-    // A word the writer wrote in small letters gets no capital from the
-    // dictionary's names.
+    // A name written in small letters takes its capital; a noun that is also
+    // written in small letters is no name ("java", "bill", "mark", "jack"),
+    // nor is a kind of thing called after its place ("stilton").
+    {"He went to london on friday with mary.", "He went to London on Friday with Mary."},
+    {"The paris office closed.", "The Paris office closed."},
+    {"We drank java and ate stilton with jack and bill.", nullptr},
+    {"He made his mark.", nullptr},
     {"Install the ca-certificates package for java.", nullptr},
     {"The recipe calls for cheddar, stilton and brie.", nullptr},
     // A name before a comma gets no blank after it.
     {"Henry, come here.", nullptr},
     {"John and Mary, sit down.", nullptr},
-    // An "X-free" compound stays as written, once.
+    // An "X-free" or "X-like" compound stays as written, once.
     {"You get a royalty-free license.", nullptr},
     {"The sugar-free cake is good.", nullptr},
+    {"He is child-like.", nullptr},
+    {"She moved with cat-like grace.", nullptr},
+    {"He was a god-like figure in the town.", nullptr},
     // A backquote that opens or closes a quote is written back as typed.
     {"Run `make' now.", nullptr},
     {"Type `ls` and (`pwd`).", nullptr},
@@ -109,6 +117,55 @@ const Line kLines[] = {
     {"\"I will never forget what you did for me,\" she told him.", nullptr},
     {"Forward any letters to our new address.", nullptr},
     {"They cut jobs at its factory in Derby.", nullptr},
+    // An adverb moved on to the next word goes along when that word is
+    // moved on in turn, stays before a word written in its source form, and
+    // keeps its capitals; a participle after "to be" keeps its place.
+    {"The dog ran quickly on and on.", nullptr},
+    {"Perhaps, but I doubt it.", nullptr},
+    {"The count was wrong, so we had to count again.", nullptr},
+    {"In the sciences, we are now uniquely priviledged to sit side by side with giants.", nullptr},
+    {"Is a computer language with goto's totally Wirth-less?", nullptr},
+    {"I want to REALLY go and prove it.", nullptr},
+    {"The captain ordered the sails to be lowered as the storm approached.", nullptr},
+    // A word read as a form of another headword is written as the writer
+    // wrote it: not a near word of the dictionary, nor a name without its
+    // plural, nor a form the word forms cannot make.
+    {"Das ist nicht gut, Walt.", nullptr},
+    {"The Tooks and the Czechs came.", nullptr},
+    {"The hors d'oeuvres were cold.", nullptr},
+    {"He was an old vant.", nullptr},
+    {"It was a protoplasmal mass.", nullptr},
+    {"The NIS server is down.", nullptr},
+    {"The commonest case mods are the best.", nullptr},
+    {"\"Whither dost thou go?\" asked the salesman.", nullptr},
+    // The writer's noun takes no plural ending beside its split "'s".
+    {"The Prime Minister's wife opened the exhibition.", nullptr},
+    {"One day Jack's parent said to him, \"Go.\"", nullptr},
+    // Capitals as the writer wrote them, letter by letter: mixed-case
+    // words, hyphenated parts, the first word of a sentence.
+    {"The SoupCon was good.", nullptr},
+    {"It runs on macOS and iOS.", nullptr},
+    {"The All-Time record fell.", nullptr},
+    {"Rome-London is far.", nullptr},
+    {"Read the HOW-TOs first.", nullptr},
+    {"The commonest case mods have LEDs.", nullptr},
+    {"May all your PUSHes be POPped.", nullptr},
+    {"I DON'T KNOW WHY.", "I DO NOT KNOW WHY."},
+    {"God is great, and Al Capone knew it.", nullptr},
+    {"The Eye of the storm passed.", nullptr},
+    {"Murderous men came.", nullptr},
+    // An ellipsis ends its line's sentence, three dots or the character, with
+    // its closing quote; the blank the writer put before it stays.
+    {"He waited ...", nullptr},
+    {"He waited \xE2\x80\xA6", nullptr},
+    {"\"I guess they will come back next week...\"", nullptr},
+    {"Of such oppositions are holy wars made....", nullptr},
+    {"Wait... now it works.", nullptr},
+    // A word longer than the word record holds is written whole.
+    {"See https://example.org/docs/reference/library/components/storage/index.html#section-one for more.",
+     nullptr},
+    {"The Donaudampfschifffahrtselektrizitaetenhauptbetriebswerkbauunterbeamtengesellschaft was founded.",
+     nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},

@@ -198,6 +198,11 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
         {"empty lines", "zorp blat\n\n\nflim glop\n", "", "zorp blat\n\n\nflim glop\n"},
         {"bullets", "zorp blat\n  1) flim flam glop\n  2) glop flim flam\n", "",
          "zorp blat\n  1) flim flam glop\n  2) glop flim flam\n"},
+        // A line that begins with a number before a word starts a paragraph
+        // of its own, though the number is no marker and the text is not
+        // moved past it.
+        {"numbered lines without a mark", "zorp blat\n1 flim flam glop\n2 glop flim flam\n", "",
+         "zorp blat\n1 flim flam glop\n2 glop flim flam\n"},
         {"block", "zorp blat\n{~\nraw   text {x}\n~}\nflim.\n", "",
          "raw   text {x}\nzorp blat flim.\n"},
         {"span", "Zorp {~Blat Flim~} glop.\n", "", "Zorp Blat Flim glop.\n"},

@@ -285,6 +285,13 @@ const FormCase kForms[] = {
      .form = "like",
      .cat0 = 'V',
      .source = "like"},
+    // The writer's own word read as a verb, then as an adjective.
+    {.name = "verb_read_as_adjective",
+     .cat = 'A',
+     .tran = "make",
+     .form = "make",
+     .cat0 = 'V',
+     .source = "Make"},
     // Pronouns and classes without a handler.
     {.name = "i", .cat = 'R', .tran = "i", .form = "I"},
     {.name = "no_handler_cuts_digits", .cat = 'D', .tran = "well2better", .form = "well"},
@@ -305,6 +312,39 @@ TEST_F(GenerTest, PronounFeatures) {
         gen.InflectWord(w);
         EXPECT_EQ(w->number, r.number) << r.tran;
         EXPECT_EQ(w->person, r.person) << r.tran;
+    }
+}
+
+// A word the finder read as a form of another headword is written as the
+// writer wrote it unless its form gives back exactly that text; a word found
+// as it stands keeps the form its features ask for.
+TEST_F(GenerTest, AWordReadAsAFormIsWrittenAsTheWriterWroteIt) {
+    struct Row {
+        unsigned char cat;
+        const char* tran;
+        const char* source;
+        int number;
+        uint32_t en_w16;
+        bool read_as_form;
+        const char* form;
+    } rows[] = {
+        {'N', "niche", "nicht", 0, 0, true, "nicht"},        // another word
+        {'N', "czech", "Czechs", 1, 0x400, true, "Czechs"},  // a name has no plural
+        {'E', "took", "Tooks", 0, 0, true, "Tooks"},        // a past read into a name
+        {'N', "walk", "walks", 1, 0, true, "walks"},         // the form gives it back
+        {'A', "common", "commonest", 0, 0, true, "commonest"},
+        {'N', "house", "houses", 1, 0, false, "houses"},
+        {'N', "niche", "nicht", 0, 0, false, "niche"},
+    };
+    for (const Row& r : rows) {
+        in_word* w = word(r.cat, r.tran, r.source);
+        w->cat_en = r.cat;
+        w->number = static_cast<uint8_t>(r.number);
+        w->tense = r.cat == 'A' ? 2 : 0;
+        w->gram_en.w16 = r.en_w16;
+        w->read_as_form = r.read_as_form ? 1 : 0;
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, r.form) << r.source;
     }
 }
 

@@ -211,7 +211,20 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"farmer", "farmer*N[=Ni]farmer"},
         {"fox", "fox*N[=Ni]fox"},
         {"earth", "earth*N[=Ni]earth"},
-        {"oxford", "oxford*N[=NNi]oxford"},  // the city first, the shoe after it
+        // A name only when no sense writes it in small letters: "Oxford"
+        // beside the shoe, "Java" beside the coffee are common nouns, and
+        // so is a kind of thing called after its place or maker ("Stilton",
+        // "Doberman")
+        {"london", "london*N[=NNi]london"},
+        {"mary", "mary*N[=NNi]mary"},
+        {"english", "english*N[=NNi]english"},
+        {"doberman", "doberman*N[=Ni]doberman"},
+        {"oxford", "oxford*N[=Ni]oxford"},
+        {"java", "java*N[=Ni]java"},
+        {"stilton", "stilton*N[=Ni]stilton"},
+        {"jack", "jack*N[=Ni]jack"},
+        {"al", "<none>"},  // "Al", "Ca": symbols as often as names
+        {"ca", "<none>"},
         {"people", "people*n[=ni]people"},      // plural without -s, from the closed list
         {"someone", "someone*N[=Ni]someone"},   // closed-list noun with WordNet's letters
         {"clean", "clean*V[=Vil]cleanAclean"},  // verb as many sense counts as adjective

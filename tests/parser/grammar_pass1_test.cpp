@@ -77,8 +77,11 @@ const RowCase kWordRows[] = {
     {"5 template unless cat0 s", 111, "G:g J:j", "NJ"},
     {"5 cat0 s keeps the classes", 111, "G:g J:j", "GJ", nullptr,
      [](Sentence& s) { s.at(2)->cat0 = 's'; }},
-    {"6 article a before a plural becomes the", 112, "T:a=a N:cats{n1}", "TN",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "the"); }},
+    // The writer's article stays before a noun read as plural.
+    {"6 article a before a plural stays", 112, "T:a=a N:series{n1}", "TN",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "a"); }},
+    {"6 article a before a plural form stays", 112, "T:a=a N:strings{n1,lstring} P:of", "TNP",
+     [](Sentence& s) { EXPECT_EQ(tran(s, 1), "a"); }},
     {"6 article a before a singular stays", 112, "T:a=a N:cat", "TN",
      [](Sentence& s) { EXPECT_EQ(tran(s, 1), "a"); }},
     {"6 another article stays", 112, "T:an=an N:cats{n1}", "TN",
@@ -156,6 +159,8 @@ const RowCase kWordRows[] = {
      [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "child"); }},
     {"42 a person's name gets its capital", 40, "N:mary{w4:0x400,w16:0x400}", "N",
      [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "Mary"); }},
+    {"42 the person letter makes a noun, not a capital", 40, "N:one{w4:0x400} N:issue", "NN",
+     [](Sentence& s) { EXPECT_STREQ(s.at(1)->text, "one"); }},
     {"43 g after a noun with w32 bit 9", 116, "V:v N:n{w32:0x200} G:g", "VNg"},
     {"44 plural carried", 41, "N:n{n1} V:v", "NV",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 1); }},
@@ -185,8 +190,6 @@ const RowCase kWordRows[] = {
      [](Sentence& s) { EXPECT_EQ(s.at(3)->cat0, 'F'); }},
     {"53 not after did", 50, "N:n X:did Z:z{w4:0x40000}", "NXZ",
      [](Sentence& s) { EXPECT_EQ(s.at(3)->cat0, 'Z'); }},
-    {"55 are after a singular", 52, "N:n X:are=are", "NX",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "is"); }},
     {"57 adjective by its text", 53, "N:n=A N:m", "AN"},
     {"58 person carried", 54, "N:n{p3} V:v{p1}", "NV",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->person, 3); }},
@@ -197,22 +200,68 @@ const RowCase kWordRows[] = {
      [](Sentence& s) { EXPECT_EQ(s.at(2)->number, 0); }},
     {"61 plural carried back", 57, "X:x N:n{n1}", "XN",
      [](Sentence& s) { EXPECT_EQ(s.at(1)->number, 1); }},
-    {"62 have after a singular", 58, "N:he Y:have=have", "NY",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "has"); }},
-    {"62 has after a plural", 58, "N:they{n1} Y:has=has", "NY",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "have"); }},
     {"62 never after i", 58, "N:I Y:have=have", "NY",
      [](Sentence& s) { EXPECT_EQ(tran(s, 2), "have"); }},
     {"64 of makes L singular", 59, "N:n{n1} P:of N:m{n1}", "NPN",
      [](Sentence& s) { EXPECT_EQ(s.at(3)->number, 0); }},
-    {"65 is after a plural", 60, "N:n{n1} X:is=is", "NX",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "are"); }},
-    {"66 are after a singular", 61, "N:n X:are=are", "NX",
-     [](Sentence& s) { EXPECT_EQ(tran(s, 2), "is"); }},
 };
 
 TEST(GrammarPass1Words, CodedActions) {
     grammartest::run_cases(grammar1_rules, grammar::pass1_word_actions(), kWordRows);
+}
+
+// Codes 55, 62, 65 and 66 write the verb after a noun in that noun's
+// number only when the noun is plainly the subject, with the number the
+// writer gave it; agreement the writer made with another subject stays.
+TEST(GrammarPass1Words, AgreementIsWrittenOnlyFromASoundSubject) {
+    struct Case {
+        const char* name;
+        int rule;
+        const char* sentence;
+        const char* verb_after;
+        void (*prepare)(Sentence&) = nullptr;
+    } cases[] = {
+        // The subject opens the sentence, or a clause after ';' or ':'.
+        {"55 singular subject", 52, "T:a N:dog X:are=are", "is"},
+        {"66 singular subject", 61, "T:this A:old N:dog X:are=are", "is"},
+        {"65 plural subject", 60, "T:the N:trees{n1,ltree} X:is=is", "are"},
+        {"62 singular subject", 58, "T:every N:dog Y:have=have", "has"},
+        {"62 plural subject", 58, "N:dogs{n1,ldog} Y:has=has", "have"},
+        {"after a semicolon", 61, "N:x ; L:each N:dog X:are=are", "is"},
+        {"after an opening quote", 52, "\" T:a N:dog X:are=are", "is"},
+        // The noun before the verb is not its subject.
+        {"of-phrase", 52, "N:parts{n1,lpart} P:of T:the N:wall X:are=are", "are"},
+        {"prepositional phrase", 60, "N:distance P:between T:the N:villages{n1,lvillage} X:is=is",
+         "is"},
+        {"relative clause", 60, "N:man Q:who V:keeps G:stealing N:mopeds{n1,lmoped} X:is=is", "is"},
+        {"coordination", 52, "N:space C:and N:time X:are=are", "are"},
+        {"after a comma", 60, "N:hand , N:seconds{n1,lsecond} X:is=is", "is"},
+        {"after a verb form", 60, "A:building N:translators{n1,ltranslator} X:is=is", "is",
+         [](Sentence& s) { s.at(1)->cat_en = 'G'; }},
+        {"inverted question", 52, "N:why X:are=are T:the N:shops{n1,lshop}", "are",
+         [](Sentence& s) { s.at(1)->cat_en = 'Q'; }},
+        {"pronoun", 61, "S:you X:are=are", "are"},
+        // The number as written is unsure.
+        {"collective noun", 61, "T:a I:second N:category{w16:0x10080} X:are=are", "are"},
+        {"singular form without a determiner asking for one", 61, "T:the N:fish X:are=are", "are"},
+        {"possessive asks for no number", 61, "R:my N:dog X:are=are", "are"},
+        {"plural form given the number of a possessive", 61, "R:my N:feet{lfoot} X:are=are", "are"},
+        {"noun in s that is its own word", 60, "T:no N:news{n1} X:is=is", "is"},
+        {"abbreviation", 60, "T:the N:CONS{n1,lcon} X:is=is", "is"},
+        {"name", 60, "T:the N:Oilers{n1,loiler} X:is=is", "is"},
+        {"capital at the start", 60, "N:Wales{n1,lwale} X:is=is", "is"},
+        {"article that asks for one", 60, "T:a N:strings{n1,lstring} X:is=is", "is"},
+        {"measure", 60, "H:six N:miles{n1,lmile} X:is=is", "is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sentence s(c.sentence);
+        if (c.prepare != nullptr) c.prepare(s);
+        grammartest::run_row(grammar1_rules, c.rule, grammar::pass1_word_actions(), s);
+        int verb = 1;
+        while (s.at(verb)->cat != 'X' && s.at(verb)->cat != 'Y') ++verb;
+        EXPECT_EQ(tran(s, verb), c.verb_after);
+    }
 }
 
 // An action that changes nothing a rebuild reads may keep the array only
@@ -276,7 +325,7 @@ TEST(GrammarPass1Words, NextStartAtJPlusOneReachesOverlappingMatches) {
 
 // A translation text longer than the buffer is never written past it, and
 // a `tran` that points elsewhere is brought back into the word's buffer.
-TEST(GrammarTextWrites, TranslationAndPretextStayInTheirBuffers) {
+TEST(GrammarTextWrites, TranslationStaysInItsBuffer) {
     Sentence s("N:n");
     in_word* w = s.at(1);
     const std::string long_text(400, 'x');
@@ -293,12 +342,6 @@ TEST(GrammarTextWrites, TranslationAndPretextStayInTheirBuffers) {
     w->tran = w->tranbuf + kTranBufSize - 3;
     grammar::set_tran(*w, "have");
     EXPECT_STREQ(w->tran, "ha");
-
-    std::memset(w->pretext, 'p', kPretextSize - 1);
-    w->pretext[kPretextSize - 1] = 0;
-    for (int i = 0; i < 30; ++i) grammar::prefix_pretext(*w, "no ");
-    EXPECT_EQ(std::strlen(w->pretext), static_cast<size_t>(kPretextSize - 1));
-    EXPECT_EQ(std::string(w->pretext, 3), "no ");
 }
 
 // ---- the pass as a whole ----

@@ -67,12 +67,13 @@ const RowCase kWordRows[] = {
      "\x81"
      ":a{w24:0x400000} O:o{w24:0x20000000}",
      "fO", [](Sentence& s) { EXPECT_EQ(s.at(1)->cases, 2); }},
-    {"26 no in front", 20,
+    // The English keeps the writer's words: no "no " in front.
+    {"26 no word put in front", 20,
      "\x83"
      ":a O:o{w24:0x20000000}",
      "\x83"
      "O",
-     [](Sentence& s) { EXPECT_STREQ(s.at(1)->pretext, "no "); }},
+     [](Sentence& s) { EXPECT_STREQ(s.at(1)->pretext, ""); }},
     {"27 r and x", 21, "R:r x:x Y:y N:n", "rxxN",
      [](Sentence& s) { EXPECT_EQ(s.at(3)->tense, 2); }},
     {"27 r and y", 21, "R:r x:x{w24:0x2000} Y:y N:n", "rxyN"},
@@ -146,11 +147,14 @@ const RowCase kSegmentRows[] = {
      }},
     {"78 not with a role", 55, "P:a=x{w36:0x520000} P:b{w36:0x500000}", "PP",
      [](Sentence& s) { EXPECT_EQ(tran(s, 1), "x"); }, [](Sentence& s) { s.at(2)->role = 1; }},
-    {"87 no in front", 59, "J:j{w24:0x20000000} N:n V:v", "JNV",
-     [](Sentence& s) { EXPECT_STREQ(s.at(3)->pretext, "no "); }},
-    {"87 nor in front", 59, "J:j{w28:0x80000000} N:n V:v", "JNV",
+    {"87 no word put in front after a negative word", 59, "J:j{w24:0x20000000} N:n V:v", "JNV",
      [](Sentence& s) {
-         EXPECT_STREQ(s.at(3)->pretext, "nor ");
+         EXPECT_STREQ(s.at(3)->pretext, "");
+         EXPECT_EQ(s.at(3)->tense, 0);
+     }},
+    {"87 nor: past, no word put in front", 59, "J:j{w28:0x80000000} N:n V:v", "JNV",
+     [](Sentence& s) {
+         EXPECT_STREQ(s.at(3)->pretext, "");
          EXPECT_EQ(s.at(3)->tense, 1);
      }},
     {"87 past conjunction", 59, "J:j{t2} N:n y:v", "JNx",
@@ -278,13 +282,16 @@ const RowCase kSegmentRows[] = {
      [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0xA8); }},
     {"51 role from L", 96, "V:v , V:w{f183}", "V,V",
      [](Sentence& s) { EXPECT_EQ(s.at(1)->role, 0xA8); }},
-    {"53 no before L", 99, "N:n k:k V:v{t1,f160}", "NkV",
+    {"53 L after a negative word", 99, "N:n k:k V:v{t1,f160}", "NkV",
      [](Sentence& s) {
-         EXPECT_STREQ(s.at(3)->pretext, "no ");
+         EXPECT_STREQ(s.at(3)->pretext, "");
          EXPECT_EQ(s.at(3)->tf, 0);
      }},
-    {"54 no before A", 102, "V:v{t1} k:k", "Vk",
-     [](Sentence& s) { EXPECT_STREQ(s.at(1)->pretext, "no "); }},
+    {"54 A before a negative word", 102, "V:v{t1,f160} k:k", "Vk",
+     [](Sentence& s) {
+         EXPECT_STREQ(s.at(1)->pretext, "");
+         EXPECT_EQ(s.at(1)->tf, 0);
+     }},
     {"55 adjective", 98, "X:x d:d{w36:0x1000}", "XA"},
     {"56 case word emptied, L cleared", 103, "b:b=t{c2} V:v{p3,n1,t1}", "bV",
      [](Sentence& s) {
@@ -327,10 +334,10 @@ const RowCase kSegmentRows[] = {
      }},
     {"82 tf", 117, "J:j{w24:0x100} j:k V:v{t1}", "JjV",
      [](Sentence& s) { EXPECT_EQ(s.at(3)->tf, 1); }},
-    {"88 no", 60,
+    {"88 no word put in front", 60,
      "J:j{w24:0x20000000} N:n \x83"
      ":x",
-     "JN\x83", [](Sentence& s) { EXPECT_STREQ(s.at(3)->pretext, "no "); }},
+     "JN\x83", [](Sentence& s) { EXPECT_STREQ(s.at(3)->pretext, ""); }},
     {"90 role and D", 118, "V:v{s0x800} d:d{s0x800}", "VD",
      [](Sentence& s) { EXPECT_EQ(s.at(2)->role, 0xA4); }},
     {"73 participles up to the 0xA3 word", 16,

@@ -224,22 +224,23 @@ TEST(ReorderSegments, OneOrTwoSegmentsOnlyGroupAndUngroup) {
     }
 }
 
-TEST(ReorderSegments, SwapsTheSecondAndTheLastSegment) {
-    // A verb after a noun opens its own segment, as do B and D here.
-    Sentence s("N:n B:b D:d V:v");
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    rig.parser.ReorderSegments();
-    EXPECT_EQ(queue_texts(s.queue()), "* n b v d *");
-    EXPECT_EQ(rig.parser.RefreshWords(), 6);
-}
-
-TEST(ReorderSegments, SwapsTheFirstAndTheLastSegment) {
-    Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x"), W('M', "m")});
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    rig.parser.ReorderSegments();
-    EXPECT_EQ(queue_texts(s.queue()), "* n m x *");
+// The swaps ("to please speak" read as "to speak please", the first and
+// the last segment exchanged) give a translation's order: the rules after
+// them read it, and the sentence keeps the writer's order.
+TEST(ReorderSegments, SwapsLeaveTheWritersOrder) {
+    const std::vector<fwtest::WordSpec> cases[] = {
+        {W('N', "n"), W('B', "b"), W('D', "d"), W('V', "v")},
+        {W('N', "n"), W(0x8F, "x"), W('M', "m")},
+    };
+    for (const auto& words : cases) {
+        Sentence s(words);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        const std::string before = queue_texts(s.queue());
+        rig.parser.ReorderSegments();
+        EXPECT_EQ(queue_texts(s.queue()), before);
+        EXPECT_EQ(rig.parser.RefreshWords(), static_cast<int16_t>(words.size() + 2));
+    }
 }
 
 TEST(ReorderSegments, MovesTheTranslationToTheLastSegment) {
@@ -271,17 +272,21 @@ TEST(ReorderSegments, BlanksTheSegmentBeforeTheLast) {
 }
 
 // Rules further down the table still see the segments an earlier rule
-// moved; the compiled rules and the plain ones reorder alike.
+// moved ("x m p" read as "m x p" gives x's translation to p); the compiled
+// rules and the plain ones reorder alike.
 TEST(ReorderSegments, LaterRulesApplyAfterAnEarlierSwap) {
     for (const bool plain : {false, true}) {
+        SCOPED_TRACE(plain);
         fwsearch::set_plain(plain);
-        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W('B', "b"), W('D', "d"), W('V', "v"),
-                                                 W(0x8F, "x"), W('M', "m")});
+        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x").tr("khorosho"), W('M', "m"),
+                                                 W('P', "p").tr("old")});
         Rig<CEnglishParser> rig;
         rig.bind(s);
         rig.parser.ReorderSegments();
-        EXPECT_EQ(queue_texts(s.queue()), "* n b v d m x *") << "plain " << plain;
-        EXPECT_EQ(rig.parser.RefreshWords(), 8) << "plain " << plain;
+        EXPECT_STREQ(s.at(4)->tran, "khorosho");
+        EXPECT_STREQ(s.at(2)->tran, "");
+        EXPECT_EQ(queue_texts(s.queue()), "* n x m p *");
+        EXPECT_EQ(rig.parser.RefreshWords(), 6);
     }
     fwsearch::set_plain(false);
 }
@@ -312,6 +317,10 @@ struct BulletCase {
     int position;      // -1: out not written
 };
 
+// When no pattern accepts the line, the result is what the last pattern
+// ("H[?#H]") matched, and out is not written: a number before a word gives
+// 1 even where the number is no marker.
+
 // The case's name in test listings.
 void PrintTo(const BulletCase& c, std::ostream* os) { *os << c.what; }
 
@@ -323,21 +332,24 @@ const BulletCase kBullets[] = {
     {"number and full stop", "H:1 . ?:Item", 2, 20},
     {"roman number in parentheses", "( ?:ii ) ?:text", 2, 30},
     {"three full stops are no bullet", ". . . ?:word", 0, -1},
-    {"a number alone before a word", "H:7 ?:word ?:more", 0, -1},
+    {"a number alone before a word: the last pattern's match", "H:7 ?:word ?:more", 1, -1},
     {"too short", "H:3 )", 0, -1},
     {"a word before a parenthesis is no marker", "?:word ) ?:more", 0, -1},
     // Nothing after the marker: the text would begin two columns after the
     // number.
     {"number, parenthesis and full stop ending the line", "H:12 ) .", 2, 4},
     {"decimal number before a capitalised word", "H:1.5 ?:Word ?:more", 1, 10},
-    // The last pattern matches but refuses: no bullet, and out stays as it
-    // was.
-    {"decimal number before a lower-case word", "H:1.5 ?:word ?:more", 0, -1},
+    // The last pattern matches but refuses: out stays as it was, and its
+    // match is the result.
+    {"decimal number before a lower-case word", "H:1.5 ?:word ?:more", 1, -1},
     {"two dashes", "- - ?:word ?:more", 2, 20},
     {"two slashes", "/ / ?:word ?:more", 2, 20},
     {"longer roman number in parentheses", "( ?:iii ) ?:text", 2, 30},
     {"short number with a full stop before a word", "H:1. ?:word ?:more", 1, 10},
-    {"long number with a full stop before a word", "H:123. ?:word ?:more", 0, -1},
+    {"long number with a full stop before a word", "H:123. ?:word ?:more", 1, -1},
+    // An earlier pattern matches and refuses a letter word; the last does
+    // not match.
+    {"a word and a parenthesis: refused, the last pattern no match", "?:ab ) ?:word", 0, -1},
     {"a quote opens no marker", "\" ?:word ?:more", 0, -1},
 };
 

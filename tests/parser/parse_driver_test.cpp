@@ -123,6 +123,58 @@ TEST(Parse, InstalledRulePassIsUsedUnlessTheParserHasItsOwn) {
     install_word_rule_pass(program_pass);
 }
 
+// The grammar passes read "all software -- regardless of how" with "of"
+// moved before "all" (pass 3's segment row "L[RN]<$>p"); the sentence keeps
+// the writer's order.
+TEST(Parse, WordsTheGrammarPassesMoveGoBackToTheWritersOrder) {
+    class Watching : public CEnglishParser {
+      public:
+        int16_t GrammarPass3() override {
+            const int16_t r = CEnglishParser::GrammarPass3();
+            read_as = parsertest::queue_texts(sentence);
+            return r;
+        }
+        std::string read_as;
+    };
+    const char* const line = "L:all{f160} N:software p:of{f160} Q:how A:insignificant .";
+    Sentence s(line);
+    Rig<Watching> rig;
+    rig.bind(s);
+    rig.parser.word_rule_pass = &fixed_result;
+    g_rule_result = 1;
+    const std::string written = parsertest::queue_texts(s.queue());
+    rig.parser.Parse('.', 0);
+    EXPECT_NE(rig.parser.read_as, written);
+    EXPECT_EQ(parsertest::queue_texts(s.queue()), written);
+    EXPECT_FALSE(rig.parser.layout_changed);
+}
+
+// The grammar passes join the commas around an adverb to their words
+// (pass 1's row "~[ ],D,"); the commas keep the blank the writer put before
+// them.
+TEST(Parse, MarksTheGrammarPassesJoinKeepTheWritersSpacing) {
+    class Watching : public CEnglishParser {
+      public:
+        int16_t GrammarPass3() override {
+            const int16_t r = CEnglishParser::GrammarPass3();
+            for (QUE* q = sentence[0]; q != nullptr; q = q->next) read_as += as_word(q)->spacing;
+            return r;
+        }
+        std::string read_as;
+    };
+    Sentence s("N:so D:damnably , D:politely , D:endlessly A:persistent");
+    Rig<Watching> rig;
+    rig.bind(s);
+    rig.parser.word_rule_pass = &fixed_result;
+    g_rule_result = 1;
+    rig.parser.Parse('.', 0);
+    EXPECT_EQ(rig.parser.read_as[3], '=');
+    EXPECT_EQ(rig.parser.read_as[5], '=');
+    EXPECT_EQ(s.at(3)->spacing, ' ');
+    EXPECT_EQ(s.at(5)->spacing, ' ');
+    EXPECT_FALSE(rig.parser.layout_changed);
+}
+
 TEST(Parse, BaseParsersRunNoPass) {
     class Base : public CPhraseParser {
       public:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -78,18 +79,105 @@ TEST(WordArray, BlankWordPassesItsTextToTheNextWord) {
     rig.parser.RefreshWords();
     EXPECT_EQ(queue_texts(s.queue()), "* he *");
     EXPECT_STREQ(s.at(2)->pretext, " had");  // the closing delimiter writes it before its mark
+    // Right after an opening mark, without a blank ("*is*").
+    Sentence t("Q:what * X:is=is{S3} *");
+    Rig<CEnglishParser> rig2;
+    rig2.bind(t);
+    t.at(2)->mark = ' ';
+    in_word* closing = t.at(4);
+    t.at(3)->cat = ' ';
+    rig2.parser.RefreshWords();
+    EXPECT_STREQ(closing->pretext, "is");
 }
 
+// A deleted group record takes its group out of the parse; the words of the
+// group keep their place in the text ("they will be quiet" when the
+// segment "be quiet" is deleted).
 TEST(WordArray, BlankGroupRecordTakesItsGroupWithIt) {
-    Sentence s("A:a N:n V:v");
+    struct Case {
+        const char* words;
+        const char* texts;    // of the queue afterwards
+        const char* pretext;  // of the record after the group
+    } cases[] = {
+        {"X:be=be{S3} V:v=v{S3}", "* v *", "be quiet "},
+        {"X:be=be{S3} .", "* . *", " be quiet"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        Sentence s(c.words);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        // Make "be" a group record holding a second, separate word.
+        in_word* extra = fwtest::make_word(nullptr, fwtest::parse_sentence("D:quiet=quiet{S3}")[0]);
+        enque(s.at(1)->sub, as_que(extra));
+        in_word* after = s.at(2);
+        s.at(1)->cat = ' ';
+        EXPECT_EQ(rig.parser.RefreshWords(), 3);
+        EXPECT_EQ(queue_texts(s.queue()), c.texts);
+        EXPECT_STREQ(after->pretext, c.pretext);
+    }
+}
+
+// A deleted word passes its text over a word that writes nothing (an
+// adverb whose text a rule put before the next word), so that the order
+// stays the writer's: "I'd rather walk" keeps "had".
+TEST(WordArray, BlankWordPassesItsTextOverAWordThatWritesNothing) {
+    Sentence s("S:i=i{S3} Y:=had{S3} D:rather={S3} V:walk=walk{S3}");
     Rig<CEnglishParser> rig;
     rig.bind(s);
-    // Make "a" a group record holding a second, separate word.
-    in_word* extra = fwtest::make_word(nullptr, W('N', "extra"));
-    enque(s.at(1)->sub, as_que(extra));
-    s.at(1)->cat = ' ';
-    EXPECT_EQ(rig.parser.RefreshWords(), 4);
-    EXPECT_EQ(queue_texts(s.queue()), "* n v *");
+    std::strcpy(s.at(4)->pretext, "rather ");
+    s.at(2)->cat = ' ';
+    rig.parser.RefreshWords();
+    EXPECT_STREQ(s.at(2)->pretext, "");
+    EXPECT_STREQ(s.at(3)->pretext, "had rather ");
+}
+
+// What stays on the word before a deleted record: a clitic split off it
+// ("Ian's?") and a closing mark read as a clause joint ("geology, so"),
+// with the blank the writer put before it.
+TEST(WordArray, BlankClingingTextStaysOnTheWordBefore) {
+    struct Case {
+        const char* words;
+        unsigned char spacing;    // of the deleted record: ' ' for a blank before it
+        const char* glue_before;  // after the word before the deleted one
+        const char* glue;         // and afterwards
+        const char* pretext;      // of the record after the deleted one
+    } cases[] = {
+        {"N:ian=ian{S3} X:='s{S3} ?", 0, "", "'s", ""},
+        // The word still holds it: the form pass writes it ("Paul's").
+        {"N:paul's=paul{S3} X:='s{S3} ?", 0, "", "", ""},
+        {"N:geology=geology{S3} , C:so=so{S3}", 0, "", ",", ""},
+        {"N:geology=geology{S3} ; C:so=so{S3}", 0, "", ";", ""},
+        {"N:damnably=damnably{S3} , D:politely=politely{S3}", ' ', "", " ,", ""},
+        // No room left behind the word: the text goes on as before.
+        {"N:ian=ian{S3} X:='ll{S3} ?", 0, "'s", "'s", " 'll"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        Sentence s(c.words);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        std::strcpy(s.at(1)->glue_post, c.glue_before);
+        s.at(2)->spacing = c.spacing;
+        in_word* after = s.at(3);
+        s.at(2)->cat = ' ';
+        rig.parser.RefreshWords();
+        EXPECT_STREQ(s.at(1)->glue_post, c.glue);
+        EXPECT_STREQ(after->pretext, c.pretext);
+    }
+}
+
+// A part split off the word before ("It's" read as "it" and "is") takes
+// the clitic's place when a rule deletes it: "It is OK", not "It's is OK".
+TEST(WordArray, BlankSplitPartTakesTheCliticsPlace) {
+    Sentence s("S:It's=it{S3} X:=is{S3} D:ok=ok{S3}");
+    Rig<CEnglishParser> rig;
+    rig.bind(s);
+    s.at(2)->cat = ' ';
+    rig.parser.RefreshWords();
+    EXPECT_STREQ(s.at(1)->text, "It");
+    EXPECT_EQ(s.at(1)->len, 2);
+    EXPECT_STREQ(s.at(2)->pretext, "is ");
 }
 
 TEST(WordArray, BlankLastRecordKeepsTheQueueWhole) {

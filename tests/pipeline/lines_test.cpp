@@ -117,9 +117,16 @@ TEST(LineHandling, SentencesAndWordsCounted) {
         // Punctuation only: counted as a sentence without words; its
         // delimiters go through the output text.  ('(' may begin a
         // sentence, so the first full stop ends one; '-' may not.)
-        {"punctuation-only sentence", "Zorp. (-- !\n", "Zorp. (--!\n", 2, 1},
-        {"full stop before a dash is no end", "Zorp. -- !\n", "Zorp. --!\n", 1, 1},
+        // The blank before the mark is the writer's and stays.
+        {"punctuation-only sentence", "Zorp. (-- !\n", "Zorp. (-- !\n", 2, 1},
+        {"full stop before a dash is no end", "Zorp. -- !\n", "Zorp. -- !\n", 1, 1},
         {"sentence across lines", "Zorp blat\nflim.\n", "Zorp blat flim.\n", 1, 3},
+        // A line that ends in an ellipsis, three dots or the character, or
+        // one closed by a quote, ends its sentence: the next line is not
+        // joined to it; the blank before the dots stays.
+        {"three dots and a quote", "\"Zorp blat...\"\nFlim.\n", "\"Zorp blat...\"\nFlim.\n", 2, 3},
+        {"ellipsis character", "Zorp blat \xE2\x80\xA6\nFlim.\n", "Zorp blat \xE2\x80\xA6\nFlim.\n", 2, 3},
+        {"blank before the dots", "Zorp blat ...\nFlim.\n", "Zorp blat ...\nFlim.\n", 2, 3},
     };
     for (const CountCase& c : cases) {
         pipetest::StartedEngine s;

@@ -124,7 +124,8 @@ TEST_F(RealLabels, LabelsDoNotDependOnWhereTheSentenceStands) {
 // Words of several readings, through the program as a user runs it on a
 // file: each word gets the labels of its own meaning, none of the rare
 // senses that a synonym has elsewhere ("had" is no "suffer", "gone" no
-// "die"), nor those of a word it merely ends ("remember" is no "member").
+// "die"), nor those of a word it merely ends ("remember" is no "member") or
+// merely begins ("factory" is no "factory farm").
 TEST(RealProgramLabels, CommonWordsKeepToTheirOwnMeanings) {
     e2e::TempDir dir;
     dir.write("in.txt",
@@ -132,7 +133,10 @@ TEST(RealProgramLabels, CommonWordsKeepToTheirOwnMeanings) {
               "The children were in the garden.\n"
               "He had gone home.\n"
               "I remember the day.\n"
-              "Please pass me the water.\n");
+              "Please pass me the water.\n"
+              "The factory is closed.\n"
+              "He smokes tobacco.\n"
+              "He is a regular visitor.\n");
     const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR
                             "/morvelw' in.txt out.txt -SE- -N </dev/null >stdout.txt 2>stderr.txt";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.read("stderr.txt");
@@ -156,6 +160,11 @@ TEST(RealProgramLabels, CommonWordsKeepToTheirOwnMeanings) {
         {"remember", {"remember"}, {"member"}},
         {"water", {"water"}, {"urine"}},
         {"clock", {"clock"}, {}},
+        // Sense stems of two words ("factory farm", "tobacco pipe", "regular
+        // army") do not take their first word alone.
+        {"factory", {"factory"}, {"agriculture"}},
+        {"tobacco", {"tobacco"}, {"pipe"}},
+        {"regular", {}, {"army"}},
     };
     for (const Case& c : cases) {
         const std::set<std::string>& got = labels[c.word];

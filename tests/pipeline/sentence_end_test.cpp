@@ -31,6 +31,15 @@ const EndCase kEnds[] = {
     {"Stop.\rNext", "Stop", ".\r"},
     {"He left.\n", "He left", ".\n"},
     {"Wait... now", "Wait", "..."},
+    // An ellipsis is whole, with what closes it and the line end: "..."
+    // before a quote at a line's end, four dots, the ellipsis character
+    // (UTF-8) as its three dots.
+    {"next week...\"\nHas", "next week", "...\"\n"},
+    {"made....\nSee", "made", "....\n"},
+    {"a bulb...)\nNext", "a bulb", "...)\n"},
+    {"He waited \xE2\x80\xA6\nThen", "He waited ", "\xE2\x80\xA6\n"},
+    {"Wait\xE2\x80\xA6 now", "Wait", "\xE2\x80\xA6"},
+    {"Wait\xE2\x80\xA6\"\nNow", "Wait", "\xE2\x80\xA6\"\n"},
     {"She said \"Go.\" Then", "She said \"Go", ".\""},
     {"Why?)\nNext", "Why", "?)\n"},
     {"He said: yes", nullptr, ""},

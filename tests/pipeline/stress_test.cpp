@@ -58,8 +58,9 @@ TEST(Stress, LinesAtTheBufferKeepEveryWord) {
     }
 }
 
-// Tokens far beyond a word's length are cut to it; every token is kept.
-// (In layout mode the width is raised so that a cut token fits a line.)
+// Tokens far beyond a word's length are analysed by their first 79
+// characters and written whole (in layout mode on a line of their own,
+// however wide): every token is kept.
 TEST(Stress, TokenOfThreeHundredCharacters) {
     for (const char* opts : {"", "-F -R 100"}) {
         SCOPED_TRACE(opts);
@@ -69,7 +70,9 @@ TEST(Stress, TokenOfThreeHundredCharacters) {
                                std::string(150, 'a') + "\n" + std::string(150, 'b') + ".\n";
         s.feed(in);
         s.finish_paragraph();
-        EXPECT_EQ(word_count(s.take_output()), word_count(in));
+        const std::string out = s.take_output();
+        EXPECT_EQ(word_count(out), word_count(in));
+        EXPECT_EQ(nonblank(out), nonblank(in));
     }
 }
 

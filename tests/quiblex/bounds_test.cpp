@@ -69,16 +69,17 @@ TEST(QuiblexBounds, PretextsStayInsideTheirBuffer) {
         std::string tran_of;  // "j=text": a long translation for word j
         std::string begins;   // the pretext's start afterwards
     } cases[] = {
-        {"like before N", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "like ppp"},
+        {"a noun before like keeps its pretext", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "ppp"},
         {"a noun before free keeps its pretext", 'A', 24, "N:sugar - Z:free", 1, 3, 1, "", "ppp"},
         {"a dash before the second name", 'A', 33,
          "N:Paris{w20:0x1000} / N:Rome{w20:0x1000}", 1, 3, 3, "", "-ppp"},
         {"a long translation after its p", 'A', 42, "Z:x - E:y{w32:0x800000}", 1, 3, 1,
          "3=ap" + long_tran, "tttt"},
+        // The word moved keeps its own pretext in front of its text.
         {"a long Russian translation before L", 'B', 62, "K:a D:b N:c", 1, 3, 3,
-         "2=" + long_ru, long_ru.substr(0, 4)},
+         "2=" + long_ru, "pppp"},
         {"two long Russian translations before L", 'B', 63, "P:a C:b P:c", 1, 3, 3,
-         "1=" + long_ru, long_ru.substr(0, 4)},
+         "1=" + long_ru, "pppp"},
     };
     const WordRuleSet& set = quiblex::quiblex_rule_set();
     for (const PretextCase& c : cases) {

@@ -77,8 +77,8 @@ const Case kCases[] = {
     {"a singular Z: V", 19, "Z:x P:y T:z", 0, 3, "", "*VPT*", "*VPT*", "", kAfter},
     {"a plural Z: nothing", 19, "Z:x{n1} P:y T:z", 0, 3, "", "*ZPT*", "*ZPT*", "", kAfter},
     // 22, 23, 24: words before the translation
-    {"N-like", 22, "N:cat - N:like", 1, 3, "1.pretext=x", "*N-N*", "*N-N*",
-     "1.mark=f 1.cases=2 1.pretext=like_x", kAfter},
+    {"N-like: like not put again before N", 22, "N:cat - N:like", 1, 3, "1.pretext=x", "*N-N*",
+     "*N-N*", "1.mark=f 1.cases=2 1.pretext=x", kAfter},
     {"half a T N: rebuilt; half stays a word of its own", 23, "x:half T:an N:hour", 1, 3, "1.cat=D", "*DTN*", "*DTN*",
      "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
     {"half N: not rebuilt", 23, "x:half N:hour", 1, 2, "1.cat=D", "*DN*", "*xN*",

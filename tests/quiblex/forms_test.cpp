@@ -30,6 +30,11 @@ const FormCase kForms[] = {
     {.name = "buzz", .cat = 'N', .tran = "buzz", .form = "buzzes", .number = 1},
     {.name = "bus_single_s", .cat = 'N', .tran = "bus", .form = "buss", .number = 1},
     {.name = "book", .cat = 'n', .tran = "book", .form = "books", .number = 1},
+    // A plural number the passes gave a noun the writer wrote singular.
+    {.name = "as_written_singular", .cat = 'N', .tran = "imagery", .form = "imagery", .number = 1,
+     .source = "imagery"},
+    {.name = "as_written_capital", .cat = 'N', .tran = "university", .form = "university", .number = 1,
+     .source = "University"},
     {.name = "both_numbers", .cat = 'N', .tran = "sheep", .form = "sheeps", .number = 2},
     {.name = "both_numbers_letter_S", .cat = 'N', .tran = "box", .form = "boxes", .number = 2, .en_w4 = 0x40},
     {.name = "marker_3", .cat = 'N', .tran = "child3children", .form = "children", .number = 1},
@@ -113,6 +118,8 @@ const FormCase kForms[] = {
     {.name = "superlative_a", .cat = 'a', .tran = "tall", .form = "tallest", .tense = 2, .ru_w36 = 0x100},
     {.name = "comparative", .cat = 'A', .tran = "tall", .form = "taller", .tense = 1, .ru_w36 = 0x100},
     {.name = "participle", .cat = 'a', .tran = "run", .form = "running", .cat0 = 'v'},
+    {.name = "verb_read_as_adjective", .cat = 'A', .tran = "board", .form = "board", .cat0 = 'V',
+     .source = "Board"},
 
     // Classes formed as the generator forms them.
     {.name = "ed_form", .cat = 'E', .tran = "stop", .form = "stopped"},
@@ -168,14 +175,13 @@ TEST_F(GenerTest, QuibSingularLetterMakesTheNextWordFirstPerson) {
     }
 }
 
-// A name keeps the letters the writer gave it: neither the noun-group letter
-// 'N' (w16 bit 10) nor the bit the generator's own forms read (w32 bit 24)
-// adds a capital.
-TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
+// The noun-group letter 'N' (w16 bit 10) capitalises the source word; the
+// bit the generator's own forms read (w32 bit 24) does not.
+TEST_F(GenerTest, QuibProperNounByLetterN) {
     struct Row {
         uint32_t w16, w32;
         const char* text;
-    } rows[] = {{0x400, 0, "london"}, {0, 0x1000000, "london"}};
+    } rows[] = {{0x400, 0, "London"}, {0, 0x1000000, "london"}};
     for (const Row& r : rows) {
         in_word* w = word('N', "london", "london");
         w->gram_en.w16 = r.w16;
@@ -183,6 +189,22 @@ TEST_F(GenerTest, QuibProperNounKeepsTheWritersLetters) {
         gen.InflectWord(w);
         EXPECT_STREQ(w->text, r.text);
         EXPECT_STREQ(w->tran, "london");
+    }
+}
+
+// The writer's own word takes no plural ending, also when its "'s" is a
+// record of its own: "the Prime Minister's wife" is not "Ministers's".
+TEST_F(GenerTest, QuibTheWritersNounTakesNoEnding) {
+    const std::pair<const char*, const char*> rows[] = {{"Minister's", "minister"}, {"Jack's", "jack"},
+                                                        {"apology", "apology"}};
+    for (const auto& [source, tran] : rows) {
+        clrtrans(eng.sentence_queue);
+        in_word* w = queued('N', tran, source);
+        w->number = 2;
+        in_word* s = queued('X', "'s", "");
+        s->text[0] = '\0';
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, tran) << source;
     }
 }
 

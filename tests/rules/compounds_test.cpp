@@ -20,10 +20,10 @@ const RuleTable& table_a() { return morvel::morvel_rule_set().word_classes; }
 // class string shows whether the action rebuilt it.  Roles are numbers
 // ('1' is 49); in texts '_' stands for a blank.
 const ActionCase kHyphenCompounds[] = {
-    {"child-like", 22, "N:child - Z:like", 1, 3, "3.cat=X", "*N-X*", "*N-X*",
-     "1.mark=f 1.cases=2 1.pretext=like_ 3.text=like", kAfter},
-    {"like goes in front of an old pre-text", 22, "N:child - Z:like", 1, 3, "1.pretext=old",
-     "*N-Z*", "*N-Z*", "1.pretext=like_old", kAfter},
+    {"child-like: like stays where it stands, not put again before child", 22, "N:child - Z:like",
+     1, 3, "3.cat=X", "*N-X*", "*N-X*", "1.mark=f 1.cases=2 1.pretext= 3.text=like", kAfter},
+    {"an old pre-text is kept as it was", 22, "N:child - Z:like", 1, 3, "1.pretext=old",
+     "*N-Z*", "*N-Z*", "1.pretext=old", kAfter},
     {"half an hour: rebuilt for the article; half stays a word of its own", 23, "Z:half T:an N:hour", 1, 3, "1.cat=X", "*XTN*",
      "*XTN*", "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
     {"half hour: changed alike, not rebuilt", 23, "Z:half N:hour", 1, 2, "1.cat=X", "*XN*", "*ZN*",
@@ -133,13 +133,13 @@ TEST(Compounds, ThroughTheRuleWalk) {
 // A pre-text that would overflow its buffer is cut at the buffer's end.
 TEST(Compounds, LongPreTextIsCut) {
     const std::string old(kPretextSize - 3, 'o');
-    fwtest::Sentence s("N:child - Z:like");
+    fwtest::Sentence s("Z:hand - E:made=Vpmade{w32:0x800000}");
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
     std::snprintf(s.at(1)->pretext, sizeof s.at(1)->pretext, "%s", old.c_str());
-    const ParseRule rule{"", nullptr, 22};
-    FindCodedAction(table_a(), 22)(rig.parser, RuleMatch{1, 3, &rule});
-    EXPECT_EQ(std::string(s.at(1)->pretext), ("like " + old).substr(0, kPretextSize - 1));
+    const ParseRule rule{"", nullptr, 42};
+    FindCodedAction(table_a(), 42)(rig.parser, RuleMatch{1, 3, &rule});
+    EXPECT_EQ(std::string(s.at(1)->pretext), ("made " + old).substr(0, kPretextSize - 1));
 }
 
 }  // namespace

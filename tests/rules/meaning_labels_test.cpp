@@ -541,6 +541,16 @@ const LabelCase kCases[] = {
     {"sense position beyond the text", "N:x=night", "", {}, "", "", '.', 60},
     {"stem only in the singular block", "N:x=night{n1}", "", {}, "", ""},
     {"work stem refused by w16.29", "N:x=work{w16:0x20000000}", "", {}, "", ""},
+    // A stem that ends in a blank takes the two-word sense only, not its
+    // first word alone.
+    {"factory farm: agriculture", "N:x=factory_farm", " \\x\\=> agriculture\n", {}, "", ""},
+    {"a factory is no farm", "N:x=factory", "", {}, "", ""},
+    {"tobacco pipe: tobacco and pipe", "N:x=tobacco_pipe", " \\x\\=> tobacco\n \\x\\=> pipe\n", {},
+     "", ""},
+    {"tobacco is no pipe", "N:x=tobacco", " \\x\\=> tobacco\n", {}, "", ""},
+    {"regular army: army", "N:x=regular_army", " \\x\\=> army\n", {}, "", ""},
+    {"a regular is no army", "N:x=regular", "", {}, "", ""},
+    {"railway line: railway", "N:x=railway_line", " \\x\\=> railway\n", {}, "", ""},
     {"cloud: the rows after read it plural, the word stays singular",
      "N:x=cloud{p1,w20:0x8000000,w4:0x400}",
      " \\x\\=> ill\n",

@@ -47,8 +47,8 @@ TEST(TableB, WalkEndings) {
         {"code 40 acts once per rule", "NZ", 40, "N:a Z:b{n1} N:c Z:d{n1}", "*NVNZ*"},
         {"code 26 goes on at the next start", "[Yv]E", 26,
          "Y:a E:b{w32:0x400000} E:c{w32:0x400000} N:d", "*YvvN*"},
-        {"code 95 resumes after the match of the rebuilt array", "TN<B>X", 95, "T:a N:b X:c T:d N:e X:f",
-         "*TANTAN*"},
+        {"code 95 acts on every match, each word where it stands", "TN<B>X", 95, "T:a N:b X:c T:d N:e X:f",
+         "*TNATNA*"},
     };
     for (const Case& c : cases) EXPECT_EQ(walk_one(c.pattern, c.code, c.words), c.after) << c.what;
 }

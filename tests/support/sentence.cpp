@@ -60,6 +60,9 @@ void apply_option(WordSpec& w, const std::string& opt, const std::string& token)
         case 'A':
             w.has_alts = true;
             break;
+        case 'l':
+            w.lemma = v;
+            break;
         case 'w': {
             const size_t colon = v.find(':');
             if (colon == std::string::npos) {
@@ -173,6 +176,7 @@ in_word* make_word(QUE** q, const WordSpec& s) {
     w->sem |= s.sem;
     w->labmask |= s.labmask;
     w->has_alts = s.has_alts ? 1 : 0;
+    if (!s.lemma.empty()) w->lemma = strdup(s.lemma.c_str());
     for (const auto& [place, bits] : s.gram) {
         if (uint32_t* g = gram_word(w->gram_en, place)) *g |= bits;
     }

@@ -11,7 +11,8 @@
 //   n1 number, p3 person, t2 tense, g4 gender, c8 cases, m1 m_code,
 //   f47 rule-flag position 47 (in_word::rule_flag(47)) set to 1,
 //   w24:0x80 bits ORed into gram_en.w24 (any of w0..w40),
-//   s0x10 sem bits, S2 state, M= mark, L0x4 labmask, A has_alts 1.
+//   s0x10 sem bits, S2 state, M= mark, L0x4 labmask, A has_alts 1,
+//   ltree the lemma (the word the text is a form of).
 //
 //   fwtest::Sentence s("D:the N:cats=the_cats{n1} V:sit{w24:0x80,f176} .");
 //
@@ -33,6 +34,7 @@ struct WordSpec {
     unsigned char cat = '?';
     std::string text;
     std::string tran;
+    std::string lemma;  // none when empty
     bool delimiter = false;
     int number = -1;
     int person = -1;

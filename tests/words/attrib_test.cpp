@@ -67,24 +67,22 @@ TEST(ErSetEgram, NounNumberFromTheEnding) {
     }
 }
 
-// A name takes a capital; the writer's capital on a common noun stays ("God
-// is my witness" once came back as "god").
-// A name keeps the letters the writer gave it: the name bit adds no capital.
-TEST(ErSetEgram, NounKeepsTheWritersCapitals) {
-    Word name = make('N', "john");
-    name->gram_en.w16 = bit(10);
-    er_set_egram(name.get(), 'N');
-    EXPECT_STREQ(name->text, "john");
-    Word capital = make('N', "John");
-    capital->gram_en.w16 = bit(10);
-    er_set_egram(capital.get(), 'N');
-    EXPECT_STREQ(capital->text, "John");
-    Word common = make('N', "House");
-    er_set_egram(common.get(), 'N');
-    EXPECT_STREQ(common->text, "House");
-    Word lower = make('N', "house");
-    er_set_egram(lower.get(), 'N');
-    EXPECT_STREQ(lower->text, "house");
+// A name takes its capital (the noun-group letter 'N', w16 bit 10); a
+// capital the writer gave a common noun stays ("God is my witness" once came
+// back as "god"); a common noun written in small letters gets none.
+TEST(ErSetEgram, NameTakesItsCapitalAndTheWritersCapitalsStay) {
+    struct Case {
+        const char* text;
+        uint32_t w16;
+        const char* want;
+    } cases[] = {{"john", bit(10), "John"}, {"John", bit(10), "John"}, {"House", 0, "House"},
+                 {"house", 0, "house"}};
+    for (const Case& c : cases) {
+        Word w = make('N', c.text);
+        w->gram_en.w16 = c.w16;
+        er_set_egram(w.get(), 'N');
+        EXPECT_STREQ(w->text, c.want) << c.text;
+    }
 }
 
 TEST(ErSetEgram, NounFieldsAndParadigm) {

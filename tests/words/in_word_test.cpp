@@ -53,6 +53,11 @@ TEST_P(EnqueWordTest, FillsRecordAndQueuesIt) {
     EXPECT_EQ(w->tran, w->tranbuf);
     EXPECT_EQ(std::string(w->tran), c.want_tran);
     EXPECT_EQ(w->state, 0);
+    // A source word longer than the record's text is kept whole beside it.
+    if (c.cat == '?' || c.cat == '#' || c.cat == 'H') {
+        EXPECT_EQ(std::string(written_text(w)), c.text);
+        EXPECT_EQ(w->whole_text != nullptr, c.text.size() > 79);
+    }
     clrtrans(q);
 }
 
@@ -67,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnqueWordCase{"Unknown78Stays", '?', std::string(78, 'a'), '?', 78, std::string(78, 'a'),
                       ""},
         EnqueWordCase{"Unknown79BecomesHash", '?', k79, '#', 79, k79, ""},
-        EnqueWordCase{"Hash100CutTo79", '#', k100, '#', 79, k100.substr(0, 79), ""},
+        EnqueWordCase{"Hash100ReadBy79WrittenWhole", '#', k100, '#', 79, k100.substr(0, 79), ""},
         EnqueWordCase{"Number", 'H', "1984", 'H', 4, "1984", ""},
-        EnqueWordCase{"NumberTooLong", 'H', k100, '#', 79, k100.substr(0, 79), ""},
+        EnqueWordCase{"NumberTooLongWrittenWhole", 'H', k100, '#', 79, k100.substr(0, 79), ""},
         EnqueWordCase{"TranslationGoesToTranbuf", 'N', "house", 'N', 5, "", "house"},
         EnqueWordCase{"HighClassByte", 0x89, "\x84\xAE\xAC", 0x89, 3, "", "\x84\xAE\xAC"},
         EnqueWordCase{"LongTranslationIsCut", 'N', k300, 'N', 254, "", k300.substr(0, 254)}),

@@ -26,11 +26,19 @@
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
 // Both figures count the changes the rules mean (a contraction written out
 // in full, the article by the next word, "since" -> "for the past", "extend"
-// -> "extent") as kept; the figures for the text exactly as written are
-// printed beside them.
+// -> "extent", a name's capital) as kept; the figures for the text exactly
+// as written are printed beside them.
 //   --top N          how many changes to list (default 25)
 //   --show N         also print the first N changed sentences
 //   --print          print the text the program wrote, nothing else
+//   --no-loss        fail when a word of the input is missing from the
+//                    output: each word must come back, in order (its
+//                    letters' case aside), unless a change the rules mean
+//                    replaces it (the ones counted as kept above, and "a"
+//                    and "an" chosen by the word after); the lost words are
+//                    listed with their sentences
+//   --max-lost N     as --no-loss, but fail only when more than N words are
+//                    lost (a count of known losses that may only go down)
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -68,6 +76,7 @@ struct Options {
     int top = 25;
     int show = 0;
     bool print = false;
+    long max_lost = -1;  // -1: the lost words are not checked
 };
 
 std::string read_file(const std::string& path) {
@@ -140,7 +149,8 @@ std::string lower(std::string s) {
 // contraction written out in full ("there's" -> "there is", "didn't" -> "did
 // not", "won't" -> "will not"), the article "a"/"an" chosen by the next word,
 // "since" before a number of years written "for the past" (or "for"), and
-// "extend" after an article written "extent".
+// "extend" after an article written "extent", and the capital of a name
+// written in small letters ("london" -> "London").
 bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
               size_t j0, size_t j1) {
     const auto says = [&](size_t j, const char* text) { return lower(b[j].text) == text; };
@@ -152,6 +162,13 @@ bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vect
     }
     if (i1 - i0 == 1 && j1 - j0 == 3 && lower(a[i0].text) == "since")
         return says(j0, "for") && says(j0 + 1, "the") && says(j0 + 2, "past");
+    // A name written in small letters takes its capital ("london").
+    if (i1 - i0 == 1 && j1 - j0 == 1 && a[i0].word && lower(a[i0].text) == a[i0].text &&
+        std::islower(static_cast<unsigned char>(a[i0].text[0]))) {
+        std::string name = a[i0].text;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        if (b[j0].text == name) return true;
+    }
     if (i1 - i0 != 1 || j1 - j0 != 2) return false;
     const std::string in = lower(a[i0].text);
     const size_t apostrophe = in.find('\'');
@@ -167,6 +184,38 @@ bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vect
     return lower(b[j0].text) == first;
 }
 
+// Whether the two texts are the same word but for the case of letters.
+bool same_word(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
+
+// The words of a[i0, i1) that do not come back among b[j0, j1), in order and
+// but for the case of letters: a word is found at the first place after the
+// word found before it.
+std::vector<std::string> missing_words(const std::vector<Token>& a, size_t i0, size_t i1,
+                                       const std::vector<Token>& b, size_t j0, size_t j1) {
+    std::vector<std::string> lost;
+    size_t j = j0;
+    for (size_t i = i0; i < i1; ++i) {
+        if (!a[i].word) continue;
+        size_t k = j;
+        while (k < j1 && !same_word(a[i].text, b[k].text)) ++k;
+        if (k < j1) {
+            j = k + 1;
+        } else {
+            lost.push_back(a[i].text);
+        }
+    }
+    return lost;
+}
+
+// "a" for "an" or "an" for "a": the article follows the word printed after
+// it, a change the rules mean (README).
+bool article_choice(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
+                    size_t j0, size_t j1) {
+    if (i1 - i0 != 1 || j1 - j0 != 1) return false;
+    const std::string x = lower(a[i0].text), y = lower(b[j0].text);
+    return (x == "a" && y == "an") || (x == "an" && y == "a");
+}
+
 struct Tally {
     long words = 0, words_kept = 0;
     long sentences = 0, sentences_same = 0;
@@ -174,6 +223,8 @@ struct Tally {
     std::map<std::string, long> changes;
     std::map<std::string, long> meant;
     std::vector<std::pair<std::string, std::string>> changed;
+    // Words that did not come back, each with its sentence.
+    std::vector<std::pair<std::string, std::string>> lost;
 };
 
 // Aligns one input line with its output line and adds to the tally.
@@ -215,6 +266,9 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
                 ++j;
             }
         }
+        if (!intended(a, i0, i, b, j0, j) && !article_choice(a, i0, i, b, j0, j))
+            for (const std::string& word : missing_words(a, i0, i, b, j0, j))
+                t.lost.emplace_back(word, in_line);
         if (intended(a, i0, i, b, j0, j)) {
             only_meant = true;
             ++t.words_meant;
@@ -227,6 +281,50 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
     // Spacing and punctuation count: a sentence is written back as meant
     // when all its differences are changes the rules mean.
     if (same || (only_meant && !other)) ++t.sentences_meant;
+}
+
+// The length of the longest common subsequence of the two lines' tokens.
+size_t common_tokens(const std::string& x, const std::string& y) {
+    const std::vector<Token> a = tokens(x), b = tokens(y);
+    std::vector<size_t> row(b.size() + 1, 0), next(b.size() + 1, 0);
+    for (size_t i = a.size(); i-- > 0;) {
+        for (size_t j = b.size(); j-- > 0;)
+            next[j] = a[i].text == b[j].text ? row[j + 1] + 1 : std::max(row[j], next[j + 1]);
+        std::swap(row, next);
+    }
+    return row[0];
+}
+
+// A line the program did not end a sentence in is written on one line with
+// the next (the paragraph goes on): the input lines are grouped as the
+// output lines took them, each group joined by blanks.  Each output line
+// takes the next input line, and the lines after it while each adds to what
+// the two lines share at least half of its own tokens and enough input lines
+// are left for the output lines after it.  Returns the groups and the number
+// of lines joined; no groups when the lines cannot be matched so.
+std::vector<std::string> group_joined_lines(const std::vector<std::string>& input,
+                                            const std::vector<std::string>& output, size_t& joined) {
+    std::vector<std::string> groups;
+    joined = 0;
+    size_t i = 0;
+    for (size_t k = 0; k < output.size(); ++k) {
+        if (i >= input.size()) return {};
+        std::string group = input[i++];
+        size_t shared = common_tokens(group, output[k]);
+        while (i < input.size() && input.size() - i > output.size() - k - 1) {
+            const std::string longer = group + " " + input[i];
+            const size_t more = common_tokens(longer, output[k]);
+            const size_t need = std::max<size_t>(1, tokens(input[i]).size() / 2);
+            if (more < shared + need) break;
+            group = longer;
+            shared = more;
+            ++i;
+            ++joined;
+        }
+        groups.push_back(group);
+    }
+    if (i != input.size()) return {};
+    return groups;
 }
 
 // Runs the program in `dir`; returns its exit status, or -1.
@@ -353,6 +451,11 @@ bool parse_args(int argc, char** argv, Options& o) {
             o.keyed = true;
         } else if (a == "--print") {
             o.print = true;
+        } else if (a == "--no-loss") {
+            o.max_lost = 0;
+        } else if (a == "--max-lost") {
+            if (!value(v)) return false;
+            o.max_lost = static_cast<long>(v);
         } else if (a == "--min-words") {
             if (!value(o.min_words)) return false;
         } else if (a == "--min-sentences") {
@@ -382,7 +485,8 @@ int main(int argc, char** argv) {
     if (!parse_args(argc, argv, o)) {
         std::fprintf(stderr,
                      "usage: fidelity_check [--key N] [--pty] [--min-words P] [--min-sentences P]"
-                     " [--top N] [--show N] [--print] [--keyed] program text-file...\n");
+                     " [--top N] [--show N] [--print] [--keyed] [--no-loss] [--max-lost N]"
+                     " program text-file...\n");
         return 2;
     }
     if (o.keyed && std::getenv("FWBIN") == nullptr) {
@@ -432,8 +536,14 @@ int main(int argc, char** argv) {
         for (const std::string& line : output) std::printf("%s\n", line.c_str());
         return 0;
     }
+    size_t joined = 0;
+    const size_t lines_in = input.size();
+    if (output.size() < input.size()) {
+        std::vector<std::string> groups = group_joined_lines(input, output, joined);
+        if (!groups.empty()) input = std::move(groups);
+    }
     if (output.size() != input.size()) {
-        std::fprintf(stderr, "%zu lines went in, %zu came out\n", input.size(), output.size());
+        std::fprintf(stderr, "%zu lines went in, %zu came out\n", lines_in, output.size());
         return 1;
     }
     Tally t;
@@ -449,9 +559,12 @@ int main(int argc, char** argv) {
     std::printf("sentences unchanged: %ld of %ld = %.2f %% (as written: %ld = %.2f %%)\n",
                 t.sentences_meant, t.sentences, sentences, t.sentences_same,
                 share(t.sentences_same, t.sentences));
+    if (joined != 0)
+        std::printf("lines written on one line with the line before them (no sentence end): %zu\n",
+                    joined);
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
-    std::printf("changes the rules mean (contractions written out, articles, since, extend): %ld\n",
+    std::printf("changes the rules mean (contractions written out, articles, since, extend, names' capitals): %ld\n",
                 meant);
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [change, count] : t.changes) ranked.emplace_back(count, change);
@@ -466,6 +579,15 @@ int main(int argc, char** argv) {
                     t.changed[static_cast<size_t>(k)].second.c_str());
 
     bool ok = true;
+    if (o.max_lost >= 0) {
+        std::printf("words lost: %zu\n", t.lost.size());
+        for (const auto& [word, line] : t.lost) std::printf("  lost \"%s\" in: %s\n", word.c_str(), line.c_str());
+        if (static_cast<long>(t.lost.size()) > o.max_lost) {
+            std::printf("FAIL: %zu words of the input did not come back (at most %ld)\n", t.lost.size(),
+                        o.max_lost);
+            ok = false;
+        }
+    }
     if (o.min_words >= 0 && words + 1e-9 < o.min_words) {
         std::printf("FAIL: words kept %.2f %% < %.2f %%\n", words, o.min_words);
         ok = false;

@@ -172,16 +172,32 @@ class Builder {
         return out;
     }
 
+    // A noun that no sense writes in small letters is a name when its first
+    // sense is a person or people, a place, a group, a language or faith,
+    // an event or a time (WordNet's noun.person, noun.location,
+    // noun.object, noun.group, noun.communication, noun.cognition,
+    // noun.event, noun.time): "Mary", "London", "Friday", "English".  A
+    // kind of thing called after its place or maker (a food, breed, plant,
+    // brand, substance or unit: "stilton", "doberman", "advil") is a common
+    // noun, written in small letters as often as not.
+    static bool names_one(const Lemma& l) {
+        static const std::set<int> kNameFiles = {9, 10, 11, 14, 15, 17, 18, 28};
+        return kNameFiles.count(l.lexfile) != 0;
+    }
+
     void noun(const std::string& lemma, const Lemma& l, int weight) {
+        // A name takes a capital wherever it is written in small letters.
+        // Two letters are a symbol as often ("Al", "Ca", "Mb": "et al.",
+        // "ca-certificates"): left out, as other capitalised spellings are.
         if (l.capitalised) {
-            if (!simple_name(l.written)) return;
-            add(lemma, kProperNoun, lemma, &l, weight);
-            // No plurals of two-letter names: "Gis" would capitalise the
-            // end of words that the finder splits after a prefix ("Re-gis").
-            if (!ends_with(lemma, "s") && lemma.size() > 2) {
-                for (const std::string& p : plurals_of(lemma)) add(p, kProperPlural, lemma, &l, weight);
+            if (!simple_name(l.written) || lemma.size() < 3) return;
+            if (names_one(l)) {
+                add(lemma, kProperNoun, lemma, &l, weight);
+                if (!ends_with(lemma, "s")) {
+                    for (const std::string& p : plurals_of(lemma)) add(p, kProperPlural, lemma, &l, weight);
+                }
+                return;
             }
-            return;
         }
         bool plural_lemma = false;
         bool makes_plural = true;

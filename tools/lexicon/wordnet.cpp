@@ -104,11 +104,10 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
             if (first_offset > f.size()) continue;
             Lemma l;
             l.senses = std::atoi(f[2].c_str());
-            // The lemma as the synsets write it: capitalised when its most
-            // frequent sense and most of the others write it so ("Friday",
-            // "Oxford" beside the shoe; but "farmer" beside "Farmer").
+            // The lemma as the synsets write it: capitalised when no sense
+            // writes it in small letters ("Friday", "Paris"; but "java"
+            // beside "Java", "mark" beside "Mark", "farmer" beside "Farmer").
             int capital = 0, written = 0;
-            bool first_capital = false;
             for (size_t i = first_offset; i < f.size(); ++i) {
                 const auto it = synsets.find(std::atol(f[i].c_str()));
                 if (it == synsets.end()) continue;
@@ -122,15 +121,12 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
                     if (l.written.empty() || (std::isupper(static_cast<unsigned char>(w[0])) &&
                                               !std::isupper(static_cast<unsigned char>(l.written[0]))))
                         l.written = w;
-                    if (std::isupper(static_cast<unsigned char>(w[0]))) {
-                        ++capital;
-                        if (written == 0) first_capital = true;
-                    }
+                    if (std::isupper(static_cast<unsigned char>(w[0]))) ++capital;
                     ++written;
                     break;
                 }
             }
-            l.capitalised = first_capital && capital * 2 > written;
+            l.capitalised = written > 0 && capital == written;
             l.counts.assign(l.synsets.size(), 0);
             wn.lemmas[pos][f[0]] = l;
         }

@@ -1310,7 +1310,10 @@ class Generator:
     def stem_row(self, label):
         """A sense-stem row: the label's word and noun synonyms cut to 8
         letters.  A stem that is a whole word excludes the letters that
-        continue it into other words ("corn^4aeir...": no "corner")."""
+        continue it into other words ("corn^4aeir...": no "corner").  A
+        blank is written '_': the condition's pieces are read trimmed, and a
+        stem cut after a blank ("factory " of "factory farm") must keep it,
+        or it would take the word alone."""
         stems, shown = [], []
         for w in [self.lemma_of(label)] + [s for sense in self.wn.senses(self.lemma_of(label), "n")[:1]
                                            for s in sense]:
@@ -1318,7 +1321,7 @@ class Generator:
             if len(s) >= 3 and s not in stems:
                 stems.append(s)
                 after = self.letters_after(s) if s == w else ""
-                shown.append(s + ("^%d%s" % (len(s), after) if after else ""))
+                shown.append(s.replace(" ", "_") + ("^%d%s" % (len(s), after) if after else ""))
         return "stem=" + ",".join(shown[:6])
 
     def letters_after(self, word):

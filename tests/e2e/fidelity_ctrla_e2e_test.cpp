@@ -1,0 +1,110 @@
+// The grammar passes (Ctrl+A at the key wait) change no sentence the rules
+// mean to keep: through the real executables on a terminal of their own,
+// every sentence comes back with Ctrl+A as with an ordinary key, and one
+// without a contraction as it came in.  fidelity_check starts the program
+// and types the keys (--pty) and prints what it wrote.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/temp_dir.h"
+
+namespace {
+
+struct CtrlALine {
+    const char* in;
+    bool written_out;  // holds a contraction the rules write out in full
+};
+
+// Sentences the grammar passes changed before.
+const CtrlALine kCtrlALines[] = {
+    // The verb after a noun that is not plainly its subject keeps the
+    // agreement the writer gave it: a relative clause, an of-phrase, a
+    // coordination, a gerund, a collective, a plural in its singular form,
+    // a noun in -s of its own, a name, a pronoun, a measure.
+    {"He who minds his own business is never unemployed.", false},
+    {"A man who keeps stealing mopeds is asking for trouble.", false},
+    {"The second category are the neighbours who never visit.", false},
+    {"\"My feet are killing me,\" groaned Bill.", false},
+    {"The trees on the hill are bent by the wind.", false},
+    {"Which of the two routes is shorter?", false},
+    {"Building translators is good clean fun.", false},
+    {"The fish are stratified in barrels.", false},
+    {"No news is good news.", false},
+    {"Wales is a country.", false},
+    {"You are the one-millionth user to log into our system.", false},
+    {"The distance between the two villages is 6 miles.", false},
+    // The writer's article, number, capital and words stay.
+    {"She had one question for the manager: \"Why?\"", false},
+    {"Tourists have been warned to avoid the area after a series of thefts.", false},
+    {"A program should be light and agile, its subroutines connected like a strings of pearls.",
+     false},
+    {"Still, the IBM world is united by its distrust of icons and imagery.", false},
+    {"Soak the beans overnight in plenty of cold water.", false},
+    {"It is an EBBS (Ectoplasmic Bulletin Board System).", false},
+    {"Neither the teacher nor the pupils had seen the snake.", false},
+    {"Neither sound nor thoughts can travel through a vacuum.", false},
+    // Words a pass moves to read the sentence keep the writer's order.
+    {"The village has \"no attractions of any kind\".", false},
+    {"Every program is a part of some other program, and rarely fits.", false},
+    {"Most hackers are aware of these nuances but blithely ignore them.", false},
+    {"It was read in the standard little-endian way.", false},
+    {"The audience asked the lecturer to please speak up.", false},
+    // A contraction written out keeps its verb, and the words of a phrase a
+    // pass deletes keep their place ("they will be quiet"); a split clitic,
+    // a comma read as a clause joint and the blank before it stay.
+    {"I'd rather walk than wait for the bus.", true},
+    {"They'd rather stay at home than go out in this weather.", true},
+    {"They've promised they'll be quiet.", true},
+    {"We'll be happy.", true},
+    {"It's OK to add extra lines if needed.", true},
+    {"There's plenty of food, so help yourselves.", true},
+    {"Whose scarf is this, yours or Ian's?", false},
+    {"Is this Peter's or Paul's?", false},
+    {"He was damnably , politely , endlessly persistent!", false},
+};
+
+// The lines `program` wrote for in.txt of `dir`, its key waits answered as
+// `how` says.
+std::vector<std::string> print_lines(const char* program, const char* how,
+                                     const e2e::TempDir& dir) {
+    const std::string cmd = std::string("'" FW_BIN_DIR "/fidelity_check' --print ") + how +
+                            " '" FW_BIN_DIR "/" + program + "' '" + dir.path() + "/in.txt'";
+    std::vector<std::string> lines;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return lines;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) {
+        std::string line = buf;
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        lines.push_back(line);
+    }
+    EXPECT_EQ(pclose(p), 0) << cmd;
+    return lines;
+}
+
+TEST(FidelityCtrlA, TheGrammarPassesChangeNoSentence) {
+    e2e::TempDir dir;
+    std::string text;
+    for (const CtrlALine& l : kCtrlALines) text += std::string(l.in) + "\n";
+    dir.write("in.txt", text);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        const std::vector<std::string> plain = print_lines(program, "--pty --key 13", dir);
+        const std::vector<std::string> ctrl_a = print_lines(program, "--pty --key 1", dir);
+        ASSERT_EQ(plain.size(), std::size(kCtrlALines));
+        ASSERT_EQ(ctrl_a.size(), std::size(kCtrlALines));
+        for (size_t i = 0; i < ctrl_a.size(); ++i) {
+            const CtrlALine& l = kCtrlALines[i];
+            SCOPED_TRACE(l.in);
+            EXPECT_EQ(ctrl_a[i], plain[i]);
+            if (!l.written_out) {
+                EXPECT_EQ(ctrl_a[i], l.in);
+            }
+        }
+    }
+}
+
+}  // namespace
