@@ -103,7 +103,7 @@ short CEngine::Init(const char* argv0_in, int /*ignored*/) {
     std::memset(glue_after, 0, sizeof glue_after);
     glue_flag = 0;
     for (auto& v : glue_offsets) v = 0;
-    line_buffer = line_buffer2 = nullptr;
+    line_buffer = nullptr;
     sentence_text = output_text = rest_indent = end_string = indent_buffer = rest_buffer = nullptr;
     line_items = nullptr;
     line_texts = nullptr;

@@ -372,7 +372,6 @@ public:
     short output_to_file{};
     int32_t input_position{};
     char* line_buffer{};   // 2049 bytes, from OpenKernel
-    char* line_buffer2{};  // 2049 bytes
     short command_result{};
     short project_error{};
     // The option or name that ended the command line (shown before the

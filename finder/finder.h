@@ -117,7 +117,6 @@ public:
     virtual char* strflx(const char* a, const char* b, char* out);               // 36
     virtual int16_t lexcmp(const char* text, const char* pattern, const char* set);  // 37
 
-    DicFile* GetCurrentDicHandler() { return current_dic; }
     void SetCurrentDicHandler(void* handler) { current_dic = static_cast<DicFile*>(handler); }
 
     // ---- fields ----

@@ -11,10 +11,6 @@
 
 namespace {
 
-// The gap successor's delimiters: backquote, tilde, less-than sign, opening
-// square bracket and exclamation mark.
-constexpr char kPatternDelimiters[] = "`~<[!";
-
 WordRulePass g_word_rule_pass = nullptr;
 
 }  // namespace
@@ -27,8 +23,7 @@ WordRulePass install_word_rule_pass(WordRulePass pass) {
 
 WordRulePass installed_word_rule_pass() { return g_word_rule_pass; }
 
-CParser::CParser(const char* parser_name) : lexer(nullptr) {
-    lexer.SetPic(kPatternDelimiters);
+CParser::CParser(const char* parser_name) {
     if (parser_name != nullptr) {
         std::strncpy(name, parser_name, sizeof name - 1);
         name[sizeof name - 1] = '\0';

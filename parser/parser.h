@@ -33,7 +33,6 @@
 #include <vector>
 
 #include "parser/parse_rule.h"
-#include "text/strlex.h"
 #include "words/in_word.h"
 #include "words/que.h"
 
@@ -88,10 +87,6 @@ class CParser {
     virtual int16_t GrammarPass1() { return 0; }
     virtual int16_t GrammarPass3() { return 0; }
     virtual int16_t WordPatternPass() { return 0; }
-    virtual int16_t ReservedPass1() { return 0; }
-    virtual int16_t ReservedPass2() { return 0; }
-    virtual int16_t ReservedCheck(int16_t, int16_t) { return 1; }
-    virtual void ReservedHook() {}
     // Gives bracket words inside the sentence (entries 1 .. count - 2) their
     // working class kBracketClass, in the word and in `classes`.
     virtual void PrepareClasses();
@@ -207,7 +202,6 @@ class CParser {
     // the writer's layout is put back.
     bool layout_changed = false;
     char name[5] = {};
-    CStrLex lexer;  // delimiters ` ~ < [ !
     int16_t word_count = 0;
     int16_t group_count = 0;
     char* classes = nullptr;        // kClassStringSize bytes, owned

@@ -34,7 +34,6 @@ short CEngine::OpenKernel() {
     if (!(sentence_text = alloc_text(kLineBufferSize))) return 0;
     if (!(output_text = alloc_text(kLineBufferSize))) return 0;
     if (!(line_buffer = alloc_text(kLineBufferSize))) return 0;
-    if (!(line_buffer2 = alloc_text(kLineBufferSize))) return 0;
     if (!(rest_indent = alloc_text(kWorkText512))) return 0;
     if (!(end_string = alloc_text(kWorkText512))) return 0;
     if (!(indent_buffer = alloc_text(kLineBufferSize))) return 0;
@@ -57,7 +56,6 @@ void CEngine::CloseKernel() {
     free_and_clear(sentence_text);
     free_and_clear(output_text);
     free_and_clear(line_buffer);
-    free_and_clear(line_buffer2);
     free_and_clear(rest_indent);
     free_and_clear(end_string);
     free_and_clear(indent_buffer);

@@ -43,7 +43,8 @@ class CDeEnEngine : public CEnGener, public CEnglishParser, public CDeFinder {
 };
 
 // The sentence-end set is one per process: ".?!:;" and TAB in its sixth
-// place while TAB ends sentences.  Nothing in the run switches TAB on; the
-// option only stores the setting.
+// place while TAB ends sentences.  The sentence loop sets it from the
+// setting (command line, option line or project) before it looks for the
+// ends of a line's sentences.
 void fw_pipe_set_tab_ends_sentence(short on);
 const char* fw_pipe_sentence_end_set();

@@ -121,7 +121,6 @@ class CFindBuffer {
     int16_t GetModified() const { return modified; }
     void SetModified(int16_t v) { modified = v; }
     int16_t GetCorrected() const { return corrected; }
-    void SetCorrected(int16_t v) { corrected = v; }
     // The text, null without a buffer.
     const char* GetText() const { return start; }
     uint16_t GetSize() const { return size; }

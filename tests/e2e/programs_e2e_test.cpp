@@ -152,9 +152,8 @@ TEST_F(Programs, MissingInputFileIsReported) {
     const Outcome o = run("morvelw", "x out.txt");
     EXPECT_EQ(o.status, 255);
     EXPECT_NE(o.err.find("Error 2 opening file x"), std::string::npos) << o.err;
-    // The output was opened first and got the banner, but no text and no
-    // statistics.
-    EXPECT_EQ(dir.read("out.txt").find("Lines:"), std::string::npos);
+    // The input is opened first: the output is not made.
+    EXPECT_EQ(dir.read("out.txt"), "<missing>");
 }
 
 TEST_F(Programs, UnwritableOutputIsReportedBeforeAnything) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
 #include <string>
 
 #include "app/program_variant.h"
 #include "gener/en_forms.h"
 #include "gener_fixture.h"
+#include "tests/gener/form_table.inc"
 
 namespace {
 
@@ -16,26 +16,8 @@ using gentest::GenerTest;
 
 constexpr unsigned char kRoleKeepsPretext = 0xA1;
 
-struct FormCase {
-    const char* name;
-    unsigned char cat;
-    const char* tran;
-    const char* form;
-    unsigned char cat0 = 0;  // 0: the class itself
-    int number = 0;
-    int tense = 0;
-    int person = 0;
-    int tf = 0;
-    int16_t paradigm = 0;
-    const char* source = "src";
-    uint32_t en_w4 = 0, en_w16 = 0, en_w32 = 0;
-    uint32_t ru_w4 = 0, ru_w24 = 0, ru_w28 = 0, ru_w32 = 0, ru_w36 = 0;
-    int flag47 = 0, flag162 = 0, v_flag = 0, m_code = 0;
-    unsigned char mark = 0;
-    unsigned char role = 0;
-    const char* pretext = "";
-    const char* pretext_after = nullptr;  // null: not checked
-};
+using formtable::FormCase;
+using formtable::FormTable;
 
 const FormCase kForms[] = {
     // Plural nouns.
@@ -315,47 +297,7 @@ const FormCase kForms[] = {
     {.name = "no_handler_cuts_digits", .cat = 'D', .tran = "well2better", .form = "well"},
 };
 
-void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
-
-class FormTable : public GenerTest, public ::testing::WithParamInterface<FormCase> {};
-
-TEST_P(FormTable, GivesTheForm) {
-    const FormCase& c = GetParam();
-    in_word* w = word(c.cat, c.tran, c.source);
-    if (c.cat0) w->cat0 = c.cat0;
-    w->cat_en =
-        (c.cat == 'N' || c.cat == 'n') ? 'N' : (std::strchr("VvEeGgh", c.cat) ? 'V' : c.cat);
-    w->number = static_cast<uint8_t>(c.number);
-    w->tense = static_cast<uint8_t>(c.tense);
-    w->person = static_cast<uint8_t>(c.person);
-    w->tf = static_cast<uint8_t>(c.tf);
-    w->paradigm = c.paradigm;
-    w->gram_en.w4 = c.en_w4;
-    w->gram_en.w16 = c.en_w16;
-    w->gram_en.w32 = c.en_w32;
-    w->gram_ru.w4 = c.ru_w4;
-    w->gram_ru.w24 = c.ru_w24;
-    w->gram_ru.w28 = c.ru_w28;
-    w->gram_ru.w32 = c.ru_w32;
-    w->gram_ru.w36 = c.ru_w36;
-    w->rule_flag_47() = static_cast<uint8_t>(c.flag47);
-    w->rule_flag_162() = static_cast<uint8_t>(c.flag162);
-    w->v_flag = static_cast<uint8_t>(c.v_flag);
-    w->m_code = static_cast<uint8_t>(c.m_code);
-    w->mark = c.mark;
-    w->role = c.role;
-    std::strcpy(w->pretext, c.pretext);
-
-    gen.InflectWord(w);
-
-    EXPECT_STREQ(w->tran, c.form);
-    if (c.pretext_after != nullptr) {
-        EXPECT_STREQ(w->pretext, c.pretext_after);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Forms, FormTable, ::testing::ValuesIn(kForms),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, FormTable, ::testing::ValuesIn(kForms), formtable::case_name);
 
 TEST_F(GenerTest, PronounFeatures) {
     struct Row {

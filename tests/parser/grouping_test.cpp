@@ -52,29 +52,48 @@ TEST(GroupPhrases, ArticleAdjectiveNounBecomeOneNounGroup) {
     EXPECT_EQ(p.RefreshWords(), 8);
 }
 
-TEST(GroupPhrases, CommaAfterTheFirstNounGroupJoinsIt) {
-    Sentence s("N:dogs , N:cats V:run");
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    CParser& p = rig.parser;
-    in_word* comma = s.at(2);
-    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 4);
-    EXPECT_EQ(std::string(p.classes), "*WV*");
-    EXPECT_EQ(comma->cat, '&');
-    EXPECT_EQ(sub_texts(s.at(1)), ", cats");
-    UngroupWords(p.sentence);
-    EXPECT_EQ(queue_texts(p.sentence), "* dogs , cats run *");
-}
-
-TEST(GroupPhrases, CommaBeforeAGerundOpensItsOwnGroup) {
-    Sentence s("N:dogs , G:running");
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    CParser& p = rig.parser;
-    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 5);
-    EXPECT_EQ(std::string(p.classes), "*N,G*");
-    EXPECT_EQ(p.words[2]->group_state, ',');
-    UngroupWords(p.sentence);
+// Delimiters in and around the phrase groups: the entries and class string
+// the grouping gives, what one record holds afterwards (its sub list, its
+// group state), and the sentence after ungrouping: the writer's words in
+// their order, with the classes the grouping left.
+TEST(GroupPhrases, DelimitersAndTheirGroups) {
+    struct Case {
+        const char* what;
+        const char* words;
+        int16_t count;          // entries of the grouped array
+        const char* classes;    // its class string
+        int record;             // a record, by its place in the sentence ...
+        const char* sub;        // ... the texts of its sub list (null: not checked)
+        char state;             // ... its group state (0: not checked)
+        const char* ungrouped;  // the queue's classes after ungrouping
+    };
+    const Case cases[] = {
+        {"a comma after the first noun group joins it as '&'", "N:dogs , N:cats V:run", 4, "*WV*", 1,
+         ", cats", 0, "*N&NV*"},
+        {"a comma before a gerund opens a group of its own", "N:dogs , G:running", 5, "*N,G*", 2, nullptr,
+         ',', "*N,G*"},
+        {"leading delimiters stay with the start", ", N:dogs V:run", 4, "*NV*", 0, ",", 0, "*,NV*"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Sentence s(c.words);
+        Rig<CEnglishParser> rig;
+        rig.bind(s);
+        CParser& p = rig.parser;
+        const std::string texts = queue_texts(p.sentence);
+        in_word* record = s.at(c.record);
+        EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), c.count);
+        EXPECT_EQ(std::string(p.classes), c.classes);
+        if (c.sub != nullptr) {
+            EXPECT_EQ(sub_texts(record), c.sub);
+        }
+        if (c.state != 0) {
+            EXPECT_EQ(record->group_state, c.state);
+        }
+        UngroupWords(p.sentence);
+        EXPECT_EQ(queue_texts(p.sentence), texts);
+        EXPECT_EQ(queue_classes(p.sentence), c.ungrouped);
+    }
 }
 
 TEST(GroupPhrases, SentenceWithoutWordsIsNotGrouped) {
@@ -85,18 +104,6 @@ TEST(GroupPhrases, SentenceWithoutWordsIsNotGrouped) {
     EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 0);
     EXPECT_EQ(p.GroupSegments(p.sentence, p.words, p.classes), 0);
     EXPECT_EQ(queue_classes(p.sentence), "**");
-}
-
-TEST(GroupPhrases, LeadingDelimitersStayWithTheStart) {
-    Sentence s(", N:dogs V:run");
-    Rig<CEnglishParser> rig;
-    rig.bind(s);
-    CParser& p = rig.parser;
-    EXPECT_EQ(p.GroupPhrases(p.sentence, p.words, p.classes), 4);
-    EXPECT_EQ(std::string(p.classes), "*NV*");
-    EXPECT_EQ(sub_texts(s.at(0)), ",");
-    UngroupWords(p.sentence);
-    EXPECT_EQ(queue_texts(p.sentence), "* , dogs run *");
 }
 
 TEST(GroupPhrases, BaseParserMakesOneGroupPerWord) {

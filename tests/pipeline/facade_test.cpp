@@ -43,8 +43,8 @@ TEST(Facade, ClosedWithTheKernel) {
 }
 
 // With parsing switched off the sentence is looked up and translated word
-// by word: no word forms are made, so a plural noun keeps the dictionary
-// form of its translation.
+// by word: no word forms are made, and a word is written in the form of its
+// text that the writer used, without the markers between the forms.
 TEST(Facade, NoParseSkipsParserReorderingAndForms) {
     {
         // One program object at a time: the facade is one per process.

@@ -4,35 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <ostream>
 #include <string>
 
 #include "app/program_variant.h"
 #include "rules/quiblex/forms.h"
+#include "tests/gener/form_table.inc"
 #include "tests/gener/gener_fixture.h"
 
 namespace {
 
 using gentest::GenerTest;
 
-struct FormCase {
-    const char* name;
-    unsigned char cat;
-    const char* tran;
-    const char* form;
-    unsigned char cat0 = 0;  // 0: the class itself
-    int number = 0;
-    int tense = 0;
-    int person = 0;
-    int tf = 0;
-    int16_t paradigm = 0;  // -1: a word made in the sentence, with no paradigm
-    const char* source = "src";
-    uint32_t en_w4 = 0, en_w16 = 0, en_w32 = 0, en_w36 = 0;
-    uint32_t ru_w4 = 0, ru_w24 = 0, ru_w28 = 0, ru_w36 = 0;
-    int flag45 = 0, flag46 = 0, flag47 = 0, flag162 = 0, m_code = 0;
-    unsigned char mark = 0;
-    const char* pretext_after = nullptr;  // null: not checked
-};
+using formtable::FormCase;
+using formtable::FormTable;
 
 const FormCase kForms[] = {
     // Plural nouns: only number says plural.
@@ -143,45 +127,7 @@ const FormCase kForms[] = {
     {.name = "no_handler_cuts_digits", .cat = 'D', .tran = "well2better", .form = "well"},
 };
 
-void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
-
-class QuibForms : public GenerTest, public ::testing::WithParamInterface<FormCase> {};
-
-TEST_P(QuibForms, GivesTheForm) {
-    const FormCase& c = GetParam();
-    in_word* w = word(c.cat, c.tran, c.source);
-    if (c.cat0) w->cat0 = c.cat0;
-    w->cat_en = (c.cat == 'N' || c.cat == 'n') ? 'N' : (std::strchr("VvEeGgh", c.cat) ? 'V' : c.cat);
-    w->number = static_cast<uint8_t>(c.number);
-    w->tense = static_cast<uint8_t>(c.tense);
-    w->person = static_cast<uint8_t>(c.person);
-    w->tf = static_cast<uint8_t>(c.tf);
-    w->paradigm = c.paradigm;
-    w->gram_en.w4 = c.en_w4;
-    w->gram_en.w16 = c.en_w16;
-    w->gram_en.w32 = c.en_w32;
-    w->gram_en.w36 = c.en_w36;
-    w->gram_ru.w4 = c.ru_w4;
-    w->gram_ru.w24 = c.ru_w24;
-    w->gram_ru.w28 = c.ru_w28;
-    w->gram_ru.w36 = c.ru_w36;
-    w->rule_flag_45() = static_cast<uint8_t>(c.flag45);
-    w->rule_flag_46() = static_cast<uint8_t>(c.flag46);
-    w->rule_flag_47() = static_cast<uint8_t>(c.flag47);
-    w->rule_flag_162() = static_cast<uint8_t>(c.flag162);
-    w->m_code = static_cast<uint8_t>(c.m_code);
-    w->mark = c.mark;
-
-    gen.InflectWord(w);
-
-    EXPECT_STREQ(w->tran, c.form);
-    if (c.pretext_after != nullptr) {
-        EXPECT_STREQ(w->pretext, c.pretext_after);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Quiblex, QuibForms, ::testing::ValuesIn(kForms),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quiblex, FormTable, ::testing::ValuesIn(kForms), formtable::case_name);
 
 TEST(QuibFormsHook, TheProgramUsesItsOwnForms) {
     EXPECT_EQ(program_variant().inflect_word, &quiblex::quib_inflect_word);

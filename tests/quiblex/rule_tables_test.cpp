@@ -14,59 +14,22 @@
 #include "tests/support/rule_listing.h"
 #include "tests/support/rule_rows.h"
 
+// The checks both programs' tables get.
+#include "tests/support/rule_table_suite.inc"
+
 namespace {
 
-struct Shape {
-    const char* name;
-    const ParseRule* rows;
-    int capacity;       // declared array size, end entry included
-    int count;          // rules before the end entry
-    int template_rows;  // op 0
-    int coded_rows;     // op above 0
-    int distinct_codes;
-    int lowest_code;
-    int highest_code;
-};
+using ruletables::RuleTables;
+using Shape = ruletables::TableShape;
 
 const Shape kShapes[] = {
-    {"A", word_class_rules, static_cast<int>(std::size(word_class_rules)), 602, 424, 178, 156, 1,
-     209},
-    {"B", word_class_rules2, static_cast<int>(std::size(word_class_rules2)), 241, 134, 107, 87, 1,
-     122},
-    {"C", clause_mark_rules, static_cast<int>(std::size(clause_mark_rules)), 103, 47, 56, 40, 1,
+    {"A", word_class_rules, static_cast<int>(std::size(word_class_rules)), 602, 424, 178, 13, 156,
+     1, 209},
+    {"B", word_class_rules2, static_cast<int>(std::size(word_class_rules2)), 241, 134, 107, 22, 87,
+     1, 122},
+    {"C", clause_mark_rules, static_cast<int>(std::size(clause_mark_rules)), 103, 47, 56, 3, 40, 1,
      77},
 };
-
-TEST(QuiblexRuleTables, EachTableHasItsRowCountAndThenOneEndEntry) {
-    for (const Shape& s : kShapes) {
-        SCOPED_TRACE(s.name);
-        parsertest::expect_rules_then_end(s.rows, s.capacity, s.count);
-    }
-}
-
-TEST(QuiblexRuleTables, TemplateAndCodedRowsAddUpAsTheRuleSetCountsThem) {
-    for (const Shape& s : kShapes) {
-        SCOPED_TRACE(s.name);
-        int template_rows = 0, coded = 0;
-        std::set<int> codes;
-        for (int i = 0; i < s.count; ++i) {
-            const ParseRule& r = s.rows[i];
-            if (r.op == 0) {
-                ++template_rows;
-                EXPECT_NE(r.templ, nullptr) << "row " << i << " has neither code nor template";
-            } else {
-                ++coded;
-                codes.insert(r.op);
-            }
-        }
-        EXPECT_EQ(template_rows, s.template_rows);
-        EXPECT_EQ(coded, s.coded_rows);
-        EXPECT_EQ(static_cast<int>(codes.size()), s.distinct_codes);
-        ASSERT_FALSE(codes.empty());
-        EXPECT_EQ(*codes.begin(), s.lowest_code);
-        EXPECT_EQ(*codes.rbegin(), s.highest_code);
-    }
-}
 
 using ruletest::Row;
 
@@ -153,37 +116,8 @@ TEST(QuiblexRuleTables, SampleRowsKeepTheirBytes) {
     }
 }
 
-// A lost or doubled backquote shifts every literal after it; only the two rows
-// whose literal closes with an apostrophe have an odd count.
-TEST(QuiblexRuleTables, BackquotesComeInPairsExceptInTheTwoApostropheRows) {
-    for (const Shape& s : kShapes) {
-        if (s.name[0] == 'A')
-            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {55, 56});
-        else
-            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {});
-    }
-}
-
-// Text inside the engine is code page 866: a Cyrillic letter copied by its look
-// instead of its byte turns into a UTF-8 pair, 0xD0 or 0xD1 followed by a byte
-// 0x80..0xBF; code page 866 has only box-drawing characters at 0xD0 and 0xD1.
-TEST(QuiblexRuleTables, NoRowCarriesUtf8Letters) {
-    auto has_utf8 = [](const char* s) {
-        for (const unsigned char* c = reinterpret_cast<const unsigned char*>(s); c[0] && c[1];
-             ++c) {
-            if ((c[0] == 0xD0 || c[0] == 0xD1) && (c[1] & 0xC0) == 0x80) return true;
-        }
-        return false;
-    };
-    for (const Shape& s : kShapes) {
-        for (int i = 0; i < s.count; ++i) {
-            const ParseRule& r = s.rows[i];
-            EXPECT_FALSE(has_utf8(r.pattern)) << "table " << s.name << " row " << i;
-            if (r.templ) {
-                EXPECT_FALSE(has_utf8(r.templ)) << "table " << s.name << " row " << i;
-            }
-        }
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Quiblex, RuleTables,
+                         ::testing::Values(ruletables::ProgramTables{"quiblexw", kShapes, {55, 56}}),
+                         ruletables::program_name);
 
 }  // namespace

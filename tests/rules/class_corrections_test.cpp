@@ -190,8 +190,11 @@ TEST(ClassCorrections, Code9CountBelongsToItsSentence) {
         fwtest::Sentence s(c.words);
         parsertest::Rig<CEnglishParser> rig;
         rig.bind(s);
+        // The class line and the words' meaning labels are not looked at.
         testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
         morvel::morvel_rule_pass(rig.parser);
+        testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(morvel::sense_position, c.count) << c.words;
     }

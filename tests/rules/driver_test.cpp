@@ -235,7 +235,9 @@ TEST(MorvelPass, OnlyCtrlAMakesParseRunTheGrammarPasses) {
             Rig<RecordingParser> rig;
             rig.parser.sentence = s.queue();
             testing::internal::CaptureStderr();
+            testing::internal::CaptureStdout();  // the words' meaning labels
             rig.parser.Parse('.', 0);
+            testing::internal::GetCapturedStdout();
             const std::string report = testing::internal::GetCapturedStderr();
             EXPECT_EQ(report.rfind("\n  Parts-of-Speech=", 0), 0u) << report;
             passes += rig.parser.log.empty() ? "-" : rig.parser.log;

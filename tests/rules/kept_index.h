@@ -308,15 +308,20 @@ inline void expect_pass_agrees(const WordRuleSet& set, const Made& m) {
     pass_agrees(set, fwtest::parse_sentence(m.sentence), m.terminator, m.sentence, declared);
 }
 
-// Runs `f` in a folder of its own: the label, theme and answer actions
-// append to their files in the current folder.
+// Runs `f` in a folder of its own, with its standard output held back: the
+// label, theme and answer actions append to their files in the current
+// folder and print labels and canned answers.  What was held back is shown
+// when the test has failed, with the failures in it.
 template <class F>
 void in_own_folder(F f) {
     e2e::TempDir dir;
     char here[4096];
     ASSERT_NE(getcwd(here, sizeof here), nullptr);
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    ::testing::internal::CaptureStdout();
     f();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    if (::testing::Test::HasFailure()) std::fputs(out.c_str(), stdout);
     ASSERT_EQ(chdir(here), 0);
 }
 

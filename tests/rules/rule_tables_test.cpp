@@ -17,20 +17,13 @@
 #include "tests/support/rule_listing.h"
 #include "tests/support/rule_rows.h"
 
+// The checks both programs' tables get.
+#include "tests/support/rule_table_suite.inc"
+
 namespace {
 
-struct Shape {
-    const char* name;
-    const ParseRule* rows;
-    int capacity;             // declared array size, end entry included
-    int count;                // rules before the end entry
-    int template_rows;        // op 0
-    int coded_rows;           // op above 0
-    int coded_with_template;  // coded rows that also carry a template
-    int distinct_codes;
-    int lowest_code;
-    int highest_code;
-};
+using ruletables::RuleTables;
+using Shape = ruletables::TableShape;
 
 const Shape kShapes[] = {
     {"A", word_class_rules, static_cast<int>(std::size(word_class_rules)), 630, 429, 201, 13, 176,
@@ -40,39 +33,6 @@ const Shape kShapes[] = {
     {"C", clause_mark_rules, static_cast<int>(std::size(clause_mark_rules)), 103, 47, 56, 3, 40, 1,
      77},
 };
-
-TEST(MorvelRuleTables, EachTableHasItsRuleCountAndThenOneEndEntry) {
-    for (const Shape& s : kShapes) {
-        SCOPED_TRACE(s.name);
-        parsertest::expect_rules_then_end(s.rows, s.capacity, s.count);
-    }
-}
-
-TEST(MorvelRuleTables, TemplateAndCodedRowsAddUpAsTheRuleSetCountsThem) {
-    for (const Shape& s : kShapes) {
-        SCOPED_TRACE(s.name);
-        int template_rows = 0, coded = 0, coded_with_template = 0;
-        std::set<int> codes;
-        for (int i = 0; i < s.count; ++i) {
-            const ParseRule& r = s.rows[i];
-            if (r.op == 0) {
-                ++template_rows;
-                EXPECT_NE(r.templ, nullptr) << "row " << i << " has neither code nor template";
-            } else {
-                ++coded;
-                codes.insert(r.op);
-                if (r.templ != nullptr) ++coded_with_template;
-            }
-        }
-        EXPECT_EQ(template_rows, s.template_rows);
-        EXPECT_EQ(coded, s.coded_rows);
-        EXPECT_EQ(coded_with_template, s.coded_with_template);
-        EXPECT_EQ(static_cast<int>(codes.size()), s.distinct_codes);
-        ASSERT_FALSE(codes.empty());
-        EXPECT_EQ(*codes.begin(), s.lowest_code);
-        EXPECT_EQ(*codes.rbegin(), s.highest_code);
-    }
-}
 
 using ruletest::Row;
 
@@ -164,17 +124,6 @@ TEST(MorvelRuleTables, SampleRowsKeepTheirBytes) {
     }
 }
 
-// A lost or doubled backquote shifts every literal after it; only the two rows
-// whose literal closes with an apostrophe have an odd count.
-TEST(MorvelRuleTables, BackquotesComeInPairsExceptInTheTwoApostropheRows) {
-    for (const Shape& s : kShapes) {
-        if (s.name[0] == 'A')
-            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {63, 64});
-        else
-            ruletest::expect_backquote_pairs(s.name, s.rows, s.count, {});
-    }
-}
-
 // Rows that match and change nothing, and rows with a one-character
 // template, walked as the rule pass walks them with morvelw's own maps.
 TEST(MorvelRuleTables, RowsWithoutActionAndOneCharacterTemplates) {
@@ -216,5 +165,9 @@ TEST(MorvelRuleTables, RowsWithoutActionAndOneCharacterTemplates) {
         EXPECT_EQ(rig.classes(), c.after);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Morvel, RuleTables,
+                         ::testing::Values(ruletables::ProgramTables{"morvelw", kShapes, {63, 64}}),
+                         ruletables::program_name);
 
 }  // namespace

@@ -10,7 +10,7 @@ that list.  See README.md beside this file.
 
 Usage: generate.py [--wordnet DIR] [--repo DIR] [--out DIR]
 Writes rules/morvel/label_table_generated.inc,
-rules/morvel/label_table_generated_samples.cpp and
+tests/rules/label_table_generated_samples.cpp and
 tests/pipeline/frequent_nouns_verbs.txt under the repository, or under the
 folder --out names.
 """
@@ -1907,7 +1907,7 @@ def main():
     print("texts named: %d, endings named: %d" % (texts, ends))
     write_rows(categories.out_path(args, "rules", "morvel", "label_table_generated.inc"), gen,
                args.wordnet)
-    write_samples(categories.out_path(args, "rules", "morvel", "label_table_generated_samples.cpp"),
+    write_samples(categories.out_path(args, "tests", "rules", "label_table_generated_samples.cpp"),
                   gen)
     write_frequent(categories.out_path(args, "tests", "pipeline", "frequent_nouns_verbs.txt"), wn,
                    os.path.join(args.repo, "tools", "lexicon", "closed_class.txt"))
