@@ -30,7 +30,6 @@ namespace {
 
 using act::bit;
 
-uint32_t& gram_at(in_word& w, uint8_t place) { return gram_word_at(w.gram_en, place / 4); }
 bool has(const in_word& w, uint8_t place, int b) {
     return bit(gram_word_at(w.gram_en, place / 4), b);
 }
@@ -317,8 +316,10 @@ int apply_word_features(in_word& w, in_word& nx) {
             !cond_holds(e, w, nx))
             continue;
         rowcount::acted(word_feature_entries, i);
-        for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
-        for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);
+        for (const gram_bits::GramBits& b : e.set)
+            if (b.mask != 0) gram_bits::set(w, b);
+        for (const gram_bits::GramBits& b : e.clear)
+            if (b.mask != 0) gram_bits::clear(w, b);
         if (e.new_class != 0) w.cat = e.new_class;
         if (e.new_tran != nullptr) act::set_meaning(w, e.new_tran);
         apply_effect(e.effect, w, nx);
