@@ -17,6 +17,7 @@
 #include "parser/row_counter.h"
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/word_feature_tests.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
@@ -191,12 +192,11 @@ bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) 
         case FeatureCond::kW16_25W16_18:
             return has(w, kCountry) && has(w, kW16Mark18);
         case FeatureCond::kNextArmsRace:
-            return has(nx, kEnds) || has(nx, kLetterCyrSmallZe) || has(nx, kLetter8) ||
-                   has(nx, kLetterCyrSmallSha) || text_is_one_of(nx, e.arg);
+            return rulea::marks_arms_race(nx) || text_is_one_of(nx, e.arg);
         case FeatureCond::kW16_0:
             return has(w, kMoney);
         case FeatureCond::kW16_10OrW4_10:
-            return has(w, kName) || has(w, kPerson);
+            return rulea::names_name_or_person(w);
         case FeatureCond::kW16_10W16_25:
             return has(w, kName) && has(w, kCountry);
         case FeatureCond::kNextW16_25OrW12_19:
