@@ -17,28 +17,26 @@
 #include "parser/row_counter.h"
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/word_feature_tests.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/codepage.h"
 #include "words/gram.h"
+#include "words/gram_bits.h"
 
 namespace morvel {
 
 namespace {
 
-using act::bit;
+using namespace gram_bits;
 
-uint32_t& gram_at(in_word& w, uint8_t place) { return gram_word_at(w.gram_en, place / 4); }
-bool has(const in_word& w, uint8_t place, int b) {
-    return bit(gram_word_at(w.gram_en, place / 4), b);
-}
-
-// Writes field w4 bits 2-3 (resp. 4-5).
-void set_w4_field(in_word& w, int shift, uint32_t v) {
-    w.gram_en.w4 = (w.gram_en.w4 & ~(3u << shift)) | ((v & 3u) << shift);
-}
+// Bits the entries read that no letter of ours names.
+constexpr GramBits kW4Mark27 = gram_bit(4, 27);
+constexpr GramBits kW12Mark30 = gram_bit(12, 30);
+constexpr GramBits kW16Mark18 = gram_bit(16, 18);
+constexpr GramBits kW16Mark29 = gram_bit(16, 29);
 
 // The text ends with one of the '|'-separated endings (case counts, within
 // the word's length).
@@ -149,16 +147,16 @@ bool words_hold(const WordFeatureEntry& e, const EntryLists& lists, const in_wor
         case FeatureWords::kAll:
             return true;
         case FeatureWords::kAmenityBits:
-            return has(w, 16, 11) &&
-                   (has(w, 16, 0) || has(w, 4, 27) || has(w, 12, 30) || w4_field(w, 2) == 1);
+            return has(w, kBuilding) && (has(w, kMoney) || has(w, kW4Mark27) ||
+                                         has(w, kW12Mark30) || field(w, kFoodField) == 1);
         case FeatureWords::kNumberWord:
             return w.cat == 'I' || w.cat == 'H' || act::contains(w, 'I');
         case FeatureWords::kW16_11:
-            return has(w, 16, 11);
+            return has(w, kBuilding);
         case FeatureWords::kW20_25:
-            return has(w, 20, 25);
+            return has(w, kVehicle);
         case FeatureWords::kW12_5:
-            return has(w, 12, 5);
+            return has(w, kAnimal);
     }
     return false;
 }
@@ -180,40 +178,39 @@ bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) 
         case FeatureCond::kLower:
             return first_lower(w);
         case FeatureCond::kFlag2_15Set:
-            return w.rule_flags2[15] == 1;
+            return flag(w, kFlagSMeansHas) == 1;
         case FeatureCond::kFlag2_15Clear:
-            return w.rule_flags2[15] != 1;
+            return flag(w, kFlagSMeansHas) != 1;
         case FeatureCond::kMCodeNot1Flag2_15Clear:
-            return w.m_code != 1 && w.rule_flags2[15] != 1;
+            return w.m_code != 1 && flag(w, kFlagSMeansHas) != 1;
         case FeatureCond::kFlag2_16W20_14W8_14:
-            return w.rule_flags2[16] == 1 && has(w, 20, 14) && has(w, 8, 14);
+            return flag(w, kFlagSMeansIs) == 1 && has(w, kDrink) && has(w, kAlcohol);
         case FeatureCond::kNextW12_28:
-            return has(nx, 12, 28);
+            return has(nx, kTime);
         case FeatureCond::kW16_25Upper:
-            return has(w, 16, 25) && first_upper(w);
+            return has(w, kCountry) && first_upper(w);
         case FeatureCond::kW16_25W16_18:
-            return has(w, 16, 25) && has(w, 16, 18);
+            return has(w, kCountry) && has(w, kW16Mark18);
         case FeatureCond::kNextArmsRace:
-            return has(nx, 8, 5) || has(nx, 8, 15) || has(nx, 20, 28) || has(nx, 8, 25) ||
-                   text_is_one_of(nx, e.arg);
+            return rulea::marks_arms_race(nx) || text_is_one_of(nx, e.arg);
         case FeatureCond::kW16_0:
-            return has(w, 16, 0);
+            return has(w, kMoney);
         case FeatureCond::kW16_10OrW4_10:
-            return has(w, 16, 10) || has(w, 4, 10);
+            return rulea::names_name_or_person(w);
         case FeatureCond::kW16_10W16_25:
-            return has(w, 16, 10) && has(w, 16, 25);
+            return has(w, kName) && has(w, kCountry);
         case FeatureCond::kNextW16_25OrW12_19:
-            return has(nx, 16, 25) || has(nx, 12, 19);
+            return has(nx, kCountry) || has(nx, kRegion);
         case FeatureCond::kNextClassN:
             return nx.cat == 'N';
         case FeatureCond::kW20_29NextIs:
-            return has(w, 20, 29) && text_is_one_of(nx, e.arg);
+            return has(w, kCity) && text_is_one_of(nx, e.arg);
         case FeatureCond::kNextW16_29:
-            return has(nx, 16, 29);
+            return has(nx, kW16Mark29);
         case FeatureCond::kNextW20_31:
-            return has(nx, 20, 31);
+            return has(nx, kRoom);
         case FeatureCond::kNextW12_28EndsWith:
-            return has(nx, 12, 28) && ends_with_one_of(nx, e.arg);
+            return has(nx, kTime) && ends_with_one_of(nx, e.arg);
     }
     return false;
 }
@@ -226,19 +223,19 @@ void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
             w.cat0 = 'A';
             break;
         case FeatureEffect::kW4Bits45One:
-            set_w4_field(w, 4, 1);
+            set_field(w, kPlantField, 1);
             break;
         case FeatureEffect::kW4Bits23One:
-            set_w4_field(w, 2, 1);
+            set_field(w, kFoodField, 1);
             break;
         case FeatureEffect::kSetFlag2_15:
-            w.rule_flags2[15] = 1;
+            set(w, kFlagSMeansHas);
             break;
         case FeatureEffect::kSetFlag2_6:
-            w.rule_flags2[6] = 1;
+            set(w, kFlagAdjectival);
             break;
         case FeatureEffect::kSetFlag3_0:
-            w.rule_flags3[0] = 1;
+            set(w, kFlagTaste);
             break;
         case FeatureEffect::kNumber1:
             w.number = 1;
@@ -254,27 +251,27 @@ void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
             break;
         case FeatureEffect::kNextGrand:
             nx.cat = 'A';
-            nx.gram_en.w16 |= 1u << 0;
+            set(nx, kMoney);
             act::set_meaning(nx, "thousand");
             break;
         case FeatureEffect::kNextBucks:
-            nx.gram_en.w16 |= 1u << 0;
-            nx.gram_en.w12 &= ~((1u << 5) | (1u << 31));
-            nx.gram_en.w4 &= ~(1u << 11);
+            set(nx, kMoney);
+            clear(nx, kAnimal | kContainer);
+            clear(nx, kSpeech);
             act::set_meaning(nx, "dollar");
             break;
         case FeatureEffect::kNextTerm:
-            nx.gram_en.w12 &= ~(1u << 30);
-            nx.gram_en.w12 |= 1u << 28;
+            clear(nx, kW12Mark30);
+            set(nx, kTime);
             break;
         case FeatureEffect::kNextRaceW20_25:
-            nx.gram_en.w20 &= ~(1u << 10);
-            nx.gram_en.w4 &= ~(1u << 10);
-            nx.gram_en.w16 |= 1u << 12;
+            clear(nx, kGroupOfPeople);
+            clear(nx, kPerson);
+            set(nx, kSportsman);
             break;
         case FeatureEffect::kNextRaceW12_5:
-            nx.gram_en.w4 &= ~(1u << 10);
-            nx.gram_en.w16 |= 1u << 12;
+            clear(nx, kPerson);
+            set(nx, kSportsman);
             break;
     }
 }
@@ -317,8 +314,10 @@ int apply_word_features(in_word& w, in_word& nx) {
             !cond_holds(e, w, nx))
             continue;
         rowcount::acted(word_feature_entries, i);
-        for (int k = 0; k < e.nset; ++k) gram_at(w, e.set[k].place) |= 1u << e.set[k].bit;
-        for (int k = 0; k < e.nclear; ++k) gram_at(w, e.clear[k].place) &= ~(1u << e.clear[k].bit);
+        for (const gram_bits::GramBits& b : e.set)
+            if (b.mask != 0) gram_bits::set(w, b);
+        for (const gram_bits::GramBits& b : e.clear)
+            if (b.mask != 0) gram_bits::clear(w, b);
         if (e.new_class != 0) w.cat = e.new_class;
         if (e.new_tran != nullptr) act::set_meaning(w, e.new_tran);
         apply_effect(e.effect, w, nx);

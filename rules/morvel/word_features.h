@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "parser/rule_walk.h"
+#include "words/gram_bits.h"
 
 class CParser;
 struct in_word;
@@ -84,12 +85,6 @@ enum class FeatureEffect : uint8_t {
     kNextRaceW12_5,   // next: loses w4.10, gets w16.12
 };
 
-// Bit `bit` of the gram_en word at byte place `place` (0, 4, ..., 40).
-struct GramBit {
-    uint8_t place;
-    uint8_t bit;
-};
-
 struct WordFeatureEntry {
     uint16_t no;  // 1-based position in the table
     FeatureClass cls;
@@ -98,10 +93,8 @@ struct WordFeatureEntry {
     FeatureWords select;
     FeatureCond cond;
     const char* arg;
-    uint8_t nset;
-    GramBit set[4];
-    uint8_t nclear;
-    GramBit clear[4];
+    gram_bits::GramBits set[4];    // mask 0: none
+    gram_bits::GramBits clear[4];  // mask 0: none
     unsigned char new_class;  // 0: none
     const char* new_tran;     // the meaning read in the word; null: none
     FeatureEffect effect;

@@ -1,64 +1,45 @@
 // The contraction table of table A code 30, in its fixed order: a written
 // form, the condition on the word's "'s"/"'d" flags, how many characters of
 // its translation text stay (and the text that then replaces it, if any),
-// and the word inserted after it.  Carried over row by row from the
+// and the word inserted after it (rows read by
+// rules/common/contraction_split.h).  Carried over row by row from the
 // contraction listing and kept by hand.  Changed since: the "it's" and
 // "she's" rows for neither flag were added, which "he's" has and these
 // lacked ("It's hard" lost its verb); the six "'d" rows for the modal insert
 // "would" where the listing has "could" ("I'd go" is "I would go").
 #pragma once
 
-#include <cstdint>
+#include "rules/common/contraction_split.h"
 
 namespace quiblex {
 
-// Tests of rule_flag_176 ("'s" reads as "has") and rule_flag_177 ("'s" reads
-// as "is", "'d" as "would") of the contracted word; "set" means the value 1.
-enum class ContractionCond : uint8_t {
-    kAlways,
-    kNot176,
-    k176,
-    kNot177,
-    k177,
-    k176Not177,
-    kNeither
-};
-
-struct ContractionRow {
-    const char* form;  // whole text, ASCII case ignored
-    ContractionCond cond;
-    uint8_t keep;             // characters of the translation text kept
-    const char* becomes;      // then the translation text, or null
-    unsigned char made_with;  // class the inserted word is made with
-    const char* inserted;     // its text
-    unsigned char final_cls;  // its class once linked in
-};
+using ContractionRow = rulea::ContractionRow;
 
 inline constexpr int contraction_row_count = 73;
 
 namespace detail {
-using Cond = ContractionCond;
+using Cond = rulea::ContractionCond;
 // clang-format off
 inline constexpr ContractionRow contraction_rows[] = {
     {"i'm", Cond::kAlways, 1, nullptr, 'R', "am", 'X'},
-    {"which's", Cond::kNot176, 5, nullptr, 'Q', "is", 'X'},
-    {"which's", Cond::k176, 5, nullptr, 'Q', "has", 'Y'},
-    {"i'd", Cond::kNot177, 1, nullptr, 'R', "had", 'Y'},
-    {"i'd", Cond::k177, 1, nullptr, 'R', "would", 'U'},
-    {"he'd", Cond::kNot177, 2, nullptr, 'R', "had", 'Y'},
-    {"he'd", Cond::k177, 2, nullptr, 'R', "would", 'U'},
-    {"she'd", Cond::kNot177, 3, nullptr, 'R', "had", 'Y'},
-    {"she'd", Cond::k177, 3, nullptr, 'R', "would", 'U'},
-    {"we'd", Cond::kNot177, 2, nullptr, 'R', "had", 'Y'},
-    {"we'd", Cond::k177, 2, nullptr, 'R', "would", 'U'},
-    {"you'd", Cond::kNot177, 3, nullptr, 'R', "had", 'Y'},
-    {"you'd", Cond::k177, 3, nullptr, 'R', "would", 'U'},
-    {"they'd", Cond::kNot177, 4, nullptr, 'R', "had", 'Y'},
-    {"they'd", Cond::k177, 4, nullptr, 'R', "would", 'U'},
+    {"which's", Cond::kHasClear, 5, nullptr, 'Q', "is", 'X'},
+    {"which's", Cond::kHasSet, 5, nullptr, 'Q', "has", 'Y'},
+    {"i'd", Cond::kIsClear, 1, nullptr, 'R', "had", 'Y'},
+    {"i'd", Cond::kIsSet, 1, nullptr, 'R', "would", 'U'},
+    {"he'd", Cond::kIsClear, 2, nullptr, 'R', "had", 'Y'},
+    {"he'd", Cond::kIsSet, 2, nullptr, 'R', "would", 'U'},
+    {"she'd", Cond::kIsClear, 3, nullptr, 'R', "had", 'Y'},
+    {"she'd", Cond::kIsSet, 3, nullptr, 'R', "would", 'U'},
+    {"we'd", Cond::kIsClear, 2, nullptr, 'R', "had", 'Y'},
+    {"we'd", Cond::kIsSet, 2, nullptr, 'R', "would", 'U'},
+    {"you'd", Cond::kIsClear, 3, nullptr, 'R', "had", 'Y'},
+    {"you'd", Cond::kIsSet, 3, nullptr, 'R', "would", 'U'},
+    {"they'd", Cond::kIsClear, 4, nullptr, 'R', "had", 'Y'},
+    {"they'd", Cond::kIsSet, 4, nullptr, 'R', "would", 'U'},
     {"i've", Cond::kAlways, 1, nullptr, 'R', "have", 'Y'},
     {"you've", Cond::kAlways, 3, nullptr, 'R', "have", 'Y'},
-    {"here's", Cond::kNot176, 4, nullptr, 'D', "is", 'X'},
-    {"here's", Cond::k176, 4, nullptr, 'D', "has", 'Y'},
+    {"here's", Cond::kHasClear, 4, nullptr, 'D', "is", 'X'},
+    {"here's", Cond::kHasSet, 4, nullptr, 'D', "has", 'Y'},
     {"they've", Cond::kAlways, 4, nullptr, 'R', "have", 'Y'},
     {"i'll", Cond::kAlways, 1, nullptr, 'R', "will", 'x'},
     {"it'll", Cond::kAlways, 2, nullptr, 'R', "will", 'x'},
@@ -69,19 +50,19 @@ inline constexpr ContractionRow contraction_rows[] = {
     {"we'll", Cond::kAlways, 2, nullptr, 'R', "will", 'x'},
     {"we're", Cond::kAlways, 2, nullptr, 'R', "are", 'X'},
     {"we've", Cond::kAlways, 2, nullptr, 'R', "have", 'Y'},
-    {"he's", Cond::k176Not177, 2, nullptr, 'R', "has", 'Y'},
-    {"he's", Cond::k177, 2, nullptr, 'R', "is", 'X'},
-    {"he's", Cond::kNeither, 2, nullptr, 'R', "is", 'X'},
-    {"it's", Cond::k176Not177, 2, nullptr, 'R', "has", 'Y'},
-    {"it's", Cond::k177, 2, nullptr, 'R', "is", 'X'},
-    {"it's", Cond::kNeither, 2, nullptr, 'R', "is", 'X'},
-    {"she's", Cond::k176Not177, 3, nullptr, 'R', "has", 'Y'},
-    {"she's", Cond::k177, 3, nullptr, 'R', "is", 'X'},
-    {"she's", Cond::kNeither, 3, nullptr, 'R', "is", 'X'},
-    {"what's", Cond::kNot176, 4, nullptr, 'Q', "is", 'X'},
-    {"what's", Cond::k176, 4, nullptr, 'Q', "has", 'Y'},
-    {"that's", Cond::kNot176, 4, nullptr, 'J', "is", 'X'},
-    {"that's", Cond::k176, 4, nullptr, 'J', "has", 'Y'},
+    {"he's", Cond::kHasSetIsClear, 2, nullptr, 'R', "has", 'Y'},
+    {"he's", Cond::kIsSet, 2, nullptr, 'R', "is", 'X'},
+    {"he's", Cond::kBothClear, 2, nullptr, 'R', "is", 'X'},
+    {"it's", Cond::kHasSetIsClear, 2, nullptr, 'R', "has", 'Y'},
+    {"it's", Cond::kIsSet, 2, nullptr, 'R', "is", 'X'},
+    {"it's", Cond::kBothClear, 2, nullptr, 'R', "is", 'X'},
+    {"she's", Cond::kHasSetIsClear, 3, nullptr, 'R', "has", 'Y'},
+    {"she's", Cond::kIsSet, 3, nullptr, 'R', "is", 'X'},
+    {"she's", Cond::kBothClear, 3, nullptr, 'R', "is", 'X'},
+    {"what's", Cond::kHasClear, 4, nullptr, 'Q', "is", 'X'},
+    {"what's", Cond::kHasSet, 4, nullptr, 'Q', "has", 'Y'},
+    {"that's", Cond::kHasClear, 4, nullptr, 'J', "is", 'X'},
+    {"that's", Cond::kHasSet, 4, nullptr, 'J', "has", 'Y'},
     {"you're", Cond::kAlways, 3, nullptr, 'R', "are", 'X'},
     {"they're", Cond::kAlways, 4, nullptr, 'R', "are", 'X'},
     {"can't", Cond::kAlways, 3, nullptr, 'U', "not", 'K'},
@@ -101,17 +82,17 @@ inline constexpr ContractionRow contraction_rows[] = {
     {"where're", Cond::kAlways, 5, nullptr, 'Q', "is", 'X'},
     {"don't", Cond::kAlways, 3, nullptr, 'x', "not", 'K'},
     {"doesn't", Cond::kAlways, 5, nullptr, 'x', "not", 'K'},
-    {"where's", Cond::kNot176, 5, nullptr, 'Q', "is", 'X'},
-    {"where's", Cond::k176, 5, nullptr, 'Q', "has", 'Y'},
-    {"how's", Cond::kNot176, 3, nullptr, 'Q', "is", 'X'},
-    {"how's", Cond::k176, 3, nullptr, 'Q', "has", 'Y'},
+    {"where's", Cond::kHasClear, 5, nullptr, 'Q', "is", 'X'},
+    {"where's", Cond::kHasSet, 5, nullptr, 'Q', "has", 'Y'},
+    {"how's", Cond::kHasClear, 3, nullptr, 'Q', "is", 'X'},
+    {"how's", Cond::kHasSet, 3, nullptr, 'Q', "has", 'Y'},
     {"who're", Cond::kAlways, 3, nullptr, 'Q', "is", 'X'},
-    {"who's", Cond::kNot176, 3, nullptr, 'Q', "is", 'X'},
-    {"who's", Cond::k176, 3, nullptr, 'Q', "has", 'Y'},
+    {"who's", Cond::kHasClear, 3, nullptr, 'Q', "is", 'X'},
+    {"who's", Cond::kHasSet, 3, nullptr, 'Q', "has", 'Y'},
     {"let's", Cond::kAlways, 3, nullptr, 'e', "us", 'M'},
     {"there're", Cond::kAlways, 5, nullptr, 'S', "are", 'X'},
-    {"there's", Cond::kNot176, 5, nullptr, 'S', "is", 'X'},
-    {"there's", Cond::k176, 5, nullptr, 'S', "has", 'Y'},
+    {"there's", Cond::kHasClear, 5, nullptr, 'S', "is", 'X'},
+    {"there's", Cond::kHasSet, 5, nullptr, 'S', "has", 'Y'},
     {"weren't", Cond::kAlways, 5, nullptr, 'X', "not", 'K'},
 };
 // clang-format on

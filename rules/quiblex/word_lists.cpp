@@ -8,6 +8,7 @@
 #include "parser/parser.h"
 #include "parser/row_counter.h"
 #include "rules/common/row_index.h"
+#include "rules/common/word_feature_tests.h"
 #include "text/util.h"
 #include "words/gram.h"
 #include "words/in_word.h"
@@ -160,14 +161,12 @@ void apply_change(const WordListChange& c, in_word& w) {
 
 // "arms" before a word that marks an arms race.
 bool arms_before_race(const in_word&, const in_word& next) {
-    return (next.gram_en.w8 & 0x20) != 0 || (next.gram_en.w8 & 0x8000) != 0 ||
-           (next.gram_en.w20 & 0x10000000) != 0 || (next.gram_en.w8 & 0x2000000) != 0 ||
-           form_index(next, "race") >= 0;
+    return rulea::marks_arms_race(next) || form_index(next, "race") >= 0;
 }
 
 // An adjective that names a proper name or a title.
 bool adjective_as_name(const in_word& w, const in_word&) {
-    return (w.gram_en.w16 & 0x400) != 0 || (w.gram_en.w4 & 0x400) != 0;
+    return rulea::names_name_or_person(w);
 }
 
 struct PredicateEntry {

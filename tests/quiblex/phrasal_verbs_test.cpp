@@ -98,9 +98,9 @@ TEST(QuiblexPhrasalVerbs, TableCounts) {
         six += a;
         gap += b;
         both += a && b;
-        special += r.special != 0;
+        special += r.rule != rulea::PhrasalRule::kNone;
         if (r.particles[0] == '\0') {
-            EXPECT_NE(r.special, 0) << r.forms;
+            EXPECT_NE(r.rule, rulea::PhrasalRule::kNone) << r.forms;
         }
     }
     EXPECT_EQ(six + 1, 210);  // code 6 lists "team up" twice

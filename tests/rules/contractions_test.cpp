@@ -237,7 +237,7 @@ TEST(Contractions, TableCountsAndSpotRows) {
     EXPECT_EQ(shant.made_with, 'x');
     const morvel::ContractionRow& hes = morvel::contraction_rows[29];
     EXPECT_STREQ(hes.form, "he's");
-    EXPECT_EQ(hes.cond, morvel::ContractionCond::kF15NotF16);
+    EXPECT_EQ(hes.cond, rulea::ContractionCond::kHasSetIsClear);
     EXPECT_STREQ(hes.inserted, "has");
     EXPECT_EQ(hes.final_cls, 'Y');
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/morvel/phrasal_verb_table.h"
@@ -164,10 +165,21 @@ TEST(PhrasalVerbs, RulesInAWalk) {
     }
 }
 
+// Rows that do more than their bits: a rule of their own, or the "has"
+// flag of the verb.
 std::set<int> flagged_ids(const morvel::PhrasalVerbRow* rows, int n) {
     std::set<int> out;
     for (int k = 0; k < n; ++k)
-        if (rows[k].further) out.insert(rows[k].id);
+        if (rows[k].rule != rulea::PhrasalRule::kNone || rows[k].flag_has) out.insert(rows[k].id);
+    return out;
+}
+
+// The bits a row sets or clears, one entry a bit: {place, bit number}.
+std::vector<std::pair<int, int>> bits_of(const gram_bits::GramBits (&bits)[3]) {
+    std::vector<std::pair<int, int>> out;
+    for (const gram_bits::GramBits& b : bits)
+        for (int k = 0; k < 32; ++k)
+            if ((b.mask >> k) & 1u) out.emplace_back(b.place, k);
     return out;
 }
 
@@ -179,28 +191,26 @@ TEST(PhrasalVerbs, ObjectTableCountsAndSpotRows) {
               (std::set<int>{1, 2, 3, 80, 84, 101, 197, 198, 199, 200, 201, 203}));
     std::set<int> no_texts;
     for (const morvel::PhrasalVerbRow& r : phrasal_verb_rows)
-        if (r.last[0] == '\0') no_texts.insert(r.id);
+        if (r.particles[0] == '\0') no_texts.insert(r.id);
     EXPECT_EQ(no_texts, (std::set<int>{197, 201, 203}));
 
     const morvel::PhrasalVerbRow& r101 = phrasal_verb_rows[100];
-    EXPECT_STREQ(r101.last, "out");
+    EXPECT_STREQ(r101.particles, "out");
     EXPECT_STREQ(r101.forms, "pull|pulled|pulling|pulls");
     EXPECT_TRUE(r101.deletes_last);
     const morvel::PhrasalVerbRow& r152 = phrasal_verb_rows[151];
-    ASSERT_EQ(r152.nset, 3);
-    EXPECT_EQ(r152.set[1].place, 4);
-    EXPECT_EQ(r152.set[1].bit, 12);
+    ASSERT_EQ(bits_of(r152.set).size(), 3u);
+    EXPECT_EQ(bits_of(r152.set)[1], std::make_pair(4, 12));
     const morvel::PhrasalVerbRow& r39 = phrasal_verb_rows[38];
-    ASSERT_EQ(r39.nclear, 3);
-    EXPECT_EQ(r39.clear[0].place, 20);
-    EXPECT_EQ(r39.clear[0].bit, 3);
+    ASSERT_EQ(bits_of(r39.clear).size(), 3u);
+    EXPECT_EQ(bits_of(r39.clear)[0], std::make_pair(20, 3));
     const morvel::PhrasalVerbRow& r211 = phrasal_verb_rows[210];
-    EXPECT_STREQ(r211.last, "against");
+    EXPECT_STREQ(r211.particles, "against");
     EXPECT_STREQ(r211.forms, "rule|ruled|ruling|rules");
-    EXPECT_EQ(r211.nset, 2);
+    EXPECT_EQ(bits_of(r211.set).size(), 2u);
     EXPECT_TRUE(r211.deletes_last);
     const morvel::PhrasalVerbRow& r106 = phrasal_verb_rows[105];
-    EXPECT_STREQ(r106.last, "bullets");
+    EXPECT_STREQ(r106.particles, "bullets");
     EXPECT_FALSE(r106.deletes_last);
 }
 
@@ -227,15 +237,15 @@ TEST(PhrasalVerbs, GapTableCountsAndSpotRows) {
     EXPECT_EQ(pos(207), pos(306) + 1);
     EXPECT_EQ(flagged_ids(gap_phrasal_verb_rows, 191), (std::set<int>{84, 303, 304, 305, 306}));
     const morvel::PhrasalVerbRow& spare = gap_phrasal_verb_rows[pos(302)];
-    EXPECT_STREQ(spare.last, "life");
+    EXPECT_STREQ(spare.particles, "life");
     EXPECT_TRUE(spare.deletes_last);
     const morvel::PhrasalVerbRow& pen = gap_phrasal_verb_rows[pos(301)];
     EXPECT_FALSE(pen.deletes_last);
-    EXPECT_EQ(pen.nclear, 1);
+    EXPECT_EQ(bits_of(pen.clear).size(), 1u);
     // A row taken over keeps its data.
     const morvel::PhrasalVerbRow& blow = gap_phrasal_verb_rows[pos(13)];
-    EXPECT_STREQ(blow.last, morvel::phrasal_verb_rows[12].last);
-    EXPECT_EQ(blow.nclear, 2);
+    EXPECT_STREQ(blow.particles, morvel::phrasal_verb_rows[12].particles);
+    EXPECT_EQ(bits_of(blow.clear).size(), 2u);
 }
 
 }  // namespace

@@ -38,17 +38,19 @@ TEST(WordFeatureTable, SizeAndClassMakeUp) {
         // Every entry names its words somehow.
         EXPECT_TRUE(e.words != nullptr || e.endings != nullptr || e.select != FeatureWords::kListed)
             << e.no;
-        EXPECT_LE(e.nset, 4);
-        EXPECT_LE(e.nclear, 4);
     }
 }
 
-std::string bits_of(uint8_t n, const GramBit* b) {
+// The bits of an entry as the listing names them, "wN.b" with a blank
+// between two.
+std::string bits_of(const gram_bits::GramBits (&bits)[4]) {
     std::string s;
-    for (int k = 0; k < n; ++k) {
-        if (!s.empty()) s += ' ';
-        s += "w" + std::to_string(b[k].place) + "." + std::to_string(b[k].bit);
-    }
+    for (const gram_bits::GramBits& b : bits)
+        for (int k = 0; k < 32; ++k) {
+            if (((b.mask >> k) & 1u) == 0) continue;
+            if (!s.empty()) s += ' ';
+            s += "w" + std::to_string(b.place) + "." + std::to_string(k);
+        }
     return s;
 }
 
@@ -97,8 +99,8 @@ TEST(WordFeatureTable, SpotRows) {
         EXPECT_STREQ(or_empty(e.words), r.words);
         EXPECT_STREQ(or_empty(e.endings), r.endings);
         EXPECT_EQ(e.cond, r.cond);
-        EXPECT_EQ(bits_of(e.nset, e.set), r.set);
-        EXPECT_EQ(bits_of(e.nclear, e.clear), r.clear);
+        EXPECT_EQ(bits_of(e.set), r.set);
+        EXPECT_EQ(bits_of(e.clear), r.clear);
         EXPECT_EQ(e.new_class, r.cls_to);
         EXPECT_STREQ(or_empty(e.new_tran), r.tran);
         EXPECT_EQ(e.effect, r.effect);

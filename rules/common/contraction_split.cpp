@@ -1,0 +1,127 @@
+// The contraction split of table A, shared by both programs.
+#include "rules/common/contraction_split.h"
+
+#include <cstring>
+
+#include "parser/search_mode.h"
+#include "rules/common/contraction_verdicts.h"
+#include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+namespace rulea {
+
+namespace {
+
+using namespace ruleact;
+using gram_bits::flag;
+using gram_bits::kFlagSMeansHas;
+using gram_bits::kFlagSMeansIs;
+
+bool condition_holds(ContractionCond c, const in_word& w) {
+    const bool has = flag(w, kFlagSMeansHas) == 1;
+    const bool is = flag(w, kFlagSMeansIs) == 1;
+    switch (c) {
+        case ContractionCond::kAlways:
+            return true;
+        case ContractionCond::kHasClear:
+            return !has;
+        case ContractionCond::kHasSet:
+            return has;
+        case ContractionCond::kIsClear:
+            return !is;
+        case ContractionCond::kIsSet:
+            return is;
+        case ContractionCond::kHasSetIsClear:
+            return has && !is;
+        case ContractionCond::kBothClear:
+            return !has && !is;
+    }
+    return false;
+}
+
+// Makes a word of class `made_with` with the text `text` (a word made with
+// 'H' holds it as its source text, any other as its translation), links it
+// in directly after entry `start` and gives it the class `final_cls`.
+// Returns whether it was linked in: not when no record can be made, or the
+// place lies outside the array (which the row's class set rules out).
+bool insert_after(CParser& p, int start, unsigned char made_with, const char* text,
+                  unsigned char final_cls) {
+    if (p.sentence == nullptr || p.classes == nullptr) return false;
+    const int place = start + 1;
+    if (!(1 < place && place < static_cast<int>(std::strlen(p.classes)))) return false;
+    in_word* w = enque_word(nullptr, made_with, text);
+    if (w == nullptr) return false;
+    w->state = 3;
+    if (text[0] == '\'') w->spacing = ' ';  // "'s" is written on to the word before
+    p.word_count = insert_wrd(p.sentence, p.words, p.classes, w, place);
+    w->cat = final_cls;
+    return true;
+}
+
+bool ends_in_digit(const in_word* w) {
+    for (char d = '0'; d <= '9'; ++d) {
+        const char ending[2] = {d, '\0'};
+        if (ends_with(w, ending)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ContractionSplit::ContractionSplit(std::span<const ContractionRow> rows,
+                                   ContractionSplitOptions options)
+    : rows_(rows),
+      options_(options),
+      forms_(TextRows::of(rows, [](const ContractionRow& row) { return row.form; })) {}
+
+bool ContractionSplit::written_out(const in_word& w) const {
+    for (const ContractionRow& row : rows_)
+        if (is(&w, row.form) && condition_holds(row.cond, w)) return true;
+    return false;
+}
+
+WalkStep ContractionSplit::run(CParser& p, const RuleMatch& m) const {
+    in_word* w = p.WordAt(m.start);
+    if (w == nullptr) return options_.ending;
+    // A split changes texts, translations and the array; the verdict on
+    // "'d" a class.
+    bool wrote = false;
+
+    // A token ending in a digit ("A4"): an empty number word follows it.
+    if (std::strchr(options_.digit_token_classes, w->cat) != nullptr && w->cat != 0 &&
+        ends_in_digit(w)) {
+        wrote = true;
+        cut_tran(w, 1);
+        const bool linked = insert_after(p, m.start, 'H', "", 'H');
+        if (linked || !options_.recast_only_when_linked) w->cat = 'I';
+    }
+
+    // A noun with "'s" that does not read as "has": the "'s" becomes a word,
+    // unless a row below writes the word out ("how's" found as a noun is
+    // "how is", not "how is's").  The noun keeps its class.
+    if (flag(w, kFlagSMeansHas) == 0 && w->cat == 'N' && ends_with(w, "'s") && !written_out(*w)) {
+        wrote = true;
+        drop_s_ending(w);
+        insert_after(p, m.start, 'N', "'s", 'X');
+    }
+
+    if (verdict_at_split(w)) wrote = true;
+    // A row may change the word's text: the rows after it read the new one.
+    auto try_row = [&](const ContractionRow& row) {
+        if (!condition_holds(row.cond, *w)) return false;
+        wrote = true;
+        keep_first_part(w, static_cast<size_t>(row.keep >= 0 ? row.keep : 0), row.becomes);
+        insert_after(p, m.start, row.made_with, row.inserted, row.final_cls);
+        return true;
+    };
+    if (fwsearch::plain()) {
+        for (const ContractionRow& row : rows_)
+            if (is(w, row.form)) try_row(row);
+    } else {
+        forms_.visit(w, [&](uint16_t k) { return try_row(rows_[k]); });
+    }
+
+    return rebuilt_if(p, wrote, options_.ending);
+}
+
+}  // namespace rulea
