@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/contraction_verdicts.h"
-#include "rules/common/text_rows.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/text_rows.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/contraction_table.h"

@@ -10,7 +10,7 @@
 // flagged row has none.
 #include <cstring>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "rules/common/text_rows.h"
 #include "rules/morvel/actions.h"

@@ -8,10 +8,10 @@
 // holding the full second part ("am", "not", "has" ...).
 #include <cstring>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/contraction_verdicts.h"
-#include "rules/common/text_rows.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/text_rows.h"
 #include "rules/quiblex/actions.h"
 #include "rules/quiblex/contraction_table.h"
 

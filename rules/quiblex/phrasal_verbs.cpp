@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "rules/common/text_rows.h"
 #include "rules/quiblex/actions.h"
