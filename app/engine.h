@@ -20,6 +20,7 @@
 
 #include "app/settings.h"
 #include "words/que.h"
+#include "words/word_context.h"
 
 class CStrLex;
 class CListFile;
@@ -87,7 +88,7 @@ constexpr int kMaxLinesLimit = 25;
 constexpr int kLineLengthLimit = 3073;  // -LS 3072, stored plus 1
 constexpr int kLabelTableRecords = 33;
 
-class CEngine {
+class CEngine : public WordContext {
 public:
     CEngine(int argc, char** argv);
     virtual ~CEngine();  // slot 0: back to start_dir, tokenizer released
@@ -236,6 +237,18 @@ public:
     short GetLabelCount(short index) const {
         return static_cast<short>(label_counts[index & 1] & 0xFFFF);
     }
+
+    // ---- what the word layer reads and keeps (app/word_context.cpp) ----
+    LabelRecord* label_table(int t) override;
+    uint32_t& label_count(int t) override;
+    bool labels_on() const override;
+    WordListEntry* word_list(int i) override;
+    int32_t word_list_room(int i) const override;
+    int32_t& word_list_size(int i) override;
+    const char* saved_classes() const override;
+    bool keeps_new_words() const override;
+    const char* direction_text() const override;
+    QUE*& sentence_last() override;
 
     // ---- unknown-word logs ----
     short OpenLogFiles();
