@@ -45,16 +45,6 @@ constexpr int kDicListEntries = 10;
 constexpr int kDicListSlots = 12;
 constexpr int kDicListCount = 5;  // main, first saved set (2), second saved set (2)
 
-// The five lists exist while the dictionary system of a program of kind 2
-// exists; the command line, the project reader and FormatDictionaryOption
-// work on the current list, which is the main list.
-extern DicListEntry* dic_lists[kDicListCount];
-extern DicListEntry* dic_list_main;
-extern DicListEntry* dic_list_current;
-
-// Set by -? and -H; read by Init and main.
-extern int16_t help_requested;
-
 // Result of SetOption and the command line beyond the bad-value codes 2, 3
 // and 4: a project named as the input could not be read (already said on
 // the error stream); the run does not start.
@@ -387,6 +377,15 @@ public:
     char* line_buffer{};   // 2049 bytes, from OpenKernel
     short command_result{};
     short project_error{};
+    // Set by -? and -H; read by Init and main.
+    int16_t help_requested{};
+    // The five dictionary lists exist while the dictionary system of a
+    // program of kind 2 exists (CreateDicLists); the command line, the
+    // project reader and FormatDictionaryOption work on the current list,
+    // which is the main list.
+    DicListEntry* dic_lists[kDicListCount]{};
+    DicListEntry* dic_list_main{};
+    DicListEntry* dic_list_current{};
     // The option or name that ended the command line (shown before the
     // help), empty when none.
     char bad_option[272]{};
