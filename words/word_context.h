@@ -14,7 +14,7 @@ struct LabelRecord;
 struct WordListEntry;
 
 class WordContext {
-public:
+  public:
     // Label table 0 (the run's) or 1 (the sentence's): null when labels are
     // off or the table is not allocated.  REQUIRES: t is 0 or 1.
     virtual LabelRecord* label_table(int t) = 0;
@@ -38,7 +38,7 @@ public:
     // is linked in behind the last one.
     virtual QUE*& sentence_last() = 0;
 
-protected:
+  protected:
     ~WordContext() = default;
 };
 
