@@ -16,10 +16,6 @@
 #include "text/listfile.h"
 #include "text/util.h"
 
-DicListEntry* dic_lists[kDicListCount] = {};
-DicListEntry* dic_list_main = nullptr;
-DicListEntry* dic_list_current = nullptr;
-
 namespace {
 
 const char* const kDefaultDictionaryNames[4] = {"basedeen.dic", "baseende.dic", "baseen.dig", "basede.dig"};

@@ -14,8 +14,6 @@
 #include "text/strlex.h"
 #include "text/util.h"
 
-int16_t help_requested = 0;
-
 namespace {
 const char kLexerDelimiters[] = " \t\f\v\n";
 
@@ -47,6 +45,7 @@ CEngine::~CEngine() {
     }
     delete lexer;
     lexer = nullptr;
+    FreeDicLists();  // left when the dictionary system was never destroyed
 }
 
 short CEngine::InitEngine(short init_arg1, short program_kind, short mode_letter, short init_arg4, short,

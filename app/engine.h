@@ -20,6 +20,7 @@
 
 #include "app/settings.h"
 #include "words/que.h"
+#include "words/word_context.h"
 
 class CStrLex;
 class CListFile;
@@ -43,16 +44,6 @@ struct DicListEntry {
 constexpr int kDicListEntries = 10;
 constexpr int kDicListSlots = 12;
 constexpr int kDicListCount = 5;  // main, first saved set (2), second saved set (2)
-
-// The five lists exist while the dictionary system of a program of kind 2
-// exists; the command line, the project reader and FormatDictionaryOption
-// work on the current list, which is the main list.
-extern DicListEntry* dic_lists[kDicListCount];
-extern DicListEntry* dic_list_main;
-extern DicListEntry* dic_list_current;
-
-// Set by -? and -H; read by Init and main.
-extern int16_t help_requested;
 
 // Result of SetOption and the command line beyond the bad-value codes 2, 3
 // and 4: a project named as the input could not be read (already said on
@@ -87,7 +78,7 @@ constexpr int kMaxLinesLimit = 25;
 constexpr int kLineLengthLimit = 3073;  // -LS 3072, stored plus 1
 constexpr int kLabelTableRecords = 33;
 
-class CEngine {
+class CEngine : public WordContext {
 public:
     CEngine(int argc, char** argv);
     virtual ~CEngine();  // slot 0: back to start_dir, tokenizer released
@@ -237,6 +228,18 @@ public:
         return static_cast<short>(label_counts[index & 1] & 0xFFFF);
     }
 
+    // ---- what the word layer reads and keeps (app/word_context.cpp) ----
+    LabelRecord* label_table(int t) override;
+    uint32_t& label_count(int t) override;
+    bool labels_on() const override;
+    WordListEntry* word_list(int i) override;
+    int32_t word_list_room(int i) const override;
+    int32_t& word_list_size(int i) override;
+    const char* saved_classes() const override;
+    bool keeps_new_words() const override;
+    const char* direction_text() const override;
+    QUE*& sentence_last() override;
+
     // ---- unknown-word logs ----
     short OpenLogFiles();
     void CloseLogFiles();
@@ -374,6 +377,15 @@ public:
     char* line_buffer{};   // 2049 bytes, from OpenKernel
     short command_result{};
     short project_error{};
+    // Set by -? and -H; read by Init and main.
+    int16_t help_requested{};
+    // The five dictionary lists exist while the dictionary system of a
+    // program of kind 2 exists (CreateDicLists); the command line, the
+    // project reader and FormatDictionaryOption work on the current list,
+    // which is the main list.
+    DicListEntry* dic_lists[kDicListCount]{};
+    DicListEntry* dic_list_main{};
+    DicListEntry* dic_list_current{};
     // The option or name that ended the command line (shown before the
     // help), empty when none.
     char bad_option[272]{};

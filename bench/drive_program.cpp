@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/engine.h"
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "platform/platform.h"
 
 namespace {

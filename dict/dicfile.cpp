@@ -63,7 +63,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "platform/platform.h"
 
 const char kDicSignature[kDicSignatureSize] = "Morvel and Quiblex dictionary file, v. 2.10.";

@@ -5,15 +5,15 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <deque>
 #include <vector>
 
 #include "app/engine.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "text/codepage.h"
 #include "text/letters.h"
 #include "words/wordlist.h"

@@ -11,9 +11,9 @@
 #include <iterator>
 #include <vector>
 
+#include "dict/search_mode.h"
 #include "parser/compiled_pattern.h"
 #include "parser/parser.h"
-#include "parser/search_mode.h"
 
 // clang-format off
 const TypedPattern bullet_patterns[bullet_pattern_count] = {

@@ -5,8 +5,8 @@
 #include <bit>
 #include <cstring>
 
+#include "dict/search_mode.h"
 #include "parser/pattern_text.h"
-#include "parser/search_mode.h"
 
 namespace {
 

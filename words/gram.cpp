@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "app/program_variant.h"
 #include "words/gram_tables.h"
 
 namespace {
@@ -237,8 +236,6 @@ bool is_category_code(unsigned char c) {
 
 GramGroup gram_group(unsigned char cat) { return read_index().group[cat]; }
 GramGroup gram_write_group(unsigned char cat) { return group_in(gramtab::kWriteGroups, cat); }
-
-GramLetterSet gram_program_letter_set() { return program_variant().gram_letters; }
 
 const char* get_rgramc(const char* text, unsigned char* out_cat, GramRecord* rec, uint32_t* sem,
                        unsigned char cat, char* link, GramLetterSet letters) {

@@ -38,7 +38,8 @@ GramGroup gram_write_group(unsigned char cat);
 
 // The two programs differ in one adjective-group letter: one reads 'R'
 // (w16 bit 15), the other reads 'N' (w32 bit 9) instead.  The default is the
-// linked program's set (ProgramVariant::gram_letters).
+// linked program's set (ProgramVariant::gram_letters), which the application
+// frame supplies (app/word_context.cpp).
 enum class GramLetterSet : uint8_t { kMorvel, kQuiblex };
 GramLetterSet gram_program_letter_set();
 

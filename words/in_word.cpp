@@ -275,7 +275,7 @@ in_word* enque_word(QUE** q, unsigned char cat, const char* text) {
     return w;
 }
 
-in_word* enque_word2(CEngine* eng, in_word* w, const char* text, int16_t variant) {
+in_word* enque_word2(WordContext* eng, in_word* w, const char* text, int16_t variant) {
     in_word* a = make_alternative(w, text, variant);
     if (a != nullptr) {
         skipsem(eng, a, nullptr, 0);
@@ -283,7 +283,7 @@ in_word* enque_word2(CEngine* eng, in_word* w, const char* text, int16_t variant
     return a;
 }
 
-in_word* enque_word2r(CEngine* eng, in_word* w, const char* text, int16_t variant) {
+in_word* enque_word2r(WordContext* eng, in_word* w, const char* text, int16_t variant) {
     in_word* a = make_alternative(w, text, variant);
     if (a != nullptr) {
         skipsemr(eng, a, nullptr, 0);

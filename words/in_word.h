@@ -15,7 +15,7 @@
 #include "words/gram_record.h"
 #include "words/que.h"
 
-class CEngine;
+class WordContext;
 
 // Limits of the fixed buffers of a record.
 constexpr int kWordTextSize = 80;       // in_word::text: 79 characters and a zero
@@ -192,8 +192,8 @@ inline const char* written_text(const in_word* w) { return w->whole_text ? w->wh
 // variant index; in no queue; its labels skipped with skipsem (skipsemr).
 // The copy shares w's inf, models and spare texts; the caller chains it into
 // w->alts, and it is released only through w (free_wrd / free_mm on w).
-in_word* enque_word2(CEngine* eng, in_word* w, const char* text, int16_t variant);
-in_word* enque_word2r(CEngine* eng, in_word* w, const char* text, int16_t variant);
+in_word* enque_word2(WordContext* eng, in_word* w, const char* text, int16_t variant);
+in_word* enque_word2r(WordContext* eng, in_word* w, const char* text, int16_t variant);
 
 // Makes a ModelEntry holding a copy of `text` (one allocation).
 ModelEntry* make_model_entry(uint8_t mark, const char* text);
@@ -251,8 +251,8 @@ int16_t move_seg(QUE** q, in_word** words, char* classes, int i, int j, int n);
 // mark 'w').  Returns the word's class code, or 0 (and state 255) when a
 // record cannot be made.  get_tran_wcr serves Russian-to-English,
 // get_tran_wc English-to-Russian.
-int16_t get_tran_wcr(CEngine* eng, in_word* w);
-int16_t get_tran_wc(CEngine* eng, in_word* w);
+int16_t get_tran_wcr(WordContext* eng, in_word* w);
+int16_t get_tran_wc(WordContext* eng, in_word* w);
 
 // ---- other operations ------------------------------------------------------
 

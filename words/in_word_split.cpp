@@ -11,9 +11,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/engine.h"
 #include "words/attrib.h"
 #include "words/in_word.h"
+#include "words/word_context.h"
 
 namespace {
 
@@ -105,11 +105,11 @@ char* next_part_e(char* text, bool first) {
 }
 
 // Links r directly behind prev, keeping the sentence queue's last pointer.
-void link_behind(CEngine* eng, in_word* prev, in_word* r) {
+void link_behind(WordContext* eng, in_word* prev, in_word* r) {
     r->que.next = prev->que.next;
     prev->que.next = &r->que;
-    if (eng != nullptr && eng->sentence_queue[1] == &prev->que) {
-        eng->sentence_queue[1] = &r->que;
+    if (eng != nullptr && eng->sentence_last() == &prev->que) {
+        eng->sentence_last() = &r->que;
     }
 }
 
@@ -145,7 +145,7 @@ void take_word_attributes(in_word* r, const in_word* w, unsigned char cls, unsig
 
 }  // namespace
 
-int16_t get_tran_wcr(CEngine* eng, in_word* w) {
+int16_t get_tran_wcr(WordContext* eng, in_word* w) {
     char* p = w->tran;
     if (*p == 'W') {
         ++p;
@@ -185,7 +185,7 @@ int16_t get_tran_wcr(CEngine* eng, in_word* w) {
     return w->cat;
 }
 
-int16_t get_tran_wc(CEngine* eng, in_word* w) {
+int16_t get_tran_wc(WordContext* eng, in_word* w) {
     char* p = w->tran;
     if (*p == 'W') {
         ++p;

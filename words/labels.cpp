@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/engine.h"
-#include "app/kernel.h"
 #include "text/codepage.h"
 #include "words/in_word.h"
+#include "words/word_context.h"
 
 namespace {
 
 constexpr int kSenseBufferSize = 256;
 
-LabelRecord* table_of(CEngine* eng, int t) {
+LabelRecord* table_of(WordContext* eng, int t) {
     if (eng == nullptr || t < 0 || t > 1) {
         return nullptr;
     }
-    return eng->label_tables[t];
+    return eng->label_table(t);
 }
 
-int count_of(CEngine* eng, int t) {
-    const int n = static_cast<int>(eng->label_counts[t]);
+int count_of(WordContext* eng, int t) {
+    const int n = static_cast<int>(eng->label_count(t));
     return std::clamp(n, 0, kMaxLabels);
 }
 
@@ -53,8 +52,8 @@ uint32_t mask_for_number(int n) {
     return 1u << (static_cast<unsigned>(n) % 32u);
 }
 
-bool semantic_labels_on(CEngine* eng) {
-    return eng != nullptr && eng->settings_block.semantic_labels() != 0;
+bool semantic_labels_on(WordContext* eng) {
+    return eng != nullptr && eng->labels_on();
 }
 
 bool is_latin_label_char(unsigned char c) {
@@ -66,7 +65,7 @@ bool is_russian_label_char(unsigned char c) { return isruoemalnum(c) != 0; }
 // Walks the label run at the start of `text`; the ORed masks go to *mask
 // when the setting is on and a mask is given.
 template <bool (*label_char)(unsigned char)>
-char* skip_labels(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only) {
+char* skip_labels(WordContext* eng, char* text, uint32_t* mask, int16_t lookup_only) {
     uint32_t collected = 0;
     char* p = text;
     for (;;) {
@@ -128,8 +127,8 @@ void append_bounded(char* buf, size_t& len, const char* text) {
     buf[len] = '\0';
 }
 
-int16_t rebuild_sense(CEngine* eng, char* prefix, in_word* w,
-                      char* (*skip)(CEngine*, char*, uint32_t*, int16_t)) {
+int16_t rebuild_sense(WordContext* eng, char* prefix, in_word* w,
+                      char* (*skip)(WordContext*, char*, uint32_t*, int16_t)) {
     char buf[kSenseBufferSize];
     size_t len = 0;
     buf[0] = '\0';
@@ -155,7 +154,7 @@ int16_t rebuild_sense(CEngine* eng, char* prefix, in_word* w,
 
 }  // namespace
 
-int16_t LookupLabel(CEngine* eng, int16_t t, const char* name, uint32_t mask, int16_t lookup_only) {
+int16_t LookupLabel(WordContext* eng, int16_t t, const char* name, uint32_t mask, int16_t lookup_only) {
     LabelRecord* table = table_of(eng, t);
     if (table == nullptr || name == nullptr) {
         return 0;
@@ -180,11 +179,11 @@ int16_t LookupLabel(CEngine* eng, int16_t t, const char* name, uint32_t mask, in
     r->mask = (mask != 0) ? mask : mask_for_number(n);
     r->uses = 1;
     std::memcpy(r->name, key, sizeof key);
-    eng->label_counts[t] = static_cast<uint32_t>(n);
+    eng->label_count(t) = static_cast<uint32_t>(n);
     return static_cast<int16_t>(n);
 }
 
-uint32_t GetLabMask(CEngine* eng, const char* name, int16_t lookup_only) {
+uint32_t GetLabMask(WordContext* eng, const char* name, int16_t lookup_only) {
     if (name == nullptr || name[0] == '\0' || name[1] == '\0' || eng == nullptr) {
         return 0;
     }
@@ -204,26 +203,26 @@ uint32_t GetLabMask(CEngine* eng, const char* name, int16_t lookup_only) {
     return mask;
 }
 
-char* skipsems(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only) {
+char* skipsems(WordContext* eng, char* text, uint32_t* mask, int16_t lookup_only) {
     return skip_labels<is_russian_label_char>(eng, text, mask, lookup_only);
 }
 
-char* skipsemsr(CEngine* eng, char* text, uint32_t* mask, int16_t lookup_only) {
+char* skipsemsr(WordContext* eng, char* text, uint32_t* mask, int16_t lookup_only) {
     return skip_labels<is_latin_label_char>(eng, text, mask, lookup_only);
 }
 
-char* skipsem(CEngine* eng, in_word* w, uint32_t* mask, int16_t lookup_only) {
+char* skipsem(WordContext* eng, in_word* w, uint32_t* mask, int16_t lookup_only) {
     w->tran = skipsems(eng, w->tran, mask, lookup_only);
     return w->tran;
 }
 
-char* skipsemr(CEngine* eng, in_word* w, uint32_t* mask, int16_t lookup_only) {
+char* skipsemr(WordContext* eng, in_word* w, uint32_t* mask, int16_t lookup_only) {
     w->tran = skipsemsr(eng, w->tran, mask, lookup_only);
     return w->tran;
 }
 
 char* sem_parse(char* text) {
-    CEngine* eng = kernel_engine;
+    WordContext* eng = current_word_context();
     if (eng == nullptr || text == nullptr) {
         return text;
     }
@@ -256,11 +255,11 @@ char* sem_parse(char* text) {
     return text;
 }
 
-int16_t get_sem1(CEngine* eng, char* prefix, in_word* w) {
+int16_t get_sem1(WordContext* eng, char* prefix, in_word* w) {
     return rebuild_sense(eng, prefix, w, skipsems);
 }
 
-int16_t get_sem1r(CEngine* eng, char* prefix, in_word* w) {
+int16_t get_sem1r(WordContext* eng, char* prefix, in_word* w) {
     return rebuild_sense(eng, prefix, w, skipsemsr);
 }
 
@@ -284,18 +283,18 @@ void SetWordLabelMask(QUE** q, uint32_t* mask) {
 }
 
 int16_t print_tab(int16_t t) {
-    if (table_of(kernel_engine, t) == nullptr) {
+    if (table_of(current_word_context(), t) == nullptr) {
         return 0;
     }
-    return static_cast<int16_t>(count_of(kernel_engine, t));
+    return static_cast<int16_t>(count_of(current_word_context(), t));
 }
 
 int16_t srt_tab(int16_t t) {
-    LabelRecord* table = table_of(kernel_engine, t);
+    LabelRecord* table = table_of(current_word_context(), t);
     if (table == nullptr) {
         return 0;
     }
-    const int count = count_of(kernel_engine, t);
+    const int count = count_of(current_word_context(), t);
     std::stable_sort(table, table + count,
                      [](const LabelRecord& a, const LabelRecord& b) { return a.uses > b.uses; });
     return static_cast<int16_t>(count);

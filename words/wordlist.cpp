@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/engine.h"
+#include "words/word_context.h"
 
 namespace {
 
@@ -22,17 +22,17 @@ bool equals_ignoring_case(const char* a, const char* b) {
     return *a == *b;
 }
 
-int16_t add_to_list(CEngine* eng, int index, const char* text) {
+int16_t add_to_list(WordContext* eng, int index, const char* text) {
     if (eng == nullptr || index < 0 || index >= kWordListCount) {
         return 0;
     }
-    WordListEntry* list = eng->word_lists[index];
+    WordListEntry* list = eng->word_list(index);
     if (list == nullptr || text == nullptr || text[0] == '\0') {
         return 0;
     }
     // A full list takes nothing and answers 0, also for a word it holds.
-    const int32_t count = eng->word_list_count[index];
-    if (count >= eng->word_list_capacity[index]) {
+    const int32_t count = eng->word_list_size(index);
+    if (count >= eng->word_list_room(index)) {
         return 0;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -48,18 +48,18 @@ int16_t add_to_list(CEngine* eng, int index, const char* text) {
     std::memcpy(copy, text, n + 1);
     list[count].word = copy;
     list[count].used = 1;
-    eng->word_list_count[index] = count + 1;
+    eng->word_list_size(index) = count + 1;
     return 1;
 }
 
 }  // namespace
 
-int16_t save_entry(CEngine* eng, const char* text, unsigned char cls) {
+int16_t save_entry(WordContext* eng, const char* text, unsigned char cls) {
     if (eng == nullptr) {
         return 0;
     }
     if (cls != 0 && cls != 'W' && cls != 'w') {
-        const char* classes = eng->settings_block.save_classes();
+        const char* classes = eng->saved_classes();
         if (classes[0] != '\0' && !equals_ignoring_case(classes, "all") &&
             std::strchr(classes, static_cast<char>(cls)) == nullptr) {
             return 0;
@@ -68,8 +68,8 @@ int16_t save_entry(CEngine* eng, const char* text, unsigned char cls) {
     return add_to_list(eng, 0, text);
 }
 
-int16_t save_new(CEngine* eng, const char* text) {
-    if (eng == nullptr || text == nullptr || text[0] == '\0' || eng->settings_block.opt_E() == 0) {
+int16_t save_new(WordContext* eng, const char* text) {
+    if (eng == nullptr || text == nullptr || text[0] == '\0' || !eng->keeps_new_words()) {
         return 0;
     }
     char buf[kWordListTextSize];
@@ -77,9 +77,9 @@ int16_t save_new(CEngine* eng, const char* text) {
     return add_to_list(eng, 1, buf);
 }
 
-int16_t save_rus(CEngine* eng, const char* text, unsigned char cls) {
-    if (eng == nullptr || text == nullptr || text[0] == '\0' || eng->settings_block.opt_E() == 0 ||
-        ascii_upper(static_cast<unsigned char>(eng->settings_block.direction()[0])) == 'R') {
+int16_t save_rus(WordContext* eng, const char* text, unsigned char cls) {
+    if (eng == nullptr || text == nullptr || text[0] == '\0' || !eng->keeps_new_words() ||
+        ascii_upper(static_cast<unsigned char>(eng->direction_text()[0])) == 'R') {
         return 0;
     }
     char buf[kWordListTextSize];

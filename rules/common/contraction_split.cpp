@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/contraction_verdicts.h"
 #include "rules/common/rule_actions.h"
 #include "words/gram_bits.h"

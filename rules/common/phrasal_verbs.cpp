@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/rule_actions.h"
 
 namespace rulea {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "words/gram.h"
 

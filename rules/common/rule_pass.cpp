@@ -1,7 +1,7 @@
 // The rule-pass driver shared by both programs.
 #include "rules/common/rule_pass.h"
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "platform/platform.h"
 #include "words/gramwrite.h"
 

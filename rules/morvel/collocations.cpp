@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dict/search_mode.h"
 #include "parser/row_counter.h"
-#include "parser/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"

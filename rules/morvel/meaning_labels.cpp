@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dict/search_mode.h"
 #include "parser/row_counter.h"
-#include "parser/search_mode.h"
 #include "platform/platform.h"
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"

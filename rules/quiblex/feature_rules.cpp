@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "dict/search_mode.h"
 #include "parser/parser.h"
 #include "parser/row_counter.h"
-#include "parser/search_mode.h"
 #include "rules/common/row_index.h"
 #include "rules/common/rule_actions.h"
 #include "rules/common/text_rows.h"

@@ -49,7 +49,6 @@ inline std::string field_value(const EngineSettings& s, const std::string& name)
 class EngineFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        help_requested = 0;
         engine.ClearSettings();
         engine.settings_block.set_program_kind(2);
         engine.SetDefaultSettings();
@@ -57,7 +56,6 @@ protected:
     }
     void TearDown() override {
         engine.DestroyDicSystem();
-        help_requested = 0;
     }
     // The dictionary system and its lists, for the list options.
     void with_dictionary_lists() { ASSERT_EQ(engine.CreateDicSystem(1), 1); }

@@ -16,7 +16,6 @@ using apptest::TempDir;
 
 // The defaults of a fresh program object, with its dictionary lists.
 std::unique_ptr<CEngine> fresh_engine() {
-    help_requested = 0;
     auto e = std::make_unique<CEngine>(0, nullptr);
     e->ClearSettings();
     e->settings_block.set_program_kind(2);
@@ -30,7 +29,7 @@ std::unique_ptr<CEngine> fresh_engine() {
 // A settings field by name, or one of the program object's own values.
 std::string value_of(CEngine& e, const std::string& name) {
     auto list_entry = [&](const std::string& prefix) { return std::stoi(name.substr(prefix.size())); };
-    if (name == "help_requested") return std::to_string(help_requested);
+    if (name == "help_requested") return std::to_string(e.help_requested);
     if (name == "input_from_file") return std::to_string(e.input_from_file);
     if (name == "output_to_file") return std::to_string(e.output_to_file);
     if (name == "dictionaries_given") return std::to_string(e.dictionaries_given);
@@ -39,10 +38,10 @@ std::string value_of(CEngine& e, const std::string& name) {
     if (name.rfind("subj", 0) == 0)
         return e.settings_block.subject_list(0) + list_entry("subj") * EngineSettings::kSubjectSlot;
     if (name.rfind("list", 0) == 0) {
-        const char* n = dic_list_current[list_entry("list")].name;
+        const char* n = e.dic_list_current[list_entry("list")].name;
         return n ? n : "<none>";
     }
-    if (name.rfind("prio", 0) == 0) return std::to_string(dic_list_current[list_entry("prio")].priority);
+    if (name.rfind("prio", 0) == 0) return std::to_string(e.dic_list_current[list_entry("prio")].priority);
     return field_value(e.settings_block, name);
 }
 
@@ -60,7 +59,6 @@ void run_cases(const std::vector<OptionCase>& cases) {
         for (const auto& [name, value] : c.fields) EXPECT_EQ(value_of(*e, name), value) << c.line << " : " << name;
         e->DestroyDicSystem();
     }
-    help_requested = 0;
 }
 
 TEST(Options, NamesAndFiles) {
@@ -471,11 +469,9 @@ TEST(Options, SwitchesTakeNoValue) {
         for (const auto& [name, value] : c.fields) EXPECT_EQ(value_of(*e, name), value) << name;
         e->DestroyDicSystem();
     }
-    help_requested = 0;
 }
 
 TEST(Options, CommandLineIsJoinedAndBounded) {
-    help_requested = 0;
     {
         char a0[] = "morvelw", a1[] = "in.txt", a2[] = "out.txt", a3[] = "-R", a4[] = "30";
         char* argv[] = {a0, a1, a2, a3, a4, nullptr};

@@ -222,7 +222,7 @@ TEST_F(Programs, ProjectNamedAsInputBringsItsPrompt) {
         writer.settings_block.set_project_path(dir.file("work.pro").c_str());
         writer.DeriveProjectFileNames(dir.file("work.pro").c_str());
         ASSERT_EQ(writer.CreateDicSystem(1), 1);
-        writer.SetListEntry(0, dic_list_current, "own.dic");
+        writer.SetListEntry(0, writer.dic_list_current, "own.dic");
         const short written = writer.WriteProject(1, 0, dir.file("work.pro").c_str());
         writer.DestroyDicSystem();
         std::memcpy(prompt_text, saved_prompt, sizeof saved_prompt);

@@ -126,7 +126,7 @@ class ProjectTest : public apptest::EngineFixture {
     }
 
     std::string list_entry(int i) const {
-        const char* n = dic_list_current[i].name;
+        const char* n = engine.dic_list_current[i].name;
         return n ? n : "<none>";
     }
 
@@ -220,9 +220,9 @@ TEST_F(ProjectTest, WriteReadWriteGivesTheSameBytesAndEverySettingBack) {
     EXPECT_STREQ(engine.subject_en, "Physics");
     EXPECT_STREQ(engine.language_pair, "ENRU");
     EXPECT_EQ(list_entry(0), "a.dic");
-    EXPECT_EQ(dic_list_current[0].priority, 1);
+    EXPECT_EQ(engine.dic_list_current[0].priority, 1);
     EXPECT_EQ(list_entry(1), "b.dic");
-    EXPECT_EQ(dic_list_current[1].priority, 2);
+    EXPECT_EQ(engine.dic_list_current[1].priority, 2);
     EXPECT_EQ(list_entry(2), "<none>");
 
     // Written again (the reader cleared project_state and the reserved int).
@@ -249,8 +249,8 @@ TEST_F(ProjectTest, WithoutSavedInputNoLineIsWrittenOrRead) {
 TEST_F(ProjectTest, EmptyDictionaryListIsAnEmptyStringsText) {
     engine.dictionary_count = 0;
     engine.ParseDictionaryOption("DEEN", "x.dic");
-    std::free(dic_list_current[0].name);
-    dic_list_current[0].name = nullptr;
+    std::free(engine.dic_list_current[0].name);
+    engine.dic_list_current[0].name = nullptr;
     const std::string path = dir.file("nolist.pro");
     const std::string b = write(path);
     EXPECT_EQ(get16(b, kBody + 2), 1);
@@ -623,7 +623,6 @@ TEST(ProjectStartup, ProjectNamedAsInputSetsTheRun) {
     {
         fwplat::ScriptedPlatform platform;
         fwplat::ScopedPlatform scoped{platform};
-        help_requested = 0;
         std::vector<std::string> args = {"morvelw", path};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -641,10 +640,10 @@ TEST(ProjectStartup, ProjectNamedAsInputSetsTheRun) {
         EXPECT_STREQ(prompt_text, "Prompt of the project");
         ASSERT_NE(e->line_buffer, nullptr);
         EXPECT_STREQ(e->line_buffer, "typed last time");
-        ASSERT_NE(dic_list_current, nullptr);
-        ASSERT_NE(dic_list_current[0].name, nullptr);
-        EXPECT_STREQ(dic_list_current[0].name, "mine.dic");
-        EXPECT_EQ(dic_list_current[0].priority, 4);
+        ASSERT_NE(e->dic_list_current, nullptr);
+        ASSERT_NE(e->dic_list_current[0].name, nullptr);
+        EXPECT_STREQ(e->dic_list_current[0].name, "mine.dic");
+        EXPECT_EQ(e->dic_list_current[0].priority, 4);
         e->Shutdown();
         delete e;
         fw_data_free();

@@ -52,7 +52,6 @@ private:
 class Started {
 public:
     explicit Started(std::vector<std::string> args) : args_(std::move(args)) {
-        help_requested = 0;
         args_.insert(args_.begin(), "morvelw");
         for (auto& a : args_) argv_.push_back(a.data());
         argv_.push_back(nullptr);
@@ -65,7 +64,6 @@ public:
         engine->Shutdown();
         delete engine;
         fw_data_free();
-        help_requested = 0;
     }
     CEngine* engine;
     short result;
@@ -217,8 +215,8 @@ TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
         EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/baseen.dig Not Loaded: No such file or directory\n"),
                   std::string::npos);
         EXPECT_EQ(s.engine->DictionaryTroubles(), 2);
-        ASSERT_NE(dic_list_main, nullptr);
-        EXPECT_EQ(dic_list_main[1].priority, 1);
+        ASSERT_NE(s.engine->dic_list_main, nullptr);
+        EXPECT_EQ(s.engine->dic_list_main[1].priority, 1);
     }
     {
         Started s({"-MR", "-CDEEN", "own.dic:3"});
@@ -246,7 +244,7 @@ TEST(Startup, BadCommandLineShowsHelpThenBadArgument) {
     {
         Started s({"-H"});
         EXPECT_GE(s.result, 0);
-        EXPECT_EQ(help_requested, 1);
+        EXPECT_EQ(s.engine->help_requested, 1);
         EXPECT_EQ(s.err, "Usage: test help\n");
     }
 }
@@ -432,20 +430,20 @@ TEST(Startup, SavedDictionarySets) {
     for (auto& e : list) std::free(e.name);
 
     // A save writes the empty queues over what the set named.
-    s.engine->SetListEntry(0, dic_lists[1], "old.dic");
-    s.engine->SetListEntry(0, dic_lists[2], "older.dic");
+    s.engine->SetListEntry(0, s.engine->dic_lists[1], "old.dic");
+    s.engine->SetListEntry(0, s.engine->dic_lists[2], "older.dic");
     EXPECT_EQ(s.engine->SaveQueueSet1(), 0);
-    EXPECT_EQ(dic_lists[1][0].name, nullptr);
-    EXPECT_EQ(dic_lists[2][0].name, nullptr);
+    EXPECT_EQ(s.engine->dic_lists[1][0].name, nullptr);
+    EXPECT_EQ(s.engine->dic_lists[2][0].name, nullptr);
     EXPECT_EQ(s.engine->UnloadQueues45(), 0);
     EXPECT_EQ(loaded(), "basedeen.dic other.dic ");
 
     // A reload loads the second list, then the first, and reports what
     // cannot be loaded.
-    s.engine->SetListEntry(0, dic_lists[3], "missing-first.dic");
-    s.engine->SetListEntry(1, dic_lists[3], "baseen.dig");
-    dic_lists[3][1].priority = 1;
-    s.engine->SetListEntry(0, dic_lists[4], "missing-second.dic");
+    s.engine->SetListEntry(0, s.engine->dic_lists[3], "missing-first.dic");
+    s.engine->SetListEntry(1, s.engine->dic_lists[3], "baseen.dig");
+    s.engine->dic_lists[3][1].priority = 1;
+    s.engine->SetListEntry(0, s.engine->dic_lists[4], "missing-second.dic");
     testing::internal::CaptureStderr();
     EXPECT_EQ(s.engine->ReloadQueueSet2(), 1);
     const std::string err = testing::internal::GetCapturedStderr();

@@ -9,7 +9,7 @@
 
 #include "dict/dicfile.h"
 #include "dict_fixture.h"
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "text/codepage.h"
 
 namespace {

@@ -71,7 +71,6 @@ struct Read {
 Read read_options(const std::string& path) {
     // A project named in the file may move the program's folder.
     if (chdir(scratch().folder.c_str()) != 0) std::abort();
-    help_requested = 0;
     CEngine engine(0, nullptr);
     engine.ClearSettings();
     engine.settings_block.set_program_kind(2);
@@ -87,11 +86,10 @@ Read read_options(const std::string& path) {
     r.settings.assign(engine.settings_block.data(), engine.settings_block.data() + EngineSettings::kSize);
     r.input_from_file = engine.input_from_file;
     r.output_to_file = engine.output_to_file;
-    r.help = help_requested;
+    r.help = engine.help_requested;
     r.bad_option = engine.bad_option;
     engine.line_buffer = nullptr;
     engine.DestroyDicSystem();
-    help_requested = 0;
     return r;
 }
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
+#include "dict/search_mode.h"
 #include "parser/parser.h"
-#include "parser/search_mode.h"
 #include "tests/parser/parser_rig.h"
 
 using fwtest::Sentence;

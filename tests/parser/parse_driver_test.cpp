@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "dict/search_mode.h"
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
-#include "parser/search_mode.h"
 #include "parser/word_rules.h"
 #include "tests/parser/parser_rig.h"
 

@@ -25,7 +25,6 @@ class StartedEngine {
     explicit StartedEngine(std::vector<std::string> args = {},
                            const char* dictionaries = FW_SAMPLE_DIC_DIR)
         : args_(std::move(args)) {
-        help_requested = 0;
         setenv("FWBIN", FW_BIN_DIR, 1);
         setenv("FWLIB", dictionaries, 1);
         args_.insert(args_.begin(), "morvelw");
@@ -47,7 +46,6 @@ class StartedEngine {
         engine->Shutdown();
         delete engine;
         fw_data_free();
-        help_requested = 0;
     }
     StartedEngine(const StartedEngine&) = delete;
     StartedEngine& operator=(const StartedEngine&) = delete;

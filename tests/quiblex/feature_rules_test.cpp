@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "tests/quiblex/action_case.h"
 

@@ -146,7 +146,7 @@ TEST(QuiblexPhrasalVerbs, WhereTheWalkGoesOn) {
 
 }  // namespace
 
-#include "parser/search_mode.h"
+#include "dict/search_mode.h"
 #include "rules/common/rule_actions.h"
 #include "tests/parser/parser_rig.h"
 

@@ -26,9 +26,9 @@
 
 #include <unistd.h>
 
+#include "dict/search_mode.h"
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
-#include "parser/search_mode.h"
 #include "tests/parser/parser_rig.h"
 #include "tests/e2e/temp_dir.h"
 #include "tests/parser/search_agreement.h"

@@ -1,0 +1,2 @@
+#include "text/codepage.h"
+#  include "parser/search_mode.h"

@@ -1,0 +1,3 @@
+#include "parser/parser.h"
+#include "gener/gener.h"
+#include "tests/sentence.h"
