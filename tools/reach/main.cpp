@@ -1205,10 +1205,25 @@ class Report {
             }
         }
         if (!waits.empty()) return "waits for " + waits;
+        // An earlier row with the same pattern whose template rewrites a
+        // class acts on every match first.
+        const ParseRule& rule = tables_[t].patterns[i];
+        for (int k = 0; k < i; ++k) {
+            const ParseRule& r = tables_[t].patterns[k];
+            bool rewrites = false;
+            for (const unsigned char c : writes_[t][static_cast<size_t>(k)])
+                rewrites = rewrites || c != ' ';
+            if (r.op == 0 && rewrites && std::strcmp(r.pattern, rule.pattern) == 0)
+                return "silent: row " + std::to_string(k) +
+                       " has the same pattern and its template rewrites the words first";
+        }
         return "needs a sentence";
     }
 
     int silent(size_t t, bool need_sentence) const {
+        // need_sentence: the rows that a sentence can make act; otherwise
+        // the rows that wait for what nothing gives or that another row
+        // shadows.
         int n = 0;
         for (int i = 0; i < tables_[t].count; ++i)
             if (all_.counts[t][static_cast<size_t>(i)] == 0 &&
@@ -1223,7 +1238,7 @@ class Report {
         out << "rows that never acted\n";
         char line[256];
         std::snprintf(line, sizeof line, "  %-32s %7s %16s %22s\n", "rule table", "silent",
-                      "need a sentence", "wait for what nothing gives");
+                      "need a sentence", "wait or shadowed");
         out << line;
         const bool ctrl_a = std::find(o_.keys.begin(), o_.keys.end(), 1) != o_.keys.end();
         for (size_t t = 0; t < tables_.size(); ++t) {
