@@ -432,6 +432,7 @@ struct LexiconStats {
     uint64_t classes[256] = {};
     uint64_t bits[kWords][32] = {};
     std::vector<std::string> trans;  // the entries' translation texts
+    std::unordered_set<std::string> phrases;  // headwords with a blank, A-Z folded
 };
 
 // Walks every entry of the dictionary and reads its class and grammar codes
@@ -445,6 +446,9 @@ LexiconStats read_lexicon(const std::string& path) {
     for (char* line = dicfind(h, nullptr, 0); line != nullptr; line = dicnext(h)) {
         ++s.entries;
         const char* star = std::strchr(line, '*');
+        const char* blank = std::strchr(line, ' ');
+        if (star != nullptr && blank != nullptr && blank < star)
+            s.phrases.insert(folded(line, static_cast<size_t>(star - line)));
         if (star == nullptr || star[1] == '\0') continue;
         const char* last = std::strrchr(line, '*');
         if (last[1] == '$') ++s.models;
@@ -657,15 +661,18 @@ std::set<unsigned char> template_letters(const char* templ) {
     return out;
 }
 
-// Whether a literal of a pattern can be a word of a text: letters, digits
-// and the marks words are written with.
-bool can_be_word(const std::string& text) {
+// Whether a literal of a pattern can be a word of a text: a word or a sign,
+// but nothing that holds the pattern's own marks (a literal whose closing
+// mark went astray); a phrase only when the dictionary holds it, as the
+// finder joins a run of words into one only for an entry.
+bool can_be_word(const std::string& text, const std::unordered_set<std::string>& phrases) {
     if (text.empty()) return false;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (!std::isalnum(u) && u < 0x80 && std::strchr("'.&-", c) == nullptr) return false;
+        if (u < 0x20 || std::strchr("[]`", c) != nullptr) return false;
     }
-    return true;
+    return text.find(' ') == std::string::npos ||
+           phrases.count(folded(text.data(), text.size())) != 0;
 }
 
 // ---- the report ------------------------------------------------------------
@@ -1160,7 +1167,11 @@ class Report {
                 return "";
             case Test::kText:
                 for (const std::string& w : x.texts)
-                    if (can_be_word(w)) return "";
+                    if (can_be_word(w, lex_.phrases)) return "";
+                if (!x.texts.empty() && x.texts[0].find(' ') != std::string::npos &&
+                    x.texts[0].find_first_of("[]`") == std::string::npos)
+                    return "the phrase '" + printable(x.texts[0]) +
+                           "' as one word, which no entry gives";
                 return "the word '" + printable(x.texts.empty() ? "" : x.texts[0]) +
                        "', which no text can hold";
             case Test::kLabel:
