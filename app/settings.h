@@ -14,9 +14,10 @@
 // Accessors, for a field `foo`:
 //   short / int / float / double / char:  foo()  and  set_foo(v)
 //   text (char[N]):  foo() returns the field (writable), set_foo(text)
-//                    copies at most N-1 bytes and terminates; foo_size is N
+//                    copies at most N-1 bytes and terminates
 //   bytes:           foo() returns the first byte of the block
-// Offsets are available as EngineSettings::off_foo and sizes as size_foo.
+// Offsets are available as EngineSettings::off_foo and sizes (N above) as
+// EngineSettings::size_foo.
 #pragma once
 
 #include <cstddef>

@@ -107,4 +107,39 @@ TEST(FidelityCtrlA, TheGrammarPassesChangeNoSentence) {
     }
 }
 
+// With Ctrl+A, "is"/"are" and "has"/"have" right after a noun that plainly
+// opens its clause follow the number the noun's form shows; after a noun in
+// a phrase the writer's verb stays.  With an ordinary key nothing changes.
+TEST(FidelityCtrlA, TheVerbAfterAPlainSubjectFollowsItsNumber) {
+    const struct {
+        const char* in;
+        const char* ctrl_a;  // null: as it came
+    } lines[] = {
+        {"The trees has grown tall.", "The trees have grown tall."},
+        {"The boys has a dog.", "The boys have a dog."},
+        {"A dog have a bone.", "A dog has a bone."},
+        {"The trees is tall.", "The trees are tall."},
+        {"A dog are barking.", "A dog is barking."},
+        {"The doctors at the hospital has warned us.", nullptr},
+        {"The man has a dog.", nullptr},
+        {"They have a farm.", nullptr},
+    };
+    e2e::TempDir dir;
+    std::string text;
+    for (const auto& l : lines) text += std::string(l.in) + "\n";
+    dir.write("in.txt", text);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        const std::vector<std::string> plain = print_lines(program, "--pty --key 13", dir);
+        const std::vector<std::string> ctrl_a = print_lines(program, "--pty --key 1", dir);
+        ASSERT_EQ(plain.size(), std::size(lines));
+        ASSERT_EQ(ctrl_a.size(), std::size(lines));
+        for (size_t i = 0; i < std::size(lines); ++i) {
+            SCOPED_TRACE(lines[i].in);
+            EXPECT_EQ(plain[i], lines[i].in);
+            EXPECT_EQ(ctrl_a[i], lines[i].ctrl_a != nullptr ? lines[i].ctrl_a : lines[i].in);
+        }
+    }
+}
+
 }  // namespace

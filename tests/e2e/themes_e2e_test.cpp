@@ -60,6 +60,8 @@ const ThemeCase kThemes[] = {
     {"The bird lived in the forest.", "bird", {"animal habitat"}, "animal habitat\n"},
     {"He showed his resident identity.", "resident", {"citizenship"}, "citizenship\n"},
     {"The girl went to school.", "girl", {"people study"}, "people study\n"},
+    {"The man has a dog.", "man", {"animal breeding"}, "animal breeding\n"},
+    {"The woman has a big house.", "woman", {"property ownership"}, "property ownership\n"},
 };
 
 struct Outcome {
@@ -96,7 +98,7 @@ TEST(ThemesEndToEnd, EveryThemeFiresOnASentenceWrittenForIt) {
 }
 
 // The owner sentence: a person (or a personal pronoun) who has an animal or
-// a building.  "has" before a number is the verb of having ('Y').
+// a building; "has", "have" and "had" are the verb of having ('Y').
 TEST(ThemesEndToEnd, OwnerSentences) {
     const struct {
         const char* sentence;
@@ -105,6 +107,10 @@ TEST(ThemesEndToEnd, OwnerSentences) {
         {"The man has two dogs.", "\nman is (are) dogs owner.\n"},
         {"The farmer has ten cows.", "\nfarmer is (are) cows owner.\n"},
         {"He has two dogs.", "\nHe is (are) dogs owner.\n"},
+        {"The man has a dog.", "\nman is (are) dog owner.\n"},
+        {"The woman has a big house.", "\nwoman is (are) house owner.\n"},
+        {"She had an old horse.", "\nShe is (are) horse owner.\n"},
+        {"I have a cat.", "\nI is (are) cat owner.\n"},
         {"The man has two ideas.", nullptr},
         {"The table has two legs.", nullptr},
     };

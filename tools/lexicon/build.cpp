@@ -517,9 +517,10 @@ Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, co
         closed.insert(hw);
         if (!lines.count(hw)) lines[hw] = l;  // the first line of a headword is the one read
         const char c = line_class(l);
-        // Auxiliaries and modals, and the forms of "do" that the rules read
-        // as verbs: their forms are the list's, none from WordNet ("doed").
-        if (c == 'X' || c == 'U' || c == 'V' || c == 'v' || c == 'E') auxiliaries.insert(hw);
+        // Auxiliaries and modals, the verb of having and the forms of "do"
+        // that the rules read as verbs: their forms are the list's, none
+        // from WordNet ("doed", "haved").
+        if (c == 'X' || c == 'Y' || c == 'U' || c == 'V' || c == 'v' || c == 'E') auxiliaries.insert(hw);
     }
     Builder b(wn, opt);
     b.run(closed, auxiliaries);
