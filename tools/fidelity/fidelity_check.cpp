@@ -173,10 +173,23 @@ bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vect
     const std::string in = lower(a[i0].text);
     const size_t apostrophe = in.find('\'');
     if (apostrophe == std::string::npos || apostrophe == 0) return false;
-    static const char* const kSecond[] = {"am",   "is",    "are",   "has", "have", "had",
-                                          "will", "would", "could", "not", "us"};
+    // The second word must be one the contraction's ending stands for:
+    // "where're" written "where is" is a wrong word, not a contraction
+    // written out.
+    static const std::pair<const char*, const char*> kSecond[] = {
+        {"n't", "not"},  {"'re", "are"},  {"'s", "is"},     {"'s", "has"},
+        {"'s", "us"},    {"'d", "had"},   {"'d", "would"},  {"'d", "could"},
+        {"'ll", "will"}, {"'ve", "have"}, {"'m", "am"}};
     const std::string second = lower(b[j0 + 1].text);
-    if (std::find(std::begin(kSecond), std::end(kSecond), second) == std::end(kSecond)) return false;
+    const auto ends_with = [&](const char* end) {
+        const size_t n = std::strlen(end);
+        return in.size() >= n && in.compare(in.size() - n, n, end) == 0;
+    };
+    const bool stands_for =
+        std::any_of(std::begin(kSecond), std::end(kSecond), [&](const auto& e) {
+            return ends_with(e.first) && second == e.second;
+        });
+    if (!stands_for) return false;
     std::string first = in.substr(0, apostrophe);
     if (in == "won't") first = "will";
     else if (in == "shan't") first = "shall";

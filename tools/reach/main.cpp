@@ -9,7 +9,8 @@
 // row that acts.  Prints the summary (per table: rows, rows that act, share,
 // per key and with either) and writes it to the report with the letters the
 // rows test and the full list of rows; a row that never acted is listed
-// with what it waits for.
+// with what it waits for, and a silent row of a rule table with its verdict:
+// a sentence can make it act, or it waits for what nothing gives it.
 //
 // The data files and the dictionary are the program's own, beside the
 // tool or in FWBIN; --dictionary names another dictionary to count entries
@@ -42,6 +43,7 @@
 #include "parser/parser.h"
 #include "parser/row_counter.h"
 #include "platform/platform.h"
+#include "text/codepage.h"
 #include "tools/reach/reach.h"
 #include "words/attrib.h"
 #include "words/gram.h"
@@ -80,10 +82,18 @@ struct PatternTrace {
     }
 };
 
+// A row's turn in its table's walk: kBeforeRows as the walk begins, the
+// row's index when a row acts, kNever when a class was never seen.
+constexpr int kBeforeRows = -1;
+constexpr int kNever = INT_MAX;
+
 struct RunData {
     std::vector<std::vector<uint64_t>> counts;  // per table, per row
     std::vector<WalkStats> stats;               // per table
     std::vector<std::vector<PatternTrace>> traces;
+    // Per rule table and class letter: the earliest turn of a walk at which
+    // some word had the class (as the walk began, or as a row acted).
+    std::vector<std::vector<int>> first_turn;
     std::unordered_set<std::string> words;  // texts and lemmas, A-Z folded
     std::unordered_set<std::string> trans;  // translation texts
 
@@ -92,6 +102,7 @@ struct RunData {
             counts.emplace_back(static_cast<size_t>(t.count), 0);
             stats.emplace_back();
             traces.emplace_back(t.patterns != nullptr ? static_cast<size_t>(t.count) : 0);
+            first_turn.emplace_back(t.patterns != nullptr ? 256 : 0, kNever);
         }
     }
 };
@@ -120,6 +131,7 @@ class Counter : public rowcount::Counter {
         const int t = find(table);
         if (t < 0 || row < 0 || row >= tables_[static_cast<size_t>(t)].count) return;
         ++data_.counts[static_cast<size_t>(t)][static_cast<size_t>(row)];
+        if (t == walk_table_ && walk_parser_ != nullptr) note_classes(*walk_parser_, t, row);
     }
 
     void walk_begins(const void* table, CParser& parser) override {
@@ -128,6 +140,9 @@ class Counter : public rowcount::Counter {
         const auto ti = static_cast<size_t>(t);
         WalkStats& s = data_.stats[ti];
         ++s.walks;
+        walk_table_ = t;
+        walk_parser_ = &parser;
+        note_classes(parser, t, kBeforeRows);
         const int n = std::min<int>(parser.word_count, kParserArraySize - 1);
         for (int i = 0; i < n && parser.words[i] != nullptr; ++i) {
             const in_word& w = *parser.words[i];
@@ -143,6 +158,17 @@ class Counter : public rowcount::Counter {
     }
 
   private:
+    // The classes of the words at a turn of the walk of rule table t.
+    void note_classes(const CParser& parser, int t, int turn) {
+        std::vector<int>& first = data_.first_turn[static_cast<size_t>(t)];
+        if (first.empty() || parser.classes == nullptr) return;
+        const int n = std::min<int>(parser.word_count, kParserArraySize - 1);
+        for (int i = 0; i < n && parser.words[i] != nullptr; ++i) {
+            int& f = first[parser.words[i]->cat];
+            f = std::min(f, turn);
+        }
+    }
+
     int find(const void* table) {
         if (table == last_table_) return last_index_;
         for (size_t k = 0; k < tables_.size(); ++k)
@@ -225,6 +251,10 @@ class Counter : public rowcount::Counter {
     std::vector<std::vector<CompiledPattern>> compiled_;
     const void* last_table_ = nullptr;
     int last_index_ = -1;
+    // The rule table being walked and its parser: a row that acts is one
+    // of its rows while the walk lasts.
+    int walk_table_ = -1;
+    const CParser* walk_parser_ = nullptr;
 };
 
 class BatchPlatform : public fwplat::Platform {
@@ -256,6 +286,9 @@ void write_data(const RunData& d, const std::string& path) {
             for (int b = 0; b < 32; ++b)
                 if (s.bits[w][b] != 0)
                     out << "B " << t << ' ' << w << ' ' << b << ' ' << s.bits[w][b] << '\n';
+        for (size_t c = 0; c < d.first_turn[t].size(); ++c)
+            if (d.first_turn[t][c] != kNever)
+                out << "R " << t << ' ' << c << ' ' << d.first_turn[t][c] << '\n';
         for (size_t r = 0; r < d.traces[t].size(); ++r) {
             const PatternTrace& p = d.traces[t][r];
             if (p.held != 0 || p.prefix != 0 || p.whole)
@@ -314,6 +347,11 @@ bool read_data(RunData& d, const std::string& path) {
             uint64_t n = 0;
             ls >> w >> b >> n;
             if (w >= 0 && w < kWords && b >= 0 && b < 32) d.stats[t].bits[w][b] += n;
+        } else if (kind == 'R') {
+            size_t c = 0;
+            int turn = kNever;
+            ls >> c >> turn;
+            if (c < d.first_turn[t].size()) d.first_turn[t][c] = std::min(d.first_turn[t][c], turn);
         } else if (kind == 'P') {
             size_t r = 0;
             PatternTrace p;
@@ -394,6 +432,7 @@ struct LexiconStats {
     uint64_t classes[256] = {};
     uint64_t bits[kWords][32] = {};
     std::vector<std::string> trans;  // the entries' translation texts
+    std::unordered_set<std::string> phrases;  // headwords with a blank, A-Z folded
 };
 
 // Walks every entry of the dictionary and reads its class and grammar codes
@@ -407,6 +446,9 @@ LexiconStats read_lexicon(const std::string& path) {
     for (char* line = dicfind(h, nullptr, 0); line != nullptr; line = dicnext(h)) {
         ++s.entries;
         const char* star = std::strchr(line, '*');
+        const char* blank = std::strchr(line, ' ');
+        if (star != nullptr && blank != nullptr && blank < star)
+            s.phrases.insert(folded(line, static_cast<size_t>(star - line)));
         if (star == nullptr || star[1] == '\0') continue;
         const char* last = std::strrchr(line, '*');
         if (last[1] == '$') ++s.models;
@@ -596,6 +638,43 @@ std::vector<Need> element_needs(const Element& e) {
     return out;
 }
 
+// The class letters a template writes: every byte but the ones that keep a
+// class ('.', '@', the gap's '$'), and of a backquoted item its class mark
+// (not '?', '@' or a Russian letter, which keep the class).
+std::set<unsigned char> template_letters(const char* templ) {
+    std::set<unsigned char> out;
+    if (templ == nullptr) return out;
+    for (const char* t = templ; *t != '\0'; ++t) {
+        const auto c = static_cast<unsigned char>(*t);
+        if (c == '.' || c == '@' || c == '$') continue;
+        if (c == '`') {
+            const auto mark = static_cast<unsigned char>(t[1]);
+            if (mark == '\0') break;
+            if (mark != '?' && mark != '@' && isruoemalpha(mark) == 0) out.insert(mark);
+            const char* close = std::strchr(t + 2, '`');
+            if (close == nullptr) break;
+            t = close;
+            continue;
+        }
+        out.insert(c);
+    }
+    return out;
+}
+
+// Whether a literal of a pattern can be a word of a text: a word or a sign,
+// but nothing that holds the pattern's own marks (a literal whose closing
+// mark went astray); a phrase only when the dictionary holds it, as the
+// finder joins a run of words into one only for an entry.
+bool can_be_word(const std::string& text, const std::unordered_set<std::string>& phrases) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || std::strchr("[]`", c) != nullptr) return false;
+    }
+    return text.find(' ') == std::string::npos ||
+           phrases.count(folded(text.data(), text.size())) != 0;
+}
+
 // ---- the report ------------------------------------------------------------
 
 struct Options {
@@ -630,6 +709,11 @@ class Report {
             }
             infos_.push_back(std::move(rows));
             patterns_.push_back(std::move(pats));
+            std::vector<std::set<unsigned char>> writes;
+            if (tables_[t].patterns != nullptr)
+                for (int i = 0; i < tables_[t].count; ++i)
+                    writes.push_back(template_letters(tables_[t].patterns[i].templ));
+            writes_.push_back(std::move(writes));
             WalkStats s;
             for (const void* w : tables_[t].words_of)
                 for (size_t k = 0; k < tables_.size(); ++k)
@@ -667,6 +751,7 @@ class Report {
 
     void write(std::ostream& out) const {
         out << summary() << '\n';
+        write_silent_summary(out);
         out << "texts:";
         for (const std::string& t : o_.texts) out << ' ' << t;
         out << "\nkeys:";
@@ -1009,6 +1094,174 @@ class Report {
                note;
     }
 
+    // ---- whether a silent row of a rule table can act ----
+    // A class can stand at row i's turn of table t when a dictionary entry
+    // carries it, a word had it at that turn or before in a walk of the
+    // text, or a template of a row before it (of its table or of a table
+    // walked earlier) writes it.
+    bool class_givable(size_t t, int i, unsigned char c) const {
+        if (lex_.classes[c] != 0) return true;
+        const std::vector<int>& first = all_.first_turn[t];
+        if (!first.empty() && first[c] < i) return true;
+        for (size_t u = 0; u <= t; ++u) {
+            if (tables_[u].patterns == nullptr) continue;
+            const int rows = u == t ? i : tables_[u].count;
+            for (int k = 0; k < rows; ++k)
+                if (writes_[u][static_cast<size_t>(k)].count(c) != 0) return true;
+        }
+        return false;
+    }
+
+    // The rows after row i of table t (and of the tables after it) whose
+    // templates write the class.
+    std::string writers_after(size_t t, int i, unsigned char c) const {
+        std::string out;
+        int shown = 0, more = 0;
+        for (size_t u = t; u < tables_.size(); ++u) {
+            if (tables_[u].patterns == nullptr) continue;
+            std::string rows;
+            for (int k = u == t ? i : 0; k < tables_[u].count; ++k)
+                if (writes_[u][static_cast<size_t>(k)].count(c) != 0) {
+                    if (shown++ < 8)
+                        rows += (rows.empty() ? "" : " ") + std::to_string(k);
+                    else
+                        ++more;
+                }
+            if (!rows.empty()) out += (out.empty() ? "" : "; ") + tables_[u].name + " " + rows;
+        }
+        if (more != 0) out += " and " + std::to_string(more) + " more";
+        return out;
+    }
+
+    // What keeps a test from ever holding at row i's turn, or nothing when
+    // some word of some text can meet it.
+    std::string ungivable(size_t t, int i, const Test& x) const {
+        switch (x.kind) {
+            case Test::kClass:
+            case Test::kRun: {
+                // A class test holds with one of its letters, a run needs
+                // every one.
+                std::string missing, after;
+                for (const char ch : x.classes) {
+                    const auto c = static_cast<unsigned char>(ch);
+                    if (class_givable(t, i, c)) {
+                        if (x.kind == Test::kClass) return "";
+                        continue;
+                    }
+                    missing += (missing.empty() ? "" : ", ") + letter_name(c);
+                    const std::string w = writers_after(t, i, c);
+                    if (!w.empty()) after += (after.empty() ? "" : "; ") + letter_name(c) + ": " + w;
+                }
+                if (missing.empty()) return "";
+                return std::string(missing.size() > 4 ? "classes " : "class ") + missing +
+                       " that no entry carries" +
+                       (after.empty() ? " and no row before it writes"
+                                      : " (only rows after it write it: " + after + ")");
+            }
+            case Test::kBits:
+                for (const GramBit b : x.bits)
+                    if (lex_.bits[b.place / 4][b.bit] == 0 &&
+                        words_[t].bits[b.place / 4][b.bit] == 0)
+                        return "grammar bit " + bit_name(b) + " [" + bit_letters(b) +
+                               "] that no entry carries";
+                return "";
+            case Test::kText:
+                for (const std::string& w : x.texts)
+                    if (can_be_word(w, lex_.phrases)) return "";
+                if (!x.texts.empty() && x.texts[0].find(' ') != std::string::npos &&
+                    x.texts[0].find_first_of("[]`") == std::string::npos)
+                    return "the phrase '" + printable(x.texts[0]) +
+                           "' as one word, which no entry gives";
+                return "the word '" + printable(x.texts.empty() ? "" : x.texts[0]) +
+                       "', which no text can hold";
+            case Test::kLabel:
+            case Test::kStem:
+                for (const std::string& w : x.texts)
+                    if (lex_stem(w) != 0 || text_met(Test::kStem, w)) return "";
+                return "a translation holding '" + printable(x.texts.empty() ? "" : x.texts[0]) +
+                       "', which no entry gives";
+            case Test::kEnding:
+                return "";
+        }
+        return "";
+    }
+
+    // A silent row of a rule table: whether some sentence can make it act
+    // (every element of its pattern can be met by a word the dictionary, the
+    // finder or the rows before it give) or what it waits for that nothing
+    // gives.
+    std::string verdict(size_t t, int i) const {
+        const std::vector<Element>& el = patterns_[t][static_cast<size_t>(i)].elements();
+        std::string waits;
+        for (const Element& e : el) {
+            if (e.kind == Element::kNoMatch) return "silent: the matcher cannot read its pattern";
+            for (const Need& n : element_needs(e)) {
+                if (n.alts.empty()) continue;
+                std::string why;
+                bool met = false;
+                for (const std::vector<Test>& alt : n.alts) {
+                    std::string alt_why;
+                    for (const Test& x : alt) {
+                        alt_why = ungivable(t, i, x);
+                        if (!alt_why.empty()) break;
+                    }
+                    if (alt_why.empty()) {
+                        met = true;
+                        break;
+                    }
+                    if (why.empty()) why = alt_why;
+                }
+                if (!met && waits.find(why) == std::string::npos)
+                    waits += (waits.empty() ? "" : "; ") + why;
+            }
+        }
+        if (!waits.empty()) return "waits for " + waits;
+        // An earlier row with the same pattern whose template rewrites a
+        // class acts on every match first.
+        const ParseRule& rule = tables_[t].patterns[i];
+        for (int k = 0; k < i; ++k) {
+            const ParseRule& r = tables_[t].patterns[k];
+            bool rewrites = false;
+            for (const unsigned char c : writes_[t][static_cast<size_t>(k)])
+                rewrites = rewrites || c != ' ';
+            if (r.op == 0 && rewrites && std::strcmp(r.pattern, rule.pattern) == 0)
+                return "silent: row " + std::to_string(k) +
+                       " has the same pattern and its template rewrites the words first";
+        }
+        return "needs a sentence";
+    }
+
+    int silent(size_t t, bool need_sentence) const {
+        // need_sentence: the rows that a sentence can make act; otherwise
+        // the rows that wait for what nothing gives or that another row
+        // shadows.
+        int n = 0;
+        for (int i = 0; i < tables_[t].count; ++i)
+            if (all_.counts[t][static_cast<size_t>(i)] == 0 &&
+                (verdict(t, i) == "needs a sentence") == need_sentence)
+                ++n;
+        return n;
+    }
+
+    // Per rule table: the rows that never acted, those a sentence can make
+    // act and those that wait for what nothing gives.
+    void write_silent_summary(std::ostream& out) const {
+        out << "rows that never acted\n";
+        char line[256];
+        std::snprintf(line, sizeof line, "  %-32s %7s %16s %22s\n", "rule table", "silent",
+                      "need a sentence", "wait or shadowed");
+        out << line;
+        const bool ctrl_a = std::find(o_.keys.begin(), o_.keys.end(), 1) != o_.keys.end();
+        for (size_t t = 0; t < tables_.size(); ++t) {
+            if (tables_[t].patterns == nullptr || (tables_[t].ctrl_a_only && !ctrl_a)) continue;
+            const int sentence = silent(t, true), nothing = silent(t, false);
+            std::snprintf(line, sizeof line, "  %-32s %7d %16d %22d\n", tables_[t].name.c_str(),
+                          sentence + nothing, sentence, nothing);
+            out << line;
+        }
+        out << '\n';
+    }
+
     // ---- the letters the rows test ----
     void write_letters(std::ostream& out) const {
         std::map<unsigned char, int> classes;
@@ -1118,7 +1371,10 @@ class Report {
                     any = any || n != 0;
                 }
                 out << " | " << r.text << '\n';
-                if (!any) out << "    never: " << reason(t, i) << '\n';
+                if (!any) {
+                    out << "    never: " << reason(t, i) << '\n';
+                    if (tab.patterns != nullptr) out << "    verdict: " << verdict(t, i) << '\n';
+                }
             }
             out << '\n';
         }
@@ -1131,6 +1387,7 @@ class Report {
     const LexiconStats& lex_;
     std::vector<std::vector<RowInfo>> infos_;
     std::vector<std::vector<CompiledPattern>> patterns_;
+    std::vector<std::vector<std::set<unsigned char>>> writes_;  // rule tables: per row
     std::vector<WalkStats> words_;
 };
 
@@ -1197,6 +1454,8 @@ int main(int argc, char** argv) {
             for (size_t r = 0; r < d.counts[t].size(); ++r) all.counts[t][r] += d.counts[t][r];
             all.stats[t].add(d.stats[t]);
             for (size_t r = 0; r < d.traces[t].size(); ++r) all.traces[t][r].add(d.traces[t][r]);
+            for (size_t c = 0; c < d.first_turn[t].size(); ++c)
+                all.first_turn[t][c] = std::min(all.first_turn[t][c], d.first_turn[t][c]);
         }
         all.words.insert(d.words.begin(), d.words.end());
         all.trans.insert(d.trans.begin(), d.trans.end());
