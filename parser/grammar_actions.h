@@ -16,9 +16,10 @@
 
 namespace grammar {
 
+// Bits of a word's semantic features (in_word::sem) and link flags; its
+// grammar bits are tested through words/gram_bits.h.
 inline bool bit(uint32_t word, int n) { return ((word >> n) & 1u) != 0; }
 inline void set_bit(uint32_t& word, int n) { word |= (1u << n); }
-inline void clear_bit(uint32_t& word, int n) { word &= ~(1u << n); }
 
 // The letter of a word: the code page 866 letter after '&' in its grammar
 // code (bits 15..22 of gram_en.w36).

@@ -248,6 +248,9 @@ inline constexpr GramBits kDrink = gram_bit(20, 14);  // К (0x8A): a drink, to 
 inline constexpr GramBits kLetterBackquote = gram_bit(20, 16);  // '`'
 inline constexpr GramBits kLetterCyrYery = gram_bit(20, 17);    // Ы (0x9B)
 inline constexpr GramBits kLetterCyrE = gram_bit(20, 20);       // Э (0x9D)
+// No letter of ours sets it; the grammar passes read it on the word after
+// "most".
+inline constexpr GramBits kW20Mark23 = gram_bit(20, 23);
 inline constexpr GramBits kLetterSmallB = gram_bit(20, 24);     // 'b'
 inline constexpr GramBits kVehicle = gram_bit(20, 25);          // 'v'
 // The mark the pattern element '@' matches (parser/parser.h).
@@ -280,6 +283,8 @@ inline constexpr GramBits kGivesMCode1 = gram_bit(24, 20);  // m_code bit 0; the
 inline constexpr GramBits kW24Mark21 = gram_bit(24, 21);
 inline constexpr GramBits kPronounLetterT = gram_bit(24, 22);  // the pronoun group's 'T'
 inline constexpr GramBits kW24Mark23 = gram_bit(24, 23);
+// tf 1 (unless bit 25); on a 'u' word the tense it has is kept.
+inline constexpr GramBits kGivesTfAgain = gram_bit(24, 24);
 inline constexpr GramBits kClearsTf = gram_bit(24, 25);      // tf 0 (unless bit 24)
 inline constexpr GramBits kClearsMCode1 = gram_bit(24, 27);  // m_code bit 0 cleared
 // 'K' of the adjective group, the pronoun group's 'K': a negation ("no",
