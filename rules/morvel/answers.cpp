@@ -10,6 +10,9 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/codepage.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -49,17 +52,17 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     if (f == nullptr || l == nullptr) return rebuilt(p);
     const GramRecord& lg = l->gram_en;
     const bool hunt = word_text_is(*f, "chase") && f->tran != nullptr &&
-                      (bit(lg.w4, 10) || bit(lg.w12, 5) || bit(lg.w20, 7) || bit(lg.w12, 3));
+                      (has(lg, kPerson) || has(lg, kAnimal) || has(lg, kBird) || has(lg, kInsect));
     if (hunt) act::set_meaning(*f, "hunt");
-    if (bit(l->gram_en.w12, 28) &&
-        (bit(f->gram_en.w20, 17) || bit(f->gram_en.w8, 7) || w4_field(*f, 4) == 1))
+    if (has(*l, kTime) &&
+        (has(*f, kLetterCyrYery) || has(*f, kGathers) || w4_field(*f, 4) == 1))
         l->gram_en.w12 &= ~((1u << 28) | (1u << 9));
     const in_word& l1 = after(*l);
     const bool asks = word_text_is(*f, "did") || word_text_is(*f, "do") ||
                       (word_text_is(*f, "does") && l->cat == 'N' && l1.cat == 'V');
     if (p.terminator == '?' && asks) {
-        const bool dies = bit(l1.gram_en.w12, 12) && bit(l1.gram_en.w8, 11);
-        const bool ends = bit(l1.gram_en.w8, 5);
+        const bool dies = has(l1, kKills) && has(l1, kFarmAnimal);
+        const bool ends = has(l1, kEnds);
         if (dies) {
             std::fputs("I don't know whether ", stdout);
             put_text(*l);
@@ -70,7 +73,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
             put_text(*l);
             std::fputs(" has ended.\n", stdout);
         }
-        if (!ends && !bit(l1.gram_en.w12, 12)) {
+        if (!ends && !has(l1, kKills)) {
             std::fputs("I don't know whether ", stdout);
             put_text(*l);
             std::fputs(" can ", stdout);
@@ -87,8 +90,8 @@ WalkStep table_a_212(CParser& p, const RuleMatch& m) {
     const in_word* f = p.WordAt(m.start);
     const in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return WalkStep::Resume();
-    const bool owner = bit(f->gram_en.w4, 10) || f->cat0 == 'R';
-    const bool holds[] = {owner && bit(l->gram_en.w12, 5), owner && bit(l->gram_en.w16, 11)};
+    const bool owner = has(*f, kPerson) || f->cat0 == 'R';
+    const bool holds[] = {owner && has(*l, kAnimal), owner && has(*l, kBuilding)};
     for (bool h : holds) {
         if (!h) continue;
         std::fputs("\n", stdout);

@@ -12,6 +12,9 @@
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
 #include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -153,8 +156,8 @@ WalkStep table_a_10(CParser& p, const RuleMatch& m) {
     in_word& a1 = at(p, m.start + 1);
     in_word& t2 = at(p, m.end - 1);
     in_word& a2 = at(p, m.end);
-    if (bit(t1.gram_en.w36, 2) && bit(t2.gram_en.w36, 2) && bit(a1.gram_en.w36, 27) &&
-        bit(a2.gram_en.w36, 27)) {
+    if (has(t1, kLetterSmallFVerb) && has(t2, kLetterSmallFVerb) && has(a1, kW36Mark27) &&
+        has(a2, kW36Mark27)) {
         t1.cat = 'J';
         a1.cat = 'D';
         t2.cat = 'j';
@@ -190,7 +193,7 @@ WalkStep table_a_19(CParser& p, const RuleMatch& m) {
 // A V or X word, optional d D K words, an N or Z word.
 WalkStep table_a_21(CParser& p, const RuleMatch& m) {
     const in_word& v = at(p, m.start);
-    if (v.cat == 'V' && !bit(v.gram_en.w28, 16)) return WalkStep::Resume();
+    if (v.cat == 'V' && !has(v, kPronounLetterSmallX)) return WalkStep::Resume();
     in_word& z = at(p, m.end);
     if (z.number == 0 && bit(z.sem, 23)) {
         z.cat = 'A';
@@ -202,7 +205,7 @@ WalkStep table_a_21(CParser& p, const RuleMatch& m) {
 // A Z word that has w24.6 after a word not of the excluded classes.
 WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.start + 1);
-    if (bit(x.gram_en.w24, 6)) {
+    if (has(x, kClauseVerb)) {
         x.cat = 'N';
         ruleact::refresh(p);
     }
@@ -236,8 +239,8 @@ WalkStep table_a_27(CParser& p, const RuleMatch& m) {
 WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     in_word& d = at(p, m.start);
     in_word& g = at(p, m.end);
-    const bool d27 = bit(d.gram_en.w36, 27);
-    const bool d28 = bit(d.gram_en.w36, 28);
+    const bool d27 = has(d, kW36Mark27);
+    const bool d28 = has(d, kW36Mark28);
     if ((d27 || d28) && g.cat == 'G') {
         const uint32_t both = (1u << 27) | (1u << 28);
         g.gram_en.w36 = (g.gram_en.w36 & ~both) | (d.gram_en.w36 & both);
@@ -246,11 +249,11 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
         g.gram_en.w32 |= 1u << 8;
         return rebuilt(p);
     }
-    if (d28 && g.number == 0 && bit(g.gram_en.w32, 8)) {
+    if (d28 && g.number == 0 && has(g, kAdjectiveReading)) {
         g.gram_en.w36 |= 1u << 28;
         g.mark = 'a';
         g.cat = 'A';
-    } else if ((d27 || d28) && (g.number != 0 || bit(g.gram_en.w32, 27))) {
+    } else if ((d27 || d28) && (g.number != 0 || has(g, kW32Mark27))) {
         d.cat = 'i';
     }
     return rebuilt(p);
@@ -260,7 +263,7 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
 // word.
 WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.end - 1);
-    if (bit(x.gram_en.w32, 8) && x.number == 0) {
+    if (has(x, kAdjectiveReading) && x.number == 0) {
         x.cat = 'A';
         ruleact::refresh(p);
     }
@@ -289,7 +292,7 @@ WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     if (p.terminator != '?') {
         in_word& q = at(p, m.start);
         unsigned char c = 0;
-        if (bit(q.gram_en.w32, 0))
+        if (has(q, kPronounLetterQuestion))
             c = 'S';
         else if (bit(q.sem, 28))
             c = 'J';
@@ -311,7 +314,7 @@ WalkStep table_a_39(CParser& p, const RuleMatch& m) {
 // An adjective before a noun or a number.
 WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     const in_word& b = at(p, m.end);
-    const bool adj = bit(b.gram_en.w12, 28) || b.cat0 == 'I';
+    const bool adj = has(b, kTime) || b.cat0 == 'I';
     if (adj) at(p, m.start).cat = 'A';
     return rebuilt(p);
 }
@@ -319,7 +322,7 @@ WalkStep table_a_40(CParser& p, const RuleMatch& m) {
 // -ing forms in a coordination: G, T O or S, G2, X.
 WalkStep table_a_41(CParser& p, const RuleMatch& m) {
     in_word& g2 = at(p, m.start + 2);
-    g2.cat = bit(g2.gram_en.w32, 8) ? 'A' : 'N';
+    g2.cat = has(g2, kAdjectiveReading) ? 'A' : 'N';
     at(p, m.end).cat = 'N';
     return rebuilt(p);
 }

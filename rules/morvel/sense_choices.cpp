@@ -16,6 +16,9 @@
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/word_features.h"
 #include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -38,27 +41,27 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     // Grammar bits (w20 among them), flags and classes.
     const ruleact::WordWatch watch(a, z, z->next_word());
     if (text_is_one_of(*a, "jam|jams") &&
-        (bit(z->gram_en.w12, 31) || bit(z->gram_en.w16, 1) || bit(z->gram_en.w8, 17) ||
-         bit(z->gram_en.w20, 17) || w4_field(*z, 2) == 1 ||
+        (has(*z, kContainer) || has(*z, kFruit) || has(*z, kLetterByteFB) ||
+         has(*z, kLetterCyrYery) || w4_field(*z, 2) == 1 ||
          text_is_one_of(*z, "sweet|tasty|moldy|mouldy|musty"))) {
-        a->gram_en.w8 &= ~b(21);
+        clear(*a, kLetterCyrYa);
         a->rule_flags2[17] = 1;
     }
     if (text_is_one_of(*a, "club|clubs") && text_is_one_of(*z, "trump|trumps")) {
-        a->gram_en.w8 &= ~(b(21) | b(20));
-        a->gram_en.w20 &= ~b(10);
-        a->gram_en.w12 &= ~b(22);
+        clear(*a, kLetterO | kLetterCyrYa);
+        clear(*a, kGroupOfPeople);
+        clear(*a, kLetterY);
         a->rule_flags2[17] = 1;
     }
-    if (text_is_one_of(*a, "club|clubs") && (bit(z->gram_en.w20, 29) || bit(z->gram_en.w16, 25))) {
-        a->gram_en.w8 &= ~b(21);
-        a->gram_en.w12 &= ~b(22);
+    if (text_is_one_of(*a, "club|clubs") && (has(*z, kCity) || has(*z, kCountry))) {
+        clear(*a, kLetterCyrYa);
+        clear(*a, kLetterY);
         a->gram_en.w16 |= b(11);
     }
-    if (bitter_or_sour(*z) && (w4_field(*a, 4) == 1 || bit(a->gram_en.w16, 1)))
+    if (bitter_or_sour(*z) && (w4_field(*a, 4) == 1 || has(*a, kFruit)))
         z->rule_flags3[0] = 1;
     if (a->cat == 'V' && text_is(*a, "sour") && after(*a).cat == 'P' &&
-        (bit(z->gram_en.w4, 10) || z->cat == 'M' || z->cat == 'O')) {
+        (has(*z, kPerson) || z->cat == 'M' || z->cat == 'O')) {
         a->gram_en.w12 |= b(4);
         a->gram_en.w8 |= b(10);
     }
@@ -80,8 +83,8 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     // Classes only.
     const ruleact::WordWatch watch(a, an, z);
     const bool to = an != nullptr && text_is(*an, "to");
-    if (!bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && !text_is(*z, "school")) z->cat = 'V';
-    if (bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && text_is(*z, "school")) z->cat = 'N';
+    if (!has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && !text_is(*z, "school")) z->cat = 'V';
+    if (has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && text_is(*z, "school")) z->cat = 'N';
     if (!contains(*a, 'V') && to && contains(*z, 'N') && text_is(*z, "matter")) {
         a->cat = 'N';
         z->cat = 'N';
@@ -102,7 +105,7 @@ namespace {
 
 // A language word read as an adverb ("speak English well").
 bool language_adverb(const in_word& z) {
-    return bit(z.sem, 20) && bit(z.sem, 19) && bit(z.gram_en.w32, 10);
+    return bit(z.sem, 20) && bit(z.sem, 19) && has(z, kAdverbReading);
 }
 
 }  // namespace
@@ -134,7 +137,7 @@ WalkStep table_a_18(CParser& p, const RuleMatch& m) {
     a->role = '1';
     z->role = '1';
     change_wrd(p.words, p.classes, m.start, m.end);
-    if (bit(a->gram_en.w32, 10)) a->cat = 'D';
+    if (has(*a, kAdverbReading)) a->cat = 'D';
     return WalkStep::Resume();
 }
 
@@ -148,16 +151,16 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     const ruleact::WordWatch watch(a, z);
     bool wrote = false;
     z->number =
-        text_ends_with(*z, "s") && !bit(z->gram_en.w4, 6) && !bit(z->gram_en.w32, 27) ? 1 : 0;
-    if (bit(a->gram_en.w16, 6) && text_is_one_of(*z, "stream|streams")) {
+        text_ends_with(*z, "s") && !has(*z, kSingular) && !has(*z, kW32Mark27) ? 1 : 0;
+    if (has(*a, kLetterSmallD) && text_is_one_of(*z, "stream|streams")) {
         a->cat = 'A';
         z->cat = 'N';
-        z->gram_en.w20 &= ~b(6);
+        clear(*z, kLetterCyrSmallEn);
         z->gram_en.w4 |= b(21);
     }
-    if (bit(z->gram_en.w16, 6) && text_is_one_of(*z, "pass|passes")) {
+    if (has(*z, kLetterSmallD) && text_is_one_of(*z, "pass|passes")) {
         z->cat = 'N';
-        z->gram_en.w20 &= ~b(6);
+        clear(*z, kLetterCyrSmallEn);
         z->gram_en.w20 |= b(16);
     }
     if (text_is(*a, "last") && text_ends_with(*z, "traw")) {
@@ -166,25 +169,25 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
         act::set_meaning(*z, "limit");
         wrote = true;
     }
-    const bool taste = bit(a->gram_en.w12, 4) && bitter_or_sour(*a);
-    if (taste && (w4_field(*z, 2) == 1 || w4_field(*z, 4) == 1 || bit(z->gram_en.w16, 1)))
+    const bool taste = has(*a, kLetterCyrSmallYo) && bitter_or_sour(*a);
+    if (taste && (w4_field(*z, 2) == 1 || w4_field(*z, 4) == 1 || has(*z, kFruit)))
         a->rule_flags3[0] = 1;
-    if (taste && (bit(z->gram_en.w12, 8) || bit(z->gram_en.w4, 11) || text_is(*z, "face"))) {
+    if (taste && (has(*z, kBodyPart) || has(*z, kSpeech) || text_is(*z, "face"))) {
         a->gram_en.w12 |= b(4);
         a->gram_en.w8 |= b(10);
     }
     if (text_is(*a, "sour") && text_is(*z, "stomach")) a->gram_en.w20 |= b(27);
-    if (text_ends_with(*a, "itter") && bit(a->gram_en.w12, 4) && text_ends_with(*z, "xperience")) {
+    if (text_ends_with(*a, "itter") && has(*a, kLetterCyrSmallYo) && text_ends_with(*z, "xperience")) {
         a->gram_en.w12 |= b(4);
         act::set_meaning(*a, "unpleasant");
         wrote = true;
     }
-    if (text_is(*a, "blue") && bit(z->gram_en.w12, 8) && text_ends_with(*z, "lood")) {
-        a->gram_en.w20 &= ~b(3);
+    if (text_is(*a, "blue") && has(*z, kBodyPart) && text_ends_with(*z, "lood")) {
+        clear(*a, kLetterByteB8);
         a->gram_en.w16 |= b(9);
         act::set_meaning(*a, "noble");
         wrote = true;
-        z->gram_en.w12 &= ~b(8);
+        clear(*z, kBodyPart);
         z->gram_en.w4 |= b(10);
     }
     return ruleact::rebuilt_if(p, watch, wrote);
@@ -197,7 +200,7 @@ WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     if (a != nullptr && z != nullptr) {
         if (((z->gram_en.w4 >> 8) & 3u) != 0)
             a->cat = 'F';
-        else if (bit(z->gram_en.w20, 27))
+        else if (has(*z, kIll))
             a->cat = 'Q';
         else
             a->cat = 'A';
