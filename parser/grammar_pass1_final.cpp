@@ -292,7 +292,7 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
 }
 
 bool adjective_candidate(const in_word& k) {
-    return k.number == 0 && (k.rule_flags2[6] != 0 || k.cat == 'A');
+    return k.number == 0 && (flag(k, kFlagAdjectival) != 0 || k.cat == 'A');
 }
 
 WalkStep code52(CParser& p, const RuleMatch& rm) {

@@ -513,7 +513,7 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
     in_word& a = m.A();
     if (a.cat == 'X' && a.person != 0 && a.tense == 0) {
         a.cat = 'V';
-        a.gram_en.w28 = (a.gram_en.w28 & ~(0x3Fu << 24)) | (16u << 24);
+        set_field(a, kSecondGovernedField, 16);
         m.refresh();
     }
     return WalkStep::Resume();
@@ -577,7 +577,7 @@ WalkStep code57(CParser& p, const RuleMatch& rm) {
     if (!has(m.L(), kVerbSReading)) return WalkStep::Resume();
     in_word& a = m.A();
     a.cat = 'v';
-    a.gram_en.w28 = (a.gram_en.w28 & ~0x3Fu) | 2u;
+    set_field(a, kGovernedField, 2);
     set(a, kVerbSReading);
     a.number = 1;
     in_word& l = m.L();

@@ -196,7 +196,7 @@ WalkStep code20(CParser& p, const RuleMatch& rm) {
     in_word& next = m.afterA();
     if (next.tense == 0) {
         next.cat = 'V';
-        next.gram_ru.w28 = (next.gram_ru.w28 & ~0x3Fu) | 16u;
+        set_field(next.gram_ru, kGovernedField, 16);
         set(next.gram_ru, kPronounLetterSmallX);
         m.refresh();
     }
@@ -290,10 +290,10 @@ WalkStep code29(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool after_k = m.at(m.r - 1).cat == 'K';
     in_word& l = m.L();
-    const uint8_t field = static_cast<uint8_t>((l.gram_en.w4 >> 8) & 3u);
-    if (l.person == 0 && field != 0)
-        l.person = field;
-    else if ((l.person == 0 && field == 0 && l.cat0 != 'E') || has(l, kLetterExclamation))
+    const uint8_t person = static_cast<uint8_t>(field(l, kPersonField));
+    if (l.person == 0 && person != 0)
+        l.person = person;
+    else if ((l.person == 0 && person == 0 && l.cat0 != 'E') || has(l, kLetterExclamation))
         participle_step(l, after_k);
     return WalkStep::Resume();
 }
@@ -308,7 +308,7 @@ WalkStep code31(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word& l = m.L();
     if (has(l, kVerbSReading)) {
-        const uint8_t cases = static_cast<uint8_t>(l.gram_en.w28 & 0x3Fu);
+        const uint8_t cases = static_cast<uint8_t>(field(l, kGovernedField));
         m.A().cases = cases;
     }
     m.apply_template();

@@ -47,7 +47,7 @@ WalkStep table_a_79(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_80(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (has(x.f, kW28Mark21) && link_letter(x.f) == kLinkDe && link_letter(x.bl) == kLinkDe) {
+    if (has(x.f, kW28Mark21) && field(x.f, kLinkLetterField) == kLinkDe && field(x.bl, kLinkLetterField) == kLinkDe) {
         x.f->role = kRoleBe;
         set_cat(x.bl, 'b');
         set_cat(x.l, 'V');
@@ -293,7 +293,7 @@ WalkStep table_a_120(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_128(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.l != nullptr) x.l->rule_flag_162() = 1;
+    set(x.l, kFlagAfterAuxiliary);
     return rebuilt_if(p, false);
 }
 
@@ -302,13 +302,13 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
     in_word* l = x.l;
-    if (bits23(l) == 1 &&
+    if (field(l, kFoodField) == 1 &&
         (is_one_of(f, "prepare|prepared|baste|prepares|preparing") || has(f, kLetterCyrSmallSoft)))
-        set_flag(f, &in_word::rule_flag_164);
+        set(f, kFlagCookSense);
     if (has(f, kLetterCyrE) || has(f, kLetterSmallA) ||
         is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
         (is(f, "earned") && has(f, kMoney)))
-        set_flag(f, &in_word::rule_flag_127);
+        set(f, kFlagGainSense);
     if (l != nullptr && !has(l, kPerson) && is_one_of(f, "date|dated|dating|dates"))
         clear(f, kSees);
     // Flags and bits of w8, unless the translation changes.
@@ -378,7 +378,7 @@ WalkStep table_a_191(CParser& p, const RuleMatch& m) {
     in_word* l = x.l;
     const WordWatch watch(f, l);
     if (is(f, "dispatch") && (has(l, kAnimal) || has(l, kPerson)))
-        set_flag(f, &in_word::rule_flag_74);
+        set(f, kFlagKillSense);
     const bool bat = cat(f) == 'V' && is_one_of(f, "bat|batted|bats") && l != nullptr;
     if (bat && has(l, kBodyPart)) set(f, kLetterCyrSmallEn);
     if (bat && !has(l, kBodyPart)) set(f, kLetterCyrYa);
@@ -420,7 +420,7 @@ WalkStep table_a_193(CParser& p, const RuleMatch& m) {
     in_word* l = x.l;
     const WordWatch watch(l);
     if (tran_has(l, 'A')) {
-        l->rule_flag_167() = 1;
+        set(*l, kFlagAdjectival);
         l->cat = 'A';
     }
     if (has(x.f, kSpeech) && has(l, kInhabitant) && !has(l, kLetterL) && l != nullptr)

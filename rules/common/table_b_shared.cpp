@@ -25,8 +25,6 @@ constexpr uint32_t b(int n) { return 1u << n; }
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
 
-// Bits 2 to 6 of gram_en.w40.
-uint32_t w40_place(const in_word& w) { return (w.gram_en.w40 >> 2) & 0x1Fu; }
 
 // Takes the word's translation text away from it, up to the first marker
 // that follows the text proper (a class letter, which is upper case, a ';' or
@@ -112,19 +110,19 @@ WalkStep table_b_4(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return after();
-    if (((f->gram_en.w36 >> 15) & 0xFFu) != 0xA5 || l->mark == 'w' || has(*f, kTime))
+    if (field(*f, kLinkLetterField) != 0xA5 || l->mark == 'w' || has(*f, kTime))
         return after();
     l->tf = 0;
     l->gram_en.w32 |= b(11);
     if (has(*f, kLinkCaseEr)) {
         f->role = 0x90;
         l->mark = 'P';
-        if (w40_place(*f) == 3) set_tran(*l, "from");
+        if (field(*f, kLinkNumberField) == 3) set_tran(*l, "from");
     } else if (has(*f, kLinkCasePe)) {
         f->role = 0x8F;
         l->cases = 0x20;
         l->mark = 'P';
-        if (w40_place(*f) == 1) set_tran(*l, "about");
+        if (field(*f, kLinkNumberField) == 1) set_tran(*l, "about");
     }
     return after();
 }

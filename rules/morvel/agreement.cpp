@@ -32,9 +32,6 @@ using namespace act;
 namespace {
 
 
-// The two-bit field of gram_en.w4 at bits lo and lo + 1.
-unsigned field4(const in_word& w, int lo) { return (w.gram_en.w4 >> lo) & 3u; }
-
 bool is_verb_like(unsigned char c) {
     return c == 'V' || c == 'X' || c == 'x' || c == 'U' || c == 'Y';
 }
@@ -95,7 +92,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     const bool noun = l.cat == 'N';
     const in_word& f = at(p, m.start);
     const bool person_noun = has(f, kPerson);
-    const bool thing_noun = field4(f, 8) == 1;
+    const bool thing_noun = field(f, kPersonField) == 1;
     in_word& pr = at(p, m.end - 1);
     if (noun && (person_noun || (thing_noun && text_is(pr, "which")))) set_meaning(pr, "whose");
     return rebuilt(p);
@@ -112,7 +109,7 @@ WalkStep table_a_178(CParser& p, const RuleMatch& m) {
 // A thing noun, "which", a verb: "that".
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
-    const bool thing = !has(f, kPerson) && field4(f, 8) != 1 && f.cat == 'N';
+    const bool thing = !has(f, kPerson) && field(f, kPersonField) != 1 && f.cat == 'N';
     const bool verb = is_verb_like(at(p, m.end).cat);
     in_word& pr = at(p, m.end - 1);
     if (thing && verb && text_is(pr, "which")) set_meaning(pr, "that");
@@ -153,7 +150,7 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     const ruleact::WordWatch watch(&l, p.WordAt(m.start));
     if (l.tense == 1 && contains(l, 'F') && (has(l, kLetterSmallI) || has(l, kLetterSmallL))) {
         l.cat = 'F';
-        l.rule_flag_162() = 1;
+        set(l, kFlagAfterAuxiliary);
     }
     in_word& f = at(p, m.start);
     if (text_is(f, "can")) {
@@ -202,8 +199,8 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, bool mark) {
         l.person = person;
         l.number = number;
         if (mark) {
-            l.rule_flag_166() = 1;
-            f1.rule_flag_166() = 1;
+            set(l, kFlagIngAgreed);
+            set(f1, kFlagIngAgreed);
         }
     };
     if (f1.number == 0 && f1.person != 1 && f1.person != 2) apply(3, 0);
@@ -223,7 +220,7 @@ WalkStep table_a_214(CParser& p, const RuleMatch& m) {
     if (text_is(l, "book") && text_is_one_of(at(p, m.start), "bring|brings|brought")) {
         set(l, kBuilding);
         set(l, kLetterCyrSmallKa);
-        l.rule_flag_177() = 1;
+        set(l, kFlagSMeansIs);
     }
     return rebuilt(p);
 }
@@ -266,25 +263,25 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     // Grammar bits (w20 among them) and flags.
     const ruleact::WordWatch watch(&f);
     if (text_is_one_of(f, "jam|jams") &&
-        (has(lg, kContainer) || has(lg, kFruit) || field4(l, 2) == 1 || text_is(l, "sweet") ||
+        (has(lg, kContainer) || has(lg, kFruit) || field(l, kFoodField) == 1 || text_is(l, "sweet") ||
          has(lg, kLetterByteFB) || has(lg, kLetterCyrYery) || text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
         clear(fg, kLetterCyrYa);
-        f.rule_flags2[17] = 1;
+        set(f, kFlagSenseChosen);
     }
     if (text_is_one_of(f, "club|clubs") && text_is_one_of(l, "trump|trumps")) {
         clear(fg, kLetterCyrYa);
         clear(fg, kLetterO);
         clear(fg, kGroupOfPeople);
         clear(fg, kLetterY);
-        f.rule_flags2[17] = 1;
+        set(f, kFlagSenseChosen);
     }
     if (text_is(f, "club") || (text_is(f, "clubs") && (has(lg, kCity) || has(lg, kCountry)))) {
         clear(fg, kLetterCyrYa);
         clear(fg, kLetterY);
         set(fg, kBuilding);
     }
-    if ((ends_in(l, "itter") || text_is(l, "sour")) && (field4(f, 4) == 1 || has(fg, kFruit)))
-        l.rule_flags3[0] = 1;
+    if ((ends_in(l, "itter") || text_is(l, "sour")) && (field(f, kPlantField) == 1 || has(fg, kFruit)))
+        set(l, kFlagTaste);
     return ruleact::rebuilt_if(p, watch);
 }
 

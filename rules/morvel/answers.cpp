@@ -20,10 +20,6 @@ namespace {
 
 using act::bit;
 
-// The code page 866 letter given after '&' in the word's grammar code.
-unsigned char grammar_letter(const in_word& w) {
-    return static_cast<unsigned char>((w.gram_en.w36 >> 15) & 0xFFu);
-}
 
 }  // namespace
 
@@ -34,7 +30,7 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     if (f == nullptr || l == nullptr) return rebuilt(p);
     // The class, a bit of w8 and a label line.
     const ruleact::WordWatch watch(l);
-    if (grammar_letter(*l) == 0xA8) l->cat = 'D';
+    if (field(*l, kLinkLetterField) == 0xA8) l->cat = 'D';
     const bool capital = isoemupper(static_cast<unsigned char>(f->text[0])) != 0;
     if (act::contains(*l, 'N') && capital) l->cat = 'N';
     if (act::contains(*l, 'N') && !capital && word_text_is(*l, "no")) l->cat = 'K';
@@ -55,7 +51,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
                       (has(lg, kPerson) || has(lg, kAnimal) || has(lg, kBird) || has(lg, kInsect));
     if (hunt) act::set_meaning(*f, "hunt");
     if (has(*l, kTime) &&
-        (has(*f, kLetterCyrYery) || has(*f, kGathers) || w4_field(*f, 4) == 1))
+        (has(*f, kLetterCyrYery) || has(*f, kGathers) || field(*f, kPlantField) == 1))
         l->gram_en.w12 &= ~((1u << 28) | (1u << 9));
     const in_word& l1 = after(*l);
     const bool asks = word_text_is(*f, "did") || word_text_is(*f, "do") ||

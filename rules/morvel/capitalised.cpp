@@ -41,7 +41,7 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     // A flag and the class.
     const ruleact::WordWatch watch(&w);
     in_word& v = w;
-    if (v.number == 0 && (buffer_has(v, "A.") || marker_counts(v, 'A'))) v.rule_flag_167() = 1;
+    if (v.number == 0 && (buffer_has(v, "A.") || marker_counts(v, 'A'))) set(v, kFlagAdjectival);
     if (!buffer_has(v, "n.")) {
         if (buffer_has(v, 'N')) {
             if (marker_counts(v, 'N')) v.cat = 'N';

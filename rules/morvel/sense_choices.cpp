@@ -42,24 +42,24 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     const ruleact::WordWatch watch(a, z, z->next_word());
     if (text_is_one_of(*a, "jam|jams") &&
         (has(*z, kContainer) || has(*z, kFruit) || has(*z, kLetterByteFB) ||
-         has(*z, kLetterCyrYery) || w4_field(*z, 2) == 1 ||
+         has(*z, kLetterCyrYery) || field(*z, kFoodField) == 1 ||
          text_is_one_of(*z, "sweet|tasty|moldy|mouldy|musty"))) {
         clear(*a, kLetterCyrYa);
-        a->rule_flags2[17] = 1;
+        set(*a, kFlagSenseChosen);
     }
     if (text_is_one_of(*a, "club|clubs") && text_is_one_of(*z, "trump|trumps")) {
         clear(*a, kLetterO | kLetterCyrYa);
         clear(*a, kGroupOfPeople);
         clear(*a, kLetterY);
-        a->rule_flags2[17] = 1;
+        set(*a, kFlagSenseChosen);
     }
     if (text_is_one_of(*a, "club|clubs") && (has(*z, kCity) || has(*z, kCountry))) {
         clear(*a, kLetterCyrYa);
         clear(*a, kLetterY);
         a->gram_en.w16 |= b(11);
     }
-    if (bitter_or_sour(*z) && (w4_field(*a, 4) == 1 || has(*a, kFruit)))
-        z->rule_flags3[0] = 1;
+    if (bitter_or_sour(*z) && (field(*a, kPlantField) == 1 || has(*a, kFruit)))
+        set(*z, kFlagTaste);
     if (a->cat == 'V' && text_is(*a, "sour") && after(*a).cat == 'P' &&
         (has(*z, kPerson) || z->cat == 'M' || z->cat == 'O')) {
         a->gram_en.w12 |= b(4);
@@ -170,8 +170,8 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
         wrote = true;
     }
     const bool taste = has(*a, kLetterCyrSmallYo) && bitter_or_sour(*a);
-    if (taste && (w4_field(*z, 2) == 1 || w4_field(*z, 4) == 1 || has(*z, kFruit)))
-        a->rule_flags3[0] = 1;
+    if (taste && (field(*z, kFoodField) == 1 || field(*z, kPlantField) == 1 || has(*z, kFruit)))
+        set(*a, kFlagTaste);
     if (taste && (has(*z, kBodyPart) || has(*z, kSpeech) || text_is(*z, "face"))) {
         a->gram_en.w12 |= b(4);
         a->gram_en.w8 |= b(10);
@@ -198,7 +198,7 @@ WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
     if (a != nullptr && z != nullptr) {
-        if (((z->gram_en.w4 >> 8) & 3u) != 0)
+        if (field(*z, kPersonField) != 0)
             a->cat = 'F';
         else if (has(*z, kIll))
             a->cat = 'Q';

@@ -129,7 +129,7 @@ void Former::noun() {
 
 void Former::verb() {
     if (source_word_lower(w_) && w_->cat0 == 'X') return;
-    if (w_->cat == 'V' && w_->number != 1 && w_->rule_flag_45() != 1 && w_->rule_flag_46() != 1 &&
+    if (w_->cat == 'V' && w_->number != 1 && flag(*w_, kFlagNotPresentA) != 1 && flag(*w_, kFlagNotPresentB) != 1 &&
         w_->tense != 1) {
         cut_digit();
         char* t = text();
@@ -145,7 +145,7 @@ void Former::verb() {
 }
 
 void Former::other_verb() {
-    if (w_->cat0 == 'V' || w_->cat0 == 'v' || w_->cat == 'V' || w_->rule_flag_47() == 1) {
+    if (w_->cat0 == 'V' || w_->cat0 == 'v' || w_->cat == 'V' || flag(*w_, kFlagVerbBase) == 1) {
         // The base form: no ending follows, so the stem is left as it is
         // (a doubled consonant or a dropped 'e' would only misspell it);
         // a trailing '-' of a stem is not printed.

@@ -28,23 +28,6 @@ namespace {
 
 using namespace ruleact;
 
-// The two-bit field of w4 under `mask` (0x30 or 0x300), shifted down.
-uint32_t w4_field(const in_word* w, uint32_t mask) {
-    if (w == nullptr) return 0;
-    uint32_t v = w->gram_en.w4 & mask;
-    while (mask != 0 && (mask & 1u) == 0) {
-        mask >>= 1;
-        v >>= 1;
-    }
-    return v;
-}
-uint32_t bits45(const in_word* w) { return w4_field(w, 0x30); }
-uint32_t bits89(const in_word* w) { return w4_field(w, 0x300); }
-
-void set_bits45(in_word* w, uint32_t v) {
-    if (w != nullptr) w->gram_en.w4 = (w->gram_en.w4 & ~0x30u) | ((v & 3u) << 4);
-}
-
 bool person_noun(const in_word* w) { return has(w, kPerson); }
 // A living being: a person or one of three animal features.
 bool creature(const in_word* w) {
@@ -103,7 +86,7 @@ WalkStep table_a_148(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_149(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, true, "broil|broiled|broils", bits23(x.l) != 0, "cook");
+    return verb_sense(x, true, "broil|broiled|broils", field(x.l, kFoodField) != 0, "cook");
 }
 WalkStep table_a_153(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -117,7 +100,7 @@ WalkStep table_a_155(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_157(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, true, "bloat|bloated|bloats", bits23(x.l) != 0, "preserve");
+    return verb_sense(x, true, "bloat|bloated|bloats", field(x.l, kFoodField) != 0, "preserve");
 }
 WalkStep table_a_158(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -134,7 +117,7 @@ WalkStep table_a_164(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_165(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, bits45(x.l) == 1, "jug|jugged|jugs", true, "boil");
+    return verb_sense(x, field(x.l, kPlantField) == 1, "jug|jugged|jugs", true, "boil");
 }
 WalkStep table_a_166(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -147,7 +130,7 @@ WalkStep table_a_167(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_169(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, bits23(x.l) == 1, "scald|scalded|scalds", true, "cook");
+    return verb_sense(x, field(x.l, kFoodField) == 1, "scald|scalded|scalds", true, "cook");
 }
 WalkStep table_a_170(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -155,12 +138,12 @@ WalkStep table_a_170(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_171(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, bits45(x.l) == 1, "stew|stewed|stews", true, "cook");
+    return verb_sense(x, field(x.l, kPlantField) == 1, "stew|stewed|stews", true, "cook");
 }
 
 WalkStep table_a_156(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool food = bits23(x.l) != 0;
+    const bool food = field(x.l, kFoodField) != 0;
     bool wrote = false;
     if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food) {
         set_meaning(x.f, "eat");
@@ -178,17 +161,17 @@ WalkStep table_a_161(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (is_one_of(x.f, "grow|grows") && creature(x.l)) {
         clear(x.f, kLetterCyrEl);
-        set_bits45(x.f, 1);
+        set_field(x.f, kPlantField, 1);
     }
     // Bits of w12 and w4 only.
     return rebuilt_if(p, false);
 }
 WalkStep table_a_162(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool plant = is_one_of(x.f, "grow|grows") && bits45(x.l) != 0;
+    const bool plant = is_one_of(x.f, "grow|grows") && field(x.l, kPlantField) != 0;
     if (plant) {
         clear(x.f, kLetterCyrEl);
-        set_bits45(x.f, 1);
+        set_field(x.f, kPlantField, 1);
         set_meaning(x.f, "plant");
     }
     return rebuilt_if(p, plant);
@@ -217,7 +200,7 @@ WalkStep table_a_163(CParser& p, const RuleMatch& m) {
 WalkStep table_a_147(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
-    if (bits23(x.f) != 0 && is(x.l, "bloated")) set_cat(x.l, 'C');
+    if (field(x.f, kFoodField) != 0 && is(x.l, "bloated")) set_cat(x.l, 'C');
     bool wrote = false;
     if (person_noun(x.f) && is(x.l, "fired")) {
         dismiss(x.l, 16, 0x10000000);
@@ -235,13 +218,13 @@ WalkStep table_a_147(CParser& p, const RuleMatch& m) {
 WalkStep table_a_140(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
-    set_cat(x.f, bits89(x.l) != 0 ? 'F' : 'A');
+    set_cat(x.f, field(x.l, kPersonField) != 0 ? 'F' : 'A');
     return rebuilt_if(p, watch);
 }
 WalkStep table_a_141(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
-    if (bits89(x.l) != 0) set_cat(x.f, 'M');
+    if (field(x.l, kPersonField) != 0) set_cat(x.f, 'M');
     return rebuilt_if(p, watch);
 }
 WalkStep table_a_142(CParser& p, const RuleMatch& m) {
@@ -300,7 +283,7 @@ WalkStep table_a_173(CParser& p, const RuleMatch& m) {
 }
 
 namespace {
-bool person_like(const in_word* w) { return person_noun(w) || bits89(w) == 1; }
+bool person_like(const in_word* w) { return person_noun(w) || field(w, kPersonField) == 1; }
 }  // namespace
 
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
@@ -396,7 +379,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     in_word* l = x.l;
     const bool hunt = is(f, "chase") && creature(l);
     if (hunt) set_meaning(f, "hunt");
-    if (has(l, kTime) && (has(f, kLetterCyrYery) || has(f, kGathers) || bits45(f) == 1))
+    if (has(l, kTime) && (has(f, kLetterCyrYery) || has(f, kGathers) || field(f, kPlantField) == 1))
         clear(l, kTree | kTime);
     in_word* verb = succ(l);
     if (p.terminator == '?' && is_one_of(f, "did|do|does") && cat(l) == 'N' && cat(verb) == 'V') {
@@ -430,7 +413,7 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     if (tense_of(x.l) == 1 && tran_has(x.l, 'F') &&
         (has(x.l, kLetterSmallI) || has(x.l, kLetterSmallL))) {
         x.l->cat = 'F';
-        x.l->rule_flag_162() = 1;
+        set(*x.l, kFlagAfterAuxiliary);
     }
     return untouched_if(p, watch, WalkStep::Resume());
 }
@@ -446,11 +429,11 @@ WalkStep table_a_186(CParser& p, const RuleMatch& m) {
 WalkStep table_a_187(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w = x.f;
-    if (has(w, kInsect)) set_flag(w, &in_word::rule_flag_173);
+    if (has(w, kInsect)) set(w, kFlagInsectKind);
     if (has(w, kBird) || has(w, kFish) || has(w, kAnimal) || has(w, kPerson))
-        set_flag(w, &in_word::rule_flag_174);
+        set(w, kFlagAnimateKind);
     if (has(w, kBuilding) || has(w, kRoom) || has(w, kLetterCyrChe))
-        set_flag(w, &in_word::rule_flag_175);
+        set(w, kFlagPlaceKind);
     return untouched(p, WalkStep::Resume());
 }
 
@@ -473,7 +456,7 @@ namespace {
 
 // A subject, an auxiliary, a gap, an -ing form: the form takes the
 // auxiliary's person and number; both get the code's flag.
-WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)(), bool sour) {
+WalkStep ing_agreement(CParser& p, const RuleMatch& m, RuleFlag agreed, bool sour) {
     Match x(p, m);
     const WordWatch watch(x.l);
     in_word* aux = succ(x.f);
@@ -482,8 +465,8 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)
     auto agree = [&](uint8_t person, uint8_t number) {
         l->person = person;
         l->number = number;
-        set_flag(l, flag);
-        set_flag(aux, flag);
+        set(l, agreed);
+        set(aux, agreed);
     };
     if (aux != nullptr && aux->number == 0 && aux->person != 1 && aux->person != 2) agree(3, 0);
     if (!ends_with(l, "ing")) return WalkStep::Template();
@@ -501,10 +484,10 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)
 }  // namespace
 
 WalkStep table_a_189(CParser& p, const RuleMatch& m) {
-    return ing_agreement(p, m, &in_word::rule_flag_166, true);
+    return ing_agreement(p, m, kFlagIngAgreed, true);
 }
 WalkStep table_a_190(CParser& p, const RuleMatch& m) {
-    return ing_agreement(p, m, &in_word::rule_flag_161, false);
+    return ing_agreement(p, m, kFlagIngAgreed2, false);
 }
 
 }  // namespace quiblex

@@ -212,7 +212,7 @@ WalkStep table_a_112(CParser& p, const RuleMatch& m) {
 WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
-    if (link_letter(x.l) == kLinkI) set_cat(x.l, 'D');
+    if (field(x.l, kLinkLetterField) == kLinkI) set_cat(x.l, 'D');
     if (tran_has(x.l, 'N') && capitalised(x.f)) set_cat(x.l, 'N');
     if (tran_has(x.l, 'N') && x.f != nullptr && !capitalised(x.f) && is(x.l, "no"))
         set_cat(x.l, 'K');
