@@ -19,6 +19,7 @@
 //   has(w, kAnimal | kInsect)        every bit of the set (one word only)
 //   has_any(w, kAnimal | kInsect)    some bit of the set
 //   set(w, kPerson), clear(w, ...)
+//   copy_bits(to, from, kW36Mark27 | kW36Mark28)
 //   field(w, kPlantField) == 1       a field of more than one bit
 //
 // `w` is a GramRecord, an in_word (its English record, gram_en) or an
@@ -84,6 +85,14 @@ inline void set(in_word* w, GramBits b) {
 }
 inline void clear(in_word* w, GramBits b) {
     if (w != nullptr) clear(w->gram_en, b);
+}
+
+// The bits of `b` as they are in `from`, the other bits of `to` kept.
+inline void copy_bits(GramRecord& to, const GramRecord& from, GramBits b) {
+    word_of(to, b) = (word_of(to, b) & ~b.mask) | (word_of(from, b) & b.mask);
+}
+inline void copy_bits(in_word& to, const in_word& from, GramBits b) {
+    copy_bits(to.gram_en, from.gram_en, b);
 }
 
 // A field of `width` bits from bit `shift` of the word at `place`.
@@ -286,6 +295,9 @@ inline constexpr GramBits kW24Mark23 = gram_bit(24, 23);
 // tf 1 (unless bit 25); on a 'u' word the tense it has is kept.
 inline constexpr GramBits kGivesTfAgain = gram_bit(24, 24);
 inline constexpr GramBits kClearsTf = gram_bit(24, 25);      // tf 0 (unless bit 24)
+// No letter of ours sets it; with it a verb after a subject takes the
+// subject's tense.
+inline constexpr GramBits kW24Mark26 = gram_bit(24, 26);
 inline constexpr GramBits kClearsMCode1 = gram_bit(24, 27);  // m_code bit 0 cleared
 // 'K' of the adjective group, the pronoun group's 'K': a negation ("no",
 // "neither"); tf 1.

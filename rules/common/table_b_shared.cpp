@@ -84,7 +84,7 @@ WalkStep table_b_1(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (at(p, m.start).tense != 0 && has(w, kW36Mark13) && has(w, kW36Mark12)) {
         w.cat = 'v';
-        w.gram_en.w32 |= b(22);
+        set(w, kVerbSReading);
         set_w28_cases(w, 4);
         in_word& l = at(p, m.end);
         if (l.cat == 'Z') l.cat = 'V';
@@ -100,7 +100,7 @@ WalkStep table_b_2(CParser& p, const RuleMatch& m) {
         f->cat = 'v';
         set_w28_cases(*f, 4);
         if (l->cat == 'Z') l->cat = 'V';
-        l->gram_en.w24 |= b(6);
+        set(*l, kClauseVerb);
         ruleact::refresh(p);
     }
     return after();
@@ -113,7 +113,7 @@ WalkStep table_b_4(CParser& p, const RuleMatch& m) {
     if (field(*f, kLinkLetterField) != 0xA5 || l->mark == 'w' || has(*f, kTime))
         return after();
     l->tf = 0;
-    l->gram_en.w32 |= b(11);
+    set(*l, kPrepositionReading);
     if (has(*f, kLinkCaseEr)) {
         f->role = 0x90;
         l->mark = 'P';
@@ -242,7 +242,7 @@ WalkStep table_b_22(CParser& p, const RuleMatch& m) {
         w.role = 0xE5;
         w.tense = 1;
         w.m_code |= 0x02;
-        w.gram_en.w32 |= b(12) | b(5) | b(18);
+        set(w, kW32Mark5 | kW32Mark12 | kPastForm18);
     }
     return templ();
 }
@@ -268,7 +268,7 @@ WalkStep table_b_24(CParser& p, const RuleMatch& m) {
 WalkStep table_b_25(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     l.tense = 1;
-    l.gram_en.w32 |= b(1);
+    set(l, kW32Mark1);
     return templ();
 }
 
@@ -291,7 +291,7 @@ WalkStep table_b_26(CParser& p, const RuleMatch& m) {
     if (f.tense != 0) l->pmark = 'X';
     l->tf = l->h_flag = l->v_flag = 1;
     l->person = f.person;
-    l->gram_en.w24 |= b(9) | b(7);
+    set(*l, kGivesTf | kGivesVFlag);
     return templ();
 }
 
@@ -334,7 +334,7 @@ WalkStep table_b_30(CParser& p, const RuleMatch& m) {
     f->gender = 0;
     l->cat = 'D';
     in_word& w = at(p, m.start + 1);
-    w.gram_en.w32 |= b(12);
+    set(w, kW32Mark12);
     if (w.tense == 0) empty_tran(w);
     in_word& beyond = at(p, m.end + 1);
     if (beyond.cat == 'B') beyond.cat = 'b';
@@ -412,7 +412,7 @@ WalkStep table_b_41(CParser& p, const RuleMatch& m) {
     if (f == nullptr || pw == nullptr || l == nullptr || !has_any(*pw, kPastForms)) return after();
     f->gender = 0;
     empty_tran(*f);
-    pw->gram_en.w28 |= b(7);
+    set(*pw, kPronounLetterI);
     pw->cat = has(*pw, kLReading) ? 'l' : 'V';
     pw->person = 3;
     pw->number = 1;
@@ -614,7 +614,7 @@ WalkStep table_b_68(CParser& p, const RuleMatch& m) {
             f->cat = 'J';
             l->cat = 'V';
             l->tf = 1;
-            l->gram_en.w24 |= b(6);
+            set(*l, kClauseVerb);
         } else {
             l->cat = 'N';
         }
@@ -808,11 +808,10 @@ WalkStep table_b_96(CParser& p, const RuleMatch& m) {
     if (f == nullptr || l == nullptr) return after();
     l->number = f->number;
     l->person = f->person;
-    const uint32_t w24 = l->gram_en.w24;
     const unsigned char beyond = at(p, m.end + 1).cat;
     const bool beyond_fits = beyond != 0 && std::strchr(";)BJsP", beyond) != nullptr;
-    const bool finite = !bit(w24, 27) && !bit(w24, 11) && !bit(w24, 7);
-    if (finite && (bit(w24, 26) || has(*l, kW32Mark1) || has(*l, kAdverbReading) || beyond_fits)) {
+    const bool finite = !has(*l, kClearsMCode1) && !has(*l, kGivesHFlag) && !has(*l, kGivesTf);
+    if (finite && (has(*l, kW24Mark26) || has(*l, kW32Mark1) || has(*l, kAdverbReading) || beyond_fits)) {
         l->m_code |= 0x01;
         l->tense = f->tense;
         l->tf = 0;

@@ -142,7 +142,7 @@ WalkStep table_c_26(CParser& p, const RuleMatch& m) {
 WalkStep table_c_28(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.number = 0;
-    w.gram_en.w32 |= 1u << 22;
+    set(w, kVerbSReading);
     set_w28_cases(w, 4);
     w.cases = 4;
     return WalkStep::Template();

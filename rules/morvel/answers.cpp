@@ -35,7 +35,7 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     if (act::contains(*l, 'N') && capital) l->cat = 'N';
     if (act::contains(*l, 'N') && !capital && word_text_is(*l, "no")) l->cat = 'K';
     if (f->cat == 'X' && word_text_is(*l, "over")) {
-        l->gram_en.w8 |= 1u << 5;
+        set(*l, kEnds);
         print_label_line(*l, "ended", LabelFormat::kStandard);
     }
     return ruleact::rebuilt_if(p, watch);
@@ -52,7 +52,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     if (hunt) act::set_meaning(*f, "hunt");
     if (has(*l, kTime) &&
         (has(*f, kLetterCyrYery) || has(*f, kGathers) || field(*f, kPlantField) == 1))
-        l->gram_en.w12 &= ~((1u << 28) | (1u << 9));
+        clear(*l, kTree | kTime);
     const in_word& l1 = after(*l);
     const bool asks = word_text_is(*f, "did") || word_text_is(*f, "do") ||
                       (word_text_is(*f, "does") && l->cat == 'N' && l1.cat == 'V');

@@ -46,15 +46,15 @@ constexpr uint32_t bit_range(int lo, int hi) {
 
 // The feature bits whose absence makes code 8 rebuild: any of them marks a
 // word whose features the later rules read.
-constexpr uint32_t kW4Features =
-    bits({2, 3, 4, 5, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 24, 27, 28, 29, 30});
-constexpr uint32_t kW8Features =
-    bits({3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31});
-constexpr uint32_t kW12Features = bit_range(0, 9) | bit_range(11, 22) | bit_range(24, 31);
-constexpr uint32_t kW16Features =
-    bit_range(0, 6) | bits({8, 9, 11, 12, 14, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31});
-constexpr uint32_t kW20Features = bit_range(0, 22) | bits({24, 25, 27, 28, 29, 31});
-constexpr uint32_t kW24Features = bits({2, 3, 10});
+constexpr GramBits kW4Features{4,
+    bits({2, 3, 4, 5, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 24, 27, 28, 29, 30})};
+constexpr GramBits kW8Features{8,
+    bits({3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31})};
+constexpr GramBits kW12Features{12, bit_range(0, 9) | bit_range(11, 22) | bit_range(24, 31)};
+constexpr GramBits kW16Features{16,
+    bit_range(0, 6) | bits({8, 9, 11, 12, 14, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31})};
+constexpr GramBits kW20Features{20, bit_range(0, 22) | bits({24, 25, 27, 28, 29, 31})};
+constexpr GramBits kW24Features{24, bits({2, 3, 10})};
 
 // 'N' when the sense text holds N, else 'A'.
 unsigned char noun_or_adjective(const in_word& w) { return contains(w, 'N') ? 'N' : 'A'; }
@@ -119,9 +119,9 @@ WalkStep table_a_7(CParser& p, const RuleMatch& m) {
 // A word without any of the features the later rules read: rebuild.
 WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     const GramRecord& g = at(p, m.start).gram_en;
-    const bool featured = (g.w4 & kW4Features) != 0 || (g.w8 & kW8Features) != 0 ||
-                          (g.w12 & kW12Features) != 0 || (g.w16 & kW16Features) != 0 ||
-                          (g.w20 & kW20Features) != 0 || (g.w24 & kW24Features) != 0;
+    const bool featured = has_any(g, kW4Features) || has_any(g, kW8Features) ||
+                          has_any(g, kW12Features) || has_any(g, kW16Features) ||
+                          has_any(g, kW20Features) || has_any(g, kW24Features);
     // Nothing is written: the rebuild asked for may have nothing to do.
     if (!featured) return ruleact::rebuilt_if(p, false, WalkStep::Resume());
     return ruleact::untouched(p, WalkStep::Resume());
@@ -242,15 +242,14 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     const bool d27 = has(d, kW36Mark27);
     const bool d28 = has(d, kW36Mark28);
     if ((d27 || d28) && g.cat == 'G') {
-        const uint32_t both = (1u << 27) | (1u << 28);
-        g.gram_en.w36 = (g.gram_en.w36 & ~both) | (d.gram_en.w36 & both);
+        copy_bits(g, d, kW36Mark27 | kW36Mark28);
         g.mark = 'a';
         g.cat = 'A';
-        g.gram_en.w32 |= 1u << 8;
+        set(g, kAdjectiveReading);
         return rebuilt(p);
     }
     if (d28 && g.number == 0 && has(g, kAdjectiveReading)) {
-        g.gram_en.w36 |= 1u << 28;
+        set(g, kW36Mark28);
         g.mark = 'a';
         g.cat = 'A';
     } else if ((d27 || d28) && (g.number != 0 || has(g, kW32Mark27))) {
@@ -331,7 +330,7 @@ WalkStep table_a_41(CParser& p, const RuleMatch& m) {
 WalkStep table_a_43(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     w.cat = 'd';
-    w.gram_en.w36 |= 1u << 12;
+    set(w, kW36Mark12);
     return rebuilt(p);
 }
 

@@ -172,7 +172,7 @@ const Item kItems84[] = {
         if (text_is(w.f, "one") && (reads(w.f1, 'N') || w.f1.tense == 1) &&
             cls(w.l, ",*;dPDTSQJ")) {
             w.f.cat = 'N';
-            w.f.gram_en.w4 |= 1u << 10;
+            set(w.f, kPerson);
             w.f1.cat = 'V';
         }
     },

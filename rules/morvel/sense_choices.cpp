@@ -56,14 +56,14 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     if (text_is_one_of(*a, "club|clubs") && (has(*z, kCity) || has(*z, kCountry))) {
         clear(*a, kLetterCyrYa);
         clear(*a, kLetterY);
-        a->gram_en.w16 |= b(11);
+        set(*a, kBuilding);
     }
     if (bitter_or_sour(*z) && (field(*a, kPlantField) == 1 || has(*a, kFruit)))
         set(*z, kFlagTaste);
     if (a->cat == 'V' && text_is(*a, "sour") && after(*a).cat == 'P' &&
         (has(*z, kPerson) || z->cat == 'M' || z->cat == 'O')) {
-        a->gram_en.w12 |= b(4);
-        a->gram_en.w8 |= b(10);
+        set(*a, kLetterCyrSmallYo);
+        set(*a, kLetterCaret);
     }
     if (a->cat == 'R' && text_ends_with(*a, "'s") && text_is(*z, "like")) z->cat = 'J';
     if (a->cat == 'X' && (text_ends_with(*z, "'s") || z->cat == 'N' || z->cat == 'R' ||
@@ -156,16 +156,16 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
         a->cat = 'A';
         z->cat = 'N';
         clear(*z, kLetterCyrSmallEn);
-        z->gram_en.w4 |= b(21);
+        set(*z, kLetterCyrEr);
     }
     if (has(*z, kLetterSmallD) && text_is_one_of(*z, "pass|passes")) {
         z->cat = 'N';
         clear(*z, kLetterCyrSmallEn);
-        z->gram_en.w20 |= b(16);
+        set(*z, kLetterBackquote);
     }
     if (text_is(*a, "last") && text_ends_with(*z, "traw")) {
         a->cat = 'A';
-        z->gram_en.w8 |= b(5);
+        set(*z, kEnds);
         act::set_meaning(*z, "limit");
         wrote = true;
     }
@@ -173,22 +173,22 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     if (taste && (field(*z, kFoodField) == 1 || field(*z, kPlantField) == 1 || has(*z, kFruit)))
         set(*a, kFlagTaste);
     if (taste && (has(*z, kBodyPart) || has(*z, kSpeech) || text_is(*z, "face"))) {
-        a->gram_en.w12 |= b(4);
-        a->gram_en.w8 |= b(10);
+        set(*a, kLetterCyrSmallYo);
+        set(*a, kLetterCaret);
     }
-    if (text_is(*a, "sour") && text_is(*z, "stomach")) a->gram_en.w20 |= b(27);
+    if (text_is(*a, "sour") && text_is(*z, "stomach")) set(*a, kIll);
     if (text_ends_with(*a, "itter") && has(*a, kLetterCyrSmallYo) && text_ends_with(*z, "xperience")) {
-        a->gram_en.w12 |= b(4);
+        set(*a, kLetterCyrSmallYo);
         act::set_meaning(*a, "unpleasant");
         wrote = true;
     }
     if (text_is(*a, "blue") && has(*z, kBodyPart) && text_ends_with(*z, "lood")) {
         clear(*a, kLetterByteB8);
-        a->gram_en.w16 |= b(9);
+        set(*a, kLetterCyrEm);
         act::set_meaning(*a, "noble");
         wrote = true;
         clear(*z, kBodyPart);
-        z->gram_en.w4 |= b(10);
+        set(*z, kPerson);
     }
     return ruleact::rebuilt_if(p, watch, wrote);
 }

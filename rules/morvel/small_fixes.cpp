@@ -41,7 +41,7 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     if (capitalised(f)) {
         f.cat = kName;
         f.cat0 = '?';
-        f.gram_en.w32 |= 1u << 24;
+        set(f, kCapitalised);
         ruleact::refresh(p);
     }
     return WalkStep::NextStart();
@@ -61,7 +61,7 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     }
     f.sem &= ~(1u << 14);
     if (f.number == 0 && f.cat0 != 'd') {
-        if (buffer_has(f, "A.") || marker_counts(f, 'A')) f.gram_en.w32 |= 1u << 8;
+        if (buffer_has(f, "A.") || marker_counts(f, 'A')) set(f, kAdjectiveReading);
     }
     // A feature bit and a bit of w32.
     return ruleact::untouched(p, WalkStep::NextStart());

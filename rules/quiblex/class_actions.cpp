@@ -263,9 +263,9 @@ WalkStep table_a_29(CParser& p, const RuleMatch& m) {
 WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr || x.l == nullptr) return rebuilt(p, WalkStep::Resume());
-    constexpr uint32_t kBoth = 0x18000000;
-    if (gram_any(x.f, 36, kBoth) && x.l->cat == 'G') {
-        x.l->gram_en.w36 = (x.l->gram_en.w36 & ~kBoth) | (x.f->gram_en.w36 & kBoth);
+    constexpr GramBits kBoth = kW36Mark27 | kW36Mark28;
+    if (has_any(x.f, kBoth) && x.l->cat == 'G') {
+        copy_bits(*x.l, *x.f, kBoth);
         x.l->mark = 'a';
         x.l->cat = 'A';
         set(x.l, kAdjectiveReading);
@@ -275,7 +275,7 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
         set(x.l, kW36Mark28);
         x.l->mark = 'a';
         x.l->cat = 'A';
-    } else if (gram_any(x.f, 36, kBoth) && (x.l->number != 0 || has(x.l, kW32Mark27))) {
+    } else if (has_any(x.f, kBoth) && (x.l->number != 0 || has(x.l, kW32Mark27))) {
         x.f->cat = 'i';
     }
     return rebuilt(p, WalkStep::Resume());

@@ -28,7 +28,6 @@ namespace {
 
 using namespace ruleact;
 
-bool person_noun(const in_word* w) { return has(w, kPerson); }
 // A living being: a person or one of three animal features.
 bool creature(const in_word* w) {
     return has(w, kPerson) || has(w, kAnimal) || has(w, kBird) || has(w, kInsect);
@@ -45,8 +44,8 @@ WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further,
 }
 
 // "fired" or "sacked" (of a person) means dismissed; the word stays.
-void dismiss(in_word* w, int place, uint32_t sense_bit) {
-    gram_clear(w, place, sense_bit);
+void dismiss(in_word* w, GramBits sense) {
+    clear(w, sense);
     set(w, kLetterCyrE);
     set(w, kFarmAnimal);
     set_meaning(w, "dismiss");
@@ -62,15 +61,15 @@ void put_text(const in_word* w) {
 
 WalkStep table_a_138(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "shadow|shadowed|shadows", true, "follow");
+    return verb_sense(x, has(x.l, kPerson), "shadow|shadowed|shadows", true, "follow");
 }
 WalkStep table_a_139(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "pan|panned|pans", true, "criticize");
+    return verb_sense(x, has(x.l, kPerson), "pan|panned|pans", true, "criticize");
 }
 WalkStep table_a_143(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "mug|mugged|mugs", true, "pilfer");
+    return verb_sense(x, has(x.l, kPerson), "mug|mugged|mugs", true, "pilfer");
 }
 WalkStep table_a_145(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -113,7 +112,7 @@ WalkStep table_a_160(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_164(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "hang|hanged", true, "kill");
+    return verb_sense(x, has(x.l, kPerson), "hang|hanged", true, "kill");
 }
 WalkStep table_a_165(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -179,18 +178,18 @@ WalkStep table_a_162(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_163(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool person = person_noun(x.l);
+    const bool person = has(x.l, kPerson);
     bool wrote = false;
     if (person && is_one_of(x.f, "hail|hailed|hails")) {
         set_meaning(x.f, "greet");
         wrote = true;
     }
     if (person && is_one_of(x.f, "fire|fired|fires")) {
-        dismiss(x.f, 16, 0x10000000);
+        dismiss(x.f, kLetterW);
         wrote = true;
     }
     if (person && is_one_of(x.f, "sack|sacked|sacks")) {
-        dismiss(x.f, 12, 0x80000000);
+        dismiss(x.f, kContainer);
         wrote = true;
     }
     return rebuilt_if(p, wrote);
@@ -202,12 +201,12 @@ WalkStep table_a_147(CParser& p, const RuleMatch& m) {
     const WordWatch watch(x.l);
     if (field(x.f, kFoodField) != 0 && is(x.l, "bloated")) set_cat(x.l, 'C');
     bool wrote = false;
-    if (person_noun(x.f) && is(x.l, "fired")) {
-        dismiss(x.l, 16, 0x10000000);
+    if (has(x.f, kPerson) && is(x.l, "fired")) {
+        dismiss(x.l, kLetterW);
         wrote = true;
     }
-    if (person_noun(x.f) && is(x.l, "sacked")) {
-        dismiss(x.l, 12, 0x80000000);
+    if (has(x.f, kPerson) && is(x.l, "sacked")) {
+        dismiss(x.l, kContainer);
         wrote = true;
     }
     return rebuilt_if(p, watch, wrote);
@@ -236,7 +235,7 @@ WalkStep table_a_142(CParser& p, const RuleMatch& m) {
 WalkStep table_a_144(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
-    if (person_noun(x.l)) set_cat(x.f, 'M');
+    if (has(x.l, kPerson)) set_cat(x.f, 'M');
     return rebuilt_if(p, watch);
 }
 WalkStep table_a_154(CParser& p, const RuleMatch& m) {
@@ -248,14 +247,14 @@ WalkStep table_a_154(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_168(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.f)) return WalkStep::Template();
+    if (!has(x.f, kPerson)) return WalkStep::Template();
     const bool chosen = is(x.l, "pansy");
     if (chosen) set_cat(x.l, 'M');
     return rebuilt_if(p, chosen);
 }
 WalkStep table_a_172(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.f)) return WalkStep::Template();
+    if (!has(x.f, kPerson)) return WalkStep::Template();
     const bool chosen = is(x.l, "tope");
     if (chosen) set_cat(x.l, 'C');
     return rebuilt_if(p, chosen);
@@ -265,7 +264,7 @@ WalkStep table_a_172(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_150(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool job = is(x.l, "career") && (person_noun(x.f) || cat(x.f) == 'R');
+    const bool job = is(x.l, "career") && (has(x.f, kPerson) || cat(x.f) == 'R');
     if (job) set_meaning(x.l, "job");
     return rebuilt_if(p, job);
 }
@@ -277,18 +276,18 @@ WalkStep table_a_159(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_173(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.l)) return WalkStep::Template();
+    if (!has(x.l, kPerson)) return WalkStep::Template();
     set_meaning(x.bl, "to");
     return rebuilt(p);
 }
 
 namespace {
-bool person_like(const in_word* w) { return person_noun(w) || field(w, kPersonField) == 1; }
+bool person_like(const in_word* w) { return has(w, kPerson) || field(w, kPersonField) == 1; }
 }  // namespace
 
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.l)) return WalkStep::Template();
+    if (!has(x.l, kPerson)) return WalkStep::Template();
     const bool whose = person_like(x.f) && is(x.bl, "which") && cat(x.l) == 'N';
     if (whose) set_meaning(x.bl, "whose");
     return rebuilt_if(p, whose);
@@ -296,7 +295,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.f)) return WalkStep::Template();
+    if (!has(x.f, kPerson)) return WalkStep::Template();
     const bool who = person_like(x.f) && is(x.bl, "which") && cat_in(x.l, "VXxUY");
     if (who) set_meaning(x.bl, "who");
     return rebuilt_if(p, who);

@@ -95,6 +95,14 @@ TEST(GramBits, SetAndClearTouchOnlyTheirBits) {
     EXPECT_EQ(rec.w16, 0x105u);
 }
 
+TEST(GramBits, CopyBitsTakesOnlyTheNamedBitsFromTheOther) {
+    GramRecord to{}, from{};
+    to.w36 = kW36Mark27.mask | 0x1u;
+    from.w36 = kW36Mark28.mask | 0x2u;
+    copy_bits(to, from, kW36Mark27 | kW36Mark28);
+    EXPECT_EQ(to.w36, kW36Mark28.mask | 0x1u);
+}
+
 TEST(GramBits, FieldWriteKeepsTheRestOfTheWord) {
     GramRecord rec{};
     rec.w4 = 0xFFFFFFFFu;
