@@ -420,20 +420,18 @@ bool govern_case(Match& m, const CaseTextRow (&rows)[5]) {
     if (m.A().cat == 'd') m.set_class(m.j, 'A');
 
     struct CaseBit {
-        uint32_t GramRecord::*word;
-        int bit;
+        GramBits link_case;
         uint8_t role;
         uint8_t cases;
     };
     static constexpr CaseBit kCases[5] = {
-        {&GramRecord::w36, 29, 0x90, 0x02}, {&GramRecord::w36, 30, 0x84, 0x04},
-        {&GramRecord::w36, 31, 0x82, 0x08}, {&GramRecord::w40, 0, 0x92, 0x10},
-        {&GramRecord::w40, 1, 0x8F, 0x20},
+        {kLinkCaseEr, 0x90, 0x02}, {kLinkCaseDe, 0x84, 0x04}, {kLinkCaseVe, 0x82, 0x08},
+        {kLinkCaseTe, 0x92, 0x10}, {kLinkCasePe, 0x8F, 0x20},
     };
     in_word& a = m.A();
     const unsigned link = link_number_of(a);
     for (int row = 0; row < 5; ++row) {
-        if (!bit(a.gram_en.*(kCases[row].word), kCases[row].bit)) continue;
+        if (!has(a, kCases[row].link_case)) continue;
         a.role = kCases[row].role;
         in_word& l = m.L();
         l.cases = kCases[row].cases;

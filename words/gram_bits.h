@@ -160,6 +160,8 @@ inline constexpr GramBits kLetterCyrEr = gram_bit(4, 21);   // Р (0x90), noun a
 // on a verb.
 inline constexpr GramBits kCompanion = gram_bit(4, 23);
 inline constexpr GramBits kLives = gram_bit(4, 23);
+// The same bit where the word may be either.
+inline constexpr GramBits kLetterSemicolon = gram_bit(4, 23);
 inline constexpr GramBits kLetterByteFC = gram_bit(4, 25);  // 0xFC
 
 // ---- w8 ----

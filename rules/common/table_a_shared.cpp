@@ -316,7 +316,7 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
                            (ends_with(l, "irthday") || ends_with(l, "nniversary"));
     if (celebrate) {
         clear(f, kLetterW);
-        set(f, kLetterCyrSmallShcha | kFarmAnimal);
+        set(f, kLetterCyrSmallShcha | kLetterPlus);
         set_meaning(f, "celebrate");
     }
     return rebuilt_if(p, celebrate);

@@ -20,8 +20,6 @@ using namespace act;
 
 namespace {
 
-constexpr uint32_t b(int n) { return 1u << n; }
-
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
 

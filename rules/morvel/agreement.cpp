@@ -294,7 +294,7 @@ WalkStep table_a_221(CParser& p, const RuleMatch& m) {
     if (user && !ends_in(l, "puscle") && !ends_in(l, "puscles") &&
         (ends_in(l, "uscle") || ends_in(l, "uscles"))) {
         set(l, kLetterColon);
-        set(l, kFarmAnimal);
+        set(l, kLetterPlus);
     }
     // Bits of w4 and w8 only.
     return ruleact::rebuilt_if(p, false);
@@ -306,7 +306,7 @@ WalkStep table_a_222(CParser& p, const RuleMatch& m) {
     const in_word& l = at(p, m.end);
     const GramRecord& lg = l.gram_en;
     if (text_is_one_of(f, "club|clubs") &&
-        (has(lg, kSportsman) || has(lg, kLetterHash) || has(lg, kCompanion) || has(lg, kLetterSmallA) ||
+        (has(lg, kSportsman) || has(lg, kLetterHash) || has(lg, kLetterSemicolon) || has(lg, kLetterSmallA) ||
          text_is_one_of(l, "win|winning|won"))) {
         clear(f, kLetterCyrYa);
         clear(f, kLetterY);

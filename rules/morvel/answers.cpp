@@ -57,7 +57,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     const bool asks = word_text_is(*f, "did") || word_text_is(*f, "do") ||
                       (word_text_is(*f, "does") && l->cat == 'N' && l1.cat == 'V');
     if (p.terminator == '?' && asks) {
-        const bool dies = has(l1, kKills) && has(l1, kFarmAnimal);
+        const bool dies = has(l1, kKills) && has(l1, kLetterPlus);
         const bool ends = has(l1, kEnds);
         if (dies) {
             std::fputs("I don't know whether ", stdout);

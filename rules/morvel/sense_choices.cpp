@@ -27,8 +27,6 @@ namespace {
 using act::bit;
 using act::contains;
 
-constexpr uint32_t b(int n) { return 1u << n; }
-
 bool bitter_or_sour(const in_word& w) { return text_ends_with(w, "itter") || text_is(w, "sour"); }
 
 }  // namespace

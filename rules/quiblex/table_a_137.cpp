@@ -47,7 +47,7 @@ WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further,
 void dismiss(in_word* w, GramBits sense) {
     clear(w, sense);
     set(w, kLetterCyrE);
-    set(w, kFarmAnimal);
+    set(w, kLetterPlus);
     set_meaning(w, "dismiss");
 }
 
@@ -382,7 +382,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
         clear(l, kTree | kTime);
     in_word* verb = succ(l);
     if (p.terminator == '?' && is_one_of(f, "did|do|does") && cat(l) == 'N' && cat(verb) == 'V') {
-        if (has(verb, kKills) && has(verb, kFarmAnimal)) {
+        if (has(verb, kKills) && has(verb, kLetterPlus)) {
             std::printf("I don't know whether ");
             put_text(l);
             std::printf(" has died.\n");
