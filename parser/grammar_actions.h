@@ -24,9 +24,13 @@ inline void set_bit(uint32_t& word, int n) { word |= (1u << n); }
 
 // The letter of a word: the code page 866 letter after '&' in its grammar
 // code (bits 15..22 of gram_en.w36).
-inline unsigned letter_of(const in_word& w) { return gram_bits::field(w, gram_bits::kLinkLetterField); }
+inline unsigned letter_of(const in_word& w) {
+    return gram_bits::field(w, gram_bits::kLinkLetterField);
+}
 // Its link number: the number after '&' (bits 2..6 of gram_en.w40).
-inline unsigned link_number_of(const in_word& w) { return gram_bits::field(w, gram_bits::kLinkNumberField); }
+inline unsigned link_number_of(const in_word& w) {
+    return gram_bits::field(w, gram_bits::kLinkNumberField);
+}
 
 // 1 when the texts are equal, ASCII letters compared without case.  A null
 // text equals nothing.

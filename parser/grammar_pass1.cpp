@@ -18,7 +18,8 @@ namespace {
 WalkStep code1(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord& g = m.afterA().gram_en;
-    if (has(g, kName) && (has(g, kCountry) || has(g, kRegion) || has(g, kLetterCyrEr) || has(g, kLetterSmallD))) {
+    if (has(g, kName) &&
+        (has(g, kCountry) || has(g, kRegion) || has(g, kLetterCyrEr) || has(g, kLetterSmallD))) {
         m.join(m.P());
         m.join(m.A());
     }
@@ -41,8 +42,7 @@ WalkStep code2(CParser& p, const RuleMatch& rm) {
 WalkStep code3(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (a.cat == 'V' && (has(a, kW32Mark2) || has(a, kW32Mark12)))
-        return WalkStep::Resume();
+    if (a.cat == 'V' && (has(a, kW32Mark2) || has(a, kW32Mark12))) return WalkStep::Resume();
     return WalkStep::Template();
 }
 

@@ -680,8 +680,7 @@ WalkStep code66(CParser& p, const RuleMatch& rm) {
     in_word& k = m.at(m.j + 1);
     if (k.cat == 'N') {
         const in_word* head = k.head;
-        const bool any =
-            head != nullptr && (has(*head, kCapitalised) || has(*head, kW28Mark31));
+        const bool any = head != nullptr && (has(*head, kCapitalised) || has(*head, kW28Mark31));
         if (!any) return WalkStep::Resume();
     }
     if (m.A().cat == 'Y') m.A().cat = 'V';

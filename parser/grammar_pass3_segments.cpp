@@ -7,8 +7,8 @@
 // its rule as it would have.
 #include "app/program_variant.h"
 #include "parser/grammar_actions.h"
-#include "parser/rule_index.h"
 #include "parser/row_counter.h"
+#include "parser/rule_index.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;
@@ -377,7 +377,8 @@ WalkStep code44(CParser& p, const RuleMatch& rm) {
         m.L().tense = 1;
     }
     in_word& l = m.L();
-    if (has(gram, kW32Mark5) && has(gram, kPastForm19) && !has(gram, kW32Mark21) && l.cat != 'X' && l.tense == 0) {
+    if (has(gram, kW32Mark5) && has(gram, kPastForm19) && !has(gram, kW32Mark21) && l.cat != 'X' &&
+        l.tense == 0) {
         l.tense = 2;
         l.tf = 1;
     }
@@ -419,7 +420,8 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
     const GramRecord lg = m.L().gram_en;
     in_word& a = m.A();
     const GramRecord& ag = a.gram_en;
-    if (has(ag, kClauseVerb) || has(ag, kGivesVFlag) || has(lg, kW32Mark15) || has(lg, kW36Mark23) || has(lg, kClauseVerb) ||
+    if (has(ag, kClauseVerb) || has(ag, kGivesVFlag) || has(lg, kW32Mark15) ||
+        has(lg, kW36Mark23) || has(lg, kClauseVerb) ||
         (has(ag, kW32Mark20) && !has(ag, kPrepositionReading)) || has(ag, kW32Mark2))
         return WalkStep::Resume();
     if ((a.m_code == 0 || (a.m_code & (8 | 4 | 2)) != 0) && a.mark != 'w') a.role = 0xA8;
@@ -433,8 +435,8 @@ WalkStep code51(CParser& p, const RuleMatch& rm) {
     const uint8_t l_role = m.L().role;
     in_word& a = m.A();
     const GramRecord& g = a.gram_en;
-    if ((a.m_code & 1) != 0 || a.v_flag != 0 || has(g, kClearsMCode1) || has(g, kClauseVerb) || has(g, kW32Mark20) ||
-        has(g, kW32Mark2) || has(g, kW32Mark6))
+    if ((a.m_code & 1) != 0 || a.v_flag != 0 || has(g, kClearsMCode1) || has(g, kClauseVerb) ||
+        has(g, kW32Mark20) || has(g, kW32Mark2) || has(g, kW32Mark6))
         return WalkStep::Resume();
     if (l_v != 0 || l_role == 0xA8) a.role = 0xA8;
     return WalkStep::Resume();
@@ -768,7 +770,8 @@ std::span<const CodedActionEntry> pass3_segment_actions() { return kSegmentActio
 
 bool segment91_role(const in_word& last, bool with_w16_bit10) {
     const GramRecord& g = last.gram_en;
-    return has(g, kCountry) || has(g, kRegion) || has(g, kCity) || (with_w16_bit10 && has(g, kName));
+    return has(g, kCountry) || has(g, kRegion) || has(g, kCity) ||
+           (with_w16_bit10 && has(g, kName));
 }
 
 void walk_segment_table(CParser& p, const RuleTable& table) {

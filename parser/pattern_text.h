@@ -71,8 +71,9 @@ inline bool tran_contains(const in_word* w, const char* label) {
 
 // '@': a noun with the mark on either side.
 inline bool is_flagged_noun(const in_word* w) {
-    return w != nullptr && w->cat == 'N' && (gram_bits::has(w->gram_en, gram_bits::kAtMark) ||
-                                             gram_bits::has(w->gram_ru, gram_bits::kAtMark));
+    return w != nullptr && w->cat == 'N' &&
+           (gram_bits::has(w->gram_en, gram_bits::kAtMark) ||
+            gram_bits::has(w->gram_ru, gram_bits::kAtMark));
 }
 
 struct Letters {

@@ -301,7 +301,6 @@ inline bool second_lower(const in_word* w) {
     return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'a' && w->text[1] <= 'z';
 }
 
-
 // The tense, -1 for no word.
 inline int tense_of(const in_word* w) { return w != nullptr ? w->tense : -1; }
 

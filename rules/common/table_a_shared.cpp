@@ -47,7 +47,8 @@ WalkStep table_a_79(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_80(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (has(x.f, kW28Mark21) && field(x.f, kLinkLetterField) == kLinkDe && field(x.bl, kLinkLetterField) == kLinkDe) {
+    if (has(x.f, kW28Mark21) && field(x.f, kLinkLetterField) == kLinkDe &&
+        field(x.bl, kLinkLetterField) == kLinkDe) {
         x.f->role = kRoleBe;
         set_cat(x.bl, 'b');
         set_cat(x.l, 'V');
@@ -115,8 +116,8 @@ WalkStep table_a_92(CParser& p, const RuleMatch& m) {
 WalkStep table_a_93(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w2 = x.second();
-    const bool plain = w2 != nullptr && !has_any(w2, kName | kCountry) &&
-                       !has_any(w2, kRegion | kTime);
+    const bool plain =
+        w2 != nullptr && !has_any(w2, kName | kCountry) && !has_any(w2, kRegion | kTime);
     if (capitalised(w2) && capitalised(x.bl) && plain) {
         make_name(w2);
         make_name(x.bl);
@@ -377,8 +378,7 @@ WalkStep table_a_191(CParser& p, const RuleMatch& m) {
     in_word* f = x.f;
     in_word* l = x.l;
     const WordWatch watch(f, l);
-    if (is(f, "dispatch") && (has(l, kAnimal) || has(l, kPerson)))
-        set(f, kFlagKillSense);
+    if (is(f, "dispatch") && (has(l, kAnimal) || has(l, kPerson))) set(f, kFlagKillSense);
     const bool bat = cat(f) == 'V' && is_one_of(f, "bat|batted|bats") && l != nullptr;
     if (bat && has(l, kBodyPart)) set(f, kLetterCyrSmallEn);
     if (bat && !has(l, kBodyPart)) set(f, kLetterCyrYa);

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "rules/common/rule_actions.h"
 #include "rules/common/table_bc_shared.h"
 #include "text/codepage.h"
 #include "text/util.h"
-#include "rules/common/rule_actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;
@@ -22,7 +22,6 @@ namespace {
 
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-
 
 // Takes the word's translation text away from it, up to the first marker
 // that follows the text proper (a class letter, which is upper case, a ';' or
@@ -108,8 +107,7 @@ WalkStep table_b_4(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return after();
-    if (field(*f, kLinkLetterField) != 0xA5 || l->mark == 'w' || has(*f, kTime))
-        return after();
+    if (field(*f, kLinkLetterField) != 0xA5 || l->mark == 'w' || has(*f, kTime)) return after();
     l->tf = 0;
     set(*l, kPrepositionReading);
     if (has(*f, kLinkCaseEr)) {
@@ -543,8 +541,7 @@ WalkStep table_b_55(CParser& p, const RuleMatch& m) {
     in_word* l = p.WordAt(m.end);
     if (f != nullptr && pw != nullptr && l != nullptr && is_ascii_upper(f->text[0]) &&
         is_ascii_upper(pw->text[0]) && is_ascii_upper(l->text[0]) && is_ascii_lower(f->text[1]) &&
-        (has(*f, kName) || has(*pw, kName) || has(*l, kName)) &&
-        pw->number == 0) {
+        (has(*f, kName) || has(*pw, kName) || has(*l, kName)) && pw->number == 0) {
         f->cat = 0x89;
         f->person = 3;
         ruleact::refresh(p);
@@ -576,7 +573,8 @@ WalkStep table_b_61(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_62(CParser& p, const RuleMatch& m) {
     in_word* pw = p.WordAt(m.end - 1);
-    if (pw == nullptr || pw->cat0 == 'A' || has(*pw, kAdjectiveReading) || pw->role != 0) return after();
+    if (pw == nullptr || pw->cat0 == 'A' || has(*pw, kAdjectiveReading) || pw->role != 0)
+        return after();
     if (pw->tran != nullptr)
         if (char* d = std::strchr(pw->tran, 'D')) pw->tran = d + 1;
     move_before_pretext(at(p, m.end), *pw);
@@ -809,7 +807,8 @@ WalkStep table_b_96(CParser& p, const RuleMatch& m) {
     const unsigned char beyond = at(p, m.end + 1).cat;
     const bool beyond_fits = beyond != 0 && std::strchr(";)BJsP", beyond) != nullptr;
     const bool finite = !has(*l, kClearsMCode1) && !has(*l, kGivesHFlag) && !has(*l, kGivesTf);
-    if (finite && (has(*l, kW24Mark26) || has(*l, kW32Mark1) || has(*l, kAdverbReading) || beyond_fits)) {
+    if (finite &&
+        (has(*l, kW24Mark26) || has(*l, kW32Mark1) || has(*l, kAdverbReading) || beyond_fits)) {
         l->m_code |= 0x01;
         l->tense = f->tense;
         l->tf = 0;

@@ -4,8 +4,8 @@
 // head's own class from before grouping.  A class written into the head of
 // a group of several words gives way to `group_cat` when the sentence is
 // ungrouped.
-#include "rules/common/table_bc_shared.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/table_bc_shared.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;

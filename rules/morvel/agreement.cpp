@@ -31,7 +31,6 @@ using namespace act;
 
 namespace {
 
-
 bool is_verb_like(unsigned char c) {
     return c == 'V' || c == 'X' || c == 'x' || c == 'U' || c == 'Y';
 }
@@ -50,7 +49,9 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     GramRecord& lg = l.gram_en;
     // Grammar bits (w20 among them) and a class.
     const ruleact::WordWatch watch(&f, &l);
-    auto place_noun = [&] { return has(lg, kLetterCyrA) && has(lg, kLetterSmallO) && has(lg, kLetterCyrE); };
+    auto place_noun = [&] {
+        return has(lg, kLetterCyrA) && has(lg, kLetterSmallO) && has(lg, kLetterCyrE);
+    };
     if (text_is(f, "on") && text_is(f1, "the") && place_noun()) {
         set(fg, kLetterCyrA);
         clear(fg, kLetterSmallO);
@@ -164,8 +165,9 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
 WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     const GramRecord& g = l.gram_en;
-    const bool gate = !has(g, kSingular) && !has(g, kSingularNoun) && !has(g, kPluralNoun) && !has(g, kW32Mark27) &&
-                      !has(g, kCapitalised) && l.number == 1 && !has(g, kPlural) && !ends_in(l, "ism");
+    const bool gate = !has(g, kSingular) && !has(g, kSingularNoun) && !has(g, kPluralNoun) &&
+                      !has(g, kW32Mark27) && !has(g, kCapitalised) && l.number == 1 &&
+                      !has(g, kPlural) && !ends_in(l, "ism");
     if (!gate) return WalkStep::Template();
     if (ends_in(l, "es") || ends_in(l, "s")) l.cat = 'n';
     return rebuilt(p);
@@ -263,8 +265,9 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     // Grammar bits (w20 among them) and flags.
     const ruleact::WordWatch watch(&f);
     if (text_is_one_of(f, "jam|jams") &&
-        (has(lg, kContainer) || has(lg, kFruit) || field(l, kFoodField) == 1 || text_is(l, "sweet") ||
-         has(lg, kLetterByteFB) || has(lg, kLetterCyrYery) || text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
+        (has(lg, kContainer) || has(lg, kFruit) || field(l, kFoodField) == 1 ||
+         text_is(l, "sweet") || has(lg, kLetterByteFB) || has(lg, kLetterCyrYery) ||
+         text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
         clear(fg, kLetterCyrYa);
         set(f, kFlagSenseChosen);
     }
@@ -280,7 +283,8 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
         clear(fg, kLetterY);
         set(fg, kBuilding);
     }
-    if ((ends_in(l, "itter") || text_is(l, "sour")) && (field(f, kPlantField) == 1 || has(fg, kFruit)))
+    if ((ends_in(l, "itter") || text_is(l, "sour")) &&
+        (field(f, kPlantField) == 1 || has(fg, kFruit)))
         set(l, kFlagTaste);
     return ruleact::rebuilt_if(p, watch);
 }
@@ -306,8 +310,8 @@ WalkStep table_a_222(CParser& p, const RuleMatch& m) {
     const in_word& l = at(p, m.end);
     const GramRecord& lg = l.gram_en;
     if (text_is_one_of(f, "club|clubs") &&
-        (has(lg, kSportsman) || has(lg, kLetterHash) || has(lg, kLetterSemicolon) || has(lg, kLetterSmallA) ||
-         text_is_one_of(l, "win|winning|won"))) {
+        (has(lg, kSportsman) || has(lg, kLetterHash) || has(lg, kLetterSemicolon) ||
+         has(lg, kLetterSmallA) || text_is_one_of(l, "win|winning|won"))) {
         clear(f, kLetterCyrYa);
         clear(f, kLetterY);
     }

@@ -20,7 +20,6 @@ namespace {
 
 using act::bit;
 
-
 }  // namespace
 
 // A class 'X' word F and a following word L of class P, R, A or D.

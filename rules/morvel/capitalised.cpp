@@ -6,10 +6,10 @@
 // Upper and lower case are the plain A to Z and a to z tests.
 #include <cstring>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/corrections_b.h"
-#include "rules/common/rule_actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;

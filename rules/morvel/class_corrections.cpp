@@ -7,11 +7,11 @@
 // resumes after the match.
 #include <initializer_list>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
-#include "rules/common/rule_actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;
@@ -46,13 +46,13 @@ constexpr uint32_t bit_range(int lo, int hi) {
 
 // The feature bits whose absence makes code 8 rebuild: any of them marks a
 // word whose features the later rules read.
-constexpr GramBits kW4Features{4,
-    bits({2, 3, 4, 5, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 24, 27, 28, 29, 30})};
-constexpr GramBits kW8Features{8,
-    bits({3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31})};
+constexpr GramBits kW4Features{
+    4, bits({2, 3, 4, 5, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 24, 27, 28, 29, 30})};
+constexpr GramBits kW8Features{8, bits({3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 15, 16,
+                                        19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31})};
 constexpr GramBits kW12Features{12, bit_range(0, 9) | bit_range(11, 22) | bit_range(24, 31)};
-constexpr GramBits kW16Features{16,
-    bit_range(0, 6) | bits({8, 9, 11, 12, 14, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31})};
+constexpr GramBits kW16Features{
+    16, bit_range(0, 6) | bits({8, 9, 11, 12, 14, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31})};
 constexpr GramBits kW20Features{20, bit_range(0, 22) | bits({24, 25, 27, 28, 29, 31})};
 constexpr GramBits kW24Features{24, bits({2, 3, 10})};
 

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/word_features.h"
 #include "text/util.h"
-#include "rules/common/rule_actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;
@@ -128,8 +128,7 @@ WalkStep table_a_36(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(m.start);
     in_word* c = p.WordAt(m.start + 1);
     in_word* n2 = p.WordAt(m.start + 2);
-    if (n1 != nullptr && c != nullptr && n2 != nullptr && has(*n1, kRegion) &&
-        has(*n2, kRegion)) {
+    if (n1 != nullptr && c != nullptr && n2 != nullptr && has(*n1, kRegion) && has(*n2, kRegion)) {
         n1->cat = 'A';
         n2->cat = 'A';
         c->cat = '&';

@@ -10,10 +10,10 @@
 #include <iterator>
 
 #include "parser/parser.h"
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_c.h"
-#include "rules/common/rule_actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;

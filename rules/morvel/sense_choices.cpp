@@ -11,11 +11,11 @@
 // and the walk resumes after the match.
 #include <cstdint>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/word_features.h"
-#include "rules/common/rule_actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;
@@ -56,8 +56,7 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
         clear(*a, kLetterY);
         set(*a, kBuilding);
     }
-    if (bitter_or_sour(*z) && (field(*a, kPlantField) == 1 || has(*a, kFruit)))
-        set(*z, kFlagTaste);
+    if (bitter_or_sour(*z) && (field(*a, kPlantField) == 1 || has(*a, kFruit))) set(*z, kFlagTaste);
     if (a->cat == 'V' && text_is(*a, "sour") && after(*a).cat == 'P' &&
         (has(*z, kPerson) || z->cat == 'M' || z->cat == 'O')) {
         set(*a, kLetterCyrSmallYo);
@@ -81,8 +80,10 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     // Classes only.
     const ruleact::WordWatch watch(a, an, z);
     const bool to = an != nullptr && text_is(*an, "to");
-    if (!has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && !text_is(*z, "school")) z->cat = 'V';
-    if (has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && text_is(*z, "school")) z->cat = 'N';
+    if (!has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && !text_is(*z, "school"))
+        z->cat = 'V';
+    if (has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && text_is(*z, "school"))
+        z->cat = 'N';
     if (!contains(*a, 'V') && to && contains(*z, 'N') && text_is(*z, "matter")) {
         a->cat = 'N';
         z->cat = 'N';
@@ -148,8 +149,7 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     // translations it writes it says itself.
     const ruleact::WordWatch watch(a, z);
     bool wrote = false;
-    z->number =
-        text_ends_with(*z, "s") && !has(*z, kSingular) && !has(*z, kW32Mark27) ? 1 : 0;
+    z->number = text_ends_with(*z, "s") && !has(*z, kSingular) && !has(*z, kW32Mark27) ? 1 : 0;
     if (has(*a, kLetterSmallD) && text_is_one_of(*z, "stream|streams")) {
         a->cat = 'A';
         z->cat = 'N';
@@ -175,7 +175,8 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
         set(*a, kLetterCaret);
     }
     if (text_is(*a, "sour") && text_is(*z, "stomach")) set(*a, kIll);
-    if (text_ends_with(*a, "itter") && has(*a, kLetterCyrSmallYo) && text_ends_with(*z, "xperience")) {
+    if (text_ends_with(*a, "itter") && has(*a, kLetterCyrSmallYo) &&
+        text_ends_with(*z, "xperience")) {
         set(*a, kLetterCyrSmallYo);
         act::set_meaning(*a, "unpleasant");
         wrote = true;

@@ -13,8 +13,8 @@
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/append_log.h"
-#include "words/in_word.h"
 #include "words/gram_bits.h"
+#include "words/in_word.h"
 
 using namespace gram_bits;
 

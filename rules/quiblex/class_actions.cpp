@@ -305,8 +305,7 @@ WalkStep table_a_33(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_34(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (has(x.f, kLetterL) && has(x.f, kCountry) && has(x.l, kLetterL) &&
-        has(x.l, kCountry)) {
+    if (has(x.f, kLetterL) && has(x.f, kCountry) && has(x.l, kLetterL) && has(x.l, kCountry)) {
         x.f->role = '1';
         x.l->role = '1';
         set_cat(x.bl, '&');
@@ -560,8 +559,7 @@ WalkStep table_a_65(CParser& p, const RuleMatch& m) {
     for (int k = x.s; k <= x.e; ++k) {
         in_word* w = x.entry(k);
         if (cat(w) == '*') break;
-        if (capitalised(w) && !has(w, kW28Mark31) && (w->sem & 0x100) == 0)
-            w->cat = kClassIo;
+        if (capitalised(w) && !has(w, kW28Mark31) && (w->sem & 0x100) == 0) w->cat = kClassIo;
     }
     return rebuilt(p, WalkStep::NextStart());
 }

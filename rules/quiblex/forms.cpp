@@ -8,8 +8,8 @@
 #include "gener/tran_text.h"
 #include "text/codepage.h"
 #include "text/util.h"
-#include "words/in_word.h"
 #include "words/gram_bits.h"
+#include "words/in_word.h"
 
 using namespace gram_bits;
 
@@ -90,7 +90,8 @@ void Former::noun() {
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
     // A name takes its capital (letter 'N' of the noun group).
-    if (has(en, kName)) w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
+    if (has(en, kName))
+        w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
 
     // A translation that already reads as the writer's own word takes no
     // ending: a number the grammar passes gave the noun ("what you did for
@@ -100,10 +101,12 @@ void Former::noun() {
         cut_digit();
         // These letters leave the word as it stands; the common end of the
         // call still appends a part set aside.
-        if (has(en, kPluralNoun) || has(en, kSingularNoun) || has(en, kPlural) || has(en, kW32Mark27)) return;
+        if (has(en, kPluralNoun) || has(en, kSingularNoun) || has(en, kPlural) ||
+            has(en, kW32Mark27))
+            return;
         char* t = text();
-        const bool singular_letters =
-            has(en, kSingular) || w_->tense == 1 || has(en, kName) || has(en, kLetterSmallI) || has(en, kW32Mark27);
+        const bool singular_letters = has(en, kSingular) || w_->tense == 1 || has(en, kName) ||
+                                      has(en, kLetterSmallI) || has(en, kW32Mark27);
         // The writer's own word takes no ending: a number the grammar passes
         // gave it is theirs ("icons and imagery"), and a split-off "'s" does
         // not make it plural ("the Prime Minister's wife", not "Ministers's").
@@ -129,8 +132,8 @@ void Former::noun() {
 
 void Former::verb() {
     if (source_word_lower(w_) && w_->cat0 == 'X') return;
-    if (w_->cat == 'V' && w_->number != 1 && flag(*w_, kFlagNotPresentA) != 1 && flag(*w_, kFlagNotPresentB) != 1 &&
-        w_->tense != 1) {
+    if (w_->cat == 'V' && w_->number != 1 && flag(*w_, kFlagNotPresentA) != 1 &&
+        flag(*w_, kFlagNotPresentB) != 1 && w_->tense != 1) {
         cut_digit();
         char* t = text();
         if (as_written(w_)) return;

@@ -431,8 +431,7 @@ WalkStep table_a_187(CParser& p, const RuleMatch& m) {
     if (has(w, kInsect)) set(w, kFlagInsectKind);
     if (has(w, kBird) || has(w, kFish) || has(w, kAnimal) || has(w, kPerson))
         set(w, kFlagAnimateKind);
-    if (has(w, kBuilding) || has(w, kRoom) || has(w, kLetterCyrChe))
-        set(w, kFlagPlaceKind);
+    if (has(w, kBuilding) || has(w, kRoom) || has(w, kLetterCyrChe)) set(w, kFlagPlaceKind);
     return untouched(p, WalkStep::Resume());
 }
 
@@ -441,7 +440,8 @@ WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* l = x.l;
     const bool plain = l != nullptr && !has_any(l, kSingular | kPlural) &&
-                       !has_any(l, kCapitalised | kW32Mark27 | kSingularNoun) && !has(l, kPluralNoun);
+                       !has_any(l, kCapitalised | kW32Mark27 | kSingularNoun) &&
+                       !has(l, kPluralNoun);
     if (!plain || l->number != 1 || ends_with(l, "ism")) return WalkStep::Template();
     const bool plural = ends_with(l, "es") || ends_with(l, "s");
     if (plural) {
