@@ -12,19 +12,25 @@
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
+#include "words/gram_bits.h"
 #include "words/in_word.h"
 
 namespace grammar {
 
+// Bits of a word's semantic features (in_word::sem) and link flags; its
+// grammar bits are tested through words/gram_bits.h.
 inline bool bit(uint32_t word, int n) { return ((word >> n) & 1u) != 0; }
 inline void set_bit(uint32_t& word, int n) { word |= (1u << n); }
-inline void clear_bit(uint32_t& word, int n) { word &= ~(1u << n); }
 
 // The letter of a word: the code page 866 letter after '&' in its grammar
 // code (bits 15..22 of gram_en.w36).
-inline unsigned letter_of(const in_word& w) { return (w.gram_en.w36 >> 15) & 0xFFu; }
+inline unsigned letter_of(const in_word& w) {
+    return gram_bits::field(w, gram_bits::kLinkLetterField);
+}
 // Its link number: the number after '&' (bits 2..6 of gram_en.w40).
-inline unsigned link_number_of(const in_word& w) { return (w.gram_en.w40 >> 2) & 0x1Fu; }
+inline unsigned link_number_of(const in_word& w) {
+    return gram_bits::field(w, gram_bits::kLinkNumberField);
+}
 
 // 1 when the texts are equal, ASCII letters compared without case.  A null
 // text equals nothing.

@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "parser/grammar_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace grammar {
 
@@ -24,7 +27,7 @@ bool dictionary_noun(const in_word& w) {
 // The lexicographer class of a noun's most frequent sense is noun.group
 // (the lexicon's letters Z and 0xA0): "category", "staff", "team", "family"
 // take a verb in either number.
-bool collective(const in_word& w) { return bit(w.gram_en.w16, 7) && bit(w.gram_en.w16, 16); }
+bool collective(const in_word& w) { return has(w, kLetterZ) && has(w, kLetterCyrSmallA); }
 
 // The number a determiner asks of its noun: 0 one, 1 more than one, -1 none.
 int determiner_number(const in_word& w) {

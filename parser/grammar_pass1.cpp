@@ -5,6 +5,9 @@
 #include "parser/grammar_tables.h"
 #include "parser/parser.h"
 #include "text/codepage.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 using grammar::bit;
 using grammar::Match;
@@ -15,7 +18,8 @@ namespace {
 WalkStep code1(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord& g = m.afterA().gram_en;
-    if (bit(g.w16, 10) && (bit(g.w16, 25) || bit(g.w12, 19) || bit(g.w4, 21) || bit(g.w16, 6))) {
+    if (has(g, kName) &&
+        (has(g, kCountry) || has(g, kRegion) || has(g, kLetterCyrEr) || has(g, kLetterSmallD))) {
         m.join(m.P());
         m.join(m.A());
     }
@@ -27,9 +31,9 @@ WalkStep code2(CParser& p, const RuleMatch& rm) {
     const int k = m.first_of_class(m.j, m.r, 'G');
     in_word& K = m.at(k);
     const bool star_after = m.at(k + 1).cat == '*';
-    if (bit(K.gram_en.w32, 8) && !star_after)
+    if (has(K, kAdjectiveReading) && !star_after)
         K.cat = 'A';
-    else if (!bit(K.gram_en.w28, 30))
+    else if (!has(K, kW28Mark30))
         K.cat = 'N';
     m.refresh();
     return WalkStep::Resume();
@@ -38,8 +42,7 @@ WalkStep code2(CParser& p, const RuleMatch& rm) {
 WalkStep code3(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (a.cat == 'V' && (bit(a.gram_en.w32, 2) || bit(a.gram_en.w32, 12)))
-        return WalkStep::Resume();
+    if (a.cat == 'V' && (has(a, kW32Mark2) || has(a, kW32Mark12))) return WalkStep::Resume();
     return WalkStep::Template();
 }
 
@@ -127,7 +130,7 @@ WalkStep code14(CParser& p, const RuleMatch& rm) { return class_when_zn(p, rm, '
 
 WalkStep code15(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.at(m.j + 1).gram_en.w32, 15)) {
+    if (has(m.at(m.j + 1), kW32Mark15)) {
         m.at(m.j + 1).cat = 'l';
         m.at(m.r - 1).cat = 's';
         m.refresh();
@@ -145,7 +148,7 @@ WalkStep code16(CParser& p, const RuleMatch& rm) {
 WalkStep code18(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& k = m.at(m.r - 2);
-    if (bit(k.gram_en.w32, 15) && bit(k.gram_en.w32, 12)) {
+    if (has(k, kW32Mark15) && has(k, kW32Mark12)) {
         k.cat = 'D';
         in_word& a = m.A();
         const uint8_t person = a.person != 0 ? a.person : 3;
@@ -164,7 +167,7 @@ constexpr CodedAction nothing = grammar::does_nothing;
 
 WalkStep code23(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w4, 7)) m.L().cat0 = 'V';
+    if (has(m.A(), kPlural)) m.L().cat0 = 'V';
     m.refresh();
     return WalkStep::NextStart();
 }
@@ -189,7 +192,7 @@ WalkStep code26(CParser& p, const RuleMatch& rm) {
         l.tense = 0;
         l.cat = 'V';
         l.cat0 = 'E';
-        grammar::set_bit(l.gram_en.w24, 10);
+        set(l, kLetterExclamation);
         m.change_wrd(m.j + 2, m.r);
         m.refresh();
     }
@@ -207,7 +210,7 @@ WalkStep code28(CParser& p, const RuleMatch& rm) {
 WalkStep code32(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (a.cat0 == 'e' || a.role == 'n' || bit(a.gram_en.w24, 9)) {
+    if (a.cat0 == 'e' || a.role == 'n' || has(a, kGivesVFlag)) {
         a.cat = 'e';
         m.refresh();
     }
@@ -218,7 +221,7 @@ WalkStep code33(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.A().cat == 'p') m.A().h_flag = 1;
     in_word& k = m.at(m.first_of_class(m.j + 1, m.r, 'E'));
-    if (bit(k.gram_en.w32, 1)) {
+    if (has(k, kW32Mark1)) {
         k.cat = 'V';
         k.tense = 0;
         k.m_code = 1;
@@ -248,13 +251,13 @@ WalkStep code35(CParser& p, const RuleMatch& rm) {
 
 WalkStep code37(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w24, 13)) m.L().m_code |= 2;
+    if (has(m.A(), kNumberLetterS)) m.L().m_code |= 2;
     return WalkStep::Template();
 }
 
 WalkStep code39(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 2)) {
+    if (has(m.A(), kW32Mark2)) {
         m.L().cat = 'g';
         m.refresh();
     }
@@ -267,10 +270,10 @@ WalkStep code39(CParser& p, const RuleMatch& rm) {
 WalkStep code42(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    const bool capitalised = bit(a.gram_en.w32, 24);
-    const bool person = bit(a.gram_en.w4, 10);
+    const bool capitalised = has(a, kCapitalised);
+    const bool person = has(a, kPerson);
     if (capitalised || person) {
-        if (capitalised || bit(a.gram_en.w16, 10))
+        if (capitalised || has(a, kName))
             a.text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(a.text[0])));
         a.cat = 'N';
         m.refresh();
@@ -284,7 +287,7 @@ WalkStep code42(CParser& p, const RuleMatch& rm) {
 WalkStep code43(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord& g = m.P().gram_en;
-    if ((bit(g.w32, 25) && bit(g.w28, 22)) || bit(g.w32, 9)) {
+    if ((has(g, kW32Mark25) && has(g, kW28Mark22)) || has(g, kNounReading)) {
         m.L().cat = 'g';
         m.refresh();
     }
@@ -307,7 +310,7 @@ WalkStep code45(CParser& p, const RuleMatch& rm) {
 
 WalkStep code47(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool a_bit13 = bit(m.A().gram_en.w24, 13);
+    const bool a_bit13 = has(m.A(), kNumberLetterS);
     in_word& k = m.at(m.j + 1);
     if (bit(k.sem, 6)) {
         k.tense = 2;
@@ -357,7 +360,7 @@ WalkStep code53(CParser& p, const RuleMatch& rm) {
     const char* t = m.P().text;
     if (same_text(t, "did") || same_text(t, "do") || same_text(t, "does") || same_text(t, "done"))
         return WalkStep::Resume();
-    if (bit(m.L().gram_en.w4, 18)) {
+    if (has(m.L(), kLetterSmallL)) {
         m.L().cat0 = 'F';
         m.refresh();
     }
@@ -401,7 +404,7 @@ WalkStep code58(CParser& p, const RuleMatch& rm) {
 
 WalkStep code59(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool l_bit = bit(m.L().gram_en.w20, 23);
+    const bool l_bit = has(m.L(), kW20Mark23);
     in_word& a = m.A();
     if (same_text(a.text, "more") || (same_text(a.text, "most") && l_bit)) a.cat = ' ';
     m.refresh();

@@ -3,11 +3,13 @@
 // prepositions govern and the role letters the generator reads.
 #include "app/program_variant.h"
 #include "parser/grammar_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 using grammar::bit;
 using grammar::letter_of;
 using grammar::Match;
-using grammar::set_bit;
 
 namespace {
 
@@ -19,7 +21,7 @@ WalkStep code1(CParser& p, const RuleMatch& rm) {
 
 WalkStep code2(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 12)) {
+    if (has(m.A(), kW32Mark12)) {
         m.L().cat = 'b';
         m.A().role = 0xA1;
         m.refresh();
@@ -29,9 +31,9 @@ WalkStep code2(CParser& p, const RuleMatch& rm) {
 
 WalkStep code3(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool a_ok = bit(m.A().gram_en.w28, 31);
+    const bool a_ok = has(m.A(), kW28Mark31);
     const in_word& l = m.L();
-    if (a_ok && bit(l.gram_en.w24, 23) && bit(l.gram_en.w32, 24) && bit(l.sem, 20)) {
+    if (a_ok && has(l, kW24Mark23) && has(l, kCapitalised) && bit(l.sem, 20)) {
         m.P().cat = 'w';
         m.L().cat = 'w';
         m.A().role = '1';
@@ -47,7 +49,7 @@ constexpr CodedAction nothing = grammar::does_nothing;
 WalkStep code7(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& l = m.L();
-    set_bit(l.gram_en.w32, 2);
+    set(l, kW32Mark2);
     l.v_flag = 1;
     l.tense = 0;
     return WalkStep::Template();
@@ -62,7 +64,7 @@ WalkStep code9(CParser& p, const RuleMatch& rm) {
 
 WalkStep code12(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    set_bit(m.L().gram_en.w32, 18);
+    set(m.L(), kPastForm18);
     m.L().role = 0xA3;
     m.refresh();
     return WalkStep::Resume();
@@ -81,8 +83,8 @@ WalkStep code13(CParser& p, const RuleMatch& rm) {
 
 WalkStep code14(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool a_bit = bit(m.A().gram_en.w20, 26);
-    if (a_bit && bit(m.L().gram_en.w20, 26)) m.L().role = 0x80;
+    const bool a_bit = has(m.A(), kAtMark);
+    if (a_bit && has(m.L(), kAtMark)) m.L().role = 0x80;
     m.index_unchanged();
     return WalkStep::Resume();
 }
@@ -94,12 +96,12 @@ WalkStep code17(CParser& p, const RuleMatch& rm) {
 
 WalkStep code18(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    return bit(m.P().gram_en.w28, 30) ? WalkStep::Resume() : WalkStep::Template();
+    return has(m.P(), kW28Mark30) ? WalkStep::Resume() : WalkStep::Template();
 }
 
 WalkStep code21(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.P().gram_en.w36, 11)) {
+    if (has(m.P(), kW36Mark11)) {
         m.P().cat = 'D';
         m.refresh();
     }
@@ -127,7 +129,7 @@ WalkStep code24(CParser& p, const RuleMatch& rm) {
 
 WalkStep code26(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.P().gram_en.w24, 22)) {
+    if (has(m.P(), kPronounLetterT)) {
         m.P().cat = 'A';
         m.refresh();
     }
@@ -173,8 +175,8 @@ WalkStep code30(CParser& p, const RuleMatch& rm) {
 
 WalkStep code32(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool a_bit = bit(m.A().gram_en.w36, 2);
-    if (a_bit && bit(m.P().gram_en.w32, 10)) {
+    const bool a_bit = has(m.A(), kLetterSmallFVerb);
+    if (a_bit && has(m.P(), kAdverbReading)) {
         m.P().cat = 'D';
         m.refresh();
     } else {
@@ -185,7 +187,7 @@ WalkStep code32(CParser& p, const RuleMatch& rm) {
 
 WalkStep code33(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.P().gram_en.w32, 10)) {
+    if (has(m.P(), kAdverbReading)) {
         m.P().cat = 'D';
         m.refresh();
     }
@@ -211,7 +213,7 @@ WalkStep code40(CParser& p, const RuleMatch& rm) {
     const unsigned l = letter_of(a);
     if (l == 0xA8 || l == 0xE4) {
         a.role = 0x8C;
-        set_bit(a.gram_en.w24, 6);
+        set(a, kClauseVerb);
     }
     m.index_unchanged();
     return WalkStep::Resume();
@@ -236,7 +238,7 @@ WalkStep code45(CParser& p, const RuleMatch& rm) {
     in_word& a = m.A();
     const in_word& l = m.L();
     const unsigned let = letter_of(a);
-    if (bit(a.gram_en.w12, 28) && bit(l.gram_en.w12, 28) && a.mark != 'w') {
+    if (has(a, kTime) && has(l, kTime) && a.mark != 'w') {
         a.role = 0x92;
         a.tense = 1;
     } else if (bit(a.sem, 12) && bit(l.sem, 12)) {
@@ -250,12 +252,12 @@ WalkStep code45(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-bool names_i(const in_word& l) { return bit(l.gram_en.w12, 28) || l.cat0 == 'I'; }
+bool names_i(const in_word& l) { return has(l, kTime) || l.cat0 == 'I'; }
 
 WalkStep code46(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (names_i(m.L())) {
-        set_bit(m.A().gram_en.w12, 28);
+        set(m.A(), kTime);
         m.A().mark = '%';
     }
     return WalkStep::Resume();
@@ -290,7 +292,7 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
 }
 
 bool adjective_candidate(const in_word& k) {
-    return k.number == 0 && (k.rule_flags2[6] != 0 || k.cat == 'A');
+    return k.number == 0 && (flag(k, kFlagAdjectival) != 0 || k.cat == 'A');
 }
 
 WalkStep code52(CParser& p, const RuleMatch& rm) {
@@ -330,7 +332,7 @@ WalkStep code55(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-bool proper_name(const in_word& w) { return bit(w.gram_en.w32, 24) && bit(w.sem, 8); }
+bool proper_name(const in_word& w) { return has(w, kCapitalised) && bit(w.sem, 8); }
 
 WalkStep code57(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
@@ -356,7 +358,7 @@ WalkStep code60(CParser& p, const RuleMatch& rm) {
 
 WalkStep code61(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    return bit(m.L().gram_en.w24, 22) ? WalkStep::Template() : WalkStep::Resume();
+    return has(m.L(), kPronounLetterT) ? WalkStep::Template() : WalkStep::Resume();
 }
 
 WalkStep code62(CParser& p, const RuleMatch& rm) {
@@ -365,20 +367,20 @@ WalkStep code62(CParser& p, const RuleMatch& rm) {
     for (int k = m.j; k < m.r; ++k) {
         in_word& w = m.at(k);
         if (w.cat == '*') break;
-        if (w.cat == 'A') set_bit(w.gram_en.w4, 6);
+        if (w.cat == 'A') set(w, kSingular);
     }
     return WalkStep::Resume();
 }
 
 WalkStep code64(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    set_bit(m.L().gram_en.w24, 6);
+    set(m.L(), kClauseVerb);
     return WalkStep::Resume();
 }
 
 WalkStep code65(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w36, 3)) m.A().mark = 0;
+    if (has(m.A(), kMinusLetterSmallF)) m.A().mark = 0;
     m.index_unchanged();
     return WalkStep::Resume();
 }
@@ -407,7 +409,7 @@ namespace grammar {
 std::span<const CodedActionEntry> pass1_final_actions() { return kFinalActions; }
 
 bool final45_fourth_test(const in_word& last, bool by_sem) {
-    return by_sem ? bit(last.sem, 18) : bit(last.gram_en.w12, 29);
+    return by_sem ? bit(last.sem, 18) : has(last, kLetterByteF3);
 }
 
 bool govern_case(Match& m, const CaseTextRow (&rows)[5]) {
@@ -418,20 +420,18 @@ bool govern_case(Match& m, const CaseTextRow (&rows)[5]) {
     if (m.A().cat == 'd') m.set_class(m.j, 'A');
 
     struct CaseBit {
-        uint32_t GramRecord::*word;
-        int bit;
+        GramBits link_case;
         uint8_t role;
         uint8_t cases;
     };
     static constexpr CaseBit kCases[5] = {
-        {&GramRecord::w36, 29, 0x90, 0x02}, {&GramRecord::w36, 30, 0x84, 0x04},
-        {&GramRecord::w36, 31, 0x82, 0x08}, {&GramRecord::w40, 0, 0x92, 0x10},
-        {&GramRecord::w40, 1, 0x8F, 0x20},
+        {kLinkCaseEr, 0x90, 0x02}, {kLinkCaseDe, 0x84, 0x04}, {kLinkCaseVe, 0x82, 0x08},
+        {kLinkCaseTe, 0x92, 0x10}, {kLinkCasePe, 0x8F, 0x20},
     };
     in_word& a = m.A();
     const unsigned link = link_number_of(a);
     for (int row = 0; row < 5; ++row) {
-        if (!bit(a.gram_en.*(kCases[row].word), kCases[row].bit)) continue;
+        if (!has(a, kCases[row].link_case)) continue;
         a.role = kCases[row].role;
         in_word& l = m.L();
         l.cases = kCases[row].cases;

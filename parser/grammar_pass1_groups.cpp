@@ -3,6 +3,9 @@
 // `head`.
 #include "app/program_variant.h"
 #include "parser/grammar_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 using grammar::bit;
 using grammar::Match;
@@ -10,13 +13,11 @@ using grammar::set_bit;
 
 namespace {
 
-bool w32_18_or_19(const in_word& w) { return bit(w.gram_en.w32, 18) || bit(w.gram_en.w32, 19); }
-
 WalkStep code1(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& k = m.at(m.j + 1);
-    if (w32_18_or_19(k)) {
-        set_bit(k.gram_en.w32, 2);
+    if (has_any(k, kPastForms)) {
+        set(k, kW32Mark2);
         k.cat = 'F';
     }
     m.refresh();
@@ -25,16 +26,16 @@ WalkStep code1(CParser& p, const RuleMatch& rm) {
 
 WalkStep code2(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t w32 = m.A().gram_en.w32;
+    const GramRecord gram = m.A().gram_en;
     const bool singular = m.L().number == 0;
-    if ((bit(w32, 12) || bit(w32, 13)) && singular) {
+    if ((has(gram, kW32Mark12) || has(gram, kW32Mark13)) && singular) {
         if (m.L().cat == 'Z') {
             m.L().cat = 'V';
             m.refresh();
         }
         m.A().role = 0xA1;
     }
-    if (bit(w32, 13) && singular) {
+    if (has(gram, kW32Mark13) && singular) {
         if (m.A().tense == 1) m.A().tf = 1;
         if (m.P().cat == 'R') {
             m.P().cat = 'M';
@@ -60,8 +61,8 @@ void verb_and_move(Match& m, bool o_to_s) {
 
 WalkStep code3(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t w32 = m.A().gram_en.w32;
-    if (bit(w32, 5) && (bit(w32, 18) || bit(w32, 19))) {
+    const GramRecord gram = m.A().gram_en;
+    if (has(gram, kW32Mark5) && has_any(gram, kPastForms)) {
         m.A().cat = 'V';
         verb_and_move(m, false);
     }
@@ -70,17 +71,17 @@ WalkStep code3(CParser& p, const RuleMatch& rm) {
 
 WalkStep code27(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 19)) verb_and_move(m, true);
+    if (has(m.A(), kPastForm19)) verb_and_move(m, true);
     return WalkStep::Resume();
 }
 
 WalkStep code4(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (w32_18_or_19(a)) {
+    if (has_any(a, kPastForms)) {
         a.cat = 'V';
         m.L().cat = 'J';
-        set_bit(a.gram_en.w24, 6);
+        set(a, kClauseVerb);
         a.v_flag = 0;
         m.refresh();
     }
@@ -89,8 +90,8 @@ WalkStep code4(CParser& p, const RuleMatch& rm) {
 
 WalkStep code5(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t w32 = m.A().gram_en.w32;
-    if (!bit(w32, 19) && !bit(w32, 18) && !bit(w32, 5) && m.L().group_cat != 'T') {
+    const GramRecord gram = m.A().gram_en;
+    if (!has_any(gram, kPastForms) && !has(gram, kW32Mark5) && m.L().group_cat != 'T') {
         m.at(m.j + 1).cat = 'O';
         if (m.L().cat == 'Z') m.L().cat = 'N';
         m.refresh();
@@ -102,7 +103,7 @@ WalkStep code6(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.L().cat == 'X' && m.at(m.r + 1).cat == 'E') return WalkStep::Resume();
     if (m.L().cat == 'Z') m.L().cat = 'V';
-    if (bit(m.A().gram_en.w32, 12)) {
+    if (has(m.A(), kW32Mark12)) {
         int b = m.j;
         for (int k = m.j + 1; k < m.r; ++k)
             if (m.at(k).cat == 'B') b = k;
@@ -115,14 +116,14 @@ WalkStep code6(CParser& p, const RuleMatch& rm) {
 
 WalkStep code7(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    return bit(m.A().gram_en.w32, 12) ? WalkStep::Template() : WalkStep::Resume();
+    return has(m.A(), kW32Mark12) ? WalkStep::Template() : WalkStep::Resume();
 }
 
 WalkStep code8(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.L().cat == 'Z') m.L().cat = 'V';
     m.A().role = 0xA1;
-    if (bit(m.A().gram_en.w32, 12)) return WalkStep::Template();
+    if (has(m.A(), kW32Mark12)) return WalkStep::Template();
     m.refresh();
     return WalkStep::Resume();
 }
@@ -138,12 +139,12 @@ WalkStep code9(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const int k = first_s_through_L(m);
     in_word& a = m.A();
-    if (w32_18_or_19(a) || bit(a.gram_en.w24, 9)) {
+    if (has_any(a, kPastForms) || has(a, kGivesVFlag)) {
         m.at(k).cat = 'J';
-        set_bit(m.A().gram_en.w24, 6);
+        set(m.A(), kClauseVerb);
     } else {
         m.at(k).cat = 'L';
-        set_bit(m.L().gram_en.w24, 6);
+        set(m.L(), kClauseVerb);
     }
     m.refresh();
     return WalkStep::Resume();
@@ -152,14 +153,14 @@ WalkStep code9(CParser& p, const RuleMatch& rm) {
 WalkStep code10(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    const uint32_t w32 = a.gram_en.w32;
-    if (bit(a.sem, 19) && bit(w32, 20)) return WalkStep::Resume();
-    if (bit(w32, 7)) {
+    const GramRecord gram = a.gram_en;
+    if (bit(a.sem, 19) && has(gram, kW32Mark20)) return WalkStep::Resume();
+    if (has(gram, kLReading)) {
         const uint8_t person = a.person;
         m.L().person = person;
         m.A().cat = 'l';
         m.refresh();
-    } else if (bit(w32, 5) && bit(w32, 19)) {
+    } else if (has(gram, kW32Mark5) && has(gram, kPastForm19)) {
         m.P().cat = 's';
         m.L().tense = 2;
         m.L().tf = 1;
@@ -170,9 +171,9 @@ WalkStep code10(CParser& p, const RuleMatch& rm) {
 
 WalkStep code11(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (!w32_18_or_19(m.A())) return WalkStep::Resume();
-    set_bit(m.A().gram_en.w24, 6);
-    if (bit(m.P().gram_en.w24, 13)) {
+    if (!has_any(m.A(), kPastForms)) return WalkStep::Resume();
+    set(m.A(), kClauseVerb);
+    if (has(m.P(), kNumberLetterS)) {
         m.at(first_s_through_L(m)).cat = 'J';
         m.L().tense = 2;
         m.L().tf = 1;
@@ -183,16 +184,16 @@ WalkStep code11(CParser& p, const RuleMatch& rm) {
 
 WalkStep code12(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    return w32_18_or_19(m.A()) ? WalkStep::Resume() : WalkStep::Template();
+    return has_any(m.A(), kPastForms) ? WalkStep::Resume() : WalkStep::Template();
 }
 
 WalkStep code13(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word* head = m.A().head;
-    if (head != nullptr && w32_18_or_19(*head)) {
+    if (head != nullptr && has_any(*head, kPastForms)) {
         head->role = 0xA9;
         m.at(m.j + 1).cat = 'J';
-        if (bit(head->gram_en.w32, 18)) {
+        if (has(*head, kPastForm18)) {
             grammar::set_tran(m.at(m.j + 1), ", that");
             m.L().tense = 1;
         }
@@ -206,7 +207,7 @@ WalkStep code14(CParser& p, const RuleMatch& rm) {
     const bool excluded = m.L().cat0 == 'G' || m.P().cat == 'b';
     if (!excluded) {
         const in_word& a = m.A();
-        if ((a.m_code & 2) != 0 || bit(a.gram_en.w32, 5) || bit(a.gram_en.w32, 12)) m.L().tf = 1;
+        if ((a.m_code & 2) != 0 || has(a, kW32Mark5) || has(a, kW32Mark12)) m.L().tf = 1;
     }
     m.L().tense = 0;
     return WalkStep::Resume();
@@ -225,7 +226,7 @@ WalkStep code15(CParser& p, const RuleMatch& rm) {
 
 WalkStep code16(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    set_bit(m.A().gram_en.w24, 9);
+    set(m.A(), kGivesVFlag);
     return WalkStep::Template();
 }
 
@@ -233,7 +234,7 @@ WalkStep code17(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
     const bool next_is_p = m.afterA().cat == 'P';
-    if (bit(a.gram_en.w32, 22) && a.person != 0 && !bit(a.gram_en.w24, 23) && !next_is_p) {
+    if (has(a, kVerbSReading) && a.person != 0 && !has(a, kW24Mark23) && !next_is_p) {
         a.cat = 'v';
         a.tf = 1;
         a.number = 1;
@@ -247,15 +248,15 @@ WalkStep code17(CParser& p, const RuleMatch& rm) {
     } else {
         a.cat = 'V';
     }
-    if (bit(a.gram_en.w32, 3)) {
-        grammar::clear_bit(a.gram_en.w24, 9);
+    if (has(a, kW32Mark3)) {
+        clear(a, kGivesVFlag);
         a.pmark = 0;
         a.tf = 0;
         a.h_flag = 0;
         a.v_flag = 0;
         a.m_code = 0;
     }
-    set_bit(a.gram_en.w24, 9);
+    set(a, kGivesVFlag);
     m.refresh();
     return WalkStep::Resume();
 }
@@ -263,7 +264,7 @@ WalkStep code17(CParser& p, const RuleMatch& rm) {
 WalkStep code18(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (bit(a.gram_en.w32, 22)) {
+    if (has(a, kVerbSReading)) {
         a.cat = 'v';
         a.tf = 1;
         a.number = 1;
@@ -278,7 +279,7 @@ WalkStep code18(CParser& p, const RuleMatch& rm) {
 WalkStep code19(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& next = m.afterA();
-    if (bit(next.gram_en.w32, 15)) next.cat = 'U';
+    if (has(next, kW32Mark15)) next.cat = 'U';
     m.move_seg(m.j + 1, m.j + 2, m.r - m.j - 2);
     return WalkStep::Resume();
 }
@@ -296,8 +297,8 @@ WalkStep code24(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
     if (a.cases == 0 || a.h_flag != 0 || m.r - m.j < 2) return WalkStep::Resume();
-    const bool l_bit = bit(m.L().gram_en.w12, 28);
-    if (bit(m.A().gram_en.w12, 28) && l_bit) m.A().role = 0x92;
+    const bool l_bit = has(m.L(), kTime);
+    if (has(m.A(), kTime) && l_bit) m.A().role = 0x92;
     return WalkStep::Template();
 }
 
@@ -316,7 +317,7 @@ WalkStep code25(CParser& p, const RuleMatch& rm) {
 
 WalkStep code26(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 13)) {
+    if (has(m.A(), kW32Mark13)) {
         m.at(m.j + 1).cat = 'M';
         m.refresh();
     }
@@ -400,7 +401,7 @@ WalkStep code36(CParser& p, const RuleMatch& rm) {
 WalkStep code37(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& pw = m.P();
-    pw.cat = bit(pw.gram_en.w32, 11) ? 'P' : 'A';
+    pw.cat = has(pw, kPrepositionReading) ? 'P' : 'A';
     m.refresh();
     return WalkStep::Resume();
 }
@@ -446,7 +447,7 @@ WalkStep code43(CParser& p, const RuleMatch& rm) {
     const unsigned char c = grammar::group43_class(a, program_variant().grammar_adjective_n);
     if (c != 0) {
         a.cat = c;
-        if (c == 'N') set_bit(a.gram_en.w32, 12);
+        if (c == 'N') set(a, kW32Mark12);
     }
     m.refresh();
     return WalkStep::Resume();
@@ -490,7 +491,7 @@ WalkStep code47(CParser& p, const RuleMatch& rm) {
 
 WalkStep code48(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool w24_9 = bit(m.A().gram_en.w24, 9);
+    const bool w24_9 = has(m.A(), kGivesVFlag);
     m.P().cat = w24_9 ? 'g' : 'N';
     m.refresh();
     return WalkStep::EndWalk();
@@ -506,13 +507,13 @@ WalkStep code49(CParser& p, const RuleMatch& rm) {
 
 WalkStep code50(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    set_bit(m.A().gram_en.w24, 6);
+    set(m.A(), kClauseVerb);
     m.join(m.P());
     m.join(m.afterA());
     in_word& a = m.A();
     if (a.cat == 'X' && a.person != 0 && a.tense == 0) {
         a.cat = 'V';
-        a.gram_en.w28 = (a.gram_en.w28 & ~(0x3Fu << 24)) | (16u << 24);
+        set_field(a, kSecondGovernedField, 16);
         m.refresh();
     }
     return WalkStep::Resume();
@@ -544,8 +545,8 @@ WalkStep code52(CParser& p, const RuleMatch& rm) {
 WalkStep code53(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const int k = m.first_of_class(m.j + 1, m.r, 'V');
-    const uint32_t w24 = m.at(k).gram_en.w24;
-    if (bit(w24, 6) && !bit(w24, 9)) m.move_seg(k, k + 1, m.r - k);
+    const GramRecord gram = m.at(k).gram_en;
+    if (has(gram, kClauseVerb) && !has(gram, kGivesVFlag)) m.move_seg(k, k + 1, m.r - k);
     return WalkStep::Resume();
 }
 
@@ -556,16 +557,16 @@ WalkStep code54(CParser& p, const RuleMatch& rm) {
 
 WalkStep code55(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.L().gram_en.w24, 8)) m.A().tense = 1;
+    if (has(m.L(), kGivesTense1)) m.A().tense = 1;
     return WalkStep::Resume();
 }
 
 WalkStep code56(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (bit(a.sem, 19) && bit(a.gram_en.w32, 20)) {
+    if (bit(a.sem, 19) && has(a, kW32Mark20)) {
         grammar::empty_tran(m.L());
-        set_bit(m.L().gram_en.w28, 16);
+        set(m.L(), kPronounLetterSmallX);
         m.refresh();
     }
     return WalkStep::Resume();
@@ -573,11 +574,11 @@ WalkStep code56(CParser& p, const RuleMatch& rm) {
 
 WalkStep code57(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (!bit(m.L().gram_en.w32, 22)) return WalkStep::Resume();
+    if (!has(m.L(), kVerbSReading)) return WalkStep::Resume();
     in_word& a = m.A();
     a.cat = 'v';
-    a.gram_en.w28 = (a.gram_en.w28 & ~0x3Fu) | 2u;
-    set_bit(a.gram_en.w32, 22);
+    set_field(a, kGovernedField, 2);
+    set(a, kVerbSReading);
     a.number = 1;
     in_word& l = m.L();
     l.cat = 'V';
@@ -599,8 +600,8 @@ WalkStep code58(CParser& p, const RuleMatch& rm) {
     const bool last = m.is_last_in_queue(m.r);
     const uint8_t next = m.after(m.L()).cat;
     m.L().cat = (last || next == 'C' || next == ',') ? 0x87 : 'V';
-    set_bit(m.A().gram_en.w24, 9);
-    set_bit(m.L().gram_en.w24, 9);
+    set(m.A(), kGivesVFlag);
+    set(m.L(), kGivesVFlag);
     const uint8_t number = m.A().number;
     const uint8_t tense = m.A().tense;
     m.L().number = number;
@@ -679,8 +680,7 @@ WalkStep code66(CParser& p, const RuleMatch& rm) {
     in_word& k = m.at(m.j + 1);
     if (k.cat == 'N') {
         const in_word* head = k.head;
-        const bool any =
-            head != nullptr && (bit(head->gram_en.w32, 24) || bit(head->gram_en.w28, 31));
+        const bool any = head != nullptr && (has(*head, kCapitalised) || has(*head, kW28Mark31));
         if (!any) return WalkStep::Resume();
     }
     if (m.A().cat == 'Y') m.A().cat = 'V';
@@ -700,7 +700,7 @@ WalkStep code67(CParser& p, const RuleMatch& rm) {
 WalkStep code69(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word* head = m.A().head;
-    if (head != nullptr && w32_18_or_19(*head)) {
+    if (head != nullptr && has_any(*head, kPastForms)) {
         m.P().cat = 'J';
         head->role = 0xA9;
     } else {
@@ -737,8 +737,8 @@ std::span<const CodedActionEntry> pass1_group_actions() { return kGroupActions; 
 
 unsigned char group43_class(const in_word& a, bool by_grammar) {
     if (by_grammar) {
-        if (bit(a.gram_en.w32, 9)) return 'N';
-        if (bit(a.gram_en.w32, 10)) return 'D';
+        if (has(a, kNounReading)) return 'N';
+        if (has(a, kAdverbReading)) return 'D';
         return 0;
     }
     if (tran_has(a, 'N')) return 'N';

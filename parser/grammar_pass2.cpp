@@ -17,6 +17,9 @@
 #include "parser/row_counter.h"
 #include "text/util.h"
 #include "words/attrib.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace {
 
@@ -105,7 +108,7 @@ bool condition_holds(unsigned char letter, in_word& w, in_word& f, const in_word
         case 't':
             return f.cat == 'N';
         case 'w':
-            return !(w.mark == 'w' || (f.mark == 'w' && !grammar::bit(f.gram_en.w32, 11)));
+            return !(w.mark == 'w' || (f.mark == 'w' && !has(f, kPrepositionReading)));
         default:
             return true;
     }
@@ -137,7 +140,7 @@ int16_t CEnglishParser::WordPatternPass() {
                 best = r;
                 chosen = &model;
                 if (words[r]->cat == 'P' && ends_with_bracket(model.pattern))
-                    grammar::set_bit(words[r]->gram_en.w32, 11);
+                    set(*words[r], kPrepositionReading);
             }
         }
         if (chosen == nullptr) continue;
@@ -184,7 +187,7 @@ int16_t CEnglishParser::WordPatternPass() {
 
         if (w->cat == 'P')
             w->mark = 'w';
-        else if (f.cat == 'P' && !grammar::bit(f.gram_en.w32, 11))
+        else if (f.cat == 'P' && !has(f, kPrepositionReading))
             f.mark = 'w';
 
         if (parts.templ != nullptr && parts.templ[0] != 0) {

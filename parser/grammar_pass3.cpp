@@ -6,11 +6,12 @@
 #include "parser/grammar_actions.h"
 #include "parser/grammar_tables.h"
 #include "text/util.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 using grammar::bit;
-using grammar::clear_bit;
 using grammar::Match;
-using grammar::set_bit;
 
 namespace {
 
@@ -25,7 +26,7 @@ WalkStep code3(CParser& p, const RuleMatch& rm) {
 WalkStep code4(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word& pw = m.P();
-    if (pw.number == 0 && !bit(pw.gram_en.w12, 28)) {
+    if (pw.number == 0 && !has(pw, kTime)) {
         m.A().cat = 'A';
         m.refresh();
     }
@@ -34,8 +35,8 @@ WalkStep code4(CParser& p, const RuleMatch& rm) {
 
 WalkStep code5(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool l_bit = bit(m.L().gram_en.w20, 12);
-    if (bit(m.A().gram_en.w20, 12) && l_bit) {
+    const bool l_bit = has(m.L(), kLetterL);
+    if (has(m.A(), kLetterL) && l_bit) {
         m.A().cat = 'a';
         m.refresh();
     }
@@ -44,9 +45,9 @@ WalkStep code5(CParser& p, const RuleMatch& rm) {
 
 WalkStep code6(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t next_w32 = m.at(m.j + 1).gram_en.w32;
+    const GramRecord next_gram = m.at(m.j + 1).gram_en;
     const in_word& a = m.A();
-    if ((a.person != 0 || a.number != 0) && !bit(next_w32, 18) && !bit(next_w32, 19) &&
+    if ((a.person != 0 || a.number != 0) && !has_any(next_gram, kPastForms) &&
         grammar::tran_of(a)[0] != 0)
         return WalkStep::Template();
     return WalkStep::Resume();
@@ -89,8 +90,8 @@ WalkStep code10(CParser& p, const RuleMatch& rm) {
 WalkStep code11(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord& g = m.A().gram_en;
-    if (bit(g.w36, 23) || bit(g.w24, 21)) {
-        const bool empty_a = bit(g.w24, 21);
+    if (has(g, kW36Mark23) || has(g, kW24Mark21)) {
+        const bool empty_a = has(g, kW24Mark21);
         m.L().m_code |= 16;
         if (empty_a) grammar::empty_tran(m.A());
         m.refresh();
@@ -100,8 +101,8 @@ WalkStep code11(CParser& p, const RuleMatch& rm) {
 
 WalkStep code12(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t w32 = m.A().gram_en.w32;
-    if (bit(w32, 15) && !bit(w32, 12)) {
+    const GramRecord gram = m.A().gram_en;
+    if (has(gram, kW32Mark15) && !has(gram, kW32Mark12)) {
         m.A().cat = 'J';
         m.P().cat = 'b';
         m.L().m_code |= 16;
@@ -113,7 +114,7 @@ WalkStep code12(CParser& p, const RuleMatch& rm) {
 WalkStep code13(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& l = m.L();
-    if (bit(l.gram_en.w32, 1)) {
+    if (has(l, kW32Mark1)) {
         l.cat = 'F';
         l.tense = 0;
         l.v_flag = 0;
@@ -170,8 +171,8 @@ WalkStep code20(CParser& p, const RuleMatch& rm) {
 
 WalkStep code21(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t w32 = m.A().gram_en.w32;
-    if (bit(w32, 15) && bit(w32, 7)) {
+    const GramRecord gram = m.A().gram_en;
+    if (has(gram, kW32Mark15) && has(gram, kLReading)) {
         m.A().cat = 'U';
         m.refresh();
     }
@@ -180,15 +181,15 @@ WalkStep code21(CParser& p, const RuleMatch& rm) {
 
 WalkStep code24(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 18)) m.L().role = 0xA9;
+    if (has(m.A(), kPastForm18)) m.L().role = 0xA9;
     return WalkStep::Resume();
 }
 
 WalkStep code25(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool l_bit = bit(m.L().gram_en.w24, 29);
+    const bool l_bit = has(m.L(), kNegation);
     in_word& a = m.A();
-    if (l_bit && bit(a.gram_en.w24, 22)) {
+    if (l_bit && has(a, kPronounLetterT)) {
         a.cat = 'f';
         a.cases = 2;
         m.refresh();
@@ -199,7 +200,7 @@ WalkStep code25(CParser& p, const RuleMatch& rm) {
 WalkStep code27(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word& k = m.at(m.j + 1);
-    const bool k_x = k.cat == 'x' && !bit(k.gram_en.w24, 13);
+    const bool k_x = k.cat == 'x' && !has(k, kNumberLetterS);
     if (k_x) {
         m.P().tense = 2;
         m.P().person = 3;
@@ -211,7 +212,7 @@ WalkStep code27(CParser& p, const RuleMatch& rm) {
     return WalkStep::Resume();
 }
 
-bool past_or_k(const in_word& w) { return bit(w.gram_en.w24, 29) || w.cat0 == 'K'; }
+bool past_or_k(const in_word& w) { return has(w, kNegation) || w.cat0 == 'K'; }
 
 WalkStep code28(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
@@ -222,7 +223,7 @@ WalkStep code28(CParser& p, const RuleMatch& rm) {
 
 WalkStep code29(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (past_or_k(m.P())) set_bit(m.L().gram_en.w28, 7);
+    if (past_or_k(m.P())) set(m.L(), kPronounLetterI);
     return WalkStep::Resume();
 }
 
@@ -258,7 +259,7 @@ WalkStep code34(CParser& p, const RuleMatch& rm) {
     l.number = number;
     l.tense = tense;
     l.person = person;
-    clear_bit(l.gram_en.w32, 20);
+    clear(l, kW32Mark20);
     m.refresh();
     return WalkStep::Resume();
 }
@@ -273,9 +274,9 @@ WalkStep code36(CParser& p, const RuleMatch& rm) {
 WalkStep code38(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord g = m.L().gram_en;
-    if (bit(g.w36, 4))
+    if (has(g, kW36Mark4))
         m.A().tf = 1;
-    else if (bit(g.w32, 1))
+    else if (has(g, kW32Mark1))
         m.A().tf = 0;
     return WalkStep::Resume();
 }
@@ -284,11 +285,11 @@ WalkStep code39(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord g = m.A().gram_en;
     in_word& l = m.L();
-    if (bit(g.w36, 4)) {
+    if (has(g, kW36Mark4)) {
         l.tf = 1;
-    } else if (bit(g.w32, 1)) {
+    } else if (has(g, kW32Mark1)) {
         l.tf = 0;
-        set_bit(l.gram_en.w32, 1);
+        set(l, kW32Mark1);
     }
     return WalkStep::Resume();
 }
@@ -311,13 +312,13 @@ WalkStep code45(CParser& p, const RuleMatch& rm) {
     const uint8_t next_cat = m.at(m.j + 1).cat;
     const uint8_t after_cat = m.at(m.r + 1).cat;
     in_word& a = m.A();
-    const uint32_t w32 = a.gram_en.w32;
-    if (bit(w32, 15) && !bit(w32, 7) && next_cat == 'K') {
+    const GramRecord gram = a.gram_en;
+    if (has(gram, kW32Mark15) && !has(gram, kLReading) && next_cat == 'K') {
         a.cat = 'V';
         a.tense = 1;
-        clear_bit(a.gram_en.w32, 15);
-        clear_bit(a.gram_en.w24, 13);
-    } else if (bit(w32, 15)) {
+        clear(a, kW32Mark15);
+        clear(a, kNumberLetterS);
+    } else if (has(gram, kW32Mark15)) {
         a.cat = 'U';
     } else {
         in_word& l = m.L();

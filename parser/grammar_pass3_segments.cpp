@@ -7,13 +7,14 @@
 // its rule as it would have.
 #include "app/program_variant.h"
 #include "parser/grammar_actions.h"
-#include "parser/rule_index.h"
 #include "parser/row_counter.h"
+#include "parser/rule_index.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 using grammar::bit;
-using grammar::clear_bit;
 using grammar::Match;
-using grammar::set_bit;
 
 namespace {
 
@@ -27,7 +28,7 @@ WalkStep code1(CParser& p, const RuleMatch& rm) {
 WalkStep code2(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word& a = m.A();
-    if (a.group_cat == 'Q' && !bit(a.gram_en.w32, 12)) return WalkStep::Resume();
+    if (a.group_cat == 'Q' && !has(a, kW32Mark12)) return WalkStep::Resume();
     m.L().cat = 'b';
     m.refresh();
     return WalkStep::Resume();
@@ -53,21 +54,21 @@ WalkStep code4(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.P().cat == 'P' && m.P().mark == 'P') return WalkStep::Resume();
     if (m.L().mark != 'w' && m.L().role == 0) grammar::govern_case(m, kCase4Texts);
-    if (bit(m.L().gram_en.w24, 6)) set_bit(m.A().gram_en.w24, 6);
+    if (has(m.L(), kClauseVerb)) set(m.A(), kClauseVerb);
     const uint8_t p_cat = m.P().cat;
     const uint8_t l_mark = m.L().mark;
     in_word& a = m.A();
-    const bool excluded = a.mark == 'w' || bit(a.gram_en.w24, 9) || bit(a.gram_en.w24, 6) ||
-                          bit(a.gram_en.w32, 2) || a.h_flag != 0 || a.cat == 'e' || a.cat == 'E' ||
+    const bool excluded = a.mark == 'w' || has(a, kGivesVFlag) || has(a, kClauseVerb) ||
+                          has(a, kW32Mark2) || a.h_flag != 0 || a.cat == 'e' || a.cat == 'E' ||
                           p_cat == 'M' || p_cat == 'N';
-    if (!excluded && !bit(a.gram_en.w36, 2)) {
+    if (!excluded && !has(a, kLetterSmallFVerb)) {
         if (l_mark == 'P')
             a.mark = 0xA8;
         else
             a.role = 0xA8;
     }
     const in_word& after = m.at(m.r + 1);
-    const bool empty_l = after.cat == 'M' && bit(after.gram_en.w36, 3);
+    const bool empty_l = after.cat == 'M' && has(after, kMinusLetterSmallF);
     if (m.L().mark == 'P' && empty_l) grammar::empty_tran(m.L());
     return WalkStep::Resume();
 }
@@ -83,7 +84,7 @@ WalkStep code5(CParser& p, const RuleMatch& rm) {
 WalkStep code6(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word* head = m.at(m.j + 1).head;
-    if (head != nullptr && head->cat == 'N' && bit(head->gram_en.w32, 12)) {
+    if (head != nullptr && head->cat == 'N' && has(*head, kW32Mark12)) {
         m.at(m.r - 1).cat = 'b';
         m.refresh();
         return WalkStep::Resume();
@@ -101,8 +102,8 @@ WalkStep code7(CParser& p, const RuleMatch& rm) {
         l.m_code = k.m_code;
     } else if (k.tense == 2) {
         if ((k.m_code & 8) != 0) l.m_code |= 8;
-    } else if (bit(k.gram_en.w24, 9) && l.cat0 == 'E') {
-        set_bit(l.gram_en.w24, 9);
+    } else if (has(k, kGivesVFlag) && l.cat0 == 'E') {
+        set(l, kGivesVFlag);
         l.tf = 1;
         l.v_flag = k.v_flag;
         l.h_flag = k.h_flag;
@@ -126,7 +127,7 @@ WalkStep code10(CParser& p, const RuleMatch& rm) {
         m.A().cat = 'e';
         m.refresh();
     }
-    if (bit(m.A().gram_en.w24, 8)) {
+    if (has(m.A(), kGivesTense1)) {
         m.A().cat = 'V';
         m.refresh();
     }
@@ -135,7 +136,7 @@ WalkStep code10(CParser& p, const RuleMatch& rm) {
 
 WalkStep code11(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 15)) {
+    if (has(m.A(), kW32Mark15)) {
         m.A().cat = 'U';
         m.refresh();
     }
@@ -152,11 +153,11 @@ WalkStep code12(CParser& p, const RuleMatch& rm) {
 WalkStep code13(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (!(bit(a.gram_en.w32, 2) || bit(a.gram_en.w24, 6) || a.v_flag != 0)) a.role = 0xA8;
+    if (!(has(a, kW32Mark2) || has(a, kClauseVerb) || a.v_flag != 0)) a.role = 0xA8;
     return WalkStep::Resume();
 }
 
-bool object_verb(const in_word& a) { return bit(a.gram_en.w32, 1) || bit(a.gram_en.w28, 30); }
+bool object_verb(const in_word& a) { return has(a, kW32Mark1) || has(a, kW28Mark30); }
 
 WalkStep code14(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
@@ -168,7 +169,7 @@ WalkStep code14(CParser& p, const RuleMatch& rm) {
 
 WalkStep code15(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 12)) {
+    if (has(m.A(), kW32Mark12)) {
         m.L().cat = 'V';
         m.L().tense = 0;
         m.refresh();
@@ -178,7 +179,7 @@ WalkStep code15(CParser& p, const RuleMatch& rm) {
 
 WalkStep code17(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.L().gram_en.w32, 15)) m.L().cat = 'U';
+    if (has(m.L(), kW32Mark15)) m.L().cat = 'U';
     m.refresh();
     return WalkStep::Resume();
 }
@@ -195,8 +196,8 @@ WalkStep code20(CParser& p, const RuleMatch& rm) {
     in_word& next = m.afterA();
     if (next.tense == 0) {
         next.cat = 'V';
-        next.gram_ru.w28 = (next.gram_ru.w28 & ~0x3Fu) | 16u;
-        set_bit(next.gram_ru.w28, 16);
+        set_field(next.gram_ru, kGovernedField, 16);
+        set(next.gram_ru, kPronounLetterSmallX);
         m.refresh();
     }
     return WalkStep::Resume();
@@ -221,14 +222,14 @@ constexpr CodedAction nothing = grammar::does_nothing;
 
 WalkStep code23(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w32, 20)) set_bit(m.A().gram_en.w24, 6);
+    if (has(m.A(), kW32Mark20)) set(m.A(), kClauseVerb);
     return WalkStep::EndWalk();
 }
 
 WalkStep code24(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t w32 = m.L().gram_en.w32;
-    if (bit(w32, 10) || bit(w32, 19) || bit(w32, 18)) {
+    const GramRecord gram = m.L().gram_en;
+    if (has(gram, kAdverbReading) || has_any(gram, kPastForms)) {
         grammar::empty_tran(m.A());
         m.A().gender = 0;
         m.L().cat = 'D';
@@ -248,7 +249,7 @@ WalkStep code25(CParser& p, const RuleMatch& rm) {
 WalkStep code26(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word& k = m.at(m.j + 1);
-    if (bit(k.gram_en.w32, 13) && bit(k.gram_en.w24, 10) && k.person == 0) {
+    if (has(k, kW32Mark13) && has(k, kLetterExclamation) && k.person == 0) {
         in_word& l = m.L();
         l.tf = 1;
         l.person = 1;
@@ -261,9 +262,9 @@ WalkStep code26(CParser& p, const RuleMatch& rm) {
 
 WalkStep code27(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool a_bit = bit(m.A().gram_en.w32, 1);
+    const bool a_bit = has(m.A(), kW32Mark1);
     in_word& l = m.L();
-    if (l.cat0 == 'V' && !bit(l.gram_en.w32, 1) && !a_bit && l.role != 0xA8) l.tf = 1;
+    if (l.cat0 == 'V' && !has(l, kW32Mark1) && !a_bit && l.role != 0xA8) l.tf = 1;
     return WalkStep::Resume();
 }
 
@@ -281,7 +282,7 @@ WalkStep code28(CParser& p, const RuleMatch& rm) {
 
 // Step S of codes 29 and 30.
 void participle_step(in_word& l, bool after_k) {
-    if (!(after_k || bit(l.gram_en.w32, 1) || bit(l.gram_en.w24, 25))) l.tf = 1;
+    if (!(after_k || has(l, kW32Mark1) || has(l, kClearsTf))) l.tf = 1;
     l.m_code |= 4;
 }
 
@@ -289,25 +290,25 @@ WalkStep code29(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool after_k = m.at(m.r - 1).cat == 'K';
     in_word& l = m.L();
-    const uint8_t field = static_cast<uint8_t>((l.gram_en.w4 >> 8) & 3u);
-    if (l.person == 0 && field != 0)
-        l.person = field;
-    else if ((l.person == 0 && field == 0 && l.cat0 != 'E') || bit(l.gram_en.w24, 10))
+    const uint8_t person = static_cast<uint8_t>(field(l, kPersonField));
+    if (l.person == 0 && person != 0)
+        l.person = person;
+    else if ((l.person == 0 && person == 0 && l.cat0 != 'E') || has(l, kLetterExclamation))
         participle_step(l, after_k);
     return WalkStep::Resume();
 }
 
 WalkStep code30(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w24, 10)) participle_step(m.L(), false);
+    if (has(m.A(), kLetterExclamation)) participle_step(m.L(), false);
     return WalkStep::Resume();
 }
 
 WalkStep code31(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const in_word& l = m.L();
-    if (bit(l.gram_en.w32, 22)) {
-        const uint8_t cases = static_cast<uint8_t>(l.gram_en.w28 & 0x3Fu);
+    if (has(l, kVerbSReading)) {
+        const uint8_t cases = static_cast<uint8_t>(field(l, kGovernedField));
         m.A().cases = cases;
     }
     m.apply_template();
@@ -316,7 +317,7 @@ WalkStep code31(CParser& p, const RuleMatch& rm) {
 
 WalkStep code32(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w36, 27)) m.L().tf = 1;
+    if (has(m.A(), kW36Mark27)) m.L().tf = 1;
     return WalkStep::EndWalk();
 }
 
@@ -359,24 +360,25 @@ WalkStep code40(CParser& p, const RuleMatch& rm) {
 
 WalkStep code42(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (m.at(m.j + 1).group_cat == 'Q') set_bit(m.L().gram_en.w24, 6);
+    if (m.at(m.j + 1).group_cat == 'Q') set(m.L(), kClauseVerb);
     return WalkStep::EndWalk();
 }
 
 WalkStep code44(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     m.A().role = 0xA9;
-    const uint32_t w32 = m.A().gram_en.w32;
-    if (bit(w32, 18)) {
+    const GramRecord gram = m.A().gram_en;
+    if (has(gram, kPastForm18)) {
         grammar::set_tran(m.at(m.j + 1), ", that");
         m.L().tense = 1;
     }
-    if (bit(w32, 21)) {
+    if (has(gram, kW32Mark21)) {
         grammar::set_tran(m.at(m.j + 1), "as");
         m.L().tense = 1;
     }
     in_word& l = m.L();
-    if (bit(w32, 5) && bit(w32, 19) && !bit(w32, 21) && l.cat != 'X' && l.tense == 0) {
+    if (has(gram, kW32Mark5) && has(gram, kPastForm19) && !has(gram, kW32Mark21) && l.cat != 'X' &&
+        l.tense == 0) {
         l.tense = 2;
         l.tf = 1;
     }
@@ -385,10 +387,10 @@ WalkStep code44(CParser& p, const RuleMatch& rm) {
 
 WalkStep code45(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const uint32_t w24 = m.A().gram_en.w24;
+    const GramRecord gram = m.A().gram_en;
     in_word& l = m.L();
-    if (bit(w24, 6)) set_bit(l.gram_en.w24, 6);
-    if (bit(w24, 22)) l.tf = 1;
+    if (has(gram, kClauseVerb)) set(l, kClauseVerb);
+    if (has(gram, kPronounLetterT)) l.tf = 1;
     l.person = 0;
     return WalkStep::Resume();
 }
@@ -398,7 +400,7 @@ WalkStep code46(CParser& p, const RuleMatch& rm) {
     if (p.terminator != '?' && p.terminator != ':') return WalkStep::Resume();
     for (int k = m.r; k >= m.j; --k) {
         if (m.at(k).cat == 'V') {
-            set_bit(m.at(k).gram_en.w24, 6);
+            set(m.at(k), kClauseVerb);
             break;
         }
     }
@@ -409,7 +411,7 @@ WalkStep code46(CParser& p, const RuleMatch& rm) {
 WalkStep code49(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.A().cat == 'L' && m.j > 1 && m.at(m.j - 1).cat == 'p') return WalkStep::Resume();
-    set_bit(m.L().gram_en.w24, 6);
+    set(m.L(), kClauseVerb);
     return WalkStep::Resume();
 }
 
@@ -418,8 +420,9 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
     const GramRecord lg = m.L().gram_en;
     in_word& a = m.A();
     const GramRecord& ag = a.gram_en;
-    if (bit(ag.w24, 6) || bit(ag.w24, 9) || bit(lg.w32, 15) || bit(lg.w36, 23) || bit(lg.w24, 6) ||
-        (bit(ag.w32, 20) && !bit(ag.w32, 11)) || bit(ag.w32, 2))
+    if (has(ag, kClauseVerb) || has(ag, kGivesVFlag) || has(lg, kW32Mark15) ||
+        has(lg, kW36Mark23) || has(lg, kClauseVerb) ||
+        (has(ag, kW32Mark20) && !has(ag, kPrepositionReading)) || has(ag, kW32Mark2))
         return WalkStep::Resume();
     if ((a.m_code == 0 || (a.m_code & (8 | 4 | 2)) != 0) && a.mark != 'w') a.role = 0xA8;
     m.index_unchanged();
@@ -432,8 +435,8 @@ WalkStep code51(CParser& p, const RuleMatch& rm) {
     const uint8_t l_role = m.L().role;
     in_word& a = m.A();
     const GramRecord& g = a.gram_en;
-    if ((a.m_code & 1) != 0 || a.v_flag != 0 || bit(g.w24, 27) || bit(g.w24, 6) || bit(g.w32, 20) ||
-        bit(g.w32, 2) || bit(g.w32, 6))
+    if ((a.m_code & 1) != 0 || a.v_flag != 0 || has(g, kClearsMCode1) || has(g, kClauseVerb) ||
+        has(g, kW32Mark20) || has(g, kW32Mark2) || has(g, kW32Mark6))
         return WalkStep::Resume();
     if (l_v != 0 || l_role == 0xA8) a.role = 0xA8;
     return WalkStep::Resume();
@@ -460,7 +463,7 @@ WalkStep code54(CParser& p, const RuleMatch& rm) {
 
 WalkStep code55(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.L().gram_en.w36, 12)) {
+    if (has(m.L(), kW36Mark12)) {
         m.L().cat = 'A';
         m.refresh();
     }
@@ -480,13 +483,13 @@ WalkStep code56(CParser& p, const RuleMatch& rm) {
 
 WalkStep code58(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (m.A().cat0 == 'd') set_bit(m.L().gram_en.w24, 6);
+    if (m.A().cat0 == 'd') set(m.L(), kClauseVerb);
     return WalkStep::Resume();
 }
 
 WalkStep code59(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.A().gram_en.w36, 23)) {
+    if (has(m.A(), kW36Mark23)) {
         m.A().cat = 'J';
         m.L().m_code |= 16;
         if (m.at(m.j + 1).cat == 'B') m.at(m.j + 1).cat = 'b';
@@ -497,7 +500,7 @@ WalkStep code59(CParser& p, const RuleMatch& rm) {
 
 WalkStep code61(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    set_bit(m.A().gram_en.w24, 13);
+    set(m.A(), kNumberLetterS);
     m.A().m_code = 2;
     m.L().number = 0;
     m.L().person = 0;
@@ -518,8 +521,8 @@ WalkStep code64(CParser& p, const RuleMatch& rm) {
     if (next == 'N' || next == 'W') {
         w.tf = 0;
         w.v_flag = 0;
-        clear_bit(w.gram_en.w24, 11);
-        clear_bit(w.gram_en.w24, 7);
+        clear(w, kGivesHFlag);
+        clear(w, kGivesTf);
         w.cat0 = w.cat = w.group_cat = 'F';
     } else {
         w.v_flag = 1;
@@ -544,24 +547,24 @@ WalkStep code67(CParser& p, const RuleMatch& rm) {
     const GramRecord lg = m.L().gram_en;
     in_word& a = m.A();
     if (a.cat0 == 'E' && a.v_flag == 0 && a.m_code == 0) {
-        if (bit(lg.w32, 1))
+        if (has(lg, kW32Mark1))
             a.tf = 0;
-        else if (bit(lg.w36, 4))
+        else if (has(lg, kW36Mark4))
             a.tf = 1;
     }
-    if (bit(a.gram_en.w28, 31) && bit(lg.w36, 23)) m.refresh();
+    if (has(a, kW28Mark31) && has(lg, kW36Mark23)) m.refresh();
     return WalkStep::Resume();
 }
 
 WalkStep code68(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (bit(m.at(m.j + 1).gram_en.w28, 7)) m.refresh();
+    if (has(m.at(m.j + 1), kPronounLetterI)) m.refresh();
     return WalkStep::Resume();
 }
 
 WalkStep code69(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    set_bit(m.A().gram_en.w32, 1);
+    set(m.A(), kW32Mark1);
     return WalkStep::Resume();
 }
 
@@ -652,7 +655,7 @@ WalkStep code81(CParser& p, const RuleMatch& rm) {
 
 WalkStep code82(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    const bool a_bit = bit(m.A().gram_en.w24, 8);
+    const bool a_bit = has(m.A(), kGivesTense1);
     if (a_bit && m.L().tense == 1) m.L().tf = 1;
     return WalkStep::Resume();
 }
@@ -660,13 +663,13 @@ WalkStep code82(CParser& p, const RuleMatch& rm) {
 WalkStep code87(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const GramRecord ag = m.A().gram_en;
-    const bool w18_8 = bit(ag.w32, 18) && bit(ag.w24, 8);
-    if (bit(ag.w24, 6) && m.j > 5) {
+    const bool w18_8 = has(ag, kPastForm18) && has(ag, kGivesTense1);
+    if (has(ag, kClauseVerb) && m.j > 5) {
         m.A().role = '1';
     } else if (m.A().cat0 == 's') {
         m.A().cat = m.A().cat0;
         m.refresh();
-    } else if (bit(ag.w12, 28) && bit(ag.w24, 8)) {
+    } else if (has(ag, kTime) && has(ag, kGivesTense1)) {
         if (m.L().tense == 0) {
             m.L().tense = 2;
             m.L().tf = 1;
@@ -683,11 +686,11 @@ WalkStep code87(CParser& p, const RuleMatch& rm) {
         const uint8_t a_tense = m.A().tense;
         // A translation would put "no " before L after a negative word and
         // "nor " after "nor"; the English keeps the writer's words.
-        const bool negative = bit(ag.w24, 29);
-        if (!negative && bit(ag.w28, 31) && a_tense != 2) {
+        const bool negative = has(ag, kNegation);
+        if (!negative && has(ag, kW28Mark31) && a_tense != 2) {
             m.L().tense = 1;
             m.L().tf = 1;
-        } else if (!negative && bit(ag.w24, 21) && m.L().cat != 'X') {
+        } else if (!negative && has(ag, kW24Mark21) && m.L().cat != 'X') {
             m.L().m_code |= 16;
             grammar::empty_tran(m.A());
         }
@@ -710,7 +713,7 @@ WalkStep code90(CParser& p, const RuleMatch& rm) {
     in_word& l = m.L();
     if (bit(a.sem, 11) && bit(l.sem, 11))
         l.role = 0xA4;
-    else if (bit(a.gram_en.w20, 26) && bit(l.gram_en.w20, 26))
+    else if (has(a, kAtMark) && has(l, kAtMark))
         l.role = 0x80;
     else if (bit(a.sem, 27) && bit(l.sem, 27))
         l.role = '1';
@@ -767,7 +770,8 @@ std::span<const CodedActionEntry> pass3_segment_actions() { return kSegmentActio
 
 bool segment91_role(const in_word& last, bool with_w16_bit10) {
     const GramRecord& g = last.gram_en;
-    return bit(g.w16, 25) || bit(g.w12, 19) || bit(g.w20, 29) || (with_w16_bit10 && bit(g.w16, 10));
+    return has(g, kCountry) || has(g, kRegion) || has(g, kCity) ||
+           (with_w16_bit10 && has(g, kName));
 }
 
 void walk_segment_table(CParser& p, const RuleTable& table) {

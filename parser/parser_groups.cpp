@@ -14,6 +14,9 @@
 #include "dict/search_mode.h"
 #include "parser/compiled_pattern.h"
 #include "parser/parser.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 // clang-format off
 const TypedPattern bullet_patterns[bullet_pattern_count] = {
@@ -236,7 +239,7 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 1. Words that stay with the sentence start.
         if (group_count == 0) {
-            if ((c == 'D' && (w->gram_en.w36 & bit(23)) == 0) || ",C){/"_set.has(c) ||
+            if ((c == 'D' && !has(*w, kW36Mark23)) || ",C){/"_set.has(c) ||
                 (c == 'H' && ".)"_set.has(nc)) || (c == '#' && "/)}"_set.has(nc))) {
                 g.join(w);
                 continue;
@@ -300,8 +303,8 @@ int16_t CPhraseParser::GroupPhrases(QUE** q, in_word** array, char* cls) {
 
         // 4. Adverbs and particles.
         if (c == 'D' || c == 'K') {
-            if ("KWw"_set.has(T->group_state) && T->cat != 'R' && (w->gram_en.w36 & bit(23)) == 0 &&
-                nc != 'V' && (w->gram_en.w32 & bit(14)) == 0 && (w->sem & (bit(9) | bit(11))) == 0)
+            if ("KWw"_set.has(T->group_state) && T->cat != 'R' && !has(*w, kW36Mark23) &&
+                nc != 'V' && !has(*w, kW32Mark14) && (w->sem & (bit(9) | bit(11))) == 0)
                 g.join(w);
             else
                 g.open(w, quote_state(nc));
@@ -441,7 +444,7 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
             T = g.T;
             g.p = w;
             if ("IiH"_set.has(c)) T->group_state = 'K';
-            if ("ORS"_set.has(c) && (w->gram_en.w24 & bit(29)) != 0) T->group_state = 'k';
+            if ("ORS"_set.has(c) && has(*w, kNegation)) T->group_state = 'k';
             continue;
         }
 
@@ -486,7 +489,7 @@ int16_t CPhraseParser::GroupSegments(QUE** q, in_word** array, char* cls) {
         // 8.
         if ("SO"_set.has(pc) && T->group_state != 'k') T->group_state = 'O';
         unsigned char state = c;
-        if (c == 'M' && (w->gram_en.w24 & bit(29)) != 0)
+        if (c == 'M' && has(*w, kNegation))
             state = 'k';
         else if (c == 'M' && nc == '&')
             state = 'W';

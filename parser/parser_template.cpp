@@ -15,6 +15,9 @@
 
 #include "parser/parser.h"
 #include "parser/pattern_text.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 using namespace pattern_text;
 
@@ -198,6 +201,6 @@ void CPhraseParser::WordClassCorr(int16_t index, unsigned char ch) {
     if (ch != 'V' || index < 0 || index >= kParserArraySize) return;
     in_word* w = words[index];
     if (w == nullptr) return;
-    if (w->cat0 == 'u' && (w->gram_en.w24 & (1u << 24)) == 0) w->tense = 0;
+    if (w->cat0 == 'u' && !has(*w, kGivesTfAgain)) w->tense = 0;
     if (w->cat0 == 'z') w->number = 0;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "parser/parser.h"
+#include "words/gram_bits.h"
 
 namespace pattern_text {
 
@@ -68,9 +69,11 @@ inline bool tran_contains(const in_word* w, const char* label) {
     return w != nullptr && w->tran != nullptr && std::strstr(w->tran, label) != nullptr;
 }
 
-// '@': a noun with bit 26 of w20 on either side.
+// '@': a noun with the mark on either side.
 inline bool is_flagged_noun(const in_word* w) {
-    return w != nullptr && w->cat == 'N' && ((w->gram_en.w20 | w->gram_ru.w20) & (1u << 26)) != 0;
+    return w != nullptr && w->cat == 'N' &&
+           (gram_bits::has(w->gram_en, gram_bits::kAtMark) ||
+            gram_bits::has(w->gram_ru, gram_bits::kAtMark));
 }
 
 struct Letters {

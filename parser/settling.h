@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "words/gram_bits.h"
 #include "words/in_word.h"
 
 namespace settling {
@@ -24,8 +25,9 @@ inline constexpr std::array<uint8_t, 256> kRebuildStep = [] {
 }();
 
 // The grammar bits a noun whose first class was 'Z' or 'z' loses.
-inline constexpr uint32_t kNounW24 = (1u << 6) | (1u << 27);
-inline constexpr uint32_t kNounW32 = (1u << 5) | (1u << 12) | (1u << 18);
+inline constexpr gram_bits::GramBits kNounW24 = gram_bits::kClauseVerb | gram_bits::kClearsMCode1;
+inline constexpr gram_bits::GramBits kNounW32 =
+    gram_bits::kW32Mark5 | gram_bits::kW32Mark12 | gram_bits::kPastForm18;
 
 // The phrase parser's settling of one word of a rebuilt array, of class
 // `cat` (`step` its kRebuildStep).
@@ -33,8 +35,8 @@ inline void settle_word(in_word* w, unsigned char cat, uint8_t step) {
     switch (step) {
         case kSettleNoun:
             if (w->cat0 == 'Z' || w->cat0 == 'z') {
-                w->gram_en.w24 &= ~kNounW24;
-                w->gram_en.w32 &= ~kNounW32;
+                gram_bits::clear(*w, kNounW24);
+                gram_bits::clear(*w, kNounW32);
             }
             break;
         case kSettleGE:
@@ -59,7 +61,7 @@ inline bool settled(const in_word* w, unsigned char cat, uint8_t step) {
     switch (step) {
         case kSettleNoun:
             return (w->cat0 != 'Z' && w->cat0 != 'z') ||
-                   ((w->gram_en.w24 & kNounW24) == 0 && (w->gram_en.w32 & kNounW32) == 0);
+                   (!gram_bits::has_any(*w, kNounW24) && !gram_bits::has_any(*w, kNounW32));
         case kSettleGE:
             return w->cat0 != 'Z' && w->cat0 != 'V';
         case kSettleVerb:

@@ -19,6 +19,7 @@
 //   has(w, kAnimal | kInsect)        every bit of the set (one word only)
 //   has_any(w, kAnimal | kInsect)    some bit of the set
 //   set(w, kPerson), clear(w, ...)
+//   copy_bits(to, from, kW36Mark27 | kW36Mark28)
 //   field(w, kPlantField) == 1       a field of more than one bit
 //
 // `w` is a GramRecord, an in_word (its English record, gram_en) or an
@@ -86,6 +87,14 @@ inline void clear(in_word* w, GramBits b) {
     if (w != nullptr) clear(w->gram_en, b);
 }
 
+// The bits of `b` as they are in `from`, the other bits of `to` kept.
+inline void copy_bits(GramRecord& to, const GramRecord& from, GramBits b) {
+    word_of(to, b) = (word_of(to, b) & ~b.mask) | (word_of(from, b) & b.mask);
+}
+inline void copy_bits(in_word& to, const in_word& from, GramBits b) {
+    copy_bits(to.gram_en, from.gram_en, b);
+}
+
 // A field of `width` bits from bit `shift` of the word at `place`.
 struct GramField {
     uint8_t place;
@@ -118,7 +127,7 @@ inline constexpr GramField kGenderField{4, 0, 2};  // 1 'M', 2 'F'
 inline constexpr GramField kFoodField{4, 2, 2};
 // Value 1 from 'V': a plant.
 inline constexpr GramField kPlantField{4, 4, 2};
-inline constexpr GramField kPersonField{4, 8, 2};  // person 1 to 3
+inline constexpr GramField kPersonField{4, 8, 2};     // person 1 to 3
 inline constexpr GramField kCaseSetField{24, 14, 6};  // И 14, Р 15, Д 16, В 17, Т 18, П 19
 // The case a verb governs ('C' of the verb group), the case bits of the set.
 inline constexpr GramField kGovernedField{28, 0, 6};
@@ -134,8 +143,8 @@ inline constexpr GramBits kLetterDot = gram_bit(0, 3);  // '.'
 
 // ---- w4 ----
 
-inline constexpr GramBits kMale = gram_bit(4, 0);    // 'M' (gender 1): a male person
-inline constexpr GramBits kFemale = gram_bit(4, 1);  // 'F' (gender 2): a female person
+inline constexpr GramBits kMale = gram_bit(4, 0);      // 'M' (gender 1): a male person
+inline constexpr GramBits kFemale = gram_bit(4, 1);    // 'F' (gender 2): a female person
 inline constexpr GramBits kSingular = gram_bit(4, 6);  // 'S'
 inline constexpr GramBits kPlural = gram_bit(4, 7);    // 'P'
 inline constexpr GramBits kPerson = gram_bit(4, 10);   // 'H': a person ("who", "teacher")
@@ -151,12 +160,14 @@ inline constexpr GramBits kLetterCyrEr = gram_bit(4, 21);   // Р (0x90), noun a
 // on a verb.
 inline constexpr GramBits kCompanion = gram_bit(4, 23);
 inline constexpr GramBits kLives = gram_bit(4, 23);
+// The same bit where the word may be either.
+inline constexpr GramBits kLetterSemicolon = gram_bit(4, 23);
 inline constexpr GramBits kLetterByteFC = gram_bit(4, 25);  // 0xFC
 
 // ---- w8 ----
 
-inline constexpr GramBits kLetterJ = gram_bit(8, 3);  // 'J'
-inline constexpr GramBits kEnds = gram_bit(8, 5);     // 'e': a verb of ending (end, finish)
+inline constexpr GramBits kLetterJ = gram_bit(8, 3);     // 'J'
+inline constexpr GramBits kEnds = gram_bit(8, 5);        // 'e': a verb of ending (end, finish)
 inline constexpr GramBits kInhabitant = gram_bit(8, 6);  // Х (0x95): an inhabitant, a national
 // 'g': a verb of gathering (gather, collect, harvest).
 inline constexpr GramBits kGathers = gram_bit(8, 7);
@@ -168,10 +179,10 @@ inline constexpr GramBits kLetterCaret = gram_bit(8, 10);         // '^'
 // with kInjured "break".
 inline constexpr GramBits kFarmAnimal = gram_bit(8, 11);
 inline constexpr GramBits kLetterPlus = gram_bit(8, 11);
-inline constexpr GramBits kAlcohol = gram_bit(8, 14);            // ц (0xE6): an alcoholic drink
-inline constexpr GramBits kLetterCyrSmallZe = gram_bit(8, 15);   // з (0xA7)
-inline constexpr GramBits kLetterCyrSmallKa = gram_bit(8, 16);   // к (0xAA)
-inline constexpr GramBits kLetterByteFB = gram_bit(8, 17);       // 0xFB (verb group)
+inline constexpr GramBits kAlcohol = gram_bit(8, 14);           // ц (0xE6): an alcoholic drink
+inline constexpr GramBits kLetterCyrSmallZe = gram_bit(8, 15);  // з (0xA7)
+inline constexpr GramBits kLetterCyrSmallKa = gram_bit(8, 16);  // к (0xAA)
+inline constexpr GramBits kLetterByteFB = gram_bit(8, 17);      // 0xFB (verb group)
 // С (0x91): see, look; with kLetterCyrSmallYo, visit.
 inline constexpr GramBits kSees = gram_bit(8, 19);
 inline constexpr GramBits kLetterO = gram_bit(8, 20);             // 'O'
@@ -181,13 +192,13 @@ inline constexpr GramBits kLetterCyrSmallSha = gram_bit(8, 25);   // ш (0xE8)
 inline constexpr GramBits kLetterCyrA = gram_bit(8, 26);          // А (0x80)
 inline constexpr GramBits kStudy = gram_bit(8, 29);               // 'E': study, school
 inline constexpr GramBits kLetterCyrSmallSoft = gram_bit(8, 30);  // ь (0xEC)
-inline constexpr GramBits kPays = gram_bit(8, 31);  // д (0xA4): pay, buy, sell
+inline constexpr GramBits kPays = gram_bit(8, 31);                // д (0xA4): pay, buy, sell
 
 // ---- w12 ----
 
-inline constexpr GramBits kLetterCyrEl = gram_bit(12, 0);    // Л (0x8B)
-inline constexpr GramBits kLetterSmallA = gram_bit(12, 2);   // 'a'
-inline constexpr GramBits kInsect = gram_bit(12, 3);         // Ф (0x94)
+inline constexpr GramBits kLetterCyrEl = gram_bit(12, 0);   // Л (0x8B)
+inline constexpr GramBits kLetterSmallA = gram_bit(12, 2);  // 'a'
+inline constexpr GramBits kInsect = gram_bit(12, 3);        // Ф (0x94)
 // ё (0xF1): with kSees a visit, with kInjured to injure.
 inline constexpr GramBits kLetterCyrSmallYo = gram_bit(12, 4);
 inline constexpr GramBits kAnimal = gram_bit(12, 5);         // Ъ (0x9A): an animal, not a person
@@ -198,7 +209,7 @@ inline constexpr GramBits kChief = gram_bit(12, 10);         // с (0xE1): a chi
 inline constexpr GramBits kKills = gram_bit(12, 12);         // т (0xE2): kill (die with '+')
 inline constexpr GramBits kLetterCyrSha = gram_bit(12, 13);  // Ш (0x98)
 inline constexpr GramBits kFish = gram_bit(12, 15);          // 0xF4
-inline constexpr GramBits kDoor = gram_bit(12, 18);  // в (0xA2): a door, a gate, an opening
+inline constexpr GramBits kDoor = gram_bit(12, 18);    // в (0xA2): a door, a gate, an opening
 inline constexpr GramBits kRegion = gram_bit(12, 19);  // р (0xE0): a region, land
 inline constexpr GramBits kLetterCyrSmallYa = gram_bit(12, 21);  // я (0xEF)
 inline constexpr GramBits kLetterY = gram_bit(12, 22);           // 'Y'
@@ -212,49 +223,52 @@ inline constexpr GramBits kContainer = gram_bit(12, 31);         // Б (0x81)
 
 // ---- w16 ----
 
-inline constexpr GramBits kMoney = gram_bit(16, 0);           // 'y'
-inline constexpr GramBits kFruit = gram_bit(16, 1);           // 'f' (noun and adjective groups)
-inline constexpr GramBits kLetterSmallO = gram_bit(16, 4);    // 'o'
-inline constexpr GramBits kLetterSmallZ = gram_bit(16, 5);    // 'z' (not the pronoun group)
-inline constexpr GramBits kLetterSmallD = gram_bit(16, 6);    // 'd'
-inline constexpr GramBits kLetterZ = gram_bit(16, 7);         // 'Z'
-inline constexpr GramBits kWater = gram_bit(16, 8);           // И (0x88): water, a body of water
-inline constexpr GramBits kLetterCyrEm = gram_bit(16, 9);     // М (0x8C)
-inline constexpr GramBits kName = gram_bit(16, 10);           // 'N' of the noun group: a name
-inline constexpr GramBits kBuilding = gram_bit(16, 11);  // 'B': a building, premises, institution
-inline constexpr GramBits kSportsman = gram_bit(16, 12);      // 'p'
-inline constexpr GramBits kReligious = gram_bit(16, 15);      // 'R': a religious person
+inline constexpr GramBits kMoney = gram_bit(16, 0);         // 'y'
+inline constexpr GramBits kFruit = gram_bit(16, 1);         // 'f' (noun and adjective groups)
+inline constexpr GramBits kLetterSmallO = gram_bit(16, 4);  // 'o'
+inline constexpr GramBits kLetterSmallZ = gram_bit(16, 5);  // 'z' (not the pronoun group)
+inline constexpr GramBits kLetterSmallD = gram_bit(16, 6);  // 'd'
+inline constexpr GramBits kLetterZ = gram_bit(16, 7);       // 'Z'
+inline constexpr GramBits kWater = gram_bit(16, 8);         // И (0x88): water, a body of water
+inline constexpr GramBits kLetterCyrEm = gram_bit(16, 9);   // М (0x8C)
+inline constexpr GramBits kName = gram_bit(16, 10);         // 'N' of the noun group: a name
+inline constexpr GramBits kBuilding = gram_bit(16, 11);   // 'B': a building, premises, institution
+inline constexpr GramBits kSportsman = gram_bit(16, 12);  // 'p'
+inline constexpr GramBits kReligious = gram_bit(16, 15);  // 'R': a religious person
 inline constexpr GramBits kLetterCyrSmallA = gram_bit(16, 16);  // а (0xA0)
 inline constexpr GramBits kLetterByteC7 = gram_bit(16, 17);     // 0xC7
-inline constexpr GramBits kCountry = gram_bit(16, 25);  // 'C' of the noun group
-inline constexpr GramBits kLetterW = gram_bit(16, 28);  // 'W'
-inline constexpr GramBits kRelative = gram_bit(16, 30);  // 'x' (not the pronoun group)
-inline constexpr GramBits kLetterSmallM = gram_bit(16, 31);  // 'm' of the noun group
+inline constexpr GramBits kCountry = gram_bit(16, 25);          // 'C' of the noun group
+inline constexpr GramBits kLetterW = gram_bit(16, 28);          // 'W'
+inline constexpr GramBits kRelative = gram_bit(16, 30);         // 'x' (not the pronoun group)
+inline constexpr GramBits kLetterSmallM = gram_bit(16, 31);     // 'm' of the noun group
 
 // ---- w20 ----
 
-inline constexpr GramBits kPoor = gram_bit(20, 0);            // 0xD7: poor (adjectives)
-inline constexpr GramBits kLetterByteF5 = gram_bit(20, 2);    // 0xF5
-inline constexpr GramBits kLetterByteB8 = gram_bit(20, 3);    // 0xB8
-inline constexpr GramBits kPrecious = gram_bit(20, 4);        // ъ (0xEA): jewels, precious metal
-inline constexpr GramBits kCloth = gram_bit(20, 5);           // г (0xA3)
+inline constexpr GramBits kPoor = gram_bit(20, 0);              // 0xD7: poor (adjectives)
+inline constexpr GramBits kLetterByteF5 = gram_bit(20, 2);      // 0xF5
+inline constexpr GramBits kLetterByteB8 = gram_bit(20, 3);      // 0xB8
+inline constexpr GramBits kPrecious = gram_bit(20, 4);          // ъ (0xEA): jewels, precious metal
+inline constexpr GramBits kCloth = gram_bit(20, 5);             // г (0xA3)
 inline constexpr GramBits kLetterCyrSmallEn = gram_bit(20, 6);  // н (0xAD)
 inline constexpr GramBits kBird = gram_bit(20, 7);              // Д (0x84)
 inline constexpr GramBits kLetterByteF8 = gram_bit(20, 8);      // 0xF8
 inline constexpr GramBits kGroupOfPeople = gram_bit(20, 10);    // 'G'
 inline constexpr GramBits kLetterSmallS = gram_bit(20, 11);     // 's'
 inline constexpr GramBits kLetterL = gram_bit(20, 12);          // 'L' of the noun group
-inline constexpr GramBits kDrink = gram_bit(20, 14);  // К (0x8A): a drink, to drink
+inline constexpr GramBits kDrink = gram_bit(20, 14);            // К (0x8A): a drink, to drink
 inline constexpr GramBits kLetterBackquote = gram_bit(20, 16);  // '`'
 inline constexpr GramBits kLetterCyrYery = gram_bit(20, 17);    // Ы (0x9B)
 inline constexpr GramBits kLetterCyrE = gram_bit(20, 20);       // Э (0x9D)
-inline constexpr GramBits kLetterSmallB = gram_bit(20, 24);     // 'b'
-inline constexpr GramBits kVehicle = gram_bit(20, 25);          // 'v'
+// No letter of ours sets it; the grammar passes read it on the word after
+// "most".
+inline constexpr GramBits kW20Mark23 = gram_bit(20, 23);
+inline constexpr GramBits kLetterSmallB = gram_bit(20, 24);  // 'b'
+inline constexpr GramBits kVehicle = gram_bit(20, 25);       // 'v'
 // The mark the pattern element '@' matches (parser/parser.h).
 inline constexpr GramBits kAtMark = gram_bit(20, 26);
-inline constexpr GramBits kIll = gram_bit(20, 27);      // 'q': an ill person
-inline constexpr GramBits kLetter8 = gram_bit(20, 28);  // '8' (with kChief: an officer)
-inline constexpr GramBits kCity = gram_bit(20, 29);     // у (0xE3): a city, a town
+inline constexpr GramBits kIll = gram_bit(20, 27);       // 'q': an ill person
+inline constexpr GramBits kLetter8 = gram_bit(20, 28);   // '8' (with kChief: an officer)
+inline constexpr GramBits kCity = gram_bit(20, 29);      // у (0xE3): a city, a town
 inline constexpr GramBits kClothing = gram_bit(20, 30);  // 'k'
 inline constexpr GramBits kRoom = gram_bit(20, 31);      // О (0x8E)
 
@@ -267,20 +281,26 @@ inline constexpr GramBits kLetterCyrShcha = gram_bit(24, 3);  // Щ (0x99)
 // Set by the grammar passes on the word they take for a clause's verb
 // (before 'J' or 'L'); a 'Z' word with it is a verb, not a noun.
 inline constexpr GramBits kClauseVerb = gram_bit(24, 6);
-inline constexpr GramBits kGivesTf = gram_bit(24, 7);      // tf 1
-inline constexpr GramBits kGivesTense1 = gram_bit(24, 8);  // tense 1; the verb group's '<'
-inline constexpr GramBits kGivesVFlag = gram_bit(24, 9);   // v_flag 1
+inline constexpr GramBits kGivesTf = gram_bit(24, 7);             // tf 1
+inline constexpr GramBits kGivesTense1 = gram_bit(24, 8);         // tense 1; the verb group's '<'
+inline constexpr GramBits kGivesVFlag = gram_bit(24, 9);          // v_flag 1
 inline constexpr GramBits kLetterExclamation = gram_bit(24, 10);  // '!': m_code bit 2
 inline constexpr GramBits kGivesHFlag = gram_bit(24, 11);         // h_flag 1
 inline constexpr GramBits kLetterGreater = gram_bit(24, 12);      // '>': tense 2
-inline constexpr GramBits kNumberLetterS = gram_bit(24, 13);  // 'S' of the number group: m_code bit 1
+inline constexpr GramBits kNumberLetterS =
+    gram_bit(24, 13);                                       // 'S' of the number group: m_code bit 1
 inline constexpr GramBits kGivesMCode1 = gram_bit(24, 20);  // m_code bit 0; the pronoun group's 'R'
 // Rows read these three together with the letters of A and L; no letter of
 // ours sets them.
 inline constexpr GramBits kW24Mark21 = gram_bit(24, 21);
 inline constexpr GramBits kPronounLetterT = gram_bit(24, 22);  // the pronoun group's 'T'
 inline constexpr GramBits kW24Mark23 = gram_bit(24, 23);
-inline constexpr GramBits kClearsTf = gram_bit(24, 25);      // tf 0 (unless bit 24)
+// tf 1 (unless bit 25); on a 'u' word the tense it has is kept.
+inline constexpr GramBits kGivesTfAgain = gram_bit(24, 24);
+inline constexpr GramBits kClearsTf = gram_bit(24, 25);  // tf 0 (unless bit 24)
+// No letter of ours sets it; with it a verb after a subject takes the
+// subject's tense.
+inline constexpr GramBits kW24Mark26 = gram_bit(24, 26);
 inline constexpr GramBits kClearsMCode1 = gram_bit(24, 27);  // m_code bit 0 cleared
 // 'K' of the adjective group, the pronoun group's 'K': a negation ("no",
 // "neither"); tf 1.
@@ -288,7 +308,7 @@ inline constexpr GramBits kNegation = gram_bit(24, 29);
 
 // ---- w28 ----
 
-inline constexpr GramBits kPronounLetterI = gram_bit(28, 7);  // the pronoun group's 'I'
+inline constexpr GramBits kPronounLetterI = gram_bit(28, 7);        // the pronoun group's 'I'
 inline constexpr GramBits kPronounLetterSmallX = gram_bit(28, 16);  // 'x' of the pronoun group
 inline constexpr GramBits kPronounLetterSmallZ = gram_bit(28, 18);  // 'z' of the pronoun group
 // Marks no letter of ours sets, read by rows of the tables and by the word
@@ -304,13 +324,14 @@ inline constexpr GramBits kW28Mark31 = gram_bit(28, 31);
 // A "reading" bit is the class the rows give the word where it has it.
 
 inline constexpr GramBits kPronounLetterQuestion = gram_bit(32, 0);  // the pronoun group's '?'
-inline constexpr GramBits kW32Mark1 = gram_bit(32, 1);  // tf 0
+inline constexpr GramBits kW32Mark1 = gram_bit(32, 1);               // tf 0
 inline constexpr GramBits kW32Mark2 = gram_bit(32, 2);
 inline constexpr GramBits kW32Mark3 = gram_bit(32, 3);  // v_flag and tf 0
 inline constexpr GramBits kW32Mark5 = gram_bit(32, 5);
 inline constexpr GramBits kW32Mark6 = gram_bit(32, 6);
-inline constexpr GramBits kLReading = gram_bit(32, 7);          // class 'l'
-inline constexpr GramBits kAdjectiveReading = gram_bit(32, 8);  // class 'A'; the pronoun group's 'A'
+inline constexpr GramBits kLReading = gram_bit(32, 7);  // class 'l'
+inline constexpr GramBits kAdjectiveReading =
+    gram_bit(32, 8);  // class 'A'; the pronoun group's 'A'
 // Class 'N'; the other program's adjective letter 'N' (words/gram.h).
 inline constexpr GramBits kNounReading = gram_bit(32, 9);
 inline constexpr GramBits kAdverbReading = gram_bit(32, 10);       // class 'D'
@@ -338,8 +359,8 @@ inline constexpr GramBits kSingularNoun = gram_bit(32, 31);
 
 // ---- w36 ----
 
-inline constexpr GramBits kPluralNoun = gram_bit(36, 0);  // 'P' of the noun group
-inline constexpr GramBits kLetterSmallFVerb = gram_bit(36, 2);  // 'f' of the verb group
+inline constexpr GramBits kPluralNoun = gram_bit(36, 0);         // 'P' of the noun group
+inline constexpr GramBits kLetterSmallFVerb = gram_bit(36, 2);   // 'f' of the verb group
 inline constexpr GramBits kMinusLetterSmallF = gram_bit(36, 3);  // '-f' of the verb group
 // Marks no letter of ours sets, read by rows of the tables.
 inline constexpr GramBits kW36Mark4 = gram_bit(36, 4);

@@ -301,21 +301,8 @@ inline bool second_lower(const in_word* w) {
     return w != nullptr && w->text[0] != '\0' && w->text[1] >= 'a' && w->text[1] <= 'z';
 }
 
-// The code page 866 letter kept in bits 15 to 22 of w36, 0 for no word.
-inline unsigned char link_letter(const in_word* w) {
-    return w != nullptr ? static_cast<unsigned char>((w->gram_en.w36 >> 15) & 0xFFu) : 0;
-}
-
-// The two-bit field of w4 at bits 2 and 3, 0 for no word.
-inline uint32_t bits23(const in_word* w) { return w != nullptr ? (w->gram_en.w4 >> 2) & 3u : 0; }
-
 // The tense, -1 for no word.
 inline int tense_of(const in_word* w) { return w != nullptr ? w->tense : -1; }
-
-// Sets the one-byte flag that `flag` reaches.
-inline void set_flag(in_word* w, uint8_t& (in_word::*flag)()) {
-    if (w != nullptr) (w->*flag)() = 1;
-}
 
 // Index of the first entry k, from <= k < to, whose class is c; `to` when
 // there is none.

@@ -11,6 +11,9 @@
 #include <cstdio>
 
 #include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace rulea {
 
@@ -37,14 +40,15 @@ WalkStep table_a_77(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_79(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool split = x.f != nullptr && x.f->mark == 'w' && gram(x.f, 24, 0x400000);
+    const bool split = x.f != nullptr && x.f->mark == 'w' && has(x.f, kPronounLetterT);
     set_cat(x.l, split ? 'N' : 'V');
     return rebuilt(p);
 }
 
 WalkStep table_a_80(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.f, 28, 0x200000) && link_letter(x.f) == kLinkDe && link_letter(x.bl) == kLinkDe) {
+    if (has(x.f, kW28Mark21) && field(x.f, kLinkLetterField) == kLinkDe &&
+        field(x.bl, kLinkLetterField) == kLinkDe) {
         x.f->role = kRoleBe;
         set_cat(x.bl, 'b');
         set_cat(x.l, 'V');
@@ -80,7 +84,7 @@ WalkStep table_a_85(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_88(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.f, 16, 0x400) && capitalised(x.f) && capitalised(x.l)) {
+    if (has(x.f, kName) && capitalised(x.f) && capitalised(x.l)) {
         x.f->cat = kNameClass;
         x.l->cat = kNameClass;
         x.f->cat0 = kNameClass;
@@ -112,8 +116,8 @@ WalkStep table_a_92(CParser& p, const RuleMatch& m) {
 WalkStep table_a_93(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w2 = x.second();
-    const bool plain = w2 != nullptr && !gram_any(w2, 16, 0x400 | 0x2000000) &&
-                       !gram_any(w2, 12, 0x10000000 | 0x80000);
+    const bool plain =
+        w2 != nullptr && !has_any(w2, kName | kCountry) && !has_any(w2, kRegion | kTime);
     if (capitalised(w2) && capitalised(x.bl) && plain) {
         make_name(w2);
         make_name(x.bl);
@@ -124,7 +128,7 @@ WalkStep table_a_93(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_97(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.f, 28, 0x200000) || gram(x.f, 32, 0x1000)) {
+    if (has(x.f, kW28Mark21) || has(x.f, kW32Mark12)) {
         set_cat(x.l, 'V');
         set_cat(x.second(), 'b');
         return rebuilt(p);
@@ -163,9 +167,9 @@ WalkStep table_a_101(CParser& p, const RuleMatch& m) {
 WalkStep table_a_103(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr) return WalkStep::NextStart();
-    if (capitalised(x.f) && gram(x.f, 16, 0x400) && x.s > 1) {
+    if (capitalised(x.f) && has(x.f, kName) && x.s > 1) {
         x.f->cat = kNameClass;
-        gram_set(x.f, 32, 0x1000000);
+        set(x.f, kCapitalised);
         x.f->state = 0;
     } else {
         x.f->cat = 'E';
@@ -176,7 +180,7 @@ WalkStep table_a_103(CParser& p, const RuleMatch& m) {
 // "to" before a name or place noun is a preposition.
 WalkStep table_a_104(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram_any(x.l, 16, 0x2000000 | 0x400) || gram(x.l, 20, 0x100)) {
+    if (has_any(x.l, kName | kCountry) || has(x.l, kLetterByteF8)) {
         set_cat(x.f, 'P');
         ruleact::refresh(p);
     }
@@ -230,7 +234,7 @@ WalkStep table_a_115(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* before = p.WordAt(x.s - 1);
     if (x.f == nullptr || x.l == nullptr) return WalkStep::Template();
-    if (cat(before) == 'N' && x.l->cat != 'G' && gram(x.f, 32, 0x8000)) {
+    if (cat(before) == 'N' && x.l->cat != 'G' && has(x.f, kW32Mark15)) {
         x.f->cat = 'U';
         x.l->cat = 'V';
         x.l->tf = 1;
@@ -238,7 +242,7 @@ WalkStep table_a_115(CParser& p, const RuleMatch& m) {
     }
     x.l->tense = 2;
     x.l->person = x.f->person;
-    if (x.l->cat != 'G' && gram(x.l, 24, 0x80)) {
+    if (x.l->cat != 'G' && has(x.l, kGivesTf)) {
         x.l->tf = 1;
     } else {
         x.l->m_code |= 8;
@@ -249,7 +253,7 @@ WalkStep table_a_115(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_116(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.f != nullptr && x.l != nullptr && !gram(x.f, 24, 0x2000)) {
+    if (x.f != nullptr && x.l != nullptr && !has(x.f, kNumberLetterS)) {
         x.l->cat = 'V';
         x.l->tf = 1;
         x.l->tense = 2;
@@ -290,7 +294,7 @@ WalkStep table_a_120(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_128(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.l != nullptr) x.l->rule_flag_162() = 1;
+    set(x.l, kFlagAfterAuxiliary);
     return rebuilt_if(p, false);
 }
 
@@ -299,21 +303,21 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
     in_word* l = x.l;
-    if (bits23(l) == 1 &&
-        (is_one_of(f, "prepare|prepared|baste|prepares|preparing") || gram(f, 8, 0x40000000)))
-        set_flag(f, &in_word::rule_flag_164);
-    if (gram(f, 20, 0x100000) || gram(f, 12, 0x4) ||
+    if (field(l, kFoodField) == 1 &&
+        (is_one_of(f, "prepare|prepared|baste|prepares|preparing") || has(f, kLetterCyrSmallSoft)))
+        set(f, kFlagCookSense);
+    if (has(f, kLetterCyrE) || has(f, kLetterSmallA) ||
         is_one_of(f, "inherit|inherited|inherits|win|won|earn") ||
-        (is(f, "earned") && gram(f, 16, 0x1)))
-        set_flag(f, &in_word::rule_flag_127);
-    if (l != nullptr && !gram(l, 4, 0x400) && is_one_of(f, "date|dated|dating|dates"))
-        gram_clear(f, 8, 0x80000);
+        (is(f, "earned") && has(f, kMoney)))
+        set(f, kFlagGainSense);
+    if (l != nullptr && !has(l, kPerson) && is_one_of(f, "date|dated|dating|dates"))
+        clear(f, kSees);
     // Flags and bits of w8, unless the translation changes.
     const bool celebrate = is_one_of(f, "fire|fired|firing|fires") &&
                            (ends_with(l, "irthday") || ends_with(l, "nniversary"));
     if (celebrate) {
-        gram_clear(f, 16, 0x10000000);
-        gram_set(f, 8, 0x200 | 0x800);
+        clear(f, kLetterW);
+        set(f, kLetterCyrSmallShcha | kLetterPlus);
         set_meaning(f, "celebrate");
     }
     return rebuilt_if(p, celebrate);
@@ -374,18 +378,17 @@ WalkStep table_a_191(CParser& p, const RuleMatch& m) {
     in_word* f = x.f;
     in_word* l = x.l;
     const WordWatch watch(f, l);
-    if (is(f, "dispatch") && (gram(l, 12, 0x20) || gram(l, 4, 0x400)))
-        set_flag(f, &in_word::rule_flag_74);
+    if (is(f, "dispatch") && (has(l, kAnimal) || has(l, kPerson))) set(f, kFlagKillSense);
     const bool bat = cat(f) == 'V' && is_one_of(f, "bat|batted|bats") && l != nullptr;
-    if (bat && gram(l, 12, 0x100)) gram_set(f, 20, 0x40);
-    if (bat && !gram(l, 12, 0x100)) gram_set(f, 8, 0x200000);
+    if (bat && has(l, kBodyPart)) set(f, kLetterCyrSmallEn);
+    if (bat && !has(l, kBodyPart)) set(f, kLetterCyrYa);
     if (is(l, "way") && is_one_of(f, "pave|paved|paving|paves")) {
-        gram_clear(l, 20, 0x10000);
-        gram_set(l, 24, 0x1000);
+        clear(l, kLetterBackquote);
+        set(l, kLetterGreater);
     }
     if (is(l, "ground") && is_one_of(f, "prepare|prepared|preparing|prepares")) {
-        gram_clear(l, 12, 0x80000);
-        gram_set(l, 24, 0x1000);
+        clear(l, kRegion);
+        set(l, kLetterGreater);
     }
     return untouched_if(p, watch, WalkStep::Resume());
 }
@@ -396,17 +399,17 @@ WalkStep table_a_192(CParser& p, const RuleMatch& m) {
     in_word* w2 = succ(x.f);
     in_word* l = x.l;
     const WordWatch watch(w2, l);
-    if (gram(w2, 16, 0x40) && is_one_of(l, "stream|streams")) {
+    if (has(w2, kLetterSmallD) && is_one_of(l, "stream|streams")) {
         set_cat(w2, 'A');
         set_cat(l, 'N');
-        gram_clear(l, 20, 0x40);
-        gram_set(l, 4, 0x200000);
+        clear(l, kLetterCyrSmallEn);
+        set(l, kLetterCyrEr);
     }
-    if (gram(w2, 16, 0x40) && is_one_of(l, "pass|passes")) {
+    if (has(w2, kLetterSmallD) && is_one_of(l, "pass|passes")) {
         set_cat(w2, 'A');
         set_cat(l, 'N');
-        gram_clear(l, 20, 0x40);
-        gram_set(l, 20, 0x10000);
+        clear(l, kLetterCyrSmallEn);
+        set(l, kLetterBackquote);
     }
     return untouched_if(p, watch, WalkStep::Resume());
 }
@@ -417,11 +420,11 @@ WalkStep table_a_193(CParser& p, const RuleMatch& m) {
     in_word* l = x.l;
     const WordWatch watch(l);
     if (tran_has(l, 'A')) {
-        l->rule_flag_167() = 1;
+        set(*l, kFlagAdjectival);
         l->cat = 'A';
     }
-    if (gram(x.f, 4, 0x800) && gram(l, 8, 0x40) && !gram(l, 20, 0x1000) && l != nullptr)
-        gram_set(l, 20, 0x1000);
+    if (has(x.f, kSpeech) && has(l, kInhabitant) && !has(l, kLetterL) && l != nullptr)
+        set(l, kLetterL);
     return untouched_if(p, watch, WalkStep::Resume());
 }
 

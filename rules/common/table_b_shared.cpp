@@ -6,10 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "rules/common/rule_actions.h"
 #include "rules/common/table_bc_shared.h"
 #include "text/codepage.h"
 #include "text/util.h"
-#include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace rulebc {
 
@@ -17,15 +20,8 @@ using namespace act;
 
 namespace {
 
-constexpr uint32_t b(int n) { return 1u << n; }
-
-bool past_bits(const in_word& w) { return bit(w.gram_en.w32, 18) || bit(w.gram_en.w32, 19); }
-
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-
-// Bits 2 to 6 of gram_en.w40.
-uint32_t w40_place(const in_word& w) { return (w.gram_en.w40 >> 2) & 0x1Fu; }
 
 // Takes the word's translation text away from it, up to the first marker
 // that follows the text proper (a class letter, which is upper case, a ';' or
@@ -83,9 +79,9 @@ WalkStep templ() { return WalkStep::Template(); }
 
 WalkStep table_b_1(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
-    if (at(p, m.start).tense != 0 && bit(w.gram_en.w36, 13) && bit(w.gram_en.w36, 12)) {
+    if (at(p, m.start).tense != 0 && has(w, kW36Mark13) && has(w, kW36Mark12)) {
         w.cat = 'v';
-        w.gram_en.w32 |= b(22);
+        set(w, kVerbSReading);
         set_w28_cases(w, 4);
         in_word& l = at(p, m.end);
         if (l.cat == 'Z') l.cat = 'V';
@@ -97,11 +93,11 @@ WalkStep table_b_1(CParser& p, const RuleMatch& m) {
 WalkStep table_b_2(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
-    if (f != nullptr && l != nullptr && bit(f->gram_en.w32, 22)) {
+    if (f != nullptr && l != nullptr && has(*f, kVerbSReading)) {
         f->cat = 'v';
         set_w28_cases(*f, 4);
         if (l->cat == 'Z') l->cat = 'V';
-        l->gram_en.w24 |= b(6);
+        set(*l, kClauseVerb);
         ruleact::refresh(p);
     }
     return after();
@@ -111,26 +107,25 @@ WalkStep table_b_4(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return after();
-    if (((f->gram_en.w36 >> 15) & 0xFFu) != 0xA5 || l->mark == 'w' || bit(f->gram_en.w12, 28))
-        return after();
+    if (field(*f, kLinkLetterField) != 0xA5 || l->mark == 'w' || has(*f, kTime)) return after();
     l->tf = 0;
-    l->gram_en.w32 |= b(11);
-    if (bit(f->gram_en.w36, 29)) {
+    set(*l, kPrepositionReading);
+    if (has(*f, kLinkCaseEr)) {
         f->role = 0x90;
         l->mark = 'P';
-        if (w40_place(*f) == 3) set_tran(*l, "from");
-    } else if (bit(f->gram_en.w40, 1)) {
+        if (field(*f, kLinkNumberField) == 3) set_tran(*l, "from");
+    } else if (has(*f, kLinkCasePe)) {
         f->role = 0x8F;
         l->cases = 0x20;
         l->mark = 'P';
-        if (w40_place(*f) == 1) set_tran(*l, "about");
+        if (field(*f, kLinkNumberField) == 1) set_tran(*l, "about");
     }
     return after();
 }
 
 WalkStep table_b_6(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    if (bit(f.gram_en.w4, 0) && bit(f.gram_en.w4, 1)) f.gender = at(p, m.end).gender;
+    if (has(f, kMale) && has(f, kFemale)) f.gender = at(p, m.end).gender;
     return after();
 }
 
@@ -179,7 +174,7 @@ WalkStep table_b_12(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_13(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
-    if (bit(w.gram_en.w32, 14)) {
+    if (has(w, kW32Mark14)) {
         w.cat = 'V';
         ruleact::refresh(p);
     }
@@ -221,14 +216,14 @@ WalkStep table_b_20(CParser& p, const RuleMatch& m) {
 WalkStep table_b_21(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word& l = at(p, m.end);
-    if (f != nullptr && bit(f->gram_en.w32, 15) && at(p, m.start - 1).cat == 'N' && l.cat != 'G') {
+    if (f != nullptr && has(*f, kW32Mark15) && at(p, m.start - 1).cat == 'N' && l.cat != 'G') {
         f->cat = 'U';
         ruleact::refresh(p);
         return after();
     }
     l.pmark = 'F';
     l.person = 3;
-    if (bit(l.gram_en.w32, 1)) {
+    if (has(l, kW32Mark1)) {
         l.tense = 0;
         l.m_code |= 0x09;
     } else {
@@ -238,12 +233,12 @@ WalkStep table_b_21(CParser& p, const RuleMatch& m) {
 }
 
 WalkStep table_b_22(CParser& p, const RuleMatch& m) {
-    if (bit(at(p, m.start).gram_en.w24, 13)) {
+    if (has(at(p, m.start), kNumberLetterS)) {
         in_word& w = at(p, m.end - 1);
         w.role = 0xE5;
         w.tense = 1;
         w.m_code |= 0x02;
-        w.gram_en.w32 |= b(12) | b(5) | b(18);
+        set(w, kW32Mark5 | kW32Mark12 | kPastForm18);
     }
     return templ();
 }
@@ -269,7 +264,7 @@ WalkStep table_b_24(CParser& p, const RuleMatch& m) {
 WalkStep table_b_25(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     l.tense = 1;
-    l.gram_en.w32 |= b(1);
+    set(l, kW32Mark1);
     return templ();
 }
 
@@ -277,14 +272,14 @@ WalkStep table_b_26(CParser& p, const RuleMatch& m) {
     in_word* l = p.WordAt(m.end);
     if (l == nullptr) return templ();
     const in_word& f = at(p, m.start);
-    if (bit(l->gram_en.w32, 22) && next(p, *l).cat != 'P') {
+    if (has(*l, kVerbSReading) && next(p, *l).cat != 'P') {
         l->cat = 'v';
         l->tf = l->tense = l->number = 1;
         l->person = 3;
         ruleact::refresh(p);
         return WalkStep::NextStart();
     }
-    if (bit(l->gram_en.w32, 3)) {
+    if (has(*l, kW32Mark3)) {
         l->tf = l->tense = 1;
         l->person = f.person;
         return templ();
@@ -292,7 +287,7 @@ WalkStep table_b_26(CParser& p, const RuleMatch& m) {
     if (f.tense != 0) l->pmark = 'X';
     l->tf = l->h_flag = l->v_flag = 1;
     l->person = f.person;
-    l->gram_en.w24 |= b(9) | b(7);
+    set(*l, kGivesTf | kGivesVFlag);
     return templ();
 }
 
@@ -328,14 +323,14 @@ WalkStep table_b_30(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return after();
-    const bool f_ok = bit(f->gram_en.w28, 7) || f->cat0 == 's';
-    const bool l_ok = bit(l->gram_en.w32, 10) || past_bits(*l);
+    const bool f_ok = has(*f, kPronounLetterI) || f->cat0 == 's';
+    const bool l_ok = has(*l, kAdverbReading) || has_any(*l, kPastForms);
     if (!f_ok || !l_ok) return after();
     empty_tran(*f);
     f->gender = 0;
     l->cat = 'D';
     in_word& w = at(p, m.start + 1);
-    w.gram_en.w32 |= b(12);
+    set(w, kW32Mark12);
     if (w.tense == 0) empty_tran(w);
     in_word& beyond = at(p, m.end + 1);
     if (beyond.cat == 'B') beyond.cat = 'b';
@@ -361,7 +356,7 @@ WalkStep table_b_33(CParser&, const RuleMatch&) { return after(); }
 
 WalkStep table_b_34(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
-    if (bit(w.gram_en.w32, 8)) {
+    if (has(w, kAdjectiveReading)) {
         w.cat = 'A';
         ruleact::refresh(p);
     }
@@ -381,7 +376,7 @@ WalkStep table_b_37(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_38(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
-    if (bit(l.gram_en.w32, 10)) {
+    if (has(l, kAdverbReading)) {
         l.cat = 'd';
     } else if (const unsigned char c = first_a_or_n(l); c != 0) {
         l.cat = c;
@@ -401,7 +396,7 @@ WalkStep table_b_39(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_40(CParser& p, const RuleMatch& m) {
     in_word& z = first(p, m, 'Z', m.start + 1);
-    z.cat = z.number != 0 ? 'V' : bit(z.gram_en.w32, 8) ? 'A' : 'N';
+    z.cat = z.number != 0 ? 'V' : has(z, kAdjectiveReading) ? 'A' : 'N';
     ruleact::refresh(p);
     return WalkStep::EndWalk();
 }
@@ -410,11 +405,11 @@ WalkStep table_b_41(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* pw = p.WordAt(m.end - 1);
     in_word* l = p.WordAt(m.end);
-    if (f == nullptr || pw == nullptr || l == nullptr || !past_bits(*pw)) return after();
+    if (f == nullptr || pw == nullptr || l == nullptr || !has_any(*pw, kPastForms)) return after();
     f->gender = 0;
     empty_tran(*f);
-    pw->gram_en.w28 |= b(7);
-    pw->cat = bit(pw->gram_en.w32, 7) ? 'l' : 'V';
+    set(*pw, kPronounLetterI);
+    pw->cat = has(*pw, kLReading) ? 'l' : 'V';
     pw->person = 3;
     pw->number = 1;
     pw->tense = 0;
@@ -435,7 +430,7 @@ WalkStep table_b_42(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_43(CParser& p, const RuleMatch& m) {
     in_word& e = first(p, m, 'e', m.start);
-    if (bit(e.gram_en.w32, 9)) e.cat = 'N';
+    if (has(e, kNounReading)) e.cat = 'N';
     ruleact::refresh(p);
     return after();
 }
@@ -448,7 +443,7 @@ WalkStep table_b_44(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_45(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
-    if (bit(at(p, m.start).gram_en.w32, 12) && l.v_flag == 0) {
+    if (has(at(p, m.start), kW32Mark12) && l.v_flag == 0) {
         l.cat = 'V';
         l.tense = 0;
         ruleact::refresh(p);
@@ -475,7 +470,7 @@ WalkStep table_b_47(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_48(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
-    if (bit(l.gram_en.w24, 27)) {
+    if (has(l, kClearsMCode1)) {
         l.tf = l.v_flag = l.h_flag = 1;
     } else {
         l.m_code |= 0x01;
@@ -486,7 +481,7 @@ WalkStep table_b_48(CParser& p, const RuleMatch& m) {
 
 namespace {
 
-bool o_feature(const in_word& o) { return bit(o.gram_en.w20, 26) && bit(o.gram_en.w4, 1); }
+bool o_feature(const in_word& o) { return has(o, kAtMark) && has(o, kFemale); }
 
 }  // namespace
 
@@ -500,7 +495,7 @@ WalkStep table_b_49(CParser& p, const RuleMatch& m) {
 }
 
 WalkStep table_b_50(CParser& p, const RuleMatch& m) {
-    const bool f_bit = bit(at(p, m.start).gram_en.w32, 20);
+    const bool f_bit = has(at(p, m.start), kW32Mark20);
     in_word& o = first(p, m, 'O', m.start);
     if (f_bit && o_feature(o)) {
         o.cat = 'M';
@@ -511,7 +506,7 @@ WalkStep table_b_50(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_51(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
-    if (f == nullptr || f->v_flag != 0 || f->m_code != 0 || !bit(f->gram_en.w28, 21)) return after();
+    if (f == nullptr || f->v_flag != 0 || f->m_code != 0 || !has(*f, kW28Mark21)) return after();
     if (f->cat == 'Z') f->cat = 'V';
     in_word& pw = at(p, m.end - 1);
     if (pw.cat == 'O') {
@@ -519,7 +514,7 @@ WalkStep table_b_51(CParser& p, const RuleMatch& m) {
     } else if (pw.cat == 'B') {
         pw.cat = 'b';
     }
-    if (bit(f->gram_en.w32, 22)) {
+    if (has(*f, kVerbSReading)) {
         f->cat = 'v';
         f->person = 3;
     }
@@ -532,7 +527,7 @@ WalkStep table_b_51(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_52(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
-    if (f != nullptr && past_bits(*f)) {
+    if (f != nullptr && has_any(*f, kPastForms)) {
         f->cat = 'V';
         at(p, m.start + 1).cat = 'J';
         ruleact::refresh(p);
@@ -546,8 +541,7 @@ WalkStep table_b_55(CParser& p, const RuleMatch& m) {
     in_word* l = p.WordAt(m.end);
     if (f != nullptr && pw != nullptr && l != nullptr && is_ascii_upper(f->text[0]) &&
         is_ascii_upper(pw->text[0]) && is_ascii_upper(l->text[0]) && is_ascii_lower(f->text[1]) &&
-        (bit(f->gram_en.w16, 10) || bit(pw->gram_en.w16, 10) || bit(l->gram_en.w16, 10)) &&
-        pw->number == 0) {
+        (has(*f, kName) || has(*pw, kName) || has(*l, kName)) && pw->number == 0) {
         f->cat = 0x89;
         f->person = 3;
         ruleact::refresh(p);
@@ -579,7 +573,8 @@ WalkStep table_b_61(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_62(CParser& p, const RuleMatch& m) {
     in_word* pw = p.WordAt(m.end - 1);
-    if (pw == nullptr || pw->cat0 == 'A' || bit(pw->gram_en.w32, 8) || pw->role != 0) return after();
+    if (pw == nullptr || pw->cat0 == 'A' || has(*pw, kAdjectiveReading) || pw->role != 0)
+        return after();
     if (pw->tran != nullptr)
         if (char* d = std::strchr(pw->tran, 'D')) pw->tran = d + 1;
     move_before_pretext(at(p, m.end), *pw);
@@ -611,11 +606,11 @@ WalkStep table_b_68(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
     if (f != nullptr && l != nullptr) {
-        if (bit(f->gram_en.w28, 21) || bit(l->gram_en.w32, 19)) {
+        if (has(*f, kW28Mark21) || has(*l, kPastForm19)) {
             f->cat = 'J';
             l->cat = 'V';
             l->tf = 1;
-            l->gram_en.w24 |= b(6);
+            set(*l, kClauseVerb);
         } else {
             l->cat = 'N';
         }
@@ -636,15 +631,15 @@ WalkStep table_b_69(CParser& p, const RuleMatch& m) {
 }
 
 WalkStep table_b_71(CParser& p, const RuleMatch& m) {
-    return bit(at(p, m.end - 2).gram_en.w32, 7) ? templ() : after();
+    return has(at(p, m.end - 2), kLReading) ? templ() : after();
 }
 
 WalkStep table_b_72(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
     const uint8_t tense = f.tense, person = f.person, number = f.number;
     const in_word& second = at(p, m.start + 1);
-    const bool second_7 = bit(second.gram_en.w32, 7);
-    const bool second_18 = bit(second.gram_en.w32, 18);
+    const bool second_7 = has(second, kLReading);
+    const bool second_18 = has(second, kPastForm18);
     if ((tense == 0 && person == 0 && number == 0) || !second_7) return after();
     if (tense == 1) at(p, m.end - 2).role = 0xAF;
     in_word& l = at(p, m.end);
@@ -685,7 +680,7 @@ WalkStep table_b_77(CParser& p, const RuleMatch& m) {
 }
 
 WalkStep table_b_78(CParser& p, const RuleMatch& m) {
-    const bool l_bit = bit(at(p, m.end).gram_en.w24, 20);
+    const bool l_bit = has(at(p, m.end), kGivesMCode1);
     at(p, m.start).cat = l_bit ? 'm' : 'r';
     ruleact::refresh(p);
     return after();
@@ -744,7 +739,7 @@ WalkStep table_b_85(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_86(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
-    if (f != nullptr && bit(f->gram_en.w32, 19) && bit(f->gram_en.w32, 14)) {
+    if (f != nullptr && has(*f, kPastForm19) && has(*f, kW32Mark14)) {
         if (f->cat == 'Z') f->cat = 'V';
         at(p, m.end).cat = 'V';
         ruleact::refresh(p);
@@ -763,7 +758,7 @@ WalkStep table_b_87(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    f.cat = bit(f.gram_en.w32, 9) ? 'N' : 'V';
+    f.cat = has(f, kNounReading) ? 'N' : 'V';
     ruleact::refresh(p);
     return after();
 }
@@ -796,7 +791,7 @@ WalkStep table_b_95(CParser& p, const RuleMatch& m) {
     l->tense = 0;
     l->tf = 0;
     l->h_flag = 0;
-    l->gram_en.w24 &= ~(b(7) | b(11));
+    clear(*l, kGivesTf | kGivesHFlag);
     l->v_flag = 1;
     ruleact::refresh(p);
     return after();
@@ -809,11 +804,11 @@ WalkStep table_b_96(CParser& p, const RuleMatch& m) {
     if (f == nullptr || l == nullptr) return after();
     l->number = f->number;
     l->person = f->person;
-    const uint32_t w24 = l->gram_en.w24;
     const unsigned char beyond = at(p, m.end + 1).cat;
     const bool beyond_fits = beyond != 0 && std::strchr(";)BJsP", beyond) != nullptr;
-    const bool finite = !bit(w24, 27) && !bit(w24, 11) && !bit(w24, 7);
-    if (finite && (bit(w24, 26) || bit(l->gram_en.w32, 1) || bit(l->gram_en.w32, 10) || beyond_fits)) {
+    const bool finite = !has(*l, kClearsMCode1) && !has(*l, kGivesHFlag) && !has(*l, kGivesTf);
+    if (finite &&
+        (has(*l, kW24Mark26) || has(*l, kW32Mark1) || has(*l, kAdverbReading) || beyond_fits)) {
         l->m_code |= 0x01;
         l->tense = f->tense;
         l->tf = 0;
@@ -871,7 +866,7 @@ WalkStep table_b_110(CParser& p, const RuleMatch& m) {
 WalkStep table_b_111(CParser& p, const RuleMatch& m) {
     const bool l_first = at(p, m.end).person == 0;
     in_word& f = at(p, m.start);
-    if (!(bit(f.gram_en.w32, 13) && l_first)) {
+    if (!(has(f, kW32Mark13) && l_first)) {
         f.cat = 'N';
         ruleact::refresh(p);
     }
@@ -889,7 +884,7 @@ WalkStep table_b_114(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_120(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    if (bit(f.gram_en.w36, 11)) {
+    if (has(f, kW36Mark11)) {
         f.cat = 'D';
         ruleact::refresh(p);
     }
@@ -903,7 +898,7 @@ WalkStep table_b_121(CParser& p, const RuleMatch& m) {
 
 WalkStep table_b_122(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
-    if (bit(pw.gram_en.w32, 10)) {
+    if (has(pw, kAdverbReading)) {
         pw.cat = 'D';
         ruleact::refresh(p);
     }

@@ -12,6 +12,7 @@
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
+#include "words/gram_bits.h"
 
 // The codes of the shared actions of table B (word_class_rules2) and table
 // C (clause_mark_rules): X(code) for each.
@@ -88,7 +89,7 @@ inline void set_meaning(in_word& w, const char* text) {
 
 // Bits 0 to 5 of gram_en.w28, the word's case set.
 inline void set_w28_cases(in_word& w, uint32_t cases) {
-    w.gram_en.w28 = (w.gram_en.w28 & ~0x3Fu) | (cases & 0x3Fu);
+    gram_bits::set_field(w, gram_bits::kGovernedField, cases);
 }
 
 // Index of the first entry j, k <= j < end of the match, of class c; the

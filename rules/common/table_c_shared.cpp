@@ -4,8 +4,11 @@
 // head's own class from before grouping.  A class written into the head of
 // a group of several words gives way to `group_cat` when the sentence is
 // ungrouped.
-#include "rules/common/table_bc_shared.h"
 #include "rules/common/rule_actions.h"
+#include "rules/common/table_bc_shared.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace rulebc {
 
@@ -58,7 +61,7 @@ WalkStep table_c_10(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_11(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    const bool f_bits = bit(f.gram_en.w32, 12) || bit(f.gram_en.w32, 13);
+    const bool f_bits = has(f, kW32Mark12) || has(f, kW32Mark13);
     in_word& l = at(p, m.end);
     l.cat = f_bits && l.number == 0 ? 'V' : 'N';
     ruleact::refresh(p);
@@ -81,7 +84,7 @@ WalkStep table_c_14(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_16(CParser& p, const RuleMatch& m) {
     in_word& g = first(p, m, 'G', m.start);
-    if (g.cat == 'G' && bit(g.gram_en.w32, 9)) {
+    if (g.cat == 'G' && has(g, kNounReading)) {
         g.cat = 'N';
         ruleact::refresh(p);
     }
@@ -126,7 +129,7 @@ WalkStep table_c_24(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_26(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    if (bit(f.gram_en.w0, 3)) {
+    if (has(f, kLetterDot)) {
         f.role = 0xAE;
         ruleact::refresh(p);
     }
@@ -139,7 +142,7 @@ WalkStep table_c_26(CParser& p, const RuleMatch& m) {
 WalkStep table_c_28(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.number = 0;
-    w.gram_en.w32 |= 1u << 22;
+    set(w, kVerbSReading);
     set_w28_cases(w, 4);
     w.cases = 4;
     return WalkStep::Template();
@@ -147,9 +150,9 @@ WalkStep table_c_28(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_29(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
-    if (bit(f.gram_en.w32, 18) || bit(f.gram_en.w32, 19)) return WalkStep::Resume();
+    if (has_any(f, kPastForms)) return WalkStep::Resume();
     in_word& pw = at(p, m.end - 1);
-    if (bit(pw.gram_en.w28, 7) || (pw.number != 0 && pw.person == 2)) {
+    if (has(pw, kPronounLetterI) || (pw.number != 0 && pw.person == 2)) {
         pw.cat = 'M';
         ruleact::refresh(p);
     }
@@ -158,7 +161,7 @@ WalkStep table_c_29(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_30(CParser& p, const RuleMatch& m) {
     in_word& n = next(p, at(p, m.start));
-    if (bit(n.gram_en.w32, 10)) {
+    if (has(n, kAdverbReading)) {
         n.cat = 'D';
         empty_tran(at(p, m.end - 1));
         ruleact::refresh(p);
@@ -168,7 +171,7 @@ WalkStep table_c_30(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_31(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    if (bit(f.gram_en.w32, 10)) {
+    if (has(f, kAdverbReading)) {
         f.cat = 'D';
         f.person = 3;
         ruleact::refresh(p);
@@ -178,8 +181,8 @@ WalkStep table_c_31(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_33(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    const bool past = bit(f.gram_en.w32, 18) || bit(f.gram_en.w32, 19);
-    if (!past || !bit(f.gram_en.w32, 5)) return WalkStep::Resume();
+    const bool past = has_any(f, kPastForms);
+    if (!past || !has(f, kW32Mark5)) return WalkStep::Resume();
     in_word* l = p.WordAt(m.end);
     in_word* pw = p.WordAt(m.end - 1);
     f.cat = 'V';
@@ -192,7 +195,7 @@ WalkStep table_c_33(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_34(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    if (bit(f.gram_en.w32, 20) && bit(f.gram_en.w32, 13)) {
+    if (has(f, kW32Mark20) && has(f, kW32Mark13)) {
         f.role = 0xA1;
         f.tf = 1;
         in_word& w = at(p, m.start + 2);
@@ -206,7 +209,7 @@ WalkStep table_c_34(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_35(CParser& p, const RuleMatch& m) {
     in_word& e = first(p, m, 'E', m.start + 1);
-    if (bit(e.gram_en.w32, 12)) {
+    if (has(e, kW32Mark12)) {
         e.cat = 'V';
         e.v_flag = 0;
         ruleact::refresh(p);
@@ -216,7 +219,7 @@ WalkStep table_c_35(CParser& p, const RuleMatch& m) {
 
 WalkStep table_c_40(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    if (f.mark != 'w' && bit(f.gram_en.w28, 7)) {
+    if (f.mark != 'w' && has(f, kPronounLetterI)) {
         f.cat = 'M';
         ruleact::refresh(p);
     }
@@ -265,7 +268,7 @@ WalkStep table_c_73(CParser& p, const RuleMatch& m) {
         if (w == nullptr || w->cat == '*') break;
         if (w->cat == 'G') {
             w->cat = 'N';
-            if (j == 1) w->gram_en.w32 &= ~(1u << 8);
+            if (j == 1) clear(*w, kAdjectiveReading);
         }
         if (w->cat == 'Z') w->cat = 'N';
         if (w->cat == 'E') w->cat = 'e';

@@ -21,18 +21,15 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_c.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
 using namespace act;
 
 namespace {
-
-void set_bit(uint32_t& word, int b) { word |= 1u << b; }
-void clear_bit(uint32_t& word, int b) { word &= ~(1u << b); }
-
-// The two-bit field of gram_en.w4 at bits lo and lo + 1.
-unsigned field4(const in_word& w, int lo) { return (w.gram_en.w4 >> lo) & 3u; }
 
 bool is_verb_like(unsigned char c) {
     return c == 'V' || c == 'X' || c == 'x' || c == 'U' || c == 'Y';
@@ -52,37 +49,39 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     GramRecord& lg = l.gram_en;
     // Grammar bits (w20 among them) and a class.
     const ruleact::WordWatch watch(&f, &l);
-    auto place_noun = [&] { return bit(lg.w8, 26) && bit(lg.w16, 4) && bit(lg.w20, 20); };
+    auto place_noun = [&] {
+        return has(lg, kLetterCyrA) && has(lg, kLetterSmallO) && has(lg, kLetterCyrE);
+    };
     if (text_is(f, "on") && text_is(f1, "the") && place_noun()) {
-        set_bit(fg.w8, 26);
-        clear_bit(fg.w16, 4);
-        clear_bit(fg.w20, 20);
+        set(fg, kLetterCyrA);
+        clear(fg, kLetterSmallO);
+        clear(fg, kLetterCyrE);
     }
-    if (place_noun() && bit(l1.gram_en.w12, 28)) {
-        clear_bit(fg.w8, 26);
-        set_bit(fg.w16, 4);
-        clear_bit(fg.w20, 20);
+    if (place_noun() && has(l1, kTime)) {
+        clear(fg, kLetterCyrA);
+        set(fg, kLetterSmallO);
+        clear(fg, kLetterCyrE);
     }
     if (text_is(f, "on") && place_noun() && text_is(l1, "that")) {
-        set_bit(fg.w8, 26);
-        clear_bit(fg.w16, 4);
-        clear_bit(fg.w20, 20);
+        set(fg, kLetterCyrA);
+        clear(fg, kLetterSmallO);
+        clear(fg, kLetterCyrE);
     }
     if (place_noun() && text_is(l1, "of")) {
-        clear_bit(fg.w8, 26);
-        clear_bit(fg.w16, 4);
-        set_bit(fg.w20, 20);
+        clear(fg, kLetterCyrA);
+        clear(fg, kLetterSmallO);
+        set(fg, kLetterCyrE);
     }
-    if (text_is(f, "by") && text_is(f1, "air")) clear_bit(f1.gram_en.w12, 27);
-    if (text_is(l, "charge") && text_is_one_of(f, "in|of|without")) clear_bit(lg.w12, 13);
+    if (text_is(f, "by") && text_is(f1, "air")) clear(f1, kLetterCyrTse);
+    if (text_is(l, "charge") && text_is_one_of(f, "in|of|without")) clear(lg, kLetterCyrSha);
     if (text_is(f, "at") && ends_in(l, "onvention")) {
-        clear_bit(lg.w8, 25);
-        set_bit(lg.w20, 10);
-        set_bit(lg.w8, 7);
+        clear(lg, kLetterCyrSmallSha);
+        set(lg, kGroupOfPeople);
+        set(lg, kGathers);
     }
     if (text_is(l, "can")) {
         l.cat = 'N';
-        set_bit(lg.w12, 31);
+        set(lg, kContainer);
     }
     return ruleact::rebuilt_if(p, watch);
 }
@@ -90,11 +89,11 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
 // A noun, "which", a noun: "whose".
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     const in_word& l = at(p, m.end);
-    if (!bit(l.gram_en.w4, 10)) return WalkStep::Template();
+    if (!has(l, kPerson)) return WalkStep::Template();
     const bool noun = l.cat == 'N';
     const in_word& f = at(p, m.start);
-    const bool person_noun = bit(f.gram_en.w4, 10);
-    const bool thing_noun = field4(f, 8) == 1;
+    const bool person_noun = has(f, kPerson);
+    const bool thing_noun = field(f, kPersonField) == 1;
     in_word& pr = at(p, m.end - 1);
     if (noun && (person_noun || (thing_noun && text_is(pr, "which")))) set_meaning(pr, "whose");
     return rebuilt(p);
@@ -102,7 +101,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
 
 // A person noun, a relative pronoun, a verb: "who".
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
-    if (!bit(at(p, m.start).gram_en.w4, 10)) return WalkStep::Template();
+    if (!has(at(p, m.start), kPerson)) return WalkStep::Template();
     const bool verb = is_verb_like(at(p, m.end).cat);
     if (verb) set_meaning(at(p, m.end - 1), "who");
     return rebuilt(p);
@@ -111,7 +110,7 @@ WalkStep table_a_178(CParser& p, const RuleMatch& m) {
 // A thing noun, "which", a verb: "that".
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
-    const bool thing = !bit(f.gram_en.w4, 10) && field4(f, 8) != 1 && f.cat == 'N';
+    const bool thing = !has(f, kPerson) && field(f, kPersonField) != 1 && f.cat == 'N';
     const bool verb = is_verb_like(at(p, m.end).cat);
     in_word& pr = at(p, m.end - 1);
     if (thing && verb && text_is(pr, "which")) set_meaning(pr, "that");
@@ -135,12 +134,12 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     }
     if (text_is(l, "us")) {
         l.cat = 'N';
-        set_bit(lg.w16, 25);
+        set(lg, kCountry);
     }
-    if (text_is(f, "under") && text_is(l, "stress")) clear_bit(lg.w4, 11);
-    if (text_is(f, "all") && bit(lg.w12, 8) && ends_in(l, "ars")) {
-        clear_bit(lg.w12, 8);
-        set_bit(lg.w4, 20);
+    if (text_is(f, "under") && text_is(l, "stress")) clear(lg, kSpeech);
+    if (text_is(f, "all") && has(lg, kBodyPart) && ends_in(l, "ars")) {
+        clear(lg, kBodyPart);
+        set(lg, kLetter0);
     }
     return ruleact::rebuilt_if(p, watch, wrote);
 }
@@ -150,14 +149,14 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     // Classes, a flag and a bit of w12.
     const ruleact::WordWatch watch(&l, p.WordAt(m.start));
-    if (l.tense == 1 && contains(l, 'F') && (bit(l.gram_en.w4, 17) || bit(l.gram_en.w4, 18))) {
+    if (l.tense == 1 && contains(l, 'F') && (has(l, kLetterSmallI) || has(l, kLetterSmallL))) {
         l.cat = 'F';
-        l.rule_flag_162() = 1;
+        set(l, kFlagAfterAuxiliary);
     }
     in_word& f = at(p, m.start);
     if (text_is(f, "can")) {
         f.cat = 'U';
-        clear_bit(f.gram_en.w12, 31);
+        clear(f, kContainer);
     }
     return ruleact::untouched_if(p, watch, WalkStep::Resume());
 }
@@ -166,8 +165,9 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
 WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     const GramRecord& g = l.gram_en;
-    const bool gate = !bit(g.w4, 6) && !bit(g.w32, 31) && !bit(g.w36, 0) && !bit(g.w32, 27) &&
-                      !bit(g.w32, 24) && l.number == 1 && !bit(g.w4, 7) && !ends_in(l, "ism");
+    const bool gate = !has(g, kSingular) && !has(g, kSingularNoun) && !has(g, kPluralNoun) &&
+                      !has(g, kW32Mark27) && !has(g, kCapitalised) && l.number == 1 &&
+                      !has(g, kPlural) && !ends_in(l, "ism");
     if (!gate) return WalkStep::Template();
     if (ends_in(l, "es") || ends_in(l, "s")) l.cat = 'n';
     return rebuilt(p);
@@ -176,12 +176,12 @@ WalkStep table_a_185(CParser& p, const RuleMatch& m) {
 // Two adjectives or nouns, a noun.
 WalkStep table_a_186(CParser& p, const RuleMatch& m) {
     const GramRecord& lg = at(p, m.end).gram_en;
-    const bool l_ok = bit(lg.w16, 31) || bit(lg.w12, 25);
+    const bool l_ok = has(lg, kLetterSmallM) || has(lg, kLetterTilde);
     GramRecord& fg = at(p, m.start).gram_en;
-    if (bit(fg.w12, 15) && bit(fg.w4, 25) && bit(fg.w12, 5) && l_ok) {
-        set_bit(fg.w4, 25);
-        clear_bit(fg.w12, 5);
-        clear_bit(fg.w12, 15);
+    if (has(fg, kFish) && has(fg, kLetterByteFC) && has(fg, kAnimal) && l_ok) {
+        set(fg, kLetterByteFC);
+        clear(fg, kAnimal);
+        clear(fg, kFish);
     }
     return rebuilt(p);
 }
@@ -201,8 +201,8 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, bool mark) {
         l.person = person;
         l.number = number;
         if (mark) {
-            l.rule_flag_166() = 1;
-            f1.rule_flag_166() = 1;
+            set(l, kFlagIngAgreed);
+            set(f1, kFlagIngAgreed);
         }
     };
     if (f1.number == 0 && f1.person != 1 && f1.person != 2) apply(3, 0);
@@ -220,9 +220,9 @@ WalkStep table_a_190(CParser& p, const RuleMatch& m) { return ing_agreement(p, m
 WalkStep table_a_214(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (text_is(l, "book") && text_is_one_of(at(p, m.start), "bring|brings|brought")) {
-        set_bit(l.gram_en.w16, 11);
-        set_bit(l.gram_en.w8, 16);
-        l.rule_flag_177() = 1;
+        set(l, kBuilding);
+        set(l, kLetterCyrSmallKa);
+        set(l, kFlagSMeansIs);
     }
     return rebuilt(p);
 }
@@ -238,20 +238,20 @@ WalkStep table_a_218(CParser& p, const RuleMatch& m) {
     // Grammar bits (w20 among them); the translation it says itself.
     const ruleact::WordWatch watch(&f);
     bool wrote = false;
-    if (bit(fg.w20, 29) && ends_in(f, "ettlement") && text_is(f1, "between") &&
-        (bit(lg.w4, 10) || bit(lg.w8, 20) || bit(lg.w16, 25))) {
-        clear_bit(fg.w20, 29);
-        set_bit(fg.w8, 25);
+    if (has(fg, kCity) && ends_in(f, "ettlement") && text_is(f1, "between") &&
+        (has(lg, kPerson) || has(lg, kLetterO) || has(lg, kCountry))) {
+        clear(fg, kCity);
+        set(fg, kLetterCyrSmallSha);
     }
-    if (bit(fg.w12, 8) && ends_in(f, "eart") &&
-        (bit(lg.w20, 29) || bit(lg.w12, 19) || bit(lg.w16, 25) || bit(lg.w20, 8))) {
-        clear_bit(fg.w12, 8);
+    if (has(fg, kBodyPart) && ends_in(f, "eart") &&
+        (has(lg, kCity) || has(lg, kRegion) || has(lg, kCountry) || has(lg, kLetterByteF8))) {
+        clear(fg, kBodyPart);
         set_meaning(f, "center");
         wrote = true;
     }
-    if (text_is(f, "term") && text_is(f1, "of") && (bit(lg.w12, 29) || bit(lg.w16, 11))) {
-        clear_bit(fg.w12, 30);
-        set_bit(fg.w12, 28);
+    if (text_is(f, "term") && text_is(f1, "of") && (has(lg, kLetterByteF3) || has(lg, kBuilding))) {
+        clear(fg, kLetterByteBD);
+        set(fg, kTime);
     }
     return ruleact::rebuilt_if(p, watch, wrote);
 }
@@ -265,25 +265,27 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     // Grammar bits (w20 among them) and flags.
     const ruleact::WordWatch watch(&f);
     if (text_is_one_of(f, "jam|jams") &&
-        (bit(lg.w12, 31) || bit(lg.w16, 1) || field4(l, 2) == 1 || text_is(l, "sweet") ||
-         bit(lg.w8, 17) || bit(lg.w20, 17) || text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
-        clear_bit(fg.w8, 21);
-        f.rule_flags2[17] = 1;
+        (has(lg, kContainer) || has(lg, kFruit) || field(l, kFoodField) == 1 ||
+         text_is(l, "sweet") || has(lg, kLetterByteFB) || has(lg, kLetterCyrYery) ||
+         text_is_one_of(l, "tasty|moldy|mouldy|musty"))) {
+        clear(fg, kLetterCyrYa);
+        set(f, kFlagSenseChosen);
     }
     if (text_is_one_of(f, "club|clubs") && text_is_one_of(l, "trump|trumps")) {
-        clear_bit(fg.w8, 21);
-        clear_bit(fg.w8, 20);
-        clear_bit(fg.w20, 10);
-        clear_bit(fg.w12, 22);
-        f.rule_flags2[17] = 1;
+        clear(fg, kLetterCyrYa);
+        clear(fg, kLetterO);
+        clear(fg, kGroupOfPeople);
+        clear(fg, kLetterY);
+        set(f, kFlagSenseChosen);
     }
-    if (text_is(f, "club") || (text_is(f, "clubs") && (bit(lg.w20, 29) || bit(lg.w16, 25)))) {
-        clear_bit(fg.w8, 21);
-        clear_bit(fg.w12, 22);
-        set_bit(fg.w16, 11);
+    if (text_is(f, "club") || (text_is(f, "clubs") && (has(lg, kCity) || has(lg, kCountry)))) {
+        clear(fg, kLetterCyrYa);
+        clear(fg, kLetterY);
+        set(fg, kBuilding);
     }
-    if ((ends_in(l, "itter") || text_is(l, "sour")) && (field4(f, 4) == 1 || bit(fg.w16, 1)))
-        l.rule_flags3[0] = 1;
+    if ((ends_in(l, "itter") || text_is(l, "sour")) &&
+        (field(f, kPlantField) == 1 || has(fg, kFruit)))
+        set(l, kFlagTaste);
     return ruleact::rebuilt_if(p, watch);
 }
 
@@ -291,12 +293,12 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
 WalkStep table_a_221(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
     const bool user =
-        bit(f.gram_en.w4, 19) || text_is_one_of(f, "use|used|uses|using|pump|pumped|pumps");
+        has(f, kLetter7) || text_is_one_of(f, "use|used|uses|using|pump|pumped|pumps");
     in_word& l = at(p, m.end);
     if (user && !ends_in(l, "puscle") && !ends_in(l, "puscles") &&
         (ends_in(l, "uscle") || ends_in(l, "uscles"))) {
-        set_bit(l.gram_en.w4, 16);
-        set_bit(l.gram_en.w8, 11);
+        set(l, kLetterColon);
+        set(l, kLetterPlus);
     }
     // Bits of w4 and w8 only.
     return ruleact::rebuilt_if(p, false);
@@ -308,10 +310,10 @@ WalkStep table_a_222(CParser& p, const RuleMatch& m) {
     const in_word& l = at(p, m.end);
     const GramRecord& lg = l.gram_en;
     if (text_is_one_of(f, "club|clubs") &&
-        (bit(lg.w16, 12) || bit(lg.w12, 26) || bit(lg.w4, 23) || bit(lg.w12, 2) ||
-         text_is_one_of(l, "win|winning|won"))) {
-        clear_bit(f.gram_en.w8, 21);
-        clear_bit(f.gram_en.w12, 22);
+        (has(lg, kSportsman) || has(lg, kLetterHash) || has(lg, kLetterSemicolon) ||
+         has(lg, kLetterSmallA) || text_is_one_of(l, "win|winning|won"))) {
+        clear(f, kLetterCyrYa);
+        clear(f, kLetterY);
     }
     // Bits of w8 and w12 only.
     return ruleact::rebuilt_if(p, false);
@@ -326,13 +328,13 @@ WalkStep table_a_223(CParser& p, const RuleMatch& m) {
     GramRecord& fg = f.gram_en;
     const bool ran_out_of = text_is(f, "ran") && text_is(f1, "out") && text_is(l, "of");
     if (text_is(f, "run") || (ran_out_of && text_is(l1, "the"))) {
-        clear_bit(fg.w20, 6);
-        set_bit(fg.w8, 23);
+        clear(fg, kLetterCyrSmallEn);
+        set(fg, kLetterCyrSmallYe);
     }
     if (text_is(f, "run") || (ran_out_of && l1.cat == 'N')) {
-        clear_bit(fg.w20, 6);
-        clear_bit(fg.w8, 23);
-        set_bit(fg.w8, 5);
+        clear(fg, kLetterCyrSmallEn);
+        clear(fg, kLetterCyrSmallYe);
+        set(fg, kEnds);
     }
     return rebuilt(p);
 }
@@ -341,16 +343,16 @@ WalkStep table_a_223(CParser& p, const RuleMatch& m) {
 WalkStep table_a_224(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     GramRecord& fg = f.gram_en;
-    const bool l_w12_28 = bit(at(p, m.end).gram_en.w12, 28);
+    const bool l_w12_28 = has(at(p, m.end), kTime);
     const bool speedy = f.cat == 'A' && text_is(f, "fast") && !l_w12_28;
     if (speedy) {
-        clear_bit(fg.w20, 17);
-        set_bit(fg.w20, 2);
+        clear(fg, kLetterCyrYery);
+        set(fg, kLetterByteF5);
         set_meaning(f, "speedy");
     }
     if (f.cat == 'A' && text_is(f, "last")) {
-        clear_bit(fg.w12, 29);
-        clear_bit(fg.w8, 3);
+        clear(fg, kLetterByteF3);
+        clear(fg, kLetterJ);
     }
     // Bits of w12 and w8, unless the word became "speedy".
     return ruleact::rebuilt_if(p, speedy);

@@ -10,17 +10,15 @@
 #include "rules/morvel/actions.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/codepage.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
 namespace {
 
 using act::bit;
-
-// The code page 866 letter given after '&' in the word's grammar code.
-unsigned char grammar_letter(const in_word& w) {
-    return static_cast<unsigned char>((w.gram_en.w36 >> 15) & 0xFFu);
-}
 
 }  // namespace
 
@@ -31,12 +29,12 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     if (f == nullptr || l == nullptr) return rebuilt(p);
     // The class, a bit of w8 and a label line.
     const ruleact::WordWatch watch(l);
-    if (grammar_letter(*l) == 0xA8) l->cat = 'D';
+    if (field(*l, kLinkLetterField) == 0xA8) l->cat = 'D';
     const bool capital = isoemupper(static_cast<unsigned char>(f->text[0])) != 0;
     if (act::contains(*l, 'N') && capital) l->cat = 'N';
     if (act::contains(*l, 'N') && !capital && word_text_is(*l, "no")) l->cat = 'K';
     if (f->cat == 'X' && word_text_is(*l, "over")) {
-        l->gram_en.w8 |= 1u << 5;
+        set(*l, kEnds);
         print_label_line(*l, "ended", LabelFormat::kStandard);
     }
     return ruleact::rebuilt_if(p, watch);
@@ -49,17 +47,17 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     if (f == nullptr || l == nullptr) return rebuilt(p);
     const GramRecord& lg = l->gram_en;
     const bool hunt = word_text_is(*f, "chase") && f->tran != nullptr &&
-                      (bit(lg.w4, 10) || bit(lg.w12, 5) || bit(lg.w20, 7) || bit(lg.w12, 3));
+                      (has(lg, kPerson) || has(lg, kAnimal) || has(lg, kBird) || has(lg, kInsect));
     if (hunt) act::set_meaning(*f, "hunt");
-    if (bit(l->gram_en.w12, 28) &&
-        (bit(f->gram_en.w20, 17) || bit(f->gram_en.w8, 7) || w4_field(*f, 4) == 1))
-        l->gram_en.w12 &= ~((1u << 28) | (1u << 9));
+    if (has(*l, kTime) &&
+        (has(*f, kLetterCyrYery) || has(*f, kGathers) || field(*f, kPlantField) == 1))
+        clear(*l, kTree | kTime);
     const in_word& l1 = after(*l);
     const bool asks = word_text_is(*f, "did") || word_text_is(*f, "do") ||
                       (word_text_is(*f, "does") && l->cat == 'N' && l1.cat == 'V');
     if (p.terminator == '?' && asks) {
-        const bool dies = bit(l1.gram_en.w12, 12) && bit(l1.gram_en.w8, 11);
-        const bool ends = bit(l1.gram_en.w8, 5);
+        const bool dies = has(l1, kKills) && has(l1, kLetterPlus);
+        const bool ends = has(l1, kEnds);
         if (dies) {
             std::fputs("I don't know whether ", stdout);
             put_text(*l);
@@ -70,7 +68,7 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
             put_text(*l);
             std::fputs(" has ended.\n", stdout);
         }
-        if (!ends && !bit(l1.gram_en.w12, 12)) {
+        if (!ends && !has(l1, kKills)) {
             std::fputs("I don't know whether ", stdout);
             put_text(*l);
             std::fputs(" can ", stdout);
@@ -87,8 +85,8 @@ WalkStep table_a_212(CParser& p, const RuleMatch& m) {
     const in_word* f = p.WordAt(m.start);
     const in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr) return WalkStep::Resume();
-    const bool owner = bit(f->gram_en.w4, 10) || f->cat0 == 'R';
-    const bool holds[] = {owner && bit(l->gram_en.w12, 5), owner && bit(l->gram_en.w16, 11)};
+    const bool owner = has(*f, kPerson) || f->cat0 == 'R';
+    const bool holds[] = {owner && has(*l, kAnimal), owner && has(*l, kBuilding)};
     for (bool h : holds) {
         if (!h) continue;
         std::fputs("\n", stdout);

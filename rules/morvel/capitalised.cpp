@@ -6,10 +6,13 @@
 // Upper and lower case are the plain A to Z and a to z tests.
 #include <cstring>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/corrections_b.h"
-#include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -24,8 +27,8 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
         ruleact::refresh(p);
         return WalkStep::NextStart();
     }
-    if (is_upper(w.text[0]) && w.number == 0 && !bit(w.gram_en.w12, 28) &&
-        (bit(w.gram_en.w16, 10) || bit(w.gram_en.w32, 24))) {
+    if (is_upper(w.text[0]) && w.number == 0 && !has(w, kTime) &&
+        (has(w, kName) || has(w, kCapitalised))) {
         w.cat = kUnknownCapClass;
         ruleact::refresh(p);
         return WalkStep::NextStart();
@@ -38,7 +41,7 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     // A flag and the class.
     const ruleact::WordWatch watch(&w);
     in_word& v = w;
-    if (v.number == 0 && (buffer_has(v, "A.") || marker_counts(v, 'A'))) v.rule_flag_167() = 1;
+    if (v.number == 0 && (buffer_has(v, "A.") || marker_counts(v, 'A'))) set(v, kFlagAdjectival);
     if (!buffer_has(v, "n.")) {
         if (buffer_has(v, 'N')) {
             if (marker_counts(v, 'N')) v.cat = 'N';
@@ -56,7 +59,7 @@ WalkStep table_a_54(CParser& p, const RuleMatch& m) {
     if (r.person == 1) {
         r.cat = '#';
         r.state = 0;
-    } else if (bit(r.gram_en.w32, 13)) {
+    } else if (has(r, kW32Mark13)) {
         r.cat = 'M';
     }
     ruleact::refresh(p);
@@ -90,7 +93,7 @@ WalkStep table_a_65(CParser& p, const RuleMatch& m) {
     for (int j = m.start; j <= m.end; ++j) {
         in_word& w = at(p, j);
         if (w.cat == '*') break;
-        if (is_upper(w.text[0]) && !bit(w.gram_en.w28, 31) && !bit(w.sem, 8)) w.cat = kUnknownCapClass;
+        if (is_upper(w.text[0]) && !has(w, kW28Mark31) && !bit(w.sem, 8)) w.cat = kUnknownCapClass;
     }
     ruleact::refresh(p);
     return WalkStep::NextStart();
@@ -112,7 +115,7 @@ WalkStep table_a_71(CParser& p, const RuleMatch& m) {
 // A noun before an unknown capitalised word.
 WalkStep table_a_72(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
-    if (bit(w.gram_en.w28, 31)) w.cat = kUnknownCapClass;
+    if (has(w, kW28Mark31)) w.cat = kUnknownCapClass;
     ruleact::refresh(p);
     return WalkStep::Resume();
 }

@@ -7,11 +7,14 @@
 // resumes after the match.
 #include <initializer_list>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
-#include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -43,15 +46,15 @@ constexpr uint32_t bit_range(int lo, int hi) {
 
 // The feature bits whose absence makes code 8 rebuild: any of them marks a
 // word whose features the later rules read.
-constexpr uint32_t kW4Features =
-    bits({2, 3, 4, 5, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 24, 27, 28, 29, 30});
-constexpr uint32_t kW8Features =
-    bits({3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 15, 16, 19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31});
-constexpr uint32_t kW12Features = bit_range(0, 9) | bit_range(11, 22) | bit_range(24, 31);
-constexpr uint32_t kW16Features =
-    bit_range(0, 6) | bits({8, 9, 11, 12, 14, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31});
-constexpr uint32_t kW20Features = bit_range(0, 22) | bits({24, 25, 27, 28, 29, 31});
-constexpr uint32_t kW24Features = bits({2, 3, 10});
+constexpr GramBits kW4Features{
+    4, bits({2, 3, 4, 5, 10, 11, 12, 13, 14, 16, 19, 20, 21, 22, 24, 27, 28, 29, 30})};
+constexpr GramBits kW8Features{8, bits({3,  4,  5,  7,  8,  9,  10, 11, 12, 13, 15, 16,
+                                        19, 20, 21, 22, 23, 24, 25, 26, 29, 30, 31})};
+constexpr GramBits kW12Features{12, bit_range(0, 9) | bit_range(11, 22) | bit_range(24, 31)};
+constexpr GramBits kW16Features{
+    16, bit_range(0, 6) | bits({8, 9, 11, 12, 14, 17, 18, 21, 23, 24, 25, 28, 29, 30, 31})};
+constexpr GramBits kW20Features{20, bit_range(0, 22) | bits({24, 25, 27, 28, 29, 31})};
+constexpr GramBits kW24Features{24, bits({2, 3, 10})};
 
 // 'N' when the sense text holds N, else 'A'.
 unsigned char noun_or_adjective(const in_word& w) { return contains(w, 'N') ? 'N' : 'A'; }
@@ -116,9 +119,9 @@ WalkStep table_a_7(CParser& p, const RuleMatch& m) {
 // A word without any of the features the later rules read: rebuild.
 WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     const GramRecord& g = at(p, m.start).gram_en;
-    const bool featured = (g.w4 & kW4Features) != 0 || (g.w8 & kW8Features) != 0 ||
-                          (g.w12 & kW12Features) != 0 || (g.w16 & kW16Features) != 0 ||
-                          (g.w20 & kW20Features) != 0 || (g.w24 & kW24Features) != 0;
+    const bool featured = has_any(g, kW4Features) || has_any(g, kW8Features) ||
+                          has_any(g, kW12Features) || has_any(g, kW16Features) ||
+                          has_any(g, kW20Features) || has_any(g, kW24Features);
     // Nothing is written: the rebuild asked for may have nothing to do.
     if (!featured) return ruleact::rebuilt_if(p, false, WalkStep::Resume());
     return ruleact::untouched(p, WalkStep::Resume());
@@ -153,8 +156,8 @@ WalkStep table_a_10(CParser& p, const RuleMatch& m) {
     in_word& a1 = at(p, m.start + 1);
     in_word& t2 = at(p, m.end - 1);
     in_word& a2 = at(p, m.end);
-    if (bit(t1.gram_en.w36, 2) && bit(t2.gram_en.w36, 2) && bit(a1.gram_en.w36, 27) &&
-        bit(a2.gram_en.w36, 27)) {
+    if (has(t1, kLetterSmallFVerb) && has(t2, kLetterSmallFVerb) && has(a1, kW36Mark27) &&
+        has(a2, kW36Mark27)) {
         t1.cat = 'J';
         a1.cat = 'D';
         t2.cat = 'j';
@@ -190,7 +193,7 @@ WalkStep table_a_19(CParser& p, const RuleMatch& m) {
 // A V or X word, optional d D K words, an N or Z word.
 WalkStep table_a_21(CParser& p, const RuleMatch& m) {
     const in_word& v = at(p, m.start);
-    if (v.cat == 'V' && !bit(v.gram_en.w28, 16)) return WalkStep::Resume();
+    if (v.cat == 'V' && !has(v, kPronounLetterSmallX)) return WalkStep::Resume();
     in_word& z = at(p, m.end);
     if (z.number == 0 && bit(z.sem, 23)) {
         z.cat = 'A';
@@ -202,7 +205,7 @@ WalkStep table_a_21(CParser& p, const RuleMatch& m) {
 // A Z word that has w24.6 after a word not of the excluded classes.
 WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.start + 1);
-    if (bit(x.gram_en.w24, 6)) {
+    if (has(x, kClauseVerb)) {
         x.cat = 'N';
         ruleact::refresh(p);
     }
@@ -236,21 +239,20 @@ WalkStep table_a_27(CParser& p, const RuleMatch& m) {
 WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     in_word& d = at(p, m.start);
     in_word& g = at(p, m.end);
-    const bool d27 = bit(d.gram_en.w36, 27);
-    const bool d28 = bit(d.gram_en.w36, 28);
+    const bool d27 = has(d, kW36Mark27);
+    const bool d28 = has(d, kW36Mark28);
     if ((d27 || d28) && g.cat == 'G') {
-        const uint32_t both = (1u << 27) | (1u << 28);
-        g.gram_en.w36 = (g.gram_en.w36 & ~both) | (d.gram_en.w36 & both);
+        copy_bits(g, d, kW36Mark27 | kW36Mark28);
         g.mark = 'a';
         g.cat = 'A';
-        g.gram_en.w32 |= 1u << 8;
+        set(g, kAdjectiveReading);
         return rebuilt(p);
     }
-    if (d28 && g.number == 0 && bit(g.gram_en.w32, 8)) {
-        g.gram_en.w36 |= 1u << 28;
+    if (d28 && g.number == 0 && has(g, kAdjectiveReading)) {
+        set(g, kW36Mark28);
         g.mark = 'a';
         g.cat = 'A';
-    } else if ((d27 || d28) && (g.number != 0 || bit(g.gram_en.w32, 27))) {
+    } else if ((d27 || d28) && (g.number != 0 || has(g, kW32Mark27))) {
         d.cat = 'i';
     }
     return rebuilt(p);
@@ -260,7 +262,7 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
 // word.
 WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.end - 1);
-    if (bit(x.gram_en.w32, 8) && x.number == 0) {
+    if (has(x, kAdjectiveReading) && x.number == 0) {
         x.cat = 'A';
         ruleact::refresh(p);
     }
@@ -289,7 +291,7 @@ WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     if (p.terminator != '?') {
         in_word& q = at(p, m.start);
         unsigned char c = 0;
-        if (bit(q.gram_en.w32, 0))
+        if (has(q, kPronounLetterQuestion))
             c = 'S';
         else if (bit(q.sem, 28))
             c = 'J';
@@ -311,7 +313,7 @@ WalkStep table_a_39(CParser& p, const RuleMatch& m) {
 // An adjective before a noun or a number.
 WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     const in_word& b = at(p, m.end);
-    const bool adj = bit(b.gram_en.w12, 28) || b.cat0 == 'I';
+    const bool adj = has(b, kTime) || b.cat0 == 'I';
     if (adj) at(p, m.start).cat = 'A';
     return rebuilt(p);
 }
@@ -319,7 +321,7 @@ WalkStep table_a_40(CParser& p, const RuleMatch& m) {
 // -ing forms in a coordination: G, T O or S, G2, X.
 WalkStep table_a_41(CParser& p, const RuleMatch& m) {
     in_word& g2 = at(p, m.start + 2);
-    g2.cat = bit(g2.gram_en.w32, 8) ? 'A' : 'N';
+    g2.cat = has(g2, kAdjectiveReading) ? 'A' : 'N';
     at(p, m.end).cat = 'N';
     return rebuilt(p);
 }
@@ -328,7 +330,7 @@ WalkStep table_a_41(CParser& p, const RuleMatch& m) {
 WalkStep table_a_43(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     w.cat = 'd';
-    w.gram_en.w36 |= 1u << 12;
+    set(w, kW36Mark12);
     return rebuilt(p);
 }
 

@@ -11,11 +11,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/word_features.h"
 #include "text/util.h"
-#include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -81,7 +84,7 @@ WalkStep table_a_29(CParser& p, const RuleMatch& m) {
 WalkStep table_a_33(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(act::first_index(p, m, 'N', m.start));
     in_word* n2 = p.WordAt(m.end);
-    if (n1 != nullptr && n2 != nullptr && bit(n1->gram_en.w20, 12) && bit(n2->gram_en.w20, 12)) {
+    if (n1 != nullptr && n2 != nullptr && has(*n1, kLetterL) && has(*n2, kLetterL)) {
         n1->cat = 'a';
         prepend(*n2, "-");
         n2->role = '1';
@@ -95,8 +98,8 @@ WalkStep table_a_34(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(m.start);
     in_word* j = p.WordAt(m.start + 1);
     in_word* n2 = p.WordAt(m.end);
-    if (n1 != nullptr && j != nullptr && n2 != nullptr && bit(n1->gram_en.w20, 12) &&
-        bit(n1->gram_en.w16, 25) && bit(n2->gram_en.w20, 12) && bit(n2->gram_en.w16, 25)) {
+    if (n1 != nullptr && j != nullptr && n2 != nullptr && has(*n1, kLetterL) &&
+        has(*n1, kCountry) && has(*n2, kLetterL) && has(*n2, kCountry)) {
         n1->role = '1';
         n2->role = '1';
         j->cat = '&';
@@ -110,8 +113,8 @@ WalkStep table_a_35(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(m.start);
     in_word* bw = p.WordAt(m.start + 1);
     in_word* n2 = p.WordAt(m.end);
-    if (n1 != nullptr && bw != nullptr && n2 != nullptr && bit(n1->gram_en.w20, 12) &&
-        bit(n2->gram_en.w20, 12) && bit(n2->gram_en.w16, 25)) {
+    if (n1 != nullptr && bw != nullptr && n2 != nullptr && has(*n1, kLetterL) &&
+        has(*n2, kLetterL) && has(*n2, kCountry)) {
         n1->role = '1';
         n2->role = '1';
         bw->cat = 'P';
@@ -125,8 +128,7 @@ WalkStep table_a_36(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(m.start);
     in_word* c = p.WordAt(m.start + 1);
     in_word* n2 = p.WordAt(m.start + 2);
-    if (n1 != nullptr && c != nullptr && n2 != nullptr && bit(n1->gram_en.w12, 19) &&
-        bit(n2->gram_en.w12, 19)) {
+    if (n1 != nullptr && c != nullptr && n2 != nullptr && has(*n1, kRegion) && has(*n2, kRegion)) {
         n1->cat = 'A';
         n2->cat = 'A';
         c->cat = '&';
@@ -141,7 +143,7 @@ WalkStep table_a_42(CParser& p, const RuleMatch& m) {
     in_word* part = p.WordAt(m.end);
     if (w == nullptr || part == nullptr) return rebuilt(p);
     if (w->cat == 'Z') w->cat = 'N';
-    if (bit(part->gram_en.w32, 23) && contains(*part, 'p')) {
+    if (has(*part, kW32Mark23) && contains(*part, 'p')) {
         const char* rest = std::strchr(part->tran, 'p') + 1;
         prepend(*w, " ");
         prepend(*w, rest);

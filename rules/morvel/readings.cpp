@@ -10,10 +10,13 @@
 #include <iterator>
 
 #include "parser/parser.h"
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_c.h"
-#include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -71,7 +74,7 @@ const Item kItems84[] = {
         if (w.question && cls(w.f, "M") && reads(w.f1, 'N') && reads(w.l, 'A')) w.f1.cat = 'N';
     },
     [](Window& w) {  // 4
-        if (w.question && cls(w.f, "A") && cls(w.f1, "N") && !bit(w.f1.gram_en.w24, 2) &&
+        if (w.question && cls(w.f, "A") && cls(w.f1, "N") && !has(w.f1, kLetterCyrYe) &&
             !reads(w.f1, 'A') && !text_is(w.l, "mine") && w.l.number == 0 && reads(w.l, 'N'))
             w.l.cat = 'V';
     },
@@ -122,7 +125,7 @@ const Item kItems84[] = {
         if (cls(w.f, "SN") && reads(w.f1, 'z') && possessive(w.f1) && cls(w.l, "D")) w.f1.cat = 'V';
     },
     [](Window& w) {  // 16
-        if (cls(w.f, "N") && cls(w.f1, "U") && reads(w.f1, 'N') && bit(w.l.gram_en.w12, 29))
+        if (cls(w.f, "N") && cls(w.f1, "U") && reads(w.f1, 'N') && has(w.l, kLetterByteF3))
             w.f1.cat = 'N';
     },
     [](Window& w) {  // 17
@@ -169,7 +172,7 @@ const Item kItems84[] = {
         if (text_is(w.f, "one") && (reads(w.f1, 'N') || w.f1.tense == 1) &&
             cls(w.l, ",*;dPDTSQJ")) {
             w.f.cat = 'N';
-            w.f.gram_en.w4 |= 1u << 10;
+            set(w.f, kPerson);
             w.f1.cat = 'V';
         }
     },

@@ -11,11 +11,14 @@
 // and the walk resumes after the match.
 #include <cstdint>
 
+#include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/word_features.h"
-#include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -23,8 +26,6 @@ namespace {
 
 using act::bit;
 using act::contains;
-
-constexpr uint32_t b(int n) { return 1u << n; }
 
 bool bitter_or_sour(const in_word& w) { return text_ends_with(w, "itter") || text_is(w, "sour"); }
 
@@ -38,29 +39,28 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     // Grammar bits (w20 among them), flags and classes.
     const ruleact::WordWatch watch(a, z, z->next_word());
     if (text_is_one_of(*a, "jam|jams") &&
-        (bit(z->gram_en.w12, 31) || bit(z->gram_en.w16, 1) || bit(z->gram_en.w8, 17) ||
-         bit(z->gram_en.w20, 17) || w4_field(*z, 2) == 1 ||
+        (has(*z, kContainer) || has(*z, kFruit) || has(*z, kLetterByteFB) ||
+         has(*z, kLetterCyrYery) || field(*z, kFoodField) == 1 ||
          text_is_one_of(*z, "sweet|tasty|moldy|mouldy|musty"))) {
-        a->gram_en.w8 &= ~b(21);
-        a->rule_flags2[17] = 1;
+        clear(*a, kLetterCyrYa);
+        set(*a, kFlagSenseChosen);
     }
     if (text_is_one_of(*a, "club|clubs") && text_is_one_of(*z, "trump|trumps")) {
-        a->gram_en.w8 &= ~(b(21) | b(20));
-        a->gram_en.w20 &= ~b(10);
-        a->gram_en.w12 &= ~b(22);
-        a->rule_flags2[17] = 1;
+        clear(*a, kLetterO | kLetterCyrYa);
+        clear(*a, kGroupOfPeople);
+        clear(*a, kLetterY);
+        set(*a, kFlagSenseChosen);
     }
-    if (text_is_one_of(*a, "club|clubs") && (bit(z->gram_en.w20, 29) || bit(z->gram_en.w16, 25))) {
-        a->gram_en.w8 &= ~b(21);
-        a->gram_en.w12 &= ~b(22);
-        a->gram_en.w16 |= b(11);
+    if (text_is_one_of(*a, "club|clubs") && (has(*z, kCity) || has(*z, kCountry))) {
+        clear(*a, kLetterCyrYa);
+        clear(*a, kLetterY);
+        set(*a, kBuilding);
     }
-    if (bitter_or_sour(*z) && (w4_field(*a, 4) == 1 || bit(a->gram_en.w16, 1)))
-        z->rule_flags3[0] = 1;
+    if (bitter_or_sour(*z) && (field(*a, kPlantField) == 1 || has(*a, kFruit))) set(*z, kFlagTaste);
     if (a->cat == 'V' && text_is(*a, "sour") && after(*a).cat == 'P' &&
-        (bit(z->gram_en.w4, 10) || z->cat == 'M' || z->cat == 'O')) {
-        a->gram_en.w12 |= b(4);
-        a->gram_en.w8 |= b(10);
+        (has(*z, kPerson) || z->cat == 'M' || z->cat == 'O')) {
+        set(*a, kLetterCyrSmallYo);
+        set(*a, kLetterCaret);
     }
     if (a->cat == 'R' && text_ends_with(*a, "'s") && text_is(*z, "like")) z->cat = 'J';
     if (a->cat == 'X' && (text_ends_with(*z, "'s") || z->cat == 'N' || z->cat == 'R' ||
@@ -80,8 +80,10 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     // Classes only.
     const ruleact::WordWatch watch(a, an, z);
     const bool to = an != nullptr && text_is(*an, "to");
-    if (!bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && !text_is(*z, "school")) z->cat = 'V';
-    if (bit(a->gram_en.w20, 6) && to && contains(*z, 'N') && text_is(*z, "school")) z->cat = 'N';
+    if (!has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && !text_is(*z, "school"))
+        z->cat = 'V';
+    if (has(*a, kLetterCyrSmallEn) && to && contains(*z, 'N') && text_is(*z, "school"))
+        z->cat = 'N';
     if (!contains(*a, 'V') && to && contains(*z, 'N') && text_is(*z, "matter")) {
         a->cat = 'N';
         z->cat = 'N';
@@ -102,7 +104,7 @@ namespace {
 
 // A language word read as an adverb ("speak English well").
 bool language_adverb(const in_word& z) {
-    return bit(z.sem, 20) && bit(z.sem, 19) && bit(z.gram_en.w32, 10);
+    return bit(z.sem, 20) && bit(z.sem, 19) && has(z, kAdverbReading);
 }
 
 }  // namespace
@@ -134,7 +136,7 @@ WalkStep table_a_18(CParser& p, const RuleMatch& m) {
     a->role = '1';
     z->role = '1';
     change_wrd(p.words, p.classes, m.start, m.end);
-    if (bit(a->gram_en.w32, 10)) a->cat = 'D';
+    if (has(*a, kAdverbReading)) a->cat = 'D';
     return WalkStep::Resume();
 }
 
@@ -147,45 +149,45 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     // translations it writes it says itself.
     const ruleact::WordWatch watch(a, z);
     bool wrote = false;
-    z->number =
-        text_ends_with(*z, "s") && !bit(z->gram_en.w4, 6) && !bit(z->gram_en.w32, 27) ? 1 : 0;
-    if (bit(a->gram_en.w16, 6) && text_is_one_of(*z, "stream|streams")) {
+    z->number = text_ends_with(*z, "s") && !has(*z, kSingular) && !has(*z, kW32Mark27) ? 1 : 0;
+    if (has(*a, kLetterSmallD) && text_is_one_of(*z, "stream|streams")) {
         a->cat = 'A';
         z->cat = 'N';
-        z->gram_en.w20 &= ~b(6);
-        z->gram_en.w4 |= b(21);
+        clear(*z, kLetterCyrSmallEn);
+        set(*z, kLetterCyrEr);
     }
-    if (bit(z->gram_en.w16, 6) && text_is_one_of(*z, "pass|passes")) {
+    if (has(*z, kLetterSmallD) && text_is_one_of(*z, "pass|passes")) {
         z->cat = 'N';
-        z->gram_en.w20 &= ~b(6);
-        z->gram_en.w20 |= b(16);
+        clear(*z, kLetterCyrSmallEn);
+        set(*z, kLetterBackquote);
     }
     if (text_is(*a, "last") && text_ends_with(*z, "traw")) {
         a->cat = 'A';
-        z->gram_en.w8 |= b(5);
+        set(*z, kEnds);
         act::set_meaning(*z, "limit");
         wrote = true;
     }
-    const bool taste = bit(a->gram_en.w12, 4) && bitter_or_sour(*a);
-    if (taste && (w4_field(*z, 2) == 1 || w4_field(*z, 4) == 1 || bit(z->gram_en.w16, 1)))
-        a->rule_flags3[0] = 1;
-    if (taste && (bit(z->gram_en.w12, 8) || bit(z->gram_en.w4, 11) || text_is(*z, "face"))) {
-        a->gram_en.w12 |= b(4);
-        a->gram_en.w8 |= b(10);
+    const bool taste = has(*a, kLetterCyrSmallYo) && bitter_or_sour(*a);
+    if (taste && (field(*z, kFoodField) == 1 || field(*z, kPlantField) == 1 || has(*z, kFruit)))
+        set(*a, kFlagTaste);
+    if (taste && (has(*z, kBodyPart) || has(*z, kSpeech) || text_is(*z, "face"))) {
+        set(*a, kLetterCyrSmallYo);
+        set(*a, kLetterCaret);
     }
-    if (text_is(*a, "sour") && text_is(*z, "stomach")) a->gram_en.w20 |= b(27);
-    if (text_ends_with(*a, "itter") && bit(a->gram_en.w12, 4) && text_ends_with(*z, "xperience")) {
-        a->gram_en.w12 |= b(4);
+    if (text_is(*a, "sour") && text_is(*z, "stomach")) set(*a, kIll);
+    if (text_ends_with(*a, "itter") && has(*a, kLetterCyrSmallYo) &&
+        text_ends_with(*z, "xperience")) {
+        set(*a, kLetterCyrSmallYo);
         act::set_meaning(*a, "unpleasant");
         wrote = true;
     }
-    if (text_is(*a, "blue") && bit(z->gram_en.w12, 8) && text_ends_with(*z, "lood")) {
-        a->gram_en.w20 &= ~b(3);
-        a->gram_en.w16 |= b(9);
+    if (text_is(*a, "blue") && has(*z, kBodyPart) && text_ends_with(*z, "lood")) {
+        clear(*a, kLetterByteB8);
+        set(*a, kLetterCyrEm);
         act::set_meaning(*a, "noble");
         wrote = true;
-        z->gram_en.w12 &= ~b(8);
-        z->gram_en.w4 |= b(10);
+        clear(*z, kBodyPart);
+        set(*z, kPerson);
     }
     return ruleact::rebuilt_if(p, watch, wrote);
 }
@@ -195,9 +197,9 @@ WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
     if (a != nullptr && z != nullptr) {
-        if (((z->gram_en.w4 >> 8) & 3u) != 0)
+        if (field(*z, kPersonField) != 0)
             a->cat = 'F';
-        else if (bit(z->gram_en.w20, 27))
+        else if (has(*z, kIll))
             a->cat = 'Q';
         else
             a->cat = 'A';

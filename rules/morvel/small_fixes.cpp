@@ -14,6 +14,9 @@
 #include "rules/morvel/contraction_actions.h"
 #include "rules/morvel/corrections_b.h"
 #include "rules/morvel/corrections_c.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -38,7 +41,7 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     if (capitalised(f)) {
         f.cat = kName;
         f.cat0 = '?';
-        f.gram_en.w32 |= 1u << 24;
+        set(f, kCapitalised);
         ruleact::refresh(p);
     }
     return WalkStep::NextStart();
@@ -47,7 +50,7 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
 // A noun not followed by a split part or a quote.
 WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
-    if (capitalised(f) && bit(f.gram_en.w32, 24) && bit(f.gram_en.w28, 18)) {
+    if (capitalised(f) && has(f, kCapitalised) && has(f, kPronounLetterSmallZ)) {
         f.role = kRoleI;
         return ruleact::untouched(p, WalkStep::NextStart());
     }
@@ -58,7 +61,7 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     }
     f.sem &= ~(1u << 14);
     if (f.number == 0 && f.cat0 != 'd') {
-        if (buffer_has(f, "A.") || marker_counts(f, 'A')) f.gram_en.w32 |= 1u << 8;
+        if (buffer_has(f, "A.") || marker_counts(f, 'A')) set(f, kAdjectiveReading);
     }
     // A feature bit and a bit of w32.
     return ruleact::untouched(p, WalkStep::NextStart());
@@ -70,7 +73,7 @@ WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (gendered && capitalised(l) && is_lower(l.text[1])) {
         l.cat = kName;
-        if (!bit(l.gram_en.w32, 24)) l.state = 0;
+        if (!has(l, kCapitalised)) l.state = 0;
         ruleact::refresh(p);
     }
     return WalkStep::NextStart();

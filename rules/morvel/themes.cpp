@@ -13,7 +13,10 @@
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/meaning_labels.h"
 #include "text/append_log.h"
+#include "words/gram_bits.h"
 #include "words/in_word.h"
+
+using namespace gram_bits;
 
 namespace morvel {
 
@@ -138,7 +141,7 @@ WalkStep table_a_199(CParser& p, const RuleMatch& m) {
     const ruleact::WordWatch watch(f1);
     if (f1 != nullptr && word_text_is(*f1, "can")) {
         f1->cat = 'V';
-        f1->gram_en.w12 |= 1u << 31;
+        set(*f1, kContainer);
     }
     return ruleact::untouched_if(p, watch, WalkStep::Resume());
 }

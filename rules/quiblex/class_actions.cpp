@@ -13,6 +13,9 @@
 
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace quiblex {
 
@@ -43,7 +46,7 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     const WordWatch watch(x.f);
     if (x.f != nullptr && x.f->after_bracket != 1 && upper_then_lower(x.f)) {
         x.f->cat = 'N';
-        gram_set(x.f, 16, 0x400);
+        set(x.f, kName);
     }
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
@@ -72,7 +75,7 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     in_word* f1 = succ(x.f);
     const WordWatch watch(x.f, f1, x.l);
     const bool to = is(f1, "to");
-    const bool w20_40 = gram(x.f, 20, 0x40);
+    const bool w20_40 = has(x.f, kLetterCyrSmallEn);
     if (!w20_40 && to && tran_has(x.l, 'N') && !is(x.l, "school")) set_cat(x.l, 'V');
     if (w20_40 && to && tran_has(x.l, 'N') && is(x.l, "school")) set_cat(x.l, 'N');
     if (x.f != nullptr && !tran_has(x.f, 'V') && to && tran_has(x.l, 'N') && is(x.l, "matter")) {
@@ -148,8 +151,8 @@ WalkStep table_a_9(CParser& p, const RuleMatch& m) {
 WalkStep table_a_10(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* second = x.second();
-    if (gram(x.f, 36, 0x4) && gram(x.bl, 36, 0x4) && gram(second, 36, 0x8000000) &&
-        gram(x.l, 36, 0x8000000)) {
+    if (has(x.f, kLetterSmallFVerb) && has(x.bl, kLetterSmallFVerb) && has(second, kW36Mark27) &&
+        has(x.l, kW36Mark27)) {
         set_cat(x.f, 'J');
         set_cat(second, 'D');
         set_cat(x.bl, 'j');
@@ -161,7 +164,7 @@ WalkStep table_a_10(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_11(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.bl, 32, 0x200)) {
+    if (has(x.bl, kNounReading)) {
         set_cat(x.bl, 'N');
         set_cat(x.second(), 'V');
         ruleact::refresh(p);
@@ -222,7 +225,7 @@ WalkStep table_a_24(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.bl, 24, 0x40)) {
+    if (has(x.bl, kClauseVerb)) {
         set_cat(x.bl, 'N');
         ruleact::refresh(p);
     }
@@ -260,19 +263,19 @@ WalkStep table_a_29(CParser& p, const RuleMatch& m) {
 WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr || x.l == nullptr) return rebuilt(p, WalkStep::Resume());
-    constexpr uint32_t kBoth = 0x18000000;
-    if (gram_any(x.f, 36, kBoth) && x.l->cat == 'G') {
-        x.l->gram_en.w36 = (x.l->gram_en.w36 & ~kBoth) | (x.f->gram_en.w36 & kBoth);
+    constexpr GramBits kBoth = kW36Mark27 | kW36Mark28;
+    if (has_any(x.f, kBoth) && x.l->cat == 'G') {
+        copy_bits(*x.l, *x.f, kBoth);
         x.l->mark = 'a';
         x.l->cat = 'A';
-        gram_set(x.l, 32, 0x100);
+        set(x.l, kAdjectiveReading);
         return rebuilt(p, WalkStep::Resume());
     }
-    if (gram(x.f, 36, 0x10000000) && x.l->number == 0 && gram(x.l, 32, 0x100)) {
-        gram_set(x.l, 36, 0x10000000);
+    if (has(x.f, kW36Mark28) && x.l->number == 0 && has(x.l, kAdjectiveReading)) {
+        set(x.l, kW36Mark28);
         x.l->mark = 'a';
         x.l->cat = 'A';
-    } else if (gram_any(x.f, 36, kBoth) && (x.l->number != 0 || gram(x.l, 32, 0x8000000))) {
+    } else if (has_any(x.f, kBoth) && (x.l->number != 0 || has(x.l, kW32Mark27))) {
         x.f->cat = 'i';
     }
     return rebuilt(p, WalkStep::Resume());
@@ -280,7 +283,7 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.bl, 32, 0x100) && x.bl->number == 0) {
+    if (has(x.bl, kAdjectiveReading) && x.bl->number == 0) {
         x.bl->cat = 'A';
         ruleact::refresh(p);
     }
@@ -291,7 +294,7 @@ WalkStep table_a_32(CParser& p, const RuleMatch& m) {
 WalkStep table_a_33(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* n = x.entry(first_of_class(p, x.s, x.e, 'N'));
-    if (gram(n, 20, 0x1000) && gram(x.l, 20, 0x1000)) {
+    if (has(n, kLetterL) && has(x.l, kLetterL)) {
         set_cat(n, 'a');
         prefix_pretext(x.l, "-");
         x.l->role = '1';
@@ -302,8 +305,7 @@ WalkStep table_a_33(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_34(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.f, 20, 0x1000) && gram(x.f, 16, 0x2000000) && gram(x.l, 20, 0x1000) &&
-        gram(x.l, 16, 0x2000000)) {
+    if (has(x.f, kLetterL) && has(x.f, kCountry) && has(x.l, kLetterL) && has(x.l, kCountry)) {
         x.f->role = '1';
         x.l->role = '1';
         set_cat(x.bl, '&');
@@ -314,7 +316,7 @@ WalkStep table_a_34(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_35(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.f, 20, 0x1000) && gram(x.l, 20, 0x1000) && gram(x.l, 16, 0x2000000)) {
+    if (has(x.f, kLetterL) && has(x.l, kLetterL) && has(x.l, kCountry)) {
         x.f->role = '1';
         x.l->role = '1';
         set_cat(x.second(), 'P');
@@ -325,7 +327,7 @@ WalkStep table_a_35(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_36(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.f, 12, 0x80000) && gram(x.bl, 12, 0x80000)) {
+    if (has(x.f, kRegion) && has(x.bl, kRegion)) {
         set_cat(x.bl, 'A');
         set_cat(x.f, 'A');
         set_cat(x.second(), '&');
@@ -338,13 +340,13 @@ WalkStep table_a_36(CParser& p, const RuleMatch& m) {
 // adjectives.
 WalkStep table_a_37(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (x.e < 7 && x.bl != nullptr) x.bl->cat = gram(x.bl, 32, 0x200) ? 'N' : 'A';
+    if (x.e < 7 && x.bl != nullptr) x.bl->cat = has(x.bl, kNounReading) ? 'N' : 'A';
     if (x.s > 1 && x.s < 10) {
         for (int k = 1; k <= x.e - 1; ++k) {
             in_word* w = x.entry(k);
             if (cat(w) == '*') break;
             if (cat(w) == 'Z' && cat(x.entry(k - 1)) != 'B')
-                w->cat = gram(w, 32, 0x200) ? 'N' : 'A';
+                w->cat = has(w, kNounReading) ? 'N' : 'A';
         }
         ruleact::refresh(p);
     }
@@ -353,7 +355,7 @@ WalkStep table_a_37(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (p.terminator != '?' && gram(x.f, 32, 0x1)) {
+    if (p.terminator != '?' && has(x.f, kPronounLetterQuestion)) {
         x.f->cat = 'S';
         ruleact::refresh(p);
         return WalkStep::SkipOne();
@@ -369,7 +371,7 @@ WalkStep table_a_39(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.l, 12, 0x10000000) || (x.l != nullptr && x.l->cat0 == 'I')) set_cat(x.f, 'A');
+    if (has(x.l, kTime) || (x.l != nullptr && x.l->cat0 == 'I')) set_cat(x.f, 'A');
     if (is(x.f, "let's") && x.l != nullptr && x.l->cat0 == 'V') {
         std::printf("OK, let's ");
         std::printf("%.*s.", static_cast<int>(text_length(*x.l)), x.l->text);
@@ -387,7 +389,7 @@ WalkStep table_a_41(CParser& p, const RuleMatch& m) {
 WalkStep table_a_42(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (cat(x.f) == 'Z') x.f->cat = 'N';
-    if (x.f != nullptr && gram(x.l, 32, 0x800000) && tran_has(x.l, 'p')) {
+    if (x.f != nullptr && has(x.l, kW32Mark23) && tran_has(x.l, 'p')) {
         prefix_pretext(x.f, " ");
         prefix_pretext(x.f, std::strchr(x.l->tran, 'p') + 1);
         x.f->mark = 'f';
@@ -399,7 +401,7 @@ WalkStep table_a_42(CParser& p, const RuleMatch& m) {
 WalkStep table_a_43(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.f, 'd');
-    gram_set(x.f, 36, 0x1000);
+    set(x.f, kW36Mark12);
     return rebuilt(p, WalkStep::Resume());
 }
 
@@ -439,9 +441,9 @@ WalkStep table_a_50(CParser& p, const RuleMatch& m) { return table_a_49(p, m); }
 
 WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram_any(x.l, 4, 0x300))
+    if (field(x.l, kPersonField) != 0)
         set_cat(x.f, 'F');
-    else if (gram(x.l, 20, 0x8000000))
+    else if (has(x.l, kIll))
         set_cat(x.f, 'Q');
     else
         set_cat(x.f, 'A');
@@ -480,7 +482,7 @@ WalkStep table_a_54(CParser& p, const RuleMatch& m) {
         if (r->person == 1) {
             r->cat = '#';
             r->state = 0;
-        } else if (gram(r, 32, 0x2000)) {
+        } else if (has(r, kW32Mark13)) {
             r->cat = 'M';
         }
     }
@@ -531,7 +533,7 @@ WalkStep table_a_62(CParser& p, const RuleMatch& m) {
 WalkStep table_a_63(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr) {
-        if (gram(x.f, 32, 0x100) || tran_has(x.f, 'A')) {
+        if (has(x.f, kAdjectiveReading) || tran_has(x.f, 'A')) {
             x.f->pmark = 'A';
             x.f->cat = 'A';
         } else {
@@ -557,8 +559,7 @@ WalkStep table_a_65(CParser& p, const RuleMatch& m) {
     for (int k = x.s; k <= x.e; ++k) {
         in_word* w = x.entry(k);
         if (cat(w) == '*') break;
-        if (capitalised(w) && !gram_any(w, 28, 0x80000000) && (w->sem & 0x100) == 0)
-            w->cat = kClassIo;
+        if (capitalised(w) && !has(w, kW28Mark31) && (w->sem & 0x100) == 0) w->cat = kClassIo;
     }
     return rebuilt(p, WalkStep::NextStart());
 }
@@ -603,7 +604,7 @@ WalkStep table_a_71(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_72(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram_any(x.f, 28, 0x80000000)) {
+    if (has(x.f, kW28Mark31)) {
         x.f->cat = kClassIo;
         ruleact::refresh(p);
     }

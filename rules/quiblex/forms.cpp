@@ -8,14 +8,15 @@
 #include "gener/tran_text.h"
 #include "text/codepage.h"
 #include "text/util.h"
+#include "words/gram_bits.h"
 #include "words/in_word.h"
+
+using namespace gram_bits;
 
 namespace quiblex {
 namespace {
 
 using namespace enforms;
-
-bool bit(uint32_t word, int b) { return ((word >> b) & 1u) != 0; }
 
 class Former : public WordForms {
   public:
@@ -89,20 +90,23 @@ void Former::noun() {
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
     // A name takes its capital (letter 'N' of the noun group).
-    if (bit(en.w16, 10)) w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
+    if (has(en, kName))
+        w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
 
     // A translation that already reads as the writer's own word takes no
     // ending: a number the grammar passes gave the noun ("what you did for
     // me", "its factory") is theirs, not the writer's.
-    if (w_->number != 0 && !as_written(w_) && !bit(ru.w36, 0) && !bit(ru.w28, 21) &&
+    if (w_->number != 0 && !as_written(w_) && !has(ru, kPluralNoun) && !has(ru, kW28Mark21) &&
         !take_marker_form(w_, '3')) {
         cut_digit();
         // These letters leave the word as it stands; the common end of the
         // call still appends a part set aside.
-        if (bit(en.w36, 0) || bit(en.w32, 31) || bit(en.w4, 7) || bit(en.w32, 27)) return;
+        if (has(en, kPluralNoun) || has(en, kSingularNoun) || has(en, kPlural) ||
+            has(en, kW32Mark27))
+            return;
         char* t = text();
-        const bool singular_letters =
-            bit(en.w4, 6) || w_->tense == 1 || bit(en.w16, 10) || bit(en.w4, 17) || bit(en.w32, 27);
+        const bool singular_letters = has(en, kSingular) || w_->tense == 1 || has(en, kName) ||
+                                      has(en, kLetterSmallI) || has(en, kW32Mark27);
         // The writer's own word takes no ending: a number the grammar passes
         // gave it is theirs ("icons and imagery"), and a split-off "'s" does
         // not make it plural ("the Prime Minister's wife", not "Ministers's").
@@ -128,8 +132,8 @@ void Former::noun() {
 
 void Former::verb() {
     if (source_word_lower(w_) && w_->cat0 == 'X') return;
-    if (w_->cat == 'V' && w_->number != 1 && w_->rule_flag_45() != 1 && w_->rule_flag_46() != 1 &&
-        w_->tense != 1) {
+    if (w_->cat == 'V' && w_->number != 1 && flag(*w_, kFlagNotPresentA) != 1 &&
+        flag(*w_, kFlagNotPresentB) != 1 && w_->tense != 1) {
         cut_digit();
         char* t = text();
         if (as_written(w_)) return;
@@ -144,7 +148,7 @@ void Former::verb() {
 }
 
 void Former::other_verb() {
-    if (w_->cat0 == 'V' || w_->cat0 == 'v' || w_->cat == 'V' || w_->rule_flag_47() == 1) {
+    if (w_->cat0 == 'V' || w_->cat0 == 'v' || w_->cat == 'V' || flag(*w_, kFlagVerbBase) == 1) {
         // The base form: no ending follows, so the stem is left as it is
         // (a doubled consonant or a dropped 'e' would only misspell it);
         // a trailing '-' of a stem is not printed.

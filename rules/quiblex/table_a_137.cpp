@@ -18,6 +18,9 @@
 
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/quib_a77.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace quiblex {
 
@@ -25,27 +28,9 @@ namespace {
 
 using namespace ruleact;
 
-// The two-bit field of w4 under `mask` (0x30 or 0x300), shifted down.
-uint32_t w4_field(const in_word* w, uint32_t mask) {
-    if (w == nullptr) return 0;
-    uint32_t v = w->gram_en.w4 & mask;
-    while (mask != 0 && (mask & 1u) == 0) {
-        mask >>= 1;
-        v >>= 1;
-    }
-    return v;
-}
-uint32_t bits45(const in_word* w) { return w4_field(w, 0x30); }
-uint32_t bits89(const in_word* w) { return w4_field(w, 0x300); }
-
-void set_bits45(in_word* w, uint32_t v) {
-    if (w != nullptr) w->gram_en.w4 = (w->gram_en.w4 & ~0x30u) | ((v & 3u) << 4);
-}
-
-bool person_noun(const in_word* w) { return gram(w, 4, 0x400); }
 // A living being: a person or one of three animal features.
 bool creature(const in_word* w) {
-    return gram(w, 4, 0x400) || gram(w, 12, 0x20) || gram(w, 20, 0x80) || gram(w, 12, 0x8);
+    return has(w, kPerson) || has(w, kAnimal) || has(w, kBird) || has(w, kInsect);
 }
 
 // The verb's meaning becomes `tran` when it is one of `forms` and `further`
@@ -59,10 +44,10 @@ WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further,
 }
 
 // "fired" or "sacked" (of a person) means dismissed; the word stays.
-void dismiss(in_word* w, int place, uint32_t sense_bit) {
-    gram_clear(w, place, sense_bit);
-    gram_set(w, 20, 0x100000);
-    gram_set(w, 8, 0x800);
+void dismiss(in_word* w, GramBits sense) {
+    clear(w, sense);
+    set(w, kLetterCyrE);
+    set(w, kLetterPlus);
     set_meaning(w, "dismiss");
 }
 
@@ -76,23 +61,23 @@ void put_text(const in_word* w) {
 
 WalkStep table_a_138(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "shadow|shadowed|shadows", true, "follow");
+    return verb_sense(x, has(x.l, kPerson), "shadow|shadowed|shadows", true, "follow");
 }
 WalkStep table_a_139(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "pan|panned|pans", true, "criticize");
+    return verb_sense(x, has(x.l, kPerson), "pan|panned|pans", true, "criticize");
 }
 WalkStep table_a_143(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "mug|mugged|mugs", true, "pilfer");
+    return verb_sense(x, has(x.l, kPerson), "mug|mugged|mugs", true, "pilfer");
 }
 WalkStep table_a_145(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, gram(x.l, 20, 0x800), "mug|mugged|mugs", true, "study");
+    return verb_sense(x, has(x.l, kLetterSmallS), "mug|mugged|mugs", true, "study");
 }
 WalkStep table_a_146(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, gram(x.l, 20, 0x1000), "mug|mugged|mugs", true, "study");
+    return verb_sense(x, has(x.l, kLetterL), "mug|mugged|mugs", true, "study");
 }
 WalkStep table_a_148(CParser& p, const RuleMatch& m) {
     Match x(p, m);
@@ -100,64 +85,64 @@ WalkStep table_a_148(CParser& p, const RuleMatch& m) {
 }
 WalkStep table_a_149(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, true, "broil|broiled|broils", bits23(x.l) != 0, "cook");
+    return verb_sense(x, true, "broil|broiled|broils", field(x.l, kFoodField) != 0, "cook");
 }
 WalkStep table_a_153(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, gram(x.l, 20, 0x1000000), "check|checked|checks", true, "control");
+    return verb_sense(x, has(x.l, kLetterSmallB), "check|checked|checks", true, "control");
 }
 WalkStep table_a_155(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool guard = gram(x.l, 4, 0x400) || gram(x.l, 12, 0x200000);
-    const bool further = !is(x.f, "confined") || (gram(x.l, 4, 0x400) && gram(x.l, 12, 0x200000));
+    const bool guard = has(x.l, kPerson) || has(x.l, kLetterCyrSmallYa);
+    const bool further = !is(x.f, "confined") || (has(x.l, kPerson) && has(x.l, kLetterCyrSmallYa));
     return verb_sense(x, guard, "confine|confined", further, "imprison");
 }
 WalkStep table_a_157(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, true, "bloat|bloated|bloats", bits23(x.l) != 0, "preserve");
+    return verb_sense(x, true, "bloat|bloated|bloats", field(x.l, kFoodField) != 0, "preserve");
 }
 WalkStep table_a_158(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool game = gram(x.l, 12, 0x20) || gram(x.l, 12, 0x8000) || gram(x.l, 20, 0x80);
+    const bool game = has(x.l, kAnimal) || has(x.l, kFish) || has(x.l, kBird);
     return verb_sense(x, true, "ferret|ferreted|ferrets", game, "hunt");
 }
 WalkStep table_a_160(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, true, "dust|dusted|dusts", gram(x.l, 24, 0x8), "clean");
+    return verb_sense(x, true, "dust|dusted|dusts", has(x.l, kLetterCyrShcha), "clean");
 }
 WalkStep table_a_164(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, person_noun(x.l), "hang|hanged", true, "kill");
+    return verb_sense(x, has(x.l, kPerson), "hang|hanged", true, "kill");
 }
 WalkStep table_a_165(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, bits45(x.l) == 1, "jug|jugged|jugs", true, "boil");
+    return verb_sense(x, field(x.l, kPlantField) == 1, "jug|jugged|jugs", true, "boil");
 }
 WalkStep table_a_166(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, gram(x.l, 20, 0x4000), "lap|lapped|laps", true, "drink");
+    return verb_sense(x, has(x.l, kDrink), "lap|lapped|laps", true, "drink");
 }
 WalkStep table_a_167(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool further = !is(x.f, "masters") || gram(x.l, 4, 0x400);
-    return verb_sense(x, gram(x.l, 20, 0x1000), "master|mastered|masters", further, "learn");
+    const bool further = !is(x.f, "masters") || has(x.l, kPerson);
+    return verb_sense(x, has(x.l, kLetterL), "master|mastered|masters", further, "learn");
 }
 WalkStep table_a_169(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, bits23(x.l) == 1, "scald|scalded|scalds", true, "cook");
+    return verb_sense(x, field(x.l, kFoodField) == 1, "scald|scalded|scalds", true, "cook");
 }
 WalkStep table_a_170(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, gram(x.l, 20, 0x20000000), "seize|seized", true, "capture");
+    return verb_sense(x, has(x.l, kCity), "seize|seized", true, "capture");
 }
 WalkStep table_a_171(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    return verb_sense(x, bits45(x.l) == 1, "stew|stewed|stews", true, "cook");
+    return verb_sense(x, field(x.l, kPlantField) == 1, "stew|stewed|stews", true, "cook");
 }
 
 WalkStep table_a_156(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool food = bits23(x.l) != 0;
+    const bool food = field(x.l, kFoodField) != 0;
     bool wrote = false;
     if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food) {
         set_meaning(x.f, "eat");
@@ -174,18 +159,18 @@ WalkStep table_a_156(CParser& p, const RuleMatch& m) {
 WalkStep table_a_161(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (is_one_of(x.f, "grow|grows") && creature(x.l)) {
-        gram_clear(x.f, 12, 0x1);
-        set_bits45(x.f, 1);
+        clear(x.f, kLetterCyrEl);
+        set_field(x.f, kPlantField, 1);
     }
     // Bits of w12 and w4 only.
     return rebuilt_if(p, false);
 }
 WalkStep table_a_162(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool plant = is_one_of(x.f, "grow|grows") && bits45(x.l) != 0;
+    const bool plant = is_one_of(x.f, "grow|grows") && field(x.l, kPlantField) != 0;
     if (plant) {
-        gram_clear(x.f, 12, 0x1);
-        set_bits45(x.f, 1);
+        clear(x.f, kLetterCyrEl);
+        set_field(x.f, kPlantField, 1);
         set_meaning(x.f, "plant");
     }
     return rebuilt_if(p, plant);
@@ -193,18 +178,18 @@ WalkStep table_a_162(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_163(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool person = person_noun(x.l);
+    const bool person = has(x.l, kPerson);
     bool wrote = false;
     if (person && is_one_of(x.f, "hail|hailed|hails")) {
         set_meaning(x.f, "greet");
         wrote = true;
     }
     if (person && is_one_of(x.f, "fire|fired|fires")) {
-        dismiss(x.f, 16, 0x10000000);
+        dismiss(x.f, kLetterW);
         wrote = true;
     }
     if (person && is_one_of(x.f, "sack|sacked|sacks")) {
-        dismiss(x.f, 12, 0x80000000);
+        dismiss(x.f, kContainer);
         wrote = true;
     }
     return rebuilt_if(p, wrote);
@@ -214,14 +199,14 @@ WalkStep table_a_163(CParser& p, const RuleMatch& m) {
 WalkStep table_a_147(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
-    if (bits23(x.f) != 0 && is(x.l, "bloated")) set_cat(x.l, 'C');
+    if (field(x.f, kFoodField) != 0 && is(x.l, "bloated")) set_cat(x.l, 'C');
     bool wrote = false;
-    if (person_noun(x.f) && is(x.l, "fired")) {
-        dismiss(x.l, 16, 0x10000000);
+    if (has(x.f, kPerson) && is(x.l, "fired")) {
+        dismiss(x.l, kLetterW);
         wrote = true;
     }
-    if (person_noun(x.f) && is(x.l, "sacked")) {
-        dismiss(x.l, 12, 0x80000000);
+    if (has(x.f, kPerson) && is(x.l, "sacked")) {
+        dismiss(x.l, kContainer);
         wrote = true;
     }
     return rebuilt_if(p, watch, wrote);
@@ -232,44 +217,44 @@ WalkStep table_a_147(CParser& p, const RuleMatch& m) {
 WalkStep table_a_140(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
-    set_cat(x.f, bits89(x.l) != 0 ? 'F' : 'A');
+    set_cat(x.f, field(x.l, kPersonField) != 0 ? 'F' : 'A');
     return rebuilt_if(p, watch);
 }
 WalkStep table_a_141(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
-    if (bits89(x.l) != 0) set_cat(x.f, 'M');
+    if (field(x.l, kPersonField) != 0) set_cat(x.f, 'M');
     return rebuilt_if(p, watch);
 }
 WalkStep table_a_142(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
-    if (gram(x.l, 20, 0x40000000) || gram(x.l, 20, 0x20)) set_cat(x.f, 'F');
+    if (has(x.l, kClothing) || has(x.l, kCloth)) set_cat(x.f, 'F');
     return rebuilt_if(p, watch);
 }
 WalkStep table_a_144(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
-    if (person_noun(x.l)) set_cat(x.f, 'M');
+    if (has(x.l, kPerson)) set_cat(x.f, 'M');
     return rebuilt_if(p, watch);
 }
 WalkStep table_a_154(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!gram(x.f, 20, 0x4000)) return WalkStep::Template();
+    if (!has(x.f, kDrink)) return WalkStep::Template();
     const bool chosen = is(x.l, "purl");
     if (chosen) set_cat(x.l, 'M');
     return rebuilt_if(p, chosen);
 }
 WalkStep table_a_168(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.f)) return WalkStep::Template();
+    if (!has(x.f, kPerson)) return WalkStep::Template();
     const bool chosen = is(x.l, "pansy");
     if (chosen) set_cat(x.l, 'M');
     return rebuilt_if(p, chosen);
 }
 WalkStep table_a_172(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.f)) return WalkStep::Template();
+    if (!has(x.f, kPerson)) return WalkStep::Template();
     const bool chosen = is(x.l, "tope");
     if (chosen) set_cat(x.l, 'C');
     return rebuilt_if(p, chosen);
@@ -279,30 +264,30 @@ WalkStep table_a_172(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_150(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool job = is(x.l, "career") && (person_noun(x.f) || cat(x.f) == 'R');
+    const bool job = is(x.l, "career") && (has(x.f, kPerson) || cat(x.f) == 'R');
     if (job) set_meaning(x.l, "job");
     return rebuilt_if(p, job);
 }
 WalkStep table_a_159(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool apartment = is(x.f, "flat") && gram(x.l, 20, 0x20000000);
+    const bool apartment = is(x.f, "flat") && has(x.l, kCity);
     if (apartment) set_meaning(x.f, "apartment");
     return rebuilt_if(p, apartment);
 }
 WalkStep table_a_173(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.l)) return WalkStep::Template();
+    if (!has(x.l, kPerson)) return WalkStep::Template();
     set_meaning(x.bl, "to");
     return rebuilt(p);
 }
 
 namespace {
-bool person_like(const in_word* w) { return person_noun(w) || bits89(w) == 1; }
+bool person_like(const in_word* w) { return has(w, kPerson) || field(w, kPersonField) == 1; }
 }  // namespace
 
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.l)) return WalkStep::Template();
+    if (!has(x.l, kPerson)) return WalkStep::Template();
     const bool whose = person_like(x.f) && is(x.bl, "which") && cat(x.l) == 'N';
     if (whose) set_meaning(x.bl, "whose");
     return rebuilt_if(p, whose);
@@ -310,7 +295,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (!person_noun(x.f)) return WalkStep::Template();
+    if (!has(x.f, kPerson)) return WalkStep::Template();
     const bool who = person_like(x.f) && is(x.bl, "which") && cat_in(x.l, "VXxUY");
     if (who) set_meaning(x.bl, "who");
     return rebuilt_if(p, who);
@@ -329,7 +314,7 @@ WalkStep table_a_151(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
     bool wrote = false;
-    if (is(x.f, "caustic") && gram(x.l, 4, 0x800)) {
+    if (is(x.f, "caustic") && has(x.l, kSpeech)) {
         set_meaning(x.f, "sarcastic");
         wrote = true;
     }
@@ -350,7 +335,7 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     if (channel) set_meaning(x.l, "english-channel");
     if (is(x.l, "can")) {
         set_cat(x.l, 'N');
-        gram_set(x.l, 12, 0x80000000);
+        set(x.l, kContainer);
     }
     return rebuilt_if(p, watch, channel);
 }
@@ -361,26 +346,26 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     const WordWatch watch(x.f);
     in_word* f = x.f;
     in_word* l = x.l;
-    const bool marked = gram(l, 8, 0x4000000) && gram(l, 16, 0x10) && gram(l, 20, 0x100000);
+    const bool marked = has(l, kLetterCyrA) && has(l, kLetterSmallO) && has(l, kLetterCyrE);
     auto on_form = [&] {
-        gram_set(f, 8, 0x4000000);
-        gram_clear(f, 16, 0x10);
-        gram_clear(f, 20, 0x100000);
+        set(f, kLetterCyrA);
+        clear(f, kLetterSmallO);
+        clear(f, kLetterCyrE);
     };
     if (is(f, "on") && is(succ(f), "the") && marked) on_form();
-    if (marked && gram(succ(l), 12, 0x10000000)) {
-        gram_clear(f, 8, 0x4000000);
-        gram_set(f, 16, 0x10);
-        gram_clear(f, 20, 0x100000);
+    if (marked && has(succ(l), kTime)) {
+        clear(f, kLetterCyrA);
+        set(f, kLetterSmallO);
+        clear(f, kLetterCyrE);
     }
     if (is(f, "on") && marked && is(succ(l), "that")) on_form();
     if (marked && is(succ(l), "of")) {
-        gram_clear(f, 8, 0x4000000);
-        gram_clear(f, 16, 0x10);
-        gram_set(f, 20, 0x100000);
+        clear(f, kLetterCyrA);
+        clear(f, kLetterSmallO);
+        set(f, kLetterCyrE);
     }
-    if (is(f, "by") && is(succ(f), "air")) gram_clear(succ(f), 12, 0x8000000);
-    if (is(l, "charge") && is_one_of(f, "in|of|without")) gram_clear(l, 12, 0x2000);
+    if (is(f, "by") && is(succ(f), "air")) clear(succ(f), kLetterCyrTse);
+    if (is(l, "charge") && is_one_of(f, "in|of|without")) clear(l, kLetterCyrSha);
     // Grammar bits only, of which w20 is watched.
     return rebuilt_if(p, watch);
 }
@@ -393,21 +378,21 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     in_word* l = x.l;
     const bool hunt = is(f, "chase") && creature(l);
     if (hunt) set_meaning(f, "hunt");
-    if (gram(l, 12, 0x10000000) && (gram(f, 20, 0x20000) || gram(f, 8, 0x80) || bits45(f) == 1))
-        gram_clear(l, 12, 0x10000000 | 0x200);
+    if (has(l, kTime) && (has(f, kLetterCyrYery) || has(f, kGathers) || field(f, kPlantField) == 1))
+        clear(l, kTree | kTime);
     in_word* verb = succ(l);
     if (p.terminator == '?' && is_one_of(f, "did|do|does") && cat(l) == 'N' && cat(verb) == 'V') {
-        if (gram(verb, 12, 0x1000) && gram(verb, 8, 0x800)) {
+        if (has(verb, kKills) && has(verb, kLetterPlus)) {
             std::printf("I don't know whether ");
             put_text(l);
             std::printf(" has died.\n");
         }
-        if (gram(verb, 8, 0x20)) {
+        if (has(verb, kEnds)) {
             std::printf("I don't know whether ");
             put_text(l);
             std::printf(" has ended.\n");
         }
-        if (!gram(verb, 8, 0x20) && !gram(verb, 12, 0x1000)) {
+        if (!has(verb, kEnds) && !has(verb, kKills)) {
             std::printf("I don't know whether ");
             put_text(l);
             std::printf(" can ");
@@ -425,29 +410,28 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
     if (tense_of(x.l) == 1 && tran_has(x.l, 'F') &&
-        (gram(x.l, 4, 0x20000) || gram(x.l, 4, 0x40000))) {
+        (has(x.l, kLetterSmallI) || has(x.l, kLetterSmallL))) {
         x.l->cat = 'F';
-        x.l->rule_flag_162() = 1;
+        set(*x.l, kFlagAfterAuxiliary);
     }
     return untouched_if(p, watch, WalkStep::Resume());
 }
 
 WalkStep table_a_186(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    if (gram(x.f, 12, 0x8000 | 0x20) && gram(x.f, 4, 0x2000000) &&
-        (gram(x.l, 16, 0x80000000) || gram(x.l, 12, 0x2000000)))
-        gram_clear(x.f, 12, 0x20 | 0x8000);
+    if (has(x.f, kAnimal | kFish) && has(x.f, kLetterByteFC) &&
+        (has(x.l, kLetterSmallM) || has(x.l, kLetterTilde)))
+        clear(x.f, kAnimal | kFish);
     return rebuilt_if(p, false);
 }
 
 WalkStep table_a_187(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w = x.f;
-    if (gram(w, 12, 0x8)) set_flag(w, &in_word::rule_flag_173);
-    if (gram(w, 20, 0x80) || gram(w, 12, 0x8000) || gram(w, 12, 0x20) || gram(w, 4, 0x400))
-        set_flag(w, &in_word::rule_flag_174);
-    if (gram(w, 16, 0x800) || gram(w, 20, 0x80000000) || gram(w, 12, 0x40))
-        set_flag(w, &in_word::rule_flag_175);
+    if (has(w, kInsect)) set(w, kFlagInsectKind);
+    if (has(w, kBird) || has(w, kFish) || has(w, kAnimal) || has(w, kPerson))
+        set(w, kFlagAnimateKind);
+    if (has(w, kBuilding) || has(w, kRoom) || has(w, kLetterCyrChe)) set(w, kFlagPlaceKind);
     return untouched(p, WalkStep::Resume());
 }
 
@@ -455,8 +439,9 @@ WalkStep table_a_187(CParser& p, const RuleMatch& m) {
 WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* l = x.l;
-    const bool plain = l != nullptr && !gram_any(l, 4, 0x40 | 0x80) &&
-                       !gram_any(l, 32, 0x80000000 | 0x8000000 | 0x1000000) && !gram(l, 36, 0x1);
+    const bool plain = l != nullptr && !has_any(l, kSingular | kPlural) &&
+                       !has_any(l, kCapitalised | kW32Mark27 | kSingularNoun) &&
+                       !has(l, kPluralNoun);
     if (!plain || l->number != 1 || ends_with(l, "ism")) return WalkStep::Template();
     const bool plural = ends_with(l, "es") || ends_with(l, "s");
     if (plural) {
@@ -470,7 +455,7 @@ namespace {
 
 // A subject, an auxiliary, a gap, an -ing form: the form takes the
 // auxiliary's person and number; both get the code's flag.
-WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)(), bool sour) {
+WalkStep ing_agreement(CParser& p, const RuleMatch& m, RuleFlag agreed, bool sour) {
     Match x(p, m);
     const WordWatch watch(x.l);
     in_word* aux = succ(x.f);
@@ -479,17 +464,17 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)
     auto agree = [&](uint8_t person, uint8_t number) {
         l->person = person;
         l->number = number;
-        set_flag(l, flag);
-        set_flag(aux, flag);
+        set(l, agreed);
+        set(aux, agreed);
     };
     if (aux != nullptr && aux->number == 0 && aux->person != 1 && aux->person != 2) agree(3, 0);
     if (!ends_with(l, "ing")) return WalkStep::Template();
     if (aux != nullptr && aux->number == 0 && aux->person == 1) agree(1, 0);
     if (aux != nullptr && (aux->number == 1 || aux->person == 2)) agree(1, 1);
-    if (sour && gram(x.f, 4, 0x400) && is(l, "sour") && cat(succ(l)) == 'P') {
+    if (sour && has(x.f, kPerson) && is(l, "sour") && cat(succ(l)) == 'P') {
         l->cat = 'A';
-        gram_set(l, 8, 0x400);
-        gram_set(l, 12, 0x10);
+        set(l, kLetterCaret);
+        set(l, kLetterCyrSmallYo);
     }
     // Persons, numbers, flags, bits of w8 and w12 and the class.
     return untouched_if(p, watch, WalkStep::Resume());
@@ -498,10 +483,10 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, uint8_t& (in_word::*flag)
 }  // namespace
 
 WalkStep table_a_189(CParser& p, const RuleMatch& m) {
-    return ing_agreement(p, m, &in_word::rule_flag_166, true);
+    return ing_agreement(p, m, kFlagIngAgreed, true);
 }
 WalkStep table_a_190(CParser& p, const RuleMatch& m) {
-    return ing_agreement(p, m, &in_word::rule_flag_161, false);
+    return ing_agreement(p, m, kFlagIngAgreed2, false);
 }
 
 }  // namespace quiblex

@@ -10,6 +10,9 @@
 // null (no word): tests on it are false and writes to it are dropped.
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/quib_a77.h"
+#include "words/gram_bits.h"
+
+using namespace gram_bits;
 
 namespace quiblex {
 
@@ -44,7 +47,7 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
         set_cat(l, 'V');
     }
     if (ask && cat(f) == 'M' && tran_has(w2, 'N') && tran_has(l, 'A')) set_cat(w2, 'N');
-    if (ask && cat(f) == 'A' && cat(w2) == 'N' && w2 != nullptr && !gram(w2, 24, 0x4) &&
+    if (ask && cat(f) == 'A' && cat(w2) == 'N' && w2 != nullptr && !has(w2, kLetterCyrYe) &&
         !tran_has(w2, 'A') && l != nullptr && !is(l, "mine") && l->number == 0 && tran_has(l, 'N'))
         set_cat(l, 'V');
     if (l != nullptr && !is(l, "be") && tran_has(w2, 'N') && cat(l) == 'X') set_cat(w2, 'N');
@@ -71,7 +74,7 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
     if (cat_in(f, "TS") && ends_with(w2, "'s") && tran_has(l, 'N')) set_cat(l, 'N');
     if (cat_in(f, "SN") && tran_has(w2, 'z') && ends_with(w2, "'s") && cat(l) == 'D')
         set_cat(w2, 'V');
-    if (cat(f) == 'N' && cat(w2) == 'U' && tran_has(w2, 'N') && gram(l, 12, 0x20000000))
+    if (cat(f) == 'N' && cat(w2) == 'U' && tran_has(w2, 'N') && has(l, kLetterByteF3))
         set_cat(w2, 'N');
     if (cat(f) == 'C' && tran_has(w2, 'N') && cat(l) == 'N') set_cat(w2, 'V');
     if (cat(f) == 'N' && tran_has(w2, 'N') && cat(l) == 'P') set_cat(w2, 'V');
@@ -96,7 +99,7 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
         set_cat(l, 'D');
     if (is(f, "one") && (tran_has(w2, 'N') || tense_of(w2) == 1) && cat_in(l, ",*;dPDTSQJ")) {
         set_cat(f, 'N');
-        gram_set(f, 4, 0x400);
+        set(f, kPerson);
         set_cat(w2, 'V');
     }
     return rebuilt_if(p, watch, WalkStep::NextStart());
@@ -112,7 +115,7 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     if (capitalised(x.f)) {
         x.f->cat = kNameClass;
         x.f->cat0 = '?';
-        gram_set(x.f, 32, 0x1000000);
+        set(x.f, kCapitalised);
         ruleact::refresh(p);
     }
     if (ends_with(x.f, "'s")) {
@@ -127,16 +130,16 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
     if (f == nullptr) return WalkStep::NextStart();
-    if (capitalised(f) && gram(f, 16, 0x400) && gram(f, 28, 0x40000)) {
+    if (capitalised(f) && has(f, kName) && has(f, kPronounLetterSmallZ)) {
         f->role = kRoleI;
-    } else if (second_upper(f) && gram(f, 16, 0x400) && f->number == 0) {
+    } else if (second_upper(f) && has(f, kName) && f->number == 0) {
         make_name(f);
         ruleact::refresh(p);
         return WalkStep::NextStart();
     } else {
-        gram_clear(f, 16, 0x400);
+        clear(f, kName);
         if (f->number == 0 && f->cat0 != 'd' && (buffer_has(*f, "A.") || marker_counts(*f, 'A')))
-            gram_set(f, 32, 0x100);
+            set(f, kAdjectiveReading);
     }
     // A role, or bits of w16 and w32.
     return untouched(p, WalkStep::NextStart());
@@ -192,7 +195,7 @@ WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     in_word* w = x.f;
     if (w != nullptr && w->gender != 0 && capitalised(w) && second_lower(w)) {
         w->cat = kNameClass;
-        if (!gram(w, 32, 0x1000000)) w->state = 0;
+        if (!has(w, kCapitalised)) w->state = 0;
         ruleact::refresh(p);
         return WalkStep::NextStart();
     }
@@ -209,7 +212,7 @@ WalkStep table_a_112(CParser& p, const RuleMatch& m) {
 WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
-    if (link_letter(x.l) == kLinkI) set_cat(x.l, 'D');
+    if (field(x.l, kLinkLetterField) == kLinkI) set_cat(x.l, 'D');
     if (tran_has(x.l, 'N') && capitalised(x.f)) set_cat(x.l, 'N');
     if (tran_has(x.l, 'N') && x.f != nullptr && !capitalised(x.f) && is(x.l, "no"))
         set_cat(x.l, 'K');

@@ -30,20 +30,15 @@ TEST(GramBits, NamesAreTheBitsTheirLettersSet) {
         GramBits name;
     };
     const Case cases[] = {
-        {"H]", 'N', kPerson},
-        {"T]", 'N', kTime},
-        {"B]", 'N', kBuilding},
-        {"N]", 'N', kName},
-        {"G]", 'N', kGroupOfPeople},
-        {"\x9A]", 'N', kAnimal},       // Ъ
-        {"\x94]", 'N', kInsect},       // Ф
-        {"\xE3]", 'N', kCity},         // у
-        {"\x95]", 'N', kInhabitant},   // Х
-        {"\x98]", 'N', kLetterCyrSha},  // Ш
-        {"t]", 'V', kSpeech},
-        {"e]", 'V', kEnds},
-        {"f]", 'V', kLetterSmallFVerb},
-        {"-f]", 'V', kMinusLetterSmallF},
+        {"H]", 'N', kPerson},           {"T]", 'N', kTime},
+        {"B]", 'N', kBuilding},         {"N]", 'N', kName},
+        {"G]", 'N', kGroupOfPeople},    {"\x9A]", 'N', kAnimal},  // Ъ
+        {"\x94]", 'N', kInsect},                                  // Ф
+        {"\xE3]", 'N', kCity},                                    // у
+        {"\x95]", 'N', kInhabitant},                              // Х
+        {"\x98]", 'N', kLetterCyrSha},                            // Ш
+        {"t]", 'V', kSpeech},           {"e]", 'V', kEnds},
+        {"f]", 'V', kLetterSmallFVerb}, {"-f]", 'V', kMinusLetterSmallF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -95,6 +90,14 @@ TEST(GramBits, SetAndClearTouchOnlyTheirBits) {
     EXPECT_EQ(rec.w16, 0x105u);
 }
 
+TEST(GramBits, CopyBitsTakesOnlyTheNamedBitsFromTheOther) {
+    GramRecord to{}, from{};
+    to.w36 = kW36Mark27.mask | 0x1u;
+    from.w36 = kW36Mark28.mask | 0x2u;
+    copy_bits(to, from, kW36Mark27 | kW36Mark28);
+    EXPECT_EQ(to.w36, kW36Mark28.mask | 0x1u);
+}
+
 TEST(GramBits, FieldWriteKeepsTheRestOfTheWord) {
     GramRecord rec{};
     rec.w4 = 0xFFFFFFFFu;
@@ -137,12 +140,12 @@ TEST(GramBits, RuleFlagsAreTheirPositionsInTheRun) {
         int position;
     };
     const Case cases[] = {
-        {kFlagChangeHands, 33},  {kFlagNotPresentA, 45}, {kFlagNotPresentB, 46},
-        {kFlagVerbBase, 47},     {kFlagKillSense, 74},   {kFlagGainSense, 127},
+        {kFlagChangeHands, 33},  {kFlagNotPresentA, 45},     {kFlagNotPresentB, 46},
+        {kFlagVerbBase, 47},     {kFlagKillSense, 74},       {kFlagGainSense, 127},
         {kFlagIngAgreed2, 161},  {kFlagAfterAuxiliary, 162}, {kFlagCookSense, 164},
-        {kFlagIngAgreed, 166},   {kFlagAdjectival, 167}, {kFlagInsectKind, 173},
-        {kFlagAnimateKind, 174}, {kFlagPlaceKind, 175},  {kFlagSMeansHas, 176},
-        {kFlagSMeansIs, 177},    {kFlagSenseChosen, 178}, {kFlagListed189, 189},
+        {kFlagIngAgreed, 166},   {kFlagAdjectival, 167},     {kFlagInsectKind, 173},
+        {kFlagAnimateKind, 174}, {kFlagPlaceKind, 175},      {kFlagSMeansHas, 176},
+        {kFlagSMeansIs, 177},    {kFlagSenseChosen, 178},    {kFlagListed189, 189},
         {kFlagListed190, 190},
     };
     for (const Case& c : cases) {
