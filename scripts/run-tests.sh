@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the normal build, the sanitizer build, and the
-# fuzz targets over their committed corpora. Ends non-zero on any failure.
+# fuzz targets over their committed corpora. Ends non-zero on any failure,
+# a compiler warning included (FW_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFW_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=ON
 cmake --build build-asan -j"$jobs"
 # The whole-corpus checks (thousands of word forms and sentences through
 # both programs, the generator over all of WordNet, the plain search against
@@ -21,7 +22,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 if command -v clang++ >/dev/null && [ -f tests/fuzz/CMakeLists.txt ]; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DFW_FUZZ=ON -DFW_TESTS=OFF
+        -DFW_FUZZ=ON -DFW_TESTS=OFF -DFW_WERROR=ON
     cmake --build build-fuzz -j"$jobs"
     ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
 fi

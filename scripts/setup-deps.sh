@@ -33,6 +33,8 @@ command -v clang++ >/dev/null || need+=(clang)
 [ -f /usr/include/benchmark/benchmark.h ] || need+=(libbenchmark-dev)
 [ -f /usr/share/wordnet/index.noun ] || need+=(wordnet-base)  # the default dictionaries' source
 command -v python3 >/dev/null || need+=(python3)  # the label tools, checked by CTest
+command -v clang-tidy >/dev/null || need+=(clang-tidy)  # scripts/tidy-changed.sh
+command -v clang-format >/dev/null || need+=(clang-format)  # scripts/check-format.sh
 install_packages "${need[@]}"
 
 # The fuzz build links clang's libFuzzer runtime, which comes in a package

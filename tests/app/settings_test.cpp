@@ -116,17 +116,17 @@ TEST(SettingsLayout, EveryAccessorWritesItsBytesAtItsOffset) {
 #define CHECK_Text(name, offset, size)                                                     \
     {                                                                                      \
         FieldBytes f;                                                                      \
-        const std::string longer(size + 10, 'x');                                         \
+        const std::string longer((size) + 10, 'x');                                       \
         f.s.set_##name(longer.c_str());                                                    \
         const std::string bytes = f.serialised_field(offset, size, #name);                \
-        EXPECT_EQ(bytes, std::string(size - 1, 'x') + std::string(1, '\0')) << #name;     \
-        EXPECT_EQ(std::strlen(f.s.name()), static_cast<size_t>(size - 1)) << #name;       \
+        EXPECT_EQ(bytes, std::string((size) - 1, 'x') + std::string(1, '\0')) << #name;   \
+        EXPECT_EQ(std::strlen(f.s.name()), static_cast<size_t>((size) - 1)) << #name;     \
     }
 #define CHECK_Bytes(name, offset, size)                                                 \
     {                                                                                   \
         FieldBytes f;                                                                   \
         f.s.name()[0] = 'a';                                                            \
-        f.s.name()[size - 1] = 'z';                                                     \
+        f.s.name()[(size) - 1] = 'z';                                                   \
         const std::string bytes = f.serialised_field(offset, size, #name);             \
         EXPECT_EQ(bytes.front(), 'a') << #name;                                         \
         EXPECT_EQ(bytes.back(), 'z') << #name;                                          \

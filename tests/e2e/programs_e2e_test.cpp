@@ -314,8 +314,8 @@ TEST_F(Programs, SampleDictionariesKnowEveryFunctionWord) {
         "many much more most few little one",
         "nothing something everything nobody somebody everybody",
         "and or but if because when while than so although",
-        "of in on at to from with by for about under over after before into through between "
-        "without near",
+        ("of in on at to from with by for about under over after before into through between "
+         "without near"),
         "can could will would shall should may might must",
         "do does did is are was were be been am have has had not",
         "who whom what which where why how there here",
