@@ -4,20 +4,20 @@
 #include <initializer_list>
 
 #include "rules/common/rule_actions.h"
+#include "words/gram_bits.h"
 
 namespace rulea {
 
 namespace {
 
 using namespace ruleact;
+using gram_bits::flag;
+using gram_bits::kFlagSMeansHas;
+using gram_bits::kFlagSMeansIs;
 
-void flag_pair_176(in_word* w) {
-    for (in_word* x : {w, succ(w)})
-        if (x != nullptr) x->rule_flag_176() = 1;
-}
-void flag_pair_177(in_word* w) {
-    for (in_word* x : {w, succ(w)})
-        if (x != nullptr) x->rule_flag_177() = 1;
+// The verdict is left on the contraction and on the word after it.
+void flag_pair(in_word* w, gram_bits::RuleFlag f) {
+    for (in_word* x : {w, succ(w)}) gram_bits::set(x, f);
 }
 
 // A participle read through a contraction's "'s" ("has") or as a passive
@@ -46,15 +46,15 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
     const WordWatch watch(last);
     const bool apos_s = ends_with(first, "'s");
     const int tense = verb == nullptr ? -1 : is(verb, "been") ? 1 : verb->tense;
-    if (apos_s && tense == 1 && reads_as_perfect(verb, after)) flag_pair_176(first);
+    if (apos_s && tense == 1 && reads_as_perfect(verb, after)) flag_pair(first, kFlagSMeansHas);
     if (apos_s && tense == 0 && verb->cat0 == 'V' && reads_as_perfect(verb, after))
-        flag_pair_176(first);
+        flag_pair(first, kFlagSMeansHas);
     if (apos_s && ends_with(verb, "ing")) {
-        flag_pair_177(first);
+        flag_pair(first, kFlagSMeansIs);
         if (direct) set_cat(last, 'G');
     }
     if (ends_with(first, "'d") && tense == 0) {
-        flag_pair_177(first);
+        flag_pair(first, kFlagSMeansIs);
         if (direct) set_cat(last, 'V');
     }
     return rebuilt_if(p, watch, WalkStep::Resume());
@@ -63,15 +63,15 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
 bool verdict_at_split(in_word* w) {
     if (w == nullptr || (w->cat != 'S' && w->cat != 'R')) return false;
     in_word* next = succ(w);
-    if (ends_with(w, "'s") && w->rule_flag_176() == 0 && w->rule_flag_177() == 0 &&
+    if (ends_with(w, "'s") && flag(w, kFlagSMeansHas) == 0 && flag(w, kFlagSMeansIs) == 0 &&
         is_one_of(next, "been|had")) {
-        flag_pair_176(w);
+        flag_pair(w, kFlagSMeansHas);
         return true;
     }
-    if (!ends_with(w, "'d") || w->rule_flag_177() == 1) return false;
+    if (!ends_with(w, "'d") || flag(w, kFlagSMeansIs) == 1) return false;
     if (next == nullptr || next->tense != 0 || !(cat_in(next, "VZ") || is(next, "like")))
         return false;
-    flag_pair_177(w);
+    flag_pair(w, kFlagSMeansIs);
     set_cat(next, 'V');
     return true;
 }
@@ -81,7 +81,7 @@ WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     in_word* last = p.WordAt(m.end);
     const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
     if (ends_with(first, "'s") && perfect && reads_as_perfect(last, succ(last)))
-        flag_pair_176(first);
+        flag_pair(first, kFlagSMeansHas);
     // Flags only.
     return rebuilt_if(p, false, WalkStep::Resume());
 }
@@ -94,11 +94,11 @@ WalkStep table_a_16(CParser& p, const RuleMatch& m) {
     const WordWatch watch(first);
     if (first->cat == 'X' || first->cat == 'V' || last->tense == 1) {
         if (last->cat == 'N' || (tran_has(last, 'V') && ends_with(last, "'s")))
-            last->rule_flag_176() = 1;
+            gram_bits::set(last, kFlagSMeansHas);
     }
     if (ends_with(first, "'s") && (last->cat == 'N' || tran_has(last, 'N'))) {
         first->cat = 'A';
-        first->rule_flag_176() = 1;
+        gram_bits::set(first, kFlagSMeansHas);
     }
     return untouched_if(p, watch, WalkStep::Resume());
 }

@@ -177,9 +177,9 @@ bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) 
             return first_upper(w);
         case FeatureCond::kLower:
             return first_lower(w);
-        case FeatureCond::kFlag2_15Set:
+        case FeatureCond::kSMeansHasSet:
             return flag(w, kFlagSMeansHas) == 1;
-        case FeatureCond::kFlag2_15Clear:
+        case FeatureCond::kSMeansHasClear:
             return flag(w, kFlagSMeansHas) != 1;
         case FeatureCond::kMCodeNot1Flag2_15Clear:
             return w.m_code != 1 && flag(w, kFlagSMeansHas) != 1;

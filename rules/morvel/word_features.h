@@ -46,8 +46,8 @@ enum class FeatureCond : uint8_t {
     kTextEndsWith,   // the word's text ends with arg
     kUpper,          // first letter upper case
     kLower,          // first letter lower case
-    kFlag2_15Set,    // rule_flags2[15] is 1
-    kFlag2_15Clear,  // rule_flags2[15] is not 1
+    kSMeansHasSet,    // gram_bits::kFlagSMeansHas is 1
+    kSMeansHasClear,  // gram_bits::kFlagSMeansHas is not 1
     kMCodeNot1Flag2_15Clear,
     kFlag2_16W20_14W8_14,
     kNextW12_28,

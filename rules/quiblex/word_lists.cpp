@@ -11,6 +11,7 @@
 #include "rules/common/word_feature_tests.h"
 #include "text/util.h"
 #include "words/gram.h"
+#include "words/gram_bits.h"
 #include "words/in_word.h"
 #include "rules/common/rule_actions.h"
 
@@ -83,14 +84,14 @@ uint8_t* field_of(in_word& w, WordListField f) {
             return &w.number;
         case WordListField::kMCode:
             return &w.m_code;
-        case WordListField::kFlag176:
-            return &w.rule_flag_176();
-        case WordListField::kFlag177:
-            return &w.rule_flag_177();
-        case WordListField::kFlag189:
-            return &w.rule_flag_189();
-        case WordListField::kFlag190:
-            return &w.rule_flag_190();
+        case WordListField::kSMeansHas:
+            return &gram_bits::flag(w, gram_bits::kFlagSMeansHas);
+        case WordListField::kSMeansIs:
+            return &gram_bits::flag(w, gram_bits::kFlagSMeansIs);
+        case WordListField::kListed189:
+            return &gram_bits::flag(w, gram_bits::kFlagListed189);
+        case WordListField::kListed190:
+            return &gram_bits::flag(w, gram_bits::kFlagListed190);
         case WordListField::kQflag1:
             return &w.qflag_1;
         case WordListField::kQflag2:

@@ -36,10 +36,10 @@ enum class WordListField : uint8_t {
     kCat0,
     kNumber,
     kMCode,
-    kFlag176,  // in_word::rule_flag_176()
-    kFlag177,
-    kFlag189,  // verbs of walking
-    kFlag190,  // prizes and competitions
+    kSMeansHas,  // these four: the rule flags of words/gram_bits.h
+    kSMeansIs,
+    kListed189,  // verbs of walking
+    kListed190,  // prizes and competitions
     kQflag1,   // country names of the three lists
     kQflag2,
     kQflag3,

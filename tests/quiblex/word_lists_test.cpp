@@ -88,14 +88,14 @@ TEST(WordListRules, WhoReadsAndWritesWhat) {
               }),
               (V{445}));
     EXPECT_EQ(
-        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kFlag176); }),
+        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kSMeansHas); }),
         (V{54, 175, 192, 237, 327}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
-                  return writes(r, WordListEffect::kByte, WordListField::kFlag176);
+                  return writes(r, WordListEffect::kByte, WordListField::kSMeansHas);
               }),
               (V{409, 413}));
     EXPECT_EQ(
-        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kFlag177); }),
+        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kSMeansIs); }),
         (V{390}));
     EXPECT_EQ(
         rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kMCode); }),
@@ -107,11 +107,11 @@ TEST(WordListRules, WhoReadsAndWritesWhat) {
               }),
               (V{433, 434, 435}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
-                  return writes(r, WordListEffect::kByte, WordListField::kFlag189);
+                  return writes(r, WordListEffect::kByte, WordListField::kListed189);
               }),
               (V{446}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
-                  return writes(r, WordListEffect::kByte, WordListField::kFlag190);
+                  return writes(r, WordListEffect::kByte, WordListField::kListed190);
               }),
               (V{443}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
@@ -580,8 +580,8 @@ void meet_tests(const WordListRule& r, in_word& w, in_word& next) {
                 *fwtest::gram_word(next.gram_en, t.place) |= t.mask;
                 break;
             case WordListTest::kFieldIs1:
-                if (t.field == WordListField::kFlag176) w.rule_flag_176() = 1;
-                if (t.field == WordListField::kFlag177) w.rule_flag_177() = 1;
+                if (t.field == WordListField::kSMeansHas) w.rule_flag_176() = 1;
+                if (t.field == WordListField::kSMeansIs) w.rule_flag_177() = 1;
                 break;
             case WordListTest::kClassIn:
                 w.cat = static_cast<uint8_t>(t.texts[0]);
