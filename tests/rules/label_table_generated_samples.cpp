@@ -8,6 +8,7 @@
 namespace morvel {
 
 extern const char* const meaning_label_samples[kMeaningLabelCount];
+// clang-format off
 const char* const meaning_label_samples[kMeaningLabelCount] = {
     "N:my",  // ones own
     "N:objection",  // objection
@@ -1740,5 +1741,6 @@ const char* const meaning_label_samples[kMeaningLabelCount] = {
     "V:computerise{w8:0x10,w20:0x100,w24:0xe}",  // computerise
     nullptr,  // unknown word
 };
+// clang-format on
 
 }  // namespace morvel

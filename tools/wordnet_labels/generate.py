@@ -1763,11 +1763,13 @@ def write_samples(path, gen):
     out.append("namespace morvel {")
     out.append("")
     out.append("extern const char* const meaning_label_samples[kMeaningLabelCount];")
+    out.append("// clang-format off")
     out.append("const char* const meaning_label_samples[kMeaningLabelCount] = {")
     for l in gen.labels:
         s = gen.samples.get(l)
         out.append("    %s,  // %s" % (c_string(s) if s else "nullptr", l))
     out.append("};")
+    out.append("// clang-format on")
     out.append("")
     out.append("}  // namespace morvel")
     with open(path, "w", encoding="ascii", newline="\n") as f:
