@@ -499,6 +499,9 @@ void Former::verb() {
 void Former::verb_v() {
     if (w_->cat0 == 'V' || w_->cat0 == 'v' || w_->rule_flag_47() == 1) {
         cut_digit();
+        // A verb the writer wrote in its base form that a rule reads as part
+        // of a verb group ("Be welcome") keeps the writer's form.
+        if (w_->cat0 == 'V' && as_written(w_)) return;
         enforms::prepare_stem(g_, text(), size());
         append("ing");
         return;

@@ -6,7 +6,9 @@
 // contraction listing and kept by hand.  Changed since: the "it's" and
 // "she's" rows for neither flag were added, which "he's" has and these
 // lacked ("It's hard" lost its verb); the six "'d" rows for the modal insert
-// "would" where the listing has "could" ("I'd go" is "I would go").
+// "would" where the listing has "could" ("I'd go" is "I would go"); the
+// "where're" and "who're" rows insert "are" where the listing has "is"
+// ("Where're you going?" is "Where are you going?").
 #pragma once
 
 #include "rules/common/contraction_split.h"
@@ -79,14 +81,14 @@ inline constexpr ContractionRow contraction_rows[] = {
     {"hadn't", Cond::kAlways, 4, nullptr, 'Y', "not", 'K'},
     {"hasn't", Cond::kAlways, 4, nullptr, 'Y', "not", 'K'},
     {"haven't", Cond::kAlways, 5, nullptr, 'Y', "not", 'K'},
-    {"where're", Cond::kAlways, 5, nullptr, 'Q', "is", 'X'},
+    {"where're", Cond::kAlways, 5, nullptr, 'Q', "are", 'X'},
     {"don't", Cond::kAlways, 3, nullptr, 'x', "not", 'K'},
     {"doesn't", Cond::kAlways, 5, nullptr, 'x', "not", 'K'},
     {"where's", Cond::kHasClear, 5, nullptr, 'Q', "is", 'X'},
     {"where's", Cond::kHasSet, 5, nullptr, 'Q', "has", 'Y'},
     {"how's", Cond::kHasClear, 3, nullptr, 'Q', "is", 'X'},
     {"how's", Cond::kHasSet, 3, nullptr, 'Q', "has", 'Y'},
-    {"who're", Cond::kAlways, 3, nullptr, 'Q', "is", 'X'},
+    {"who're", Cond::kAlways, 3, nullptr, 'Q', "are", 'X'},
     {"who's", Cond::kHasClear, 3, nullptr, 'Q', "is", 'X'},
     {"who's", Cond::kHasSet, 3, nullptr, 'Q', "has", 'Y'},
     {"let's", Cond::kAlways, 3, nullptr, 'e', "us", 'M'},

@@ -37,6 +37,14 @@ const Line kLines[] = {
     {"It's hard to say.", "It is hard to say."},
     {"There's a letter for you.", "There is a letter for you."},
     {"I don't think we'll finish before dark.", "I do not think we will finish before dark."},
+    // "'re" stands for "are" after a question word too.
+    {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
+    {"Who're you?", nullptr, "Who are you?"},
+    {"What're they doing?", nullptr},
+    // A verb after "be" keeps the writer's form.
+    {"Be welcome in our home.", nullptr},
+    {"Be kind to him.", nullptr},
+    {"Be careful.", nullptr},
     // A particle folded into its phrasal verb right before a mark stays.
     {"She turned the light on.", nullptr},
     {"Turn the radio on, then wait.", nullptr},

@@ -29,9 +29,9 @@ struct ContractionCase {
 };
 
 inline const ContractionCase kContractions[] = {
-    {"where're", "", {"is"}, {"are"}},
-    {"who're", "", {"is"}, {"are"}},
-    // the same in both
+    // the same in both ("'re" is "are" in both programs)
+    {"where're", "", {"are"}, {"are"}},
+    {"who're", "", {"are"}, {"are"}},
     {"it's", "", {"is"}, {"is"}},
     {"she's", "", {"is"}, {"is"}},
     {"he's", "", {"is"}, {"is"}},
