@@ -18,9 +18,12 @@
 
 namespace {
 
-const char* const kDefaultDictionaryNames[4] = {"basedeen.dic", "baseende.dic", "baseen.dig", "basede.dig"};
+const char* const kDefaultDictionaryNames[4] = {"basedeen.dic", "baseende.dic", "baseen.dig",
+                                                "basede.dig"};
 
-char upper_first(const char* text) { return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))); }
+char upper_first(const char* text) {
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+}
 
 bool has_separator(const char* name) { return std::strchr(name, '/') || std::strchr(name, '\\'); }
 
@@ -54,7 +57,8 @@ void CEngine::DestroyDicSystem() {
 short CEngine::CreateDicLists() {
     for (int i = 0; i < kDicListCount; ++i) {
         if (!dic_lists[i]) {
-            dic_lists[i] = static_cast<DicListEntry*>(std::calloc(kDicListSlots, sizeof(DicListEntry)));
+            dic_lists[i] =
+                static_cast<DicListEntry*>(std::calloc(kDicListSlots, sizeof(DicListEntry)));
             if (!dic_lists[i]) return 0;
         }
     }
@@ -79,7 +83,8 @@ char* CEngine::GetDicEbuf() { return dic_system ? lt_dic_get_ebuf(dic_system) : 
 void CEngine::SetListEntry(int index, DicListEntry* list, const char* name) {
     if (!list || index < 0 || index >= kDicListEntries || !name) return;
     char path[kPathMax];
-    if (std::snprintf(path, sizeof path, "%s%s", settings_block.lib_dir(), name) >= static_cast<int>(sizeof path))
+    if (std::snprintf(path, sizeof path, "%s%s", settings_block.lib_dir(), name) >=
+        static_cast<int>(sizeof path))
         return;  // a path that does not fit is refused, never cut
     if (list[index].name) {
         if (dic_system) dic_unload(dic_system, list[index].name, 0);
@@ -119,10 +124,12 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
         else
             fits = std::snprintf(path, sizeof path, "%s%s", settings_block.lib_dir(), name) <
                    static_cast<int>(sizeof path);
-        DicFile* loaded = (fits && dic_system)
-                              ? dic_load(dic_system, static_cast<uint8_t>(i + 1), path, list[i].priority)
-                              : nullptr;
-        const std::string why = !fits ? "the path is too long" : !dic_system ? "no dictionary system" : dic_error_reason();
+        DicFile* loaded = (fits && dic_system) ? dic_load(dic_system, static_cast<uint8_t>(i + 1),
+                                                          path, list[i].priority)
+                                               : nullptr;
+        const std::string why = !fits         ? "the path is too long"
+                                : !dic_system ? "no dictionary system"
+                                              : dic_error_reason();
         // A project loads its list before the defaults are settled, so the
         // same file may be tried twice: it is reported once.
         const std::string shown = fits ? path : name;
@@ -132,9 +139,10 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
             reported_dictionaries.push_back(shown);
             // The message, then what the system or the file says is wrong.
             char message[kPathMax + 64];
-            std::snprintf(message, sizeof message,
-                          run_message(kRunDictionaryNotLoaded, settings_block.messages_russian() != 0),
-                          fits ? path : name);
+            std::snprintf(
+                message, sizeof message,
+                run_message(kRunDictionaryNotLoaded, settings_block.messages_russian() != 0),
+                fits ? path : name);
             PrintMessage((std::string(message) + (why.empty() ? "" : ": " + why)).c_str());
             ++dictionary_troubles;
             result = 1;
@@ -179,10 +187,14 @@ namespace {
 // sorts it by kind and language), so those two are always empty: NULL.
 QUE** system_queue(DictionarySystem* sys, int queue) {
     switch (queue) {
-        case 1: return sys->queue1;
-        case 2: return sys->queue2;
-        case 3: return sys->queue3;
-        default: return nullptr;
+        case 1:
+            return sys->queue1;
+        case 2:
+            return sys->queue2;
+        case 3:
+            return sys->queue3;
+        default:
+            return nullptr;
     }
 }
 
@@ -305,16 +317,19 @@ void CEngine::FormatDictionaryOption(char* out, size_t out_size) {
     if (!entries) return;
     char direction[5] = {0};
     std::strncpy(direction, settings_block.direction(), 4);
-    for (char* c = direction; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    for (char* c = direction; *c; ++c)
+        *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
     bool first = true;
     for (int i = 0; i < kDicListEntries; ++i) {
         if (!entries[i].name) continue;
         const size_t used = std::strlen(out);
         if (used + 1 >= out_size) return;
         if (first)
-            std::snprintf(out + used, out_size - used, "\n-C%s %s:%d", direction, entries[i].name, entries[i].priority);
+            std::snprintf(out + used, out_size - used, "\n-C%s %s:%d", direction, entries[i].name,
+                          entries[i].priority);
         else
-            std::snprintf(out + used, out_size - used, ";%s:%d", entries[i].name, entries[i].priority);
+            std::snprintf(out + used, out_size - used, ";%s:%d", entries[i].name,
+                          entries[i].priority);
         first = false;
     }
 }

@@ -86,7 +86,8 @@ short CEngine::FormatStatistics(char* out, size_t out_size) {
         append_piece(out, out_size, run_message(kRunTime, ru), static_cast<int>(t / 3600),
                      static_cast<int>((t / 60) % 60), static_cast<int>(t % 60));
     if (s.stat_speed() && t != 0)
-        append_piece(out, out_size, run_message(kRunWordsPerMin, ru), static_cast<int>(words * 60 / t));
+        append_piece(out, out_size, run_message(kRunWordsPerMin, ru),
+                     static_cast<int>(words * 60 / t));
     if (s.stat_charge())
         append_piece(out, out_size, run_message(kRunCharge, ru), s.price_text(),
                      static_cast<double>(words) * static_cast<double>(s.price_per_word()));
@@ -135,7 +136,8 @@ short CEngine::ResetLabelTable(short index) {
     label_counts[i] = 0;
     if (i == 0) settings_block.set_label_sort_request(0);
     if (settings_block.semantic_labels()) {
-        label_tables[i] = static_cast<LabelRecord*>(std::calloc(kLabelTableRecords, sizeof(LabelRecord)));
+        label_tables[i] =
+            static_cast<LabelRecord*>(std::calloc(kLabelTableRecords, sizeof(LabelRecord)));
         if (!label_tables[i]) return 0;
     }
     return 1;

@@ -22,7 +22,7 @@ const char* env_folder(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value ? value : nullptr;
 }
-}
+}  // namespace
 
 CEngine::CEngine(int argc_in, char** argv_in) {
     // Every field starts zeroed (their initialisers), although InitEngine
@@ -48,8 +48,9 @@ CEngine::~CEngine() {
     FreeDicLists();  // left when the dictionary system was never destroyed
 }
 
-short CEngine::InitEngine(short init_arg1, short program_kind, short mode_letter, short init_arg4, short,
-                          short, short, short, short, short, short, short, short init_arg13) {
+short CEngine::InitEngine(short init_arg1, short program_kind, short mode_letter, short init_arg4,
+                          short, short, short, short, short, short, short, short,
+                          short init_arg13) {
     ClearSettings();
     settings_block.set_program_kind(program_kind);
     settings_block.set_mode_letter(mode_letter);
@@ -165,7 +166,8 @@ short CEngine::Init(const char* argv0_in, int /*ignored*/) {
 
 void CEngine::NormaliseConsoleNames(short /*which*/) {
     auto normalise = [](char* name) {
-        if (name[0] == '-' || std::strchr(name, '*') || std::strchr(name, '?')) std::strcpy(name, "CON");
+        if (name[0] == '-' || std::strchr(name, '*') || std::strchr(name, '?'))
+            std::strcpy(name, "CON");
     };
     normalise(settings_block.input_name());
     normalise(settings_block.output_name());
@@ -243,7 +245,8 @@ short CEngine::SetDirectories(const char* argv0_in) {
     if (const char* env = env_folder("FWTMP")) SetTmpDir(env);
 
     char path[EngineSettings::size_help_file + 16];
-    std::snprintf(path, sizeof path, "%s%s", s.bin_dir(), s.help_russian() ? "belko.hlp" : "belkoeng.hlp");
+    std::snprintf(path, sizeof path, "%s%s", s.bin_dir(),
+                  s.help_russian() ? "belko.hlp" : "belkoeng.hlp");
     s.set_help_file(path);
     if (s.project_path()[0] == '\0') {
         std::snprintf(path, sizeof path, "%s%s", s.bin_dir(), "common.pro");

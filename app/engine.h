@@ -79,23 +79,23 @@ constexpr int kLineLengthLimit = 3073;  // -LS 3072, stored plus 1
 constexpr int kLabelTableRecords = 33;
 
 class CEngine : public WordContext {
-public:
+  public:
     CEngine(int argc, char** argv);
     virtual ~CEngine();  // slot 0: back to start_dir, tokenizer released
 
     // ---- virtual operations, in slot order ----
-    virtual short SetDefaultSettings();                          // 1
-    virtual void SetDefaultFileNames(const char* direction);     // 2
-    virtual void BindSettings();                                 // 3
-    virtual short Init(const char* argv0, int ignored);          // 4
-    virtual void Close();                                        // 5
-    virtual short OpenKernel();                                  // 6 (pipeline)
-    virtual void CloseKernel();                                  // 7 (pipeline)
-    virtual void Finish(const char* input_name, const char* output_name);   // 8 (pipeline)
+    virtual short SetDefaultSettings();                                              // 1
+    virtual void SetDefaultFileNames(const char* direction);                         // 2
+    virtual void BindSettings();                                                     // 3
+    virtual short Init(const char* argv0, int ignored);                              // 4
+    virtual void Close();                                                            // 5
+    virtual short OpenKernel();                                                      // 6 (pipeline)
+    virtual void CloseKernel();                                                      // 7 (pipeline)
+    virtual void Finish(const char* input_name, const char* output_name);            // 8 (pipeline)
     virtual int Run(short unused, const char* input_name, const char* output_name);  // 9 (pipeline)
-    virtual void WriteSourceText(const char* text);              // 10 (pipeline)
-    virtual void WriteTargetText(const char* text);              // 11 (pipeline)
-    virtual short SetOption(const char* token);                  // 12
+    virtual void WriteSourceText(const char* text);  // 10 (pipeline)
+    virtual void WriteTargetText(const char* text);  // 11 (pipeline)
+    virtual short SetOption(const char* token);      // 12
 
     // ---- start-up and shutdown ----
     // Parts of Init: the engine-level prefix list object, the two word
@@ -279,12 +279,18 @@ public:
 #define FW_ENGINE_SETTEXT_1(Camel, field) \
     void Set##Camel(const char* v) { settings_block.set_##field(v); }
 #define FW_ENGINE_SETTEXT_0(Camel, field)
-#define FW_ENGINE_ACCESS_Short(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, int16_t) FW_ENGINE_SET_##s(Camel, field, int16_t)
-#define FW_ENGINE_ACCESS_Int(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, int32_t) FW_ENGINE_SET_##s(Camel, field, int32_t)
-#define FW_ENGINE_ACCESS_Float(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, float) FW_ENGINE_SET_##s(Camel, field, float)
-#define FW_ENGINE_ACCESS_Double(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, double) FW_ENGINE_SET_##s(Camel, field, double)
-#define FW_ENGINE_ACCESS_Char(Camel, field, g, s) FW_ENGINE_GET_##g(Camel, field, char) FW_ENGINE_SET_##s(Camel, field, char)
-#define FW_ENGINE_ACCESS_Text(Camel, field, g, s) FW_ENGINE_GETTEXT_##g(Camel, field) FW_ENGINE_SETTEXT_##s(Camel, field)
+#define FW_ENGINE_ACCESS_Short(Camel, field, g, s) \
+    FW_ENGINE_GET_##g(Camel, field, int16_t) FW_ENGINE_SET_##s(Camel, field, int16_t)
+#define FW_ENGINE_ACCESS_Int(Camel, field, g, s) \
+    FW_ENGINE_GET_##g(Camel, field, int32_t) FW_ENGINE_SET_##s(Camel, field, int32_t)
+#define FW_ENGINE_ACCESS_Float(Camel, field, g, s) \
+    FW_ENGINE_GET_##g(Camel, field, float) FW_ENGINE_SET_##s(Camel, field, float)
+#define FW_ENGINE_ACCESS_Double(Camel, field, g, s) \
+    FW_ENGINE_GET_##g(Camel, field, double) FW_ENGINE_SET_##s(Camel, field, double)
+#define FW_ENGINE_ACCESS_Char(Camel, field, g, s) \
+    FW_ENGINE_GET_##g(Camel, field, char) FW_ENGINE_SET_##s(Camel, field, char)
+#define FW_ENGINE_ACCESS_Text(Camel, field, g, s) \
+    FW_ENGINE_GETTEXT_##g(Camel, field) FW_ENGINE_SETTEXT_##s(Camel, field)
 #define FW_ENGINE_ACCESS(Camel, field, kind, g, s) FW_ENGINE_ACCESS_##kind(Camel, field, g, s)
 #include "app/engine_accessors.def"
 #undef FW_ENGINE_ACCESS
@@ -352,12 +358,12 @@ public:
     EngineSettings settings_block;
     EngineSettings* settings{};  // points at settings_block
     DictionarySystem* dic_system{};
-    char* dictionary_path{};   // these five point into settings_block
+    char* dictionary_path{};  // these five point into settings_block
     char* prefix_list_name{};
     char* stop_words_name{};
-    char* subject_list{};      // subject list 0
-    char* subject_list2{};     // subject list 2
-    CListFile* list_file{};    // engine-level prefix list
+    char* subject_list{};    // subject list 0
+    char* subject_list2{};   // subject list 2
+    CListFile* list_file{};  // engine-level prefix list
     CFindBuffer* stop_words{};
     CFindBuffer* changes{};
     char* find_text{};
@@ -374,7 +380,7 @@ public:
     short input_from_file{};
     short output_to_file{};
     int32_t input_position{};
-    char* line_buffer{};   // 2049 bytes, from OpenKernel
+    char* line_buffer{};  // 2049 bytes, from OpenKernel
     short command_result{};
     short project_error{};
     // Set by -? and -H; read by Init and main.
@@ -430,14 +436,14 @@ public:
     char* output_name_ptr{};
 
     // ---- pipeline members (sizes fixed when the kernel opens) ----
-    char* sentence_text{};  // 2049
-    char* output_text{};    // 2049
-    char* rest_indent{};    // 512
-    char* end_string{};     // 512, zeroed
-    char* indent_buffer{};  // 2049
-    char* rest_buffer{};    // line_length
-    LineItem* line_items{}; // kMaxLinesLimit + 1 records
-    char* line_texts{};     // (kMaxLinesLimit + 1) x kLineLengthLimit
+    char* sentence_text{};   // 2049
+    char* output_text{};     // 2049
+    char* rest_indent{};     // 512
+    char* end_string{};      // 512, zeroed
+    char* indent_buffer{};   // 2049
+    char* rest_buffer{};     // line_length
+    LineItem* line_items{};  // kMaxLinesLimit + 1 records
+    char* line_texts{};      // (kMaxLinesLimit + 1) x kLineLengthLimit
     short line_count{};
     short sentence_lines{};
     short continues_line{};
@@ -454,7 +460,7 @@ public:
     // The C library error number of the first failed write or close of the
     // run's output (0: none); the run stops at it and ends with -1.
     int output_error{};
-    short layout_column{};     // output column reached by the layout-keeping output
+    short layout_column{};  // output column reached by the layout-keeping output
     // Output lines of the layout-keeping output beyond the sentence's own
     // line items (each ends in LF, the last one in the end string).  The
     // items after the sentence's own may already hold the next line.

@@ -13,7 +13,8 @@ namespace {
 
 bool iequal(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b)))
+        if (std::toupper(static_cast<unsigned char>(*a)) !=
+            std::toupper(static_cast<unsigned char>(*b)))
             return false;
     return *a == *b;
 }
@@ -141,7 +142,8 @@ void CEngine::SetPriceText(const char* text) {
 }
 
 void CEngine::SetStartDir(const char* dir) {
-    set_dir_field(settings_block, EngineSettings::off_start_dir, EngineSettings::size_start_dir, dir);
+    set_dir_field(settings_block, EngineSettings::off_start_dir, EngineSettings::size_start_dir,
+                  dir);
 }
 void CEngine::SetBinDir(const char* dir) {
     set_dir_field(settings_block, EngineSettings::off_bin_dir, EngineSettings::size_bin_dir, dir);
@@ -150,7 +152,8 @@ void CEngine::SetLibDir(const char* dir) {
     set_dir_field(settings_block, EngineSettings::off_lib_dir, EngineSettings::size_lib_dir, dir);
 }
 void CEngine::SetHelpFile(const char* name) {
-    set_dir_field(settings_block, EngineSettings::off_help_file, EngineSettings::size_help_file, name);
+    set_dir_field(settings_block, EngineSettings::off_help_file, EngineSettings::size_help_file,
+                  name);
 }
 void CEngine::SetTmpDir(const char* dir) {
     set_dir_field(settings_block, EngineSettings::off_tmp_dir, EngineSettings::size_tmp_dir, dir);
@@ -207,10 +210,12 @@ int four_digits(int v) { return v < 0 ? 0 : v % 10000; }
 }  // namespace
 
 void CEngine::GetInputMargins(char* out) {
-    std::snprintf(out, 10, "%04d %04d", four_digits(settings_block.in_left()), four_digits(settings_block.in_right()));
+    std::snprintf(out, 10, "%04d %04d", four_digits(settings_block.in_left()),
+                  four_digits(settings_block.in_right()));
 }
 void CEngine::GetOutputMargins(char* out) {
-    std::snprintf(out, 10, "%04d %04d", four_digits(settings_block.out_left()), four_digits(settings_block.out_right()));
+    std::snprintf(out, 10, "%04d %04d", four_digits(settings_block.out_left()),
+                  four_digits(settings_block.out_right()));
 }
 short CEngine::SetInputMargins(const char* text) {
     const char* blank = text ? std::strrchr(text, ' ') : nullptr;
@@ -230,33 +235,52 @@ short CEngine::SetOutputMargins(const char* text) {
 namespace {
 const char* code_name(int mode) {
     switch (mode) {
-        case 1: return "ansi";
-        case 2: return "mac";
-        case 3: return "koi8";
-        case 4: return "iso";
-        case 5: return "qwerty";
-        case 6: return "html";
-        default: return "oem";
+        case 1:
+            return "ansi";
+        case 2:
+            return "mac";
+        case 3:
+            return "koi8";
+        case 4:
+            return "iso";
+        case 5:
+            return "qwerty";
+        case 6:
+            return "html";
+        default:
+            return "oem";
     }
 }
 // -1: a letter that names no mode.
 int code_by_letter(const char* name) {
     if (!name) return -1;
     switch (name[0]) {
-        case 'a': return 1;
-        case 'm': return 2;
-        case 'k': return 3;
-        case 'i': return 4;
-        case 'q': return 5;
-        case 'h': return 6;
-        case 'o': return 0;
-        default: return -1;
+        case 'a':
+            return 1;
+        case 'm':
+            return 2;
+        case 'k':
+            return 3;
+        case 'i':
+            return 4;
+        case 'q':
+            return 5;
+        case 'h':
+            return 6;
+        case 'o':
+            return 0;
+        default:
+            return -1;
     }
 }
 }  // namespace
 
-const char* CEngine::GetInputCodeName() const { return code_name(settings_block.input_code_mode()); }
-const char* CEngine::GetOutputCodeName() const { return code_name(settings_block.output_code_mode()); }
+const char* CEngine::GetInputCodeName() const {
+    return code_name(settings_block.input_code_mode());
+}
+const char* CEngine::GetOutputCodeName() const {
+    return code_name(settings_block.output_code_mode());
+}
 void CEngine::SetInputCodeByLetter(const char* name) {
     const int m = code_by_letter(name);
     if (m >= 0) settings_block.set_input_code_mode(static_cast<int16_t>(m));

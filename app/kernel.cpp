@@ -29,7 +29,8 @@ short fw_data_init(short n) {
     // Entries 0 and 1 are written whatever n says, so the table never has
     // fewer than two.
     if (n < 2) n = 2;
-    engine_handlers = static_cast<EngineHandler*>(std::calloc(static_cast<size_t>(n), sizeof(EngineHandler)));
+    engine_handlers =
+        static_cast<EngineHandler*>(std::calloc(static_cast<size_t>(n), sizeof(EngineHandler)));
     return engine_handlers ? 1 : 0;
 }
 
@@ -51,7 +52,8 @@ short GetNewHandler(short mask) {
 }
 
 short FreeHandler(short mask, short slot) {
-    if (slot >= 0 && slot < 256) handler_pool[slot] &= static_cast<uint8_t>(~static_cast<uint8_t>(mask));
+    if (slot >= 0 && slot < 256)
+        handler_pool[slot] &= static_cast<uint8_t>(~static_cast<uint8_t>(mask));
     return slot;
 }
 
@@ -69,7 +71,8 @@ short SetFWEngine(CEngine* engine, uint8_t value) {
 }
 
 CEngine* FWEngine(short h) {
-    if (engine_handlers && (h == 0 || h == 1) && engine_handlers[h].in_use == 1) return engine_handlers[h].engine;
+    if (engine_handlers && (h == 0 || h == 1) && engine_handlers[h].in_use == 1)
+        return engine_handlers[h].engine;
     return nullptr;
 }
 

@@ -26,6 +26,7 @@ short CEngine::LogUnknownWord(const char* word) {
 }
 
 short CEngine::LogUnknownWord2(const char* word, char letter) {
-    if (unknown_log2 && word) append_to_log(unknown_log2, (std::string(word) + "*" + letter + "\n").c_str());
+    if (unknown_log2 && word)
+        append_to_log(unknown_log2, (std::string(word) + "*" + letter + "\n").c_str());
     return 0;
 }

@@ -58,7 +58,9 @@ int engine_main(int argc, char** argv) {
         return 1;
     }
     int result = 0;
-    if (!engine->help_requested) result = engine->Run(0, engine->settings_block.input_name(), engine->settings_block.output_name());
+    if (!engine->help_requested)
+        result = engine->Run(0, engine->settings_block.input_name(),
+                             engine->settings_block.output_name());
     // A dictionary that could not be loaded, or that was found damaged,
     // fails a run that otherwise went well.
     if (result == 0 && engine->DictionaryTroubles() != 0) result = 1;

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/program_variant.h"
-
 #include "app/message_tables.inc"
+#include "app/program_variant.h"
 
 namespace {
 
@@ -55,7 +54,9 @@ const char* ui_message(int index, bool russian) {
     return russian ? ui_messages_ru[index] : ui_messages_en[index];
 }
 
-const char* press_key_message(bool russian_help) { return press_key_messages[russian_help ? 0 : 1]; }
+const char* press_key_message(bool russian_help) {
+    return press_key_messages[russian_help ? 0 : 1];
+}
 
 void report_file_error(const char* format, int error_number, const char* name) {
     std::fprintf(stderr, format, error_number, name ? name : "");

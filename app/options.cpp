@@ -38,7 +38,9 @@ constexpr size_t kOptionFileLineMax = 267;
 constexpr size_t kWordMax = 259;
 constexpr int kOptionFileDepthMax = 8;
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_space(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
 
 bool iequal(const char* a, const char* b) {
@@ -72,16 +74,34 @@ bool is_switch(const char* arg) {
     const char c2 = arg[1] ? upper(arg[2]) : '\0';
     const char c3 = c2 ? arg[3] : '\0';
     switch (c1) {
-        case 'N': case 'X': case 'G': case '@': case '?': case 'A': case 'Q': case 'U': case 'B':
-        case 'M': case 'W': case 'H': case '\\':
+        case 'N':
+        case 'X':
+        case 'G':
+        case '@':
+        case '?':
+        case 'A':
+        case 'Q':
+        case 'U':
+        case 'B':
+        case 'M':
+        case 'W':
+        case 'H':
+        case '\\':
             return true;
-        case 'T': return c2 != 'U' || c3 != '\0';
-        case 'E': return (c2 != 'S' && c2 != 'W') || c3 == '+' || c3 == '-';
-        case 'S': return c2 != 'L';
-        case 'F': return c2 != 'I' && c2 != 'O';
-        case 'L': return c2 == 'A' || c2 == '-' || c2 == '+';
-        case 'P': return c2 == '-' || c2 == '+';
-        default: return false;
+        case 'T':
+            return c2 != 'U' || c3 != '\0';
+        case 'E':
+            return (c2 != 'S' && c2 != 'W') || c3 == '+' || c3 == '-';
+        case 'S':
+            return c2 != 'L';
+        case 'F':
+            return c2 != 'I' && c2 != 'O';
+        case 'L':
+            return c2 == 'A' || c2 == '-' || c2 == '+';
+        case 'P':
+            return c2 == '-' || c2 == '+';
+        default:
+            return false;
     }
 }
 
@@ -113,7 +133,8 @@ short CEngine::ProcessCommandLine() {
     // argument.  After a switch, the arguments up to the next option are
     // names by position.
     size_t joined = 0;  // the length of the options' part, as one line
-    for (int k = i; k < argc && argv && argv[k]; ++k) joined += (k > i ? 1 : 0) + std::strlen(argv[k]);
+    for (int k = i; k < argc && argv && argv[k]; ++k)
+        joined += (k > i ? 1 : 0) + std::strlen(argv[k]);
     if (joined > kCommandLineMax) {
         note_bad_option(bad_option, "(the options are longer than 511 characters)");
         return 2;
@@ -190,7 +211,8 @@ short CEngine::ReadOptionFile(const char* name) {
     // A folder or a device (/dev/zero) is no option file: it has no lines
     // to end.
     struct stat st = {};
-    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+    if (f && (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode) || S_ISCHR(st.st_mode) ||
+              S_ISBLK(st.st_mode))) {
         std::fclose(f);
         f = nullptr;
         errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
@@ -294,8 +316,12 @@ short CEngine::SetOption(const char* token) {
     const char u3 = upper(c3);
     // The text from the k-th character after the '-' (the option letter is
     // character 0); empty when the token is shorter.
-    auto value_at = [&](size_t k) -> const char* { return len >= 1 + k ? token + 1 + k : token + len; };
-    auto number_at = [&](size_t k) -> long { return static_cast<long>(convert_lnumber(value_at(k))); };
+    auto value_at = [&](size_t k) -> const char* {
+        return len >= 1 + k ? token + 1 + k : token + len;
+    };
+    auto number_at = [&](size_t k) -> long {
+        return static_cast<long>(convert_lnumber(value_at(k)));
+    };
     // A name for a fixed field: empty or too long is refused.
     auto name_fits = [&](const char* v) { return std::strlen(v) <= kWordMax; };
 
@@ -359,7 +385,8 @@ short CEngine::SetOption(const char* token) {
         }
         case 'T':
             if (u2 == 'U')
-                s.set_capitals_letter(c3 == '-' ? 0 : static_cast<int16_t>(static_cast<unsigned char>(u3)));
+                s.set_capitals_letter(
+                    c3 == '-' ? 0 : static_cast<int16_t>(static_cast<unsigned char>(u3)));
             else
                 s.set_mode_letter('T');
             return 0;
@@ -481,11 +508,21 @@ short CEngine::SetOption(const char* token) {
             return 0;
         case 'S':
             switch (u2) {
-                case 'I': s.set_opt_SI(on_off(c3)); break;
-                case 'O': s.set_echo_output(on_off(c3)); break;
-                case 'E': s.set_show_header(on_off(c3)); break;
-                case 'M': s.set_opt_SM(on_off(c3)); break;
-                case 'T': s.set_opt_ST(on_off(c3)); break;
+                case 'I':
+                    s.set_opt_SI(on_off(c3));
+                    break;
+                case 'O':
+                    s.set_echo_output(on_off(c3));
+                    break;
+                case 'E':
+                    s.set_show_header(on_off(c3));
+                    break;
+                case 'M':
+                    s.set_opt_SM(on_off(c3));
+                    break;
+                case 'T':
+                    s.set_opt_ST(on_off(c3));
+                    break;
                 case 'L': {
                     if (c3 == '-')
                         s.set_use_subjects(0);
@@ -498,16 +535,28 @@ short CEngine::SetOption(const char* token) {
                         s.subject_list(0)[0] = '\0';
                     break;
                 }
-                default: s.set_opt_ST(1); break;
+                default:
+                    s.set_opt_ST(1);
+                    break;
             }
             return 0;
         case 'W':
             switch (u2) {
-                case 'I': s.set_write_source(on_off(c3)); break;
-                case 'W': s.set_echo_output(on_off(c3)); break;
-                case 'O': s.set_opt_WO(on_off(c3)); break;
-                case 'M': s.set_opt_WM(on_off(c3)); break;
-                default: s.set_opt_WO(on_off(c3)); break;
+                case 'I':
+                    s.set_write_source(on_off(c3));
+                    break;
+                case 'W':
+                    s.set_echo_output(on_off(c3));
+                    break;
+                case 'O':
+                    s.set_opt_WO(on_off(c3));
+                    break;
+                case 'M':
+                    s.set_opt_WM(on_off(c3));
+                    break;
+                default:
+                    s.set_opt_WO(on_off(c3));
+                    break;
             }
             return 0;
         case 'E':

@@ -1,9 +1,9 @@
 #include "app/run_files.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
-
-#include <sys/stat.h>
 
 #include "platform/platform.h"
 
@@ -63,7 +63,9 @@ FileIdentity identity_of_name(const char* name) {
     // name.
     const std::string path(name);
     const size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
     const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base.empty() || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
     FileIdentity id;

@@ -39,12 +39,12 @@ extern const SettingsField settings_fields[];
 extern const size_t settings_field_count;
 
 class EngineSettings {
-public:
+  public:
     static constexpr size_t kSize = 6271;
 
     // ---- offsets and sizes ----
-#define FW_SETTING(name, offset, size, kind)        \
-    static constexpr size_t off_##name = (offset);  \
+#define FW_SETTING(name, offset, size, kind)       \
+    static constexpr size_t off_##name = (offset); \
     static constexpr size_t size_##name = (size);
 #include "app/settings_fields.def"
 #undef FW_SETTING
@@ -59,9 +59,9 @@ public:
         b_[off + 1] = static_cast<uint8_t>(u >> 8);
     }
     int32_t get_int(size_t off) const {
-        const uint32_t u = static_cast<uint32_t>(b_[off]) | (static_cast<uint32_t>(b_[off + 1]) << 8) |
-                           (static_cast<uint32_t>(b_[off + 2]) << 16) |
-                           (static_cast<uint32_t>(b_[off + 3]) << 24);
+        const uint32_t u =
+            static_cast<uint32_t>(b_[off]) | (static_cast<uint32_t>(b_[off + 1]) << 8) |
+            (static_cast<uint32_t>(b_[off + 2]) << 16) | (static_cast<uint32_t>(b_[off + 3]) << 24);
         return static_cast<int32_t>(u);
     }
     void put_int(size_t off, int32_t v) {
@@ -101,27 +101,27 @@ public:
     }
 
     // ---- typed accessors, one pair per field ----
-#define FW_ACCESS_Short(name)                                      \
-    int16_t name() const { return get_short(off_##name); }         \
+#define FW_ACCESS_Short(name)                              \
+    int16_t name() const { return get_short(off_##name); } \
     void set_##name(int16_t v) { put_short(off_##name, v); }
-#define FW_ACCESS_Int(name)                                        \
-    int32_t name() const { return get_int(off_##name); }           \
+#define FW_ACCESS_Int(name)                              \
+    int32_t name() const { return get_int(off_##name); } \
     void set_##name(int32_t v) { put_int(off_##name, v); }
-#define FW_ACCESS_Float(name)                                      \
-    float name() const { return get_float(off_##name); }           \
+#define FW_ACCESS_Float(name)                            \
+    float name() const { return get_float(off_##name); } \
     void set_##name(float v) { put_float(off_##name, v); }
-#define FW_ACCESS_Double(name)                                     \
-    double name() const { return get_double(off_##name); }         \
+#define FW_ACCESS_Double(name)                             \
+    double name() const { return get_double(off_##name); } \
     void set_##name(double v) { put_double(off_##name, v); }
-#define FW_ACCESS_Char(name)                                       \
+#define FW_ACCESS_Char(name)                                        \
     char name() const { return static_cast<char>(b_[off_##name]); } \
     void set_##name(char v) { b_[off_##name] = static_cast<uint8_t>(v); }
-#define FW_ACCESS_Text(name)                                                       \
-    char* name() { return reinterpret_cast<char*>(b_ + off_##name); }              \
+#define FW_ACCESS_Text(name)                                                            \
+    char* name() { return reinterpret_cast<char*>(b_ + off_##name); }                   \
     const char* name() const { return reinterpret_cast<const char*>(b_ + off_##name); } \
     void set_##name(const char* t) { put_text(off_##name, size_##name, t); }
-#define FW_ACCESS_Bytes(name)                                                      \
-    char* name() { return reinterpret_cast<char*>(b_ + off_##name); }              \
+#define FW_ACCESS_Bytes(name)                                         \
+    char* name() { return reinterpret_cast<char*>(b_ + off_##name); } \
     const char* name() const { return reinterpret_cast<const char*>(b_ + off_##name); }
 #define FW_ACCESS_Pointer(name)
 #define FW_SETTING(name, offset, size, kind) FW_ACCESS_##kind(name)
@@ -151,9 +151,10 @@ public:
     static constexpr size_t kSubjectSlot = 9;
     char* subject_list(int i) { return subject_lists() + i * kSubjectListSize; }
 
-private:
+  private:
     uint8_t b_[kSize] = {};
 };
 
-static_assert(EngineSettings::off_third_path + EngineSettings::size_third_path == EngineSettings::kSize,
+static_assert(EngineSettings::off_third_path + EngineSettings::size_third_path ==
+                  EngineSettings::kSize,
               "the layout table covers the whole record");

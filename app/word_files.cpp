@@ -27,7 +27,8 @@ void word_file_path(const char* name, const char* lib_dir, char* out, size_t out
     std::snprintf(out, out_size, "%s", name);
     if (file_exists(name) || std::strchr(name, '/') || std::strchr(name, '\\')) return;
     char alt[kPathMax];
-    if (std::snprintf(alt, sizeof alt, "%s%s", lib_dir, name) < static_cast<int>(sizeof alt) && file_exists(alt))
+    if (std::snprintf(alt, sizeof alt, "%s%s", lib_dir, name) < static_cast<int>(sizeof alt) &&
+        file_exists(alt))
         std::snprintf(out, out_size, "%s", alt);
 }
 
@@ -50,7 +51,8 @@ void CEngine::DeleteFindBuffers() {
 void CEngine::LoadWordFiles() {
     char path[kPathMax];
     if (stop_words) {
-        word_file_path(settings_block.stop_words_name(), settings_block.lib_dir(), path, sizeof path);
+        word_file_path(settings_block.stop_words_name(), settings_block.lib_dir(), path,
+                       sizeof path);
         stop_words->Load(path);
     }
     if (changes) {

@@ -187,7 +187,7 @@ struct DicAnswers {
 // both for the run: the file is opened read-only and taken as it was read.
 // The plain search reads every block from the file.
 struct DicBodyCache {
-    char* map = nullptr;  // the reserved region
+    char* map = nullptr;    // the reserved region
     char* bytes = nullptr;  // the body's first byte in it
     size_t reserved = 0;
     int64_t begin = 0;  // file offset of bytes[0]: the body offset
@@ -233,7 +233,8 @@ const char* body_bytes(DicFile* h, int64_t offset, int64_t size) {
             (static_cast<size_t>(body_size) + fwplat::kLargePageSize - 1) / fwplat::kLargePageSize;
         // Room to start on a large page: the body's pages lie inside.
         c->reserved = (pages + 1) * fwplat::kLargePageSize;
-        void* m = mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* m =
+            mmap(nullptr, c->reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (m == MAP_FAILED) {
             delete c;
             return nullptr;
@@ -275,12 +276,14 @@ int64_t read_on(DicFile* h, void* dest, int64_t size) {
 // its NUL) for the header check.  Returns 0 or 202 (with its reason).
 int16_t check_header(const unsigned char* hdr, int64_t size, int signature_bytes) {
     if (std::memcmp(hdr, kDicSignature, static_cast<size_t>(signature_bytes)) != 0)
-        return failed(kDicErrFormat, "it is not a dictionary file (its header names no dictionary)");
+        return failed(kDicErrFormat,
+                      "it is not a dictionary file (its header names no dictionary)");
     const uint32_t min_size = static_cast<uint32_t>(dic_get_i32(hdr + dichdr::kMinSize));
     if (static_cast<uint64_t>(size) < min_size)
         return failed(kDicErrFormat, "the file is shorter than its header says");
     const int32_t index_offset = dic_get_i32(hdr + dichdr::kIndexOffset);
-    if (index_offset > size) return failed(kDicErrFormat, "its header places the index beyond the end of the file");
+    if (index_offset > size)
+        return failed(kDicErrFormat, "its header places the index beyond the end of the file");
     if (index_offset != 0 && index_offset < kDicHeaderSize)
         return failed(kDicErrFormat, "its header places the index inside the header");
     // A body that starts before the file or after its own end would be read
@@ -324,7 +327,8 @@ void note_damage(DicFile* h, const char* what) {
     if (h->damaged) return;
     h->damaged = 1;
     ++g_damage_count;
-    if (g_damage.size() < kDamageKept) g_damage.push_back({h->name != nullptr ? h->name : "", what});
+    if (g_damage.size() < kDamageKept)
+        g_damage.push_back({h->name != nullptr ? h->name : "", what});
 }
 
 // Whether n bytes of a body read whole are entry lines: empty, or text
@@ -335,7 +339,8 @@ bool is_entry_text(const char* body, size_t n) {
 
 // A read of the body that brought fewer bytes than the index promised.
 void note_short_read(DicFile* h, int64_t got) {
-    note_damage(h, got < 0 ? std::strerror(errno != 0 ? errno : EIO) : "the file is shorter than its index says");
+    note_damage(h, got < 0 ? std::strerror(errno != 0 ? errno : EIO)
+                           : "the file is shorter than its index says");
 }
 
 void end_walk(DicFile* h) {
@@ -503,7 +508,8 @@ DicFile* dicopen(const char* path, int16_t mode) {
     const int16_t depth = static_cast<int16_t>(dic_get_u16(hdr + dichdr::kDepth));
     const int32_t cells = dic_index_cells(alphabet, depth);
     if (cells == 0)  // an alphabet without an index layout
-        return fail_open(h, kDicErrFormat, "its header gives an alphabet of other than 26, 32 or 43 letters");
+        return fail_open(h, kDicErrFormat,
+                         "its header gives an alphabet of other than 26, 32 or 43 letters");
 
     int32_t mtime = 0;
     if (fwplat::file_mtime(path, &mtime)) {
@@ -629,8 +635,8 @@ int compare_bytes(const char* a, const char* a_end, const char* b, const char* b
 // `section`), made at its first search.
 const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t start,
                                      int32_t length) {
-    const uint64_t id = (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) |
-                        static_cast<uint32_t>(length);
+    const uint64_t id =
+        (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) | static_cast<uint32_t>(length);
     auto [it, added] = h->body->sections.try_emplace(id);
     DicSectionIndex& x = it->second;
     if (!added) return x;
@@ -640,9 +646,10 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
     if (std::memchr(section, 0, static_cast<size_t>(length)) != nullptr)
         note_damage(h, "its body holds bytes that are no text");
     x.lines.reserve(static_cast<size_t>(length) / 32 + 1);  // lines are some 36 bytes long
-    const char* before = nullptr;  // the headword before
+    const char* before = nullptr;                           // the headword before
     size_t before_size = 0;
-    for (const auto* lf = static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
+    for (const auto* lf =
+             static_cast<const char*>(std::memchr(section, '\n', static_cast<size_t>(length)));
          lf != nullptr;) {
         const char* line = lf + 1;
         const auto* next =
@@ -652,7 +659,8 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
             static_cast<const char*>(std::memchr(line, '*', static_cast<size_t>(line_end - line)));
         const size_t head = static_cast<size_t>((star != nullptr ? star : line_end) - line);
         if (star == nullptr) note_damage(h, "an entry of its body has no '*' after its headword");
-        if (before != nullptr && compare_bytes(before, before + before_size, line, line + head) > 0) {
+        if (before != nullptr &&
+            compare_bytes(before, before + before_size, line, line + head) > 0) {
             x.lines.clear();
             x.lines.shrink_to_fit();
             return x;
@@ -671,8 +679,7 @@ const DicSectionIndex& section_index(DicFile* h, const char* section, int32_t st
 // Where the key (a line feed and `text`) first occurs in a section in
 // order, or -2 when the index cannot tell: a text with a '*' before its
 // last byte.
-int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* text,
-                     size_t size) {
+int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* text, size_t size) {
     const bool exact = size > 0 && text[size - 1] == '*';
     const size_t word = exact ? size - 1 : size;  // the headword, or its beginning
     if (std::memchr(text, '*', word) != nullptr) return -2;
@@ -701,7 +708,8 @@ int64_t first_key_at(const DicSectionIndex& x, const char* section, const char* 
 }
 
 uint32_t answer_hash(std::string_view word, int16_t mode) {
-    return static_cast<uint32_t>(dic_hash_text(word) + static_cast<uint64_t>(mode) * 0x9E3779B1u) | 1u;
+    return static_cast<uint32_t>(dic_hash_text(word) + static_cast<uint64_t>(mode) * 0x9E3779B1u) |
+           1u;
 }
 
 // The kept answer for a word and search mode, or NULL.
@@ -766,8 +774,7 @@ char* replay_answer(DicFile* h, const DicAnswer& a, const char* word, size_t wor
     h->remaining = a.remaining;
     h->read_pos = h->body->begin + a.block + a.data;
     if (a.hit >= 0) return take_hit(h, buf + a.hit, word, word_len);
-    if (a.carried > 0)
-        std::memmove(buf, buf + a.data - a.carried, static_cast<size_t>(a.carried));
+    if (a.carried > 0) std::memmove(buf, buf + a.data - a.carried, static_cast<size_t>(a.carried));
     return nullptr;
 }
 
@@ -855,7 +862,8 @@ int32_t section_length(DicFile* h, int a, int b, int c, int32_t start) {
     const int32_t cell = h->depth == 3 ? (a * (n + 1) + b) * (n + 1) + c : a * (n + 1) + b;
     if (cell >= cells) return ArtLenX(h, a, b, c, start);
     if (h->section_lengths == nullptr) {
-        h->section_lengths = static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(cells)));
+        h->section_lengths =
+            static_cast<int32_t*>(std::malloc(sizeof(int32_t) * static_cast<size_t>(cells)));
         if (h->section_lengths == nullptr) return ArtLenX(h, a, b, c, start);
         std::fill(h->section_lengths, h->section_lengths + cells, -2);
     }
@@ -949,8 +957,8 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
         if (word_len > static_cast<size_t>(kDicMaxWord)) return nullptr;
         if (!memory && h->body != nullptr && !fwsearch::plain()) {
             const std::string_view w(word, word_len);
-            if (const DicAnswer* a = find_answer(h->body->answers, w, search_mode,
-                                                 answer_hash(w, search_mode)))
+            if (const DicAnswer* a =
+                    find_answer(h->body->answers, w, search_mode, answer_hash(w, search_mode)))
                 return replay_answer(h, *a, word, word_len);
         }
         if (memory) {
@@ -958,9 +966,9 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
                 return nullptr;
         } else {
             // The plain search works the place out every time.
-            const bool placed =
-                fwsearch::plain() ? find_place(h, word, letters, &start, &first, &second, &third)
-                                  : word_place(h, word, letters, &start, &first, &second, &third);
+            const bool placed = fwsearch::plain()
+                                    ? find_place(h, word, letters, &start, &first, &second, &third)
+                                    : word_place(h, word, letters, &start, &first, &second, &third);
             if (!placed) return nullptr;
             // A cell that points outside the body names no section; -1 is
             // an empty one.

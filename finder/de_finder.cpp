@@ -36,7 +36,8 @@ int de_stem_test(const char* text) {
     const size_t n = std::strlen(text);
     for (const char* e : kEnds) {
         const size_t m = std::strlen(e);
-        if (n >= m && std::strcmp(text + n - m, e) == 0) return static_cast<unsigned char>(text[n - 1]);
+        if (n >= m && std::strcmp(text + n - m, e) == 0)
+            return static_cast<unsigned char>(text[n - 1]);
     }
     return 0;
 }
@@ -107,8 +108,8 @@ char* CDeFinder::MorphAnalys(char* k, int16_t, in_word* w, char*) {
         prefix_item = fw_comm_find_word_in_list(prefixes.GetList(), k, 0);
         prefix_length = prefix_item ? static_cast<int16_t>(std::strlen(prefix_item->key)) : 0;
         const size_t pl = static_cast<size_t>(prefix_length);
-        if (prefix_item != nullptr && std::strlen(k) >= pl + 5 && std::strncmp(k + pl, "zu", 2) == 0 &&
-            std::strlen(w->text) >= pl + 2) {
+        if (prefix_item != nullptr && std::strlen(k) >= pl + 5 &&
+            std::strncmp(k + pl, "zu", 2) == 0 && std::strlen(w->text) >= pl + 2) {
             std::memmove(k + pl, k + pl + 2, std::strlen(k + pl + 2) + 1);
             std::memmove(w->text + pl, w->text + pl + 2, std::strlen(w->text + pl + 2) + 1);
             in_word* nw = enque_word(nullptr, '?', w->text);
@@ -188,32 +189,33 @@ char* CDeFinder::MorphAnalys(char* k, int16_t, in_word* w, char*) {
 int16_t CDeFinder::IsSynMorphOk(unsigned char d, unsigned char e) {
     const int16_t i = ending_index;
     switch (e) {
-    case 'd':
-    case 'a':
-        return (i == 2 && in_set(d, "NZ")) || in_set(d, "AdIEeG");
-    case 'A':
-        return in_set(d, "VZEeI");
-    case 'G':
-        return !(i == 2 && !in_set(d, "VzZdAev"));
-    case 'g':
-        return in_set(d, "VzZe");
-    case 'z':
-        if (i >= 2 && i <= 4)
-            return (i == 2 && d == 'I') || (i == 3 && in_set(d, "Ad")) || in_set(d, "VZeh");
-        return in_set(d, "AdGNEeIhVZ");
-    case 'E':
-        return in_set(d, "VZeh");
-    case 'Z':
-        return in_set(d, "VZhEeAdN");
-    case 'n':
-    case 'N':
-        return in_set(d, "NZEeGAd");
-    default:
-        return 0;
+        case 'd':
+        case 'a':
+            return (i == 2 && in_set(d, "NZ")) || in_set(d, "AdIEeG");
+        case 'A':
+            return in_set(d, "VZEeI");
+        case 'G':
+            return !(i == 2 && !in_set(d, "VzZdAev"));
+        case 'g':
+            return in_set(d, "VzZe");
+        case 'z':
+            if (i >= 2 && i <= 4)
+                return (i == 2 && d == 'I') || (i == 3 && in_set(d, "Ad")) || in_set(d, "VZeh");
+            return in_set(d, "AdGNEeIhVZ");
+        case 'E':
+            return in_set(d, "VZeh");
+        case 'Z':
+            return in_set(d, "VZhEeAdN");
+        case 'n':
+        case 'N':
+            return in_set(d, "NZEeGAd");
+        default:
+            return 0;
     }
 }
 
-int16_t CDeFinder::WordMorphFlexFound(unsigned char e, const char* entry, const char* rest, const char* k) {
+int16_t CDeFinder::WordMorphFlexFound(unsigned char e, const char* entry, const char* rest,
+                                      const char* k) {
     (void)k;
     if (entry != nullptr && entry[0] == '$') return -1;
     const DeFlexionRow* row = de_find_flexions(e, ending_index);
@@ -248,129 +250,129 @@ unsigned char CDeFinder::MorphCorr(unsigned char d, unsigned char e, in_word* w,
     const char* f = flexion;
     const bool no_flexion = f == nullptr || f[0] == 0;
     switch (e) {
-    case 'd':
-    case 'a':
-        apply_digits(ending_attrs, w);
-        if (i == 2 && in_set(d, "NZ")) {
-            w->cat = 'N';
-            w->number = 1;
-        } else if (in_set(d, "AdEeG")) {
-            w->cat = 'A';
-            if (d != 'd' && w->tense) w->mark = 'a';
-        }
-        break;
-    case 'A':
-        if (in_set(d, "VZEeI")) {
-            w->cat = 'A';
-            w->tense = 1;
-            if (i == 24) w->cases = 4;
-        }
-        break;
-    case 'G':
-        w->cat = (i == 2 && !in_set(d, "VzZdAev")) ? d : 'A';
-        break;
-    case 'g':
-        if (!in_set(d, "VZe")) w->cat = d;
-        break;
-    case 'z':
-        if (i >= 2 && i <= 4) {
-            if (i == 2 && d == 'I') {
+        case 'd':
+        case 'a':
+            apply_digits(ending_attrs, w);
+            if (i == 2 && in_set(d, "NZ")) {
+                w->cat = 'N';
+                w->number = 1;
+            } else if (in_set(d, "AdEeG")) {
                 w->cat = 'A';
-            } else if (i == 3 && in_set(d, "Ad")) {
-                w->tense = 2;
+                if (d != 'd' && w->tense) w->mark = 'a';
+            }
+            break;
+        case 'A':
+            if (in_set(d, "VZEeI")) {
                 w->cat = 'A';
-                w->mark = 'a';
-            } else {
-                w->cat = 'V';
-                w->person = 2;
-                if (in_set(d, "VZeh")) {
-                    if (i == 4) {
-                        if (f == nullptr || f[0] != 'd') {
-                            w->tense = 1;
-                            if (accent) w->m_code |= 0x02;
-                        }
-                    } else if (i == 3) {
-                        if (d == 'h' && accent) {
-                            w->m_code |= 0x02;
-                        } else {
-                            char low[kWordTextSize];
-                            finder_copy(low, w->text, sizeof low);
-                            stroemlwr(low);
-                            const size_t n = std::strlen(low);
-                            if (n >= 2 && std::strcmp(low + n - 2, "en") == 0) {
-                                low[n - 2] = 0;
-                                if (!de_stem_test(low)) w->m_code |= 0x02;
+                w->tense = 1;
+                if (i == 24) w->cases = 4;
+            }
+            break;
+        case 'G':
+            w->cat = (i == 2 && !in_set(d, "VzZdAev")) ? d : 'A';
+            break;
+        case 'g':
+            if (!in_set(d, "VZe")) w->cat = d;
+            break;
+        case 'z':
+            if (i >= 2 && i <= 4) {
+                if (i == 2 && d == 'I') {
+                    w->cat = 'A';
+                } else if (i == 3 && in_set(d, "Ad")) {
+                    w->tense = 2;
+                    w->cat = 'A';
+                    w->mark = 'a';
+                } else {
+                    w->cat = 'V';
+                    w->person = 2;
+                    if (in_set(d, "VZeh")) {
+                        if (i == 4) {
+                            if (f == nullptr || f[0] != 'd') {
+                                w->tense = 1;
+                                if (accent) w->m_code |= 0x02;
+                            }
+                        } else if (i == 3) {
+                            if (d == 'h' && accent) {
+                                w->m_code |= 0x02;
+                            } else {
+                                char low[kWordTextSize];
+                                finder_copy(low, w->text, sizeof low);
+                                stroemlwr(low);
+                                const size_t n = std::strlen(low);
+                                if (n >= 2 && std::strcmp(low + n - 2, "en") == 0) {
+                                    low[n - 2] = 0;
+                                    if (!de_stem_test(low)) w->m_code |= 0x02;
+                                }
                             }
                         }
+                        if (d == 'h') w->tense = 1;
                     }
-                    if (d == 'h') w->tense = 1;
+                }
+            } else if (in_set(d, "AdGEeI")) {
+                w->cat = 'A';
+            } else if ((i == 11 || i == 13 || i == 14) && in_set(d, "NZ")) {
+                w->cat = 'N';
+                w->cases = 2;
+            } else if (d == 'h') {
+                w->cat = 'V';
+                if (accent) w->m_code |= 0x02;
+                if (i == 12) {
+                    w->number = 1;
+                    w->person = 3;
+                    w->tense = 1;
+                }
+            } else if (d == 'N' || (d == 'Z' && no_flexion)) {
+                w->cat = 'N';
+            } else if (in_set(d, "VZ")) {
+                w->cat = 'V';
+                if (i == 10) w->person = 1;
+                if (i == 12) w->m_code |= 0x04;
+            }
+            break;
+        case 'E':
+            if (in_set(d, "VZeh")) {
+                if (dic_mode_letter == 'E') {
+                    w->cat = 'E';
+                } else {
+                    w->cat = 'V';
+                    if (d == 'h' || std::strcmp(ending, "etet") == 0) {
+                        w->tense = 1;
+                        w->person = 2;
+                        w->number = 1;
+                    } else {
+                        w->person = 3;
+                    }
                 }
             }
-        } else if (in_set(d, "AdGEeI")) {
-            w->cat = 'A';
-        } else if ((i == 11 || i == 13 || i == 14) && in_set(d, "NZ")) {
-            w->cat = 'N';
-            w->cases = 2;
-        } else if (d == 'h') {
-            w->cat = 'V';
-            if (accent) w->m_code |= 0x02;
-            if (i == 12) {
-                w->number = 1;
-                w->person = 3;
-                w->tense = 1;
-            }
-        } else if (d == 'N' || (d == 'Z' && no_flexion)) {
-            w->cat = 'N';
-        } else if (in_set(d, "VZ")) {
-            w->cat = 'V';
-            if (i == 10) w->person = 1;
-            if (i == 12) w->m_code |= 0x04;
-        }
-        break;
-    case 'E':
-        if (in_set(d, "VZeh")) {
-            if (dic_mode_letter == 'E') {
-                w->cat = 'E';
-            } else {
+            break;
+        case 'Z':
+            if (d == 'N') {
+                w->cat = 'N';
+            } else if (in_set(d, "VZh")) {
                 w->cat = 'V';
-                if (d == 'h' || std::strcmp(ending, "etet") == 0) {
-                    w->tense = 1;
-                    w->person = 2;
-                    w->number = 1;
+                if (no_flexion || f[0] == 'd') {
+                    w->person = 1;
                 } else {
+                    w->tense = 1;
                     w->person = 3;
                 }
+                const size_t n = std::strlen(ending);
+                if (n > 0 && ending[n - 1] == 'n') w->number = 1;
+            } else if (in_set(d, "EeAd")) {
+                w->cat = 'A';
             }
-        }
-        break;
-    case 'Z':
-        if (d == 'N') {
-            w->cat = 'N';
-        } else if (in_set(d, "VZh")) {
-            w->cat = 'V';
-            if (no_flexion || f[0] == 'd') {
-                w->person = 1;
-            } else {
-                w->tense = 1;
-                w->person = 3;
+            break;
+        case 'n':
+        case 'N':
+            if (i == 2 && in_set(d, "NZ")) {
+                apply_digits(ending_attrs, w);
+                w->cat = 'N';
+            } else if (in_set(d, "EeGAd")) {
+                w->cat = 'A';
             }
-            const size_t n = std::strlen(ending);
-            if (n > 0 && ending[n - 1] == 'n') w->number = 1;
-        } else if (in_set(d, "EeAd")) {
-            w->cat = 'A';
-        }
-        break;
-    case 'n':
-    case 'N':
-        if (i == 2 && in_set(d, "NZ")) {
-            apply_digits(ending_attrs, w);
-            w->cat = 'N';
-        } else if (in_set(d, "EeGAd")) {
-            w->cat = 'A';
-        }
-        break;
-    default:
-        break;
+            break;
+        default:
+            break;
     }
     return w->cat;
 }
@@ -381,7 +383,8 @@ void CDeFinder::MorphCorr1(unsigned char c, int16_t accent_flag, in_word* w) {
     if (in_set(c, "hVvUXY")) w->m_code |= 0x02;
 }
 
-unsigned char CDeFinder::WcMorphCorr(unsigned char c, in_word* w, unsigned char c1, uint8_t, uint8_t, uint8_t) {
+unsigned char CDeFinder::WcMorphCorr(unsigned char c, in_word* w, unsigned char c1, uint8_t,
+                                     uint8_t, uint8_t) {
     if (c == 'n') {
         w->number = 1;
         return 'N';
@@ -412,66 +415,66 @@ char* CDeFinder::GetGram(char* r, in_word* w, unsigned char c, int16_t n) {
         if ((c == 'V' && w->cat0 == 'v') || (c == 'Z' && w->cat0 == 'z')) w->tense = 0;
     } else if (n == 0) {
         switch (c) {
-        case '#':
-            if (*r == '#') ++r;
-            w->person = 3;
-            break;
-        case 'E':
-        case 'F':
-        case 'G':
-        case 'V':
-        case 'Z':
-        case 'h':
-            w->cases = 8;
-            if (c == 'E' || c == 'F' || c == 'h' || w->cat0 == 'E') w->tense = 1;
-            if (c == 'h') {
-                c = 'V';
-                w->cat0 = w->cat = 'V';
-            } else if (c == 'F') {
-                c = 'E';
-                w->cat0 = w->cat = 'E';
-                w->role = 'n';
-            }
-            w->cat_en = 'V';
-            break;
-        case 'O':
-        case 'S':
-            if (w->cat0 == 'd') w->gram_en.w24 &= ~(1u << 29);
-            w->person = 3;
-            break;
-        case 'U':
-            w->cases = 8;
-            w->person = 3;
-            break;
-        case 'Y':
-            w->cases = 8;
-            break;
-        case 'a':
-            w->mark = 'a';
-            break;
-        case 'n':
-            w->number = 1;
-            break;
-        case 'v':
-            w->person = 3;
-            w->cases = 8;
-            w->cat_en = 'V';
-            break;
-        case 'y':
-            w->cases = 2;
-            break;
-        case 'z':
-            w->number = 1;
-            w->person = 3;
-            w->cases = 8;
-            w->cat_en = 'V';
-            break;
-        case 0xEA:
-            w->cases = 8;
-            w->tense = 1;
-            break;
-        default:
-            break;
+            case '#':
+                if (*r == '#') ++r;
+                w->person = 3;
+                break;
+            case 'E':
+            case 'F':
+            case 'G':
+            case 'V':
+            case 'Z':
+            case 'h':
+                w->cases = 8;
+                if (c == 'E' || c == 'F' || c == 'h' || w->cat0 == 'E') w->tense = 1;
+                if (c == 'h') {
+                    c = 'V';
+                    w->cat0 = w->cat = 'V';
+                } else if (c == 'F') {
+                    c = 'E';
+                    w->cat0 = w->cat = 'E';
+                    w->role = 'n';
+                }
+                w->cat_en = 'V';
+                break;
+            case 'O':
+            case 'S':
+                if (w->cat0 == 'd') w->gram_en.w24 &= ~(1u << 29);
+                w->person = 3;
+                break;
+            case 'U':
+                w->cases = 8;
+                w->person = 3;
+                break;
+            case 'Y':
+                w->cases = 8;
+                break;
+            case 'a':
+                w->mark = 'a';
+                break;
+            case 'n':
+                w->number = 1;
+                break;
+            case 'v':
+                w->person = 3;
+                w->cases = 8;
+                w->cat_en = 'V';
+                break;
+            case 'y':
+                w->cases = 2;
+                break;
+            case 'z':
+                w->number = 1;
+                w->person = 3;
+                w->cases = 8;
+                w->cat_en = 'V';
+                break;
+            case 0xEA:
+                w->cases = 8;
+                w->tense = 1;
+                break;
+            default:
+                break;
         }
     }
     while (*r == ' ') ++r;

@@ -12,8 +12,8 @@ namespace {
 bool is_part_class(unsigned char c) { return (c >= 'A' && c <= 'Z') || c == '#'; }
 
 bool ends_part(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || c == ' ' || c == '~' || c == '#' || c == '\\' || c == '/' || c == ';' ||
-           c == '&' || c == 0;
+    return (c >= 'A' && c <= 'Z') || c == ' ' || c == '~' || c == '#' || c == '\\' || c == '/' ||
+           c == ';' || c == '&' || c == 0;
 }
 
 void release(in_word* r) {
@@ -52,7 +52,8 @@ void link_after(QUE** sentence, in_word* after, in_word* x) {
 
 }  // namespace
 
-in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in_word* gap, int16_t f) {
+in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in_word* gap,
+                             int16_t f) {
     in_word* dummy = nullptr;
     if (p == nullptr) p = &dummy;
     in_word* e = last ? last->next_word() : w->next_word();
@@ -95,7 +96,8 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in
                 break;
             }
             unsigned char cls = 'w';
-            if (!blank_before && is_part_class(static_cast<unsigned char>(*q))) cls = static_cast<unsigned char>(*q++);
+            if (!blank_before && is_part_class(static_cast<unsigned char>(*q)))
+                cls = static_cast<unsigned char>(*q++);
             blank_before = false;
             char part[kTranBufSize];
             size_t n = 0;

@@ -4,21 +4,11 @@
 #include "finder/de_tables.h"
 
 const DeEndingRow de_ending_table[] = {
-    {"est", "d2", nullptr, 3},
-    {"al", "d2", nullptr, 2},
-    {"ally", "d2", nullptr, 4},
-    {"'s", "a2", nullptr, 2},
-    {"et", "a2", nullptr, 2},
-    {"t", "a2", nullptr, 2},
-    {"ly", "D", nullptr, 2},
-    {"d", "E", nullptr, 1},
-    {"ed", "E", nullptr, 2},
-    {"ing", "g", nullptr, 3},
-    {"ing", "g", nullptr, 4},
-    {"s", "z", nullptr, 1},
-    {"es", "z", nullptr, 2},
-    {"er", "a1", nullptr, 2},
-    {"sses", "n002", nullptr, 3},
+    {"est", "d2", nullptr, 3}, {"al", "d2", nullptr, 2}, {"ally", "d2", nullptr, 4},
+    {"'s", "a2", nullptr, 2},  {"et", "a2", nullptr, 2}, {"t", "a2", nullptr, 2},
+    {"ly", "D", nullptr, 2},   {"d", "E", nullptr, 1},   {"ed", "E", nullptr, 2},
+    {"ing", "g", nullptr, 3},  {"ing", "g", nullptr, 4}, {"s", "z", nullptr, 1},
+    {"es", "z", nullptr, 2},   {"er", "a1", nullptr, 2}, {"sses", "n002", nullptr, 3},
 };
 const int de_ending_count = 15;
 

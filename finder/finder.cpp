@@ -212,7 +212,9 @@ int16_t CFinder::ConvertAccent(const char* text, char* out) {
 char* CFinder::ContrAnalys(char*, int16_t, in_word*) { return nullptr; }
 char* CFinder::MorphAnalys(char*, int16_t, in_word*, char*) { return nullptr; }
 void CFinder::MorphMerge(unsigned char, in_word*, in_word*) {}
-unsigned char CFinder::MorphCorr(unsigned char, unsigned char, in_word* w, const char*) { return w->cat; }
+unsigned char CFinder::MorphCorr(unsigned char, unsigned char, in_word* w, const char*) {
+    return w->cat;
+}
 
 void CFinder::MorphCorr1(unsigned char, int16_t, in_word* w) {
     if (w->cat == 'A' && w->gender == 0) w->gender = 1;
@@ -224,9 +226,13 @@ unsigned char CFinder::WcMorphCorr(unsigned char cat, in_word*, unsigned char, u
 }
 
 int16_t CFinder::IsSynMorphOk(unsigned char, unsigned char) { return 1; }
-int16_t CFinder::WordMorphFlexFound(unsigned char, const char*, const char*, const char*) { return -1; }
+int16_t CFinder::WordMorphFlexFound(unsigned char, const char*, const char*, const char*) {
+    return -1;
+}
 void CFinder::PrefAnalysCorr(const char*, in_word*) {}
-in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, int16_t) { return nullptr; }
+in_word* CFinder::HandleWc(char*, in_word*, in_word**, in_word*, in_word*, int16_t) {
+    return nullptr;
+}
 
 char* CFinder::strflx(const char* a, const char* b, char* out) {
     size_t i = 0;
@@ -301,7 +307,8 @@ bool CFinder::TryCombinations(char* k, in_word* w, in_word** prev, int16_t flag,
     const char* cand = dic_find(dic_system, dic_queue, k, 1);
     if (cand == nullptr) return false;
     comb_applied_ = false;
-    *found = FindWordComb(cand, k, static_cast<int16_t>(kl + 1), results[0], w, prev, nullptr, flag);
+    *found =
+        FindWordComb(cand, k, static_cast<int16_t>(kl + 1), results[0], w, prev, nullptr, flag);
     return comb_applied_;
 }
 
@@ -330,10 +337,11 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
     }
     // The second part of a hyphen or slash split follows its delimiter.
     const in_word* before = *prev;
-    from_split_ = before != nullptr && before->kind == 'D' && (before->cat == '-' || before->cat == '/') &&
+    from_split_ = before != nullptr && before->kind == 'D' &&
+                  (before->cat == '-' || before->cat == '/') &&
                   (before->mark == '/' || before->mark == '!');
 
-    for (;;) {  // one attempt
+    for (;;) {                 // one attempt
         int defer_memory = 0;  // the entry-class memory: 0 empty, else a class or ':'
         int allow_comb = 1;
         bool contraction_tried = false;
@@ -346,7 +354,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
         std::free(w->lemma);
         w->lemma = strdup(lower);
         accent = ConvertAccent(lower, key);
-        if (w->len >= 0 && w->len < kFinderKeySize && static_cast<size_t>(w->len) < std::strlen(key))
+        if (w->len >= 0 && w->len < kFinderKeySize &&
+            static_cast<size_t>(w->len) < std::strlen(key))
             key[w->len] = 0;
 
         // The exact entry, redirections, deferrals and the
@@ -371,9 +380,10 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                 d = queue_cursor(sys, dic_queue)->current;
             }
             // A line found here in the one dictionary is kept as a fact.
-            bool keep_fact = memo != nullptr && fact == nullptr && line != nullptr && d != nullptr &&
-                             d == reinterpret_cast<DicFile*>(dic_queue[0]) && !d->whole_body &&
-                             d->body != nullptr && memo->size() < ExactLineMemo::kMaxFacts;
+            bool keep_fact = memo != nullptr && fact == nullptr && line != nullptr &&
+                             d != nullptr && d == reinterpret_cast<DicFile*>(dic_queue[0]) &&
+                             !d->whole_body && d->body != nullptr &&
+                             memo->size() < ExactLineMemo::kMaxFacts;
             bool redirected = false;
             outcome = Outcome::kNotFound;
             while (line != nullptr) {
@@ -411,8 +421,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                         if (one_dictionary) {
                             cand = d ? dicnext(d) : nullptr;
                             if (keep_fact) {
-                                const bool more =
-                                    cand != nullptr && stroemancmp(cand, key, kl + 1, language) == 0;
+                                const bool more = cand != nullptr &&
+                                                  stroemancmp(cand, key, kl + 1, language) == 0;
                                 memo->add(ExactLineMemo::Fact{std::move(found_key),
                                                               std::move(found_line), d, more});
                             }
@@ -420,8 +430,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                             ClearCursor();
                             cand = dic_find(sys, dic_queue, key, 1);
                         }
-                        in_word* r = FindWordComb(cand, key, static_cast<int16_t>(kl + 1), results[0], w,
-                                                  prev, nullptr, 0);
+                        in_word* r = FindWordComb(cand, key, static_cast<int16_t>(kl + 1),
+                                                  results[0], w, prev, nullptr, 0);
                         if (comb_applied_) return r;
                     }
                     SetCursor(d);
@@ -499,7 +509,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
             }
         }
         if (stem != nullptr) {
-            const StemOutcome r = StemSearch(w, prev, stem, &allow_comb, &defer_memory, &redirections);
+            const StemOutcome r =
+                StemSearch(w, prev, stem, &allow_comb, &defer_memory, &redirections);
             if (r == StemOutcome::kApplied) return stem_result_;
             if (r == StemOutcome::kRedirected) continue;
         }
@@ -560,8 +571,8 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
 // The stem walk: every dictionary that answers for the stem is asked for
 // the entries that begin with it; each is rated by its class and by what
 // follows the stem in its headword.
-CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char* stem_in, int* allow_comb,
-                                         int* defer_memory, int* redirections) {
+CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char* stem_in,
+                                         int* allow_comb, int* defer_memory, int* redirections) {
     DictionarySystem* sys = dic_system;
     const unsigned char end_class = w->cat;
     char stem[kFinderKeySize];
@@ -590,7 +601,8 @@ CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char*
             bool seen_single = false;
             std::string skip_prefix;
             for (const std::string& cand : candidates) {
-                if (!skip_prefix.empty() && cand.compare(0, skip_prefix.size(), skip_prefix) == 0) continue;
+                if (!skip_prefix.empty() && cand.compare(0, skip_prefix.size(), skip_prefix) == 0)
+                    continue;
                 finder_copy(work, cand.c_str(), kFinderWorkSize);
                 char* last_star = std::strrchr(work, '*');
                 if (last_star == nullptr) continue;
@@ -602,7 +614,8 @@ CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char*
                 if (multi) head.resize(blank);
                 if (!multi && !IsSynMorphOk(cls, end_class)) continue;
                 const char* head_rest = head.size() > stem_len ? head.c_str() + stem_len : "";
-                const int16_t quality = WordMorphFlexFound(end_class, last_star + 1, head_rest, key);
+                const int16_t quality =
+                    WordMorphFlexFound(end_class, last_star + 1, head_rest, key);
                 if (quality == -1) continue;
                 if (!multi) {
                     answered = true;
@@ -631,8 +644,9 @@ CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char*
                         SetCursor(d);
                         const char* first = dicfind(d, key2, 1);
                         comb_applied_ = false;
-                        in_word* r = FindWordComb(first, key2, static_cast<int16_t>(std::strlen(key2)),
-                                                  results[0], w, prev, nullptr, 0);
+                        in_word* r =
+                            FindWordComb(first, key2, static_cast<int16_t>(std::strlen(key2)),
+                                         results[0], w, prev, nullptr, 0);
                         if (comb_applied_) {
                             std::free(w->lemma);
                             w->lemma = strdup(head.c_str());

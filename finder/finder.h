@@ -56,7 +56,7 @@ constexpr int kFinderMaxWordLength = 39;  // longer words are not looked up
 extern const char kDePrefixListName[];
 
 class CFinder {
-public:
+  public:
     explicit CFinder(const char* language = nullptr);
     virtual ~CFinder();  // 0
     CFinder(const CFinder&) = delete;
@@ -65,56 +65,57 @@ public:
     // ---- virtual operations, in slot order ----
     // 1 or 0; a finder already open is closed first.  Fails for a null engine
     // or when a buffer cannot be allocated (the finder is then closed).
-    virtual int16_t OpenFinder(CEngine* eng);                                    // 1
-    virtual void CloseFinder();                                                  // 2
-    virtual int16_t IsValidWordBegin(const char* text);                          // 3
-    virtual int16_t stricmp(const char* a, const char* b);                       // 4
-    virtual void DefUnknownWord(in_word* w);                                     // 5
-    virtual int16_t SetDicMode();                                                // 6
-    virtual int16_t ContinueSearchAfterMorphAnalys(in_word* w);                  // 7
+    virtual int16_t OpenFinder(CEngine* eng);                                      // 1
+    virtual void CloseFinder();                                                    // 2
+    virtual int16_t IsValidWordBegin(const char* text);                            // 3
+    virtual int16_t stricmp(const char* a, const char* b);                         // 4
+    virtual void DefUnknownWord(in_word* w);                                       // 5
+    virtual int16_t SetDicMode();                                                  // 6
+    virtual int16_t ContinueSearchAfterMorphAnalys(in_word* w);                    // 7
     virtual int16_t DefineFindWc(const char* text, unsigned char cat, int16_t q);  // 8
-    virtual void SetDicQue();                                                    // 9
-    virtual char* StrLwr(char* text);                                            // 10
+    virtual void SetDicQue();                                                      // 9
+    virtual char* StrLwr(char* text);                                              // 10
     // The source form of an entry rest, or null; *headword moves to the
     // source, or after "\\" to a lemma text.  Without `keep` the rest is cut
     // at its first '\'.
-    virtual char* GetSource(char* rest, char** headword, int16_t keep);          // 11
-    virtual void SetAccent(int16_t a);                                           // 12
-    virtual int16_t GetAccent();                                                 // 13
+    virtual char* GetSource(char* rest, char** headword, int16_t keep);  // 11
+    virtual void SetAccent(int16_t a);                                   // 12
+    virtual int16_t GetAccent();                                         // 13
     // Copies text into out (kFinderKeySize bytes at least, cut there).
-    virtual int16_t ConvertAccent(const char* text, char* out);                  // 14
-    virtual char* ContrAnalys(char* text, int16_t len, in_word* w);              // 15
-    virtual char* MorphAnalys(char* key, int16_t len, in_word* w, char* out);    // 16
-    virtual void MorphMerge(unsigned char cat, in_word* a, in_word* b);          // 17
+    virtual int16_t ConvertAccent(const char* text, char* out);                // 14
+    virtual char* ContrAnalys(char* text, int16_t len, in_word* w);            // 15
+    virtual char* MorphAnalys(char* key, int16_t len, in_word* w, char* out);  // 16
+    virtual void MorphMerge(unsigned char cat, in_word* a, in_word* b);        // 17
     virtual unsigned char MorphCorr(unsigned char dic_cat, unsigned char end_cat, in_word* w,
-                                    const char* headword);                       // 18
-    virtual void MorphCorr1(unsigned char cat, int16_t accent_flag, in_word* w); // 19
+                                    const char* headword);                        // 18
+    virtual void MorphCorr1(unsigned char cat, int16_t accent_flag, in_word* w);  // 19
     virtual unsigned char WcMorphCorr(unsigned char cat, in_word* w, unsigned char first_cat,
                                       uint8_t first_number, uint8_t b1, uint8_t b2);  // 20
-    virtual int16_t IsSynMorphOk(unsigned char dic_cat, unsigned char end_cat);  // 21
-    virtual int16_t WordMorphFlexFound(unsigned char end_cat, const char* entry,
-                                       const char* rest, const char* key);       // 22
-    virtual void PrefAnalysCorr(const char* prefix, in_word* w);                 // 23
-    virtual char* PrefAnalys(char* key, in_word* w);                             // 24
+    virtual int16_t IsSynMorphOk(unsigned char dic_cat, unsigned char end_cat);       // 21
+    virtual int16_t WordMorphFlexFound(unsigned char end_cat, const char* entry, const char* rest,
+                                       const char* key);          // 22
+    virtual void PrefAnalysCorr(const char* prefix, in_word* w);  // 23
+    virtual char* PrefAnalys(char* key, in_word* w);              // 24
     // out holds kTranBufSize bytes.
-    virtual void XLiterate(const char* entry, char* out, const char* source);    // 25
+    virtual void XLiterate(const char* entry, char* out, const char* source);             // 25
     virtual char* GetGram(char* rest, in_word* w, unsigned char cat, int16_t no_syntax);  // 26
-    virtual in_word* HandleWc(char* text, in_word* w, in_word** prev, in_word* last,
-                              in_word* gap, int16_t flag);                       // 27
+    virtual in_word* HandleWc(char* text, in_word* w, in_word** prev, in_word* last, in_word* gap,
+                              int16_t flag);  // 27
     // key is a key buffer (kFinderKeySize), buf a result buffer
     // (kFinderResultSize).  Null when no combination was applied.
     virtual in_word* FindWordComb(const char* entry, char* key, int16_t key_len, char* buf,
-                                  in_word* w, in_word** prev, const char* text, int16_t flag);  // 28
-    virtual int16_t GetModel(in_word* w, const char* text);                      // 29
-    virtual in_word* FindWc(in_word* w, const char* text, in_word** gap);        // 30
-    virtual in_word* FindWcw(in_word* w, const char* text, in_word** gap);       // 31
-    virtual in_word* FindWord(int16_t mode, in_word* w, in_word** prev);         // 32
-    virtual int16_t FindWords(int16_t mode, QUE** queue);                        // 33
-    virtual in_word* FindWordw(int16_t mode, in_word* w, in_word** prev);        // 34
-    virtual int16_t FindWordsw(int16_t mode, QUE** queue);                       // 35
+                                  in_word* w, in_word** prev, const char* text,
+                                  int16_t flag);                            // 28
+    virtual int16_t GetModel(in_word* w, const char* text);                 // 29
+    virtual in_word* FindWc(in_word* w, const char* text, in_word** gap);   // 30
+    virtual in_word* FindWcw(in_word* w, const char* text, in_word** gap);  // 31
+    virtual in_word* FindWord(int16_t mode, in_word* w, in_word** prev);    // 32
+    virtual int16_t FindWords(int16_t mode, QUE** queue);                   // 33
+    virtual in_word* FindWordw(int16_t mode, in_word* w, in_word** prev);   // 34
+    virtual int16_t FindWordsw(int16_t mode, QUE** queue);                  // 35
     // out (kFinderKeySize bytes at least) = b after the longest common
     // beginning of a and b, '*', a after it.
-    virtual char* strflx(const char* a, const char* b, char* out);               // 36
+    virtual char* strflx(const char* a, const char* b, char* out);                   // 36
     virtual int16_t lexcmp(const char* text, const char* pattern, const char* set);  // 37
 
     void SetCurrentDicHandler(void* handler) { current_dic = static_cast<DicFile*>(handler); }
@@ -144,7 +145,7 @@ public:
     char ending[kFinderEndingSize] = {};
     int16_t ending_length = 0;
 
-protected:
+  protected:
     // Reads an entry's rest (the text after the class code's position) into
     // w: accent variants, class, source, grammar.  Returns 1 when the entry
     // defers to a later dictionary (':').  `morph_class` is the ending class
@@ -185,7 +186,7 @@ protected:
 };
 
 class CDeFinder : public CFinder {
-public:
+  public:
     CDeFinder();
     ~CDeFinder() override;
 

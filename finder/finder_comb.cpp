@@ -48,7 +48,8 @@ static bool match_words(CFinder* f, in_word* w, const char* t, bool by_lemma, Ma
         if (rec == nullptr) return false;
         if (!by_lemma) return f->stricmp(rec->text, word.c_str()) == 0;
         if (stroemaicmp(rec->text, word.c_str(), f->language) == 0) return true;
-        return rec->kind == 'W' && rec->lemma != nullptr && std::strcmp(rec->lemma, word.c_str()) == 0;
+        return rec->kind == 'W' && rec->lemma != nullptr &&
+               std::strcmp(rec->lemma, word.c_str()) == 0;
     };
     auto fail = [&]() {
         if (!by_lemma) f->GetModel(w, t);
@@ -121,7 +122,8 @@ int16_t CFinder::GetModel(in_word* w, const char* text) {
     if (c == '$') {
         if (w->npatterns >= kMaxPatternModels) return 1;
         if (w->patterns == nullptr) {
-            w->patterns = static_cast<PatternModel*>(std::calloc(kMaxPatternModels, sizeof(PatternModel)));
+            w->patterns =
+                static_cast<PatternModel*>(std::calloc(kMaxPatternModels, sizeof(PatternModel)));
             if (w->patterns == nullptr) return 0;
         }
         PatternModel& pm = w->patterns[w->npatterns];
@@ -176,7 +178,8 @@ in_word* CFinder::FindWordComb(const char* e, char* k, int16_t n, char* b, in_wo
         if (best != nullptr) {
             current_dic = best_dic;
             comb_applied_ = true;
-            if (static_cast<size_t>(best_len) > std::strlen(b)) best_len = static_cast<int>(std::strlen(b));
+            if (static_cast<size_t>(best_len) > std::strlen(b))
+                best_len = static_cast<int>(std::strlen(b));
             return HandleWc(b + best_len, w, p, best, best_gap, flag);
         }
         cur = dic_get_next(dic_system, dic_queue);

@@ -264,7 +264,9 @@ char* CFinder::PrefAnalys(char* k, in_word* w) {
         PrefAnalysCorr(item->key, w);
     }
     char head[kWordTextSize];
-    finder_copy(head, w->text, static_cast<size_t>(p) + 1 < sizeof head ? static_cast<size_t>(p) + 1 : sizeof head);
+    finder_copy(
+        head, w->text,
+        static_cast<size_t>(p) + 1 < sizeof head ? static_cast<size_t>(p) + 1 : sizeof head);
     finder_append(w->prefix, head, sizeof w->prefix);
     w->len = static_cast<int16_t>(w->len - p);
     std::memmove(w->text, w->text + p, std::strlen(w->text + p) + 1);

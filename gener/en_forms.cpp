@@ -24,7 +24,8 @@ bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 // Equal but for the case of letters.
 bool equal_letters(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
-        if (tooemlower(static_cast<unsigned char>(*a)) != tooemlower(static_cast<unsigned char>(*b)))
+        if (tooemlower(static_cast<unsigned char>(*a)) !=
+            tooemlower(static_cast<unsigned char>(*b)))
             return false;
     return *a == *b;
 }
@@ -76,7 +77,8 @@ namespace {
 // without a source text, or of that text.
 bool possessive_split_off(const in_word* w) {
     const size_t n = std::strlen(w->text);
-    if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S')) return false;
+    if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S'))
+        return false;
     const in_word* next = w->next_word();
     return next != nullptr && next->kind == 'W' &&
            (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0);
@@ -86,7 +88,8 @@ bool possessive_split_off(const in_word* w) {
 bool equal_letters_n(const char* a, size_t n, const char* b, size_t m) {
     if (n != m) return false;
     for (size_t k = 0; k < n; ++k)
-        if (tooemlower(static_cast<unsigned char>(a[k])) != tooemlower(static_cast<unsigned char>(b[k])))
+        if (tooemlower(static_cast<unsigned char>(a[k])) !=
+            tooemlower(static_cast<unsigned char>(b[k])))
             return false;
     return true;
 }
@@ -241,13 +244,15 @@ void WordForms::end() {
 void WordForms::keep_possessive() {
     if (w_->tran == nullptr || w_->tran[0] == '\0') return;
     const size_t n = std::strlen(w_->text);
-    if (n < 3 || w_->text[n - 2] != '\'' || (w_->text[n - 1] != 's' && w_->text[n - 1] != 'S')) return;
+    if (n < 3 || w_->text[n - 2] != '\'' || (w_->text[n - 1] != 's' && w_->text[n - 1] != 'S'))
+        return;
     // A personal pronoun's "'s" ("he's", "it's") is always the verb, which
     // the grammar passes may have folded into the next one ("has come").
     if (w_->cat == 'R' || w_->cat == 'r') return;
     if (ends_with(text(), "'s")) return;
     const in_word* next = w_->next_word();
-    if (next != nullptr && next->kind == 'W' && (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0))
+    if (next != nullptr && next->kind == 'W' &&
+        (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0))
         return;
     append("'s");
 }

@@ -368,7 +368,8 @@ short CEnGener::ExpandTranslation(in_word* w, uint32_t) {
         cur->mark != 'W') {
         for (int i = 0; i < kVariantsUsed; ++i) {
             const VariantEntry& e = head->variants[i];
-            if (!e.valid || i == head->variant || !gener_class_passes(settings, e.category)) continue;
+            if (!e.valid || i == head->variant || !gener_class_passes(settings, e.category))
+                continue;
             char entry[kTranBufSize];
             std::strncpy(entry, e.text, sizeof entry - 1);
             entry[sizeof entry - 1] = '\0';

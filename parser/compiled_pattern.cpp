@@ -54,7 +54,8 @@ bool CompiledPattern::Element::holds(CParser& parser, const in_word* w) const {
             break;
         case kSet: {
             const bool in_letters = has_letters && w->cat != 0 && letters[w->cat];
-            if (!negated) return (!has_letters || in_letters) && (alts.empty() || alts.match(parser, w));
+            if (!negated)
+                return (!has_letters || in_letters) && (alts.empty() || alts.match(parser, w));
             return !in_letters && !(!alts.empty() && alts.match(parser, w));
         }
         case kLiteral:

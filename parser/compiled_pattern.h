@@ -80,8 +80,8 @@ class CompiledPattern {
     // caller has worked it out: the least of the count, the array's size - 1
     // and the class string's length.  The first `known` elements, one-word
     // ones, are known to hold at entries start to start + known - 1.
-    int16_t match(CParser& parser, in_word** array, const char* cls, int16_t start,
-                  int16_t count, int limit = -1, size_t known = 0) const;
+    int16_t match(CParser& parser, in_word** array, const char* cls, int16_t start, int16_t count,
+                  int limit = -1, size_t known = 0) const;
 
     const std::vector<Element>& elements() const { return elements_; }
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 
 struct ParseRule {
-    const char* pattern;   // pattern text; null ends the table
-    const char* templ;     // rewrite template, or null
-    uint8_t op;            // 0: apply the template; N: coded action N of the pass
+    const char* pattern;  // pattern text; null ends the table
+    const char* templ;    // rewrite template, or null
+    uint8_t op;           // 0: apply the template; N: coded action N of the pass
 };
 
 // An entry of the bullet table and of the segment-rule table.

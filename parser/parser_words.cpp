@@ -40,7 +40,8 @@ std::string printed_text(const in_word& w) {
     const char* t = w.tran != nullptr ? w.tran : w.tranbuf;
     if (*t >= 'A' && *t <= 'Z') ++t;
     const char* e = t;
-    while (*e != '\0' && !(*e >= '0' && *e <= '9') && !(*e >= 'A' && *e <= 'Z') && *e != ';' && *e != '[')
+    while (*e != '\0' && !(*e >= '0' && *e <= '9') && !(*e >= 'A' && *e <= 'Z') && *e != ';' &&
+           *e != '[')
         ++e;
     return text + std::string(t, e);
 }
@@ -210,8 +211,8 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
         changed = 0;
         return 0;
     }
-    const int16_t n = settle_while_building ? read_queue<true>(q, array, cls)
-                                            : read_queue<false>(q, array, cls);
+    const int16_t n =
+        settle_while_building ? read_queue<true>(q, array, cls) : read_queue<false>(q, array, cls);
     word_count = n;
     if (!settle_while_building) NormalizeWords(array, n);
     changed = 0;

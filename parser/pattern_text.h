@@ -54,8 +54,8 @@ inline bool ascii_equal_nocase(const char* a, const char* b) {
 // The entries and class bytes a match (its gaps) may use: below `count`,
 // inside the word array and inside the class string `cls` (not null).
 inline int entry_limit(const char* cls, int count) {
-    return std::min<int>({count, kParserArraySize - 1,
-                          static_cast<int>(strnlen(cls, kClassStringSize))});
+    return std::min<int>(
+        {count, kParserArraySize - 1, static_cast<int>(strnlen(cls, kClassStringSize))});
 }
 
 // The word that literal and label tests look at: a group record's head.

@@ -56,11 +56,11 @@ struct ArrayView {
     // The entries a gap may use: below the count, inside the array and
     // inside the class string.
     int string_limit = 0;
-    bool string_null = true;  // no class string
+    bool string_null = true;   // no class string
     bool all_records = false;  // every entry below the count holds a record
-    EntryMask valid = 0;   // the entries below the count that hold a record
-    ClassPicture records;  // by the record's class
-    ClassPicture string;   // by the class string, below string_limit
+    EntryMask valid = 0;       // the entries below the count that hold a record
+    ClassPicture records;      // by the record's class
+    ClassPicture string;       // by the class string, below string_limit
     std::array<const in_word*, kParserArraySize> record{};
     std::array<unsigned char, kParserArraySize> cls{};
     std::array<unsigned char, kParserArraySize> string_cls{};
@@ -171,8 +171,8 @@ bool same_classes(const ArrayView& v, const CParser& parser) {
 inline const ArrayView& view_of(const CParser& parser) {
     const ArrayView& v = g_view;
     if (v.seen == walk_index::generation && v.parser == &parser &&
-        v.word_count == parser.word_count)
-        [[likely]] return v;
+        v.word_count == parser.word_count) [[likely]]
+        return v;
     return view_anew(parser);
 }
 
@@ -241,7 +241,8 @@ bool same_letters(const ArrayView& v, const CParser& parser) {
 // The entries whose word may equal a literal beginning with `first`.
 inline EntryMask literal_starts(ArrayView& v, const CParser& parser, unsigned char first,
                                 unsigned char first_folded) {
-    if (v.letter_generation != v.generation) [[unlikely]] note_letters(v, parser);
+    if (v.letter_generation != v.generation) [[unlikely]]
+        note_letters(v, parser);
     return v.by_text_letter[first_folded] | v.by_lemma_letter[first];
 }
 
@@ -323,9 +324,8 @@ uint32_t RuleIndex::test_of(const CompiledPattern::Element& e, bool on_string,
     const CompiledPattern::ClassSet classes = on_string ? string_classes : e.classes();
     const ClassWords words = CompiledPattern::Element::words_of(classes);
     const auto id = static_cast<uint32_t>(tests_.size());
-    const auto [it, added] =
-        class_only ? class_test_by_key_.try_emplace({on_string, words}, id)
-                   : std::pair{class_test_by_key_.end(), false};
+    const auto [it, added] = class_only ? class_test_by_key_.try_emplace({on_string, words}, id)
+                                        : std::pair{class_test_by_key_.end(), false};
     if (class_only && !added) return it->second;
     if (!class_only) {
         const auto [text, text_added] = text_test_by_key_.try_emplace(e.key(), id);
@@ -469,8 +469,8 @@ void RuleIndex::index_row(size_t k, const char* pattern) {
 
 // What the gap elements[g], at `offset` from the start, must find after it
 // (Row::later) and the steps that test it, into later_steps_.
-void RuleIndex::index_later(Row& r, const std::vector<CompiledPattern::Element>& elements,
-                            size_t g, int offset) {
+void RuleIndex::index_later(Row& r, const std::vector<CompiledPattern::Element>& elements, size_t g,
+                            int offset) {
     using Element = CompiledPattern::Element;
     const Element& gap = elements[g];
     int used = 1;  // entries the successor takes
@@ -583,8 +583,7 @@ void RuleIndex::list_rows() {
                 if (b.on_string != list.on_string) continue;
                 for (size_t i = 0; i < j && !paired; ++i) {
                     const Set& a = sets[i];
-                    if (a.on_string || a.offset + 1 != b.offset ||
-                        a.size * b.size > kMaxPairs)
+                    if (a.on_string || a.offset + 1 != b.offset || a.size * b.size > kMaxPairs)
                         continue;
                     for_members(*a.classes, [&](unsigned char c) { list.add(false, c, k); });
                     for_members(*b.classes, [&](unsigned char c) { list.add(true, c, k); });
@@ -680,7 +679,8 @@ size_t RuleIndex::next_row(CParser& parser, size_t k) {
     if (k >= rows) return rows;
     if (!listed_) list_rows();
     const ArrayView& v = view_of(parser);
-    if (cand_generation_ != v.class_generation) [[unlikely]] list_candidates();
+    if (cand_generation_ != v.class_generation) [[unlikely]]
+        list_candidates();
     const uint64_t* words = candidates_.data();
     // Without the rows one of whose literals no word begins as, once the
     // words' letters are noted: at the first row with a literal.
@@ -826,8 +826,7 @@ EntryMask RuleIndex::text_pass_of(CParser& parser, const Step& step, EntryMask s
     return state.pass;
 }
 
-int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, int& s,
-                              int bound) {
+int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, int& s, int bound) {
     if (s >= bound) return 0;
     if (k >= patterns_.size() || patterns_[k] != rule.pattern) index_row(k, rule.pattern);
     const Cell* cell = row_cells(k);
@@ -866,11 +865,11 @@ int16_t RuleIndex::next_match(CParser& parser, size_t k, const ParseRule& rule, 
     if (later && m != 0) m = later_starts(parser, cell, m);
     for (; m != 0; m &= m - 1) {
         const int p = std::countr_zero(m);
-        const int16_t e =
-            r.exact ? static_cast<int16_t>(p + r.length - 1)
-                    : compiled_[k].match(parser, parser.words, parser.classes,
-                                         static_cast<int16_t>(p), parser.word_count,
-                                         v.string_limit, static_cast<size_t>(r.length));
+        const int16_t e = r.exact
+                              ? static_cast<int16_t>(p + r.length - 1)
+                              : compiled_[k].match(parser, parser.words, parser.classes,
+                                                   static_cast<int16_t>(p), parser.word_count,
+                                                   v.string_limit, static_cast<size_t>(r.length));
         if (e != 0) {
             s = p;
             // The walk says when what it does with the match may have

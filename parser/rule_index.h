@@ -37,10 +37,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
-#include <string>
 #include <map>
 #include <new>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -182,8 +182,7 @@ class RuleIndex {
     // The entries that pass a text test, whose answers are worked out entry
     // by entry: good at least for the entries of `starts` moved on by the
     // step's offset.
-    [[gnu::noinline]] EntryMask text_pass_of(CParser& parser, const Step& step,
-                                             EntryMask starts);
+    [[gnu::noinline]] EntryMask text_pass_of(CParser& parser, const Step& step, EntryMask starts);
     // The start positions of `starts` at which a text test passes; a
     // literal's first letter is looked at before its answers are asked for.
     EntryMask text_starts(CParser& parser, const Step& step, EntryMask starts);

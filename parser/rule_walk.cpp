@@ -2,8 +2,8 @@
 #include "parser/rule_walk.h"
 
 #include "parser/parser.h"
-#include "parser/rule_index.h"
 #include "parser/row_counter.h"
+#include "parser/rule_index.h"
 
 CodedAction FindCodedAction(const RuleTable& table, uint8_t code) {
     for (const CodedActionEntry& e : table.actions)

@@ -1,10 +1,11 @@
+#include <cstring>
+
 #include "app/engine.h"
 #include "app/settings.h"
-#include <cstring>
-#include "text/codepage.h"
 #include "gener/en_forms.h"
 #include "gener/tran_text.h"
 #include "pipeline/pipeline.h"
+#include "text/codepage.h"
 #include "words/in_word.h"
 
 namespace {
@@ -12,7 +13,8 @@ namespace {
 bool same_letters(const char* a, const char* b, size_t n) {
     if (std::strlen(b) != n) return false;
     for (size_t k = 0; k < n; ++k)
-        if (tooemlower(static_cast<unsigned char>(a[k])) != tooemlower(static_cast<unsigned char>(b[k])))
+        if (tooemlower(static_cast<unsigned char>(a[k])) !=
+            tooemlower(static_cast<unsigned char>(b[k])))
             return false;
     return true;
 }

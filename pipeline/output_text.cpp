@@ -77,7 +77,8 @@ bool copy_caps(char* tran, const char* src, bool ru) {
     if (!tran || !src || !*tran) return false;
     size_t n = 0;
     while (tran[n] && src[n]) {
-        if (tooemlower(static_cast<unsigned char>(tran[n])) != tooemlower(static_cast<unsigned char>(src[n])))
+        if (tooemlower(static_cast<unsigned char>(tran[n])) !=
+            tooemlower(static_cast<unsigned char>(src[n])))
             return false;
         ++n;
     }
@@ -184,7 +185,8 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                 };
                 if (is_w_mark(w->mark) && is_w_mark(prev->mark)) {
                     const char* pt = tran_of(*prev);
-                    if (upper(pt[0], prev->transcribed != 0) || upper(w->text[0])) up_first(tran, ru);
+                    if (upper(pt[0], prev->transcribed != 0) || upper(w->text[0]))
+                        up_first(tran, ru);
                     if (counter > 1) up_all(tran, ru);
                 } else if (first_word && firstcaps) {
                     first_word = false;
@@ -222,7 +224,8 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     if (w->pretext[0]) {
                         counter = own_caps(w->prefix);
                         if (upper(w->prefix[0])) up_first(w->pretext);
-                        if (counter > 1 && all_caps(w->prefix) && w->pretext[0]) up_all(w->pretext + 1);
+                        if (counter > 1 && all_caps(w->prefix) && w->pretext[0])
+                            up_all(w->pretext + 1);
                     }
                     const bool own = !(same_mark && (!upper(w->text[0]) || upper(tran[0], ru)));
                     counter = own ? caps_level(w->text) : 0;
@@ -401,7 +404,8 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     // What the source lines could not hold goes on further lines, however
     // many it takes: nothing is dropped.  They are kept apart from the line
     // items, whose next one may already hold the measured next line.
-    if (*t && continues_line) line_items[written - 1].indent = static_cast<short>(std::strlen(indent));
+    if (*t && continues_line)
+        line_items[written - 1].indent = static_cast<short>(std::strlen(indent));
     std::string more;
     char line[kLineLengthLimit];
     while (*t) {

@@ -26,7 +26,9 @@
 
 namespace {
 
-void report_open_error(const char* name) { report_file_error(ui_messages_en[kUiErrorOpening], errno, name); }
+void report_open_error(const char* name) {
+    report_file_error(ui_messages_en[kUiErrorOpening], errno, name);
+}
 
 const char kStandardOutput[] = "(standard output)";
 const char kConsoleLog[] = "input.txt";  // every console line, as typed
@@ -143,7 +145,8 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     // own; a terminal takes every byte.)
     if (!output_error) {
         FILE* out = output_to_file ? output_file : stdout;
-        if (out && fileno(out) >= 0 && ::write(fileno(out), "", 0) < 0) output_error = errno ? errno : EIO;
+        if (out && fileno(out) >= 0 && ::write(fileno(out), "", 0) < 0)
+            output_error = errno ? errno : EIO;
     }
     if (GetSaveNewWords() && !output_error) OpenLogFiles();
     int result = 0;
@@ -186,7 +189,8 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name) 
     // What the run reads: the input file, or what lies behind standard input.
     FILE* input = input_from_file ? input_file : stdin;
     const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
-    const std::string read_as = named ? "the input file " + std::string(input_name) : "standard input";
+    const std::string read_as =
+        named ? "the input file " + std::string(input_name) : "standard input";
     const FileIdentity read = identity_of_descriptor(input ? fileno(input) : -1);
 
     // What it writes: the output (or standard output), then every log it
@@ -195,9 +199,11 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name) 
     if (output_to_file && output_name && !fwplat::is_console_name(output_name))
         written.push_back(named_role("output file", output_name));
     else
-        written.push_back({"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO)});
+        written.push_back(
+            {"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO)});
     std::vector<const char*> logs;
-    for (const char* const* log = program_variant().run_logs; log && *log; ++log) logs.push_back(*log);
+    for (const char* const* log = program_variant().run_logs; log && *log; ++log)
+        logs.push_back(*log);
     if (!input_from_file) logs.push_back(kConsoleLog);
     if (settings_block.save_new_words()) {
         logs.push_back(settings_block.unknown_log_name());
@@ -214,7 +220,8 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name) 
         if (same_file(w.id, read)) return w.subject + " is " + read_as;
     for (size_t i = 0; i < written.size(); ++i)
         for (size_t j = i + 1; j < written.size(); ++j)
-            if (same_file(written[i].id, written[j].id)) return written[i].subject + " is " + written[j].object;
+            if (same_file(written[i].id, written[j].id))
+                return written[i].subject + " is " + written[j].object;
     return {};
 }
 

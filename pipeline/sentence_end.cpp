@@ -73,7 +73,8 @@ size_t ellipsis_end(const char* m, char* end) {
             break;
         }
     }
-    for (int k = 0; k < 2 && u[at] != '.' && closing(u[at]); ++k) end[n++] = static_cast<char>(u[at++]);
+    for (int k = 0; k < 2 && u[at] != '.' && closing(u[at]); ++k)
+        end[n++] = static_cast<char>(u[at++]);
     append_line_end(end, n, u + at);
     end[n] = '\0';
     return n;

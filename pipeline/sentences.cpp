@@ -48,8 +48,9 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         indent_buffer[indent] = '\0';
         sentence_lines = static_cast<short>(i + 1);
         // An ellipsis character ends the sentence as its three dots do.
-        const unsigned char terminator =
-            static_cast<unsigned char>(end_string[0]) == 0xE2 ? '.' : static_cast<unsigned char>(end_string[0]);
+        const unsigned char terminator = static_cast<unsigned char>(end_string[0]) == 0xE2
+                                             ? '.'
+                                             : static_cast<unsigned char>(end_string[0]);
         result = TranslateLines(mode, static_cast<short>(i + 1), terminator);
         // Blanks the writer put before the mark stay before it ("He waited
         // ..."): the words are written again, the blanks after the last of
@@ -58,7 +59,8 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         const char* gap = p;
         while (gap > text + start && (gap[-1] == ' ' || gap[-1] == '\t')) --gap;
         bool words_before = i > 0;
-        for (const char* c = text + start; c < gap && !words_before; ++c) words_before = *c != ' ' && *c != '\t';
+        for (const char* c = text + start; c < gap && !words_before; ++c)
+            words_before = *c != ' ' && *c != '\t';
         if (gap < p && words_before) end.insert(0, gap, static_cast<size_t>(p - gap));
         WriteSentence(mode, 1, end.c_str(), static_cast<short>(i + 1));
         line_count = 0;

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <poll.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <strings.h>
 #include <thread>
 
 namespace fwplat {
@@ -69,14 +69,13 @@ struct EscapeKey {
     int scan;
 };
 const EscapeKey kEscapeKeys[] = {
-    {"[A", 224, 72},   {"[B", 224, 80},   {"[C", 224, 77},   {"[D", 224, 75},
-    {"[H", 224, 71},   {"[F", 224, 79},   {"OH", 224, 71},   {"OF", 224, 79},
-    {"[1~", 224, 71},  {"[7~", 224, 71},  {"[4~", 224, 79},  {"[8~", 224, 79},
-    {"[2~", 224, 82},  {"[3~", 224, 83},  {"[5~", 224, 73},  {"[6~", 224, 81},
-    {"OP", 0, 59},     {"OQ", 0, 60},     {"OR", 0, 61},     {"OS", 0, 62},
-    {"[11~", 0, 59},   {"[12~", 0, 60},   {"[13~", 0, 61},   {"[14~", 0, 62},
-    {"[15~", 0, 63},   {"[17~", 0, 64},   {"[18~", 0, 65},   {"[19~", 0, 66},
-    {"[20~", 0, 67},   {"[21~", 0, 68},   {"[23~", 224, 133}, {"[24~", 224, 134},
+    {"[A", 224, 72},    {"[B", 224, 80},    {"[C", 224, 77},  {"[D", 224, 75},  {"[H", 224, 71},
+    {"[F", 224, 79},    {"OH", 224, 71},    {"OF", 224, 79},  {"[1~", 224, 71}, {"[7~", 224, 71},
+    {"[4~", 224, 79},   {"[8~", 224, 79},   {"[2~", 224, 82}, {"[3~", 224, 83}, {"[5~", 224, 73},
+    {"[6~", 224, 81},   {"OP", 0, 59},      {"OQ", 0, 60},    {"OR", 0, 61},    {"OS", 0, 62},
+    {"[11~", 0, 59},    {"[12~", 0, 60},    {"[13~", 0, 61},  {"[14~", 0, 62},  {"[15~", 0, 63},
+    {"[17~", 0, 64},    {"[18~", 0, 65},    {"[19~", 0, 66},  {"[20~", 0, 67},  {"[21~", 0, 68},
+    {"[23~", 224, 133}, {"[24~", 224, 134},
 };
 
 }  // namespace
@@ -87,7 +86,8 @@ LinuxPlatform::LinuxPlatform(std::string tty_path, int text_fd)
 bool LinuxPlatform::text_waiting(int fd, bool canonical) const {
     struct stat tty, text;
     if (fstat(fd, &tty) != 0 || fstat(text_fd_, &text) != 0) return false;
-    if (!S_ISCHR(tty.st_mode) || !S_ISCHR(text.st_mode) || tty.st_rdev != text.st_rdev) return false;
+    if (!S_ISCHR(tty.st_mode) || !S_ISCHR(text.st_mode) || tty.st_rdev != text.st_rdev)
+        return false;
     if (canonical) {
         // Whole lines typed or pasted ahead.
         int n = 0;
@@ -242,7 +242,8 @@ void set_held_output(void (*flush)(void*), void* context) {
 bool watched() { return current().has_terminal(); }
 
 void buffer_error_stream() {
-    if (isatty(STDERR_FILENO) != 1) std::setvbuf(stderr, g_error_buffer, _IOFBF, sizeof g_error_buffer);
+    if (isatty(STDERR_FILENO) != 1)
+        std::setvbuf(stderr, g_error_buffer, _IOFBF, sizeof g_error_buffer);
 }
 
 char* mark_large_pages(void* p, size_t n) {

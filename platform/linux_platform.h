@@ -8,7 +8,7 @@
 namespace fwplat {
 
 class LinuxPlatform : public Platform {
-public:
+  public:
     // tty_path names the terminal that keys are read from; text_fd is the
     // descriptor the program reads its text from.  When text_fd is that
     // same terminal, text already typed or pasted on it is left for the
@@ -23,14 +23,14 @@ public:
     bool stdout_is_terminal() override;
     bool has_terminal() override;
 
-private:
+  private:
     int read_byte(int timeout_ms);
     int translate_escape();
     bool text_waiting(int fd, bool canonical) const;
 
     std::string tty_path_;
     int text_fd_;
-    int pending_ = -1;  // second code of an extended key
+    int pending_ = -1;   // second code of an extended key
     int terminal_ = -1;  // has_terminal() once found: 0 or 1
 };
 

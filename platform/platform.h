@@ -13,7 +13,7 @@
 namespace fwplat {
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // One key from the console, without echo.  Extended keys arrive as two

@@ -11,7 +11,7 @@
 namespace fwplat {
 
 class ScriptedPlatform : public Platform {
-public:
+  public:
     ScriptedPlatform() = default;
     explicit ScriptedPlatform(std::vector<int> keys) : keys_(keys.begin(), keys.end()) {}
 
@@ -32,20 +32,20 @@ public:
     bool tty_ = false;
     bool terminal_ = false;  // a controlling terminal: pauses are taken
 
-private:
+  private:
     std::deque<int> keys_;
 };
 
 // Installs a platform for the lifetime of the guard, then puts back the one
 // that was installed before.
 class ScopedPlatform {
-public:
+  public:
     explicit ScopedPlatform(Platform& p) : previous_(installed()) { set_current(&p); }
     ~ScopedPlatform() { set_current(previous_); }
     ScopedPlatform(const ScopedPlatform&) = delete;
     ScopedPlatform& operator=(const ScopedPlatform&) = delete;
 
-private:
+  private:
     Platform* previous_;
 };
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "platform/platform.h"
 
@@ -18,7 +18,9 @@ namespace fwplat {
 
 namespace {
 
-bool shown_in_caret_form(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+bool shown_in_caret_form(unsigned char c) {
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
 
 // Writes all n bytes to fd; false on an error.
 bool write_all(int fd, const char* p, size_t n) {

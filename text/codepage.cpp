@@ -580,7 +580,8 @@ int16_t fw_codr_is_language(const char* code, const char* name) {
     // Every way of matching starts with the same letter.
     if (c0 != __toupper(static_cast<unsigned char>(name[0]))) return 0;
     // The same two-letter prefix of a language with its variants.
-    const bool family = (c0 == 'E' && c1 == 'N') || (c0 == 'D' && c1 == 'E') || (c0 == 'R' && c1 == 'U');
+    const bool family =
+        (c0 == 'E' && c1 == 'N') || (c0 == 'D' && c1 == 'E') || (c0 == 'R' && c1 == 'U');
     if ((family && c1 == __toupper(static_cast<unsigned char>(name[1]))) || equal_ci(code, name))
         return static_cast<unsigned char>(code[0]);
     return 0;

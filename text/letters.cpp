@@ -120,7 +120,8 @@ int stroemacmp(const char* a, const char* b, const char* language) {
 int stroemaicmp(const char* a, const char* b, const char* language) {
     if (russian(language)) return strruoemicmp(a, b);
     const BaseKeys& base = base_keys(language);
-    return letter_walk(a, b, isoemalpha, [&base](unsigned char c) { return tooemupper(base.key[c]); });
+    return letter_walk(a, b, isoemalpha,
+                       [&base](unsigned char c) { return tooemupper(base.key[c]); });
 }
 
 int stroemancmp(const char* a, const char* b, size_t length, const char* language) {
@@ -132,8 +133,7 @@ int stroemancmp(const char* a, const char* b, size_t length, const char* languag
 int stroemanicmp(const char* a, const char* b, size_t length, const char* language) {
     if (russian(language)) return strruoemnicmp(a, b, length);
     const BaseKeys& base = base_keys(language);
-    return key_walk(a, b, length,
-                    [&base](unsigned char c) { return tooemupper(base.key[c]); });
+    return key_walk(a, b, length, [&base](unsigned char c) { return tooemupper(base.key[c]); });
 }
 
 int stroemicmp(const char* a, const char* b) {

@@ -306,7 +306,17 @@ void er_set_rgram(in_word* w, int16_t cat) {
 namespace {
 
 // The class sets that er_set_egram tells apart, by class code (0: none).
-enum EgramSet : uint8_t { kNoSet, kNounSet, kVerbSet, kPronounSet, kOSSet, kPrepSet, kUvSet, kXYSet, kRuSet };
+enum EgramSet : uint8_t {
+    kNoSet,
+    kNounSet,
+    kVerbSet,
+    kPronounSet,
+    kOSSet,
+    kPrepSet,
+    kUvSet,
+    kXYSet,
+    kRuSet
+};
 
 const std::array<uint8_t, 256>& egram_sets() {
     static const std::array<uint8_t, 256> sets = [] {

@@ -65,7 +65,8 @@ struct ReadIndex {
         for (int c = 0; c < 256; ++c) {
             first[c] = static_cast<uint16_t>(entries.size());
             for (int i = 0; i < gramtab::kReadEntryCount; ++i)
-                if (gramtab::kReadEntries[i].letter == c) entries.push_back(gramtab::kReadEntries[i]);
+                if (gramtab::kReadEntries[i].letter == c)
+                    entries.push_back(gramtab::kReadEntries[i]);
         }
         first[256] = static_cast<uint16_t>(entries.size());
         for (int c = 0; c < 256; ++c)

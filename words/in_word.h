@@ -109,13 +109,13 @@ struct in_word {
     // Such a word is written as the writer wrote it unless its English form
     // gives back exactly that text.
     uint8_t read_as_form;
-    char link[2];            // link letter and digit of a '&' grammar code
-    int16_t paradigm;        // -1 for a word made by enque_word
-    int16_t len;             // length of text (1 for a delimiter)
-    uint8_t nalts;           // number of alternative records made
-    uint8_t variant;         // index of the chosen translation variant
-    uint8_t has_alts;        // 1 when the chosen translation holds ';' alternatives
-    uint8_t transcribed;     // 1: a "{~=...~}" word; tranbuf holds its transcription (866)
+    char link[2];         // link letter and digit of a '&' grammar code
+    int16_t paradigm;     // -1 for a word made by enque_word
+    int16_t len;          // length of text (1 for a delimiter)
+    uint8_t nalts;        // number of alternative records made
+    uint8_t variant;      // index of the chosen translation variant
+    uint8_t has_alts;     // 1 when the chosen translation holds ';' alternatives
+    uint8_t transcribed;  // 1: a "{~=...~}" word; tranbuf holds its transcription (866)
     char* owned_text1;
     char* owned_text2;
     char* inf;               // copy of a grammar-code text
@@ -186,7 +186,9 @@ in_word* enque_word(QUE** q, unsigned char cat, const char* text);
 
 // The source word as the writer wrote it: whole_text when the word is longer
 // than `text` holds, else text.
-inline const char* written_text(const in_word* w) { return w->whole_text ? w->whole_text : w->text; }
+inline const char* written_text(const in_word* w) {
+    return w->whole_text ? w->whole_text : w->text;
+}
 
 // Alternative copy of w with the translation `text` (cut to 254) and the
 // variant index; in no queue; its labels skipped with skipsem (skipsemr).

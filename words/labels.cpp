@@ -52,9 +52,7 @@ uint32_t mask_for_number(int n) {
     return 1u << (static_cast<unsigned>(n) % 32u);
 }
 
-bool semantic_labels_on(WordContext* eng) {
-    return eng != nullptr && eng->labels_on();
-}
+bool semantic_labels_on(WordContext* eng) { return eng != nullptr && eng->labels_on(); }
 
 bool is_latin_label_char(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -154,7 +152,8 @@ int16_t rebuild_sense(WordContext* eng, char* prefix, in_word* w,
 
 }  // namespace
 
-int16_t LookupLabel(WordContext* eng, int16_t t, const char* name, uint32_t mask, int16_t lookup_only) {
+int16_t LookupLabel(WordContext* eng, int16_t t, const char* name, uint32_t mask,
+                    int16_t lookup_only) {
     LabelRecord* table = table_of(eng, t);
     if (table == nullptr || name == nullptr) {
         return 0;

@@ -130,7 +130,6 @@ void RowIndex::add_ending(std::string_view ending, int row) {
     }
 }
 
-
 void RowIndex::add_lead(std::string_view lead, int row) {
     lead = lead_bytes(lead);
     if (lead.empty()) return;

@@ -89,7 +89,7 @@ class RowIndex {
       private:
         struct Slot {
             uint32_t hash;
-            uint32_t at;    // into texts_
+            uint32_t at;  // into texts_
             uint32_t len;
             uint32_t list;  // lists_[list - 1]; 0: a free slot
         };

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "parser/parser.h"
 #include "gener/tran_text.h"
+#include "parser/parser.h"
 #include "parser/rule_index.h"
 #include "parser/rule_walk.h"
 #include "parser/settling.h"
@@ -229,8 +229,8 @@ inline void keep_first_part(in_word* w, size_t keep, const char* becomes) {
     if (becomes == nullptr) {
         // "didn't" keeps "did", "can't" keeps "can".
         const size_t n = text_length(*w);
-        if (keep + 2 == n && keep > 1 && w->text[keep] == '\'' && ascii_lower(w->text[keep - 1]) == 'n' &&
-            !text_equals(w, "can't", 5))
+        if (keep + 2 == n && keep > 1 && w->text[keep] == '\'' &&
+            ascii_lower(w->text[keep - 1]) == 'n' && !text_equals(w, "can't", 5))
             --keep;
         cut_text(*w, keep);
         return;
@@ -238,7 +238,8 @@ inline void keep_first_part(in_word* w, size_t keep, const char* becomes) {
     const bool capital = w->text[0] >= 'A' && w->text[0] <= 'Z';
     std::strncpy(w->text, becomes, sizeof w->text - 1);
     w->text[sizeof w->text - 1] = '\0';
-    if (capital && w->text[0] >= 'a' && w->text[0] <= 'z') w->text[0] = static_cast<char>(w->text[0] - 'a' + 'A');
+    if (capital && w->text[0] >= 'a' && w->text[0] <= 'z')
+        w->text[0] = static_cast<char>(w->text[0] - 'a' + 'A');
     w->len = static_cast<int16_t>(text_length(*w));
 }
 
@@ -248,7 +249,8 @@ inline void drop_s_ending(in_word* w) {
     if (w->tran != nullptr) {
         trantext::cut_at_digit(w->tran);  // "dog's0": the text before its markers
         const size_t n = std::strlen(w->tran);
-        if (n >= 2 && w->tran[n - 2] == '\'' && ascii_lower(static_cast<unsigned char>(w->tran[n - 1])) == 's')
+        if (n >= 2 && w->tran[n - 2] == '\'' &&
+            ascii_lower(static_cast<unsigned char>(w->tran[n - 1])) == 's')
             w->tran[n - 2] = '\0';
     }
     if (written_as_source(*w) && text_length(*w) >= 2) cut_text(*w, text_length(*w) - 2);
@@ -344,7 +346,8 @@ struct Match {
 inline bool array_in_step(const CParser& p) {
     if (p.sentence == nullptr || p.classes == nullptr || p.changed != 0) return false;
     const int n = p.word_count;
-    if (n < 0 || n > kMaxSentenceWords || p.words[n] != nullptr || p.classes[n] != '\0') return false;
+    if (n < 0 || n > kMaxSentenceWords || p.words[n] != nullptr || p.classes[n] != '\0')
+        return false;
     if (n == 0) return p.sentence[0] == nullptr;
     in_word* const* words = p.words;
     const auto* classes = reinterpret_cast<const unsigned char*>(p.classes);

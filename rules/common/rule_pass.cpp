@@ -29,4 +29,3 @@ int32_t RunRulePass(CEnglishParser& parser, const WordRuleSet& rules,
     wnprintf("\n  Parts-of-Speech=%s\n", parser.classes != nullptr ? parser.classes : "");
     return fwplat::getch_noecho();
 }
-

@@ -29,4 +29,3 @@ struct RulePassOptions {
 
 int32_t RunRulePass(CEnglishParser& parser, const WordRuleSet& rules,
                     const RulePassOptions& options = RulePassOptions{});
-

@@ -39,7 +39,9 @@ std::string take_tran(in_word& w) {
 // where the text is the word ("REALLY", "Just"), else a capital first.
 void keep_capitals(std::string& text, const char* src) {
     if (text.empty()) return;
-    const auto up = [](char c) { return static_cast<char>(tooemupper(static_cast<unsigned char>(c))); };
+    const auto up = [](char c) {
+        return static_cast<char>(tooemupper(static_cast<unsigned char>(c)));
+    };
     bool all = src[0] != '\0', same = std::strlen(src) == text.size();
     for (size_t k = 0; src[k] != '\0'; ++k) {
         const auto c = static_cast<unsigned char>(src[k]);

@@ -64,9 +64,9 @@ class TextRows {
         if (length < 64 ? ((lengths_ >> length) & 1u) == 0 : !long_texts_) return false;
         return length == 0 || ((firsts_[first >> 6] >> (first & 63)) & 1u) != 0;
     }
-    uint64_t lengths_ = 0;       // bit n: a text of n bytes (n below 64)
-    bool long_texts_ = false;    // a text of 64 bytes or more
-    uint64_t firsts_[4] = {};    // the first bytes of the texts
+    uint64_t lengths_ = 0;     // bit n: a text of n bytes (n below 64)
+    bool long_texts_ = false;  // a text of 64 bytes or more
+    uint64_t firsts_[4] = {};  // the first bytes of the texts
     // The texts in an open table: each slot holds a text's hash, where its
     // bytes stand in keys_, and 1 + its place in lists_ (0: an empty slot).
     struct Slot {

@@ -1,8 +1,8 @@
 // Table A codes 130, 152 and 212: the "ended" label of "over" with two
 // class corrections, the "I don't know whether" answers to yes-no
 // questions, and the owner sentences (the weather answers of code 137 are
-// shared with quiblexw: rules/common/table_a_shared.cpp).  Words are named after the match: F its first word, F1 F's
-// queue successor, L its last word, L1 L's queue successor.
+// shared with quiblexw: rules/common/table_a_shared.cpp).  Words are named after the match: F its
+// first word, F1 F's queue successor, L its last word, L1 L's queue successor.
 #include <cstdio>
 #include <cstring>
 

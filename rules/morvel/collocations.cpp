@@ -52,7 +52,7 @@ struct TextHash {
 // guard, and every part that the top level joins by ";" alone (without a
 // "; or" anywhere) and that is such a test, in parentheses or not.
 struct LiteralTest {
-    int role;  // 0 F .. 4 P
+    int role;                                // 0 F .. 4 P
     std::vector<std::string_view> literals;  // the role's text is one of them
 };
 
@@ -504,8 +504,7 @@ class Reader {
         if (tok_->kind != Tok::kWord || tok_->text[0] != 'w') return false;
         char* end = nullptr;
         const long at = std::strtol(tok_->text + 1, &end, 10);
-        if (end == tok_->text + 1 || *end != '\0' || at < 0 || at > 40 || at % 4 != 0)
-            return false;
+        if (end == tok_->text + 1 || *end != '\0' || at < 0 || at > 40 || at % 4 != 0) return false;
         place = static_cast<int>(at);
         advance();
         field_form_ = false;
@@ -842,7 +841,7 @@ struct CodeItems {
     std::vector<uint32_t> all;
     std::vector<uint32_t> unkeyed;  // the others
     std::unordered_map<std::string, std::vector<uint32_t>, TextHash, std::equal_to<>> by_text;
-    uint8_t roles = 0;  // bit r: some item is keyed by role r
+    uint8_t roles = 0;             // bit r: some item is keyed by role r
     std::vector<uint32_t> always;  // of the unkeyed, those not kept by a bit
     std::vector<BitItems> by_bit;
 };
@@ -897,11 +896,13 @@ const ReadItems& read_items(const CollocationItem* items, size_t count) {
                     code.always.push_back(item);
                     continue;
                 }
-                auto same = std::find_if(code.by_bit.begin(), code.by_bit.end(), [bit](const BitItems& b) {
-                    return b.role == bit->role && b.place == bit->place && b.bit == bit->lo;
-                });
+                auto same =
+                    std::find_if(code.by_bit.begin(), code.by_bit.end(), [bit](const BitItems& b) {
+                        return b.role == bit->role && b.place == bit->place && b.bit == bit->lo;
+                    });
                 if (same == code.by_bit.end())
-                    same = code.by_bit.insert(code.by_bit.end(), BitItems{bit->role, bit->place, bit->lo, {}});
+                    same = code.by_bit.insert(code.by_bit.end(),
+                                              BitItems{bit->role, bit->place, bit->lo, {}});
                 same->items.push_back(item);
                 continue;
             }
@@ -959,7 +960,9 @@ void colloc_apply(CParser& parser, const RuleMatch& m, const char* effects) {
     apply_tokens(parser, m, tokens_or_empty(effects));
 }
 
-bool colloc_condition_ok(const char* condition) { return tokens_or_empty(condition).tree.root >= 0; }
+bool colloc_condition_ok(const char* condition) {
+    return tokens_or_empty(condition).tree.root >= 0;
+}
 
 bool colloc_effects_ok(const char* effects) {
     Reader r(nullptr, nullptr, tokens_or_empty(effects).all);
@@ -990,7 +993,8 @@ int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem*
             by_bits = false;
             candidate_items(parser, m, of_code, candidates, false);
             at = static_cast<size_t>(std::upper_bound(candidates.begin(), candidates.end(), k) -
-                                     candidates.begin()) - 1;
+                                     candidates.begin()) -
+                 1;
         }
     }
     return static_cast<int>(of_code.all.size());

@@ -156,7 +156,8 @@ WalkStep table_a_42(CParser& p, const RuleMatch& m) {
 // written where they stand, not copied again before the word ("72-72-year").
 WalkStep table_a_45(CParser& p, const RuleMatch& m) {
     in_word* x = p.WordAt(m.end);
-    if (p.WordAt(m.start) != nullptr && p.WordAt(m.start + 1) != nullptr && x != nullptr) x->cat = 'A';
+    if (p.WordAt(m.start) != nullptr && p.WordAt(m.start + 1) != nullptr && x != nullptr)
+        x->cat = 'A';
     return rebuilt(p);
 }
 

@@ -1,8 +1,8 @@
 // The contraction table of table A code 30, in its fixed order: a form,
 // the condition on the contraction word's two "'s"/"'d" flags, how much of
 // its translation text stays (or the text that replaces it), and the word
-// inserted after it (rows read by rules/common/contraction_split.h).  Carried over row by row from the contraction listing
-// and kept by hand.  Changed since: the six "'d" rows for the modal insert
+// inserted after it (rows read by rules/common/contraction_split.h).  Carried over row by row from
+// the contraction listing and kept by hand.  Changed since: the six "'d" rows for the modal insert
 // "would" where the listing has "could" ("I'd go" is "I would go").
 #pragma once
 

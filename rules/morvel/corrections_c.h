@@ -42,11 +42,11 @@ MORVEL_CORR_C(223) MORVEL_CORR_C(224)
 #undef MORVEL_CORR_C
 // the ones quiblexw runs alike (rules/common/table_a_shared.h)
 RULEA_USE_SHARED
-// clang-format on
+    // clang-format on
 
-// The number of items of the window actions 84 and 91, tried in order on
-// every window (readings.cpp).
-extern const size_t kReadingItems84;
+    // The number of items of the window actions 84 and 91, tried in order on
+    // every window (readings.cpp).
+    extern const size_t kReadingItems84;
 extern const size_t kReadingItems91;
 
 }  // namespace morvel

@@ -84,9 +84,9 @@ class Condition {
         std::vector<std::string_view> texts;       // F's text is one of these, as text= compares
         std::vector<std::string_view> endings;     // F's text ends with one of these, as end= does
         std::vector<std::string_view> stem_leads;  // the translation text at the sense
-                                                 // position begins with one of these
-                                                 // (a stem's first letters, up to
-                                                 // RowIndex::kLeadBytes of them)
+                                                   // position begins with one of these
+                                                   // (a stem's first letters, up to
+                                                   // RowIndex::kLeadBytes of them)
     };
     bool key(Key* out) const;
     // The text and ending keys of a condition text read without compiling

@@ -709,8 +709,8 @@ bool Condition::plain_key(const char* text, Key* out) {
     size_t pos = 0;
     for (;;) {
         const size_t semi = s.find(';', pos);
-        const std::string_view part =
-            trim(s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
+        const std::string_view part = trim(
+            s.substr(pos, semi == std::string_view::npos ? std::string_view::npos : semi - pos));
         trial.texts.clear();
         trial.endings.clear();
         size_t keys = 0;

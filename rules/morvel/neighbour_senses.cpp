@@ -5,8 +5,8 @@
 #include <array>
 
 #include "parser/parser.h"
-#include "rules/morvel/collocations.h"
 #include "rules/common/rule_actions.h"
+#include "rules/morvel/collocations.h"
 
 namespace morvel {
 

@@ -40,12 +40,12 @@ enum class FeatureWords : uint8_t {
 // Further condition; `arg` holds its '|'-separated texts where it has any.
 enum class FeatureCond : uint8_t {
     kNone,
-    kNextIs,         // next word's text is one of arg
-    kNextIsNot,      // next word's text is none of arg
-    kNextEndsWith,   // next word's text ends with arg
-    kTextEndsWith,   // the word's text ends with arg
-    kUpper,          // first letter upper case
-    kLower,          // first letter lower case
+    kNextIs,          // next word's text is one of arg
+    kNextIsNot,       // next word's text is none of arg
+    kNextEndsWith,    // next word's text ends with arg
+    kTextEndsWith,    // the word's text ends with arg
+    kUpper,           // first letter upper case
+    kLower,           // first letter lower case
     kSMeansHasSet,    // gram_bits::kFlagSMeansHas is 1
     kSMeansHasClear,  // gram_bits::kFlagSMeansHas is not 1
     kMCodeNot1Flag2_15Clear,
@@ -95,8 +95,8 @@ struct WordFeatureEntry {
     const char* arg;
     gram_bits::GramBits set[4];    // mask 0: none
     gram_bits::GramBits clear[4];  // mask 0: none
-    unsigned char new_class;  // 0: none
-    const char* new_tran;     // the meaning read in the word; null: none
+    unsigned char new_class;       // 0: none
+    const char* new_tran;          // the meaning read in the word; null: none
     FeatureEffect effect;
 };
 

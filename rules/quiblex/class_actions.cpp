@@ -30,7 +30,9 @@ int number_of(const in_word* w) { return w != nullptr ? w->number : 0; }
 
 }  // namespace
 
-WalkStep table_a_no_change(CParser& p, const RuleMatch&) { return untouched(p, WalkStep::Resume()); }
+WalkStep table_a_no_change(CParser& p, const RuleMatch&) {
+    return untouched(p, WalkStep::Resume());
+}
 
 // The word right after the sentence-start bracket is marked.
 WalkStep table_a_1(CParser& p, const RuleMatch& m) {

@@ -60,12 +60,13 @@ struct Words {
 // the joining changes what a condition gives.
 struct Node {
     FeatureOp op;
-    bool texts = false;           // a text test in it
-    uint8_t who = 0;              // tests: the word
-    int8_t word = -1;             // kHas, kField: the grammar word (0 .. 10); -1: none
-    uint32_t a = 0;               // tests: feature_tests[a]; "not": the node it inverts
-    uint32_t mask = 0, value = 0; // kHas, kField
-    uint32_t first = 0, end = 0;  // kIs: its texts, pieces[first, end); "and", "or": sides[first, end)
+    bool texts = false;            // a text test in it
+    uint8_t who = 0;               // tests: the word
+    int8_t word = -1;              // kHas, kField: the grammar word (0 .. 10); -1: none
+    uint32_t a = 0;                // tests: feature_tests[a]; "not": the node it inverts
+    uint32_t mask = 0, value = 0;  // kHas, kField
+    uint32_t first = 0,
+             end = 0;  // kIs: its texts, pieces[first, end); "and", "or": sides[first, end)
 };
 
 class Conditions {
@@ -187,7 +188,8 @@ class Conditions {
         n.a = k;
         n.who = static_cast<uint8_t>(t.who);
         n.texts = t.op == FeatureOp::kIs || t.op == FeatureOp::kEndsIn;
-        if (t.place % 4 == 0 && t.place / 4 < kGramWordCount) n.word = static_cast<int8_t>(t.place / 4);
+        if (t.place % 4 == 0 && t.place / 4 < kGramWordCount)
+            n.word = static_cast<int8_t>(t.place / 4);
         n.mask = t.mask;
         n.value = t.value;
         if (t.op == FeatureOp::kIs && t.texts != nullptr && t.texts[0] != '\0') {
@@ -254,7 +256,7 @@ class Conditions {
     std::vector<Node> tree_;  // as the programs read, before joining
     std::vector<Node> nodes_;
     std::vector<uint32_t> sides_;
-    std::vector<uint32_t> roots_;  // per rule
+    std::vector<uint32_t> roots_;           // per rule
     std::vector<std::string_view> pieces_;  // into folded_
     std::deque<std::string> folded_;        // the texts of the lists, A to Z made lower case
 };

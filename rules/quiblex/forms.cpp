@@ -78,8 +78,8 @@ void Former::pronoun() {
 // "es" after x, o, zz, ss, sh or ch; else "s" (so "bus" gives "buss").
 void Former::noun_ending() {
     const char* t = text();
-    if (one_of(static_cast<unsigned char>(last_char(t)), "xo") || ends_with(t, "zz") || ends_with(t, "ss") ||
-        ends_with(t, "sh") || ends_with(t, "ch")) {
+    if (one_of(static_cast<unsigned char>(last_char(t)), "xo") || ends_with(t, "zz") ||
+        ends_with(t, "ss") || ends_with(t, "sh") || ends_with(t, "ch")) {
         append("es");
     } else {
         append("s");

@@ -303,8 +303,8 @@ WalkStep table_a_178(CParser& p, const RuleMatch& m) {
 
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     Match x(p, m);
-    const bool that = x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' &&
-                      is(x.bl, "which") && cat_in(x.l, "VXxUY");
+    const bool that = x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' && is(x.bl, "which") &&
+                      cat_in(x.l, "VXxUY");
     if (that) set_meaning(x.bl, "that");
     return rebuilt_if(p, that);
 }

@@ -1,5 +1,4 @@
 #include "app/program_variant.h"
-
 #include "rules/quiblex/forms.h"
 #include "words/gram.h"
 
@@ -16,7 +15,7 @@ const ProgramVariant& program_variant() {
             " Built for Linux: reads English text and marks each word's part of speech.\n",
         .gram_letters = GramLetterSet::kQuiblex,
         .inflect_word = quiblex::quib_inflect_word,  // this program's own English word forms
-        .appends_output_txt = true,  // appends each sentence line to "output.txt"
+        .appends_output_txt = true,                  // appends each sentence line to "output.txt"
         .run_logs = kRunLogs,
         .grammar_adjective_n = true,
         .grammar_role_by_sem = true,

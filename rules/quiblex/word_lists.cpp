@@ -8,12 +8,12 @@
 #include "parser/parser.h"
 #include "parser/row_counter.h"
 #include "rules/common/row_index.h"
+#include "rules/common/rule_actions.h"
 #include "rules/common/word_feature_tests.h"
 #include "text/util.h"
 #include "words/gram.h"
 #include "words/gram_bits.h"
 #include "words/in_word.h"
-#include "rules/common/rule_actions.h"
 
 namespace quiblex {
 
@@ -166,9 +166,7 @@ bool arms_before_race(const in_word&, const in_word& next) {
 }
 
 // An adjective that names a proper name or a title.
-bool adjective_as_name(const in_word& w, const in_word&) {
-    return rulea::names_name_or_person(w);
-}
+bool adjective_as_name(const in_word& w, const in_word&) { return rulea::names_name_or_person(w); }
 
 struct PredicateEntry {
     int rule_no;

@@ -40,7 +40,7 @@ enum class WordListField : uint8_t {
     kSMeansIs,
     kListed189,  // verbs of walking
     kListed190,  // prizes and competitions
-    kQflag1,   // country names of the three lists
+    kQflag1,     // country names of the three lists
     kQflag2,
     kQflag3,
 };

@@ -23,20 +23,25 @@ inline std::string field_value(const EngineSettings& s, const std::string& name)
         if (name != f.name) continue;
         char buf[64];
         switch (f.kind) {
-            case SettingKind::Short: return std::to_string(s.get_short(f.offset));
-            case SettingKind::Int: return std::to_string(s.get_int(f.offset));
+            case SettingKind::Short:
+                return std::to_string(s.get_short(f.offset));
+            case SettingKind::Int:
+                return std::to_string(s.get_int(f.offset));
             case SettingKind::Float:
                 std::snprintf(buf, sizeof buf, "%g", s.get_float(f.offset));
                 return buf;
             case SettingKind::Double:
                 std::snprintf(buf, sizeof buf, "%g", s.get_double(f.offset));
                 return buf;
-            case SettingKind::Char: return std::string(1, static_cast<char>(s.data()[f.offset]));
+            case SettingKind::Char:
+                return std::string(1, static_cast<char>(s.data()[f.offset]));
             case SettingKind::Text:
             case SettingKind::Bytes:
-                return std::string(reinterpret_cast<const char*>(s.data() + f.offset),
-                                   strnlen(reinterpret_cast<const char*>(s.data() + f.offset), f.size));
-            case SettingKind::Pointer: return "pointer";
+                return std::string(
+                    reinterpret_cast<const char*>(s.data() + f.offset),
+                    strnlen(reinterpret_cast<const char*>(s.data() + f.offset), f.size));
+            case SettingKind::Pointer:
+                return "pointer";
         }
     }
     ADD_FAILURE() << "no settings field " << name;
@@ -47,16 +52,14 @@ inline std::string field_value(const EngineSettings& s, const std::string& name)
 // record, defaults, directories, program kind 2, dictionary lists (no
 // dictionaries loaded).  The clock is fixed.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.ClearSettings();
         engine.settings_block.set_program_kind(2);
         engine.SetDefaultSettings();
         engine.SetDirectories(nullptr);
     }
-    void TearDown() override {
-        engine.DestroyDicSystem();
-    }
+    void TearDown() override { engine.DestroyDicSystem(); }
     // The dictionary system and its lists, for the list options.
     void with_dictionary_lists() { ASSERT_EQ(engine.CreateDicSystem(1), 1); }
 
@@ -67,7 +70,7 @@ protected:
 
 // A fresh temporary directory, removed with its files at the end.
 class TempDir {
-public:
+  public:
     TempDir() {
         char tmpl[] = "/tmp/app_test_XXXXXX";
         const char* d = mkdtemp(tmpl);
@@ -97,7 +100,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -29,7 +29,8 @@ TEST_F(Statistics, PiecesAsTheCountsAndSwitchesSay) {
          "Lines: 0 Chars: 0 Words: 150 Found: 150 (100%) Time 1:02:05 \nWords per min: 2    "
          "Charge per Word: .10 Amount Payable: 15.00   \n\n"},
         {"no words, no time: no percentage, no speed", 0, 0, 0.0,
-         "Lines: 0 Chars: 0 Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: 0.00    \n\n"},
+         "Lines: 0 Chars: 0 Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: "
+         "0.00    \n\n"},
         {"fractions of a second are dropped", 10, 3, 59.9,
          "Lines: 0 Chars: 0 Words: 10 Found: 7 (70 %) Time 0:00:59 \nWords per min: 10   "
          "Charge per Word: .10 Amount Payable: 1.00    \n\n"},
@@ -90,7 +91,7 @@ TEST_F(Statistics, RussianTextsAndALongPriceStayInTheirArea) {
 }
 
 class Banner : public EngineFixture {
-protected:
+  protected:
     std::string shown(const char* in, const char* out) {
         FILE* f = std::tmpfile();
         engine.output_file = f;
@@ -111,11 +112,15 @@ protected:
 
 TEST_F(Banner, BannerPromptHeaderAndTrailer) {
     const std::string text = shown("texts/report.txt", "out.lst");
-    EXPECT_EQ(text.rfind("\nMORVELANT\n English Syntactical and Semantical Parser.\n Vers. 1.0, ", 0), 0u) << text;
+    EXPECT_EQ(
+        text.rfind("\nMORVELANT\n English Syntactical and Semantical Parser.\n Vers. 1.0, ", 0), 0u)
+        << text;
     EXPECT_NE(text.find("\nTORMAZIK - "), std::string::npos);
     EXPECT_EQ(text.find("        TORMAZIK"), std::string::npos);  // leading blanks left out
-    EXPECT_NE(text.find("Type or paste a sentence to ask me or tell me and press Enter\nREPORT.TXT OUT.LST "),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "Type or paste a sentence to ask me or tell me and press Enter\nREPORT.TXT OUT.LST "),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("\n\n\nLines: 0 "), std::string::npos) << text;
 }
@@ -132,7 +137,8 @@ TEST_F(Banner, RussianBanner) {
     engine.settings_block.set_messages_russian(1);
     const std::string text = shown("a", "b");
     // "Транслировано DAVREN 2.1" in code page 866.
-    EXPECT_EQ(text.rfind("\n\x92\xE0\xA0\xAD\xE1\xAB\xA8\xE0\xAE\xA2\xA0\xAD\xAE DAVREN 2.1\n", 0), 0u);
+    EXPECT_EQ(text.rfind("\n\x92\xE0\xA0\xAD\xE1\xAB\xA8\xE0\xAE\xA2\xA0\xAD\xAE DAVREN 2.1\n", 0),
+              0u);
     // "Строк: 0 " of the trailer, in code page 866 as well.
     EXPECT_NE(text.find("\n\n\x91\xE2\xE0\xAE\xAA: 0 "), std::string::npos);
 }
@@ -141,19 +147,21 @@ using HelpDisplay = EngineFixture;
 
 TEST_F(HelpDisplay, CommentsSkippedPausesAskForAKey) {
     TempDir dir;
-    dir.write("help.diz",
-              "* not shown\nfirst line\r\n@. pause here\nsecond line\n" + std::string(100, 'w') + "\nlast line");
+    dir.write("help.diz", "* not shown\nfirst line\r\n@. pause here\nsecond line\n" +
+                              std::string(100, 'w') + "\nlast line");
     platform.push_key('x');
     testing::internal::CaptureStderr();
     EXPECT_EQ(engine.ShowTextFile(dir.file("help.diz").c_str()), 0);
     const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "first line\nPress any key...second line\n" + std::string(100, 'w') + "\nlast line");
+    EXPECT_EQ(err,
+              "first line\nPress any key...second line\n" + std::string(100, 'w') + "\nlast line");
     EXPECT_EQ(platform.keys_read, 1);
 
     engine.settings_block.set_help_russian(1);
     testing::internal::CaptureStderr();
     engine.ShowTextFile(dir.file("help.diz").c_str());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find(press_key_messages[0]), std::string::npos);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(press_key_messages[0]),
+              std::string::npos);
 
     testing::internal::CaptureStderr();
     engine.ShowTextFile(dir.file("none.diz").c_str());
@@ -218,12 +226,14 @@ TEST(MessageTables, CountsAndSpotRows) {
     EXPECT_STREQ(run_messages_en[kRunBadDecimalDigit], "Error: Invalid decimal digit %c.");
     EXPECT_STREQ(ui_messages_en[kUiErrorOpening], "Error %d opening file %s");
     EXPECT_STREQ(ui_messages_en[kUiBadArgument], "Bad argument");
-    EXPECT_STREQ(ui_messages_en[kUiNotGerman], "Text seems to be not in German\nChange language (Y/N)?");
+    EXPECT_STREQ(ui_messages_en[kUiNotGerman],
+                 "Text seems to be not in German\nChange language (Y/N)?");
     ASSERT_NE(ui_messages_en[kUiBanner], nullptr);
     EXPECT_EQ(std::string(ui_messages_en[kUiBanner]).rfind("MORVELANT\n", 0), 0u);
     ASSERT_NE(ui_messages_ru[kUiBanner], nullptr);
     // "Неверный аргумент", "Словарь %s не загружен" in code page 866.
-    EXPECT_STREQ(ui_messages_ru[kUiBadArgument], "\x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xA0\xE0\xA3\xE3\xAC\xA5\xAD\xE2");
+    EXPECT_STREQ(ui_messages_ru[kUiBadArgument],
+                 "\x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xA0\xE0\xA3\xE3\xAC\xA5\xAD\xE2");
     EXPECT_STREQ(run_messages_ru[kRunDictionaryNotLoaded],
                  "\x91\xAB\xAE\xA2\xA0\xE0\xEC %s \xAD\xA5 \xA7\xA0\xA3\xE0\xE3\xA6\xA5\xAD");
     EXPECT_STREQ(run_messages_en[kRunDictionaryNotLoaded], "Dictionary %s Not Loaded");
@@ -235,7 +245,9 @@ TEST(MessageTables, CountsAndSpotRows) {
     EXPECT_STREQ(common_messages[3], "\xCD\xE5\xF2 \xCF\xE0\xEC\xFF\xF2\xE8");
     EXPECT_STREQ(subject_ru_text, "\xCE\xE1\xF9\xE8\xE9");
     EXPECT_EQ(std::string(prompt_text).rfind("        TORMAZIK - ", 0), 0u);
-    EXPECT_NE(std::strstr(prompt_text, "\nType or paste a sentence to ask me or tell me and press Enter"), nullptr);
+    EXPECT_NE(
+        std::strstr(prompt_text, "\nType or paste a sentence to ask me or tell me and press Enter"),
+        nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The kernel's current engine, the engine-handler table and the slot pool.
+#include "app/kernel.h"
+
 #include <gtest/gtest.h>
 
 #include "app/engine.h"
-#include "app/kernel.h"
 
 namespace {
 
 class HandlerTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         fw_data_free();
         fw_reset_handler_pool();

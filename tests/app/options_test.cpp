@@ -28,7 +28,9 @@ std::unique_ptr<CEngine> fresh_engine() {
 
 // A settings field by name, or one of the program object's own values.
 std::string value_of(CEngine& e, const std::string& name) {
-    auto list_entry = [&](const std::string& prefix) { return std::stoi(name.substr(prefix.size())); };
+    auto list_entry = [&](const std::string& prefix) {
+        return std::stoi(name.substr(prefix.size()));
+    };
     if (name == "help_requested") return std::to_string(e.help_requested);
     if (name == "input_from_file") return std::to_string(e.input_from_file);
     if (name == "output_to_file") return std::to_string(e.output_to_file);
@@ -41,7 +43,8 @@ std::string value_of(CEngine& e, const std::string& name) {
         const char* n = e.dic_list_current[list_entry("list")].name;
         return n ? n : "<none>";
     }
-    if (name.rfind("prio", 0) == 0) return std::to_string(e.dic_list_current[list_entry("prio")].priority);
+    if (name.rfind("prio", 0) == 0)
+        return std::to_string(e.dic_list_current[list_entry("prio")].priority);
     return field_value(e.settings_block, name);
 }
 
@@ -56,14 +59,17 @@ void run_cases(const std::vector<OptionCase>& cases) {
         auto e = fresh_engine();
         std::string line = c.line;
         EXPECT_EQ(e->ProcessOptionLine(line.data()), c.result) << c.line;
-        for (const auto& [name, value] : c.fields) EXPECT_EQ(value_of(*e, name), value) << c.line << " : " << name;
+        for (const auto& [name, value] : c.fields)
+            EXPECT_EQ(value_of(*e, name), value) << c.line << " : " << name;
         e->DestroyDicSystem();
     }
 }
 
 TEST(Options, NamesAndFiles) {
     run_cases({
-        {"-I in.txt", 0, {{"input_name", "in.txt"}, {"input_from_file", "1"}, {"dictionaries_given", "0"}}},
+        {"-I in.txt",
+         0,
+         {{"input_name", "in.txt"}, {"input_from_file", "1"}, {"dictionaries_given", "0"}}},
         {"-i in.txt", 0, {{"input_name", "in.txt"}}},
         {"-I", 4, {{"input_from_file", "0"}}},
         {"-Ix", 4, {{"input_from_file", "0"}, {"input_name", "*.*"}}},
@@ -80,15 +86,25 @@ TEST(Options, NamesAndFiles) {
         {"-J /x/y.dic", 0, {{"dictionary_path", "/x/y.dic"}}},
         {"-J", 4, {}},
         // Positional names: input, then output; an absolute path is a name.
-        {"in.txt out.txt", 0, {{"input_name", "in.txt"}, {"output_name", "out.txt"}, {"output_to_file", "1"}}},
+        {"in.txt out.txt",
+         0,
+         {{"input_name", "in.txt"}, {"output_name", "out.txt"}, {"output_to_file", "1"}}},
         {"/home/user/in.txt", 0, {{"input_name", "/home/user/in.txt"}, {"input_from_file", "1"}}},
-        {"/a/in.txt /b/out.txt -X", 0, {{"input_name", "/a/in.txt"}, {"output_name", "/b/out.txt"}, {"transliterate", "1"}}},
+        {"/a/in.txt /b/out.txt -X",
+         0,
+         {{"input_name", "/a/in.txt"}, {"output_name", "/b/out.txt"}, {"transliterate", "1"}}},
         // Words starting with '@', '#' and '+' never take a file slot.
-        {"#stop.lst +pref.pre", 0,
-         {{"stop_words_name", "stop.lst"}, {"prefix_list_name", "pref.pre"}, {"input_from_file", "0"},
+        {"#stop.lst +pref.pre",
+         0,
+         {{"stop_words_name", "stop.lst"},
+          {"prefix_list_name", "pref.pre"},
+          {"input_from_file", "0"},
           {"output_to_file", "0"}}},
-        {"#stop.lst in.txt +pref.pre out.txt", 0,
-         {{"stop_words_name", "stop.lst"}, {"prefix_list_name", "pref.pre"}, {"input_name", "in.txt"},
+        {"#stop.lst in.txt +pref.pre out.txt",
+         0,
+         {{"stop_words_name", "stop.lst"},
+          {"prefix_list_name", "pref.pre"},
+          {"input_name", "in.txt"},
           {"output_name", "out.txt"}}},
         // A third name is refused: one of the words was meant otherwise.
         {"my story.txt result.txt", 2, {{"input_name", "my"}, {"output_name", "story.txt"}}},
@@ -271,30 +287,48 @@ TEST(Options, ValuesTooLongForTheirFieldsAreRefused) {
 
 TEST(Options, DictionaryListsAndSubjectLists) {
     run_cases({
-        {"-CDEEN a.dic:1;b.dic:2", 0,
-         {{"list0", "a.dic"}, {"prio0", "1"}, {"list1", "b.dic"}, {"prio1", "2"}, {"list2", "<none>"},
-          {"dictionaries_given", "1"}, {"dictionary_count", "2"}}},
+        {"-CDEEN a.dic:1;b.dic:2",
+         0,
+         {{"list0", "a.dic"},
+          {"prio0", "1"},
+          {"list1", "b.dic"},
+          {"prio1", "2"},
+          {"list2", "<none>"},
+          {"dictionaries_given", "1"},
+          {"dictionary_count", "2"}}},
         {"-cdeen x.dic", 0, {{"list0", "x.dic"}, {"prio0", "0"}}},
-        {"-CDEEN /abs/a.dic:0,b.dig:1)c.dic", 0, {{"list0", "/abs/a.dic"}, {"list1", "b.dig"}, {"list2", "c.dic"}}},
-        {"-C3    c.dic:4", 0, {{"list3", "c.dic"}, {"prio3", "4"}, {"list0", "<none>"}, {"dictionary_count", "0"}}},
+        {"-CDEEN /abs/a.dic:0,b.dig:1)c.dic",
+         0,
+         {{"list0", "/abs/a.dic"}, {"list1", "b.dig"}, {"list2", "c.dic"}}},
+        {"-C3    c.dic:4",
+         0,
+         {{"list3", "c.dic"}, {"prio3", "4"}, {"list0", "<none>"}, {"dictionary_count", "0"}}},
         // Eleven names: the first ten stay and are the list in use.
-        {"-CDEEN a0.d;a1.d;a2.d;a3.d;a4.d;a5.d;a6.d;a7.d;a8.d;a9.d;a10.d", 0,
+        {"-CDEEN a0.d;a1.d;a2.d;a3.d;a4.d;a5.d;a6.d;a7.d;a8.d;a9.d;a10.d",
+         0,
          {{"list0", "a0.d"}, {"list9", "a9.d"}, {"list10", "<none>"}, {"dictionaries_given", "1"}}},
         // The list starts at the fifth character after the C: after a blank
         // and a direction that is the direction's last letter.
-        {"-C DEEN a.dic:2", 0, {{"list0", "N"}, {"list1", "a.dic"}, {"prio1", "2"}, {"dictionary_count", "2"}}},
+        {"-C DEEN a.dic:2",
+         0,
+         {{"list0", "N"}, {"list1", "a.dic"}, {"prio1", "2"}, {"dictionary_count", "2"}}},
         // A token that ends before the list's place gives an empty list,
         // which is the list in use all the same.
         {"-C a.d", 0, {{"list0", "<none>"}, {"dictionaries_given", "1"}}},
         // Without a dot it is no list: -CE is the end column.
         {"-CEEN 5", 0, {{"list0", "<none>"}, {"end_column", "-1"}}},
-        {"-SL+ law,medicine;sport", 0,
-         {{"use_subjects", "1"}, {"subj0", "law"}, {"subj1", "medicine"}, {"subj2", "sport"},
+        {"-SL+ law,medicine;sport",
+         0,
+         {{"use_subjects", "1"},
+          {"subj0", "law"},
+          {"subj1", "medicine"},
+          {"subj2", "sport"},
           {"subject_count", "3"}}},
         {"-SL+ engineering", 0, {{"subj0", "engineer"}}},
         {"-SL- x", 0, {{"use_subjects", "0"}, {"subj0", "x"}}},
         {"-SL+ a -SL-", 0, {{"use_subjects", "0"}, {"subj0", ""}}},
-        {"-SL+ a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8", 0,
+        {"-SL+ a1,a2,a3,a4,a5,a6,a7,a8,a9,b1,b2,b3,b4,b5,b6,b7,b8",
+         0,
          {{"subj14", "b6"}, {"subj15", ""}, {"subject_count", "15"}}},
     });
 }
@@ -352,13 +386,15 @@ TEST(Options, OptionFileMistakesEndTheCommandLine) {
         {"-X -R 20\n-G-\n", 2, "-R 20", ""},
         {"-X\n@" + dir.file("missing.opt") + "\n-G-\n", 2, "@" + dir.file("missing.opt"),
          "Error 2 opening file " + dir.file("missing.opt") + ": No such file or directory\n"},
-        {"-X\n@" + dir.path() + "\n-G-\n", 2, "@" + dir.path(), "Error 21 opening file " + dir.path() + ": Is a directory\n"},
+        {"-X\n@" + dir.path() + "\n-G-\n", 2, "@" + dir.path(),
+         "Error 21 opening file " + dir.path() + ": Is a directory\n"},
         {"-X\n@/dev/zero\n-G-\n", 2, "@/dev/zero", "Error 22 opening file /dev/zero"},
         {"-X\n-SL+ " + std::string(300, 'a') + "\n-G-\n", 2,
          "(a line of an option file is longer than 267 characters)", ""},
         // A line without its end, as long as a file of zeros: read no
         // further than the limit.
-        {"-X\n" + std::string(100000, 'x'), 2, "(a line of an option file is longer than 267 characters)", ""},
+        {"-X\n" + std::string(100000, 'x'), 2,
+         "(a line of an option file is longer than 267 characters)", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.substr(0, 60));
@@ -386,8 +422,8 @@ TEST(Options, OptionFileMistakesEndTheCommandLine) {
 TEST(Options, OptionFileLinesLongerThanTheirLimitAreRefusedWhole) {
     std::string names;
     while (names.size() < 262) names += "ab,";
-    const std::string at_limit = "-SL+ " + names.substr(0, 262);   // 267 characters
-    const std::string too_long = "-SL+ " + names.substr(0, 263);   // 268 characters
+    const std::string at_limit = "-SL+ " + names.substr(0, 262);  // 267 characters
+    const std::string too_long = "-SL+ " + names.substr(0, 263);  // 268 characters
     ASSERT_EQ(at_limit.size(), 267u);
     ASSERT_EQ(too_long.size(), 268u);
     struct Case {
@@ -434,15 +470,31 @@ TEST(Options, SwitchesTakeNoValue) {
         std::vector<std::pair<const char*, std::string>> fields;
     } cases[] = {
         {{"s.txt", "r.txt", "-N", "-SE-", x_opt},
-         0, {{"output_open_mode", "N"}, {"show_header", "0"}, {"transliterate", "1"}, {"output_name", "r.txt"}}},
-        {{"s.txt", "-N", "r.txt"}, 0, {{"input_name", "s.txt"}, {"output_name", "r.txt"}, {"output_open_mode", "N"}}},
+         0,
+         {{"output_open_mode", "N"},
+          {"show_header", "0"},
+          {"transliterate", "1"},
+          {"output_name", "r.txt"}}},
+        {{"s.txt", "-N", "r.txt"},
+         0,
+         {{"input_name", "s.txt"}, {"output_name", "r.txt"}, {"output_open_mode", "N"}}},
         {{"-SE-", "s.txt", "r.txt", "-X"},
-         0, {{"input_name", "s.txt"}, {"output_name", "r.txt"}, {"show_header", "0"}, {"transliterate", "1"}}},
+         0,
+         {{"input_name", "s.txt"},
+          {"output_name", "r.txt"},
+          {"show_header", "0"},
+          {"transliterate", "1"}}},
         {{"s.txt", "r.txt", "-N", "third.txt"}, 2, {{"output_name", "r.txt"}}},
-        {{"-Q", "#stop.lst", "s.txt"}, 0, {{"stop_words_name", "stop.lst"}, {"input_name", "s.txt"}}},
+        {{"-Q", "#stop.lst", "s.txt"},
+         0,
+         {{"stop_words_name", "stop.lst"}, {"input_name", "s.txt"}}},
         {{"-ES+", "s.txt"}, 0, {{"separator_width", "6"}, {"input_name", "s.txt"}}},
-        {{"s.txt", "-MA-", "-LA", "-SL-", "-A", "r.txt"}, 0, {{"output_name", "r.txt"}, {"use_subjects", "0"}}},
-        {{"@" + dir.file("names.opt")}, 0, {{"input_name", "story.txt"}, {"output_name", "result.txt"}, {"output_open_mode", "N"}}},
+        {{"s.txt", "-MA-", "-LA", "-SL-", "-A", "r.txt"},
+         0,
+         {{"output_name", "r.txt"}, {"use_subjects", "0"}}},
+        {{"@" + dir.file("names.opt")},
+         0,
+         {{"input_name", "story.txt"}, {"output_name", "result.txt"}, {"output_open_mode", "N"}}},
         {{"@" + dir.file("switches.opt")}, 0, {{"show_header", "0"}, {"transliterate", "1"}}},
         // Options with a value take the next argument, as they always did.
         {{"s.txt", "-R", "72"}, 0, {{"out_right", "72"}, {"output_to_file", "0"}}},

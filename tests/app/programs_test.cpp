@@ -27,13 +27,18 @@ struct Outcome {
 };
 
 class Programs : public ::testing::Test {
-protected:
+  protected:
     // A dictionary directory of the test's own with the program's data
     // files, copied, and its dictionaries, linked.
     void SetUp() override {
-        const std::string cmd = "mkdir -p '" + lib() + "' && for f in '" FW_BIN_DIR "'/*; do case \"$f\" in "
-                                "*.dic|*.dig) ln -s \"$f\" '" + lib() + "/' ;; "
-                                "*) [ -x \"$f\" ] || cp \"$f\" '" + lib() + "/' ;; esac; done";
+        const std::string cmd = "mkdir -p '" + lib() +
+                                "' && for f in '" FW_BIN_DIR
+                                "'/*; do case \"$f\" in "
+                                "*.dic|*.dig) ln -s \"$f\" '" +
+                                lib() +
+                                "/' ;; "
+                                "*) [ -x \"$f\" ] || cp \"$f\" '" +
+                                lib() + "/' ;; esac; done";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
         if (dir.read("lib/prefde.pre") == "<missing>") dir.write("lib/prefde.pre", "ge\nver\n");
     }
@@ -41,10 +46,12 @@ protected:
 
     // Standard output goes to stdout.txt unless `out` says where (as a
     // shell redirection, ">>doc.txt").
-    Outcome run(const std::string& program, const std::string& args, const std::string& input = "/dev/null",
-                const std::string& env = "", const std::string& out = ">stdout.txt") {
-        const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() + "' " + env + " '" FW_BIN_DIR "/" +
-                                program + "' " + args + " <" + input + " " + out + " 2>stderr.txt";
+    Outcome run(const std::string& program, const std::string& args,
+                const std::string& input = "/dev/null", const std::string& env = "",
+                const std::string& out = ">stdout.txt") {
+        const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() + "' " + env +
+                                " '" FW_BIN_DIR "/" + program + "' " + args + " <" + input + " " +
+                                out + " 2>stderr.txt";
         const int raw = std::system(cmd.c_str());
         Outcome o;
         o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -62,7 +69,7 @@ TEST_F(Programs, QuestionMarkShowsHelpOnTheErrorStreamAndEndsWell) {
         EXPECT_EQ(o.status, 0) << program;
         EXPECT_NE(o.err.find("Usage: morvelw"), std::string::npos) << program;
         EXPECT_EQ(o.err.find("* Help text"), std::string::npos) << program;  // comment lines hidden
-        EXPECT_EQ(o.out, "") << program;                                      // no run, no banner
+        EXPECT_EQ(o.out, "") << program;                                     // no run, no banner
     }
 }
 
@@ -90,8 +97,9 @@ TEST_F(Programs, BadOptionIsNamedThenHelpThenBadArgument) {
         const char* args;
         const char* named;
     } cases[] = {
-        {"-R 20", "-R 20"}, {"-LH 99 in.txt", "-LH 99 in.txt"}, {"-? -R 20", "-R 20"},
-        {"- - - -X", "-"},  {"-I", "-I"},                       {"a.txt b.txt c.txt", "c.txt"},
+        {"-R 20", "-R 20"},    {"-LH 99 in.txt", "-LH 99 in.txt"},
+        {"-? -R 20", "-R 20"}, {"- - - -X", "-"},
+        {"-I", "-I"},          {"a.txt b.txt c.txt", "c.txt"},
     };
     for (const auto& c : cases) {
         const Outcome o = run("morvelw", c.args);
@@ -129,7 +137,10 @@ TEST_F(Programs, DictionaryTroubleIsSaidAndFailsTheRun) {
     const std::string writer = std::string(FW_BIN_DIR) + "/dictwriter";
     dir.write("entries.txt", "cat*N\nzebra*N\n");
     const std::string small = dir.file("small.dic");
-    ASSERT_EQ(std::system(("'" + writer + "' -k C '" + dir.file("entries.txt") + "' '" + small + "' >/dev/null").c_str()), 0);
+    ASSERT_EQ(std::system(("'" + writer + "' -k C '" + dir.file("entries.txt") + "' '" + small +
+                           "' >/dev/null")
+                              .c_str()),
+              0);
     std::string garbled = dir.read("small.dic");
     const size_t cat = garbled.find("\ncat*");
     ASSERT_NE(cat, std::string::npos);
@@ -144,12 +155,14 @@ TEST_F(Programs, DictionaryTroubleIsSaidAndFailsTheRun) {
         {"missing", "", false, "\nDictionary " + dic + " Not Loaded: No such file or directory\n"},
         {"a folder", "", true, "\nDictionary " + dic + " Not Loaded: Is a directory\n"},
         {"not a dictionary", std::string(300, 'x'), false,
-         "\nDictionary " + dic + " Not Loaded: it is not a dictionary file (its header names no dictionary)\n"},
+         "\nDictionary " + dic +
+             " Not Loaded: it is not a dictionary file (its header names no dictionary)\n"},
         {"header only", real.substr(0, 141), false,
          "\nDictionary " + dic + " Not Loaded: the file is shorter than its header says\n"},
         {"cut in its header", real.substr(0, 100), false,
          "\nDictionary " + dic + " Not Loaded: the file is shorter than a dictionary header\n"},
-        {"garbled body", garbled, false, "\nDictionary " + dic + " is damaged: its index does not match its body\n"},
+        {"garbled body", garbled, false,
+         "\nDictionary " + dic + " is damaged: its index does not match its body\n"},
     };
     dir.write("text.txt", "The cat sat on the mat.\nThe cat sat on the mat.\n");
     for (const auto& c : cases) {
@@ -163,12 +176,14 @@ TEST_F(Programs, DictionaryTroubleIsSaidAndFailsTheRun) {
             EXPECT_EQ(o.status, 1) << program << o.err;
             const size_t at = o.err.find(c.says);
             EXPECT_NE(at, std::string::npos) << program << o.err;
-            EXPECT_EQ(o.err.find(c.says, at + 1), std::string::npos) << program << o.err;  // said once
+            EXPECT_EQ(o.err.find(c.says, at + 1), std::string::npos)
+                << program << o.err;  // said once
             EXPECT_EQ(o.err.find("baseen.dig"), std::string::npos) << program << o.err;
         }
         // The run went on: the text is written back.
-        EXPECT_EQ(dir.read("out.txt"), "The cat sat on the mat.\nThe cat sat on the mat.\n"
-                                       "The cat sat on the mat.\nThe cat sat on the mat.\n");
+        EXPECT_EQ(dir.read("out.txt"),
+                  "The cat sat on the mat.\nThe cat sat on the mat.\n"
+                  "The cat sat on the mat.\nThe cat sat on the mat.\n");
     }
     // With its dictionaries the same run ends well.
     std::filesystem::remove_all(dic);
@@ -181,9 +196,12 @@ TEST_F(Programs, DictionaryTroubleIsSaidAndFailsTheRun) {
 TEST_F(Programs, QuiblexShowsItsOwnBanner) {
     const Outcome o = run("quiblexw", "");
     EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_NE(o.out.find("\nQUIBLEX, English Natural Language Parser, Version 3.0\n"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\nQUIBLEX, English Natural Language Parser, Version 3.0\n"),
+              std::string::npos)
+        << o.out;
     const Outcome m = run("quiblexw", "-MR");
-    EXPECT_NE(m.out.find("\n\x92\xE0\xA0\xAD\xE1\xAB\xA8\xE0\xAE\xA2\xA0\xAD\xAE DAVREN 2.1\n"), std::string::npos);
+    EXPECT_NE(m.out.find("\n\x92\xE0\xA0\xAD\xE1\xAB\xA8\xE0\xAE\xA2\xA0\xAD\xAE DAVREN 2.1\n"),
+              std::string::npos);
 }
 
 TEST_F(Programs, UnknownWordLogsAreCreatedAndKeepWhatTheyHeld) {
@@ -258,7 +276,9 @@ TEST_F(Programs, ConsoleNamesNeverBecomeFiles) {
 TEST_F(Programs, FilesThatCannotBeOpenedEndWithStatus255) {
     const Outcome o = run("morvelw", dir.file("no-such-input.txt"));
     EXPECT_EQ(o.status, 255);
-    EXPECT_NE(o.err.find("Error 2 opening file " + dir.file("no-such-input.txt")), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("Error 2 opening file " + dir.file("no-such-input.txt")),
+              std::string::npos)
+        << o.err;
     const Outcome w = run("morvelw", "-SE- -O " + dir.path() + "/no/such/dir/out.txt");
     EXPECT_EQ(w.status, 255);
     EXPECT_NE(w.err.find("Error 2 opening file"), std::string::npos) << w.err;
@@ -268,7 +288,8 @@ TEST_F(Programs, AMissingRequiredFileIsNamed) {
     ASSERT_EQ(std::remove((lib() + "/prefde.pre").c_str()), 0);
     const Outcome o = run("morvelw", "");
     EXPECT_EQ(o.status, 1);
-    EXPECT_NE(o.err.find("Error 2 opening file " + lib() + "/prefde.pre"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("Error 2 opening file " + lib() + "/prefde.pre"), std::string::npos)
+        << o.err;
     EXPECT_EQ(o.err.find("No memory"), std::string::npos) << o.err;
 }
 
@@ -301,7 +322,7 @@ std::map<std::string, std::string> snapshot(const TempDir& dir) {
 }
 
 class UserFiles : public Programs {
-protected:
+  protected:
     void SetUp() override {
         Programs::SetUp();
         dir.write("doc.txt", "The cat sat on the mat.\n");
@@ -350,64 +371,296 @@ TEST_F(UserFiles, OnlyTheOutputAndTheLogsChange) {
         const char* says;
     } cases[] = {
         // The output is the input.
-        {"quiblexw", "doc.txt doc.txt", "", "", 255, {}, "Output file doc.txt is the input file doc.txt: nothing written\n"},
-        {"quiblexw", "doc.txt doc.txt -N", "", "", 255, {}, "Output file doc.txt is the input file doc.txt"},
-        {"morvelw", "doc.txt doc-link.txt -N", "", "", 255, {}, "Output file doc-link.txt is the input file doc.txt"},
-        {"morvelw", "doc.txt ./doc.txt -N -U", "", "", 255, {}, "Output file ./doc.txt is the input file doc.txt"},
-        {"morvelw", "-I doc.txt -O doc-link.txt -N", "", "", 255, {}, "Output file doc-link.txt is the input file doc.txt"},
-        {"quiblexw", "@clash.opt -N", "", "", 255, {}, "Output file doc-link.txt is the input file doc.txt"},
+        {"quiblexw",
+         "doc.txt doc.txt",
+         "",
+         "",
+         255,
+         {},
+         "Output file doc.txt is the input file doc.txt: nothing written\n"},
+        {"quiblexw",
+         "doc.txt doc.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Output file doc.txt is the input file doc.txt"},
+        {"morvelw",
+         "doc.txt doc-link.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Output file doc-link.txt is the input file doc.txt"},
+        {"morvelw",
+         "doc.txt ./doc.txt -N -U",
+         "",
+         "",
+         255,
+         {},
+         "Output file ./doc.txt is the input file doc.txt"},
+        {"morvelw",
+         "-I doc.txt -O doc-link.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Output file doc-link.txt is the input file doc.txt"},
+        {"quiblexw",
+         "@clash.opt -N",
+         "",
+         "",
+         255,
+         {},
+         "Output file doc-link.txt is the input file doc.txt"},
         // Standard output, for the console names, is the input: the run
         // would read its own output back without end.
-        {"morvelw", "doc.txt CON", "", ">>doc.txt", 255, {}, "Standard output is the input file doc.txt: nothing written\n"},
-        {"morvelw", "doc.txt con", "", ">>doc.txt", 255, {}, "Standard output is the input file doc.txt"},
-        {"quiblexw", "doc.txt '*.*'", "", ">>doc.txt", 255, {}, "Standard output is the input file doc.txt"},
-        {"quiblexw", "doc.txt -O CON", "", ">>doc-link.txt", 255, {}, "Standard output is the input file doc.txt"},
-        {"quiblexw", "doc.txt -", "", ">>doc.txt", 255, {}, "Standard output is the input file doc.txt"},
-        {"quiblexw", "doc.txt", "", ">>doc.txt", 255, {}, "Standard output is the input file doc.txt"},
-        {"quiblexw", "@console.opt", "", ">>doc.txt", 255, {}, "Standard output is the input file doc.txt"},
-        {"quiblexw", "CON CON", "doc.txt", ">>doc.txt", 255, {}, "Standard output is standard input: nothing written\n"},
-        {"morvelw", "- -", "doc.txt", ">>doc-link.txt", 255, {}, "Standard output is standard input"},
-        {"morvelw", "-I CON -O con", "doc.txt", ">>doc.txt", 255, {}, "Standard output is standard input"},
+        {"morvelw",
+         "doc.txt CON",
+         "",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt: nothing written\n"},
+        {"morvelw",
+         "doc.txt con",
+         "",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt"},
+        {"quiblexw",
+         "doc.txt '*.*'",
+         "",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt"},
+        {"quiblexw",
+         "doc.txt -O CON",
+         "",
+         ">>doc-link.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt"},
+        {"quiblexw",
+         "doc.txt -",
+         "",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt"},
+        {"quiblexw",
+         "doc.txt",
+         "",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt"},
+        {"quiblexw",
+         "@console.opt",
+         "",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt"},
+        {"quiblexw",
+         "CON CON",
+         "doc.txt",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is standard input: nothing written\n"},
+        {"morvelw",
+         "- -",
+         "doc.txt",
+         ">>doc-link.txt",
+         255,
+         {},
+         "Standard output is standard input"},
+        {"morvelw",
+         "-I CON -O con",
+         "doc.txt",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is standard input"},
         {"quiblexw", "-SE-", "doc.txt", ">>doc.txt", 255, {}, "Standard output is standard input"},
         // Beside an output file, morvelw's labels go to standard output.
-        {"morvelw", "doc.txt results.txt", "", ">>doc.txt", 255, {}, "Standard output is the input file doc.txt"},
+        {"morvelw",
+         "doc.txt results.txt",
+         "",
+         ">>doc.txt",
+         255,
+         {},
+         "Standard output is the input file doc.txt"},
         // A log is the input: the refusal names the log, not the output.
-        {"quiblexw", "output.txt new.txt -N", "", "", 255, {}, "Log output.txt is the input file output.txt: nothing written\n"},
-        {"quiblexw", "output-link.txt new.txt -N", "", "", 255, {}, "Log output.txt is the input file output-link.txt"},
-        {"morvelw", "meaning.txt results.txt -N", "", "", 255, {}, "Log meaning.txt is the input file meaning.txt"},
+        {"quiblexw",
+         "output.txt new.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Log output.txt is the input file output.txt: nothing written\n"},
+        {"quiblexw",
+         "output-link.txt new.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Log output.txt is the input file output-link.txt"},
+        {"morvelw",
+         "meaning.txt results.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Log meaning.txt is the input file meaning.txt"},
         {"morvelw", "-SE-", "input.txt", "", 255, {}, "Log input.txt is standard input"},
-        {"quiblexw", "-U unkndeen.unw", "", "", 255, {}, "Log unkndeen.unw is the input file unkndeen.unw"},
+        {"quiblexw",
+         "-U unkndeen.unw",
+         "",
+         "",
+         255,
+         {},
+         "Log unkndeen.unw is the input file unkndeen.unw"},
         // The output is a log: it would be overwritten, or written into.
-        {"quiblexw", "doc.txt output.txt -N", "", "", 255, {}, "Output file output.txt is the log output.txt: nothing written\n"},
-        {"quiblexw", "doc.txt output.txt", "", "", 255, {}, "Output file output.txt is the log output.txt"},
-        {"quiblexw", "doc.txt output-link.txt -N", "", "", 255, {}, "Output file output-link.txt is the log output.txt"},
-        {"morvelw", "doc.txt theme.txt -N", "", "", 255, {}, "Output file theme.txt is the log theme.txt"},
-        {"morvelw", "doc.txt -O ./meaning.txt", "", "", 255, {}, "Output file ./meaning.txt is the log meaning.txt"},
-        {"morvelw", "doc.txt thematic.txt", "", "", 255, {}, "Output file thematic.txt is the log thematic.txt"},
-        {"quiblexw", "-O input.txt -N", "story.txt", "", 255, {}, "Output file input.txt is the log input.txt"},
-        {"morvelw", "doc.txt unknen.ung -U", "", "", 255, {}, "Output file unknen.ung is the log unknen.ung"},
-        {"quiblexw", "doc.txt CON", "", ">>output.txt", 255, {}, "Standard output is the log output.txt"},
-        {"morvelw", "doc.txt", "", ">>meaning.txt", 255, {}, "Standard output is the log meaning.txt"},
-        {"quiblexw", "-SE-", "story.txt", ">>input.txt", 255, {}, "Standard output is the log input.txt"},
+        {"quiblexw",
+         "doc.txt output.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Output file output.txt is the log output.txt: nothing written\n"},
+        {"quiblexw",
+         "doc.txt output.txt",
+         "",
+         "",
+         255,
+         {},
+         "Output file output.txt is the log output.txt"},
+        {"quiblexw",
+         "doc.txt output-link.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Output file output-link.txt is the log output.txt"},
+        {"morvelw",
+         "doc.txt theme.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Output file theme.txt is the log theme.txt"},
+        {"morvelw",
+         "doc.txt -O ./meaning.txt",
+         "",
+         "",
+         255,
+         {},
+         "Output file ./meaning.txt is the log meaning.txt"},
+        {"morvelw",
+         "doc.txt thematic.txt",
+         "",
+         "",
+         255,
+         {},
+         "Output file thematic.txt is the log thematic.txt"},
+        {"quiblexw",
+         "-O input.txt -N",
+         "story.txt",
+         "",
+         255,
+         {},
+         "Output file input.txt is the log input.txt"},
+        {"morvelw",
+         "doc.txt unknen.ung -U",
+         "",
+         "",
+         255,
+         {},
+         "Output file unknen.ung is the log unknen.ung"},
+        {"quiblexw",
+         "doc.txt CON",
+         "",
+         ">>output.txt",
+         255,
+         {},
+         "Standard output is the log output.txt"},
+        {"morvelw",
+         "doc.txt",
+         "",
+         ">>meaning.txt",
+         255,
+         {},
+         "Standard output is the log meaning.txt"},
+        {"quiblexw",
+         "-SE-",
+         "story.txt",
+         ">>input.txt",
+         255,
+         {},
+         "Standard output is the log input.txt"},
         // Runs that write their output.
         {"quiblexw", "'my story.txt' results.txt -N", "", "", 0, {"results.txt", "output.txt"}, ""},
-        {"quiblexw", "@opts.txt story.txt results.txt -N", "", "", 0, {"results.txt", "output.txt"}, ""},
-        {"quiblexw", "'my story.txt' -N results.txt -SE- @opts.txt", "", "", 0, {"results.txt", "output.txt"}, ""},
+        {"quiblexw",
+         "@opts.txt story.txt results.txt -N",
+         "",
+         "",
+         0,
+         {"results.txt", "output.txt"},
+         ""},
+        {"quiblexw",
+         "'my story.txt' -N results.txt -SE- @opts.txt",
+         "",
+         "",
+         0,
+         {"results.txt", "output.txt"},
+         ""},
         {"quiblexw", "doc.txt CON", "", "", 0, {"output.txt"}, ""},
         {"quiblexw", "-SE-", "story.txt", "", 0, {"output.txt", "input.txt"}, ""},
         // Files that cannot be opened, and mistakes on the command line or
         // in an option file: nothing is written.
-        {"quiblexw", "typo.txt results.txt -N", "", "", 255, {}, "Error 2 opening file typo.txt: No such file or directory\n"},
+        {"quiblexw",
+         "typo.txt results.txt -N",
+         "",
+         "",
+         255,
+         {},
+         "Error 2 opening file typo.txt: No such file or directory\n"},
         {"morvelw", "typo.txt results.txt -N -U", "", "", 255, {}, "Error 2 opening file typo.txt"},
-        {"morvelw", "notes.pro results.txt -N", "", "", 1, {},
+        {"morvelw",
+         "notes.pro results.txt -N",
+         "",
+         "",
+         1,
+         {},
          "Project notes.pro not loaded: it is not a project file, or it is damaged\n"},
         {"quiblexw", "my story.txt results.txt -N", "", "", 1, {}, "Bad option: results.txt\n"},
-        {"quiblexw", "story.txt results.txt -N third.txt", "", "", 1, {}, "Bad option: third.txt\n"},
-        {"quiblexw", "@missing.opt story.txt results.txt -N", "", "", 1, {},
+        {"quiblexw",
+         "story.txt results.txt -N third.txt",
+         "",
+         "",
+         1,
+         {},
+         "Bad option: third.txt\n"},
+        {"quiblexw",
+         "@missing.opt story.txt results.txt -N",
+         "",
+         "",
+         1,
+         {},
          "Error 2 opening file missing.opt: No such file or directory\nBad option: @missing.opt\n"},
         {"quiblexw", "@bad.opt", "", "", 1, {}, "Bad option: -R 20\n"},
         {"quiblexw", "@three.opt -N", "", "", 1, {}, "Bad option: extra.txt\n"},
-        {"morvelw", "doc.txt /dev/full -U", "", "", 255, {}, "Error 28 writing file /dev/full: No space left on device\n"},
+        {"morvelw",
+         "doc.txt /dev/full -U",
+         "",
+         "",
+         255,
+         {},
+         "Error 28 writing file /dev/full: No space left on device\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.args + " <" + c.input + " " + c.out);
@@ -428,21 +681,24 @@ TEST_F(UserFiles, OnlyTheOutputAndTheLogsChange) {
 // The error stream led into the input would feed it too: the run is
 // refused, and the input holds only what the refusal said there.
 TEST_F(UserFiles, AnErrorStreamIntoTheInputIsRefused) {
-    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() + "' '" FW_BIN_DIR
+    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() +
+                            "' '" FW_BIN_DIR
                             "/quiblexw' doc.txt results.txt </dev/null >stdout.txt 2>>doc.txt";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 255);
-    EXPECT_EQ(dir.read("doc.txt"), "The cat sat on the mat.\nError stream is the input file doc.txt: nothing written\n");
+    EXPECT_EQ(dir.read("doc.txt"),
+              "The cat sat on the mat.\nError stream is the input file doc.txt: nothing written\n");
     EXPECT_EQ(dir.read("results.txt"), "Results kept from yesterday.\n");
 }
 
 // A full disk met by the console output is reported too.
 TEST_F(UserFiles, AFullStandardOutputIsAnError) {
-    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() + "' '" FW_BIN_DIR
-                            "/morvelw' doc.txt </dev/null >/dev/full 2>stderr.txt";
+    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() +
+                            "' '" FW_BIN_DIR "/morvelw' doc.txt </dev/null >/dev/full 2>stderr.txt";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 255);
-    EXPECT_NE(dir.read("stderr.txt").find("Error 28 writing file (standard output): No space left on device\n"),
+    EXPECT_NE(dir.read("stderr.txt")
+                  .find("Error 28 writing file (standard output): No space left on device\n"),
               std::string::npos)
         << dir.read("stderr.txt");
 }
@@ -484,7 +740,8 @@ TEST_F(UserFiles, LogsThatCannotBeWrittenAreErrors) {
             std::filesystem::create_directory(log);
         else
             std::filesystem::create_symlink("/dev/full", log);
-        const Outcome o = run(c.program, c.args, *c.input ? dir.file(c.input) : "/dev/null", "FWLIB=");
+        const Outcome o =
+            run(c.program, c.args, *c.input ? dir.file(c.input) : "/dev/null", "FWLIB=");
         EXPECT_EQ(o.status, 255) << o.err;
         EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
         if (!*c.input) {
@@ -493,7 +750,8 @@ TEST_F(UserFiles, LogsThatCannotBeWrittenAreErrors) {
         std::filesystem::remove_all(log);
     }
     // Logs that take every line: no error.
-    for (const char* log : {"meaning.txt", "theme.txt", "thematic.txt"}) std::filesystem::remove(dir.file(log));
+    for (const char* log : {"meaning.txt", "theme.txt", "thematic.txt"})
+        std::filesystem::remove(dir.file(log));
     const Outcome o = run("morvelw", "text.txt out.txt -SE- -N", "/dev/null", "FWLIB=");
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(dir.read("meaning.txt"), "calm\n");
@@ -505,11 +763,13 @@ TEST_F(UserFiles, LogsThatCannotBeWrittenAreErrors) {
 TEST_F(UserFiles, AFullOutputWithoutBannerIsFoundBeforeReading) {
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
-        const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() + "' '" FW_BIN_DIR "/" +
-                                program + "' -SE- <doc.txt >/dev/full 2>stderr.txt";
+        const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() +
+                                "' '" FW_BIN_DIR "/" + program +
+                                "' -SE- <doc.txt >/dev/full 2>stderr.txt";
         const int raw = std::system(cmd.c_str());
         EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 255);
-        EXPECT_NE(dir.read("stderr.txt").find("Error 28 writing file (standard output): No space left on device\n"),
+        EXPECT_NE(dir.read("stderr.txt")
+                      .find("Error 28 writing file (standard output): No space left on device\n"),
                   std::string::npos)
             << dir.read("stderr.txt");
         EXPECT_EQ(dir.read("input.txt"), "An earlier console line.\n");
@@ -534,11 +794,13 @@ TEST_F(Programs, ConsoleLinesArriveWhole) {
         std::string logged;
     } cases[] = {
         {"The cat sat on the mat x", "The cat sat on the mat x\n", "The cat sat on the mat x\n"},
-        {"The cat sat on the mat x  ", "The cat sat on the mat x\n", "The cat sat on the mat x  \n"},
+        {"The cat sat on the mat x  ", "The cat sat on the mat x\n",
+         "The cat sat on the mat x  \n"},
         // As the same text with a blank in place of the NUL.
         {std::string("The cat\0 sleeps.\nA dog runs.\n", 29), "The cat sleeps.\nA dog runs.\n",
          std::string("The cat\0 sleeps.\nA dog runs.\n", 29)},
-        {"The cat  sleeps.\nA dog runs.\n", "The cat sleeps.\nA dog runs.\n", "The cat  sleeps.\nA dog runs.\n"},
+        {"The cat  sleeps.\nA dog runs.\n", "The cat sleeps.\nA dog runs.\n",
+         "The cat  sleeps.\nA dog runs.\n"},
         {long_line + "A dog runs.", nullptr, long_line + "A dog runs.\n"},
     };
     for (const auto& c : cases) {
@@ -564,10 +826,12 @@ TEST_F(Programs, ConsoleLinesArriveWhole) {
 TEST_F(Programs, RunsSideBySideNeverTearALogLine) {
     std::vector<std::string> lines;
     std::string typed;
-    const char* const words[] = {"The cat sat on the mat. ", "A dog runs home. ", "We waited for a bus. "};
+    const char* const words[] = {"The cat sat on the mat. ", "A dog runs home. ",
+                                 "We waited for a bus. "};
     for (int i = 0; i < 12; ++i) {
         std::string line = "Line " + std::to_string(i) + ": ";
-        while (line.size() < 2500 + 300 * static_cast<size_t>(i % 4)) line += words[(i + line.size()) % 3];
+        while (line.size() < 2500 + 300 * static_cast<size_t>(i % 4))
+            line += words[(i + line.size()) % 3];
         lines.push_back(line);
         typed += line + "\n";
     }
@@ -620,7 +884,9 @@ TEST_F(Programs, WordsFoundStayBetweenNoneAndAll) {
         long words = -1, found = -1, percent = -1;
         const size_t at = written.find("Words: ");
         ASSERT_NE(at, std::string::npos) << written;
-        ASSERT_EQ(std::sscanf(written.c_str() + at, "Words: %ld Found: %ld (%ld", &words, &found, &percent), 3)
+        ASSERT_EQ(std::sscanf(written.c_str() + at, "Words: %ld Found: %ld (%ld", &words, &found,
+                              &percent),
+                  3)
             << written.substr(at);
         EXPECT_GE(found, 0);
         EXPECT_LE(found, words);
@@ -632,7 +898,8 @@ TEST_F(Programs, WordsFoundStayBetweenNoneAndAll) {
 // A word longer than the word record holds is written whole, and nothing
 // is said about it.
 TEST_F(Programs, LongWordsAreWrittenWhole) {
-    const std::string a(100, 'a'), url = "https://example.org/" + std::string(300, 'x') + "/index.html";
+    const std::string a(100, 'a'),
+        url = "https://example.org/" + std::string(300, 'x') + "/index.html";
     dir.write("long.txt", "The " + a + " cat.\nSee " + url + " now.\n");
     const Outcome o = run("quiblexw", "long.txt out.txt -N -SE-");
     EXPECT_EQ(o.status, 0) << o.err;

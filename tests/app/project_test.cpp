@@ -569,7 +569,8 @@ TEST_F(ProjectTest, CommandLineLoadsAProjectNamedAsInput) {
         EXPECT_EQ(engine.ProcessOptionLine(cmd.data()), missing ? kProjectRefused : 0) << form;
         const std::string err = testing::internal::GetCapturedStderr();
         if (missing) {
-            EXPECT_EQ(err, "Project " + dir.file("none.pro") + " not loaded: No such file or directory\n");
+            EXPECT_EQ(err, "Project " + dir.file("none.pro") +
+                               " not loaded: No such file or directory\n");
             EXPECT_EQ(engine.command_result, 195) << form;
             EXPECT_EQ(engine.project_error, 195) << form;
             EXPECT_EQ(engine.GetOutRight(), 72) << form;

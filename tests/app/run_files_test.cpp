@@ -1,12 +1,13 @@
 // Opening the run's input and output by name: the console names, real files
 // and names that cannot be opened.
+#include "app/run_files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <string>
 
-#include "app/run_files.h"
 #include "tests/app/app_fixture.h"
 
 namespace {

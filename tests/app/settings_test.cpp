@@ -1,11 +1,12 @@
 // The settings record: its layout against the table it is generated from,
 // the defaults, and the accessors that do more than a store.
+#include "app/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "app/settings.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST(SettingsLayout, TableHasEveryRowAndCoversTheRecordWithoutGaps) {
 // Every accessor writes its own bytes, little-endian, at the field's
 // offset, and nothing else; the serialised record shows them there.
 class FieldBytes {
-public:
+  public:
     FieldBytes() { s.clear(); }
     // Only bytes [offset, offset+size) may be non-zero; returns them.
     std::string serialised_field(size_t offset, size_t size, const char* name) {
@@ -76,60 +77,64 @@ public:
     EngineSettings s;
 };
 
-TEST(SettingsLayout, EveryAccessorWritesItsBytesAtItsOffset) {
-#define CHECK_Short(name, offset, size)                                                   \
-    {                                                                                     \
-        FieldBytes f;                                                                     \
-        f.s.set_##name(static_cast<int16_t>(0x8112));                                    \
+TEST(SettingsLayout, EveryAccessorWritesItsBytesAtItsOffset){
+#define CHECK_Short(name, offset, size)                                                          \
+    {                                                                                            \
+        FieldBytes f;                                                                            \
+        f.s.set_##name(static_cast<int16_t>(0x8112));                                            \
         EXPECT_EQ(f.serialised_field(offset, size, #name), std::string("\x12\x81", 2)) << #name; \
-        EXPECT_EQ(f.s.name(), static_cast<int16_t>(0x8112)) << #name;                    \
+        EXPECT_EQ(f.s.name(), static_cast<int16_t>(0x8112)) << #name;                            \
     }
 #define CHECK_Int(name, offset, size)                                                          \
     {                                                                                          \
         FieldBytes f;                                                                          \
-        f.s.set_##name(static_cast<int32_t>(0x81234567u));                                    \
-        EXPECT_EQ(f.serialised_field(offset, size, #name), std::string("\x67\x45\x23\x81", 4)) << #name; \
-        EXPECT_EQ(f.s.name(), static_cast<int32_t>(0x81234567u)) << #name;                    \
+        f.s.set_##name(static_cast<int32_t>(0x81234567u));                                     \
+        EXPECT_EQ(f.serialised_field(offset, size, #name), std::string("\x67\x45\x23\x81", 4)) \
+            << #name;                                                                          \
+        EXPECT_EQ(f.s.name(), static_cast<int32_t>(0x81234567u)) << #name;                     \
     }
 #define CHECK_Float(name, offset, size)                                                        \
     {                                                                                          \
         FieldBytes f;                                                                          \
         f.s.set_##name(1.5f);                                                                  \
-        EXPECT_EQ(f.serialised_field(offset, size, #name), std::string("\x00\x00\xC0\x3F", 4)) << #name; \
+        EXPECT_EQ(f.serialised_field(offset, size, #name), std::string("\x00\x00\xC0\x3F", 4)) \
+            << #name;                                                                          \
         EXPECT_EQ(f.s.name(), 1.5f) << #name;                                                  \
     }
-#define CHECK_Double(name, offset, size)                                                                       \
-    {                                                                                                          \
-        FieldBytes f;                                                                                          \
-        f.s.set_##name(-2.5);                                                                                  \
-        EXPECT_EQ(f.serialised_field(offset, size, #name), std::string("\x00\x00\x00\x00\x00\x00\x04\xC0", 8)) << #name; \
-        EXPECT_EQ(f.s.name(), -2.5) << #name;                                                                  \
+#define CHECK_Double(name, offset, size)                              \
+    {                                                                 \
+        FieldBytes f;                                                 \
+        f.s.set_##name(-2.5);                                         \
+        EXPECT_EQ(f.serialised_field(offset, size, #name),            \
+                  std::string("\x00\x00\x00\x00\x00\x00\x04\xC0", 8)) \
+            << #name;                                                 \
+        EXPECT_EQ(f.s.name(), -2.5) << #name;                         \
     }
-#define CHECK_Char(name, offset, size)                                         \
-    {                                                                          \
-        FieldBytes f;                                                          \
-        f.s.set_##name('Q');                                                   \
+#define CHECK_Char(name, offset, size)                                                 \
+    {                                                                                  \
+        FieldBytes f;                                                                  \
+        f.s.set_##name('Q');                                                           \
         EXPECT_EQ(f.serialised_field(offset, size, #name), std::string("Q")) << #name; \
     }
-    // A text longer than the field is cut so that its terminator stays
-    // inside the field.
-#define CHECK_Text(name, offset, size)                                                     \
-    {                                                                                      \
-        FieldBytes f;                                                                      \
-        const std::string longer((size) + 10, 'x');                                       \
-        f.s.set_##name(longer.c_str());                                                    \
-        const std::string bytes = f.serialised_field(offset, size, #name);                \
-        EXPECT_EQ(bytes, std::string((size) - 1, 'x') + std::string(1, '\0')) << #name;   \
-        EXPECT_EQ(std::strlen(f.s.name()), static_cast<size_t>((size) - 1)) << #name;     \
+// A text longer than the field is cut so that its terminator stays
+// inside the field.
+#define CHECK_Text(name, offset, size)                                                \
+    {                                                                                 \
+        FieldBytes f;                                                                 \
+        const std::string longer((size) + 10, 'x');                                   \
+        f.s.set_##name(longer.c_str());                                               \
+        const std::string bytes = f.serialised_field(offset, size, #name);            \
+        EXPECT_EQ(bytes, std::string((size)-1, 'x') + std::string(1, '\0')) << #name; \
+        EXPECT_EQ(std::strlen(f.s.name()), static_cast<size_t>((size)-1)) << #name;   \
     }
-#define CHECK_Bytes(name, offset, size)                                                 \
-    {                                                                                   \
-        FieldBytes f;                                                                   \
-        f.s.name()[0] = 'a';                                                            \
-        f.s.name()[(size) - 1] = 'z';                                                   \
-        const std::string bytes = f.serialised_field(offset, size, #name);             \
-        EXPECT_EQ(bytes.front(), 'a') << #name;                                         \
-        EXPECT_EQ(bytes.back(), 'z') << #name;                                          \
+#define CHECK_Bytes(name, offset, size)                                    \
+    {                                                                      \
+        FieldBytes f;                                                      \
+        f.s.name()[0] = 'a';                                               \
+        f.s.name()[(size)-1] = 'z';                                        \
+        const std::string bytes = f.serialised_field(offset, size, #name); \
+        EXPECT_EQ(bytes.front(), 'a') << #name;                            \
+        EXPECT_EQ(bytes.back(), 'z') << #name;                             \
     }
 #define CHECK_Pointer(name, offset, size)
 #define FW_SETTING(name, offset, size, kind) CHECK_##kind(name, offset, size)
@@ -139,7 +144,8 @@ TEST(SettingsLayout, EveryAccessorWritesItsBytesAtItsOffset) {
 
 TEST(SettingsLayout, PointerSlotsAreWrittenAsZeroAndIgnoredOnRead) {
     const size_t slots[] = {EngineSettings::off_extra_buffer1, EngineSettings::off_extra_buffer2,
-                            EngineSettings::off_input_name_ptr, EngineSettings::off_output_name_ptr};
+                            EngineSettings::off_input_name_ptr,
+                            EngineSettings::off_output_name_ptr};
     EngineSettings s;
     s.clear();
     for (size_t off : slots) s.put_int(off, 0x7F00AA55);
@@ -222,7 +228,8 @@ TEST_F(SettingsDefaults, ClearedRecordGetsEveryDefault) {
         {"messages_russian", "0"},
         {"dictionary_path", ""},
     };
-    for (const auto& e : expected) EXPECT_EQ(field_value(engine.settings_block, e.field), e.value) << e.field;
+    for (const auto& e : expected)
+        EXPECT_EQ(field_value(engine.settings_block, e.field), e.value) << e.field;
     EXPECT_EQ(engine.input_name_ptr, engine.settings_block.input_name());
     EXPECT_EQ(engine.stop_words_name, engine.settings_block.stop_words_name());
     EXPECT_EQ(engine.subject_list2, engine.settings_block.subject_list(2));
@@ -262,7 +269,7 @@ TEST_F(SettingsDefaults, SourceAndTargetLanguageTests) {
         const char* name;
         short source, target;
     } cases[] = {
-        {"deen", 'D', 'D'}, {"de", 1, 0}, {"EN", 0, 1}, {"RU", 0, 0},
+        {"deen", 'D', 'D'}, {"de", 1, 0}, {"EN", 0, 1},    {"RU", 0, 0},
         {"xx", 0, 0},       {"", 0, 0},   {nullptr, 0, 0}, {"e", 0, 0},
     };
     for (const auto& c : cases) {

@@ -1,13 +1,12 @@
 // Start-up in its fixed order: directories, the command line, the
 // console-or-file decision, and what InitEngine resets; then shutdown.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/kernel.h"
 #include "dict/dicsys.h"
@@ -22,7 +21,7 @@ using apptest::write_required_files;
 
 // Environment variables set for one test and restored afterwards.
 class Env {
-public:
+  public:
     void set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.push_back({name, old ? old : "", old != nullptr});
@@ -40,7 +39,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Saved {
         std::string name, value;
         bool had;
@@ -50,7 +49,7 @@ private:
 
 // A program object started from a command line, its messages captured.
 class Started {
-public:
+  public:
     explicit Started(std::vector<std::string> args) : args_(std::move(args)) {
         args_.insert(args_.begin(), "morvelw");
         for (auto& a : args_) argv_.push_back(a.data());
@@ -69,7 +68,7 @@ public:
     short result;
     std::string err;
 
-private:
+  private:
     std::vector<std::string> args_;
     std::vector<char*> argv_;
 };
@@ -209,10 +208,12 @@ TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
          {std::vector<std::string>{}, {"in.txt"}, {"-I", "in.txt"}}) {
         Started s(args);
         ASSERT_EQ(s.result, 0);
-        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/basedeen.dic Not Loaded: No such file or directory\n"),
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() +
+                             "/basedeen.dic Not Loaded: No such file or directory\n"),
                   std::string::npos)
             << s.err;
-        EXPECT_NE(s.err.find("\nDictionary " + dir.path() + "/baseen.dig Not Loaded: No such file or directory\n"),
+        EXPECT_NE(s.err.find("\nDictionary " + dir.path() +
+                             "/baseen.dig Not Loaded: No such file or directory\n"),
                   std::string::npos);
         EXPECT_EQ(s.engine->DictionaryTroubles(), 2);
         ASSERT_NE(s.engine->dic_list_main, nullptr);
@@ -222,7 +223,8 @@ TEST(Startup, DefaultDictionariesAreLoadedForAnyInputThatIsNoProject) {
         Started s({"-MR", "-CDEEN", "own.dic:3"});
         ASSERT_EQ(s.result, 0);
         // "Словарь ... не загружен" in code page 866, for the given list only.
-        EXPECT_NE(s.err.find("\x91\xAB\xAE\xA2\xA0\xE0\xEC " + dir.path() + "/own.dic \xAD\xA5"), std::string::npos);
+        EXPECT_NE(s.err.find("\x91\xAB\xAE\xA2\xA0\xE0\xEC " + dir.path() + "/own.dic \xAD\xA5"),
+                  std::string::npos);
         EXPECT_EQ(s.err.find("basedeen"), std::string::npos);
     }
 }
@@ -338,13 +340,15 @@ bool write_dictionary(const std::string& dir, const std::string& name, const std
     if (!f) return false;
     std::fputs("house*N\nwalk*V\n", f);
     std::fclose(f);
-    const std::string cmd = "'" + writer + "' -k " + kind + " '" + entries + "' '" + dir + "/" + name + "' >/dev/null 2>&1";
+    const std::string cmd = "'" + writer + "' -k " + kind + " '" + entries + "' '" + dir + "/" +
+                            name + "' >/dev/null 2>&1";
     return std::system(cmd.c_str()) == 0;
 }
 
 TEST(Startup, DefaultDictionariesLoadAndAreNumbered) {
     TempDir dir;
-    if (!write_dictionary(dir.path(), "basedeen.dic", "C") || !write_dictionary(dir.path(), "baseen.dig", "C") ||
+    if (!write_dictionary(dir.path(), "basedeen.dic", "C") ||
+        !write_dictionary(dir.path(), "baseen.dig", "C") ||
         !write_dictionary(dir.path(), "other.dic", "G"))
         GTEST_SKIP() << "the dictionary writer is not built";
     Env env;
@@ -400,7 +404,8 @@ TEST(Startup, DefaultDictionariesLoadAndAreNumbered) {
 // name, the second list first, leaving the loaded dictionaries loaded.
 TEST(Startup, SavedDictionarySets) {
     TempDir dir;
-    if (!write_dictionary(dir.path(), "basedeen.dic", "C") || !write_dictionary(dir.path(), "baseen.dig", "C") ||
+    if (!write_dictionary(dir.path(), "basedeen.dic", "C") ||
+        !write_dictionary(dir.path(), "baseen.dig", "C") ||
         !write_dictionary(dir.path(), "other.dic", "G"))
         GTEST_SKIP() << "the dictionary writer is not built";
     Env env;
@@ -414,7 +419,9 @@ TEST(Startup, SavedDictionarySets) {
     const auto loaded = [&] {
         std::string names;
         for (QUE* e = sys->all[0]; e; e = e->next_back)
-            names += std::string(reinterpret_cast<DicFile*>(e)->name).substr(dir.path().size() + 1) + " ";
+            names +=
+                std::string(reinterpret_cast<DicFile*>(e)->name).substr(dir.path().size() + 1) +
+                " ";
         return names;
     };
     EXPECT_EQ(loaded(), "basedeen.dic other.dic ");

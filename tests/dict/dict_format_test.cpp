@@ -71,10 +71,15 @@ TEST(DicLayout, InMemoryIndexUsesTheSameCellsAsTheFileIndex) {
         int a, b, c;
         int32_t cell;  // -1: no cell, nothing written and 0 read back
     } cases[] = {
-        {26, 2, 0, 26, 9, 26},    {26, 2, 25, 0, 0, 25 * 27}, {26, 3, 1, 2, 3, (27 + 2) * 27 + 3},
-        {32, 3, 0, 1, 32, 65},    {43, 2, 42, 43, 0, 42 * 44 + 43},
+        {26, 2, 0, 26, 9, 26},
+        {26, 2, 25, 0, 0, 25 * 27},
+        {26, 3, 1, 2, 3, (27 + 2) * 27 + 3},
+        {32, 3, 0, 1, 32, 65},
+        {43, 2, 42, 43, 0, 42 * 44 + 43},
         {43, 3, 42, 43, 43, dic_index_cells(43, 3) - 1},
-        {26, 2, 26, 0, 0, -1},    {26, 3, 0, 27, 0, -1},      {32, 3, 0, 0, 33, -1},
+        {26, 2, 26, 0, 0, -1},
+        {26, 3, 0, 27, 0, -1},
+        {32, 3, 0, 0, 33, -1},
         {26, 2, -1, 0, 0, -1},
     };
     for (const Case& c : cases) {
@@ -531,9 +536,8 @@ namespace {
 
 TEST(DicListing, DepthThreeCellsInSectionOrderAndTheFlagChoosesStandardOutput) {
     ScratchDir dir;
-    const std::string path =
-        dictest::write_dictionary(dir, "l3.dic", {"b*D b", "abc*N abc", "ab*N ab", "a*D a"},
-                                  dictest::options_for(26, 3));
+    const std::string path = dictest::write_dictionary(
+        dir, "l3.dic", {"b*D b", "abc*N abc", "ab*N ab", "a*D a"}, dictest::options_for(26, 3));
     DicFile* h = dicopen(path.c_str(), 0);
     ASSERT_NE(h, nullptr);
     const std::string expected =

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dict/dicfile.h"
-#include "dict_fixture.h"
 #include "dict/search_mode.h"
+#include "dict_fixture.h"
 #include "text/codepage.h"
 
 namespace {
@@ -235,8 +235,7 @@ TEST_P(BothModes, WordsUpToTheLongestAcceptedLengthAreFound) {
         int16_t mode;
         const char* expected;  // the text after the headword's '*', null: nothing
     } cases[] = {
-        {&w80, 0, "N eighty"},
-        {&w81, 0, "N eighty-one"},
+        {&w80, 0, "N eighty"},     {&w81, 0, "N eighty-one"},
         {&w81, 1, "N eighty-one"},  // the 82-character line begins with it too
         {&w82, 0, nullptr},         // longer than a search accepts: refused
         {&w82, 1, nullptr},
@@ -472,7 +471,6 @@ TEST(DicOpen, ModesChooseMemoryOrFile) {
     EXPECT_EQ(fw_dict_dic_errno(), 0);
 }
 
-
 // What a file-mode search leaves behind: the lines of the walk from the
 // line found, and the buffer and read position after the search itself.
 struct SearchTrace {
@@ -498,7 +496,8 @@ SearchTrace trace_search(DicFile* h, const char* word, int16_t mode) {
 // Replaces the first `from` in the body of the image by `to` (as long).
 void patch_body(std::vector<unsigned char>& image, const std::string& from, const std::string& to) {
     ASSERT_EQ(from.size(), to.size());
-    const auto it = std::search(image.begin() + kDicHeaderSize, image.end(), from.begin(), from.end());
+    const auto it =
+        std::search(image.begin() + kDicHeaderSize, image.end(), from.begin(), from.end());
     ASSERT_NE(it, image.end()) << from;
     std::copy(to.begin(), to.end(), it);
 }
@@ -525,31 +524,38 @@ TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
         std::vector<std::pair<std::string, std::string>> patches;
         std::vector<std::string> words;
     } cases[] = {
-        {"lines across block ends", blocks, 2, {},
+        {"lines across block ends",
+         blocks,
+         2,
+         {},
          {"ma", "mmaa", "mmau", "mmav", "mmbh", "mmch", "mmzz", "mm", "mmb", "mn", "mmaa*", "m"}},
         {"lines longer than a block",
          {"aa*N first", "aab*N " + std::string(2046, 'y'), "aac*N " + std::string(5000, 'z'),
           "aad*N after", "aae*N " + std::string(2041, 'w'), "aaf*N last"},
-         2, {},
+         2,
+         {},
          {"aa", "aab", "aac", "aad", "aae", "aaf", "aag"}},
         {"a section of one block", one_block, 2, {}, {"mmaa", "mmzy", "mmzz", "mm", "mmz"}},
         // Sections by three letters: a whole two-letter group (a prefix
         // search of a short word) and the three-letter sections inside it.
         {"three-letter sections",
-         {"ab*N", "abc*N one", "abcd*N two", "abd*N three", "abz*N four", "ac*N five",
-          "b*N six", "bcd*N seven", "bce*N eight"},
-         3, {},
+         {"ab*N", "abc*N one", "abcd*N two", "abd*N three", "abz*N four", "ac*N five", "b*N six",
+          "bcd*N seven", "bce*N eight"},
+         3,
+         {},
          {"ab", "abc", "abcd", "abd", "abe", "abz", "ac", "b", "bc", "bcd", "bce", "a", "c",
           // a separator in third place; a byte outside the alphabet, twice
           "ab-c", "abCd", "abCe"}},
         {"a headword twice and a line without its '*'",
-         {"cab*N one", "cac*N two", "cad*N three", "cae*N four", "caf*N five"}, 2,
+         {"cab*N one", "cac*N two", "cad*N three", "cae*N four", "caf*N five"},
+         2,
          {{"cad*N", "cab*N"}, {"cae*N", "caeXN"}},
          {"cab", "cac", "cad", "cae", "caeXN", "caf", "ca"}},
         // Still in order: a line without '*' holding just the headword of
         // the line after it.
         {"a line without its '*' before its headword with one",
-         {"cab*N one", "cac*N two", "cad*N three"}, 2,
+         {"cab*N one", "cac*N two", "cad*N three"},
+         2,
          {{"cac*N two", "cac\ncac*N"}},
          {"cab", "cac", "cac*", "cad", "ca", "cacc"}},
     };

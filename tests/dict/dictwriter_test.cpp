@@ -65,11 +65,11 @@ TEST(DictWriter, BodyFollowsSectionOrder) {
     // from the exact entry. '~' sorts after the letters but ends the indexed
     // letters: depth 3 puts "ab~x" with "ab", before every third letter.
     const std::vector<std::string> depth3 = {
-        "a*D a",       "a b*X a b",     "aa*N aa", "ab*N ab", "ab~x*N tilde", "abc*N abc",
+        "a*D a",       "a b*X a b", "aa*N aa", "ab*N ab", "ab~x*N tilde", "abc*N abc",
         "abca*N abca", "abd*N abd", "ac*N ac", "b*D b",   "ba*N ba",
     };
     const std::vector<std::string> depth2 = {
-        "a*D a",     "a b*X a b",        "aa*N aa", "ab*N ab", "abc*N abc", "abca*N abca",
+        "a*D a",     "a b*X a b",    "aa*N aa", "ab*N ab", "abc*N abc", "abca*N abca",
         "abd*N abd", "ab~x*N tilde", "ac*N ac", "b*D b",   "ba*N ba",
     };
     for (int depth : {2, 3}) {

@@ -7,9 +7,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -57,7 +57,8 @@ std::vector<std::string> class_lines(const std::string& err) {
     std::vector<std::string> lines;
     for (size_t at = err.find(marker); at != std::string::npos; at = err.find(marker, at + 1)) {
         const size_t end = err.find('\n', at + marker.size());
-        lines.push_back(err.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
+        lines.push_back(
+            err.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
     }
     return lines;
 }
@@ -86,7 +87,8 @@ pid_t start(const TempDir& dir, const Start& s) {
     setsid();
     if (s.terminal >= 0 && ioctl(s.terminal, TIOCSCTTY, 0) != 0) _exit(127);
     const int in = s.in_fd >= 0 ? s.in_fd : open("/dev/null", O_RDONLY);
-    const int out = s.out_fd >= 0 ? s.out_fd : open(s.stdout_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out =
+        s.out_fd >= 0 ? s.out_fd : open(s.stdout_name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (in < 0 || out < 0) _exit(127);
     dup2(in, 0);
     dup2(out, 1);
@@ -141,13 +143,15 @@ TEST(ConsoleStreams, BatchRunWritesEverythingInOrder) {
         TempDir dir;
         const std::string text = sentences(kRepeats);
         dir.write("in.txt", text);
-        const Outcome o = run_batch(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1});
+        const Outcome o =
+            run_batch(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1});
         EXPECT_EQ(o.status, 0) << o.err.substr(0, 400);
         EXPECT_EQ(dir.read("out.txt"), text);
         // The same sentences give the same lines, repeat after repeat.
         const std::vector<std::string> lines = class_lines(o.err);
         ASSERT_EQ(lines.size(), kCount * kRepeats);
-        for (size_t i = kCount; i < lines.size(); ++i) ASSERT_EQ(lines[i], lines[i % kCount]) << "line " << i;
+        for (size_t i = kCount; i < lines.size(); ++i)
+            ASSERT_EQ(lines[i], lines[i % kCount]) << "line " << i;
         size_t bytes = 0;
         for (const std::string& l : lines) bytes += l.size();
         EXPECT_EQ(bytes, o.err.size());  // nothing else, nothing cut
@@ -187,7 +191,8 @@ TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
         s.file_limit = kLimit;
         const Outcome o = run_batch(dir, s);
         EXPECT_EQ(o.status, 255);
-        EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err.substr(o.err.size() > 400 ? o.err.size() - 400 : 0);
+        EXPECT_NE(o.err.find(c.says), std::string::npos)
+            << o.err.substr(o.err.size() > 400 ? o.err.size() - 400 : 0);
         EXPECT_EQ(dir.read(output), whole.substr(0, kLimit));
     }
 }
@@ -210,9 +215,11 @@ TEST(ConsoleStreams, TerminalRunHasWrittenEverythingWhenAKeyIsAsked) {
         dir.write("in.txt", text);
         int master = -1, slave = -1;
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(err, 0);
-        const pid_t pid = start(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
+        const pid_t pid =
+            start(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
         close(slave);
         close(err);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -221,7 +228,8 @@ TEST(ConsoleStreams, TerminalRunHasWrittenEverythingWhenAKeyIsAsked) {
         size_t waits = 0;
         while (!done && std::chrono::steady_clock::now() < deadline) {
             // The next wait, or the end of the run.
-            while (!exited() && !reading_keys(master) && std::chrono::steady_clock::now() < deadline)
+            while (!exited() && !reading_keys(master) &&
+                   std::chrono::steady_clock::now() < deadline)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
             if (done || !reading_keys(master)) break;
             ++waits;
@@ -260,7 +268,8 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
         int lines[2];
         ASSERT_EQ(pipe(lines), 0);
-        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(err, 0);
         // CON: the input is the console.
         Start s{program, {"CON", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave};
@@ -287,7 +296,8 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
         const std::string second = std::string(kSentences[1]) + "\n";
         ASSERT_EQ(write(lines[1], first.data(), first.size()), static_cast<ssize_t>(first.size()));
         EXPECT_TRUE(answer_until(first)) << dir.read("out.txt");
-        ASSERT_EQ(write(lines[1], second.data(), second.size()), static_cast<ssize_t>(second.size()));
+        ASSERT_EQ(write(lines[1], second.data(), second.size()),
+                  static_cast<ssize_t>(second.size()));
         close(lines[1]);
         EXPECT_TRUE(answer_until(first + second)) << dir.read("out.txt");
         if (waitpid(pid, nullptr, WNOHANG) != pid) {
@@ -312,9 +322,11 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
         dir.write("in.txt", sentences(1));
         int master = -1, slave = -1;
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(err, 0);
-        const pid_t pid = start(dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
+        const pid_t pid =
+            start(dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
         close(slave);
         close(err);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -367,21 +379,24 @@ TEST(ConsoleStreams, AStoppedRunEndsWithAWholeLine) {
         int sig;
         bool to_file;  // the output file, else standard output
     } cases[] = {
-        {"quiblexw", SIGTERM, true}, {"morvelw", SIGINT, true},  {"quiblexw", SIGHUP, false},
+        {"quiblexw", SIGTERM, true}, {"morvelw", SIGINT, true}, {"quiblexw", SIGHUP, false},
         {"quiblexw", SIGINT, false}, {"morvelw", SIGHUP, true}, {"morvelw", SIGTERM, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.sig) + (c.to_file ? " to a file" : ""));
+        SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.sig) +
+                     (c.to_file ? " to a file" : ""));
         TempDir dir;
         dir.write("in.txt", text);
-        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(err, 0);
         Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", err};
         if (c.to_file) s.args.insert(s.args.begin() + 1, "out.txt");
         const char* output = c.to_file ? "out.txt" : "stdout.txt";
         const pid_t pid = start(dir, s);
         close(err);
-        ASSERT_TRUE(grows_beyond(dir, output, 0, pid)) << "the run ended before it could be stopped";
+        ASSERT_TRUE(grows_beyond(dir, output, 0, pid))
+            << "the run ended before it could be stopped";
         kill(pid, c.sig);
         EXPECT_EQ(exit_status(pid), 128 + c.sig);
         const std::string written = dir.read(output);
@@ -408,7 +423,8 @@ TEST(ConsoleStreams, AStoppedRunWaitingForInputEndsAtOnce) {
         TempDir dir;
         int text[2];
         ASSERT_EQ(pipe(text), 0);
-        const int err = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(err, 0);
         Start s{"quiblexw", {"-SE-"}, "stdout.txt", err};
         s.in_fd = text[0];

@@ -88,13 +88,15 @@ TEST(Exports, BothProgramsExportTheEngineByName) {
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         std::string error;
-        const std::set<std::string> names = exported_names(FW_BIN_DIR "/" + std::string(program), &error);
+        const std::set<std::string> names =
+            exported_names(FW_BIN_DIR "/" + std::string(program), &error);
         ASSERT_TRUE(error.empty()) << error;
         for (const char* name : kEngineNames) EXPECT_EQ(names.count(name), 1u) << name;
         // A program's own rule set stays inside it, and so do the helpers
         // behind the engine's interface.
         for (const std::string& name : names)
-            for (const char* inside : {"morvel::", "quiblex::", "RuleIndex::", "CompiledPattern::", "fwplat::"})
+            for (const char* inside :
+                 {"morvel::", "quiblex::", "RuleIndex::", "CompiledPattern::", "fwplat::"})
                 EXPECT_NE(name.rfind(inside, 0), 0u) << name;
         // The engine is linked whole: the two export the same names of it,
         // also those that only one of them calls.
@@ -102,7 +104,8 @@ TEST(Exports, BothProgramsExportTheEngineByName) {
             first = names;
             continue;
         }
-        for (const char* name : {"CEngine::SaveQueueSet2", "CEngine::ReloadQueueSet1", "dic_unload"}) {
+        for (const char* name :
+             {"CEngine::SaveQueueSet2", "CEngine::ReloadQueueSet1", "dic_unload"}) {
             EXPECT_EQ(first.count(name), 1u) << name;
             EXPECT_EQ(names.count(name), 1u) << name;
         }

@@ -170,9 +170,11 @@ const Line kLines[] = {
     {"Of such oppositions are holy wars made....", nullptr},
     {"Wait... now it works.", nullptr},
     // A word longer than the word record holds is written whole.
-    {"See https://example.org/docs/reference/library/components/storage/index.html#section-one for more.",
+    {"See https://example.org/docs/reference/library/components/storage/index.html#section-one for "
+     "more.",
      nullptr},
-    {"The Donaudampfschifffahrtselektrizitaetenhauptbetriebswerkbauunterbeamtengesellschaft was founded.",
+    {"The Donaudampfschifffahrtselektrizitaetenhauptbetriebswerkbauunterbeamtengesellschaft was "
+     "founded.",
      nullptr},
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},

@@ -71,8 +71,8 @@ std::vector<Sentence> sentences(size_t per_kind) {
         if (!kind.empty()) forms[kind].push_back({spread(hw), hw});
     }
     const std::map<std::string, const char*> templates = {
-        {"plural", "They saw the %s."},   {"third person", "She %s every day."},
-        {"past", "It %s yesterday."},     {"degree", "This one is %s."},
+        {"plural", "They saw the %s."}, {"third person", "She %s every day."},
+        {"past", "It %s yesterday."},   {"degree", "This one is %s."},
         {"ing", "They were %s."},
     };
     std::vector<Sentence> out;
@@ -116,8 +116,9 @@ TEST_P(LexiconRoundTrip, InflectedFormsComeBackUnchanged) {
     for (const Sentence& s : input) text += s.text + "\n\n";
     dir.write("in.txt", text);
     const ProgramRun r = GetParam();
-    const std::string exe = r.key ? std::string(FW_BIN_DIR "/drive_") + r.program + "' --key " + r.key
-                                  : std::string(FW_BIN_DIR "/") + r.program + "'";
+    const std::string exe = r.key
+                                ? std::string(FW_BIN_DIR "/drive_") + r.program + "' --key " + r.key
+                                : std::string(FW_BIN_DIR "/") + r.program + "'";
     const std::string cmd = "cd '" + dir.path() + "' && FWBIN='" FW_BIN_DIR "' '" + exe +
                             " in.txt out.txt -SE- -N </dev/null >/dev/null 2>&1";
     const int raw = std::system(cmd.c_str());
@@ -138,16 +139,18 @@ TEST_P(LexiconRoundTrip, InflectedFormsComeBackUnchanged) {
     }
     std::string summary;
     for (const auto& [kind, n] : changed) summary += " " + kind + ": " + std::to_string(n);
-    std::printf("%s%s: %zu of %zu sentences unchanged;%s\n", r.program, r.key ? " (Ctrl+A)" : "", same,
-                input.size(), summary.c_str());
+    std::printf("%s%s: %zu of %zu sentences unchanged;%s\n", r.program, r.key ? " (Ctrl+A)" : "",
+                same, input.size(), summary.c_str());
     EXPECT_GE(same, 2000u) << "changed:" << summary << shown;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, LexiconRoundTrip,
-                         ::testing::Values(ProgramRun{"morvelw", nullptr}, ProgramRun{"quiblexw", nullptr},
+                         ::testing::Values(ProgramRun{"morvelw", nullptr},
+                                           ProgramRun{"quiblexw", nullptr},
                                            ProgramRun{"morvelw", "1"}, ProgramRun{"quiblexw", "1"}),
                          [](const ::testing::TestParamInfo<ProgramRun>& i) {
-                             return std::string(i.param.program) + (i.param.key ? "CtrlA" : "NoTerminal");
+                             return std::string(i.param.program) +
+                                    (i.param.key ? "CtrlA" : "NoTerminal");
                          });
 
 }  // namespace

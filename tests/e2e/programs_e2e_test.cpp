@@ -30,9 +30,9 @@ class Programs : public ::testing::Test {
   protected:
     Outcome run(const std::string& program, const std::string& args,
                 const std::string& stdin_file = "/dev/null") {
-        const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" FW_SAMPLE_DIC_DIR "/' '" FW_BIN_DIR "/" +
-                                program + "' " +
-                                args + " <" + stdin_file + " >stdout.txt 2>stderr.txt";
+        const std::string cmd = "cd '" + dir.path() +
+                                "' && FWLIB='" FW_SAMPLE_DIC_DIR "/' '" FW_BIN_DIR "/" + program +
+                                "' " + args + " <" + stdin_file + " >stdout.txt 2>stderr.txt";
         const int raw = std::system(cmd.c_str());
         Outcome o;
         o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -96,7 +96,8 @@ std::string opening_pattern(const std::string& program, const std::string& names
 // removed) and the charge at .10 a word, and an empty line.
 std::string closing(const std::string& counts, int words) {
     char charge[64];
-    std::snprintf(charge, sizeof charge, "Charge per Word: .10 Amount Payable: %-8.2f", words * 0.1);
+    std::snprintf(charge, sizeof charge, "Charge per Word: .10 Amount Payable: %-8.2f",
+                  words * 0.1);
     return "\n\n" + counts + "Time <t> " + charge + "\n\n";
 }
 
@@ -246,8 +247,11 @@ TEST_F(Programs, TranscribedWordsKeepTheirLettersAndCapital) {
         "Zorp {~=Ivan~} blat.\n"
         "He met {~=Ivan~} in the garden.\n"
         "{~=ivan~} blat.\n";
-    const std::string out = "Zorp " + ivan + " blat.\n"
-                            "He met " + ivan + " in the garden.\n"
+    const std::string out = "Zorp " + ivan +
+                            " blat.\n"
+                            "He met " +
+                            ivan +
+                            " in the garden.\n"
                             "\xA8\xA2\xA0\xAD blat.\n";
     dir.write("in.txt", in);
     for (const char* program : {"morvelw", "quiblexw"}) {
@@ -270,7 +274,8 @@ std::vector<std::string> words_of(const std::string& text) {
 TEST_F(Programs, LongLinesKeepEveryWord) {
     // Unknown words of 2 to 9 letters, so that a cut at any byte would split one.
     std::string line;
-    for (int i = 0; line.size() < 10000; ++i) line += std::string("zorpblatfl").substr(0, 2 + i % 8) + " ";
+    for (int i = 0; line.size() < 10000; ++i)
+        line += std::string("zorpblatfl").substr(0, 2 + i % 8) + " ";
     line += "glop.\n";
     dir.write("in.txt", line);
     const std::vector<std::string> in = words_of(line);
@@ -286,7 +291,8 @@ TEST_F(Programs, LongLinesKeepEveryWord) {
         SCOPED_TRACE(std::string(program) + " console");
         const Outcome o = run(program, "-SE-", "in.txt");
         EXPECT_EQ(o.status, 0) << o.err;
-        const std::string text = std::regex_replace(o.out, std::regex(" \\\\[^\\\\\n]*\\\\=> [^\n]*\n"), "");
+        const std::string text =
+            std::regex_replace(o.out, std::regex(" \\\\[^\\\\\n]*\\\\=> [^\n]*\n"), "");
         EXPECT_EQ(words_of(text), in);
         EXPECT_EQ(dir.read("input.txt"), line);
         std::remove((dir.path() + "/input.txt").c_str());
@@ -370,8 +376,8 @@ TEST_F(Programs, SyntacticParserOnTheSampleText) {
     EXPECT_TRUE(std::regex_match(out, std::regex(expected))) << out;
     // One word-class line on the error stream for each of the 8 sentences.
     const std::regex class_line("\n  Parts-of-Speech=\\*[^\n]*\\*\n");
-    const auto lines = std::distance(
-        std::sregex_iterator(o.err.begin(), o.err.end(), class_line), std::sregex_iterator());
+    const auto lines = std::distance(std::sregex_iterator(o.err.begin(), o.err.end(), class_line),
+                                     std::sregex_iterator());
     EXPECT_EQ(lines, 8) << o.err;
     // Each sentence line is appended to "output.txt", run after run; no
     // meaning or theme files.

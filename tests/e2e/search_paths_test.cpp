@@ -63,7 +63,8 @@ TEST_P(SearchPaths, WriteWhatThePlainSearchWrites) {
     TempDir text_dir;
     std::string text;
     std::vector<fs::path> parts;
-    for (const fs::directory_entry& e : fs::directory_iterator(FW_SOURCE_DIR "/tests/fidelity/corpus"))
+    for (const fs::directory_entry& e :
+         fs::directory_iterator(FW_SOURCE_DIR "/tests/fidelity/corpus"))
         parts.push_back(e.path());
     if (!c.files.empty())
         std::erase_if(parts, [&](const fs::path& p) {

@@ -2,13 +2,13 @@
 // everything in it afterwards.
 #pragma once
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <stdlib.h>
 
 namespace e2e {
 

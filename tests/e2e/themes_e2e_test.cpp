@@ -17,10 +17,10 @@ namespace {
 
 struct ThemeCase {
     const char* sentence;
-    const char* subject;               // the subject's text, as the theme line prints it
-    std::vector<const char*> themes;   // the theme lines, in the order printed
-    const char* thematic;              // what thematic.txt holds afterwards
-    bool word_first = false;           // the theme line comes after the subject and a blank
+    const char* subject;              // the subject's text, as the theme line prints it
+    std::vector<const char*> themes;  // the theme lines, in the order printed
+    const char* thematic;             // what thematic.txt holds afterwards
+    bool word_first = false;          // the theme line comes after the subject and a blank
 };
 
 // One sentence for every theme, with a subject, verb and object of the
@@ -30,16 +30,29 @@ const ThemeCase kThemes[] = {
     {"The child is without parents.", "child", {"orphanage"}, "orphanage\n"},
     {"The man paid the money.", "man", {"money deal"}, "money\n"},
     {"The man told the woman.", "man", {"conversation"}, "conversation\n"},
-    {"The man gathered his friends.", "man", {"gathering of people"}, "gathering of people\n", true},
+    {"The man gathered his friends.",
+     "man",
+     {"gathering of people"},
+     "gathering of people\n",
+     true},
     {"The farmer gathered the apples.", "farmer", {"harvest"}, "harvest\n", true},
-    {"The woman collected the jewels.", "woman", {"collection of precious items"},
-     "collection of precious items\n", true},
+    {"The woman collected the jewels.",
+     "woman",
+     {"collection of precious items"},
+     "collection of precious items\n",
+     true},
     {"The man visited his mother.", "man", {"visit relative"}, "visit relative\n"},
     {"The man visited the doctor.", "man", {"visit a doctor"}, "visit a doctor\n"},
     {"The man visited his friend.", "man", {"visit acquaintance"}, "visit acquaintance\n"},
     {"The man is a monk.", "man", {"religious belief"}, "belief\n"},
-    {"The house is closed.", "house", {"closure of building or entrance"}, "closure of building or entrance\n"},
-    {"The door is open.", "door", {"opening of building or entrance"}, "opening of building or entrance\n"},
+    {"The house is closed.",
+     "house",
+     {"closure of building or entrance"},
+     "closure of building or entrance\n"},
+    {"The door is open.",
+     "door",
+     {"opening of building or entrance"},
+     "opening of building or entrance\n"},
     {"The floor is dirty.", "floor", {"cleaning"}, "cleaning\n"},
     {"The child is dirty.", "child", {"cleaning"}, "cleaning\n"},
     {"The shirt is crumpled.", "shirt", {"ironing"}, "ironing\n"},
@@ -48,7 +61,9 @@ const ThemeCase kThemes[] = {
     {"The man is poor.", "man", {"human poverty"}, "human poverty\n"},
     {"The arm of man is broken.", "arm", {"bodily injury"}, "bodily injury\n"},
     {"The man killed the woman.", "man", {"murder", "killing"}, "murder\nkilling\n"},
-    {"The farmer killed the cow.", "farmer", {"animal slaughter", "hunting", "killing"},
+    {"The farmer killed the cow.",
+     "farmer",
+     {"animal slaughter", "hunting", "killing"},
      "animal slaughter\nhunting\nkilling\n"},
     {"The hunter killed the deer.", "hunter", {"hunting", "killing"}, "hunting\nkilling\n"},
     {"The man drank beer.", "man", {"drinking alcohol"}, "drinking alcohol\n"},
@@ -73,7 +88,8 @@ struct Outcome {
 Outcome morvelw(const std::string& sentence) {
     e2e::TempDir dir;
     dir.write("in.txt", sentence + "\n");
-    const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR "/morvelw' in.txt out.txt -SE- -N" +
+    const std::string cmd = "cd '" + dir.path() +
+                            "' && '" FW_BIN_DIR "/morvelw' in.txt out.txt -SE- -N" +
                             " </dev/null >stdout.txt 2>/dev/null";
     const int raw = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
@@ -87,10 +103,11 @@ TEST(ThemesEndToEnd, EveryThemeFiresOnASentenceWrittenForIt) {
         const Outcome r = morvelw(c.sentence);
         size_t at = 0;
         for (const char* theme : c.themes) {
-            const std::string line = (c.word_first ? std::string(c.subject) + " " : std::string()) + "\n " +
-                                     c.subject + " => theme: " + theme;
+            const std::string line = (c.word_first ? std::string(c.subject) + " " : std::string()) +
+                                     "\n " + c.subject + " => theme: " + theme;
             const size_t found = r.out.find(line, at);
-            EXPECT_NE(found, std::string::npos) << "no line \"" << line << "\" in order in:\n" << r.out;
+            EXPECT_NE(found, std::string::npos) << "no line \"" << line << "\" in order in:\n"
+                                                << r.out;
             if (found != std::string::npos) at = found + line.size();
         }
         EXPECT_EQ(r.thematic, c.thematic);
@@ -129,7 +146,7 @@ TEST(ThemesEndToEnd, OwnerSentences) {
 // without the grammar passes.
 TEST(ThemesEndToEnd, SensesChosenByTheLettersKeepTheWritersWords) {
     const char* const sentences[] = {
-        "She raised three children.",       // "raise" a person or animal: "breed"
+        "She raised three children.",  // "raise" a person or animal: "breed"
         "They raised the cattle.",
         "She hanged the man.",              // "hang" a person: "kill"
         "He hailed the driver.",            // "hail" a person: "greet"
@@ -145,8 +162,9 @@ TEST(ThemesEndToEnd, SensesChosenByTheLettersKeepTheWritersWords) {
     for (const char* program : {"morvelw", "quiblexw"}) {
         for (const char* how : {"", "--pty --key 13", "--pty --key 1"}) {
             SCOPED_TRACE(std::string(program) + " " + how);
-            const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + std::string(how) + " '" FW_BIN_DIR
-                                    "/" + program + "' '" + dir.path() + "/in.txt' > '" + dir.path() + "/out.txt'";
+            const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + std::string(how) +
+                                    " '" FW_BIN_DIR "/" + program + "' '" + dir.path() +
+                                    "/in.txt' > '" + dir.path() + "/out.txt'";
             const int raw = std::system(cmd.c_str());
             EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
             EXPECT_EQ(dir.read("out.txt"), text);

@@ -20,7 +20,8 @@ const std::vector<std::string> kOther = {"zebra*N Zebra"};
 #define kSad "\xE1\xA0\xA4"
 
 TEST_F(FinderTest, LongestMatchingCombinationIsApplied) {
-    add_dictionary({"in*P in", "in front*D vorn", "in front of*R vor", "the*T der", "house*N Haus"});
+    add_dictionary(
+        {"in*P in", "in front*D vorn", "in front of*R vor", "the*T der", "house*N Haus"});
     add_dictionary(kOther);
     open_finder();
     {
@@ -266,8 +267,8 @@ TEST_F(FinderTest, TextAfterTheLastPartGoesWhereItsSeparatorSays) {
         const char* lemma;
     };
     const Case cases[] = {
-        {";" kSad, kPeryed, kDom ";" kSad, "in"},  // another meaning of the last part
-        {"/" kSad, kPeryed "/" kSad, kDom, "in"},  // an alternative of the first word
+        {";" kSad, kPeryed, kDom ";" kSad, "in"},   // another meaning of the last part
+        {"/" kSad, kPeryed "/" kSad, kDom, "in"},   // an alternative of the first word
         {"\\\\infront", kPeryed, kDom, "infront"},  // a lemma text
     };
     for (const Case& c : cases) {
@@ -388,8 +389,8 @@ TEST_F(FinderTest, LexcmpComparesAgainstPatterns) {
         {"talked", "talk", nullptr, 1},
         {"talked", "walk", nullptr, 0},
         {"talked", "t?lk", nullptr, 1},
-        {"tal", "talk", nullptr, 0},       // the pattern is not used up
-        {"talk", "t&lk", "a", 1},          // '&' takes a letter of the set
+        {"tal", "talk", nullptr, 0},  // the pattern is not used up
+        {"talk", "t&lk", "a", 1},     // '&' takes a letter of the set
         {"tilk", "t&lk", "a", 0},
         {"talk", "t&lk", nullptr, 0},
         {"m\x84nner", "manner", "a\x84", 1},  // same base letter, both in the set
@@ -397,7 +398,8 @@ TEST_F(FinderTest, LexcmpComparesAgainstPatterns) {
     };
     open_finder();
     for (const Case& c : cases) {
-        EXPECT_EQ(finder.lexcmp(c.text, c.pattern, c.set), c.result) << c.text << " / " << c.pattern;
+        EXPECT_EQ(finder.lexcmp(c.text, c.pattern, c.set), c.result)
+            << c.text << " / " << c.pattern;
     }
 }
 

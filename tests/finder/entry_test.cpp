@@ -33,9 +33,9 @@ TEST_F(FinderTest, AccentVariantsChooseTheReading) {
 TEST_F(FinderTest, GetSourceReadsSourceAndLemmaTexts) {
     struct Case {
         const char* rest;
-        const char* source;     // null: none
-        const char* headword;   // where the headword pointer ends
-        const char* rest_after; // the rest after the call (keep 0)
+        const char* source;      // null: none
+        const char* headword;    // where the headword pointer ends
+        const char* rest_after;  // the rest after the call (keep 0)
     };
     const Case cases[] = {
         {"V ging\\go\\", "go", "go\\", "V ging"},
@@ -78,14 +78,14 @@ TEST_F(FinderTest, LemmaRules) {
         const char* lemma;
     };
     const Case cases[] = {
-        {"went", "go"},     // source with an entry of its own
-        {"gone", "go"},     // source without an entry
-        {"self", "self"},   // entry names itself
-        {"ran", "run"},     // lemma text after two backslashes
-        {"house", "house"}, // no source: the headword
+        {"went", "go"},      // source with an entry of its own
+        {"gone", "go"},      // source without an entry
+        {"self", "self"},    // entry names itself
+        {"ran", "run"},      // lemma text after two backslashes
+        {"house", "house"},  // no source: the headword
     };
-    add_dictionary({"went*V ging\\go\\", "go*V gehen", "gone*E gegangen\\go\\", "self*N selbst\\self\\",
-                    "ran*V lief\\\\run", "house*N Haus"});
+    add_dictionary({"went*V ging\\go\\", "go*V gehen", "gone*E gegangen\\go\\",
+                    "self*N selbst\\self\\", "ran*V lief\\\\run", "house*N Haus"});
     open_finder();
     for (const Case& c : cases) {
         TokenSentence s(c.word);
@@ -182,7 +182,8 @@ TEST(FinderAccent, GermanConvertAccentCountsReplacements) {
         const char* out;
         int16_t count;
     };
-    const Case cases[] = {{"caf\x82", "cafe", 1}, {"\x82t\x82", "ete", 2}, {"", "", 0}, {"plain", "plain", 0}};
+    const Case cases[] = {
+        {"caf\x82", "cafe", 1}, {"\x82t\x82", "ete", 2}, {"", "", 0}, {"plain", "plain", 0}};
     CDeFinder f;
     for (const Case& c : cases) {
         char out[kFinderKeySize];
@@ -239,9 +240,10 @@ TEST_F(FinderTest, BaseGetGramFillsTheTranslation) {
         {"", "Wort", 'N', 'N', "Wort", 3, 0, 'N'},
         {"alt;", ";neu", 'N', 'N', "alt;neu", 3, 0, 'N'},  // a further meaning
         {"alt", "neu", 'N', 'N', "alt", 3, 0, 'N'},
-        {"Walt/x;", "neu", 'N', 'N', "Walt/x;neu", 3, 0, 'N'},  // a word-by-word text is passed whole
+        {"Walt/x;", "neu", 'N', 'N', "Walt/x;neu", 3, 0,
+         'N'},  // a word-by-word text is passed whole
         {"alt;Wb;c/d", "neu", 'N', 'N', "alt;Wb;c/d", 3, 0, 'N'},  // a 'W' part up to its '/'
-        {"alt;Nneu", "x", 'N', 'N', "alt;Nneux", 3, 0, 'N'},  // stops at a capital after ';'
+        {"alt;Nneu", "x", 'N', 'N', "alt;Nneux", 3, 0, 'N'},       // stops at a capital after ';'
         {"alt;x Nneu", "y", 'N', 'N', "alt;x Nneu", 3, 0, 'N'},
         {"", "=abc", 'N', 'N', "abc", 3, '=', 'N'},
         {"", "=", 'N', 'N', "", 0, '=', 'N'},

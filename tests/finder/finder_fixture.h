@@ -4,6 +4,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
@@ -11,9 +13,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/engine.h"
 #include "app/startup_errors.h"
@@ -27,7 +26,7 @@
 namespace findertest {
 
 class ScratchDir {
-public:
+  public:
     ScratchDir() {
         char pattern[] = "/tmp/findertest.XXXXXX";
         const char* made = mkdtemp(pattern);
@@ -44,7 +43,7 @@ public:
     }
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::string path_;
     std::vector<std::string> files_;
 };
@@ -61,7 +60,7 @@ inline void write_text(const std::string& path, const std::string& text) {
 // are separated by blanks in the description and get their positions as
 // if separated by one blank in the text.
 class TokenSentence {
-public:
+  public:
     explicit TokenSentence(const std::string& text) {
         initque(q_);
         in_word* start = enque_dlm(q_, '*', '*');
@@ -117,7 +116,7 @@ public:
         return n;
     }
 
-private:
+  private:
     QUE* q_[2];
 };
 
@@ -125,7 +124,7 @@ private:
 // added with add_dictionary (in priority order) and the German finder is
 // opened with open_finder.
 class FinderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine.ClearSettings();
         engine.SetDefaultSettings();
@@ -154,7 +153,8 @@ protected:
         options.alphabet = 43;
         options.depth = 2;
         ASSERT_TRUE(dictwriter_write_file(lines, options, path, &error)) << error;
-        ASSERT_NE(dic_load(engine.dic_system, static_cast<uint8_t>(dictionaries), path.c_str(), 0), nullptr);
+        ASSERT_NE(dic_load(engine.dic_system, static_cast<uint8_t>(dictionaries), path.c_str(), 0),
+                  nullptr);
     }
 
     void open_finder() { ASSERT_EQ(finder.OpenFinder(&engine), 1); }

@@ -255,7 +255,6 @@ TEST_F(FinderTest, LongEntryLineIsCutNotOverrun) {
     EXPECT_GT(std::strlen(s.at(1)->tranbuf), 200u);
 }
 
-
 // A word looked up again reads as at its first look-up, whatever the
 // first look-up kept: combinations that follow its entry are still tried,
 // and a dictionary opened in place of another is read anew.

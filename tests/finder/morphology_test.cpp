@@ -36,7 +36,7 @@ TEST(FinderTables, FlexionRowsAreChosenByClassAndIndex) {
         int16_t index;
         int count;  // -1: no row
     };
-    const Case cases[] = {{'a', 2, 3}, {'a', 5, 9}, {'z', 3, 4}, {'z', 4, 6}, {'z', 1, 3},
+    const Case cases[] = {{'a', 2, 3}, {'a', 5, 9}, {'z', 3, 4}, {'z', 4, 6},  {'z', 1, 3},
                           {'n', 3, 3}, {'n', 1, 2}, {'N', 2, 5}, {'N', 1, -1}, {'E', 1, -1}};
     for (const Case& c : cases) {
         const DeFlexionRow* row = de_find_flexions(c.cls, c.index);
@@ -60,14 +60,10 @@ TEST_F(FinderTest, EndingsAreCutInTableOrder) {
     const Case cases[] = {
         {"walked", "walke", 'E', 1, "d"},  // 'd' stands before 'ed'
         {"boxes", "boxe", 'z', 1, "s"},    // 's' stands before 'es'
-        {"classes", "classe", 'z', 1, "s"},
-        {"fastest", "fast", 'd', 3, "est"},
-        {"basically", "basic", 'd', 4, "ally"},
-        {"quickly", "quick", 'D', 2, "ly"},
-        {"john's", "john", 'a', 2, "'s"},
-        {"walking", "walk", 'g', 3, "ing"},
-        {"bigger", "bigg", 'a', 2, "er"},
-        {"glorp", "glorp", '?', 0, ""},
+        {"classes", "classe", 'z', 1, "s"},     {"fastest", "fast", 'd', 3, "est"},
+        {"basically", "basic", 'd', 4, "ally"}, {"quickly", "quick", 'D', 2, "ly"},
+        {"john's", "john", 'a', 2, "'s"},       {"walking", "walk", 'g', 3, "ing"},
+        {"bigger", "bigg", 'a', 2, "er"},       {"glorp", "glorp", '?', 0, ""},
         {"as", nullptr, 'z', 1, "s"},  // a stem of one letter
     };
     open_finder();
@@ -148,10 +144,10 @@ TEST_F(FinderTest, ZuSplitNeedsPrefixZuAndEnoughLetters) {
         bool split;
     };
     const Case cases[] = {
-        {"anzufangen", true},
-        {"anfangen", false},   // no "zu" after the prefix
-        {"anzuab", false},     // fewer than 5 letters more than the prefix
-        {"zuanfangen", false}, // "zu" not after a listed prefix ("zu" itself is listed: "an" follows)
+        {"anzufangen", true},  {"anfangen", false},  // no "zu" after the prefix
+        {"anzuab", false},                           // fewer than 5 letters more than the prefix
+        {"zuanfangen", false},  // "zu" not after a listed prefix ("zu" itself is listed: "an"
+                                // follows)
         {"aufzumachen", true},
     };
     open_finder();
@@ -202,15 +198,16 @@ TEST_F(FinderTest, WordMorphFlexFoundRatesWhatFollowsTheStem) {
         int16_t quality;
     };
     const Case cases[] = {
-        {'z', 3, "V x", "en", 3}, {'z', 1, "V x", "", 2}, {'z', 1, "V x", "ing", -1},
-        {'E', 1, "V x", "", 0},   {'E', 1, "V x", "e", -1}, {'z', 1, "$NV", "", -1},
+        {'z', 3, "V x", "en", 3}, {'z', 1, "V x", "", 2},     {'z', 1, "V x", "ing", -1},
+        {'E', 1, "V x", "", 0},   {'E', 1, "V x", "e", -1},   {'z', 1, "$NV", "", -1},
         {'a', 2, "A x", "e", 3},  {'n', 3, "N x", "\xE1", 3}, {'n', 1, "N x", "", -1},
     };
     open_finder();
     for (const Case& c : cases) {
         finder.ending_index = c.index;
         finder.flexion = nullptr;
-        EXPECT_EQ(finder.WordMorphFlexFound(c.end, c.entry, c.rest, "key"), c.quality) << c.end << c.rest;
+        EXPECT_EQ(finder.WordMorphFlexFound(c.end, c.entry, c.rest, "key"), c.quality)
+            << c.end << c.rest;
         if (c.quality == 3) {
             ASSERT_NE(finder.flexion, nullptr);
             EXPECT_STREQ(finder.flexion, c.rest);
@@ -263,7 +260,8 @@ TEST_F(FinderTest, MorphCorrSetsClassAndAttributes) {
         finder_copy(finder.ending, c.ending, sizeof finder.ending);
         const unsigned char got = finder.MorphCorr(c.dic, c.end, w, "word");
         const std::string label = std::string(1, static_cast<char>(c.dic)) + "/" +
-                                  std::string(1, static_cast<char>(c.end)) + std::to_string(c.index);
+                                  std::string(1, static_cast<char>(c.end)) +
+                                  std::to_string(c.index);
         EXPECT_EQ(got, c.cat) << label;
         EXPECT_EQ(w->cat, c.cat) << label;
         EXPECT_EQ(w->tense, c.tense) << label;
@@ -279,14 +277,16 @@ TEST(FinderHelpers, StemTestAndGeParticiple) {
         const char* text;
         int result;
     };
-    const Stem stems[] = {{"bad", 'd'}, {"ordn", 'n'}, {"atm", 'm'}, {"rechn", 'n'}, {"lauf", 0}, {"", 0}};
+    const Stem stems[] = {{"bad", 'd'},   {"ordn", 'n'}, {"atm", 'm'},
+                          {"rechn", 'n'}, {"lauf", 0},   {"", 0}};
     for (const Stem& s : stems) EXPECT_EQ(de_stem_test(s.text), s.result) << s.text;
 
     struct Ge {
         const char* text;
         const char* out;  // null: not converted
     };
-    const Ge ges[] = {{"gemacht", "machten"}, {"gehen", "henen"}, {"geht", nullptr}, {"macht", nullptr}};
+    const Ge ges[] = {
+        {"gemacht", "machten"}, {"gehen", "henen"}, {"geht", nullptr}, {"macht", nullptr}};
     for (const Ge& g : ges) {
         char out[32] = "unchanged";
         const int r = de_ge_participle(g.text, out, sizeof out);
@@ -305,12 +305,9 @@ TEST_F(FinderTest, GermanGetGramReadsClassAttributes) {
         const char* tran;
     };
     const Case cases[] = {
-        {'E', " ging", 'E', 0, 0, 8, 1, 'V', "ging"},
-        {'h', " hat", 'V', 0, 0, 8, 1, 'V', "hat"},
-        {'z', " geht", 'Z', 1, 3, 8, 0, 'V', "geht"},
-        {'n', " Leute", 'N', 1, 0, 0, 0, 0, "Leute"},
-        {'U', " muss", 'U', 0, 3, 8, 0, 0, "muss"},
-        {'#', " #x", '#', 0, 3, 0, 0, 0, "x"},
+        {'E', " ging", 'E', 0, 0, 8, 1, 'V', "ging"}, {'h', " hat", 'V', 0, 0, 8, 1, 'V', "hat"},
+        {'z', " geht", 'Z', 1, 3, 8, 0, 'V', "geht"}, {'n', " Leute", 'N', 1, 0, 0, 0, 0, "Leute"},
+        {'U', " muss", 'U', 0, 3, 8, 0, 0, "muss"},   {'#', " #x", '#', 0, 3, 0, 0, 0, "x"},
     };
     open_finder();
     for (const Case& c : cases) {
@@ -401,9 +398,9 @@ TEST(FinderCorrections, MorphCorr1AndWcMorphCorr) {
         bool bit1;
     };
     const Corr1 corr1[] = {
-        {'N', 1, 'N', false}, {'Z', 1, 'N', false}, {'V', 1, 'q', true},  {'h', 1, 'q', true},
-        {'U', 1, 'q', true},  {'Y', 1, 'q', true},  {'A', 1, 'q', false}, {'N', 0, 'q', false},
-        {'V', 0, 'q', false},
+        {'N', 1, 'N', false}, {'Z', 1, 'N', false}, {'V', 1, 'q', true},
+        {'h', 1, 'q', true},  {'U', 1, 'q', true},  {'Y', 1, 'q', true},
+        {'A', 1, 'q', false}, {'N', 0, 'q', false}, {'V', 0, 'q', false},
     };
     CDeFinder de;
     for (const Corr1& c : corr1) {

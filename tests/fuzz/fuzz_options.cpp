@@ -63,8 +63,9 @@ struct Read {
     std::string bad_option;
 
     bool operator==(const Read& o) const {
-        return result == o.result && settings == o.settings && input_from_file == o.input_from_file &&
-               output_to_file == o.output_to_file && help == o.help && bad_option == o.bad_option;
+        return result == o.result && settings == o.settings &&
+               input_from_file == o.input_from_file && output_to_file == o.output_to_file &&
+               help == o.help && bad_option == o.bad_option;
     }
 };
 
@@ -83,7 +84,8 @@ Read read_options(const std::string& path) {
     // Messages of the reader (a file that cannot be opened, a refused
     // project) go to the error stream; they are not what is checked.
     r.result = engine.ReadOptionFile(path.c_str());
-    r.settings.assign(engine.settings_block.data(), engine.settings_block.data() + EngineSettings::kSize);
+    r.settings.assign(engine.settings_block.data(),
+                      engine.settings_block.data() + EngineSettings::kSize);
     r.input_from_file = engine.input_from_file;
     r.output_to_file = engine.output_to_file;
     r.help = engine.help_requested;

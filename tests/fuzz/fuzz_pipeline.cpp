@@ -18,7 +18,7 @@ namespace {
 
 // The key wait answers from the input's key byte, over and over.
 class FuzzKeys : public fwplat::ScriptedPlatform {
-public:
+  public:
     int read_key() override {
         ++keys_read;
         const bool ctrl_a = (pattern >> (turn++ % 8)) & 1;

@@ -330,7 +330,7 @@ TEST_F(GenerTest, AWordReadAsAFormIsWrittenAsTheWriterWroteIt) {
     } rows[] = {
         {'N', "niche", "nicht", 0, 0, true, "nicht"},        // another word
         {'N', "czech", "Czechs", 1, 0x400, true, "Czechs"},  // a name has no plural
-        {'E', "took", "Tooks", 0, 0, true, "Tooks"},        // a past read into a name
+        {'E', "took", "Tooks", 0, 0, true, "Tooks"},         // a past read into a name
         {'N', "walk", "walks", 1, 0, true, "walks"},         // the form gives it back
         {'A', "common", "commonest", 0, 0, true, "commonest"},
         {'N', "house", "houses", 1, 0, false, "houses"},
@@ -468,9 +468,8 @@ TEST_F(GenerTest, VerbKeepsTheFormTheWriterWrote) {
         int tense;
         const char* form;
     } rows[] = {
-        {"say", "say", 0, "say"},       {"cut", "cut", 1, "cut"},
-        {"Anna", "Anna", 0, "Anna"},    {"know", "know", 1, "know"},
-        {"walk", "walks", 0, "walks"},  {"play", "played", 1, "played"},
+        {"say", "say", 0, "say"},    {"cut", "cut", 1, "cut"},      {"Anna", "Anna", 0, "Anna"},
+        {"know", "know", 1, "know"}, {"walk", "walks", 0, "walks"}, {"play", "played", 1, "played"},
     };
     for (const Row& r : rows) {
         in_word* w = word('V', r.tran, r.source);

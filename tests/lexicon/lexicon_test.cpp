@@ -1,12 +1,12 @@
 // The lexicon generator: regular inflection, the entry shapes of each kind of
 // word, and what it makes of the real WordNet data.
+#include "tools/lexicon/lexicon.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
-
-#include "tools/lexicon/lexicon.h"
 
 namespace {
 
@@ -59,7 +59,8 @@ const FormCase kForms[] = {
 };
 
 TEST(LexiconInflection, RegularFormsByRule) {
-    for (const FormCase& c : kForms) EXPECT_EQ(c.rule(c.word), c.form) << c.name << " of " << c.word;
+    for (const FormCase& c : kForms)
+        EXPECT_EQ(c.rule(c.word), c.form) << c.name << " of " << c.word;
 }
 
 TEST(LexiconInflection, OnlyShortAdjectivesCompareByEnding) {
@@ -74,7 +75,8 @@ TEST(LexiconClasses, EveryNounAndVerbClassHasItsOwnPairOfLetters) {
     for (int lexfile = 3; lexfile <= 43; ++lexfile) {
         const std::string letters = lexicon::class_letters(lexfile);
         ASSERT_EQ(letters.size(), 2u) << lexfile;
-        EXPECT_TRUE(seen.emplace(letters, lexfile).second) << lexfile << " repeats " << seen[letters];
+        EXPECT_TRUE(seen.emplace(letters, lexfile).second)
+            << lexfile << " repeats " << seen[letters];
     }
     for (int lexfile : {0, 1, 2, 44}) EXPECT_EQ(lexicon::class_letters(lexfile), "") << lexfile;
     // noun.animal and verb.motion, as /coord's table and the README give them
@@ -93,8 +95,10 @@ TEST(LexiconClasses, CategoryCodesAreWrittenInBinaryWithTheirOwnLetters) {
     // None of them is a class letter.
     std::string all_class;
     for (int lexfile = 3; lexfile <= 43; ++lexfile) all_class += lexicon::class_letters(lexfile);
-    for (char c : lexicon::code_letters(lexicon::kNoun, 255) + lexicon::code_letters(lexicon::kVerb, 127))
-        EXPECT_EQ(all_class.find(c), std::string::npos) << static_cast<int>(static_cast<unsigned char>(c));
+    for (char c :
+         lexicon::code_letters(lexicon::kNoun, 255) + lexicon::code_letters(lexicon::kVerb, 127))
+        EXPECT_EQ(all_class.find(c), std::string::npos)
+            << static_cast<int>(static_cast<unsigned char>(c));
 }
 
 Headword with(std::initializer_list<std::tuple<Kind, const char*, int>> readings) {
@@ -128,14 +132,17 @@ TEST(LexiconEntries, EachKindOfWordHasItsShape) {
          "geese*n[=Nu\xAB=ni]geese\\\\goose"},
         {"adjective with an irregular degree", "better", with({{lexicon::kAdjective, "good", -1}}),
          "better*A[=Ai]better\\\\good"},
-        {"noun and verb", "plant", with({{lexicon::kNounSingular, "plant", 20}, {lexicon::kVerbBase, "plant", 35}}),
+        {"noun and verb", "plant",
+         with({{lexicon::kNounSingular, "plant", 20}, {lexicon::kVerbBase, "plant", 35}}),
          "plant*Z[=Nr\xDE\xB5\xD3=Vl=Zi]NplantVplant"},
-        {"proper noun", "paris", with({{lexicon::kProperNoun, "paris", 15}}), "paris*N[=NZ\xDE=NNi]paris"},
+        {"proper noun", "paris", with({{lexicon::kProperNoun, "paris", 15}}),
+         "paris*N[=NZ\xDE=NNi]paris"},
         {"plural of a name", "fridays", with({{lexicon::kProperPlural, "friday", 28}}),
          "fridays*n[=N\xF9\xA0=nNi]fridays\\\\friday"},
         {"possessive", "dog's", with({{lexicon::kPossessive, "dog", 5}}), "dog's*A[=Ai]dog's0"},
     };
-    for (const ShapeCase& c : cases) EXPECT_EQ(lexicon::entry_line(c.headword, c.h), c.line) << c.what;
+    for (const ShapeCase& c : cases)
+        EXPECT_EQ(lexicon::entry_line(c.headword, c.h), c.line) << c.what;
 }
 
 // The real data: WordNet 3.0 and the closed-class list, built once.
@@ -146,13 +153,17 @@ class LexiconFromWordNet : public ::testing::Test {
         std::string error;
         std::vector<std::string> closed;
         ASSERT_TRUE(lexicon::load_wordnet(FW_WORDNET_DIR, wn, error)) << error;
-        ASSERT_TRUE(lexicon::read_closed_class(FW_SOURCE_DIR "/tools/lexicon/closed_class.txt", closed, error))
+        ASSERT_TRUE(lexicon::read_closed_class(FW_SOURCE_DIR "/tools/lexicon/closed_class.txt",
+                                               closed, error))
             << error;
-        ASSERT_TRUE(lexicon::read_categories(FW_SOURCE_DIR "/tools/wordnet_labels/categories.txt", wn, error))
+        ASSERT_TRUE(lexicon::read_categories(FW_SOURCE_DIR "/tools/wordnet_labels/categories.txt",
+                                             wn, error))
             << error;
         ASSERT_TRUE(lexicon::assign_meanings(wn, error)) << error;
-        for (const char* w : {"sparrow", "truck", "farmer", "heron"}) codes_[std::string("n:") + w] = wn.lemmas[lexicon::kNoun].at(w).code;
-        for (const char* w : {"murder", "give"}) codes_[std::string("v:") + w] = wn.lemmas[lexicon::kVerb].at(w).code;
+        for (const char* w : {"sparrow", "truck", "farmer", "heron"})
+            codes_[std::string("n:") + w] = wn.lemmas[lexicon::kNoun].at(w).code;
+        for (const char* w : {"murder", "give"})
+            codes_[std::string("v:") + w] = wn.lemmas[lexicon::kVerb].at(w).code;
         out_ = new lexicon::Output(lexicon::build(wn, closed, lexicon::Options{}));
         for (const std::string& l : out_->finder_lines) lines_[l.substr(0, l.find('*'))] = l;
     }
@@ -191,21 +202,21 @@ std::map<std::string, std::string> LexiconFromWordNet::lines_;
 // One test, so that WordNet is read once per run of the suite.
 TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     const std::pair<const char*, const char*> cases[] = {
-        {"went", "went*E[=Eil]went2went\\\\go"},                   // irregular verb, from verb.exc
+        {"went", "went*E[=Eil]went2went\\\\go"},  // irregular verb, from verb.exc
         {"gone", "gone*E[=Eil]gone2goneAgone\\\\go"},
         {"stopped", "stopped*E[=Eil]stopped2stoppedAstopped\\\\stop"},  // doubling from verb.exc
-        {"worked", "worked*E[=Eil]worked2worked\\\\work"},          // regular beside "wrought"
+        {"worked", "worked*E[=Eil]worked2worked\\\\work"},              // regular beside "wrought"
         {"walks", "walks*z[=Vl=zi]walksVwalk\\\\walk"},
-        {"rains", "rains*v[=Vl=vi]rains\\\\rain"},                // weather verb: "It rains."
-        {"geese", "geese*n[=ni]geese\\\\goose"},                    // irregular plural
-        {"brothers", "brothers*n[=ni]brothers\\\\brother"},         // regular beside "brethren"
+        {"rains", "rains*v[=Vl=vi]rains\\\\rain"},           // weather verb: "It rains."
+        {"geese", "geese*n[=ni]geese\\\\goose"},             // irregular plural
+        {"brothers", "brothers*n[=ni]brothers\\\\brother"},  // regular beside "brethren"
         {"women", "women*n[=ni]women\\\\woman"},
-        {"trousers", "trousers*n[=ni]trousers\\\\trouser"},         // plural-only noun
-        {"better", "better*A[=Ai]betterDbetter\\\\good"},           // irregular degree, from adj.exc
+        {"trousers", "trousers*n[=ni]trousers\\\\trouser"},  // plural-only noun
+        {"better", "better*A[=Ai]betterDbetter\\\\good"},    // irregular degree, from adj.exc
         {"happier", "happier*A[=Ai]happier\\\\happy"},
-        {"plant", "plant*Z[=Vl=Zi]NplantVplant"},                   // noun and verb
-        {"they", "they*R[P]they"},                                  // closed class
-        {"paris", "paris*N[=NNi]paris"},                            // proper noun
+        {"plant", "plant*Z[=Vl=Zi]NplantVplant"},  // noun and verb
+        {"they", "they*R[P]they"},                 // closed class
+        {"paris", "paris*N[=NNi]paris"},           // proper noun
         {"fridays", "fridays*n[=nNi]fridays\\\\friday"},
         // common nouns beside a name of the same spelling ("Farmer", "Fox")
         {"farmer", "farmer*N[=Ni]farmer"},
@@ -225,9 +236,9 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"jack", "jack*N[=Ni]jack"},
         {"al", "<none>"},  // "Al", "Ca": symbols as often as names
         {"ca", "<none>"},
-        {"people", "people*n[=ni]people"},      // plural without -s, from the closed list
-        {"someone", "someone*N[=Ni]someone"},   // closed-list noun with WordNet's letters
-        {"clean", "clean*V[=Vil]cleanAclean"},  // verb as many sense counts as adjective
+        {"people", "people*n[=ni]people"},         // plural without -s, from the closed list
+        {"someone", "someone*N[=Ni]someone"},      // closed-list noun with WordNet's letters
+        {"clean", "clean*V[=Vil]cleanAclean"},     // verb as many sense counts as adjective
         {"shouldn't", "shouldn't*U[i]shouldn't"},  // no split row: keeps its text
     };
     for (const auto& [hw, line] : cases) EXPECT_EQ(shape(hw), line) << hw;
@@ -236,7 +247,8 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     // preposition and has no degrees; an auxiliary of the closed list keeps
     // its own forms only ("haves" is the noun).
     EXPECT_EQ(shape("seed").substr(0, 7), "seed*N[");
-    for (const char* none : {"overer", "overest", "beed", "doed", "haved"}) EXPECT_EQ(shape(none), "<none>") << none;
+    for (const char* none : {"overer", "overest", "beed", "doed", "haved"})
+        EXPECT_EQ(shape(none), "<none>") << none;
     EXPECT_EQ(shape("haves"), "haves*n[=ni]haves\\\\have");
 
     // A form carries the letters of the lemma its text leads to ("saw" is
@@ -248,7 +260,8 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     EXPECT_EQ(letters("worked"), letters("work"));
     EXPECT_EQ(letters("building").substr(0, 2), "u\x8D");  // noun.artifact
     // "bark" is a noun entry only (the verb is rare): "barked" keeps its verb.
-    EXPECT_NE(letters("barked").find(lexicon::class_letters(32)), std::string::npos);  // verb.communication
+    EXPECT_NE(letters("barked").find(lexicon::class_letters(32)),
+              std::string::npos);  // verb.communication
 
     // Category codes: the nearest listed synset going up from the first sense.
     EXPECT_EQ(codes_["n:sparrow"], 113);  // bird
@@ -257,8 +270,10 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     EXPECT_EQ(codes_["n:heron"], 103);    // scientist: the first sense is Heron of Alexandria
     EXPECT_EQ(codes_["v:murder"], 36);    // kill
     EXPECT_EQ(codes_["v:give"], 10);      // give
-    EXPECT_EQ(letters("farmer"), lexicon::class_letters(18) + lexicon::code_letters(lexicon::kNoun, 1) + "H");
-    for (const char* closed_noun : {"someone", "people"}) EXPECT_NE(letters(closed_noun), "") << closed_noun;
+    EXPECT_EQ(letters("farmer"),
+              lexicon::class_letters(18) + lexicon::code_letters(lexicon::kNoun, 1) + "H");
+    for (const char* closed_noun : {"someone", "people"})
+        EXPECT_NE(letters(closed_noun), "") << closed_noun;
 
     // Meaning letters: from the leading senses and the hypernyms above them,
     // a noun's and a verb's from their own rows; forms carry their lemma's.
@@ -268,40 +283,40 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         const char* lacks;  // letters it must not carry
     };
     const Meaning meanings[] = {
-        {"man", "HM", "F\x9A"},          // person, male; the animal "homo" is not a leading sense
-        {"woman", "HF", "M"},
-        {"men", "HM", ""},                // the plural carries its lemma's
-        {"star", "", "H"},                // the actor is a later sense
-        {"native", "", "H"},              // an adjective entry: no person letter to make it a noun
-        {"bullied", "", "H"},             // a verb form: not the noun "bully"'s letters
-        {"dog", "\x9A+", "H"},           // animal, farm animal
-        {"deer", "\x9A", "+"},
-        {"chicken", "\x9A\x84", ""},     // the bird is the second sense, tagged often enough
-        {"water", "\x8A\x88", ""},       // drink (listed), body of water
-        {"beer", "\x8A\xE6", ""},        // drink, alcoholic
-        {"house", "B", ""},
-        {"france", "C", "\xE3"},
-        {"london", "\xE3", "C"},
-        {"kill", "\xE2", "+"},           // kill
-        {"died", "\xE2+", ""},           // die: kill letter and '+'
-        {"lives", ";", ""},               // live (the verb's letter; "life" has none)
-        {"poor", "\xD7", ""},
-        {"broke", "", "\xD7"},           // the past of "break"; "broke" penniless is the rarer reading
+        {"man", "HM", "F\x9A"},  // person, male; the animal "homo" is not a leading sense
+        {"woman", "HF", "M"},        {"men", "HM", ""},  // the plural carries its lemma's
+        {"star", "", "H"},                               // the actor is a later sense
+        {"native", "", "H"},    // an adjective entry: no person letter to make it a noun
+        {"bullied", "", "H"},   // a verb form: not the noun "bully"'s letters
+        {"dog", "\x9A+", "H"},  // animal, farm animal
+        {"deer", "\x9A", "+"},       {"chicken", "\x9A\x84", ""},  // the bird is the second sense,
+                                                                   // tagged often enough
+        {"water", "\x8A\x88", ""},                                 // drink (listed), body of water
+        {"beer", "\x8A\xE6", ""},                                  // drink, alcoholic
+        {"house", "B", ""},          {"france", "C", "\xE3"},     {"london", "\xE3", "C"},
+        {"kill", "\xE2", "+"},  // kill
+        {"died", "\xE2+", ""},  // die: kill letter and '+'
+        {"lives", ";", ""},     // live (the verb's letter; "life" has none)
+        {"poor", "\xD7", ""},        {"broke", "", "\xD7"},  // the past of "break"; "broke"
+                                                             // penniless is the rarer reading
         {"visited", "\x91\xF1", ""},
     };
     for (const Meaning& m : meanings) {
         const std::string l = letters(m.hw);
         for (const char* c = m.has; *c != '\0'; ++c)
-            EXPECT_NE(l.find(*c), std::string::npos) << m.hw << " lacks " << int(static_cast<unsigned char>(*c));
+            EXPECT_NE(l.find(*c), std::string::npos)
+                << m.hw << " lacks " << int(static_cast<unsigned char>(*c));
         for (const char* c = m.lacks; *c != '\0'; ++c)
-            EXPECT_EQ(l.find(*c), std::string::npos) << m.hw << " has " << int(static_cast<unsigned char>(*c));
+            EXPECT_EQ(l.find(*c), std::string::npos)
+                << m.hw << " has " << int(static_cast<unsigned char>(*c));
     }
 
     EXPECT_GT(out_->finder_lines.size(), 150000u);
     EXPECT_GT(out_->per_class.at("N"), 40000);
     EXPECT_GT(out_->per_class.at("z"), 5000);
     // The word forms give each verb's base form back as it is.
-    EXPECT_NE(std::find(out_->forms_lines.begin(), out_->forms_lines.end(), "go*V[il]go"), out_->forms_lines.end());
+    EXPECT_NE(std::find(out_->forms_lines.begin(), out_->forms_lines.end(), "go*V[il]go"),
+              out_->forms_lines.end());
 }
 
 }  // namespace

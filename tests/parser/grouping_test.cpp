@@ -68,10 +68,10 @@ TEST(GroupPhrases, DelimitersAndTheirGroups) {
         const char* ungrouped;  // the queue's classes after ungrouping
     };
     const Case cases[] = {
-        {"a comma after the first noun group joins it as '&'", "N:dogs , N:cats V:run", 4, "*WV*", 1,
-         ", cats", 0, "*N&NV*"},
-        {"a comma before a gerund opens a group of its own", "N:dogs , G:running", 5, "*N,G*", 2, nullptr,
-         ',', "*N,G*"},
+        {"a comma after the first noun group joins it as '&'", "N:dogs , N:cats V:run", 4, "*WV*",
+         1, ", cats", 0, "*N&NV*"},
+        {"a comma before a gerund opens a group of its own", "N:dogs , G:running", 5, "*N,G*", 2,
+         nullptr, ',', "*N,G*"},
         {"leading delimiters stay with the start", ", N:dogs V:run", 4, "*NV*", 0, ",", 0, "*,NV*"},
     };
     for (const Case& c : cases) {
@@ -278,8 +278,8 @@ TEST(ReorderSegments, LaterRulesApplyAfterAnEarlierSwap) {
     for (const bool plain : {false, true}) {
         SCOPED_TRACE(plain);
         fwsearch::set_plain(plain);
-        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x").tr("khorosho"), W('M', "m"),
-                                                 W('P', "p").tr("old")});
+        Sentence s(std::vector<fwtest::WordSpec>{W('N', "n"), W(0x8F, "x").tr("khorosho"),
+                                                 W('M', "m"), W('P', "p").tr("old")});
         Rig<CEnglishParser> rig;
         rig.bind(s);
         rig.parser.ReorderSegments();

@@ -31,15 +31,9 @@ TEST_P(IndexedSearch, FindsWhatThePlainSearchFinds) {
 // class), a literal between two tests of the same class, a gap before a
 // literal written with a capital.
 const ParseRule kPassedOverRows[] = {
-    {"`I`V", nullptr, 0},
-    {"N`Monday`", nullptr, 0},
-    {"[VE]<TA>N", nullptr, 0},
-    {"[NR]<XTA>[NA]", nullptr, 0},
-    {"N<,B>Q[VX]", nullptr, 0},
-    {"*`hello`*", nullptr, 0},
-    {"~`The`N", nullptr, 0},
-    {"[TA]<dA>`felt`", nullptr, 0},
-    {"[NR]<,B>`Then`", nullptr, 0},
+    {"`I`V", nullptr, 0},          {"N`Monday`", nullptr, 0},      {"[VE]<TA>N", nullptr, 0},
+    {"[NR]<XTA>[NA]", nullptr, 0}, {"N<,B>Q[VX]", nullptr, 0},     {"*`hello`*", nullptr, 0},
+    {"~`The`N", nullptr, 0},       {"[TA]<dA>`felt`", nullptr, 0}, {"[NR]<,B>`Then`", nullptr, 0},
     {nullptr, nullptr, 0},
 };
 

@@ -72,9 +72,9 @@ inline std::vector<std::string> search_differences(CParser& p, const ParseRule* 
             const int16_t indexed = NextMatch(p, index, k, *r, s_index, p.word_count);
             if (plain != indexed || s_plain != s_index)
                 out.push_back("row " + std::to_string(k) + " `" + r->pattern + "` from " +
-                              std::to_string(from) + ": plain " + std::to_string(s_plain) +
-                              ".." + std::to_string(plain) + ", indexed " +
-                              std::to_string(s_index) + ".." + std::to_string(indexed));
+                              std::to_string(from) + ": plain " + std::to_string(s_plain) + ".." +
+                              std::to_string(plain) + ", indexed " + std::to_string(s_index) +
+                              ".." + std::to_string(indexed));
         }
         // A row that is passed over must match nowhere.
         if (index->next_row(p, k) != k) {

@@ -201,14 +201,9 @@ TEST(WordArray, RunsOfBlankRecordsLeaveTheQueueLinked) {
         const char* kept;
         const char* classes;
     } cases[] = {
-        {"x....", "b c d e", "BCDE"},
-        {"xx...", "c d e", "CDE"},
-        {".xx..", "a d e", "ADE"},
-        {".x.x.", "a c e", "ACE"},
-        {"...xx", "a b c", "ABC"},
-        {"x.x.x", "b d", "BD"},
-        {"xxxx.", "e", "E"},
-        {"xxxxx", "", ""},
+        {"x....", "b c d e", "BCDE"}, {"xx...", "c d e", "CDE"}, {".xx..", "a d e", "ADE"},
+        {".x.x.", "a c e", "ACE"},    {"...xx", "a b c", "ABC"}, {"x.x.x", "b d", "BD"},
+        {"xxxx.", "e", "E"},          {"xxxxx", "", ""},
     };
     for (const Case& c : cases) {
         Sentence s("A:a B:b C:c D:d E:e", false);
@@ -224,8 +219,7 @@ TEST(WordArray, RunsOfBlankRecordsLeaveTheQueueLinked) {
         EXPECT_EQ(rig.parser.words[n], nullptr) << c.blanks;
         EXPECT_EQ(queue_texts(s.queue()), c.kept) << c.blanks;
         fwtest::make_word(s.queue(), W('F', "f"));
-        EXPECT_EQ(queue_texts(s.queue()), std::string(c.kept) + (*c.kept ? " f" : "f"))
-            << c.blanks;
+        EXPECT_EQ(queue_texts(s.queue()), std::string(c.kept) + (*c.kept ? " f" : "f")) << c.blanks;
     }
 }
 

@@ -125,7 +125,8 @@ TEST(LineHandling, SentencesAndWordsCounted) {
         // one closed by a quote, ends its sentence: the next line is not
         // joined to it; the blank before the dots stays.
         {"three dots and a quote", "\"Zorp blat...\"\nFlim.\n", "\"Zorp blat...\"\nFlim.\n", 2, 3},
-        {"ellipsis character", "Zorp blat \xE2\x80\xA6\nFlim.\n", "Zorp blat \xE2\x80\xA6\nFlim.\n", 2, 3},
+        {"ellipsis character", "Zorp blat \xE2\x80\xA6\nFlim.\n", "Zorp blat \xE2\x80\xA6\nFlim.\n",
+         2, 3},
         {"blank before the dots", "Zorp blat ...\nFlim.\n", "Zorp blat ...\nFlim.\n", 2, 3},
     };
     for (const CountCase& c : cases) {

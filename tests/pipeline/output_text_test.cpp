@@ -49,19 +49,28 @@ TEST_F(OutputText, CapitalsFollowTheSourceWord) {
         const char* tran;
         const char* expected;
     } cases[] = {
-        {1, "house", "house", " House"}, {0, "House", "house", " House"},
-        {0, "NATO", "nato", " NATO"}, {0, "house", "house", " house"},
+        {1, "house", "house", " House"},
+        {0, "House", "house", " House"},
+        {0, "NATO", "nato", " NATO"},
+        {0, "house", "house", " house"},
         // Letter by letter, as the writer wrote them, the first word too:
         // a token of several capitals ("Rome-London") capitalises no more
         // than its own letters.
-        {0, "SoupCon", "soupcon", " SoupCon"}, {0, "macOS", "macos", " macOS"},
-        {2, "macOS", "macos", " macOS"}, {0, "All-Time", "all-time", " All-Time"},
-        {2, "Rome", "rome", " Rome"}, {4, "House", "house", " House"},
+        {0, "SoupCon", "soupcon", " SoupCon"},
+        {0, "macOS", "macos", " macOS"},
+        {2, "macOS", "macos", " macOS"},
+        {0, "All-Time", "all-time", " All-Time"},
+        {2, "Rome", "rome", " Rome"},
+        {4, "House", "house", " House"},
         {3, "NIS", "nis", " NIS"},
         // A translation other than the word: its first letter, or all of
         // it for a word written in capitals.
-        {3, "IT'S", "it", " IT"}, {1, "It's", "it", " It"}, {0, "WALKS", "walk", " WALK"},
-        {0, "Walks", "walk", " Walk"}, {0, "IS", "are", " ARE"}, {0, "Is", "are", " Are"},
+        {3, "IT'S", "it", " IT"},
+        {1, "It's", "it", " It"},
+        {0, "WALKS", "walk", " WALK"},
+        {0, "Walks", "walk", " Walk"},
+        {0, "IS", "are", " ARE"},
+        {0, "Is", "are", " Are"},
         // The sentence's capital on a later word: its first letter only.
         {7, "he", "he", " He"},
     };

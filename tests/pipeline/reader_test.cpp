@@ -141,7 +141,8 @@ TEST(FileReader, LongPhysicalLineArrivesInPieces) {
 // after it start the next piece and count once against the character limit.
 TEST(FileReader, LongLinePiecesEndBetweenWords) {
     std::string line;
-    for (int i = 0; line.size() < 5000; ++i) line += std::string("zorpblatfl").substr(0, 2 + i % 8) + " ";
+    for (int i = 0; line.size() < 5000; ++i)
+        line += std::string("zorpblatfl").substr(0, 2 + i % 8) + " ";
     struct PieceCase {
         const char* name;
         int limit;
@@ -174,7 +175,7 @@ struct RussianCase {
 // the writer: converted into code page 866 once on input (only where the
 // source language takes the Russian table) and once on output.
 TEST(FileReader, RussianBytesByCodeMode) {
-    const std::string oem = "\x8F\xE0\xA8\xA2\xA5\xE2";  // the same word in 866,
+    const std::string oem = "\x8F\xE0\xA8\xA2\xA5\xE2";   // the same word in 866,
     const std::string ansi = "\xCF\xF0\xE8\xE2\xE5\xF2";  // 1251
     const std::string koi8 = "\xF0\xD2\xC9\xD7\xC5\xD4";  // and KOI8-R
     const RussianCase cases[] = {

@@ -58,7 +58,8 @@ std::vector<LabelLine> labels_of(pipetest::StartedEngine& s, const std::string& 
         const size_t b = a == std::string::npos ? a : line.find("\\=> ", a + 1);
         if (b == std::string::npos || line.find_first_not_of(' ') != a) continue;
         const size_t l = line.find_first_not_of(' ', b + 4);
-        lines.push_back({line.substr(a + 1, b - a - 1), l == std::string::npos ? "" : line.substr(l)});
+        lines.push_back(
+            {line.substr(a + 1, b - a - 1), l == std::string::npos ? "" : line.substr(l)});
     }
     return lines;
 }
@@ -81,8 +82,8 @@ TEST_F(RealLabels, FrequentNounsAndVerbsGetALabel) {
     int words = 0, unlabelled = 0;
     while (list >> pos >> word) {
         ++words;
-        const std::string text = pos == "n" ? "We found the " + word + " there.\n"
-                                            : "We will " + word + " it.\n";
+        const std::string text =
+            pos == "n" ? "We found the " + word + " there.\n" : "We will " + word + " it.\n";
         bool labelled = false;
         for (const LabelLine& l : labels_of(s_, text))
             labelled = labelled || (frame.count(l.word) == 0 && l.label != "unknown word");
@@ -106,13 +107,14 @@ TEST_F(RealLabels, LabelsDoNotDependOnWhereTheSentenceStands) {
         "Two children carried baskets of apples to the market.\n"
         "The engineers checked the bridges after the storms.\n"
         "She reads the newspapers every morning.\n";
-    const std::vector<std::string> texts = {probe + others, others + probe,
-                                            others.substr(0, others.find('\n') + 1) + probe + others};
+    const std::vector<std::string> texts = {
+        probe + others, others + probe, others.substr(0, others.find('\n') + 1) + probe + others};
     std::vector<std::vector<std::string>> seen;
     for (const std::string& text : texts) {
         std::vector<std::string> probe_lines;
         for (const LabelLine& l : labels_of(s_, text))
-            if (probe.find(l.word) != std::string::npos && others.find(" " + l.word + " ") == std::string::npos)
+            if (probe.find(l.word) != std::string::npos &&
+                others.find(" " + l.word + " ") == std::string::npos)
                 probe_lines.push_back(l.word + " => " + l.label);
         ASSERT_FALSE(probe_lines.empty()) << text;
         seen.push_back(probe_lines);
@@ -137,7 +139,8 @@ TEST(RealProgramLabels, CommonWordsKeepToTheirOwnMeanings) {
               "The factory is closed.\n"
               "He smokes tobacco.\n"
               "He is a regular visitor.\n");
-    const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR
+    const std::string cmd = "cd '" + dir.path() +
+                            "' && '" FW_BIN_DIR
                             "/morvelw' in.txt out.txt -SE- -N </dev/null >stdout.txt 2>stderr.txt";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << dir.read("stderr.txt");
     std::map<std::string, std::set<std::string>> labels;  // word -> its labels
@@ -146,7 +149,8 @@ TEST(RealProgramLabels, CommonWordsKeepToTheirOwnMeanings) {
         const size_t a = line.find('\\');
         const size_t b = a == std::string::npos ? a : line.find("\\=> ", a + 1);
         if (b == std::string::npos) continue;
-        labels[line.substr(a + 1, b - a - 1)].insert(line.substr(line.find_first_not_of(' ', b + 4)));
+        labels[line.substr(a + 1, b - a - 1)].insert(
+            line.substr(line.find_first_not_of(' ', b + 4)));
     }
     struct Case {
         const char* word;
@@ -170,8 +174,10 @@ TEST(RealProgramLabels, CommonWordsKeepToTheirOwnMeanings) {
         const std::set<std::string>& got = labels[c.word];
         std::string all;
         for (const std::string& l : got) all += " [" + l + "]";
-        for (const char* l : c.has) EXPECT_EQ(got.count(l), 1u) << c.word << " lacks " << l << ":" << all;
-        for (const char* l : c.lacks) EXPECT_EQ(got.count(l), 0u) << c.word << " has " << l << ":" << all;
+        for (const char* l : c.has)
+            EXPECT_EQ(got.count(l), 1u) << c.word << " lacks " << l << ":" << all;
+        for (const char* l : c.lacks)
+            EXPECT_EQ(got.count(l), 0u) << c.word << " has " << l << ":" << all;
     }
 }
 

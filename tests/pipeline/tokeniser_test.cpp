@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -66,10 +65,10 @@ const TokenCase kTokens[] = {
     {"3rd at 12:30", "W#3rd W?at W#12:30", 1},
     {"word(s)", "W?word D( W?s D)", 2},
     {"x2 Mixed", "W#x2 W?Mixed", 1},
-    {"don't o'clock", "W?don't W?o'clock", 2},      // apostrophes stay inside the word
-    {"x\xA0y plain", "W#x\xA0y W?plain", 1},        // a Cyrillic letter (866) is not translated
-    {"\xA0-a", "W#\xA0 D- W?a", 2},                // each part has its own class
-    {"3,a 2,5", "WH3 D, W?a WH2,5", 2},             // a comma cuts before a letter only
+    {"don't o'clock", "W?don't W?o'clock", 2},  // apostrophes stay inside the word
+    {"x\xA0y plain", "W#x\xA0y W?plain", 1},    // a Cyrillic letter (866) is not translated
+    {"\xA0-a", "W#\xA0 D- W?a", 2},             // each part has its own class
+    {"3,a 2,5", "WH3 D, W?a WH2,5", 2},         // a comma cuts before a letter only
     {"Linux runs", "W#Linux W?runs", 1},
     {"_under", "W?_under", 0},
     {"#tag .dot ?q", "W##tag W#.dot W#?q", 0},

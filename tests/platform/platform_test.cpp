@@ -16,7 +16,7 @@ namespace {
 
 // A pseudo-terminal standing in for the user's console.
 class PtyKeys : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char name[256];
         ASSERT_EQ(openpty(&master_, &slave_, name, nullptr, nullptr), 0);
@@ -47,14 +47,13 @@ TEST_F(PtyKeys, PlainControlAndExtendedKeys) {
         std::string typed;
         std::vector<int> codes;
     } cases[] = {
-        {"\x01", {1}},             // Ctrl+A
-        {"a", {'a'}},
-        {"\r", {13}},              // Enter
-        {"\x1b[A", {224, 72}},     // Up arrow
-        {"\x1b[D", {224, 75}},     // Left arrow
-        {"\x1b[3~", {224, 83}},    // Delete
-        {"\x1bOP", {0, 59}},       // F1
-        {"\x7f", {8}},             // Backspace
+        {"\x01", {1}},                         // Ctrl+A
+        {"a", {'a'}},           {"\r", {13}},  // Enter
+        {"\x1b[A", {224, 72}},                 // Up arrow
+        {"\x1b[D", {224, 75}},                 // Left arrow
+        {"\x1b[3~", {224, 83}},                // Delete
+        {"\x1bOP", {0, 59}},                   // F1
+        {"\x7f", {8}},                         // Backspace
     };
     for (const Case& c : cases) {
         type(c.typed);
@@ -140,12 +139,9 @@ TEST(Scripted, HeldOutputIsFlushedBeforeEveryRealWait) {
         int flushes;
         size_t sleeps;
     } cases[] = {
-        {true, [] { fwplat::getch_noecho(); }, 1, 0},
-        {false, [] { fwplat::getch_noecho(); }, 0, 0},
-        {true, [] { fwplat::pause_ms(700); }, 1, 1},
-        {false, [] { fwplat::pause_ms(700); }, 0, 0},
-        {true, [] { fwplat::sleep_ms(10); }, 1, 1},
-        {false, [] { fwplat::sleep_ms(10); }, 1, 1},
+        {true, [] { fwplat::getch_noecho(); }, 1, 0}, {false, [] { fwplat::getch_noecho(); }, 0, 0},
+        {true, [] { fwplat::pause_ms(700); }, 1, 1},  {false, [] { fwplat::pause_ms(700); }, 0, 0},
+        {true, [] { fwplat::sleep_ms(10); }, 1, 1},   {false, [] { fwplat::sleep_ms(10); }, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "case " << &c - cases);
@@ -193,9 +189,8 @@ TEST(Memory, FirstWholeLargePage) {
         long first;  // from base, in bytes; -1: none
     };
     const Case cases[] = {
-        {0, 2 * L, 0},           {0, L, 0},         {0, L - 1, -1},
-        {1, 2 * L, long(L)},     {1, 2 * L - 1, long(L)}, {1, 2 * L - 2, -1},
-        {L - 1, L + 1, long(L)}, {L, L, long(L)},
+        {0, 2 * L, 0},           {0, L, 0},          {0, L - 1, -1},          {1, 2 * L, long(L)},
+        {1, 2 * L - 1, long(L)}, {1, 2 * L - 2, -1}, {L - 1, L + 1, long(L)}, {L, L, long(L)},
     };
     for (const Case& c : cases) {
         char* first = fwplat::mark_large_pages(base + c.from, c.bytes);

@@ -71,15 +71,15 @@ TEST(QuiblexBounds, PretextsStayInsideTheirBuffer) {
     } cases[] = {
         {"a noun before like keeps its pretext", 'A', 22, "N:cat - N:like", 1, 3, 1, "", "ppp"},
         {"a noun before free keeps its pretext", 'A', 24, "N:sugar - Z:free", 1, 3, 1, "", "ppp"},
-        {"a dash before the second name", 'A', 33,
-         "N:Paris{w20:0x1000} / N:Rome{w20:0x1000}", 1, 3, 3, "", "-ppp"},
+        {"a dash before the second name", 'A', 33, "N:Paris{w20:0x1000} / N:Rome{w20:0x1000}", 1, 3,
+         3, "", "-ppp"},
         {"a long translation after its p", 'A', 42, "Z:x - E:y{w32:0x800000}", 1, 3, 1,
          "3=ap" + long_tran, "tttt"},
         // The word moved keeps its own pretext in front of its text.
-        {"a long Russian translation before L", 'B', 62, "K:a D:b N:c", 1, 3, 3,
-         "2=" + long_ru, "pppp"},
-        {"two long Russian translations before L", 'B', 63, "P:a C:b P:c", 1, 3, 3,
-         "1=" + long_ru, "pppp"},
+        {"a long Russian translation before L", 'B', 62, "K:a D:b N:c", 1, 3, 3, "2=" + long_ru,
+         "pppp"},
+        {"two long Russian translations before L", 'B', 63, "P:a C:b P:c", 1, 3, 3, "1=" + long_ru,
+         "pppp"},
     };
     const WordRuleSet& set = quiblex::quiblex_rule_set();
     for (const PretextCase& c : cases) {

@@ -38,18 +38,19 @@ const Case kCases[] = {
     // 4
     {"H, a word with N, then P: the word is N", 4, "H:two Z:book=xNx P:on N:x", 1, 4, "", "*HNPN*",
      "*HNPN*", "", kNext},
-    {"J after it, not P: nothing", 4, "H:two Z:book=xNx J:like N:x", 1, 4, "", "*HZJN*", "*HZJN*", "",
-     kNext},
+    {"J after it, not P: nothing", 4, "H:two Z:book=xNx J:like N:x", 1, 4, "", "*HZJN*", "*HZJN*",
+     "", kNext},
     // 5, steps in order
-    {"to and a noun reading: the last is V", 5, "R:I N:want P:to Z:go=xNx", 2, 4, "", "*RNPV*", "*RNPV*",
-     "", kAfter},
-    {"with w20 0x40, to school: N", 5, "R:I N:go{w20:0x40} P:to Z:school=xNx", 2, 4, "",
-     "*RNPN*", "*RNPN*", "", kAfter},
-    {"no matter: step 3 undoes step 1", 5, "R:I N:no=xx P:to Z:matter=xNx", 2, 4, "", "*RNPN*", "*RNPN*",
-     "", kAfter},
+    {"to and a noun reading: the last is V", 5, "R:I N:want P:to Z:go=xNx", 2, 4, "", "*RNPV*",
+     "*RNPV*", "", kAfter},
+    {"with w20 0x40, to school: N", 5, "R:I N:go{w20:0x40} P:to Z:school=xNx", 2, 4, "", "*RNPN*",
+     "*RNPN*", "", kAfter},
+    {"no matter: step 3 undoes step 1", 5, "R:I N:no=xx P:to Z:matter=xNx", 2, 4, "", "*RNPN*",
+     "*RNPN*", "", kAfter},
     {"C, to and a verb reading: B and V", 5, "C:and P:to Z:run=xVx", 1, 3, "", "*CBV*", "*CBV*", "",
      kAfter},
-    {"does: first and last V", 5, "R:it N:does P:to Z:work=xx", 2, 4, "", "*RVPV*", "*RVPV*", "", kAfter},
+    {"does: first and last V", 5, "R:it N:does P:to Z:work=xx", 2, 4, "", "*RVPV*", "*RVPV*", "",
+     kAfter},
     // 8, a stop first
     {"two noun readings before a comma: V then N", 8, "Z:time=xNx Z:flies=xNx ,", 0, 3, "", "*VN,*",
      "*VN,*", "", kNext},
@@ -67,8 +68,8 @@ const Case kCases[] = {
      "T:x{w36:0x4} a:y{w36:0x8000000} ,:c T:z{w36:0x4} d:w{w36:0x8000000}", 1, 5, "", "*JD,jD*",
      "*JD,jD*", "", kAfter},
     {"one bit missing: no change, no rebuild", 10,
-     "T:x{w36:0x4} a:y ,:c T:z{w36:0x4} d:w{w36:0x8000000}", 1, 5, "0.cat=Q", "QTa,Td*", "*Ta,Td*", "",
-     kAfter},
+     "T:x{w36:0x4} a:y ,:c T:z{w36:0x4} d:w{w36:0x8000000}", 1, 5, "0.cat=Q", "QTa,Td*", "*Ta,Td*",
+     "", kAfter},
     // 11
     {"u with w32 0x200: N, and the Z before it V", 11, "Z:x u:y{w32:0x200}", 0, 3, "", "*VN*",
      "*VN*", "", kAfter},
@@ -79,12 +80,12 @@ const Case kCases[] = {
     // 22, 23, 24: words before the translation
     {"N-like: like not put again before N", 22, "N:cat - N:like", 1, 3, "1.pretext=x", "*N-N*",
      "*N-N*", "1.mark=f 1.cases=2 1.pretext=x", kAfter},
-    {"half a T N: rebuilt; half stays a word of its own", 23, "x:half T:an N:hour", 1, 3, "1.cat=D", "*DTN*", "*DTN*",
-     "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
+    {"half a T N: rebuilt; half stays a word of its own", 23, "x:half T:an N:hour", 1, 3, "1.cat=D",
+     "*DTN*", "*DTN*", "3.h_flag=1 3.cases=2 3.pretext=", kAfter},
     {"half N: not rebuilt", 23, "x:half N:hour", 1, 2, "1.cat=D", "*DN*", "*xN*",
      "2.h_flag=1 2.pretext=", kAfter},
-    {"sugar-free: free an adjective, both words kept where written", 24, "N:sugar - Z:free", 1, 3, "",
-     "*N-A*", "*N-A*", "1.text=sugar 1.tf=1 1.mark=f 1.cases=2 1.pretext= 3.text=free", kAfter},
+    {"sugar-free: free an adjective, both words kept where written", 24, "N:sugar - Z:free", 1, 3,
+     "", "*N-A*", "*N-A*", "1.text=sugar 1.tf=1 1.mark=f 1.cases=2 1.pretext= 3.text=free", kAfter},
     // 25, 26, 27
     {"Z with w24 0x40: N", 25, "D:a Z:run{w24:0x40} P:in", 1, 3, "", "*DNP*", "*DNP*", "", kAfter},
     {"plural S before a plural: O", 26, "S:its{n1} Z:dogs{n1} N:x{n1}", 1, 2, "", "*OZN*", "*OZN*",
@@ -147,8 +148,8 @@ const Case kCases[] = {
     // The number and hyphen stay where they stand: nothing is copied before
     // the word.
     {"5-old: A", 45, "H:5 - A:old", 1, 3, "", "*H-A*", "*H-A*", "3.pretext=", kAfter},
-    {"5-year plan: A", 46, "H:5 - Z:year=xAx N:plan", 1, 3, "", "*H-AN*", "*H-AN*", "3.pretext=",
-     kAfter},
+    {"5-year plan: A", 46, "H:5 - Z:year=xAx N:plan", 1, 3, "", "*H-AN*", "*H-AN*",
+     "3.pretext=", kAfter},
     {"5-km: N", 46, "H:5 - Z:km=xAx", 1, 3, "", "*H-N*", "*H-N*", "3.pretext=", kAfter},
     {"a word ending in s is plural", 48, "A:red Z:cars", 1, 2, "", "*AZ*", "*AZ*", "2.number=1",
      kAfter},
@@ -288,7 +289,4 @@ TEST(QuiblexClassActions, Code37EndsItsRowAfterOneMatch) {
 
 }  // namespace
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace

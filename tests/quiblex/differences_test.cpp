@@ -20,7 +20,8 @@ namespace {
 
 TEST(QuiblexDifferences, EnglishBannerNamesThisProgram) {
     const std::string first = "QUIBLEX, English Natural Language Parser, Version 3.0\n";
-    for (const char* banner : {ui_message(kUiBanner, false), ui_messages_en[kUiBanner], english_banner()}) {
+    for (const char* banner :
+         {ui_message(kUiBanner, false), ui_messages_en[kUiBanner], english_banner()}) {
         ASSERT_NE(banner, nullptr);
         const std::string b = banner;
         EXPECT_EQ(b.substr(0, first.size()), first);
@@ -47,9 +48,14 @@ TEST(QuiblexDifferences, AdjectiveGroupReadsNButNotR) {
         const char* code;
         uint32_t w16, w32;
     } cases[] = {
-        {'A', "N]", 0, 0x200},   {'D', "N]", 0, 0x200},   {'a', "N]", 0, 0x200},
-        {'d', "N]", 0, 0x200},   {'i', "N]", 0, 0x200},   {0xAD, "N]", 0, 0x200},
-        {'A', "R]", 0, 0},       {'d', "R]", 0, 0},
+        {'A', "N]", 0, 0x200},
+        {'D', "N]", 0, 0x200},
+        {'a', "N]", 0, 0x200},
+        {'d', "N]", 0, 0x200},
+        {'i', "N]", 0, 0x200},
+        {0xAD, "N]", 0, 0x200},
+        {'A', "R]", 0, 0},
+        {'d', "R]", 0, 0},
         // Other groups read 'N' as before: the noun group's proper-name bit.
         {'N', "N]", 0x400, 0},
     };
@@ -95,7 +101,9 @@ TEST(QuiblexDifferences, VariantFieldsDecide) {
     const ProgramVariant& v = program_variant();
     EXPECT_EQ(v.gram_letters, GramLetterSet::kQuiblex);
     ASSERT_NE(v.english_banner, nullptr);
-    EXPECT_EQ(std::string(v.english_banner).rfind("QUIBLEX, English Natural Language Parser, Version 3.0\n", 0), 0u);
+    EXPECT_EQ(std::string(v.english_banner)
+                  .rfind("QUIBLEX, English Natural Language Parser, Version 3.0\n", 0),
+              0u);
     EXPECT_EQ(std::strstr(v.english_banner, "MORVELANT"), nullptr);
     EXPECT_EQ(english_banner(), v.english_banner);
     EXPECT_EQ(ui_message(kUiBanner, false), v.english_banner);

@@ -1,10 +1,11 @@
 // quiblexw's column of the cases where the two programs' table A actions
 // part ways (tests/support/rule_differences.h), through the walk of
 // quiblexw's own rows.
+#include "tests/support/rule_differences.h"
+
 #include <gtest/gtest.h>
 
 #include "rules/quiblex/actions.h"
-#include "tests/support/rule_differences.h"
 
 namespace {
 

@@ -117,7 +117,8 @@ TEST(QuiblexRuleTables, SampleRowsKeepTheirBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Quiblex, RuleTables,
-                         ::testing::Values(ruletables::ProgramTables{"quiblexw", kShapes, {55, 56}}),
+                         ::testing::Values(ruletables::ProgramTables{
+                             "quiblexw", kShapes, {55, 56}}),
                          ruletables::program_name);
 
 }  // namespace

@@ -39,8 +39,8 @@ const Case kCases[] = {
      "V:get{w28:0x200000,w36:0x520000} D:x P:to{w36:0x520000} G:going", 1, 4, "", "*VDbV*",
      "*VDbV*", "1.role=0xA1", kAfter},
     {"preposition without the link letter: nothing", 80,
-     "V:get{w28:0x200000,w36:0x520000} D:x P:to G:going A:x", 1, 4, "5.cat=Q", "*VDPGQ*",
-     "*VDPGA*", "1.role=0", kAfter},
+     "V:get{w28:0x200000,w36:0x520000} D:x P:to G:going A:x", 1, 4, "5.cat=Q", "*VDPGQ*", "*VDPGA*",
+     "1.role=0", kAfter},
     // 83
     {"P D G: B and V", 83, "P:by D:x G:going", 1, 3, "", "*BDV*", "*BDV*", "", kAfter},
     // 84, a few of its steps

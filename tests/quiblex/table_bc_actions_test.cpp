@@ -23,9 +23,7 @@ using Case = actiontest::ActionCase;
 
 // Runs the case's code from one of quiblexw's tables on an ungrouped
 // sentence (each word its own entry).
-void run_case(const Case& c, const RuleTable& table) {
-    actiontest::run_action_case(c, table, {});
-}
+void run_case(const Case& c, const RuleTable& table) { actiontest::run_action_case(c, table, {}); }
 
 // The cases both programs' actions give alike (tests/support/table_bc_cases.h).
 class QuiblexTableB : public ::testing::TestWithParam<Case> {};
@@ -37,15 +35,16 @@ INSTANTIATE_TEST_SUITE_P(Codes, QuiblexTableB, ::testing::ValuesIn(actiontest::b
 // The actions of codes 36 and 71, which are quiblexw's own; the cases of
 // the others are both programs' (tests/support/table_bc_cases.h).
 const Case kTableCOwn[] = {
-    {"F w32 0x800, L w32 0x200", 36, "J:a{w32:0x800} D:b G:c{w32:0x200}", 1, 3, "", "*PDN*", "*PDN*", "", kAfter},
+    {"F w32 0x800, L w32 0x200", 36, "J:a{w32:0x800} D:b G:c{w32:0x200}", 1, 3, "", "*PDN*",
+     "*PDN*", "", kAfter},
     // morvelw decides by the translation text; quiblexw by the noun bit.
-    {"L with N in its text but not the bit", 36, "J:a{w32:0x800} D:b G:c=xN", 1, 3, "", "*JDg*", "*JDg*",
-     "", kAfter},
+    {"L with N in its text but not the bit", 36, "J:a{w32:0x800} D:b G:c=xN", 1, 3, "", "*JDg*",
+     "*JDg*", "", kAfter},
     {"F without w32 0x800", 36, "J:a D:b G:c{w32:0x200}", 1, 3, "", "*JDG*", "*JDG*", "", kAfter},
     // quiblexw leaves the pass after either branch.
     {"singular adjective: leave", 71, "Z:a=A{n0} C:b Z:c", 0, 4, "", "*ACN*", "*ACN*", "", kLeave},
-    {"plural Z, Q w24 0x40: leave", 71, "Z:a=A{n1,w24:0x40} C:b G:c", 0, 4, "", "*VCN*", "*VCN*", "",
-     kLeave},
+    {"plural Z, Q w24 0x40: leave", 71, "Z:a=A{n1,w24:0x40} C:b G:c", 0, 4, "", "*VCN*", "*VCN*",
+     "", kLeave},
     {"P w32 0x200000: leave", 71, "Z:a=A{n0} C:b G:c{w32:0x200000}", 0, 4, "", "*NCN*", "*NCN*", "",
      kLeave},
 };
@@ -60,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Quiblex, QuiblexTableC, ::testing::ValuesIn(kTableCOwn)
 // The whole pass, without table A (its actions are not what is tested
 // here), counting grammar passes.
 class CountingParser : public CEnglishParser {
-public:
+  public:
     CountingParser() { word_rule_pass = &without_table_a; }
     int16_t GrammarPass1() override {
         ++passes;
@@ -94,7 +93,8 @@ PassRun parse(const char* words, int16_t terminator) {
     testing::internal::CaptureStderr();
     rig.parser.Parse(terminator, 0);
     const std::string report = testing::internal::GetCapturedStderr();
-    for (int i = 0; i < s.size(); ++i) EXPECT_EQ(s.at(i)->sub[0], nullptr) << "still grouped at " << i;
+    for (int i = 0; i < s.size(); ++i)
+        EXPECT_EQ(s.at(i)->sub[0], nullptr) << "still grouped at " << i;
     return {report, platform.keys_read, rig.parser.passes, s.classes()};
 }
 
@@ -119,8 +119,9 @@ TEST(QuiblexTableB, Code79EndsThePassOnASentenceWithoutAMark) {
 // Row "*Z<C>[ZNG]*": whichever class the head after the first word gets,
 // the pass ends with no class line, no key read and no grammar pass.
 TEST(QuiblexTableC, Code71EndsThePassInEitherBranch) {
-    for (const char* words : {"Z:light=A{n0} C:and G:dogs{n1}", "Z:light=A{n0} C:and C:or G:dogs{n1}",
-                              "Z:light=A{n0} C:and G:dogs{n1,w32:0x200000}", "Z:light=A{n1} C:and G:dogs{n1}"}) {
+    for (const char* words :
+         {"Z:light=A{n0} C:and G:dogs{n1}", "Z:light=A{n0} C:and C:or G:dogs{n1}",
+          "Z:light=A{n0} C:and G:dogs{n1,w32:0x200000}", "Z:light=A{n1} C:and G:dogs{n1}"}) {
         SCOPED_TRACE(words);
         const PassRun r = parse(words, '.');
         EXPECT_TRUE(r.report.empty()) << r.report;

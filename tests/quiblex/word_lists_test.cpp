@@ -2,7 +2,6 @@
 // rows, the grammar letters of their bits) and the action on small
 // sentences.
 #include "rules/quiblex/word_lists.h"
-#include "tests/quiblex/word_list_letters.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "rules/quiblex/actions.h"
 #include "rules/quiblex/rule_tables.h"
 #include "tests/parser/parser_rig.h"
+#include "tests/quiblex/word_list_letters.h"
 #include "tests/support/sentence.h"
 #include "words/gram.h"
 
@@ -87,9 +87,9 @@ TEST(WordListRules, WhoReadsAndWritesWhat) {
                   return writes(r, WordListEffect::kByte, WordListField::kNumber);
               }),
               (V{445}));
-    EXPECT_EQ(
-        rules_where([](const WordListRule& r) { return reads_field(r, WordListField::kSMeansHas); }),
-        (V{54, 175, 192, 237, 327}));
+    EXPECT_EQ(rules_where(
+                  [](const WordListRule& r) { return reads_field(r, WordListField::kSMeansHas); }),
+              (V{54, 175, 192, 237, 327}));
     EXPECT_EQ(rules_where([](const WordListRule& r) {
                   return writes(r, WordListEffect::kByte, WordListField::kSMeansHas);
               }),

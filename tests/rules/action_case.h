@@ -124,9 +124,12 @@ inline std::string walk_rule(fwtest::Sentence& s, int code, int nth = 0) {
 // A parser whose whole pass runs tables B and C only and counts its first
 // grammar passes.
 class CountingParser : public CEnglishParser {
-public:
+  public:
     CountingParser() { word_rule_pass = &without_table_a; }
-    int16_t GrammarPass1() override { ++passes; return 0; }
+    int16_t GrammarPass1() override {
+        ++passes;
+        return 0;
+    }
     int passes = 0;
 
     static int32_t without_table_a(CEnglishParser& p) {

@@ -29,8 +29,9 @@ struct Case {
 void run(const Case& c) {
     static const actiontest::FlagWatch watch{{167}};
     const std::string flags = c.adjective_flag ? std::to_string(c.s) + ".f167" : "";
-    actiontest::run_case({c.what, c.code, c.words, c.s, c.e, c.setup, c.queue, c.array, c.fields, c.ending, 0},
-                         morvel::morvel_rule_set().word_classes, {&watch, flags.c_str()});
+    actiontest::run_case(
+        {c.what, c.code, c.words, c.s, c.e, c.setup, c.queue, c.array, c.fields, c.ending, 0},
+        morvel::morvel_rule_set().word_classes, {&watch, flags.c_str()});
 }
 
 // A setup "k.cat=X" changes a class behind the class string's back: the

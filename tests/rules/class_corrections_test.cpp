@@ -85,7 +85,8 @@ const ActionCase kCases[] = {
      kAfter},
 
     {"first Z word", 27, "Z:a C:b Z:c", 0, 4, "", "*NCZ*", "*NCZ*", "", kAfter},
-    {"no Z before the last: the last", 27, "T:the A:red Z:x", 1, 3, "", "*TAN*", "*TAN*", "", kAfter},
+    {"no Z before the last: the last", 27, "T:the A:red Z:x", 1, 3, "", "*TAN*", "*TAN*", "",
+     kAfter},
 
     {"determiner and -ing form", 31, "a:a{w36:0x10000000} G:running{w36:0x8000000}", 1, 2, "",
      "*aA*", "*aA*", "2.w36=0x10000000 2.mark=a 2.w32=0x100", kAfter},
@@ -184,8 +185,10 @@ TEST(ClassCorrections, Code9CountBelongsToItsSentence) {
     const struct {
         const char* words;
         int16_t count;
-    } sentences[] = {{"H:two N:cats{n1} P:in", 1}, {"T:the N:cat V:sat", -1},
-                     {"H:one N:cat P:in", 0}, {"T:the N:cat V:sat", -1}};
+    } sentences[] = {{"H:two N:cats{n1} P:in", 1},
+                     {"T:the N:cat V:sat", -1},
+                     {"H:one N:cat P:in", 0},
+                     {"T:the N:cat V:sat", -1}};
     for (const auto& c : sentences) {
         fwtest::Sentence s(c.words);
         parsertest::Rig<CEnglishParser> rig;

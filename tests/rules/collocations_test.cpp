@@ -138,11 +138,10 @@ const ReaderCase kReaderCases[] = {
     {"needed text part holds", "V:a{w4:0x1} N:c", "F w4.0; (L is \"b\", \"c\")", true},
     {"needed text part fails", "V:a{w4:0x1} N:x", "F w4.0; (L is \"b\", \"c\")", false},
     {"text part before a later or", "V:a{w4:0x2} N:x", "F w4.0; L is \"b\"; or F w4.1", true},
-    {"text part with another test", "V:a{w4:0x1} N:x", "(L is \"x\" or F w4.0); L is \"b\"",
-     false},
+    {"text part with another test", "V:a{w4:0x1} N:x", "(L is \"x\" or F w4.0); L is \"b\"", false},
     {"text part or another test", "V:a{w4:0x1} N:b", "(L is \"x\" or F w4.0); L is \"b\"", true},
-    {"parentheses not around the whole part", "V:a N:q",
-     "(F is \"z\") or (L is \"q\"); F is \"a\"", true},
+    {"parentheses not around the whole part", "V:a N:q", "(F is \"z\") or (L is \"q\"); F is \"a\"",
+     true},
     {"is one of", "V:a N:b", "F is one of \"x\", \"a\"; L is one of \"b\"", true},
     {"is one without of", "V:a N:b", "F w4.0; L is one \"b\"", false},
     {"unclosed parenthesis", "V:a N:b", "F is \"a\"; (L is \"b\"", false},
@@ -275,8 +274,8 @@ const Case kCases[] = {
      "1.w20=0x2000000 1.w12=0", "", kAfter},
     {"means of without L w20.6", 207, "N:means P:of N:payment", 1, 3, "", "*NPN*", "*NPN*",
      "1.w20=0 1.w12=0x400000", "", kAfter},
-    {"rebuilt although nothing applied", 207, "N:a N:b A:x", 1, 2, "3.cat=X", "*NNX*", "*NNX*", "", "",
-     kAfter},
+    {"rebuilt although nothing applied", 207, "N:a N:b A:x", 1, 2, "3.cat=X", "*NNX*", "*NNX*", "",
+     "", kAfter},
 };
 
 TEST(Collocations, Cases) {

@@ -28,15 +28,15 @@ const Case kVerdicts[] = {
      "*RG*", "", "1.f177 2.f177", kAfter},
     {"'s before -ing of tense 0: is", 12, "R:she's Z:going{t0}", 1, 2, "*RG*", "*RG*", "",
      "1.f177 2.f177", kAfter},
-    {"'s before a base form the dictionary gives as a verb: has", 12, "R:he's V:come{t0} N:home", 1, 2,
-     "*RVN*", "*RVN*", "", "1.f176 2.f176", kAfter},
+    {"'s before a base form the dictionary gives as a verb: has", 12, "R:he's V:come{t0} N:home", 1,
+     2, "*RVN*", "*RVN*", "", "1.f176 2.f176", kAfter},
     {"'s before a base form a rule made a verb: no verdict, is", 12, "R:he's V:right{t0} P:behind",
      1, 2, "*RVP*", "*RVP*", "", "", kAfter, "2.cat0=N"},
     {"'s before a participle that is also an adjective, nothing after: is", 12,
      "R:it's E:closed=closed2closedAclosed{t1}", 1, 2, "*RE*", "*RE*", "", "", kAfter},
     {"'s before such a participle with an object: has", 12,
-     "R:she's E:finished=finished2finishedAfinished{t1} T:the N:report", 1, 2, "*RETN*", "*RETN*", "",
-     "1.f176 2.f176", kAfter},
+     "R:she's E:finished=finished2finishedAfinished{t1} T:the N:report", 1, 2, "*RETN*", "*RETN*",
+     "", "1.f176 2.f176", kAfter},
     // the word right after the pronoun decides, not the verb at the end
     {"'s, been, -ing: has, the -ing form keeps its class", 12, "R:it's X:been V:raining{t0}", 1, 3,
      "*RXV*", "*RXV*", "", "1.f176 2.f176", kAfter},
@@ -46,36 +46,38 @@ const Case kVerdicts[] = {
      kAfter},
     {"'d, been, -ing: had", 12, "R:she'd X:been G:working{t0}", 1, 3, "*RXG*", "*RXG*", "", "",
      kAfter},
-    {"'d, have, participle: the modal, the participle keeps its class", 12, "R:I'd X:have V:come{t0}",
-     1, 3, "*RXV*", "*RXV*", "", "1.f177 2.f177", kAfter},
-    {"'s before another form of tense 2: nothing, but a rebuild", 12, "R:he's V:go{t2}", 1, 2, "XRV*",
-     "XRV*", "", "", kAfter, "0.cat=X"},
-    {"'d before tense 0: the modal, the verb becomes V", 12, "R:I'd Z:go{t0}", 1, 2, "*RV*", "*RV*", "",
-     "1.f177 2.f177", kAfter},
+    {"'d, have, participle: the modal, the participle keeps its class", 12,
+     "R:I'd X:have V:come{t0}", 1, 3, "*RXV*", "*RXV*", "", "1.f177 2.f177", kAfter},
+    {"'s before another form of tense 2: nothing, but a rebuild", 12, "R:he's V:go{t2}", 1, 2,
+     "XRV*", "XRV*", "", "", kAfter, "0.cat=X"},
+    {"'d before tense 0: the modal, the verb becomes V", 12, "R:I'd Z:go{t0}", 1, 2, "*RV*", "*RV*",
+     "", "1.f177 2.f177", kAfter},
     {"'d before tense 1: nothing", 12, "R:I'd E:gone{t1}", 1, 2, "*RE*", "*RE*", "", "", kAfter},
-    {"the ending test counts case: 'S is not 's", 12, "R:HE'S V:gone{t1}", 1, 2, "*RV*", "*RV*", "", "",
-     kAfter},
+    {"the ending test counts case: 'S is not 's", 12, "R:HE'S V:gone{t1}", 1, 2, "*RV*", "*RV*", "",
+     "", kAfter},
     // code 14: Q J L D word, D d K k run, X E F word
-    {"'s before a tense-1 word", 14, "J:that's E:gone{t1}", 1, 2, "*JE*", "*JE*", "", "1.f176 2.f176",
-     kAfter},
-    {"'s, a gap, then \"been\" (any case)", 14, "Q:what's K:x X:BEEN{t0}", 1, 3, "*QKX*", "*QKX*", "",
+    {"'s before a tense-1 word", 14, "J:that's E:gone{t1}", 1, 2, "*JE*", "*JE*", "",
      "1.f176 2.f176", kAfter},
-    {"'s before another word: nothing, but a rebuild", 14, "Q:what's X:is{t0}", 1, 2, "*QN*", "*QN*", "",
-     "", kAfter, "2.cat=N"},
+    {"'s, a gap, then \"been\" (any case)", 14, "Q:what's K:x X:BEEN{t0}", 1, 3, "*QKX*", "*QKX*",
+     "", "1.f176 2.f176", kAfter},
+    {"'s before another word: nothing, but a rebuild", 14, "Q:what's X:is{t0}", 1, 2, "*QN*",
+     "*QN*", "", "", kAfter, "2.cat=N"},
     {"'s before a participle that is also an adjective, a preposition after: is", 14,
-     "J:that's E:supposed=supposed2supposedAsupposed{t1} P:to", 1, 2, "*JEP*", "*JEP*", "", "", kAfter},
+     "J:that's E:supposed=supposed2supposedAsupposed{t1} P:to", 1, 2, "*JEP*", "*JEP*", "", "",
+     kAfter},
     {"no 's before been", 14, "D:here X:been", 1, 2, "*DX*", "*DX*", "", "", kAfter},
     // code 16: N X V E u e word, A run, N Z z word; no rebuild
-    {"after X: a noun gets the has flag", 16, "X:is A:big N:dog", 1, 3, "*XAN*", "*XAN*", "", "3.f176",
-     kAfter},
+    {"after X: a noun gets the has flag", 16, "X:is A:big N:dog", 1, 3, "*XAN*", "*XAN*", "",
+     "3.f176", kAfter},
     {"after X: a Z with V in its text and 's", 16, "X:is Z:run's=xVx", 1, 2, "*XZ*", "*XZ*", "",
      "2.f176", kAfter},
     {"after X: a Z with V but no 's", 16, "X:is Z:runs=xVx", 1, 2, "*XZ*", "*XZ*", "", "", kAfter},
-    {"after N, last of tense 1: a noun gets the flag", 16, "N:man N:dog{t1}", 1, 2, "*NN*", "*NN*", "",
-     "2.f176", kAfter},
-    {"after N, last of tense 0: nothing", 16, "N:man N:dog{t0}", 1, 2, "*NN*", "*NN*", "", "", kAfter},
-    {"'s before a noun: the first word becomes A, not in the class string", 16, "N:John's A:red N:car",
-     1, 3, "*AAN*", "*NAN*", "", "1.f176", kAfter},
+    {"after N, last of tense 1: a noun gets the flag", 16, "N:man N:dog{t1}", 1, 2, "*NN*", "*NN*",
+     "", "2.f176", kAfter},
+    {"after N, last of tense 0: nothing", 16, "N:man N:dog{t0}", 1, 2, "*NN*", "*NN*", "", "",
+     kAfter},
+    {"'s before a noun: the first word becomes A, not in the class string", 16,
+     "N:John's A:red N:car", 1, 3, "*AAN*", "*NAN*", "", "1.f176", kAfter},
     {"'s before a Z whose text has N", 16, "N:John's Z:car=xNx", 1, 2, "*AZ*", "*NZ*", "", "1.f176",
      kAfter},
     {"'s before a Z whose text has no N", 16, "N:John's Z:runs=xVx", 1, 2, "*NZ*", "*NZ*", "", "",
@@ -89,27 +91,28 @@ TEST(Contractions, VerdictsBeforeTheSplit) {
 const Case kSplits[] = {
     {"he's with has: has, class Y", 30, "R:he's=on_to{f176}", 1, 1, "*RY*", "*RY*",
      "1.tran=on 2.tran=has 2.text= 2.state=3", "1.f176", kNext},
-    {"he's with is: is, class X", 30, "R:he's=on_to{f177}", 1, 1, "*RX*", "*RX*", "1.tran=on 2.tran=is",
-     "1.f177", kNext},
+    {"he's with is: is, class X", 30, "R:he's=on_to{f177}", 1, 1, "*RX*", "*RX*",
+     "1.tran=on 2.tran=is", "1.f177", kNext},
     {"he's with both flags: is", 30, "R:he's=on{f176,f177}", 1, 1, "*RX*", "*RX*", "2.tran=is",
      "1.f176 1.f177", kNext},
-    {"it's with neither flag: is", 30, "R:it's=eto", 1, 1, "*RX*", "*RX*", "1.tran=et 2.tran=is", "",
-     kNext},
-    {"i'd without the modal flag: had", 30, "R:i'd=ya", 1, 1, "*RY*", "*RY*", "1.tran=y 2.tran=had", "",
-     kNext},
+    {"it's with neither flag: is", 30, "R:it's=eto", 1, 1, "*RX*", "*RX*", "1.tran=et 2.tran=is",
+     "", kNext},
+    {"i'd without the modal flag: had", 30, "R:i'd=ya", 1, 1, "*RY*", "*RY*", "1.tran=y 2.tran=had",
+     "", kNext},
     {"i'd with the modal flag: would", 30, "R:I'd=ya{f177}", 1, 1, "*RU*", "*RU*", "2.tran=would",
      "1.f177", kNext},
     {"I'm: am, class X", 30, "R:I'm=ya_esm", 1, 1, "*RX*", "*RX*", "1.tran=y 2.tran=am", "", kNext},
-    {"they'll: will, class x", 30, "R:they'll=oni", 1, 1, "*Rx*", "*Rx*", "1.tran=oni 2.tran=will", "",
-     kNext},
-    {"DON'T: case is ignored", 30, "x:DON'T=ne_delay", 1, 1, "*xK*", "*xK*", "1.tran=ne_ 2.tran=not", "",
-     kNext},
+    {"they'll: will, class x", 30, "R:they'll=oni", 1, 1, "*Rx*", "*Rx*", "1.tran=oni 2.tran=will",
+     "", kNext},
+    {"DON'T: case is ignored", 30, "x:DON'T=ne_delay", 1, 1, "*xK*", "*xK*",
+     "1.tran=ne_ 2.tran=not", "", kNext},
     {"dont is no contraction", 30, "x:dont=ne", 1, 1, "*x*", "*x*", "1.tran=ne", "", kNext},
     {"shan't: the text becomes shall", 30, "x:shan't=nelzya", 1, 1, "*xK*", "*xK*",
      "1.tran=shall 2.tran=not", "", kNext},
-    {"won't: the text becomes will", 30, "x:won't=ne", 1, 1, "*xK*", "*xK*", "1.tran=will 2.tran=not", "",
+    {"won't: the text becomes will", 30, "x:won't=ne", 1, 1, "*xK*", "*xK*",
+     "1.tran=will 2.tran=not", "", kNext},
+    {"let's: us, class M", 30, "e:let's=davay", 1, 1, "*eM*", "*eM*", "1.tran=dav 2.tran=us", "",
      kNext},
-    {"let's: us, class M", 30, "e:let's=davay", 1, 1, "*eM*", "*eM*", "1.tran=dav 2.tran=us", "", kNext},
     {"where's with has", 30, "Q:where's=gde{f176}", 1, 1, "*QY*", "*QY*", "1.tran=gde 2.tran=has",
      "1.f176", kNext},
     {"a text shorter than the part kept stays", 30, "U:couldn't=ab", 1, 1, "*UK*", "*UK*",
@@ -117,12 +120,12 @@ const Case kSplits[] = {
     {"token ending in a digit: I, then an empty H word", 30, "#:A4=abc", 1, 1, "*IH*", "*IH*",
      "1.tran=a 2.text= 2.tran= 2.state=3", "", kNext},
     {"token ending in a letter", 30, "#:A4b=abc", 1, 1, "*#*", "*#*", "1.tran=abc", "", kNext},
-    {"noun with 's: the 's word, class X, and the noun's text without it", 30, "N:Tom's=tom's", 1, 1,
-     "*NX*", "*NX*", "1.tran=tom 2.tran='s 2.text=", "", kNext},
+    {"noun with 's: the 's word, class X, and the noun's text without it", 30, "N:Tom's=tom's", 1,
+     1, "*NX*", "*NX*", "1.tran=tom 2.tran='s 2.text=", "", kNext},
     {"a noun written as it came loses the 's to the 's word", 30, "N:Tom's{S1}", 1, 1, "*NX*",
      "*NX*", "1.text=Tom 2.tran='s", "", kNext},
-    {"noun with 's read as has: nothing", 30, "N:Tom's=Toma{f176}", 1, 1, "*N*", "*N*", "1.tran=Toma",
-     "1.f176", kNext},
+    {"noun with 's read as has: nothing", 30, "N:Tom's=Toma{f176}", 1, 1, "*N*", "*N*",
+     "1.tran=Toma", "1.f176", kNext},
     {"a noun that the table writes out gets no 's word", 30, "N:how's=howe", 1, 1, "*NX*", "*NX*",
      "1.tran=how 2.tran=is", "", kNext},
     {"'s before been: has, though no verdict row reached it", 30, "R:it's=it Y:been", 1, 1, "*RYY*",
@@ -133,10 +136,10 @@ const Case kSplits[] = {
      "1.tran=i 2.tran=would", "1.f177 3.f177", kNext},
     {"the word after the contraction stays behind the inserted one", 30, "R:we're=my V:here", 1, 1,
      "*RXV*", "*RXV*", "1.tran=my 2.tran=are 3.text=here", "", kNext},
-    {"no form: only the rebuild", 30, "N:dog=sobaka", 1, 1, "*X*", "*X*", "1.tran=sobaka", "", kNext,
-     "1.cat=X"},
-    {"the last word: the new word goes before the end bracket", 30, "x:don't=ne_delay", 1, 1, "*xK*",
-     "*xK*", "1.tran=ne_ 2.tran=not", "", kNext},
+    {"no form: only the rebuild", 30, "N:dog=sobaka", 1, 1, "*X*", "*X*", "1.tran=sobaka", "",
+     kNext, "1.cat=X"},
+    {"the last word: the new word goes before the end bracket", 30, "x:don't=ne_delay", 1, 1,
+     "*xK*", "*xK*", "1.tran=ne_ 2.tran=not", "", kNext},
 };
 
 TEST(Contractions, SplitInsertsTheVerbAfterTheWord) {
@@ -176,13 +179,15 @@ TEST(Contractions, SplitInAFullWordArray) {
     ASSERT_EQ(rig.bind(s), kMaxSentenceWords - 1);
     const int16_t at = kMaxSentenceWords - 3;
     const ParseRule rule{"", nullptr, 30};
-    FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{at, at, &rule});
+    FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser,
+                                                                RuleMatch{at, at, &rule});
     EXPECT_EQ(rig.parser.word_count, kMaxSentenceWords);
     EXPECT_EQ(s.size(), kMaxSentenceWords);
     EXPECT_EQ(rig.parser.words[at + 1]->cat, 'K');
     EXPECT_EQ(rig.parser.words[at + 2]->cat, '*');
     // One more split now pushes the end bracket out of the array.
-    FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{at, at, &rule});
+    FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser,
+                                                                RuleMatch{at, at, &rule});
     EXPECT_EQ(rig.parser.word_count, kMaxSentenceWords);
     EXPECT_EQ(s.size(), kMaxSentenceWords + 1);
 }
@@ -200,7 +205,8 @@ TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
             parsertest::Rig<CEnglishParser> rig;
             rig.bind(s);
             const ParseRule rule{"", nullptr, 30};
-            FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser, RuleMatch{1, 1, &rule});
+            FindCodedAction(morvel::morvel_rule_set().word_classes, 30)(rig.parser,
+                                                                        RuleMatch{1, 1, &rule});
             // A noun form ending in 's gets no 's word of its own: the table
             // writes it out.
             EXPECT_EQ(s.size(), 4);
@@ -227,7 +233,8 @@ TEST(Contractions, TableCountsAndSpotRows) {
     EXPECT_EQ(first.made_with, 'R');
     EXPECT_STREQ(first.inserted, "am");
     EXPECT_EQ(first.final_cls, 'X');
-    const morvel::ContractionRow& last = morvel::contraction_rows[morvel::contraction_row_count - 1];
+    const morvel::ContractionRow& last =
+        morvel::contraction_rows[morvel::contraction_row_count - 1];
     EXPECT_STREQ(last.form, "weren't");
     EXPECT_EQ(last.keep, 5);
     EXPECT_EQ(last.final_cls, 'K');

@@ -1,16 +1,15 @@
 // The rule-pass driver on small synthetic rule sets, and morvelw's rule set
 // as installed.
-#include "rules/common/rule_pass.h"
-
 #include <gtest/gtest.h>
 
-#include <set>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "parser/word_rules.h"
 #include "platform/scripted_platform.h"
+#include "rules/common/rule_pass.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/rule_tables.h"
 #include "tests/parser/parser_rig.h"
@@ -47,7 +46,7 @@ WalkStep act_show(CParser& p, const RuleMatch& m) {
 }
 
 const CodedActionEntry kActions[] = {
-    {1, act_resume}, {2, act_next}, {3, act_skip},     {4, act_end},
+    {1, act_resume}, {2, act_next},     {3, act_skip}, {4, act_end},
     {5, act_leave},  {6, act_template}, {7, act_show},
 };
 
@@ -58,7 +57,7 @@ struct Outcome {
     int32_t result;
     std::string report;  // what the error stream received
     int keys_read;
-    std::string queue;   // queue classes afterwards
+    std::string queue;  // queue classes afterwards
 };
 
 Outcome run_pass(Sentence& s, const WordRuleSet& set, std::vector<int> keys = {'k'},
@@ -89,24 +88,64 @@ struct DriverCase {
 void PrintTo(const DriverCase& c, std::ostream* os) { *os << c.what; }
 
 const DriverCase kDriverCases[] = {
-    {"resume after the match", 'A', {"NN", nullptr, 1}, "NNNN", "1-2 3-4", 'k',
+    {"resume after the match",
+     'A',
+     {"NN", nullptr, 1},
+     "NNNN",
+     "1-2 3-4",
+     'k',
      "\n  Parts-of-Speech=*NNNN*\n"},
-    {"next start", 'B', {"NN", nullptr, 2}, "NNNN", "1-2 2-3 3-4", 'k',
+    {"next start",
+     'B',
+     {"NN", nullptr, 2},
+     "NNNN",
+     "1-2 2-3 3-4",
+     'k',
      "\n  Parts-of-Speech=*NNNN*\n"},
     {"skip one", 'A', {"N", nullptr, 3}, "NNNN", "1-1 3-3", 'k', "\n  Parts-of-Speech=*NNNN*\n"},
     {"end the walk", 'B', {"N", nullptr, 4}, "NNNN", "1-1", 'k', "\n  Parts-of-Speech=*NNNN*\n"},
-    {"template by the action", 'A', {"N", "V", 6}, "NANA", "1-1 3-3", 'k',
+    {"template by the action",
+     'A',
+     {"N", "V", 6},
+     "NANA",
+     "1-1 3-3",
+     'k',
      "\n  Parts-of-Speech=*VAVA*\n"},
-    {"code without an action applies the template", 'B', {"NA", "@N", 99}, "NANA", "", 'k',
+    {"code without an action applies the template",
+     'B',
+     {"NA", "@N", 99},
+     "NANA",
+     "",
+     'k',
      "\n  Parts-of-Speech=*NNNN*\n"},
     {"template row", 'A', {"AN", "VA", 0}, "NANA", "", 'k', "\n  Parts-of-Speech=*NVAA*\n"},
-    {"a blanking template: the rebuild removes the words", 'A', {"NA", ". ", 0}, "NANA", "", 'k',
+    {"a blanking template: the rebuild removes the words",
+     'A',
+     {"NA", ". ", 0},
+     "NANA",
+     "",
+     'k',
      "\n  Parts-of-Speech=*NN*\n"},
-    {"a match ending at entry 0 is ignored", 'A', {"*", nullptr, 1}, "NN", "3-3", 'k',
+    {"a match ending at entry 0 is ignored",
+     'A',
+     {"*", nullptr, 1},
+     "NN",
+     "3-3",
+     'k',
      "\n  Parts-of-Speech=*NN*\n"},
-    {"table B tries the last entry", 'B', {"*", nullptr, 1}, "NVN", "4-4", 'k',
+    {"table B tries the last entry",
+     'B',
+     {"*", nullptr, 1},
+     "NVN",
+     "4-4",
+     'k',
      "\n  Parts-of-Speech=*NVN*\n"},
-    {"table C never starts at the last group", 'C', {"*", nullptr, 1}, "NVN", "", 'k',
+    {"table C never starts at the last group",
+     'C',
+     {"*", nullptr, 1},
+     "NVN",
+     "",
+     'k',
      "\n  Parts-of-Speech=*NVN*\n"},
     {"leave the pass in table A", 'A', {"N", nullptr, 5}, "NNNN", "1-1", 0, ""},
     {"leave the pass in table B", 'B', {"N", nullptr, 5}, "NNNN", "1-1", 0, ""},
@@ -119,7 +158,9 @@ TEST_P(Driver, WalksTheTablesAndEndsTheWayTheActionSays) {
     const DriverCase& c = GetParam();
     const ParseRule rules[] = {c.rule, {nullptr, nullptr, 0}};
     WordRuleSet set{{kNoRules, kActions}, {kNoRules, kActions}, {kNoRules, kActions}};
-    RuleTable& t = c.table == 'A' ? set.word_classes : c.table == 'B' ? set.word_classes2 : set.clause_marks;
+    RuleTable& t = c.table == 'A'   ? set.word_classes
+                   : c.table == 'B' ? set.word_classes2
+                                    : set.clause_marks;
     t.rules = rules;
     Sentence s(words_of_classes(c.classes));
     g_log.clear();
@@ -148,8 +189,11 @@ TEST(Driver, TableCWalksTheGroupsAndTheReportShowsTheWords) {
 TEST(Driver, AnInsertedWordIsTheNextStart) {
     struct Insert {
         static WalkStep act(CParser& p, const RuleMatch& m) {
-            g_log.push_back(std::to_string(m.start) + ":" + static_cast<char>(p.words[m.start]->cat));
-            if (p.words[m.start]->cat == 'N') p.word_count = p.InsertWord(fwtest::make_word(nullptr, fwtest::W('X', "x")), m.end + 1);
+            g_log.push_back(std::to_string(m.start) + ":" +
+                            static_cast<char>(p.words[m.start]->cat));
+            if (p.words[m.start]->cat == 'N')
+                p.word_count =
+                    p.InsertWord(fwtest::make_word(nullptr, fwtest::W('X', "x")), m.end + 1);
             return WalkStep::Resume();
         }
     };
@@ -179,7 +223,8 @@ TEST(Driver, TheWholeReportLineOfAFullSentence) {
     Sentence s(words_of_classes(std::string(kMaxSentenceWords - 2, 'N')));
     const WordRuleSet set{{kNoRules, {}}, {kNoRules, {}}, {kNoRules, {}}};
     const Outcome o = run_pass(s, set);
-    const std::string expected = "\n  Parts-of-Speech=*" + std::string(kMaxSentenceWords - 2, 'N') + "*\n";
+    const std::string expected =
+        "\n  Parts-of-Speech=*" + std::string(kMaxSentenceWords - 2, 'N') + "*\n";
     EXPECT_EQ(o.report.size(), 19u + kMaxSentenceWords + 1u);
     EXPECT_EQ(o.report, expected);
 }
@@ -202,16 +247,23 @@ TEST(Driver, TheOptionsSetTheBoundOfTableC) {
 // ---- keys, through Parse and morvelw's installed pass ----
 
 class RecordingParser : public CEnglishParser {
-public:
-    int16_t GrammarPass1() override { log += "1"; return 0; }
-    int16_t WordPatternPass() override { log += "2"; return 0; }
-    int16_t GrammarPass3() override { log += "3"; return 0; }
+  public:
+    int16_t GrammarPass1() override {
+        log += "1";
+        return 0;
+    }
+    int16_t WordPatternPass() override {
+        log += "2";
+        return 0;
+    }
+    int16_t GrammarPass3() override {
+        log += "3";
+        return 0;
+    }
     std::string log;
 };
 
-TEST(MorvelPass, IsInstalled) {
-    EXPECT_EQ(installed_word_rule_pass(), &morvel::morvel_rule_pass);
-}
+TEST(MorvelPass, IsInstalled) { EXPECT_EQ(installed_word_rule_pass(), &morvel::morvel_rule_pass); }
 
 TEST(MorvelPass, OnlyCtrlAMakesParseRunTheGrammarPasses) {
     struct Case {
@@ -219,10 +271,8 @@ TEST(MorvelPass, OnlyCtrlAMakesParseRunTheGrammarPasses) {
         const char* passes;  // per sentence, '-' for none
     };
     const Case cases[] = {
-        {{1}, "123"},
-        {{'a'}, "-"},
-        {{}, "-"},          // no console: -1
-        {{0, 59, 1}, "--123"},  // an extended key ends two waits
+        {{1}, "123"},          {{'a'}, "-"}, {{}, "-"},  // no console: -1
+        {{0, 59, 1}, "--123"},                           // an extended key ends two waits
         {{224, 1}, "-123"},
     };
     for (const Case& c : cases) {
@@ -298,4 +348,3 @@ TEST(MorvelRuleSet, EachTableWalksWithItsMap) {
 }
 
 }  // namespace
-

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -24,13 +25,11 @@
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "dict/search_mode.h"
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
-#include "tests/parser/parser_rig.h"
 #include "tests/e2e/temp_dir.h"
+#include "tests/parser/parser_rig.h"
 #include "tests/parser/search_agreement.h"
 #include "tests/support/sentence.h"
 
@@ -39,18 +38,18 @@ namespace keptindex {
 // Texts the actions test (beyond the literals of the rows).
 inline const std::vector<std::string>& action_texts() {
     static const std::vector<std::string> t = {
-        "to",     "the",     "can",    "one",     "did",     "do",      "does",   "which",
-        "like",   "right",   "still",  "of",      "mine",    "be",      "it",     "this",
-        "on",     "by",      "air",    "charge",  "in",      "without", "fired",  "sacked",
-        "grow",   "chase",   "flat",   "career",  "ditch",   "us",      "that",   "away",
-        "off",    "out",     "school", "matter",  "some",    "among",   "years",  "since",
-        "let's",  "he's",    "she'd",  "don't",   "it's",    "John's",  "A4",     "am",
-        "is",     "are",     "were",   "was",     "jam",     "club",    "fast",   "last",
-        "fire",   "raise",   "dust",   "crunch",  "gobble",  "caustic", "lip",    "service",
-        "hail",   "take",    "took",   "pull",    "pulled",  "Paris",   "London", "McDonald",
-        "ABC",    "running", "sour",   "stomach", "stream",  "pass",    "way",    "pave",
-        "bat",    "dispatch", "bloated", "purl",  "arms",    "race",    "bush",   "counsel",
-        "dog's",  "Mary's",  "that's", "she's",   "we'd",    "can't",   "I'll",   "been",
+        "to",    "the",      "can",     "one",     "did",    "do",      "does",   "which",
+        "like",  "right",    "still",   "of",      "mine",   "be",      "it",     "this",
+        "on",    "by",       "air",     "charge",  "in",     "without", "fired",  "sacked",
+        "grow",  "chase",    "flat",    "career",  "ditch",  "us",      "that",   "away",
+        "off",   "out",      "school",  "matter",  "some",   "among",   "years",  "since",
+        "let's", "he's",     "she'd",   "don't",   "it's",   "John's",  "A4",     "am",
+        "is",    "are",      "were",    "was",     "jam",    "club",    "fast",   "last",
+        "fire",  "raise",    "dust",    "crunch",  "gobble", "caustic", "lip",    "service",
+        "hail",  "take",     "took",    "pull",    "pulled", "Paris",   "London", "McDonald",
+        "ABC",   "running",  "sour",    "stomach", "stream", "pass",    "way",    "pave",
+        "bat",   "dispatch", "bloated", "purl",    "arms",   "race",    "bush",   "counsel",
+        "dog's", "Mary's",   "that's",  "she's",   "we'd",   "can't",   "I'll",   "been",
     };
     return t;
 }
@@ -58,8 +57,8 @@ inline const std::vector<std::string>& action_texts() {
 // Sense texts with the markers the actions read.
 inline const std::vector<std::string>& sense_texts() {
     static const std::vector<std::string> t = {
-        "",      "xN",    "xV",     "xA",   "xD",    "xNV",  "xNA",   "A.",    ".nA",
-        "xAV",   "xz",    "xF",     "xZ",   "xp to", "xND",  "xVNA",  "n.",    "xN1",
+        "",    "xN", "xV", "xA", "xD",    "xNV", "xNA",  "A.", ".nA",
+        "xAV", "xz", "xF", "xZ", "xp to", "xND", "xVNA", "n.", "xN1",
     };
     return t;
 }
@@ -71,8 +70,8 @@ inline const std::vector<int>& gram_places() {
 
 // Sentence `seed` of `n` words for the tables of a rule set, each word with
 // `bits` random grammar bits.
-inline std::vector<fwtest::WordSpec> sentence_words(const parsertest::TableWords& tw,
-                                                    unsigned seed, int n, int bits) {
+inline std::vector<fwtest::WordSpec> sentence_words(const parsertest::TableWords& tw, unsigned seed,
+                                                    int n, int bits) {
     std::mt19937 rnd(seed);
     const auto pick = [&](size_t size) { return static_cast<size_t>(rnd() % size); };
     std::vector<fwtest::WordSpec> words;
@@ -80,8 +79,9 @@ inline std::vector<fwtest::WordSpec> sentence_words(const parsertest::TableWords
         // Half the words take one of the common classes, so that the rows'
         // longer patterns match now and then.
         static const std::string common = "NNNVVAADPTSXRMOZzJQKBCHIUYEeu,";
-        const unsigned char c = rnd() % 2 == 0 ? static_cast<unsigned char>(common[pick(common.size())])
-                                               : tw.classes[pick(tw.classes.size())];
+        const unsigned char c = rnd() % 2 == 0
+                                    ? static_cast<unsigned char>(common[pick(common.size())])
+                                    : tw.classes[pick(tw.classes.size())];
         std::string text = "w" + std::to_string(i);
         const unsigned r = rnd() % 4;
         if (r == 0 && !tw.literals.empty()) text = tw.literals[pick(tw.literals.size())];
@@ -176,8 +176,8 @@ inline std::string match_state(const CParser& p) {
         for (const in_word* t : {w, static_cast<const in_word*>(w->head)}) {
             if (t == nullptr) continue;
             d += " '" + std::string(t->text, ::strnlen(t->text, sizeof t->text)) + "' '" +
-                 (t->lemma != nullptr ? t->lemma : "") + "' '" + (t->tran != nullptr ? t->tran : "") +
-                 "'";
+                 (t->lemma != nullptr ? t->lemma : "") + "' '" +
+                 (t->tran != nullptr ? t->tran : "") + "'";
         }
     }
     return d;
@@ -189,7 +189,9 @@ inline std::string match_state(const CParser& p) {
 class CheckedActions {
   public:
     explicit CheckedActions(const WordRuleSet& real)
-        : a_(wrap(real.word_classes, 0)), b_(wrap(real.word_classes2, 1)), c_(wrap(real.clause_marks, 2)) {
+        : a_(wrap(real.word_classes, 0)),
+          b_(wrap(real.word_classes2, 1)),
+          c_(wrap(real.clause_marks, 2)) {
         set_.word_classes = {real.word_classes.rules, a_, false};
         set_.word_classes2 = {real.word_classes2.rules, b_, false};
         set_.clause_marks = {real.clause_marks.rules, c_, false};
@@ -341,7 +343,8 @@ inline void expect_pass_agrees(const WordRuleSet& set, const Batch& b) {
         // The failures of the first few sentences are shown, the rest counted.
         if (differing >= 3) {
             ::testing::ScopedFakeTestPartResultReporter quiet(
-                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &hidden);
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                &hidden);
             if (!pass_agrees(set, words, b.terminator, "sentence " + std::to_string(b.seed + k),
                              declared))
                 ++differing;

@@ -78,8 +78,9 @@ TEST(LabelTableShape, KindCounts) {
             ++ing_pairs;
             ASSERT_LT(i + 1, meaning_label_rule_count);
             const LabelRule& progressive = meaning_label_rules[i + 1];
-            EXPECT_EQ(std::string(progressive.cond),
-                      std::string(cond).replace(ing, not_progressive.size(), "num=0; per=3; r2.5=1; "))
+            EXPECT_EQ(
+                std::string(progressive.cond),
+                std::string(cond).replace(ing, not_progressive.size(), "num=0; per=3; r2.5=1; "))
                 << r.no;
             EXPECT_STREQ(progressive.label, r.label) << r.no;
         }
@@ -118,11 +119,11 @@ enum class RuleKind {
     kStem,
     kTerminator,
     kNextWord,
-    kWordForm,         // one of a set of whole texts
-    kWordFormEnding,   // texts and endings only
-    kEnding,           // endings only
-    kFurtherTests,     // texts and/or endings with other tests
-    kGrammarFeature,   // no text test at all
+    kWordForm,        // one of a set of whole texts
+    kWordFormEnding,  // texts and endings only
+    kEnding,          // endings only
+    kFurtherTests,    // texts and/or endings with other tests
+    kGrammarFeature,  // no text test at all
 };
 
 // The word tests of a rule with further tests: texts, endings or both.
@@ -149,11 +150,12 @@ RuleKind kind_of(const LabelRule& r, WordTests* word_tests = nullptr) {
     if (any([&](const std::string& a) { return starts(a, "next."); })) return RuleKind::kNextWord;
     const bool texts = any([&](const std::string& a) { return starts(a, "text"); });
     const bool endings = any([&](const std::string& a) { return starts(a, "end"); });
-    const bool others = any([&](const std::string& a) { return !starts(a, "text") && !starts(a, "end"); });
+    const bool others =
+        any([&](const std::string& a) { return !starts(a, "text") && !starts(a, "end"); });
     if (!texts && !endings) return RuleKind::kGrammarFeature;
     if (word_tests != nullptr)
-        *word_tests = texts && endings ? WordTests::kBoth
-                                       : (texts ? WordTests::kTexts : WordTests::kEndings);
+        *word_tests =
+            texts && endings ? WordTests::kBoth : (texts ? WordTests::kTexts : WordTests::kEndings);
     if (others) return RuleKind::kFurtherTests;
     if (!endings) {
         const bool plain = !any([&](const std::string& a) { return starts(a, "text!="); });
@@ -164,7 +166,8 @@ RuleKind kind_of(const LabelRule& r, WordTests* word_tests = nullptr) {
 
 // The whole texts (of the word and of the next word) and the endings that a
 // condition names, exclusions among them.
-void names_of(const std::string& cond, std::set<std::string>& texts, std::set<std::string>& endings) {
+void names_of(const std::string& cond, std::set<std::string>& texts,
+              std::set<std::string>& endings) {
     for (size_t p = 0; p < cond.size(); ++p) {
         if (p > 0 && std::strchr(" (;|&.", cond[p - 1]) == nullptr) continue;
         std::set<std::string>* into = nullptr;

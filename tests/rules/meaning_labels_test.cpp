@@ -297,9 +297,9 @@ TEST(MeaningLabelTable, TextsFoldAsciiOnlyAndEndingsKeepToTheLength) {
     const Case cases[] = {
         {"text=gr\x84n", "GR\x84N", -1, true},   // A to Z fold
         {"text=gr\x84n", "gr\x8eN", -1, false},  // 0x84 and 0x8E do not
-        {"end=ees", "trees", 4, false},           // "tree" is what counts
+        {"end=ees", "trees", 4, false},          // "tree" is what counts
         {"end=ree", "trees", 4, true},
-        {"end=ees", "trees", 40, true},           // a length past the text
+        {"end=ees", "trees", 40, true},  // a length past the text
         {"end=trees", "trees", 40, true},
         {"end=ttrees", "trees", 40, false},
     };
@@ -545,8 +545,12 @@ const LabelCase kCases[] = {
     // first word alone.
     {"factory farm: agriculture", "N:x=factory_farm", " \\x\\=> agriculture\n", {}, "", ""},
     {"a factory is no farm", "N:x=factory", "", {}, "", ""},
-    {"tobacco pipe: tobacco and pipe", "N:x=tobacco_pipe", " \\x\\=> tobacco\n \\x\\=> pipe\n", {},
-     "", ""},
+    {"tobacco pipe: tobacco and pipe",
+     "N:x=tobacco_pipe",
+     " \\x\\=> tobacco\n \\x\\=> pipe\n",
+     {},
+     "",
+     ""},
     {"tobacco is no pipe", "N:x=tobacco", " \\x\\=> tobacco\n", {}, "", ""},
     {"regular army: army", "N:x=regular_army", " \\x\\=> army\n", {}, "", ""},
     {"a regular is no army", "N:x=regular", "", {}, "", ""},

@@ -1,36 +1,37 @@
 // The row index finds, for a word, every row whose key the word has, in row
 // order, and no row twice; rows without a key always come.
+#include "rules/common/row_index.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "rules/common/row_index.h"
 #include "words/gram.h"
 
 namespace {
 
 RowIndex sample_index() {
     RowIndex x;
-    x.add_text("Tree", 0);           // texts fold A to Z
+    x.add_text("Tree", 0);  // texts fold A to Z
     x.add_ending("ees", 1);
     x.add_ending("s", 2);
     x.add_ending(std::string(70, 'x'), 3);  // longer than the length mask
     x.add_always(4);
-    x.add_lead("ab", 5);             // two letters of a chosen text
+    x.add_lead("ab", 5);  // two letters of a chosen text
     x.add_lead("a", 6);
-    x.add_bit(1 * 32 + 10, 7);       // w4.10
-    x.add_ending("Es", 8);           // endings keep case
+    x.add_bit(1 * 32 + 10, 7);  // w4.10
+    x.add_ending("Es", 8);      // endings keep case
     x.add_text("trees", 9);
-    x.add_ending("ees", 9);          // one row under two keys comes once
+    x.add_ending("ees", 9);  // one row under two keys comes once
     x.add_ending("q", 10);
     GramRecord set{}, clear{};
     set.w4 = 1u << 10;
     set.w8 = 1u << 3;
     clear.w12 = 1u << 5;
     x.add_bit(1 * 32 + 10, 11, &set, &clear);  // w4.10 and w8.3 set, w12.5 clear
-    x.add_lead("abcdef", 12);        // four bytes of a longer lead count
+    x.add_lead("abcdef", 12);                  // four bytes of a longer lead count
     x.add_lead("abd", 13);
     return x;
 }

@@ -1,10 +1,11 @@
 // morvelw's column of the cases where the two programs' table A actions
 // part ways (tests/support/rule_differences.h), through the walk of
 // morvelw's own rows.
+#include "tests/support/rule_differences.h"
+
 #include <gtest/gtest.h>
 
 #include "rules/morvel/actions.h"
-#include "tests/support/rule_differences.h"
 
 namespace {
 

@@ -136,7 +136,8 @@ TEST(MorvelRuleTables, RowsWithoutActionAndOneCharacterTemplates) {
     };
     const Case cases[] = {
         {"code 107 changes nothing", 'A', 493, "V:see N:dog", "*VN*"},
-        {"template '-': the first word gets the class '-'", 'A', 195, "H:two N:day N:trip", "*-NN*"},
+        {"template '-': the first word gets the class '-'", 'A', 195, "H:two N:day N:trip",
+         "*-NN*"},
         {"code 54 changes nothing", 'B', 105, "Y:have v:been", "*Yv*"},
         {"code 81 changes nothing", 'B', 208, "Q:who R:he", "*QR*"},
         {"code 112 changes nothing", 'B', 228, "N:der N:raum", "*NN*"},
@@ -148,19 +149,21 @@ TEST(MorvelRuleTables, RowsWithoutActionAndOneCharacterTemplates) {
     };
     const WordRuleSet& set = morvel::morvel_rule_set();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("table ") + c.table + " row " + std::to_string(c.index) + ": " + c.what);
-        const RuleTable& table = c.table == 'A' ? set.word_classes
+        SCOPED_TRACE(std::string("table ") + c.table + " row " + std::to_string(c.index) + ": " +
+                     c.what);
+        const RuleTable& table = c.table == 'A'   ? set.word_classes
                                  : c.table == 'B' ? set.word_classes2
                                                   : set.clause_marks;
         const ParseRule one[] = {table.rules[c.index], {nullptr, nullptr, 0}};
         fwtest::Sentence s(c.words);
         parsertest::Rig<CEnglishParser> rig;
         rig.bind(s);
-        EXPECT_NE(rig.parser.MatchPattern(rig.parser.words, rig.parser.classes, 1, rig.parser.word_count,
-                                          one[0].pattern),
+        EXPECT_NE(rig.parser.MatchPattern(rig.parser.words, rig.parser.classes, 1,
+                                          rig.parser.word_count, one[0].pattern),
                   0)
             << "the row does not match the sentence";
-        EXPECT_TRUE(WalkRuleTable(rig.parser, RuleTable{one, table.actions}, c.table == 'C' ? 1 : 0));
+        EXPECT_TRUE(
+            WalkRuleTable(rig.parser, RuleTable{one, table.actions}, c.table == 'C' ? 1 : 0));
         EXPECT_EQ(s.classes(), c.after);
         EXPECT_EQ(rig.classes(), c.after);
     }

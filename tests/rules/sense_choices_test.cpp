@@ -63,18 +63,19 @@ TEST(SenseChoices, Code3) {
 }
 
 const ActionCase kCode5[] = {
-    {"to before a noun-or-verb word: verb", 5, "R:I V:want P:to Z:dance=NV", 2, 4, "", "*RVPV*", "*RVPV*",
+    {"to before a noun-or-verb word: verb", 5, "R:I V:want P:to Z:dance=NV", 2, 4, "", "*RVPV*",
+     "*RVPV*", "", kAfter},
+    {"go to school: noun", 5, "R:I V:go{w20:0x40} P:to Z:school=N", 2, 4, "", "*RVPN*", "*RVPN*",
      "", kAfter},
-    {"go to school: noun", 5, "R:I V:go{w20:0x40} P:to Z:school=N", 2, 4, "", "*RVPN*", "*RVPN*", "",
-     kAfter},
-    {"school without w20.6 stays", 5, "R:I V:want P:to Z:school=N", 2, 4, "", "*RVPZ*", "*RVPZ*", "",
-     kAfter},
+    {"school without w20.6 stays", 5, "R:I V:want P:to Z:school=N", 2, 4, "", "*RVPZ*", "*RVPZ*",
+     "", kAfter},
     {"no matter: both nouns", 5, "A:no=D P:to Z:matter=N", 1, 3, "", "*NPN*", "*NPN*", "", kAfter},
     {"sentence start before to and a verb", 5, "P:to Z:go=V", 0, 2, "", "*BV*", "*BV*", "", kAfter},
     {"conjunction, adjective-text word before an adverb", 5, "C:and P:in Z:fast=A D:now", 1, 3, "",
      "*CPDD*", "*CPDD*", "", kAfter},
     {"did before a verb", 5, "R:I N:did K:so Z:run=V", 2, 4, "", "*RVKV*", "*RVKV*", "", kAfter},
-    {"do before a noun without V", 5, "R:I N:do K:so Z:car=N", 2, 4, "", "*RNKZ*", "*RNKZ*", "", kAfter},
+    {"do before a noun without V", 5, "R:I N:do K:so Z:car=N", 2, 4, "", "*RNKZ*", "*RNKZ*", "",
+     kAfter},
 };
 
 TEST(SenseChoices, Code5) {

@@ -18,7 +18,9 @@ namespace {
 
 class TableB : public ::testing::TestWithParam<ActionCase> {};
 
-TEST_P(TableB, Action) { actiontest::run_case(GetParam(), morvel::morvel_rule_set().word_classes2); }
+TEST_P(TableB, Action) {
+    actiontest::run_case(GetParam(), morvel::morvel_rule_set().word_classes2);
+}
 
 // The cases both programs' actions give alike (tests/support/table_bc_cases.h).
 INSTANTIATE_TEST_SUITE_P(Codes, TableB, ::testing::ValuesIn(actiontest::bc_cases::kTableB));
@@ -47,8 +49,8 @@ TEST(TableB, WalkEndings) {
         {"code 40 acts once per rule", "NZ", 40, "N:a Z:b{n1} N:c Z:d{n1}", "*NVNZ*"},
         {"code 26 goes on at the next start", "[Yv]E", 26,
          "Y:a E:b{w32:0x400000} E:c{w32:0x400000} N:d", "*YvvN*"},
-        {"code 95 acts on every match, each word where it stands", "TN<B>X", 95, "T:a N:b X:c T:d N:e X:f",
-         "*TNATNA*"},
+        {"code 95 acts on every match, each word where it stands", "TN<B>X", 95,
+         "T:a N:b X:c T:d N:e X:f", "*TNATNA*"},
     };
     for (const Case& c : cases) EXPECT_EQ(walk_one(c.pattern, c.code, c.words), c.after) << c.what;
 }
@@ -74,7 +76,8 @@ TEST(TableB, PretextWritesAreBounded) {
     std::snprintf(t.at(2)->tranbuf, sizeof t.at(2)->tranbuf, "%s", std::string(40, '\xA2').c_str());
     const CodedAction act63 = FindCodedAction(morvel::morvel_rule_set().word_classes2, 63);
     act63(rig.parser, RuleMatch{1, 3, &rule});
-    EXPECT_EQ(std::string(t.at(3)->pretext), std::string(40, '\xA1') + " " + std::string(18, '\xA2'));
+    EXPECT_EQ(std::string(t.at(3)->pretext),
+              std::string(40, '\xA1') + " " + std::string(18, '\xA2'));
 }
 
 // A translation text can point past the start of the word's buffer (code 62
@@ -92,11 +95,14 @@ TEST(TableB, NewTranslationTextsGoToTheStartOfTheWordsBuffer) {
     };
     const Case cases[] = {
         {"table B code 4: from", 'B', 4, "V:a{w36:0x20528000,w40:0xC} P:b N:of", 1, 3, 3, "from"},
-        {"table B code 72: , that", 'B', 72, "X:a{t2,p1} E:b{w32:0x40080} B:c V:d", 1, 4, 3, ", that"},
+        {"table B code 72: , that", 'B', 72, "X:a{t2,p1} E:b{w32:0x40080} B:c V:d", 1, 4, 3,
+         ", that"},
         {"table B code 82: a dash", 'B', 82, "H:a B:b I:c", 1, 3, 2, "-"},
         {"table A code 30: shan't becomes shall", 'A', 30, "x:shan't", 1, 1, 1, "shall"},
-        {"table A code 6: pull out becomes withdraw", 'A', 6, "V:pulled M:it D:out", 1, 3, 1, "withdraw"},
-        {"table A code 6: fire from becomes dismiss", 'A', 6, "V:fired P:from N:job", 1, 3, 1, "dismiss"},
+        {"table A code 6: pull out becomes withdraw", 'A', 6, "V:pulled M:it D:out", 1, 3, 1,
+         "withdraw"},
+        {"table A code 6: fire from becomes dismiss", 'A', 6, "V:fired P:from N:job", 1, 3, 1,
+         "dismiss"},
     };
     const WordRuleSet& set = morvel::morvel_rule_set();
     for (const Case& c : cases) {
@@ -109,8 +115,8 @@ TEST(TableB, NewTranslationTextsGoToTheStartOfTheWordsBuffer) {
         std::memset(w->tranbuf, 'q', sizeof w->tranbuf - 1);
         w->tranbuf[sizeof w->tranbuf - 1] = '\0';
         w->tran = w->tranbuf + sizeof w->tranbuf - 1;  // moved to the last byte
-        const CodedAction act = FindCodedAction(c.table == 'A' ? set.word_classes : set.word_classes2,
-                                                static_cast<uint8_t>(c.code));
+        const CodedAction act = FindCodedAction(
+            c.table == 'A' ? set.word_classes : set.word_classes2, static_cast<uint8_t>(c.code));
         ASSERT_NE(act, nullptr);
         const ParseRule rule{"", nullptr, static_cast<uint8_t>(c.code)};
         act(rig.parser, RuleMatch{static_cast<int16_t>(c.s), static_cast<int16_t>(c.e), &rule});

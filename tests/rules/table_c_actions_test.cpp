@@ -21,12 +21,13 @@ using namespace actiontest::endings;
 // the others are both programs' (tests/support/table_bc_cases.h).
 const ActionCase kOwn[] = {
     {"F w32.11, L with N", 36, "J:a{w32:0x800} D:b G:c=xN", 1, 3, "", "*PDN*", "*PDN*", "", kAfter},
-    {"F w32.11, L without N", 36, "J:a{w32:0x800} D:b G:c=xA", 1, 3, "", "*JDg*", "*JDg*", "", kAfter},
-    {"F without w32.11", 36, "J:a D:b G:c=xN", 1, 3, "0.cat=X", "XJDG*", "*JDG*", "", kAfter},
-    {"singular adjective, P without w32.21: leave", 71, "Z:a=A{n0} C:b Z:c", 0, 4, "", "*ACN*", "*ACN*",
-     "", kLeave},
-    {"P w32.21, Z w24.6", 71, "Z:a=A{n0,w24:0x40} C:b G:c{w32:0x200000}", 0, 4, "", "*VCN*", "*VCN*", "",
+    {"F w32.11, L without N", 36, "J:a{w32:0x800} D:b G:c=xA", 1, 3, "", "*JDg*", "*JDg*", "",
      kAfter},
+    {"F without w32.11", 36, "J:a D:b G:c=xN", 1, 3, "0.cat=X", "XJDG*", "*JDG*", "", kAfter},
+    {"singular adjective, P without w32.21: leave", 71, "Z:a=A{n0} C:b Z:c", 0, 4, "", "*ACN*",
+     "*ACN*", "", kLeave},
+    {"P w32.21, Z w24.6", 71, "Z:a=A{n0,w24:0x40} C:b G:c{w32:0x200000}", 0, 4, "", "*VCN*",
+     "*VCN*", "", kAfter},
     {"plural Z", 71, "Z:a=A{n1} C:b Z:c", 0, 4, "", "*NCN*", "*NCN*", "", kAfter},
     {"no A in the text, then code 73 with a line end", 71, "Z:a=N{n0} C:b C:c G:d", 0, 5, "",
      "*NCCN*", "*NCCN*", "", kAfter, 10},
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Morvel, TableC, ::testing::ValuesIn(kOwn));
 // sentence is ungrouped, unless it is 'V' (the rebuild inside the action
 // keeps it); a word that forms a group of its own keeps what it was given.
 struct GroupSpy {
-    static inline std::string groups;  // the class string the action saw
+    static inline std::string groups;       // the class string the action saw
     static inline unsigned char given = 0;  // the second entry's class after it
     static WalkStep act(CParser& p, const RuleMatch& m) {
         groups = p.classes;
@@ -60,16 +61,29 @@ TEST(TableC, ClassGivenToAGroupsFirstWordAfterUngrouping) {
         const char* what;
         ParseRule rule;
         const char* words;
-        const char* groups;    // the class string while table C is walked
-        unsigned char given;   // the class the action gave the second group's first word
-        const char* after;     // queue classes after the pass
+        const char* groups;   // the class string while table C is walked
+        unsigned char given;  // the class the action gave the second group's first word
+        const char* after;    // queue classes after the pass
     };
     const Case cases[] = {
-        {"first word of 'the dog' made A: D again", {"VN", nullptr, 7}, "V:see D:the=xAx N:dog", "*VN*",
-         'A', "*VDN*"},
-        {"a noun alone made A keeps it", {"VN", nullptr, 7}, "V:see N:dogs=xAx", "*VN*", 'A', "*VA*"},
-        {"first word of 'the dogs' made V keeps it", {"VNV", nullptr, 10},
-         "V:see D:the{n1} N:dogs V:run", "*VNV*", 'V', "*VVNV*"},
+        {"first word of 'the dog' made A: D again",
+         {"VN", nullptr, 7},
+         "V:see D:the=xAx N:dog",
+         "*VN*",
+         'A',
+         "*VDN*"},
+        {"a noun alone made A keeps it",
+         {"VN", nullptr, 7},
+         "V:see N:dogs=xAx",
+         "*VN*",
+         'A',
+         "*VA*"},
+        {"first word of 'the dogs' made V keeps it",
+         {"VNV", nullptr, 10},
+         "V:see D:the{n1} N:dogs V:run",
+         "*VNV*",
+         'V',
+         "*VVNV*"},
     };
     const ParseRule no_rules[] = {{nullptr, nullptr, 0}};
     for (const Case& c : cases) {

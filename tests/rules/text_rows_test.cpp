@@ -19,21 +19,15 @@ std::vector<uint16_t> rows_for(const TextRows& index, const char* text) {
 }
 
 TEST(TextRows, FindsWhatComparingEveryListFinds) {
-    const char* lists[] = {"take|took|taken", "Up", "", "take", nullptr, "a||b", "trailing|", "took|TAKE"};
+    const char* lists[] = {"take|took|taken", "Up",   "",          "take",
+                           nullptr,           "a||b", "trailing|", "took|TAKE"};
     const TextRows index = TextRows::of(lists, [](const char* l) { return l; });
     const struct {
         const char* text;
         std::vector<uint16_t> rows;
     } cases[] = {
-        {"take", {0, 3, 7}},
-        {"TAKE", {0, 3, 7}},
-        {"Took", {0, 7}},
-        {"up", {1}},
-        {"a", {5}},
-        {"b", {5}},
-        {"trailing", {6}},
-        {"tak", {}},
-        {"takes", {}},
+        {"take", {0, 3, 7}}, {"TAKE", {0, 3, 7}}, {"Took", {0, 7}}, {"up", {1}},   {"a", {5}},
+        {"b", {5}},          {"trailing", {6}},   {"tak", {}},      {"takes", {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rows_for(index, c.text), c.rows) << c.text;

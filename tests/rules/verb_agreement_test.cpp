@@ -62,8 +62,8 @@ const ActionCase kCases[] = {
      "1.text=surely 2.text=coming 2.tense=2 2.person=3 2.m_code=8", kTemplate},
     {"no noun before, w24.7", 115, "T:the x:will{p3} N:be G:done{w24:0x80}", 2, 4, "", "*TV*",
      "*TV*", "2.tf=0 2.tense=2 2.person=3 2.m_code=8 2.pmark=F", kTemplate},
-    {"without w24.7: m_code bit 3 added", 115, "x:will{p1} N:be G:done{m1}", 1, 3, "", "*V*",
-     "*V*", "1.tf=0 1.tense=2 1.person=1 1.m_code=9 1.pmark=F", kTemplate},
+    {"without w24.7: m_code bit 3 added", 115, "x:will{p1} N:be G:done{m1}", 1, 3, "", "*V*", "*V*",
+     "1.tf=0 1.tense=2 1.person=1 1.m_code=9 1.pmark=F", kTemplate},
 
     {"past participle after an auxiliary", 116, "x:has Y:not E:gone", 1, 3, "", "*xYV*", "*xYV*",
      "3.tf=1 3.tense=2", kAfter},
@@ -78,10 +78,12 @@ const ActionCase kCases[] = {
 
     {"singular Z after a pronoun", 120, "\xa2:you{p2,t1} Z:run", 1, 2, "", "*\xa2V*", "*\xa2V*",
      "2.tense=1 2.person=2 2.mark=p 2.cases=0", kAfter},
-    {"a V word after an adverb", 120, "\xa2:he{p3,t1} D:often V:like", 1, 3, "", "*\xa2"
+    {"a V word after an adverb", 120, "\xa2:he{p3,t1} D:often V:like", 1, 3, "",
+     "*\xa2"
      "DV*",
      "*\xa2"
-     "DV*", "3.tense=1 3.person=3 3.cases=0 3.mark=p", kAfter},
+     "DV*",
+     "3.tense=1 3.person=3 3.cases=0 3.mark=p", kAfter},
     {"person 0: no mark", 120, "\xa2:x Z:run", 1, 2, "", "*\xa2V*", "*\xa2V*", "2.mark=0", kAfter},
     {"a plural word: nothing", 120, "\xa2:you{p2} Z:runs{n1}", 1, 2, "2.cat=X", "*\xa2X*",
      "*\xa2Z*", "2.person=0", kAfter},

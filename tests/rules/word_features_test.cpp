@@ -127,7 +127,8 @@ struct Case {
 void run(const Case& c) {
     actiontest::Extra x;
     x.out = c.out;
-    actiontest::run_case({c.what, 76, c.words, c.at, c.at, c.setup, c.after, c.after, c.fields, WalkStep::kResume, 0},
+    actiontest::run_case({c.what, 76, c.words, c.at, c.at, c.setup, c.after, c.after, c.fields,
+                          WalkStep::kResume, 0},
                          morvel::morvel_rule_set().word_classes, x);
 }
 
@@ -250,8 +251,8 @@ TEST(WordFeatures, NoNextWordAfterTheLast) {
         uint32_t w8;  // the word's w8 afterwards
     };
     for (const Last& c : {Last{"N:reason{w8:0x4000000}", 0x4000000u},  // no "why" after it
-                          Last{"I:five{w8:0x1}", 0x1u},                 // no "grand" to change
-                          Last{"N:well{w8:0x800}", 0x800u}}) {          // no "disposed"
+                          Last{"I:five{w8:0x1}", 0x1u},                // no "grand" to change
+                          Last{"N:well{w8:0x800}", 0x800u}}) {         // no "disposed"
         SCOPED_TRACE(c.words);
         fwtest::Sentence s(c.words, false);
         parsertest::Rig<CEnglishParser> rig;

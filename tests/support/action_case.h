@@ -59,7 +59,9 @@ struct ActionCase {
 };
 
 // The case in test listings: its code and what it shows.
-inline void PrintTo(const ActionCase& c, std::ostream* os) { *os << "code " << c.code << ": " << c.what; }
+inline void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << "code " << c.code << ": " << c.what;
+}
 
 inline std::string blanks(std::string v) {
     for (char& c : v)
@@ -67,7 +69,9 @@ inline std::string blanks(std::string v) {
     return v;
 }
 
-inline bool is_text_field(const std::string& f) { return f == "tran" || f == "pretext" || f == "text"; }
+inline bool is_text_field(const std::string& f) {
+    return f == "tran" || f == "pretext" || f == "text";
+}
 
 inline uint32_t* gram_field(in_word& w, const std::string& f) {
     if (f.size() < 2 || f[0] != 'w') return nullptr;
@@ -128,7 +132,8 @@ inline std::vector<Item> items(const char* list) {
             ADD_FAILURE() << "bad field item " << tok;
             continue;
         }
-        out.push_back({std::atoi(tok.c_str()), tok.substr(dot + 1, eq - dot - 1), tok.substr(eq + 1)});
+        out.push_back(
+            {std::atoi(tok.c_str()), tok.substr(dot + 1, eq - dot - 1), tok.substr(eq + 1)});
     }
     return out;
 }
@@ -234,8 +239,8 @@ struct Extra {
 inline const ParseRule* matching_row(CParser& p, const RuleTable& table, const ActionCase& c) {
     for (const ParseRule* r = table.rules; r != nullptr && r->pattern != nullptr; ++r) {
         if (r->op != c.code) continue;
-        const int16_t e = p.MatchPattern(p.words, p.classes, static_cast<int16_t>(c.s),
-                                         p.word_count, r->pattern);
+        const int16_t e =
+            p.MatchPattern(p.words, p.classes, static_cast<int16_t>(c.s), p.word_count, r->pattern);
         if (e != 0 && e == c.e) return r;
     }
     return nullptr;

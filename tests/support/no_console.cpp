@@ -8,11 +8,11 @@
 namespace {
 
 class NoConsole : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { fwplat::set_current(&platform_); }
     void TearDown() override { fwplat::set_current(nullptr); }
 
-private:
+  private:
     fwplat::ScriptedPlatform platform_;
 };
 

@@ -30,12 +30,9 @@ struct ContractionCase {
 
 inline const ContractionCase kContractions[] = {
     // the same in both ("'re" is "are" in both programs)
-    {"where're", "", {"are"}, {"are"}},
-    {"who're", "", {"are"}, {"are"}},
-    {"it's", "", {"is"}, {"is"}},
-    {"she's", "", {"is"}, {"is"}},
-    {"he's", "", {"is"}, {"is"}},
-    {"it's", "f176", {"has"}, {"has"}},
+    {"where're", "", {"are"}, {"are"}}, {"who're", "", {"are"}, {"are"}},
+    {"it's", "", {"is"}, {"is"}},       {"she's", "", {"is"}, {"is"}},
+    {"he's", "", {"is"}, {"is"}},       {"it's", "f176", {"has"}, {"has"}},
     {"won't", "", {"not"}, {"not"}},
 };
 
@@ -70,7 +67,8 @@ inline bool walk_code(const RuleTable& table, uint8_t code, fwtest::Sentence& s,
     rig.bind(s);
     CParser& p = rig.parser;
     for (const ParseRule* r = table.rules; r->pattern != nullptr; ++r) {
-        if (r->op != code || p.MatchPattern(p.words, p.classes, 1, p.word_count, r->pattern) != last)
+        if (r->op != code ||
+            p.MatchPattern(p.words, p.classes, 1, p.word_count, r->pattern) != last)
             continue;
         const ParseRule one[] = {*r, {nullptr, nullptr, 0}};
         WalkRuleTable(p, RuleTable{one, table.actions}, 0);
@@ -93,7 +91,8 @@ inline std::vector<std::string> contraction_inserts(const RuleTable& table_a,
 
 // Runs code 6 over the case's sentence; checks the verb's w8 and whether
 // the particle is gone.
-inline void expect_phrasal(const RuleTable& table_a, const PhrasalCase& c, uint32_t w8, bool folds) {
+inline void expect_phrasal(const RuleTable& table_a, const PhrasalCase& c, uint32_t w8,
+                           bool folds) {
     fwtest::Sentence s(std::string("V:") + c.verb + " T:the N:thing P:" + c.particle);
     ASSERT_TRUE(walk_code(table_a, 6, s, 4)) << "no row of code 6 takes the sentence";
     EXPECT_EQ(s.at(1)->gram_en.w8, w8);

@@ -75,7 +75,9 @@ TEST(ErSetEgram, NameTakesItsCapitalAndTheWritersCapitalsStay) {
         const char* text;
         uint32_t w16;
         const char* want;
-    } cases[] = {{"john", bit(10), "John"}, {"John", bit(10), "John"}, {"House", 0, "House"},
+    } cases[] = {{"john", bit(10), "John"},
+                 {"John", bit(10), "John"},
+                 {"House", 0, "House"},
                  {"house", 0, "house"}};
     for (const Case& c : cases) {
         Word w = make('N', c.text);
@@ -316,10 +318,8 @@ TEST(ReSetEgram, VerbClasses) {
         int paradigm;
     } cases[] = {
         {'G', 0, 'G', 0, 0, -1},  // a 'G' word stops after the case set
-        {'V', 0, 'V', 0, 0, 5},
-        {'h', 1, 'V', 'V', 0, 5},
-        {'F', 1, 'E', 'E', 'n', 5},
-        {'E', 1, 'E', 0, 0, 5},
+        {'V', 0, 'V', 0, 0, 5},     {'h', 1, 'V', 'V', 0, 5},
+        {'F', 1, 'E', 'E', 'n', 5}, {'E', 1, 'E', 0, 0, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, static_cast<char>(c.cls)));

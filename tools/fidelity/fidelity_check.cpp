@@ -177,23 +177,25 @@ bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vect
     // "where're" written "where is" is a wrong word, not a contraction
     // written out.
     static const std::pair<const char*, const char*> kSecond[] = {
-        {"n't", "not"},  {"'re", "are"},  {"'s", "is"},     {"'s", "has"},
-        {"'s", "us"},    {"'d", "had"},   {"'d", "would"},  {"'d", "could"},
+        {"n't", "not"},  {"'re", "are"},  {"'s", "is"},    {"'s", "has"},
+        {"'s", "us"},    {"'d", "had"},   {"'d", "would"}, {"'d", "could"},
         {"'ll", "will"}, {"'ve", "have"}, {"'m", "am"}};
     const std::string second = lower(b[j0 + 1].text);
     const auto ends_with = [&](const char* end) {
         const size_t n = std::strlen(end);
         return in.size() >= n && in.compare(in.size() - n, n, end) == 0;
     };
-    const bool stands_for =
-        std::any_of(std::begin(kSecond), std::end(kSecond), [&](const auto& e) {
-            return ends_with(e.first) && second == e.second;
-        });
+    const bool stands_for = std::any_of(std::begin(kSecond), std::end(kSecond), [&](const auto& e) {
+        return ends_with(e.first) && second == e.second;
+    });
     if (!stands_for) return false;
     std::string first = in.substr(0, apostrophe);
-    if (in == "won't") first = "will";
-    else if (in == "shan't") first = "shall";
-    else if (second == "not" && in != "can't" && first.size() > 1 && first.back() == 'n') first.pop_back();
+    if (in == "won't")
+        first = "will";
+    else if (in == "shan't")
+        first = "shall";
+    else if (second == "not" && in != "can't" && first.size() > 1 && first.back() == 'n')
+        first.pop_back();
     return lower(b[j0].text) == first;
 }
 
@@ -246,8 +248,10 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
     const std::vector<Token> b = tokens(out_line);
     ++t.sentences;
     const bool same = trimmed(in_line) == trimmed(out_line);
-    if (same) ++t.sentences_same;
-    else t.changed.emplace_back(in_line, out_line);
+    if (same)
+        ++t.sentences_same;
+    else
+        t.changed.emplace_back(in_line, out_line);
     bool only_meant = false;  // set by a change the rules mean, cleared by any other
     bool other = false;
 
@@ -316,7 +320,8 @@ size_t common_tokens(const std::string& x, const std::string& y) {
 // are left for the output lines after it.  Returns the groups and the number
 // of lines joined; no groups when the lines cannot be matched so.
 std::vector<std::string> group_joined_lines(const std::vector<std::string>& input,
-                                            const std::vector<std::string>& output, size_t& joined) {
+                                            const std::vector<std::string>& output,
+                                            size_t& joined) {
     std::vector<std::string> groups;
     joined = 0;
     size_t i = 0;
@@ -356,8 +361,8 @@ int run_plain(const Options& o, const std::string& dir) {
         dup2(log, 2);
         if (o.keyed) {
             const std::string key = std::to_string(o.key);
-            execl(o.program.c_str(), o.program.c_str(), "--key", key.c_str(), "in.txt", "out.txt", "-SE-", "-N",
-                  static_cast<char*>(nullptr));
+            execl(o.program.c_str(), o.program.c_str(), "--key", key.c_str(), "in.txt", "out.txt",
+                  "-SE-", "-N", static_cast<char*>(nullptr));
         } else {
             execl(o.program.c_str(), o.program.c_str(), "in.txt", "out.txt", "-SE-", "-N",
                   static_cast<char*>(nullptr));
@@ -577,8 +582,10 @@ int main(int argc, char** argv) {
                     joined);
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
-    std::printf("changes the rules mean (contractions written out, articles, since, extend, names' capitals): %ld\n",
-                meant);
+    std::printf(
+        "changes the rules mean (contractions written out, articles, since, extend, names' "
+        "capitals): %ld\n",
+        meant);
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [change, count] : t.changes) ranked.emplace_back(count, change);
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -594,10 +601,11 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (o.max_lost >= 0) {
         std::printf("words lost: %zu\n", t.lost.size());
-        for (const auto& [word, line] : t.lost) std::printf("  lost \"%s\" in: %s\n", word.c_str(), line.c_str());
+        for (const auto& [word, line] : t.lost)
+            std::printf("  lost \"%s\" in: %s\n", word.c_str(), line.c_str());
         if (static_cast<long>(t.lost.size()) > o.max_lost) {
-            std::printf("FAIL: %zu words of the input did not come back (at most %ld)\n", t.lost.size(),
-                        o.max_lost);
+            std::printf("FAIL: %zu words of the input did not come back (at most %ld)\n",
+                        t.lost.size(), o.max_lost);
             ok = false;
         }
     }

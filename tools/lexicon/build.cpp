@@ -76,7 +76,9 @@ class Builder {
     }
 
     void add(const std::string& hw, Kind k, const std::string& lemma, const Lemma* l, int weight) {
-        add(hw, k, Reading{lemma, l ? l->lexfile : -1, weight, l ? l->code : 0, l ? l->meaning : std::string()});
+        add(hw, k,
+            Reading{lemma, l ? l->lexfile : -1, weight, l ? l->code : 0,
+                    l ? l->meaning : std::string()});
     }
     void add(const std::string& hw, Kind k, Reading r) {
         const int weight = r.weight;
@@ -115,8 +117,9 @@ class Builder {
             }
             for (int p = 0; p < kPosCount; ++p) {
                 if (l[p] == nullptr) continue;
-                const bool keep = p == primary || (l[p]->tagged >= opt_.secondary_min &&
-                                                   l[p]->tagged >= opt_.secondary_share * l[primary]->tagged);
+                const bool keep =
+                    p == primary || (l[p]->tagged >= opt_.secondary_min &&
+                                     l[p]->tagged >= opt_.secondary_share * l[primary]->tagged);
                 secondary_ = !keep;
                 const int weight = l[p]->tagged * 100 + l[p]->senses;
                 switch (p) {
@@ -194,7 +197,8 @@ class Builder {
             if (names_one(l)) {
                 add(lemma, kProperNoun, lemma, &l, weight);
                 if (!ends_with(lemma, "s")) {
-                    for (const std::string& p : plurals_of(lemma)) add(p, kProperPlural, lemma, &l, weight);
+                    for (const std::string& p : plurals_of(lemma))
+                        add(p, kProperPlural, lemma, &l, weight);
                 }
                 return;
             }
@@ -204,9 +208,11 @@ class Builder {
         if (ends_with(lemma, "s") && !ends_with(lemma, "ss") && !ends_with(lemma, "us") &&
             !ends_with(lemma, "is")) {
             const std::string one = lemma.substr(0, lemma.size() - 1);
-            plural_lemma = !ends_with(lemma, "ics") &&
-                           (is_noun(one) || (ends_with(lemma, "es") && is_noun(one.substr(0, one.size() - 1))) ||
-                            (ends_with(lemma, "ies") && is_noun(lemma.substr(0, lemma.size() - 3) + "y")));
+            plural_lemma =
+                !ends_with(lemma, "ics") &&
+                (is_noun(one) ||
+                 (ends_with(lemma, "es") && is_noun(one.substr(0, one.size() - 1))) ||
+                 (ends_with(lemma, "ies") && is_noun(lemma.substr(0, lemma.size() - 3) + "y")));
             makes_plural = !plural_lemma && (ends_with(lemma, "as") || ends_with(lemma, "os"));
         }
         if (plural_lemma) {
@@ -319,22 +325,26 @@ struct LetterReadings {
     const Reading* verb;
 };
 
-LetterReadings letter_readings(const std::string& hw, const Headword& h, const Headword* lead, bool plural) {
+LetterReadings letter_readings(const std::string& hw, const Headword& h, const Headword* lead,
+                               bool plural) {
     const Reading* noun = first_of(h, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
     const Reading* verb = first_of(h, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
     // A lemma entry without the reading (a rare part of speech gives forms
     // but no base entry: "barked") leaves the form's own.
     if (lead != nullptr) {
-        const Reading* lead_noun = first_of(*lead, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
+        const Reading* lead_noun =
+            first_of(*lead, {kNounSingular, kProperNoun, kNounPlural, kProperPlural});
         const Reading* lead_verb = first_of(*lead, {kVerbBase, kVerbThird, kVerbPast, kVerbIng});
-        if ((noun == nullptr || noun->lemma != hw || plural) && lead_noun != nullptr) noun = lead_noun;
+        if ((noun == nullptr || noun->lemma != hw || plural) && lead_noun != nullptr)
+            noun = lead_noun;
         if (lead_verb != nullptr) verb = lead_verb;
     }
     return {noun, verb};
 }
 
 // The class and category letters of a headword's noun and verb readings.
-std::string head_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural) {
+std::string head_letters(const std::string& hw, const Headword& h, const Headword* lead,
+                         bool plural) {
     const auto [noun, verb] = letter_readings(hw, h, lead, plural);
     std::string letters;
     if (noun) letters += class_letters(noun->lexfile) + code_letters(kNoun, noun->code);
@@ -348,13 +358,15 @@ std::string head_letters(const std::string& hw, const Headword& h, const Headwor
 // noun ("native", "white": the rules would read a person letter on an
 // adjective as a noun), and only an adjective entry takes those of its
 // adjective ("broke" the past, not "broke" penniless).
-std::string meaning_letters(const std::string& hw, const Headword& h, const Headword* lead, bool plural,
-                            char cls) {
+std::string meaning_letters(const std::string& hw, const Headword& h, const Headword* lead,
+                            bool plural, char cls) {
     const auto [noun, verb] = letter_readings(hw, h, lead, plural);
     // Only readings of the headword itself: "bullied" has no noun reading,
     // so the person letter of the noun "bully" stays off it.
-    const bool own_noun = h.has[kNounSingular] || h.has[kProperNoun] || h.has[kNounPlural] || h.has[kProperPlural];
-    const bool own_verb = h.has[kVerbBase] || h.has[kVerbThird] || h.has[kVerbPast] || h.has[kVerbIng];
+    const bool own_noun =
+        h.has[kNounSingular] || h.has[kProperNoun] || h.has[kNounPlural] || h.has[kProperPlural];
+    const bool own_verb =
+        h.has[kVerbBase] || h.has[kVerbThird] || h.has[kVerbPast] || h.has[kVerbIng];
     std::string all;
     if (noun && own_noun && cls != 'A' && cls != 'D') all += noun->meaning;
     if (verb && own_verb) all += verb->meaning;
@@ -374,8 +386,8 @@ bool weather_verb(const Headword& h) {
 
 }  // namespace
 
-std::string entry_line(const std::string& hw, const Headword& h, const std::map<std::string, Headword>* heads) {
-
+std::string entry_line(const std::string& hw, const Headword& h,
+                       const std::map<std::string, Headword>* heads) {
     const bool is_noun = h.has[kNounSingular] || h.has[kNounPlural];
     char cls = 0;
     std::string own, text;
@@ -484,7 +496,8 @@ std::string entry_line(const std::string& hw, const Headword& h, const std::map<
         if (it != heads->end()) lead = &it->second;
     }
     const bool plural = source == &h.readings[kNounPlural] || source == &h.readings[kProperPlural];
-    const std::string letters = head_letters(hw, h, lead, plural) + meaning_letters(hw, h, lead, plural, cls);
+    const std::string letters =
+        head_letters(hw, h, lead, plural) + meaning_letters(hw, h, lead, plural, cls);
     std::string line = hw + "*" + cls + "[";
     if (!letters.empty()) line += "=N" + letters;
     line += own + "]" + text;
@@ -495,7 +508,8 @@ std::string entry_line(const std::string& hw, const Headword& h, const std::map<
     return line;
 }
 
-bool read_closed_class(const std::string& path, std::vector<std::string>& lines, std::string& error) {
+bool read_closed_class(const std::string& path, std::vector<std::string>& lines,
+                       std::string& error) {
     std::vector<std::string> all;
     if (!read_lines(path, all, error)) return false;
     for (const std::string& line : all) {
@@ -520,7 +534,8 @@ Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, co
         // Auxiliaries and modals, the verb of having and the forms of "do"
         // that the rules read as verbs: their forms are the list's, none
         // from WordNet ("doed", "haved").
-        if (c == 'X' || c == 'Y' || c == 'U' || c == 'V' || c == 'v' || c == 'E') auxiliaries.insert(hw);
+        if (c == 'X' || c == 'Y' || c == 'U' || c == 'V' || c == 'v' || c == 'E')
+            auxiliaries.insert(hw);
     }
     Builder b(wn, opt);
     b.run(closed, auxiliaries);

@@ -32,13 +32,13 @@ bool compares_by_ending(const std::string& adj);
 enum Pos : uint8_t { kNoun, kVerb, kAdj, kAdv, kPosCount };
 
 struct Lemma {
-    int senses = 0;          // synsets of the lemma
-    int tagged = 0;          // sense counts from cntlist.rev, summed
-    int lexfile = -1;        // lexicographer file of the most frequent sense
-    long first = -1;         // offset of the most frequent sense's synset
-    int code = 0;            // category code (tools/wordnet_labels/categories.txt), 0 = none
-    bool capitalised = false;  // the first and most senses write it with a capital
-    std::string written;       // the lemma as a sense writes it, capitalised if one does
+    int senses = 0;             // synsets of the lemma
+    int tagged = 0;             // sense counts from cntlist.rev, summed
+    int lexfile = -1;           // lexicographer file of the most frequent sense
+    long first = -1;            // offset of the most frequent sense's synset
+    int code = 0;               // category code (tools/wordnet_labels/categories.txt), 0 = none
+    bool capitalised = false;   // the first and most senses write it with a capital
+    std::string written;        // the lemma as a sense writes it, capitalised if one does
     std::vector<long> synsets;  // every sense's synset, most frequent first (index.*)
     std::vector<int> counts;    // sense counts (cntlist.rev) by sense, same order
     std::string meaning;        // meaning letters (meaning.cpp), bytes of the engine's text
@@ -105,8 +105,8 @@ enum Kind : uint8_t {
 struct Reading {
     std::string lemma;
     int lexfile = -1;
-    int weight = 0;  // how common the lemma's part of speech is
-    int code = 0;    // category code of the lemma in this part of speech
+    int weight = 0;       // how common the lemma's part of speech is
+    int code = 0;         // category code of the lemma in this part of speech
     std::string meaning;  // meaning letters of the lemma in this part of speech
 };
 
@@ -140,6 +140,7 @@ struct Output {
 Output build(const WordNet& wn, const std::vector<std::string>& closed_lines, const Options& opt);
 
 // Reads the closed-class list: entry lines, '#' comments and blank lines skipped.
-bool read_closed_class(const std::string& path, std::vector<std::string>& lines, std::string& error);
+bool read_closed_class(const std::string& path, std::vector<std::string>& lines,
+                       std::string& error);
 
 }  // namespace lexicon

@@ -28,13 +28,16 @@ bool write_lines(const std::string& path, const std::string& title,
 
 int main(int argc, char** argv) {
     if (argc != 6) {
-        std::fprintf(stderr, "usage: lexicon WORDNET_DIR CLOSED_CLASS_LIST CATEGORY_LIST FINDER_ENTRIES FORM_ENTRIES\n");
+        std::fprintf(stderr,
+                     "usage: lexicon WORDNET_DIR CLOSED_CLASS_LIST CATEGORY_LIST FINDER_ENTRIES "
+                     "FORM_ENTRIES\n");
         return 2;
     }
     lexicon::WordNet wn;
     std::string error;
     std::vector<std::string> closed;
-    if (!lexicon::load_wordnet(argv[1], wn, error) || !lexicon::read_closed_class(argv[2], closed, error) ||
+    if (!lexicon::load_wordnet(argv[1], wn, error) ||
+        !lexicon::read_closed_class(argv[2], closed, error) ||
         !lexicon::read_categories(argv[3], wn, error) || !lexicon::assign_meanings(wn, error)) {
         std::fprintf(stderr, "lexicon: %s\n", error.c_str());
         return 1;

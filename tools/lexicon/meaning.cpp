@@ -50,10 +50,12 @@ const Target kTargets[] = {
      "medical_practitioner.1",
      "", "", "farm animal, doctor"},
     {kNoun, "\xE5", Senses::kLeading, "body_part.1", "", "", "body part"},
-    {kNoun, "B", Senses::kLeading, "building.1 establishment.4 institution.2 educational_institution.1", "", "", "building"},
+    {kNoun, "B", Senses::kLeading,
+     "building.1 establishment.4 institution.2 educational_institution.1", "", "", "building"},
     {kNoun, "C", Senses::kLeading, "country.1 country.2", "", "", "country"},
     {kNoun, "\xE3", Senses::kLeading, "city.1 town.1 municipality.1", "", "", "city"},
-    {kNoun, ";", Senses::kFirst, "friend.1 companion.1 neighbor.1 associate.1 spouse.1", "", "", "companion"},
+    {kNoun, ";", Senses::kFirst, "friend.1 companion.1 neighbor.1 associate.1 spouse.1", "", "",
+     "companion"},
     {kNoun, "\x8A", Senses::kLeading, "beverage.1", "", "water", "drink"},
     {kNoun, "\xE6", Senses::kLeading, "alcohol.1", "", "", "alcoholic drink"},
     {kNoun, "x", Senses::kLeading, "relative.1", "", "", "relative"},
@@ -62,7 +64,8 @@ const Target kTargets[] = {
     {kNoun, "f", Senses::kLeading, "edible_fruit.1", "", "", "fruit"},
     {kNoun, "y", Senses::kLeading, "money.1 monetary_unit.1 currency.1 fund.1", "", "", "money"},
     {kNoun, "\x8E", Senses::kLeading, "room.1", "", "", "room"},
-    {kNoun, "\xA2", Senses::kLeading, "door.1 gate.1 entrance.1 doorway.1 window.1 exit.1", "", "", "door, gate"},
+    {kNoun, "\xA2", Senses::kLeading, "door.1 gate.1 entrance.1 doorway.1 window.1 exit.1", "", "",
+     "door, gate"},
     {kNoun, "\x81", Senses::kLeading, "container.1", "wheeled_vehicle.1", "", "container"},
     {kNoun, "k", Senses::kLeading, "clothing.1", "", "", "clothing"},
     {kNoun, "\xA3", Senses::kLeading, "fabric.1", "", "", "cloth"},
@@ -76,7 +79,10 @@ const Target kTargets[] = {
     // persons the meaning labels name with the person letter
     {kNoun, "p", Senses::kFirst, "athlete.1 player.1", "", "", "sportsman"},
     {kNoun, "\xE1", Senses::kFirst, "leader.1", "", "", "chief"},
-    {kNoun, "\xE1" "8", Senses::kFirst, "military_officer.1", "", "", "officer"},
+    {kNoun,
+     "\xE1"
+     "8",
+     Senses::kFirst, "military_officer.1", "", "", "officer"},
     {kNoun, "q", Senses::kFirst, "sick_person.1", "", "", "ill"},
     // ---- adjectives: a head synset and its satellites ----
     {kAdj, "\xD7", Senses::kLeading, "poor.2 poor.3", "", "", "poor"},
@@ -151,7 +157,8 @@ class Walk {
                         r.out |= h->second.out;
                     }
             }
-        } else if (const auto up = wn_.hypernyms[pos_].find(synset); up != wn_.hypernyms[pos_].end()) {
+        } else if (const auto up = wn_.hypernyms[pos_].find(synset);
+                   up != wn_.hypernyms[pos_].end()) {
             for (long h : up->second) {
                 const Reach above = reach(h);
                 r.in |= above.in;
@@ -201,7 +208,8 @@ bool assign_meanings(WordNet& wn, std::string& error) {
                 const uint64_t here = r.in & ~r.out;
                 if (here == 0) continue;
                 for (int t = 0; t < kTargetCount; ++t)
-                    if ((here >> t & 1) != 0 && sense_counts(l, i, kTargets[t].senses)) found |= uint64_t{1} << t;
+                    if ((here >> t & 1) != 0 && sense_counts(l, i, kTargets[t].senses))
+                        found |= uint64_t{1} << t;
             }
             l.meaning.clear();
             for (int t = 0; t < kTargetCount; ++t) {

@@ -49,7 +49,8 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
         // lexical id for each word, the pointer count and the pointers
         // (symbol, offset, part of speech, source/target); the frames and
         // the gloss after them are not needed.
-        const int count = static_cast<int>(std::strtol(fields(line, 4).back().c_str(), nullptr, 16));
+        const int count =
+            static_cast<int>(std::strtol(fields(line, 4).back().c_str(), nullptr, 16));
         const size_t head = 4 + 2 * static_cast<size_t>(count);
         const std::vector<std::string> fp = fields(line, head + 1);
         const size_t pointers = fp.size() > head ? std::strtoul(fp[head].c_str(), nullptr, 10) : 0;
@@ -65,7 +66,8 @@ bool read_data(const std::string& path, std::unordered_map<long, Synset>& out, s
         }
         for (size_t p = 0; p < pointers && head + 4 + 4 * p < f.size(); ++p) {
             const std::string& symbol = f[head + 1 + 4 * p];
-            if (symbol == "@" || symbol == "@i") s.hypernyms.push_back(std::atol(f[head + 2 + 4 * p].c_str()));
+            if (symbol == "@" || symbol == "@i")
+                s.hypernyms.push_back(std::atol(f[head + 2 + 4 * p].c_str()));
             if (symbol == "&") s.similar.push_back(std::atol(f[head + 2 + 4 * p].c_str()));
         }
         out[std::atol(f[0].c_str())] = std::move(s);
@@ -118,8 +120,9 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
                 }
                 for (const std::string& w : it->second.words) {
                     if (lower(w) != f[0]) continue;
-                    if (l.written.empty() || (std::isupper(static_cast<unsigned char>(w[0])) &&
-                                              !std::isupper(static_cast<unsigned char>(l.written[0]))))
+                    if (l.written.empty() ||
+                        (std::isupper(static_cast<unsigned char>(w[0])) &&
+                         !std::isupper(static_cast<unsigned char>(l.written[0]))))
                         l.written = w;
                     if (std::isupper(static_cast<unsigned char>(w[0]))) ++capital;
                     ++written;
@@ -176,7 +179,8 @@ bool load_wordnet(const std::string& dir, WordNet& wn, std::string& error) {
         const int count = std::atoi(f[2].c_str());
         it->second.tagged += count;
         const int sense = std::atoi(f[1].c_str());
-        if (sense >= 1 && sense <= static_cast<int>(it->second.counts.size())) it->second.counts[sense - 1] += count;
+        if (sense >= 1 && sense <= static_cast<int>(it->second.counts.size()))
+            it->second.counts[sense - 1] += count;
     }
     return true;
 }

@@ -431,7 +431,7 @@ struct LexiconStats {
     uint64_t models = 0;  // entries that give a pattern model ('*$')
     uint64_t classes[256] = {};
     uint64_t bits[kWords][32] = {};
-    std::vector<std::string> trans;  // the entries' translation texts
+    std::vector<std::string> trans;           // the entries' translation texts
     std::unordered_set<std::string> phrases;  // headwords with a blank, A-Z folded
 };
 
@@ -1150,7 +1150,8 @@ class Report {
                     }
                     missing += (missing.empty() ? "" : ", ") + letter_name(c);
                     const std::string w = writers_after(t, i, c);
-                    if (!w.empty()) after += (after.empty() ? "" : "; ") + letter_name(c) + ": " + w;
+                    if (!w.empty())
+                        after += (after.empty() ? "" : "; ") + letter_name(c) + ": " + w;
                 }
                 if (missing.empty()) return "";
                 return std::string(missing.size() > 4 ? "classes " : "class ") + missing +
