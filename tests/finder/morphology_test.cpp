@@ -144,10 +144,11 @@ TEST_F(FinderTest, ZuSplitNeedsPrefixZuAndEnoughLetters) {
         bool split;
     };
     const Case cases[] = {
-        {"anzufangen", true},  {"anfangen", false},  // no "zu" after the prefix
-        {"anzuab", false},                           // fewer than 5 letters more than the prefix
-        {"zuanfangen", false},  // "zu" not after a listed prefix ("zu" itself is listed: "an"
-                                // follows)
+        {"anzufangen", true},
+        {"anfangen", false},  // no "zu" after the prefix
+        {"anzuab", false},    // fewer than 5 letters more than the prefix
+        // "zu" not after a listed prefix ("zu" itself is listed: "an" follows)
+        {"zuanfangen", false},
         {"aufzumachen", true},
     };
     open_finder();

@@ -284,21 +284,26 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
     };
     const Meaning meanings[] = {
         {"man", "HM", "F\x9A"},  // person, male; the animal "homo" is not a leading sense
-        {"woman", "HF", "M"},        {"men", "HM", ""},  // the plural carries its lemma's
-        {"star", "", "H"},                               // the actor is a later sense
+        {"woman", "HF", "M"},
+        {"men", "HM", ""},      // the plural carries its lemma's
+        {"star", "", "H"},      // the actor is a later sense
         {"native", "", "H"},    // an adjective entry: no person letter to make it a noun
         {"bullied", "", "H"},   // a verb form: not the noun "bully"'s letters
         {"dog", "\x9A+", "H"},  // animal, farm animal
-        {"deer", "\x9A", "+"},       {"chicken", "\x9A\x84", ""},  // the bird is the second sense,
-                                                                   // tagged often enough
-        {"water", "\x8A\x88", ""},                                 // drink (listed), body of water
-        {"beer", "\x8A\xE6", ""},                                  // drink, alcoholic
-        {"house", "B", ""},          {"france", "C", "\xE3"},     {"london", "\xE3", "C"},
+        {"deer", "\x9A", "+"},
+        // the bird is the second sense of "chicken", tagged often enough
+        {"chicken", "\x9A\x84", ""},
+        {"water", "\x8A\x88", ""},  // drink (listed), body of water
+        {"beer", "\x8A\xE6", ""},   // drink, alcoholic
+        {"house", "B", ""},
+        {"france", "C", "\xE3"},
+        {"london", "\xE3", "C"},
         {"kill", "\xE2", "+"},  // kill
         {"died", "\xE2+", ""},  // die: kill letter and '+'
         {"lives", ";", ""},     // live (the verb's letter; "life" has none)
-        {"poor", "\xD7", ""},        {"broke", "", "\xD7"},  // the past of "break"; "broke"
-                                                             // penniless is the rarer reading
+        {"poor", "\xD7", ""},
+        // the past of "break"; "broke" penniless is the rarer reading
+        {"broke", "", "\xD7"},
         {"visited", "\x91\xF1", ""},
     };
     for (const Meaning& m : meanings) {
