@@ -504,6 +504,27 @@ Table rule_table(std::string name, const ParseRule* rows, int count, bool ctrl_a
     return t;
 }
 
+std::vector<Table> rule_pass_tables(const ParseRule* a, int a_count, const ParseRule* b,
+                                    int b_count, const ParseRule* c, int c_count) {
+    std::vector<Table> t;
+    t.push_back(rule_table("table A", a, a_count));
+    t.push_back(rule_table("table B", b, b_count));
+    t.push_back(rule_table("table C", c, c_count));
+    for (Table& g : grammar_tables()) t.push_back(std::move(g));
+    return t;
+}
+
+Table run_by_table_a(std::string name, const void* rows, int count, std::function<RowInfo(int)> row,
+                     const ParseRule* a, const ParseRule* b) {
+    Table t;
+    t.name = std::move(name);
+    t.rows = rows;
+    t.count = count;
+    t.words_of = {a, b};
+    t.row = std::move(row);
+    return t;
+}
+
 std::vector<Table> grammar_tables() {
     std::vector<Table> t;
     t.push_back(rule_table("grammar pass 1: words", grammar1_rules, grammar1_rule_count, true));

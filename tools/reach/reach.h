@@ -82,6 +82,14 @@ std::vector<Table> program_tables();
 std::vector<Table> grammar_tables();
 // A rule table of the program: rows read from its patterns.
 Table rule_table(std::string name, const ParseRule* rows, int count, bool ctrl_a_only = false);
+// The tables of the rule pass, A, B and C (the program's rows), then the
+// grammar passes' tables.
+std::vector<Table> rule_pass_tables(const ParseRule* a, int a_count, const ParseRule* b,
+                                    int b_count, const ParseRule* c, int c_count);
+// A table whose rows an action of table A runs: they read the words as
+// tables A and B (`a`, `b`) leave them.
+Table run_by_table_a(std::string name, const void* rows, int count, std::function<RowInfo(int)> row,
+                     const ParseRule* a, const ParseRule* b);
 
 // Needs from a condition in the notation of the meaning labels and themes
 // (rules/morvel/meaning_labels.h).

@@ -219,21 +219,12 @@ RowInfo label_row(int i) {
 const char* program_name() { return "morvelw"; }
 
 std::vector<Table> program_tables() {
-    std::vector<Table> t;
-    t.push_back(rule_table("table A", word_class_rules, word_class_rule_count));
-    t.push_back(rule_table("table B", word_class_rules2, word_class_rule2_count));
-    t.push_back(rule_table("table C", clause_mark_rules, clause_mark_rule_count));
-    for (Table& g : grammar_tables()) t.push_back(std::move(g));
-    // Rows run by table A's actions read the words as table A leaves them.
-    const std::vector<const void*> of_a{word_class_rules, word_class_rules2};
+    std::vector<Table> t =
+        rule_pass_tables(word_class_rules, word_class_rule_count, word_class_rules2,
+                         word_class_rule2_count, clause_mark_rules, clause_mark_rule_count);
     auto add = [&](std::string name, const void* rows, int count, std::function<RowInfo(int)> row) {
-        Table x;
-        x.name = std::move(name);
-        x.rows = rows;
-        x.count = count;
-        x.words_of = of_a;
-        x.row = std::move(row);
-        t.push_back(std::move(x));
+        t.push_back(run_by_table_a(std::move(name), rows, count, std::move(row), word_class_rules,
+                                   word_class_rules2));
     };
     add("word features (code 76)", morvel::word_feature_entries, morvel::kWordFeatureCount,
         feature_row);
