@@ -17,24 +17,10 @@
 
 #include "app/engine.h"
 #include "dict/search_mode.h"
+#include "platform/batch_platform.h"
 #include "platform/platform.h"
 
 namespace {
-
-class BatchPlatform : public fwplat::Platform {
-  public:
-    explicit BatchPlatform(int key) : key_(key) {}
-    int read_key() override { return key_; }
-    void sleep_ms(unsigned) override {}
-    std::time_t now() override { return std::time(nullptr); }
-    std::clock_t cpu_clock() override { return std::clock(); }
-    bool stdout_is_terminal() override { return isatty(STDOUT_FILENO) == 1; }
-    // No terminal: the label pauses, which wait only for a person, are skipped.
-    bool has_terminal() override { return false; }
-
-  private:
-    int key_;
-};
 
 constexpr int kCtrlA = 1;
 
@@ -57,7 +43,7 @@ int main(int argc, char** argv) {
     }
     for (; i < argc; ++i) args.push_back(argv[i]);
     args.push_back(nullptr);
-    BatchPlatform platform(key);
+    fwplat::BatchPlatform platform(key);
     fwplat::set_current(&platform);
     const int result = engine_main(static_cast<int>(args.size()) - 1, args.data());
     fwplat::set_current(nullptr);

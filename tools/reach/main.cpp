@@ -42,6 +42,7 @@
 #include "parser/compiled_pattern.h"
 #include "parser/parser.h"
 #include "parser/row_counter.h"
+#include "platform/batch_platform.h"
 #include "platform/platform.h"
 #include "text/codepage.h"
 #include "tools/reach/reach.h"
@@ -257,20 +258,6 @@ class Counter : public rowcount::Counter {
     const CParser* walk_parser_ = nullptr;
 };
 
-class BatchPlatform : public fwplat::Platform {
-  public:
-    explicit BatchPlatform(int key) : key_(key) {}
-    int read_key() override { return key_; }
-    void sleep_ms(unsigned) override {}
-    std::time_t now() override { return std::time(nullptr); }
-    std::clock_t cpu_clock() override { return std::clock(); }
-    bool stdout_is_terminal() override { return false; }
-    bool has_terminal() override { return false; }
-
-  private:
-    int key_;
-};
-
 // ---- a run in a process of its own ----------------------------------------
 
 void write_data(const RunData& d, const std::string& path) {
@@ -391,7 +378,7 @@ bool run_one(const std::vector<Table>& tables, const std::string& text, int key,
         RunData data(tables);
         Counter counter(tables, data);
         rowcount::counter = &counter;
-        BatchPlatform platform(key);
+        fwplat::BatchPlatform platform(key);
         fwplat::set_current(&platform);
         std::vector<std::string> args{program_name(), text, "out.txt", "-SE-", "-N"};
         std::vector<char*> argv;
