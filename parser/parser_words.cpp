@@ -96,23 +96,26 @@ bool glue_after(in_word* w, const std::string& text) {
 // quiet" deleted as one segment).  A word that writes nothing is passed
 // over ("had" before an adverb whose text has moved on).  Before a
 // delimiter the text goes before the delimiter's mark ("turned the light
-// on." keeps "on" when the phrasal fold deletes it).  A clitic ("'s") and a
-// closing mark (a comma read as a clause joint) stay on the word before.
+// on." keeps "on" when the phrasal fold deletes it).  A clitic ("'s"), a
+// closing mark (a comma read as a clause joint) and a sign read as part of
+// the verb before it ("is < 5") stay on the word before.
 void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
+    const bool sign = w.text[0] == '<' || w.text[0] == '>';
     if (w.kind == 'D' && w.text[0] != '\0' && w.text[1] == '\0' &&
-        std::strchr(",;:.!?", w.text[0]) != nullptr) {
+        (std::strchr(",;:.!?", w.text[0]) != nullptr || (sign && w.mark == 0))) {
         // With the blank the writer put before it, if any.
         const std::string mark = w.spacing == ' ' ? std::string(" ") + w.text : std::string(w.text);
         if (glue_after(prev, mark)) return;
     }
     if (next == nullptr) return;
     if (as_word(next)->kind == 'W' && w.kind == 'D') {
-        // A dash inside a word ("great-great-grandfather") stays on the
-        // next part, without a blank.
-        if (w.mark != 0 && w.text[0] == '-') {
+        // A dash inside a word ("great-great-grandfather") or a sign that
+        // opens one ("<Ctrl>") stays on the next part, with the blank the
+        // writer put before it, if any.
+        if (w.mark != 0 && (w.text[0] == '-' || sign)) {
             in_word& n = *as_word(next);
             insfst(n.pretext, w.text, sizeof n.pretext);
-            n.spacing = ' ';
+            n.spacing = w.spacing == ' ' ? 0 : ' ';
         }
         return;
     }

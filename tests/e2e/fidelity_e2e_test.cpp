@@ -41,6 +41,12 @@ const Line kLines[] = {
     {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
     {"Who're you?", nullptr, "Who are you?"},
     {"What're they doing?", nullptr},
+    // A "<" or ">" after a verb stays: on its own, glued to the number and
+    // opening a key name.
+    {"The value is < 5.", nullptr},
+    {"Her blood pressure is > normal.", nullptr},
+    {"The value was >= 5.", nullptr},
+    {"On some machines this is <Ctrl>-<Alt>-<Del>.", nullptr},
     // A verb after "be" keeps the writer's form.
     {"Be welcome in our home.", nullptr},
     {"Be kind to him.", nullptr},
