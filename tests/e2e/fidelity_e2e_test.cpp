@@ -47,6 +47,9 @@ const Line kLines[] = {
     {"Her blood pressure is > normal.", nullptr},
     {"The value was >= 5.", nullptr},
     {"On some machines this is <Ctrl>-<Alt>-<Del>.", nullptr},
+    // The pronoun "i" takes its capital; the letter in a notation does not.
+    {"i think so.", "I think so."},
+    {"Use (~i) to see installed packages.", nullptr},
     // A verb after "be" keeps the writer's form.
     {"Be welcome in our home.", nullptr},
     {"Be kind to him.", nullptr},
