@@ -130,7 +130,7 @@ void capital_i(in_word* w) {
     if (next != nullptr && next->kind == 'D' && next->cat == '-' && next->spacing != ' ') return;
     // The subject pronoun comes before a word or a comma ("I think",
     // "I, too,"); before another mark the letter is a name ("(~i)").
-    if (next == nullptr || (next->kind == 'D' && next->text[0] != ',')) return;
+    if (next != nullptr && next->kind == 'D' && next->text[0] != ',') return;
     w->tran[0] = 'I';
 }
 

@@ -59,8 +59,8 @@ bool source_word_lower(const in_word* w);
 bool as_written(const in_word* w);
 
 // The pronoun "i" takes its capital; an "i" joined by a hyphen to the word
-// after it ("i-Connect", "i-node"), or at the end of a sentence or before a
-// mark other than a comma ("(~i)"), is not the pronoun and stays as written.
+// after it ("i-Connect", "i-node"), or before a mark other than a comma
+// ("(~i)", "the letter i."), is not the pronoun and stays as written.
 void capital_i(in_word* w);
 
 // Whether `text` gives the writer's word back, as as_written tests it.
