@@ -126,10 +126,10 @@ void keep_writers_form(in_word* w) {
 
 void capital_i(in_word* w) {
     if (std::strcmp(w->tran, "i") != 0) return;
-    const in_word* next = w->next_word();
-    if (next != nullptr && next->kind == 'D' && next->cat == '-' && next->spacing != ' ') return;
     // The subject pronoun comes before a word or a comma ("I think",
-    // "I, too,"); before another mark the letter is a name ("(~i)").
+    // "I, too,"); before any other mark, a hyphen that joins it to the next
+    // word included, the letter is a name ("(~i)", "i-node").
+    const in_word* next = w->next_word();
     if (next != nullptr && next->kind == 'D' && next->text[0] != ',') return;
     w->tran[0] = 'I';
 }
