@@ -24,21 +24,55 @@
 //   not wait, and the grammar passes do not run.
 //   --min-words P    fail (exit 1) when fewer than P % of words are kept
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
-// Both figures count the changes the rules mean (a contraction written out
-// in full, the article by the next word, "since" -> "for the past", "extend"
-// -> "extent", a name's capital) as kept; the figures for the text exactly
-// as written are printed beside them.
+// Both figures count as kept only the changes the rules mean that are right
+// English; the figures for the text exactly as written are printed beside
+// them.  A change is meant when it is
+//   - a contraction written out with the auxiliary the words after it call
+//     for: "'d" is "would" before a base verb (adverbs between passed over,
+//     "be" and "have" too) and "had" before a participle, "been" and in
+//     "had better"; "'s" after a pronoun or question word is "has" before
+//     "been", "got", or a participle with an object, and "is" before an
+//     "-ing" form, a noun phrase, an adjective, or a participle used as a
+//     passive ("It's said that", "It's called a war" after "it", "that",
+//     "there" and the like; "He's gone." either); "let's" is "let us";
+//     "n't", "'re", "'ll", "'ve" and "'m" are "not", "are", "will", "have"
+//     and "am" ("can't" also "cannot"), but "Didn't you" is never "Did not
+//     you".  Where the next words do not tell the reading (a word that is
+//     both a base verb and a participle, "She's learned to", "it's type"
+//     inside a sentence, "'s" after an article or possessive, a noun's "'s")
+//     no expansion is meant;
+//   - "a" and "an" swapped to fit the next printed word, where the "a" is
+//     an article (not glued to a mark, not a capital "A" inside a sentence)
+//     and that word is one the lexicon knows whose spelling tells how it is
+//     said: not one beginning with "h", "u", "eu", "one", "once" or a digit,
+//     not a capital inside it ("SQL", "macOS"), not unknown ("nroff");
+//   - a capital on a word written in small letters that is the first word
+//     of the line, the pronoun "i" before a verb, or a name headword
+//     standing alone (not glued to a mark: "/usr/include/linux", "-i"): a
+//     noun some sense of the lexicon writes with a capital, none in small
+//     letters, and no form of another word ("sellers" is a plural);
+//   - "since" before a number of years written "for the past" (or "for"
+//     with words between), "extend" after "the" or "an" written "extent".
+// Any other change is flagged by its kind and counted: a contraction
+// written out wrongly, an article, a capital (also one of the writer's
+// lowered), a noun's number, or another change (words and marks lost or
+// added).  The lexicon is WordNet (index.*, data.* and *.exc in the folder
+// the build reads it from, or --lexicon DIR); a check that cannot read it
+// says so and exits 2.
 //   --top N          how many changes to list (default 25)
-//   --show N         also print the first N changed sentences
-//   --print          print the text the program wrote, nothing else
-//   --no-loss        fail when a word of the input is missing from the
-//                    output: each word must come back, in order (its
-//                    letters' case aside), unless a change the rules mean
-//                    replaces it (the ones counted as kept above, and "a"
-//                    and "an" chosen by the word after); the lost words are
-//                    listed with their sentences
-//   --max-lost N     as --no-loss, but fail only when more than N words are
-//                    lost (a count of known losses that may only go down)
+//   --show N         also print the first N changed sentences, each with
+//                    what the check made of each of its changes
+//   --print          print the text the program wrote, nothing else (no
+//                    lexicon needed)
+//   --no-loss        fail when a word or a mark of the input is missing
+//                    from the output: each must come back, in order (its
+//                    letters' case aside), unless a change of a kind above
+//                    other than "another change" stands in its place; the
+//                    lost words and marks are listed with their sentences
+//   --max-lost N     as --no-loss, but fail only when more than N words and
+//                    marks are lost (a count of known losses that may only
+//                    go down)
+//   --lexicon DIR    read the lexicon from DIR
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -57,11 +91,18 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
+
+#ifndef FW_WORDNET_DIR
+#define FW_WORDNET_DIR "/usr/share/wordnet"
+#endif
 
 namespace {
 
@@ -76,7 +117,8 @@ struct Options {
     int top = 25;
     int show = 0;
     bool print = false;
-    long max_lost = -1;  // -1: the lost words are not checked
+    long max_lost = -1;  // -1: lost words and marks are not checked
+    std::string lexicon = FW_WORDNET_DIR;
 };
 
 std::string read_file(const std::string& path) {
@@ -109,6 +151,7 @@ bool word_char(unsigned char c) { return std::isalnum(c) || c == '\'' || c >= 0x
 struct Token {
     std::string text;
     bool word;
+    size_t at;  // where it starts in its line
 };
 
 std::vector<Token> tokens(const std::string& line) {
@@ -121,10 +164,10 @@ std::vector<Token> tokens(const std::string& line) {
         } else if (word_char(c)) {
             size_t j = i;
             while (j < line.size() && word_char(static_cast<unsigned char>(line[j]))) ++j;
-            out.push_back({line.substr(i, j - i), true});
+            out.push_back({line.substr(i, j - i), true, i});
             i = j;
         } else {
-            out.push_back({std::string(1, static_cast<char>(c)), false});
+            out.push_back({std::string(1, static_cast<char>(c)), false, i});
             ++i;
         }
     }
@@ -145,113 +188,504 @@ std::string lower(std::string s) {
     return s;
 }
 
-// Whether a change is one the rules mean (the README lists them): a
-// contraction written out in full ("there's" -> "there is", "didn't" -> "did
-// not", "won't" -> "will not"), the article "a"/"an" chosen by the next word,
-// "since" before a number of years written "for the past" (or "for"), and
-// "extend" after an article written "extent", and the capital of a name
-// written in small letters ("london" -> "London").
-bool intended(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
-              size_t j0, size_t j1) {
-    const auto says = [&](size_t j, const char* text) { return lower(b[j].text) == text; };
-    if (i1 - i0 == 1 && j1 - j0 == 1) {
-        const std::string in = lower(a[i0].text);
-        if (in == "a" || in == "an") return says(j0, in == "a" ? "an" : "a");
-        if (in == "extend") return says(j0, "extent");
-        if (in == "since") return says(j0, "for");
+bool starts_with(const std::string& s, const char* start) { return s.rfind(start, 0) == 0; }
+
+bool ends_with(const std::string& s, const char* end) {
+    const size_t n = std::strlen(end);
+    return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
+}
+
+bool all_small(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
+        return std::islower(static_cast<unsigned char>(c)) || c == '\'';
+    });
+}
+
+std::string capitalised(std::string s) {
+    if (!s.empty()) s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+}
+
+// ---- the lexicon the English is judged by ----
+// WordNet 3.0 (the folder the build reads its lexicon from): the lemmas of
+// each part of speech (index.*), their irregular forms (*.exc) and how each
+// sense writes its lemmas (data.*), which tells names from common words.
+enum Pos { kNoun, kVerb, kAdj, kAdv, kPosCount };
+const char* const kPosFile[kPosCount] = {"noun", "verb", "adj", "adv"};
+
+struct Lexicon {
+    std::unordered_set<std::string> lemmas[kPosCount];
+    std::unordered_map<std::string, std::vector<std::string>> irregular[kPosCount];
+    std::unordered_set<std::string> small;  // a sense writes it in small letters
+    std::unordered_set<std::string> names;  // a noun sense writes it with a capital ("London")
+};
+
+// Reads the lexicon from `dir`; on failure says which file in `error`.
+bool load_lexicon(const std::string& dir, Lexicon& lex, std::string& error) {
+    for (int pos = 0; pos < kPosCount; ++pos) {
+        for (const char* part : {"index.", "data.", ""}) {
+            const std::string path = *part != '\0' ? dir + "/" + part + kPosFile[pos]
+                                                   : dir + "/" + kPosFile[pos] + ".exc";
+            std::ifstream f(path);
+            if (!f) {
+                error = "cannot read " + path;
+                return false;
+            }
+            std::string line;
+            while (std::getline(f, line)) {
+                if (line.empty() || line[0] == ' ') continue;  // the licence
+                std::istringstream in(line);
+                if (*part == 'i') {
+                    std::string lemma;
+                    in >> lemma;
+                    if (lemma.find('_') == std::string::npos) lex.lemmas[pos].insert(lemma);
+                } else if (*part == 'd') {
+                    // offset, lexicographer file, synset type, word count (hex),
+                    // then each word with its lexical id.
+                    std::string offset, file, type, count, word, id;
+                    in >> offset >> file >> type >> count;
+                    const long n = std::strtol(count.c_str(), nullptr, 16);
+                    for (long k = 0; k < n && (in >> word >> id); ++k) {
+                        word = word.substr(0, word.find('('));  // "(a)" after an adjective
+                        if (word.find('_') != std::string::npos) continue;
+                        if (lower(word) == word)
+                            lex.small.insert(word);
+                        else if (pos == kNoun && capitalised(lower(word)) == word)
+                            lex.names.insert(lower(word));
+                    }
+                } else {
+                    std::string form, base;
+                    in >> form;
+                    while (in >> base) lex.irregular[pos][form].push_back(base);
+                }
+            }
+        }
     }
-    if (i1 - i0 == 1 && j1 - j0 == 3 && lower(a[i0].text) == "since")
-        return says(j0, "for") && says(j0 + 1, "the") && says(j0 + 2, "past");
-    // A name written in small letters takes its capital ("london").
-    if (i1 - i0 == 1 && j1 - j0 == 1 && a[i0].word && lower(a[i0].text) == a[i0].text &&
-        std::islower(static_cast<unsigned char>(a[i0].text[0]))) {
-        std::string name = a[i0].text;
-        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        if (b[j0].text == name) return true;
+    if (lex.lemmas[kNoun].size() < 1000 || lex.small.empty()) {
+        error = "no lexicon in " + dir;
+        return false;
     }
-    if (i1 - i0 != 1 || j1 - j0 != 2) return false;
-    const std::string in = lower(a[i0].text);
+    return true;
+}
+
+// The lemmas of `pos` that `w` (in small letters) is a form of: itself, an
+// irregular form, or a regular ending taken off ("stopped", "tries").
+std::vector<std::string> bases(const Lexicon& lex, const std::string& w, Pos pos) {
+    std::vector<std::string> out;
+    const auto add = [&](const std::string& b) {
+        if (!b.empty() && lex.lemmas[pos].count(b) != 0 &&
+            std::find(out.begin(), out.end(), b) == out.end())
+            out.push_back(b);
+    };
+    add(w);
+    if (const auto it = lex.irregular[pos].find(w); it != lex.irregular[pos].end())
+        for (const std::string& b : it->second) add(b);
+    const auto strip = [&](const char* ending, const char* added) {
+        if (!ends_with(w, ending) || w.size() <= std::strlen(ending) + 1) return;
+        const std::string stem = w.substr(0, w.size() - std::strlen(ending));
+        add(stem + added);
+        if (*added == '\0' && stem.size() > 2 && stem.back() == stem[stem.size() - 2])
+            add(stem.substr(0, stem.size() - 1));  // a doubled last letter
+    };
+    if (pos == kNoun || pos == kVerb) {
+        strip("s", "");
+        strip("es", "");
+        strip("ies", "y");
+    }
+    if (pos == kVerb) {
+        for (const char* ending : {"ed", "ing"}) {
+            strip(ending, "");
+            strip(ending, "e");
+        }
+        strip("ied", "y");
+        strip("ying", "ie");
+    }
+    if (pos == kAdj) {
+        for (const char* ending : {"er", "est"}) {
+            strip(ending, "");
+            strip(ending, "e");
+        }
+        strip("ier", "y");
+        strip("iest", "y");
+    }
+    return out;
+}
+
+bool known(const Lexicon& lex, const std::string& w) {
+    for (int pos = 0; pos < kPosCount; ++pos)
+        if (!bases(lex, w, static_cast<Pos>(pos)).empty()) return true;
+    return false;
+}
+
+bool base_verb(const Lexicon& lex, const std::string& w) { return lex.lemmas[kVerb].count(w) != 0; }
+
+// A past tense or past participle ("called", "left", "gone").
+bool past_form(const Lexicon& lex, const std::string& w) {
+    if (lex.irregular[kVerb].count(w) != 0)
+        return !ends_with(w, "ing") && (!ends_with(w, "s") || w == "was");
+    if (!ends_with(w, "ed")) return false;
+    for (const std::string& b : bases(lex, w, kVerb))
+        if (b != w) return true;
+    return false;
+}
+
+bool ing_form(const Lexicon& lex, const std::string& w) {
+    if (!ends_with(w, "ing")) return false;
+    for (const std::string& b : bases(lex, w, kVerb))
+        if (b != w) return true;
+    return false;
+}
+
+bool noun(const Lexicon& lex, const std::string& w) { return !bases(lex, w, kNoun).empty(); }
+
+bool adjective_or_adverb(const Lexicon& lex, const std::string& w) {
+    return !bases(lex, w, kAdj).empty() || lex.lemmas[kAdv].count(w) != 0;
+}
+
+// A name headword: a noun that some sense writes with a capital, that no
+// sense of any part of speech writes in small letters, and that is no form
+// of another word ("sellers", "logos", "wells" are plurals).
+bool name_headword(const Lexicon& lex, const std::string& w) {
+    if (lex.names.count(w) == 0 || lex.small.count(w) != 0) return false;
+    for (int pos = 0; pos < kPosCount; ++pos)
+        for (const std::string& b : bases(lex, w, static_cast<Pos>(pos)))
+            if (b != w) return false;
+    return true;
+}
+
+// Words of the closed classes the readings below look at, kept by hand.
+const std::set<std::string> kDeterminers = {
+    "a",    "an",   "the",  "this",    "that",  "these", "those", "my",     "your",   "his",
+    "her",  "its",  "our",  "their",   "some",  "any",   "no",    "every",  "each",   "all",
+    "both", "many", "much", "another", "which", "whose", "what",  "either", "neither"};
+const std::set<std::string> kPronouns = {
+    "i",        "me",      "you",       "he",        "him",        "she",
+    "it",       "we",      "us",        "they",      "them",       "myself",
+    "yourself", "himself", "herself",   "itself",    "ourselves",  "themselves",
+    "one",      "someone", "something", "everyone",  "everything", "nothing",
+    "anything", "nobody",  "somebody",  "everybody", "anybody",    "anyone"};
+// Before these an "'s" is a noun's, not a contraction ("the how's of it").
+const std::set<std::string> kOwnerBefore = {"a",   "an",  "the", "my",    "your",
+                                            "his", "its", "our", "their", "whose"};
+// Participles that, passive, take a complement after "it": "It's called a war".
+const std::set<std::string> kComplementVerbs = {
+    "called", "named",   "termed",   "dubbed", "titled", "labeled",  "labelled", "considered",
+    "deemed", "thought", "believed", "known",  "said",   "supposed", "expected"};
+
+bool adverb_between(const Lexicon& lex, const std::string& w) {
+    return lex.lemmas[kAdv].count(w) != 0 && !base_verb(lex, w) && !past_form(lex, w) &&
+           !ing_form(lex, w) && kDeterminers.count(w) == 0 && kPronouns.count(w) == 0;
+}
+
+// The words after token `i` up to the next mark, as written.
+std::vector<std::string> words_after(const std::vector<Token>& a, size_t i) {
+    std::vector<std::string> out;
+    for (; i < a.size() && a[i].word; ++i) out.push_back(a[i].text);
+    return out;
+}
+
+std::vector<std::string> lower(std::vector<std::string> words) {
+    for (std::string& w : words) w = lower(w);
+    return words;
+}
+
+constexpr unsigned kIs = 1, kHas = 2, kUs = 4, kWould = 8, kHad = 16;
+
+// The auxiliaries an "'s" after `first` may be written out as, by the word
+// before it (none at the start of a sentence) and the words after it; none
+// where the reading cannot be told from them.
+unsigned s_readings(const Lexicon& lex, const std::string& first, const std::string& before,
+                    const std::vector<std::string>& written) {
+    const std::vector<std::string> next = lower(written);
+    if (first == "let") return kUs;
+    if (kOwnerBefore.count(before) != 0) return 0;
+    static const std::set<std::string> kImpersonal = {
+        "it",   "that", "this", "there",      "here",      "what",    "which",   "where",
+        "when", "why",  "how",  "everything", "something", "nothing", "anything"};
+    static const std::set<std::string> kPersonal = {"he",        "she",     "who",      "everyone",
+                                                    "everybody", "someone", "somebody", "nobody",
+                                                    "anyone",    "anybody"};
+    const bool impersonal = kImpersonal.count(first) != 0;
+    if (!impersonal && kPersonal.count(first) == 0) return 0;  // a noun's "'s"
+    size_t k = 0;
+    bool adverb = false;  // an adverb other than "not" stands between
+    while (k < next.size() && k < 3 && adverb_between(lex, next[k])) {
+        if (next[k] != "not") adverb = true;
+        ++k;
+    }
+    if (k == next.size()) return kIs;
+    const std::string& w = next[k];
+    const std::string after = k + 1 < next.size() ? next[k + 1] : "";
+    if (w == "been" || w == "got" || w == "gotten") return kHas;
+    if (past_form(lex, w) && !base_verb(lex, w)) {
+        if (after == "to" || after == "that")
+            return impersonal ? kIs : 0;  // "It's said that", "She's learned to" or "expected to"
+        if (kDeterminers.count(after) != 0 || kPronouns.count(after) != 0) {
+            if (kComplementVerbs.count(w) != 0)
+                return impersonal ? kIs : 0;  // "It's called a war."
+            return kHas;                      // "She's finished the report."
+        }
+        // No object: a passive or an adjective ("It's closed.", "It's just
+        // kept available."); after a person "has" too where the participle
+        // is no adjective ("He's arrived.") or an adverb stands between
+        // ("She's already left."), and "is" then only for an adjective.
+        const bool adjective = !bases(lex, w, kAdj).empty();
+        if (w == "gone") return kIs | kHas;  // "He's gone.": either is English
+        if (impersonal) return kIs;
+        if (adverb) return kHas | (adjective ? kIs : 0);
+        return kIs | (adjective ? 0 : kHas);
+    }
+    if (ing_form(lex, w) || kDeterminers.count(w) != 0 || kPronouns.count(w) != 0) return kIs;
+    if (adjective_or_adverb(lex, w)) return kIs;
+    if (base_verb(lex, w) && !noun(lex, w)) return 0;  // "He's go"
+    // A bare noun in small letters right after "it's" or "someone's" inside
+    // a sentence: the writer's possessive ("keeps it's type"), where "It's
+    // time" opens one.
+    if (k == 0 && !before.empty() && lower(written[k]) == written[k] && noun(lex, w) &&
+        (first == "it" || (kPersonal.count(first) != 0 && first.size() > 3)))
+        return 0;
+    return kIs;
+}
+
+// The auxiliaries a "'d" after `first` may be written out as: "would" before
+// a base verb, "had" before a participle and in "had better".
+unsigned d_readings(const Lexicon& lex, const std::string& first,
+                    const std::vector<std::string>& written) {
+    const std::vector<std::string> next = lower(written);
+    if (kPronouns.count(first) == 0 && first != "who" && first != "that" && first != "there")
+        return 0;
+    if (!next.empty() && next[0] == "better") return kHad;
+    size_t k = 0;
+    while (k < next.size() && k < 3 && adverb_between(lex, next[k])) ++k;
+    if (k == next.size()) return 0;
+    const std::string& w = next[k];
+    if (w == "be" || w == "have") return kWould;
+    if (w == "been") return kHad;
+    const bool base = base_verb(lex, w), past = past_form(lex, w);
+    if (base && !past) return kWould;
+    if (past && !base) return kHad;
+    return 0;  // "put", "come", "read": either
+}
+
+// Whether token `t` of `line` stands alone: not glued to a mark before it
+// ("-a", "/linux") nor after it ("linux/", "linux.org").
+bool stands_alone(const std::string& line, const Token& t) {
+    const auto at = [&](size_t i) { return i < line.size() ? line[i] : ' '; };
+    const char before = t.at == 0 ? ' ' : line[t.at - 1];
+    const size_t end = t.at + t.text.size();
+    const char after = at(end);
+    const bool open = std::strchr(" \t([{\"`", before) != nullptr;
+    const bool close = std::strchr(" \t)]}\",;:!?", after) != nullptr ||
+                       (after == '.' && std::isspace(static_cast<unsigned char>(at(end + 1))));
+    return open && close;
+}
+
+// Whether word token `i` is the first word of its line (after opening marks).
+bool first_word(const std::vector<Token>& a, size_t i) {
+    for (size_t k = 0; k < i; ++k)
+        if (a[k].word || std::strchr("([{\"`'", a[k].text[0]) == nullptr) return false;
+    return true;
+}
+
+// How a run of differences is judged: a change the rules mean (right
+// English), or a change of one kind.
+enum Kind { kMeant, kContraction, kArticle, kCapital, kNumber, kOther, kKinds };
+const char* const kKindName[kKinds] = {"meant",   "contraction", "article",
+                                       "capital", "number",      "changed"};
+
+struct Run {
+    const std::string& in_line;
+    const std::vector<Token>& a;
+    size_t i0, i1;
+    const std::vector<Token>& b;
+    size_t j0, j1;
+};
+
+// An "a" or "an" of the writer's replaced by the other one: meant where it
+// is an article (not glued to a mark, not a capital "A" inside a sentence)
+// and the next printed word is one the dictionary knows whose spelling
+// tells how it is said ("a apple" -> "an apple", but "an hour", "a
+// university", "an SQL query", "an nroff file" stay).
+bool article_meant(const Lexicon& lex, const Run& r) {
+    const std::string x = r.a[r.i0].text, y = r.b[r.j0].text;
+    if (!stands_alone(r.in_line, r.a[r.i0])) return false;
+    if (x != lower(x) && !first_word(r.a, r.i0)) return false;
+    size_t k = r.j0 + 1;
+    while (k < r.b.size() && !r.b[k].word && std::strchr("([{\"`'", r.b[k].text[0]) != nullptr) ++k;
+    if (k >= r.b.size() || !r.b[k].word) return false;
+    std::string next = r.b[k].text;
+    if (ends_with(lower(next), "'s")) next.resize(next.size() - 2);
+    if (next.size() < 2 || !std::isalpha(static_cast<unsigned char>(next[0]))) return false;
+    if (std::any_of(next.begin() + 1, next.end(),
+                    [](char c) { return std::isupper(static_cast<unsigned char>(c)); }))
+        return false;  // an abbreviation or a name in mixed case ("SQL", "macOS")
+    const std::string w = lower(next);
+    if (w[0] == 'h' || w[0] == 'u' || starts_with(w, "eu") || w == "one" || w == "once")
+        return false;
+    if (!known(lex, w)) return false;
+    const std::string want = std::strchr("aeiou", w[0]) != nullptr ? "an" : "a";
+    return lower(y) == want && (x[0] == 'A') == (y[0] == 'A');
+}
+
+// A word written in small letters given its capital: the first word of the
+// sentence, the pronoun "i" ("i think", "i'm"), or a name headword standing
+// alone ("london" -> "London").
+bool capital_meant(const Lexicon& lex, const Run& r) {
+    const Token& t = r.a[r.i0];
+    if (!t.word || !all_small(t.text) || r.b[r.j0].text != capitalised(t.text)) return false;
+    if (first_word(r.a, r.i0)) return true;
+    if (!stands_alone(r.in_line, t)) return false;
+    if (starts_with(t.text, "i'")) return true;  // "i'm", "i've"
+    if (t.text == "i") {
+        // The pronoun, not the letter ("integer i and j"): a verb follows.
+        static const std::set<std::string> kAuxiliaries = {
+            "am",    "was",    "have", "had",   "will", "would", "can", "could",
+            "shall", "should", "may",  "might", "must", "do",    "did"};
+        std::vector<std::string> next = lower(words_after(r.a, r.i1));
+        size_t k = 0;
+        while (k < next.size() && k < 2 && adverb_between(lex, next[k])) ++k;
+        if (k == next.size()) return false;
+        const std::string& w = next[k];
+        return kAuxiliaries.count(w) != 0 || w.find("n't") != std::string::npos ||
+               base_verb(lex, w) || past_form(lex, w);
+    }
+    return name_headword(lex, t.text);
+}
+
+// A contraction written out with the auxiliary the words after it call for.
+bool contraction_meant(const Lexicon& lex, const Run& r) {
+    const std::string in = lower(r.a[r.i0].text);
+    if (in == "can't" && r.j1 - r.j0 == 1) return lower(r.b[r.j0].text) == "cannot";
+    if (r.j1 - r.j0 != 2) return false;
     const size_t apostrophe = in.find('\'');
     if (apostrophe == std::string::npos || apostrophe == 0) return false;
-    // The second word must be one the contraction's ending stands for:
-    // "where're" written "where is" is a wrong word, not a contraction
-    // written out.
-    static const std::pair<const char*, const char*> kSecond[] = {
-        {"n't", "not"},  {"'re", "are"},  {"'s", "is"},    {"'s", "has"},
-        {"'s", "us"},    {"'d", "had"},   {"'d", "would"}, {"'d", "could"},
-        {"'ll", "will"}, {"'ve", "have"}, {"'m", "am"}};
-    const std::string second = lower(b[j0 + 1].text);
-    const auto ends_with = [&](const char* end) {
-        const size_t n = std::strlen(end);
-        return in.size() >= n && in.compare(in.size() - n, n, end) == 0;
-    };
-    const bool stands_for = std::any_of(std::begin(kSecond), std::end(kSecond), [&](const auto& e) {
-        return ends_with(e.first) && second == e.second;
-    });
-    if (!stands_for) return false;
+    const std::string second = lower(r.b[r.j0 + 1].text);
     std::string first = in.substr(0, apostrophe);
     if (in == "won't")
         first = "will";
     else if (in == "shan't")
         first = "shall";
-    else if (second == "not" && in != "can't" && first.size() > 1 && first.back() == 'n')
+    else if (ends_with(in, "n't") && in != "can't" && first.size() > 1 && first.back() == 'n')
         first.pop_back();
-    return lower(b[j0].text) == first;
+    if (lower(r.b[r.j0].text) != first) return false;
+    const std::string before = r.i0 > 0 && r.a[r.i0 - 1].word ? lower(r.a[r.i0 - 1].text) : "";
+    const std::vector<std::string> next = words_after(r.a, r.i1);
+    if (ends_with(in, "'s")) {
+        const unsigned can = s_readings(lex, first, before, next);
+        return (second == "is" && (can & kIs)) || (second == "has" && (can & kHas)) ||
+               (second == "us" && (can & kUs));
+    }
+    if (ends_with(in, "'d")) {
+        const unsigned can = d_readings(lex, first, next);
+        return (second == "would" && (can & kWould)) || (second == "had" && (can & kHad));
+    }
+    // "Didn't you say" is "Did you not say", never "Did not you say".
+    static const std::set<std::string> kSubjects = {"i",  "you", "he",   "she",
+                                                    "it", "we",  "they", "there"};
+    if (ends_with(in, "n't") && !next.empty() && kSubjects.count(lower(next[0])) != 0) return false;
+    static const std::pair<const char*, const char*> kSecond[] = {
+        {"n't", "not"}, {"'re", "are"}, {"'ll", "will"}, {"'ve", "have"}, {"'m", "am"}};
+    return std::any_of(std::begin(kSecond), std::end(kSecond),
+                       [&](const auto& e) { return ends_with(in, e.first) && second == e.second; });
+}
+
+bool number_word(const std::string& w) {
+    static const std::set<std::string> kNumbers = {
+        "two",     "three",  "four",   "five",    "six",    "seven",  "eight", "nine",
+        "ten",     "eleven", "twelve", "fifteen", "twenty", "thirty", "forty", "fifty",
+        "hundred", "a",      "many",   "several", "few",    "some"};
+    return std::isdigit(static_cast<unsigned char>(w[0])) || kNumbers.count(w) != 0;
+}
+
+Kind judge(const Lexicon& lex, const Run& r) {
+    const size_t n = r.i1 - r.i0, m = r.j1 - r.j0;
+    const auto says = [&](size_t j, const char* text) { return lower(r.b[j].text) == text; };
+    if (n == 1 && r.a[r.i0].word) {
+        const std::string in = lower(r.a[r.i0].text);
+        const std::vector<std::string> next = lower(words_after(r.a, r.i1));
+        // "since" before a number of years: "for the past 5 years", or "for"
+        // where words stand between ("since the last 5 years").
+        if (in == "since" && !next.empty() &&
+            std::any_of(next.begin(), next.begin() + std::min<size_t>(next.size(), 5),
+                        [](const std::string& w) { return starts_with(w, "year"); })) {
+            if (m == 3 && says(r.j0, "for") && says(r.j0 + 1, "the") && says(r.j0 + 2, "past") &&
+                number_word(next[0]))
+                return kMeant;
+            if (m == 1 && says(r.j0, "for")) return kMeant;
+        }
+        if (in == "extend" && m == 1 && says(r.j0, "extent") && r.i0 > 0 &&
+            (lower(r.a[r.i0 - 1].text) == "the" || lower(r.a[r.i0 - 1].text) == "an"))
+            return kMeant;
+        if (m == 1 && r.b[r.j0].word) {
+            const std::string out = lower(r.b[r.j0].text);
+            if ((in == "a" && out == "an") || (in == "an" && out == "a"))
+                return article_meant(lex, r) ? kMeant : kArticle;
+            if (in == out) return capital_meant(lex, r) ? kMeant : kCapital;
+        }
+        if (in.find('\'') != std::string::npos && in.find('\'') > 0 && m >= 1 &&
+            (m == 2 || in == "can't")) {
+            if (contraction_meant(lex, r)) return kMeant;
+            if (m == 2 && lower(r.b[r.j0].text) == in.substr(0, in.find('\''))) return kContraction;
+            if (m == 2 && ends_with(in, "n't")) return kContraction;
+        }
+        if (m == 1 && r.b[r.j0].word) {
+            const std::vector<std::string> x = bases(lex, in, kNoun);
+            for (const std::string& base : bases(lex, lower(r.b[r.j0].text), kNoun))
+                if (std::find(x.begin(), x.end(), base) != x.end()) return kNumber;
+        }
+    }
+    return kOther;
 }
 
 // Whether the two texts are the same word but for the case of letters.
 bool same_word(const std::string& a, const std::string& b) { return lower(a) == lower(b); }
 
-// The words of a[i0, i1) that do not come back among b[j0, j1), in order and
-// but for the case of letters: a word is found at the first place after the
-// word found before it.
-std::vector<std::string> missing_words(const std::vector<Token>& a, size_t i0, size_t i1,
-                                       const std::vector<Token>& b, size_t j0, size_t j1) {
-    std::vector<std::string> lost;
+// The tokens of a[i0, i1) that do not come back among b[j0, j1), in order
+// and but for the case of letters: a token is found at the first place
+// after the token found before it.
+std::vector<const Token*> missing_tokens(const std::vector<Token>& a, size_t i0, size_t i1,
+                                         const std::vector<Token>& b, size_t j0, size_t j1) {
+    std::vector<const Token*> lost;
     size_t j = j0;
     for (size_t i = i0; i < i1; ++i) {
-        if (!a[i].word) continue;
         size_t k = j;
         while (k < j1 && !same_word(a[i].text, b[k].text)) ++k;
-        if (k < j1) {
+        if (k < j1)
             j = k + 1;
-        } else {
-            lost.push_back(a[i].text);
-        }
+        else
+            lost.push_back(&a[i]);
     }
     return lost;
 }
 
-// "a" for "an" or "an" for "a": the article follows the word printed after
-// it, a change the rules mean (README).
-bool article_choice(const std::vector<Token>& a, size_t i0, size_t i1, const std::vector<Token>& b,
-                    size_t j0, size_t j1) {
-    if (i1 - i0 != 1 || j1 - j0 != 1) return false;
-    const std::string x = lower(a[i0].text), y = lower(b[j0].text);
-    return (x == "a" && y == "an") || (x == "an" && y == "a");
-}
+// One sentence written back otherwise than it went in, with what the check
+// made of each difference.
+struct Changed {
+    std::string in, out;
+    std::vector<std::string> notes;
+};
 
 struct Tally {
     long words = 0, words_kept = 0;
     long sentences = 0, sentences_same = 0;
     long words_meant = 0, sentences_meant = 0;  // also counting changes the rules mean
-    std::map<std::string, long> changes;
+    std::map<std::string, long> changes;        // "kind: from  ->  to"
     std::map<std::string, long> meant;
-    std::vector<std::pair<std::string, std::string>> changed;
-    // Words that did not come back, each with its sentence.
-    std::vector<std::pair<std::string, std::string>> lost;
+    long kinds[kKinds] = {};
+    std::vector<Changed> changed;
+    // Words and marks that did not come back, each with its sentence.
+    std::vector<std::pair<std::string, std::string>> lost_words, lost_marks;
 };
 
 // Aligns one input line with its output line and adds to the tally.
-void compare_line(const std::string& in_line, const std::string& out_line, Tally& t) {
+void compare_line(const Lexicon& lex, const std::string& in_line, const std::string& out_line,
+                  Tally& t) {
     const std::vector<Token> a = tokens(in_line);
     const std::vector<Token> b = tokens(out_line);
     ++t.sentences;
     const bool same = trimmed(in_line) == trimmed(out_line);
-    if (same)
-        ++t.sentences_same;
-    else
-        t.changed.emplace_back(in_line, out_line);
+    if (same) ++t.sentences_same;
+    Changed note{in_line, out_line, {}};
     bool only_meant = false;  // set by a change the rules mean, cleared by any other
     bool other = false;
 
@@ -283,18 +717,26 @@ void compare_line(const std::string& in_line, const std::string& out_line, Tally
                 ++j;
             }
         }
-        if (!intended(a, i0, i, b, j0, j) && !article_choice(a, i0, i, b, j0, j))
-            for (const std::string& word : missing_words(a, i0, i, b, j0, j))
-                t.lost.emplace_back(word, in_line);
-        if (intended(a, i0, i, b, j0, j)) {
+        const Kind kind = judge(lex, Run{in_line, a, i0, i, b, j0, j});
+        const std::string change = joined(a, i0, i) + "  ->  " + joined(b, j0, j);
+        note.notes.push_back(std::string(kKindName[kind]) + ": " + change);
+        ++t.kinds[kind];
+        if (kind == kMeant) {
             only_meant = true;
             ++t.words_meant;
-            ++t.meant[joined(a, i0, i) + "  ->  " + joined(b, j0, j)];
-        } else {
-            other = true;
-            ++t.changes[joined(a, i0, i) + "  ->  " + joined(b, j0, j)];
+            ++t.meant[change];
+            continue;
+        }
+        other = true;
+        ++t.changes[std::string(kKindName[kind]) + ": " + change];
+        if (kind != kOther) continue;  // a word written otherwise: not lost
+        for (const Token* lost : missing_tokens(a, i0, i, b, j0, j)) {
+            note.notes.push_back(std::string(lost->word ? "lost word: " : "lost mark: ") +
+                                 lost->text);
+            (lost->word ? t.lost_words : t.lost_marks).emplace_back(lost->text, in_line);
         }
     }
+    if (!same) t.changed.push_back(std::move(note));
     // Spacing and punctuation count: a sentence is written back as meant
     // when all its differences are changes the rules mean.
     if (same || (only_meant && !other)) ++t.sentences_meant;
@@ -471,6 +913,9 @@ bool parse_args(int argc, char** argv, Options& o) {
             o.print = true;
         } else if (a == "--no-loss") {
             o.max_lost = 0;
+        } else if (a == "--lexicon") {
+            if (i + 1 >= argc) return false;
+            o.lexicon = argv[++i];
         } else if (a == "--max-lost") {
             if (!value(v)) return false;
             o.max_lost = static_cast<long>(v);
@@ -504,7 +949,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: fidelity_check [--key N] [--pty] [--min-words P] [--min-sentences P]"
                      " [--top N] [--show N] [--print] [--keyed] [--no-loss] [--max-lost N]"
-                     " program text-file...\n");
+                     " [--lexicon DIR] program text-file...\n");
         return 2;
     }
     if (o.keyed && std::getenv("FWBIN") == nullptr) {
@@ -514,6 +959,14 @@ int main(int argc, char** argv) {
         if (n > 0) {
             std::string dir(self, static_cast<size_t>(n));
             setenv("FWBIN", dir.substr(0, dir.rfind('/')).c_str(), 1);
+        }
+    }
+    Lexicon lex;
+    if (!o.print) {
+        std::string error;
+        if (!load_lexicon(o.lexicon, lex, error)) {
+            std::fprintf(stderr, "fidelity_check: the lexicon cannot be read: %s\n", error.c_str());
+            return 2;
         }
     }
     char tmpl[] = "/tmp/fidelity_XXXXXX";
@@ -565,7 +1018,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Tally t;
-    for (size_t i = 0; i < input.size(); ++i) compare_line(input[i], output[i], t);
+    for (size_t i = 0; i < input.size(); ++i) compare_line(lex, input[i], output[i], t);
 
     auto share = [](long part, long whole) { return whole ? 100.0 * part / whole : 100.0; };
     const double words = share(t.words_meant, t.words);
@@ -583,9 +1036,13 @@ int main(int argc, char** argv) {
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
     std::printf(
-        "changes the rules mean (contractions written out, articles, since, extend, names' "
-        "capitals): %ld\n",
+        "changes the rules mean (contractions written out, articles, since, extend, capitals): "
+        "%ld\n",
         meant);
+    std::printf(
+        "changes flagged: contraction %ld, article %ld, capital %ld, number %ld, other %ld\n",
+        t.kinds[kContraction], t.kinds[kArticle], t.kinds[kCapital], t.kinds[kNumber],
+        t.kinds[kOther]);
     std::vector<std::pair<long, std::string>> ranked;
     for (const auto& [change, count] : t.changes) ranked.emplace_back(count, change);
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -594,18 +1051,23 @@ int main(int argc, char** argv) {
     for (int k = 0; k < o.top && k < static_cast<int>(ranked.size()); ++k)
         std::printf("%6ld  %s\n", ranked[static_cast<size_t>(k)].first,
                     ranked[static_cast<size_t>(k)].second.c_str());
-    for (int k = 0; k < o.show && k < static_cast<int>(t.changed.size()); ++k)
-        std::printf("- %s\n+ %s\n", t.changed[static_cast<size_t>(k)].first.c_str(),
-                    t.changed[static_cast<size_t>(k)].second.c_str());
+    for (int k = 0; k < o.show && k < static_cast<int>(t.changed.size()); ++k) {
+        const Changed& c = t.changed[static_cast<size_t>(k)];
+        std::printf("- %s\n+ %s\n", c.in.c_str(), c.out.c_str());
+        for (const std::string& line : c.notes) std::printf("    %s\n", line.c_str());
+    }
 
     bool ok = true;
     if (o.max_lost >= 0) {
-        std::printf("words lost: %zu\n", t.lost.size());
-        for (const auto& [word, line] : t.lost)
+        const size_t lost = t.lost_words.size() + t.lost_marks.size();
+        std::printf("lost: %zu words, %zu marks\n", t.lost_words.size(), t.lost_marks.size());
+        for (const auto& [word, line] : t.lost_words)
             std::printf("  lost \"%s\" in: %s\n", word.c_str(), line.c_str());
-        if (static_cast<long>(t.lost.size()) > o.max_lost) {
-            std::printf("FAIL: %zu words of the input did not come back (at most %ld)\n",
-                        t.lost.size(), o.max_lost);
+        for (const auto& [mark, line] : t.lost_marks)
+            std::printf("  lost mark \"%s\" in: %s\n", mark.c_str(), line.c_str());
+        if (static_cast<long>(lost) > o.max_lost) {
+            std::printf("FAIL: %zu words and marks of the input did not come back (at most %ld)\n",
+                        lost, o.max_lost);
             ok = false;
         }
     }
