@@ -1,7 +1,8 @@
 # Runs fidelity_check over each recording of the examples (replay.sh writes
 # the recording back as the program's output) and checks what it says under
 # each sentence against verdicts.txt; then checks that the examples written
-# as right English (right.txt) all count as meant, nothing lost.
+# as right English (right.txt) all count as meant, nothing lost, and that
+# the check fails when it cannot read its lexicon.
 #   cmake -DCHECK=path/to/fidelity_check -DDIR=this/folder -P check.cmake
 set(recordings morvelw-key13 morvelw-key1 quiblexw-key13 quiblexw-key1 morvelw-key13-G quiblexw-key13-G)
 foreach(rec ${recordings})
@@ -61,4 +62,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env FW_RECORDED=${DIR}/right.txt
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "right English not counted as meant (exit ${rc}):\n${out}${err}")
+endif()
+
+# Without its lexicon the check cannot judge: it says so and fails.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env FW_RECORDED=${DIR}/right.txt
+                        ${CHECK} --lexicon ${DIR}/no-such-folder ${DIR}/replay.sh ${DIR}/examples.txt
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "the lexicon cannot be read: cannot read .*/no-such-folder/index.noun")
+  message(FATAL_ERROR "a missing lexicon was not reported (exit ${rc}):\n${out}${err}")
 endif()
