@@ -31,8 +31,9 @@
 //     for: "'d" is "would" before a base verb (adverbs between passed over,
 //     "be" and "have" too) and "had" before a participle, "been" and in
 //     "had better"; "'s" after a pronoun or question word is "has" before
-//     "been", "got", or a participle with an object, and "is" before an
-//     "-ing" form, a noun phrase, an adjective, or a participle used as a
+//     "been", "got", a participle with an object, or an adverb and a
+//     participle after a person ("She's always said that"), and "is" before
+//     an "-ing" form, a noun phrase, an adjective, or a participle used as a
 //     passive ("It's said that", "It's called a war" after "it", "that",
 //     "there" and the like; "He's gone." either); "let's" is "let us";
 //     "n't", "'re", "'ll", "'ve" and "'m" are "not", "are", "will", "have"
@@ -418,22 +419,24 @@ unsigned s_readings(const Lexicon& lex, const std::string& first, const std::str
     const std::string after = k + 1 < next.size() ? next[k + 1] : "";
     if (w == "been" || w == "got" || w == "gotten") return kHas;
     if (past_form(lex, w) && !base_verb(lex, w)) {
+        const bool object = kDeterminers.count(after) != 0 || kPronouns.count(after) != 0;
+        // After a person, an adverb before the participle makes it "has"
+        // ("She's always said that", "She's already left a note").
+        if (!impersonal && adverb)
+            return kHas | (!object && !bases(lex, w, kAdj).empty() ? kIs : 0);
         if (after == "to" || after == "that")
             return impersonal ? kIs : 0;  // "It's said that", "She's learned to" or "expected to"
-        if (kDeterminers.count(after) != 0 || kPronouns.count(after) != 0) {
+        if (object) {
             if (kComplementVerbs.count(w) != 0)
                 return impersonal ? kIs : 0;  // "It's called a war."
             return kHas;                      // "She's finished the report."
         }
         // No object: a passive or an adjective ("It's closed.", "It's just
         // kept available."); after a person "has" too where the participle
-        // is no adjective ("He's arrived.") or an adverb stands between
-        // ("She's already left."), and "is" then only for an adjective.
-        const bool adjective = !bases(lex, w, kAdj).empty();
+        // is no adjective ("He's arrived.").
         if (w == "gone") return kIs | kHas;  // "He's gone.": either is English
         if (impersonal) return kIs;
-        if (adverb) return kHas | (adjective ? kIs : 0);
-        return kIs | (adjective ? 0 : kHas);
+        return kIs | (bases(lex, w, kAdj).empty() ? kHas : 0);
     }
     if (ing_form(lex, w) || kDeterminers.count(w) != 0 || kPronouns.count(w) != 0) return kIs;
     if (adjective_or_adverb(lex, w)) return kIs;
