@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_files.h"
 #include "app/settings.h"
 #include "words/que.h"
 #include "words/word_context.h"
@@ -47,7 +48,8 @@ constexpr int kDicListCount = 5;  // main, first saved set (2), second saved set
 
 // Result of SetOption and the command line beyond the bad-value codes 2, 3
 // and 4: a project named as the input could not be read (already said on
-// the error stream); the run does not start.
+// the error stream), or a stop signal came while an option or project file
+// was opened; the run does not start.
 constexpr short kProjectRefused = 5;
 
 // Lines up to this length are tokenised when measured.
@@ -144,12 +146,13 @@ class CEngine : public WordContext {
     // (`code` from LoadProject); returns kProjectRefused.
     short RefuseProject(const char* name, short code);
     // Applies an option file line by line: 0, or the first refusal (2 also
-    // for a file that cannot be read, said with the system's reason, and
-    // for a line longer than 267 characters), with the option named in
-    // bad_option.  A file already being read (one that names itself) and
-    // files nested deeper than 8 are passed over.
+    // for a file that cannot be read, said with the system's reason, for a
+    // line longer than 267 characters, for a file already being read (one
+    // that names itself) and for files nested deeper than 8, each said),
+    // with the option named in bad_option.
     short ReadOptionFile(const char* name);
-    // One line of an option file.
+    // One line of an option file: one option, or one group of names, passed
+    // whole to SetOption.
     short ApplyOptionFileLine(const std::string& line);
     short ParseDictionaryOption(const char* selector, const char* list);
     short ParseNameList(const char* text, char* list);
@@ -458,8 +461,12 @@ class CEngine : public WordContext {
     // ---- text pipeline (pipeline/): members added by the pipeline ----
     short sentence_flagged{};  // the sentence had an unknown word or printed alternatives
     // The C library error number of the first failed write or close of the
-    // run's output (0: none); the run stops at it and ends with -1.
+    // run's output, or of standard output or the error stream beside it (0:
+    // none); the run stops at it and ends with -1.
     int output_error{};
+    // The stream that failed, as the message names it, when it was not the
+    // output: "(standard output)" beside an output file, "(error stream)".
+    const char* failed_stream{};
     short layout_column{};  // output column reached by the layout-keeping output
     // Output lines of the layout-keeping output beyond the sentence's own
     // line items (each ends in LF, the last one in the end string).  The
@@ -476,15 +483,32 @@ class CEngine : public WordContext {
     short KernelReserved() { return 0; }
 
     // Run loop (pipeline/run_loop.cpp).
-    short OpenOutputFile(const char* name);
+    // Opens the output (made when missing, *made then true) without cutting
+    // it: -N cuts it once it is known to be no other file of the run.
+    short OpenOutputFile(const char* name, bool* made);
     short OpenInputFile(const char* name, const char* unused);
     void CloseInputFile();
+    // The logs the run may append to: the program's own, input.txt for the
+    // console, the unknown-word logs with -U.
+    std::vector<const char*> RunLogNames() const;
+    // Opens each of the run's logs that exists and keeps it for the run
+    // (AppendLog::keep), so that the check of the run's files compares the
+    // file the lines will go to.  False when a stop signal ended an open.
+    bool KeepExistingLogs();
+    // The file the run reads: the input file, or the one behind standard input.
+    FileIdentity InputIdentity() const;
     // Before anything is written: a file this run writes (the output or
     // standard output, a log, and standard output and the error stream
     // beside them) that is the file it reads, or two files it writes that
-    // are one file.  The two roles, as the refusal says them ("Output file
-    // x is the log x"); empty when every file has a role of its own.
+    // are one file.  The output and the logs kept open are compared by
+    // their open files, a log not made yet by the file its name will make.
+    // The two roles, as the refusal says them ("Output file x is the log
+    // x"); empty when every file has a role of its own.
     std::string FileClash(const char* input_name, const char* output_name) const;
+    // A write that failed on standard output or the error stream (flushed
+    // first when `flush`) is kept in output_error, naming the stream, unless
+    // a failure is kept already.
+    void CheckConsoleStreams(bool flush);
     short ReadInputFile(short mode);
     short ReadConsole();
     short DetectInputCodePage(const char* text);

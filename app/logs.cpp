@@ -5,12 +5,18 @@
 #include <string>
 
 #include "app/engine.h"
+#include "platform/platform.h"
 #include "text/append_log.h"
 
 short CEngine::OpenLogFiles() {
     CloseLogFiles();
-    unknown_log = std::fopen(settings_block.unknown_log_name(), "a+");
-    unknown_log2 = std::fopen(settings_block.unknown_log2_name(), "a+");
+    // A log file opened for the run's check of its files is taken as it is.
+    auto open = [](const char* name) {
+        FILE* f = AppendLog::take_kept(name);
+        return f != nullptr ? f : fwplat::fopen_named(name, "a+");
+    };
+    unknown_log = open(settings_block.unknown_log_name());
+    unknown_log2 = open(settings_block.unknown_log2_name());
     return (unknown_log && unknown_log2) ? 0 : -1;
 }
 

@@ -27,6 +27,10 @@ void clear_missing_file() {
 }
 
 int engine_main(int argc, char** argv) {
+    // A standard stream the program was started without is /dev/null, not
+    // the first file the run opens.
+    fwplat::open_closed_standard_descriptors();
+    fwplat::file_size_limit_fails_writes();
     // Before anything is written: control characters of the text reach a
     // terminal in caret form, and a batch run writes its error stream (the
     // word-class lines, the messages) in blocks.
@@ -55,6 +59,11 @@ int engine_main(int argc, char** argv) {
         if (engine->handler_id != -1) FreeEngineHandler(engine->handler_id);
         delete engine;
         fw_data_free();
+        // A stop signal that ended the open of an option or project file.
+        if (const int sig = fwplat::stop_signal(); sig != 0) {
+            std::fputs("stopped\n", stderr);
+            return 128 + sig;
+        }
         return 1;
     }
     int result = 0;

@@ -12,9 +12,11 @@
 // SetOption results: 0 accepted, 2 bad value, 3 price without text, 4
 // missing file or directory name.
 //
-// An option file holds one option, or names, a line; '*' starts a comment
-// line.  A file that cannot be read, a bad option or a name too many in it
-// ends the command line as the same mistake on the command line does.
+// An option file holds one option, or a group of names, a line, passed
+// whole to SetOption; '*' starts a comment line.  A file that cannot be
+// read, a bad option or a name too many in it, a file that names itself and
+// files nested deeper than 8 end the command line as a bad option on the
+// command line does.
 #include <sys/stat.h>
 
 #include <cctype>
@@ -28,6 +30,7 @@
 #include "app/engine.h"
 #include "app/messages.h"
 #include "app/project.h"
+#include "platform/platform.h"
 #include "text/util.h"
 
 namespace {
@@ -204,10 +207,24 @@ short CEngine::ProcessOptionLine(char* line) {
 short CEngine::ReadOptionFile(const char* name) {
     if (!name || !*name) return 0;
     const std::string id = file_identity(name);
-    if (option_files_open.size() >= kOptionFileDepthMax) return 0;
-    for (const std::string& open : option_files_open)
-        if (open == id) return 0;  // already being read further up
-    FILE* f = std::fopen(name, "r");
+    // A file read already further up would be read without end, and files
+    // nested deeper than the limit are taken for such a loop: both are
+    // refused like a bad option.
+    for (const std::string& open : option_files_open) {
+        if (open == id) {
+            std::fprintf(stderr, "Option file %s is read already: it names itself\n", name);
+            return 2;
+        }
+    }
+    if (option_files_open.size() >= kOptionFileDepthMax) {
+        std::fprintf(stderr, "Option file %s is nested deeper than %d option files\n", name,
+                     kOptionFileDepthMax);
+        return 2;
+    }
+    FILE* f = fwplat::fopen_named(name, "r");
+    // A stop signal that ended the open ends the command line; the run says
+    // it stopped.
+    if (!f && fwplat::stop_signal() != 0) return kProjectRefused;
     // A folder or a device (/dev/zero) is no option file: it has no lines
     // to end.
     struct stat st = {};
@@ -250,25 +267,16 @@ short CEngine::ReadOptionFile(const char* name) {
 }
 
 short CEngine::ApplyOptionFileLine(const std::string& line) {
-    // As on the command line: names (cut at blanks) and switches each stand
-    // alone; an option that reads a value takes the rest of the line.
-    size_t at = 0;
-    for (;;) {
-        while (at < line.size() && is_space(line[at])) ++at;
-        if (at == line.size()) return 0;
-        size_t end = at;
-        while (end < line.size() && !is_space(line[end])) ++end;
-        const std::string word = line.substr(at, end - at);
-        const bool alone = word[0] != '-' || is_switch(word.c_str());
-        const std::string token = alone ? word : line.substr(at);
-        const short r = SetOption(token.c_str());
-        if (r != 0) {
-            if (r != kProjectRefused) note_bad_option(bad_option, token.c_str());
-            return r;
-        }
-        if (!alone) return 0;
-        at = end;
-    }
+    // The line is one option, or one group of names, as a token of the
+    // command line is: the blanks around it mean nothing.
+    size_t begin = 0, end = line.size();
+    while (begin < end && is_space(line[begin])) ++begin;
+    while (end > begin && is_space(line[end - 1])) --end;
+    if (begin == end) return 0;
+    const std::string token = line.substr(begin, end - begin);
+    const short r = SetOption(token.c_str());
+    if (r != 0 && r != kProjectRefused) note_bad_option(bad_option, token.c_str());
+    return r;
 }
 
 short CEngine::SetOption(const char* token) {
@@ -675,6 +683,8 @@ short CEngine::SetOption(const char* token) {
 
 short CEngine::RefuseProject(const char* name, short code) {
     const int error = errno;
+    // A stop signal that ended the open is no fault of the project.
+    if (fwplat::stop_signal() != 0) return kProjectRefused;
     const char* reason = "it cannot be read";
     if (code == kProjectFileError && error != 0) reason = std::strerror(error);
     if (code == kProjectBadFile) reason = "it is not a project file, or it is damaged";

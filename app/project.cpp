@@ -14,6 +14,7 @@
 #include "app/engine.h"
 #include "app/messages.h"
 #include "dict/dicsys.h"
+#include "platform/platform.h"
 #include "text/codepage.h"
 #include "text/util.h"
 
@@ -287,7 +288,7 @@ short CEngine::ReadProject(const char* name_in) {
         return code;
     };
 
-    FILE* f = name ? std::fopen(name, "rb") : nullptr;
+    FILE* f = name ? fwplat::fopen_named(name, "rb") : nullptr;
     if (!f) return fail(nullptr, kProjectFileError);
     if (std::fseek(f, 0, SEEK_END) != 0) return fail(f, kProjectFileError);
     const long file_length = std::ftell(f);
@@ -509,7 +510,7 @@ void CEngine::BuildProjectBody(short with_input, uint16_t strings_length, const 
 
 short CEngine::WriteProject(short kind, int32_t stamp, const char* name) {
     project_error = 0;
-    const int fd = name ? ::open(name, O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
+    const int fd = name ? fwplat::open_named(name, O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
     if (fd < 0) return project_error = kProjectFileError;
     auto fail = [&](short code) {
         ::close(fd);

@@ -1,11 +1,20 @@
 #include "app/run_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "platform/platform.h"
+
+namespace {
+// Removes the regular file open on fd, where its name or links led, when it
+// is empty.
+void remove_if_empty(int fd);
+}  // namespace
 
 FILE* open_run_file(const char* name, const char* mode) {
     if (!name || !mode) return nullptr;
@@ -16,7 +25,7 @@ FILE* open_run_file(const char* name, const char* mode) {
     for (const char* p = mode; *p && n + 1 < sizeof m; ++p)
         if (*p != 't') m[n++] = *p;
     m[n] = '\0';
-    FILE* f = std::fopen(name, m);
+    FILE* f = fwplat::fopen_named(name, m);
     // A folder opens for reading here and then reads as an empty file; refuse
     // it, so that a folder given as the input is reported like any other
     // input that cannot be opened.
@@ -28,6 +37,63 @@ FILE* open_run_file(const char* name, const char* mode) {
     }
     return f;
 }
+
+FILE* open_run_output(const char* name, bool append, bool* made) {
+    *made = false;
+    if (!name) return nullptr;
+    if (fwplat::is_console_name(name)) return stdout;
+    const int flags = O_WRONLY | (append ? O_APPEND : 0);
+    int fd = fwplat::open_named(name, flags);
+    if (fd < 0 && errno == ENOENT) {
+        // Made here; a name that is a link to no file yet makes that file.
+        fd = fwplat::open_named(name, flags | O_CREAT | O_EXCL);
+        if (fd < 0 && errno == EEXIST) fd = fwplat::open_named(name, flags | O_CREAT);
+        *made = fd >= 0;
+    }
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, append ? "a" : "w");
+    if (!f) {
+        const int error = errno;
+        if (*made) remove_if_empty(fd);
+        ::close(fd);
+        *made = false;
+        errno = error;
+    }
+    return f;
+}
+
+int cut_run_output(FILE* f) {
+    struct stat st;
+    if (!f || f == stdout || fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    return ftruncate(fileno(f), 0) == 0 ? 0 : errno;
+}
+
+void unmake_run_output(FILE* f) {
+    if (!f || f == stdout) return;
+    remove_if_empty(fileno(f));
+    std::fclose(f);
+}
+
+namespace {
+
+void remove_if_empty(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0) {
+        // The file itself, where the name or its links led.
+        char link[32];
+        char path[PATH_MAX];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t n = readlink(link, path, sizeof path - 1);
+        struct stat at;
+        if (n > 0) {
+            path[n] = '\0';
+            if (lstat(path, &at) == 0 && at.st_dev == st.st_dev && at.st_ino == st.st_ino)
+                unlink(path);
+        }
+    }
+}
+
+}  // namespace
 
 int close_run_file(FILE* f) {
     if (!f) return 0;
@@ -52,6 +118,22 @@ FileIdentity of_stat(const struct stat& st) {
     return id;
 }
 
+// The name of the file a name makes when opened to be made: the name
+// itself, or the name at the end of the links it leads through.
+std::string made_path(const char* name) {
+    std::string path = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[PATH_MAX];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target - 1);
+        if (n <= 0) break;
+        target[n] = '\0';
+        const size_t slash = path.rfind('/');
+        path = target[0] == '/' || slash == std::string::npos ? std::string(target)
+                                                              : path.substr(0, slash + 1) + target;
+    }
+    return path;
+}
+
 }  // namespace
 
 FileIdentity identity_of_name(const char* name) {
@@ -61,7 +143,7 @@ FileIdentity identity_of_name(const char* name) {
     if (errno != ENOENT) return {};
     // No file yet: the one it will make lies in its folder under its base
     // name.
-    const std::string path(name);
+    const std::string path = made_path(name);
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "."
                                : slash == 0               ? "/"

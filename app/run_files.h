@@ -3,7 +3,8 @@
 // The console name "CON" (any case) means the console: standard input for
 // reading, standard output for writing.  No file of that name is ever
 // created.  Streams returned for the console are never closed by
-// close_run_file.
+// close_run_file.  Files are opened as fwplat::open_named opens them: a
+// FIFO with nobody at its other end waits only until a stop signal.
 #pragma once
 
 #include <sys/types.h>
@@ -15,6 +16,23 @@
 // be opened.  A mode starting with 'r' maps the console to stdin, any other
 // mode to stdout.
 FILE* open_run_file(const char* name, const char* mode);
+
+// The run's output, opened for writing at its end (append) or from its
+// start, and made when there is no file of that name yet (also through a
+// link that leads nowhere yet).  What the file holds is not cut here, so
+// that it can be compared with the input before anything is lost: see
+// cut_run_output.  *made says whether this call made the file.  The console
+// name gives stdout.
+FILE* open_run_output(const char* name, bool append, bool* made);
+
+// Cuts an output opened from its start to nothing (a regular file only):
+// 0, or the error number.
+int cut_run_output(FILE* f);
+
+// Closes an output that open_run_output made, and removes the file again,
+// where its name or link led, when it is still empty: a refused run leaves
+// no file behind.
+void unmake_run_output(FILE* f);
 
 // Closes a stream from open_run_file; the standard streams are only
 // flushed.  NULL is accepted.  Returns 0, or an error number when a write
@@ -32,8 +50,9 @@ struct FileIdentity {
 };
 
 // The file a name leads to: an existing regular file by device and inode;
-// a name with no file yet by its folder and base name, as the file the
-// name will make.  Anything else (a folder, a device, a pipe) is unknown
+// a name with no file yet by the folder and base name of the file it will
+// make, after the links that lead there (a link to a file not yet made
+// makes that file).  Anything else (a folder, a device, a pipe) is unknown
 // and never the same as another.
 FileIdentity identity_of_name(const char* name);
 

@@ -327,6 +327,8 @@ void note_damage(DicFile* h, const char* what) {
     if (h->damaged) return;
     h->damaged = 1;
     ++g_damage_count;
+    // What callers kept of its lines no longer holds.
+    ++g_dic_generation;
     if (g_damage.size() < kDamageKept)
         g_damage.push_back({h->name != nullptr ? h->name : "", what});
 }
@@ -939,7 +941,9 @@ bool word_place(DicFile* h, const char* word, unsigned char letters[3], int32_t*
 
 }  // namespace
 
-char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
+namespace {
+
+char* find_line(DicFile* h, const char* word, int16_t search_mode) {
     g_dic_errno = 0;
     if (h == nullptr) return nullptr;
     restore_cut(h);
@@ -1080,7 +1084,7 @@ char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
     return nullptr;
 }
 
-char* dicnext(DicFile* h) {
+char* next_line(DicFile* h) {
     g_dic_errno = 0;
     if (h == nullptr || h->entry == nullptr) return nullptr;
     if (h->next != nullptr && *h->next == '\n') return nullptr;  // an empty line ends the walk
@@ -1146,6 +1150,39 @@ char* dicnext(DicFile* h) {
     h->next = nullptr;
     h->remaining = 0;
     return h->entry;
+}
+
+}  // namespace
+
+// A dictionary found damaged answers no search from then on, the one that
+// found the damage included: its lines are not to be trusted, and the run
+// goes on as if it had not been loaded.
+char* dicfind(DicFile* h, const char* word, int16_t search_mode) {
+    if (h != nullptr && h->damaged) {
+        g_dic_errno = 0;
+        restore_cut(h);
+        end_walk(h);
+        return nullptr;
+    }
+    char* line = find_line(h, word, search_mode);
+    if (h == nullptr || !h->damaged) return line;
+    restore_cut(h);
+    end_walk(h);
+    return nullptr;
+}
+
+char* dicnext(DicFile* h) {
+    if (h != nullptr && h->damaged) {
+        g_dic_errno = 0;
+        restore_cut(h);
+        end_walk(h);
+        return nullptr;
+    }
+    char* line = next_line(h);
+    if (h == nullptr || !h->damaged) return line;
+    restore_cut(h);
+    end_walk(h);
+    return nullptr;
 }
 
 void dicclose(DicFile* h) {

@@ -130,8 +130,10 @@ const char* dic_error_reason();
 
 // A dictionary whose body a search found otherwise than its index and its
 // format say (a section that does not begin at an entry, bytes that are no
-// text, an entry without its '*', a read that failed or came short).  The
-// search goes on as it would; each open dictionary is noted once.
+// text, an entry without its '*', a read that failed or came short).  Each
+// open dictionary is noted once; from then on, the search that found the
+// damage included, dicfind and dicnext give nothing of it, as if it had not
+// been loaded.
 struct DicDamage {
     std::string name;  // the dictionary's path
     std::string what;  // what was found

@@ -2,6 +2,7 @@
 // input line (from the file within its window, or from the console) to the
 // line handler, and finish with what is still gathered, the statistics and
 // the closing of files.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,11 +27,13 @@
 
 namespace {
 
+// A stop signal that ended an open is no error: the run says it stopped.
 void report_open_error(const char* name) {
-    report_file_error(ui_messages_en[kUiErrorOpening], errno, name);
+    if (fwplat::stop_signal() == 0) report_file_error(ui_messages_en[kUiErrorOpening], errno, name);
 }
 
 const char kStandardOutput[] = "(standard output)";
+const char kErrorStream[] = "(error stream)";
 const char kConsoleLog[] = "input.txt";  // every console line, as typed
 
 // Turns the last character into the line's LF and drops the blanks before
@@ -114,21 +117,52 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     SetRunMode(2);
     BindSettings();
     output_error = 0;
+    failed_stream = nullptr;
     output_line_open = false;
     // A run stopped before it began touches no file.
     if (fwplat::stop_signal() != 0) return 0;
-    // The input first: a run whose input cannot be opened, or whose files
-    // clash (a file the run writes that is its input, or two of them one
-    // file), touches no file at all.
+    // Every file of the run is opened before anything is written: the input
+    // first (a run whose input cannot be opened touches no file), then the
+    // output, made when it is missing but not yet cut, and the logs that
+    // exist.  Then the files themselves are compared: a file the run writes
+    // that is its input, or two files it writes that are one file, refuse
+    // the run, which then leaves every file as it was.
     if (input_from_file && OpenInputFile(input_name, nullptr) == -1) return -1;
-    if (const std::string clash = FileClash(input_name, output_name); !clash.empty()) {
-        std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
+    bool output_made = false;
+    if (output_to_file && OpenOutputFile(output_name, &output_made) == -1) {
         CloseInputFile();
         return -1;
     }
-    if (output_to_file && OpenOutputFile(output_name) == -1) {
+    auto give_up = [&] {
         CloseInputFile();
+        AppendLog::close_kept();
+        if (output_to_file && output_file) {
+            if (output_made)
+                unmake_run_output(output_file);
+            else
+                close_run_file(output_file);
+        }
+        output_file = nullptr;
         return -1;
+    };
+    // A stop signal that came while a log was opened ends the run here.
+    if (!KeepExistingLogs()) return give_up();
+    if (const std::string clash = FileClash(input_name, output_name); !clash.empty()) {
+        // Nothing is written into the input, not even the refusal.
+        const FileIdentity read = InputIdentity();
+        const bool errors_into_input = same_file(identity_of_descriptor(STDERR_FILENO), read);
+        if (same_file(identity_of_descriptor(STDOUT_FILENO), read)) fwplat::discard_stream(stdout);
+        if (errors_into_input)
+            fwplat::discard_stream(stderr);
+        else
+            std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
+        return give_up();
+    }
+    if (output_to_file && settings_block.output_open_mode() == 'N') {
+        if (const int error = cut_run_output(output_file); error != 0) {
+            report_file_error(ui_messages_en[kUiErrorOpening], error, output_name);
+            return give_up();
+        }
     }
     const HeldOutput held_output(this);
     // The logs stay open for the run and are flushed after every line.
@@ -177,30 +211,22 @@ struct RunRole {
     FileIdentity id;
 };
 
-RunRole named_role(const char* what, const char* name) {
+std::string role_subject(const char* what, const char* name) {
     std::string subject = std::string(what) + " " + name;
     subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
-    return {subject, std::string("the ") + what + " " + name, identity_of_name(name)};
+    return subject;
+}
+
+// A log, by the file kept open for it, else by the file its name will make.
+RunRole log_role(const char* name) {
+    FILE* kept = AppendLog::kept(name);
+    return {role_subject("log", name), std::string("the log ") + name,
+            kept ? identity_of_descriptor(fileno(kept)) : identity_of_name(name)};
 }
 
 }  // namespace
 
-std::string CEngine::FileClash(const char* input_name, const char* output_name) const {
-    // What the run reads: the input file, or what lies behind standard input.
-    FILE* input = input_from_file ? input_file : stdin;
-    const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
-    const std::string read_as =
-        named ? "the input file " + std::string(input_name) : "standard input";
-    const FileIdentity read = identity_of_descriptor(input ? fileno(input) : -1);
-
-    // What it writes: the output (or standard output), then every log it
-    // may append to.
-    std::vector<RunRole> written;
-    if (output_to_file && output_name && !fwplat::is_console_name(output_name))
-        written.push_back(named_role("output file", output_name));
-    else
-        written.push_back(
-            {"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO)});
+std::vector<const char*> CEngine::RunLogNames() const {
     std::vector<const char*> logs;
     for (const char* const* log = program_variant().run_logs; log && *log; ++log)
         logs.push_back(*log);
@@ -209,7 +235,52 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name) 
         logs.push_back(settings_block.unknown_log_name());
         logs.push_back(settings_block.unknown_log2_name());
     }
-    for (const char* log : logs) written.push_back(named_role("log", log));
+    return logs;
+}
+
+bool CEngine::KeepExistingLogs() {
+    for (const char* log : RunLogNames()) {
+        if (AppendLog::kept(log)) continue;
+        const int fd = fwplat::open_named(log, O_WRONLY | O_APPEND);
+        if (fd < 0) {
+            // A log that is missing is made at its first line; one that
+            // cannot be opened says so then.
+            if (errno == EINTR && fwplat::stop_signal() != 0) return false;
+            continue;
+        }
+        FILE* f = fdopen(fd, "a");
+        if (f == nullptr) {
+            ::close(fd);
+            continue;
+        }
+        AppendLog::keep(log, f);
+    }
+    return true;
+}
+
+FileIdentity CEngine::InputIdentity() const {
+    FILE* input = input_from_file ? input_file : stdin;
+    return identity_of_descriptor(input ? fileno(input) : -1);
+}
+
+std::string CEngine::FileClash(const char* input_name, const char* output_name) const {
+    // What the run reads: the input file, or what lies behind standard input.
+    const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
+    const std::string read_as =
+        named ? "the input file " + std::string(input_name) : "standard input";
+    const FileIdentity read = InputIdentity();
+
+    // What it writes: the output (or standard output), then every log it
+    // may append to.
+    std::vector<RunRole> written;
+    if (output_to_file && output_name && !fwplat::is_console_name(output_name))
+        written.push_back({role_subject("output file", output_name),
+                           std::string("the output file ") + output_name,
+                           identity_of_descriptor(output_file ? fileno(output_file) : -1)});
+    else
+        written.push_back(
+            {"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO)});
+    for (const char* log : RunLogNames()) written.push_back(log_role(log));
 
     for (const RunRole& w : written)
         if (same_file(w.id, read)) return w.subject + " is " + read_as;
@@ -232,8 +303,8 @@ void CEngine::CloseInputFile() {
     }
 }
 
-short CEngine::OpenOutputFile(const char* name) {
-    output_file = open_run_file(name, settings_block.output_open_mode() == 'N' ? "wt" : "at");
+short CEngine::OpenOutputFile(const char* name, bool* made) {
+    output_file = open_run_output(name, settings_block.output_open_mode() != 'N', made);
     if (!output_file) {
         report_open_error(name);
         return -1;
@@ -347,6 +418,7 @@ short CEngine::ReadInputFile(short mode) {
         ConvertInput(line, line);
         HandleLine(line, static_cast<short>(n), mode);
         ReportDictionaryDamage();
+        CheckConsoleStreams(false);
         if (end_of_input || output_error || fwplat::stop_signal() != 0) return 0;
     }
 }
@@ -397,6 +469,7 @@ short CEngine::ReadConsole() {
         ConvertInput(line, line);
         HandleLine(line, static_cast<short>(n), 0);
         ReportDictionaryDamage();
+        CheckConsoleStreams(false);
     }
     log_typed(true);
     return 0;
@@ -429,14 +502,34 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
         if (error && !output_error) output_error = error;
         output_file = nullptr;
     }
+    CheckConsoleStreams(true);
     if (output_error)
         report_file_error(kWriteErrorMessage, output_error,
-                          output_to_file && output_name ? output_name : kStandardOutput);
+                          failed_stream                   ? failed_stream
+                          : output_to_file && output_name ? output_name
+                                                          : kStandardOutput);
     if (s.run_mode() == 2) s.set_opt_WO(s.saved_WO());
     output_to_file = 0;
     input_from_file = 0;
     if (s.beep()) beep();
     s.set_project_state(0);
+}
+
+void CEngine::CheckConsoleStreams(bool flush) {
+    for (FILE* f : {stdout, stderr}) {
+        if (output_error) return;
+        if (!flush && !std::ferror(f)) continue;
+        // A write that failed inside the stream leaves what it could not
+        // write there, and writing it again tells why; a flush that failed
+        // drops it, so the first failed flush tells.
+        errno = 0;
+        const bool flushed = std::fflush(f) == 0;
+        const int error = errno;
+        if (flushed && !std::ferror(f)) continue;
+        output_error = !flushed && error != 0 ? error : fwplat::flush_error(f);
+        if (output_error == 0) output_error = EIO;
+        failed_stream = f == stdout ? kStandardOutput : kErrorStream;
+    }
 }
 
 short CEngine::DetectInputCodePage(const char* text) {

@@ -220,6 +220,7 @@ Platform* g_current = nullptr;
 void (*g_held_flush)(void*) = nullptr;
 void* g_held_context = nullptr;
 char g_error_buffer[64 * 1024];
+int g_flush_errors[2];  // of standard output and the error stream, the first
 }  // namespace
 
 Platform& current() { return g_current ? *g_current : default_platform(); }
@@ -229,9 +230,16 @@ void set_current(Platform* p) { g_current = p; }
 Platform* installed() { return g_current; }
 
 void flush_before_wait() {
-    std::fflush(stdout);
-    std::fflush(stderr);
+    for (int i = 0; i < 2; ++i) {
+        FILE* f = i == 0 ? stdout : stderr;
+        errno = 0;
+        if (std::fflush(f) != 0 && g_flush_errors[i] == 0) g_flush_errors[i] = errno ? errno : EIO;
+    }
     if (g_held_flush != nullptr) g_held_flush(g_held_context);
+}
+
+int flush_error(FILE* f) {
+    return f == stdout ? g_flush_errors[0] : f == stderr ? g_flush_errors[1] : 0;
 }
 
 void set_held_output(void (*flush)(void*), void* context) {

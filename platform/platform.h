@@ -4,6 +4,7 @@
 #pragma once
 
 #include <poll.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -62,6 +63,10 @@ void pause_ms(unsigned ms);
 // Pushes out what the program wrote, as before a wait: standard output, the
 // error stream and the held output.
 void flush_before_wait();
+// The error number of the first flush of standard output or the error
+// stream (f) that failed before a wait, or 0: a failed flush drops what it
+// could not write, so that a later one cannot tell why.
+int flush_error(FILE* f);
 
 // The run's output file, flushed with the console streams before every wait:
 // flush(context) is called and keeps its own failure.  nullptr clears it.
@@ -106,6 +111,33 @@ int write_through(FILE* f);
 
 // True for the console name "CON" in any case.
 bool is_console_name(const char* name);
+
+// ---- files named by the user (platform/open_files.cpp) ----
+// open(2), for the files a run opens by a name the user gave (the input,
+// the output, the logs, option and project files).  A FIFO waits for a
+// process at its other end as with open(2), but a stop signal ends the
+// wait: -1 with errno EINTR, and stop_signal() says which signal came.
+// The descriptor returned is in blocking mode unless flags ask otherwise.
+int open_named(const char* name, int flags, mode_t mode = 0666);
+
+// The same as a stream, with fopen's modes ("r", "rb", "w", "a", "a+", ...).
+FILE* fopen_named(const char* name, const char* mode);
+
+// Any of the descriptors 0, 1 and 2 that is closed is opened on /dev/null,
+// so that no file the program opens takes its place: a run started with a
+// standard stream closed neither reads a dictionary as its text nor writes
+// its word classes into its output.  Called first thing at start-up.
+void open_closed_standard_descriptors();
+
+// Drops what the stream holds unwritten and leads its descriptor to
+// /dev/null: nothing more the program writes there reaches the file (a run
+// refused because the stream is its input file writes nothing into it).
+void discard_stream(FILE* f);
+
+// A write past the file-size limit (ulimit -f) fails with EFBIG, as on a full
+// disk, instead of killing the program with SIGXFSZ: the run reports it
+// with the file's name.  Called at start-up.
+void file_size_limit_fails_writes();
 
 // ---- a run stopped by a signal (platform/stop_signals.cpp) ----
 // SIGINT, SIGTERM and SIGHUP (each unless it was ignored when the program

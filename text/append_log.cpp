@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
+#include <utility>
+
+#include "platform/platform.h"
 
 namespace {
 
@@ -13,6 +17,11 @@ std::vector<AppendLog*>& all_logs() {
 
 int g_runs = 0;  // AppendLogRun objects alive
 
+std::vector<std::pair<std::string, FILE*>>& kept_files() {
+    static std::vector<std::pair<std::string, FILE*>> files;
+    return files;
+}
+
 }  // namespace
 
 AppendLog::AppendLog(const char* name, const char* mode) : name_(name), mode_(mode) {
@@ -21,8 +30,10 @@ AppendLog::AppendLog(const char* name, const char* mode) : name_(name), mode_(mo
 
 FILE* AppendLog::open() {
     if (file_ == nullptr) {
-        file_ = std::fopen(name_, mode_);
-        if (file_ == nullptr) failed(errno, true);
+        file_ = take_kept(name_);
+        if (file_ == nullptr) file_ = fwplat::fopen_named(name_, mode_);
+        // A stop signal that ended the open is no failure of the log.
+        if (file_ == nullptr && fwplat::stop_signal() == 0) failed(errno, true);
     }
     return file_;
 }
@@ -34,6 +45,32 @@ void AppendLog::done() {
 void AppendLog::close() {
     if (file_ != nullptr && std::fclose(file_) != 0) failed(errno, false);
     file_ = nullptr;
+}
+
+void AppendLog::keep(const char* name, FILE* f) {
+    if (name != nullptr && f != nullptr) kept_files().emplace_back(name, f);
+}
+
+FILE* AppendLog::kept(const char* name) {
+    for (const auto& [kept_name, f] : kept_files())
+        if (kept_name == name) return f;
+    return nullptr;
+}
+
+FILE* AppendLog::take_kept(const char* name) {
+    auto& files = kept_files();
+    for (auto at = files.begin(); at != files.end(); ++at) {
+        if (at->first != name) continue;
+        FILE* f = at->second;
+        files.erase(at);
+        return f;
+    }
+    return nullptr;
+}
+
+void AppendLog::close_kept() {
+    for (const auto& kept : kept_files()) std::fclose(kept.second);
+    kept_files().clear();
 }
 
 void AppendLog::failed(int error, bool opening) {
@@ -81,4 +118,5 @@ AppendLogRun::AppendLogRun() { ++g_runs; }
 AppendLogRun::~AppendLogRun() {
     if (--g_runs > 0) return;
     for (AppendLog* log : all_logs()) log->close();
+    AppendLog::close_kept();
 }

@@ -2,14 +2,13 @@
 // theme.txt, thematic.txt, output.txt, input.txt).
 //
 // While a run is on (an AppendLogRun is alive) a log is opened at its first
-// use and stays open until the run ends; outside a run every use opens and
-// closes the file.  Writers append through append_to_log, one whole line at
-// a time: the line goes to the file in one write(2) on a descriptor opened
-// for appending, never through the C library's buffer, so that runs
-// appending to the same log side by side never tear each other's lines.  A log that cannot be
-// opened loses its lines and is tried again at its next use.  The first
-// failure of each log (to open it or to write a line) is kept until
-// AppendLog::take_failures, so that the run can report it.
+// use (or taken from the files kept for it) and stays open until the run ends; outside a run every
+// use opens and closes the file.  Writers append through append_to_log, one whole line at a time:
+// the line goes to the file in one write(2) on a descriptor opened for appending, never through the
+// C library's buffer, so that runs appending to the same log side by side never tear each other's
+// lines.  A log that cannot be opened loses its lines and is tried again at its next use.  The
+// first failure of each log (to open it or to write a line) is kept until AppendLog::take_failures,
+// so that the run can report it.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +30,17 @@ class AppendLog {
 
     // Closes the file (the end of a run).
     void close();
+
+    // The file of a log opened before the run starts writing, so that the
+    // run can compare it with its other files: the log of that name takes
+    // it at its first use instead of opening its name again.
+    static void keep(const char* name, FILE* f);
+    // The file kept for `name`, or null.
+    static FILE* kept(const char* name);
+    // Takes the file kept for `name` away (the caller closes it), or null.
+    static FILE* take_kept(const char* name);
+    // Closes the files kept and not taken (the end of a run).
+    static void close_kept();
 
     // A log that lost lines: its name, the system's error number, and
     // whether it could not be opened (else a write failed).

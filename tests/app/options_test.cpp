@@ -346,14 +346,14 @@ TEST(Options, FormatDictionaryOptionWritesTheListBack) {
     e->DestroyDicSystem();
 }
 
-TEST(Options, OptionFilesApplyEachLineAndNeverRecurseWithoutEnd) {
+TEST(Options, OptionFilesApplyEachLine) {
     TempDir dir;
-    const std::string self = dir.file("self.opt");
+    const std::string first = dir.file("first.opt");
     const std::string other = dir.file("other.opt");
-    dir.write("self.opt", "* a comment line\n-X\n@" + self + "\n-I @" + other + "\n-R 40\r\n");
-    dir.write("other.opt", "-MR\n@" + self + "\n-LH 9\n-SE-");  // last line without line end
+    dir.write("first.opt", "* a comment line\n-X\n-I @" + other + "\n-R 40\r\n");
+    dir.write("other.opt", "-MR\n-LH 9\n-SE-");  // last line without line end
     auto e = fresh_engine();
-    std::string line = "@" + self + " -G-";
+    std::string line = "@" + first + " -G-";
     EXPECT_EQ(e->ProcessOptionLine(line.data()), 0);
     EXPECT_EQ(e->GetTransliterate(), 1);
     EXPECT_EQ(e->GetOutRight(), 40);
@@ -382,8 +382,9 @@ TEST(Options, OptionFileMistakesEndTheCommandLine) {
         {"-X\n-I\n-G-\n", 4, "-I", ""},
         {"-X\none.txt two.txt three.txt\n-G-\n", 2, "three.txt", ""},
         {"-X\none.txt\ntwo.txt\nthree.txt\n-G-\n", 2, "three.txt", ""},
-        // A switch and what follows it on the line are read one by one.
-        {"-X -R 20\n-G-\n", 2, "-R 20", ""},
+        // A file that names itself would be read without end.
+        {"-X\n@" + dir.file("bad.opt") + "\n-G-\n", 2, "@" + dir.file("bad.opt"),
+         "Option file " + dir.file("bad.opt") + " is read already: it names itself\n"},
         {"-X\n@" + dir.file("missing.opt") + "\n-G-\n", 2, "@" + dir.file("missing.opt"),
          "Error 2 opening file " + dir.file("missing.opt") + ": No such file or directory\n"},
         {"-X\n@" + dir.path() + "\n-G-\n", 2, "@" + dir.path(),
@@ -455,9 +456,10 @@ TEST(Options, OptionFileLinesLongerThanTheirLimitAreRefusedWhole) {
 }
 
 // An option that reads no value (a switch) takes no argument after it: the
-// words that follow it are names by position, on the command line and on a
-// line of an option file alike.  Options that read a value keep taking the
-// next argument.
+// words that follow it on the command line are names by position.  Options
+// that read a value keep taking the next argument.  A line of an option
+// file is one option, passed whole: what follows a switch on its line is
+// not read.
 TEST(Options, SwitchesTakeNoValue) {
     TempDir dir;
     dir.write("x.opt", "-X\n");
@@ -494,8 +496,8 @@ TEST(Options, SwitchesTakeNoValue) {
          {{"output_name", "r.txt"}, {"use_subjects", "0"}}},
         {{"@" + dir.file("names.opt")},
          0,
-         {{"input_name", "story.txt"}, {"output_name", "result.txt"}, {"output_open_mode", "N"}}},
-        {{"@" + dir.file("switches.opt")}, 0, {{"show_header", "0"}, {"transliterate", "1"}}},
+         {{"input_from_file", "0"}, {"output_to_file", "0"}, {"output_open_mode", "N"}}},
+        {{"@" + dir.file("switches.opt")}, 0, {{"show_header", "0"}, {"transliterate", "0"}}},
         // Options with a value take the next argument, as they always did.
         {{"s.txt", "-R", "72"}, 0, {{"out_right", "72"}, {"output_to_file", "0"}}},
         {{"s.txt", "-O", "out file.txt"}, 0, {{"output_name", "out file.txt"}}},

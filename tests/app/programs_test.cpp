@@ -293,12 +293,43 @@ TEST_F(Programs, AMissingRequiredFileIsNamed) {
     EXPECT_EQ(o.err.find("No memory"), std::string::npos) << o.err;
 }
 
-TEST_F(Programs, OptionFileNamingItselfEnds) {
-    const std::string opt = dir.file("loop.opt");
-    dir.write("loop.opt", "-SE-\n@" + opt + "\n-X\n");
-    const Outcome o = run("morvelw", "@" + opt);
-    EXPECT_EQ(o.status, 0) << o.err;
-    EXPECT_EQ(o.out, "");  // -SE- applied: no banner, no trailer
+// An option file that names itself, directly or through another, would be
+// read without end; files nested deeper than 8 are taken for such a loop.
+// Both are refused as a bad option is: said, named, the help, "Bad
+// argument", status 1.  Eight files nested are read.
+TEST_F(Programs, OptionFilesThatLoopAreRefused) {
+    const std::string loop = dir.file("loop.opt");
+    dir.write("loop.opt", "-SE-\n@" + loop + "\n-X\n");
+    dir.write("a.opt", "@b.opt\n");
+    dir.write("b.opt", "-SE-\n@a.opt\n");
+    for (int i = 1; i <= 9; ++i)
+        dir.write("n" + std::to_string(i) + ".opt", "@n" + std::to_string(i + 1) + ".opt\n");
+    dir.write("n10.opt", "-SE-\n");
+    dir.write("m.opt", "@n4.opt\n");
+    const struct {
+        std::string args;
+        int status;
+        std::string says;  // on the error stream, first
+    } cases[] = {
+        {"@" + loop, 1,
+         "Option file " + loop + " is read already: it names itself\nBad option: @" + loop + "\n"},
+        {"@a.opt", 1, "Option file a.opt is read already: it names itself\nBad option: @a.opt\n"},
+        {"@n1.opt", 1,
+         "Option file n9.opt is nested deeper than 8 option files\nBad option: @n9.opt\n"},
+        {"@m.opt", 0, ""},  // m.opt and n4.opt to n10.opt: 8 files
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Outcome o = run("morvelw", c.args);
+        EXPECT_EQ(o.status, c.status) << o.err;
+        EXPECT_EQ(o.err.substr(0, c.says.size()), c.says);
+        if (c.status == 0) {
+            EXPECT_EQ(o.out, "");  // -SE- applied: no banner, no trailer
+            continue;
+        }
+        EXPECT_NE(o.err.find("Usage: morvelw"), std::string::npos);
+        EXPECT_EQ(o.err.substr(o.err.size() - 13), "Bad argument\n");
+    }
 }
 
 TEST_F(Programs, HelpFileMissingShowsNothing) {
@@ -340,7 +371,7 @@ class UserFiles : public Programs {
         // Option files that name files, and ones with mistakes.
         dir.write("clash.opt", "doc.txt doc-link.txt\n");
         dir.write("console.opt", "doc.txt CON\n");
-        dir.write("bad.opt", "story.txt results.txt -N\n-R 20\n");
+        dir.write("bad.opt", "story.txt results.txt\n-N\n-R 20\n");
         dir.write("three.opt", "story.txt results.txt\nextra.txt\n");
     }
     // The files a run changed, added or removed.
@@ -679,16 +710,22 @@ TEST_F(UserFiles, OnlyTheOutputAndTheLogsChange) {
 }
 
 // The error stream led into the input would feed it too: the run is
-// refused, and the input holds only what the refusal said there.
+// refused, and nothing is written into the input, not even the refusal (nor
+// what was said before it).
 TEST_F(UserFiles, AnErrorStreamIntoTheInputIsRefused) {
-    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() +
-                            "' '" FW_BIN_DIR
-                            "/quiblexw' doc.txt results.txt </dev/null >stdout.txt 2>>doc.txt";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 255);
-    EXPECT_EQ(dir.read("doc.txt"),
-              "The cat sat on the mat.\nError stream is the input file doc.txt: nothing written\n");
-    EXPECT_EQ(dir.read("results.txt"), "Results kept from yesterday.\n");
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const char* args :
+             {"doc.txt results.txt", "doc.txt CON", "doc.txt results.txt -CDEEN missing.dic:1"}) {
+            SCOPED_TRACE(std::string(program) + " " + args);
+            const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib() +
+                                    "' '" FW_BIN_DIR "/" + program + "' " + args +
+                                    " </dev/null >>doc.txt 2>>doc.txt";
+            const int raw = std::system(cmd.c_str());
+            EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 255);
+            EXPECT_EQ(dir.read("doc.txt"), "The cat sat on the mat.\n");
+            EXPECT_EQ(dir.read("results.txt"), "Results kept from yesterday.\n");
+        }
+    }
 }
 
 // A full disk met by the console output is reported too.

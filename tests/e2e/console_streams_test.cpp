@@ -6,17 +6,20 @@
 // to a file or pipe behind the console streams, before it waits for a key.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,8 +98,9 @@ pid_t start(const TempDir& dir, const Start& s) {
     dup2(s.err_fd, 2);
     // No other end of the test's pipes stays open in the program.
     for (int fd = 3; fd < 1024; ++fd) close(fd);
-    // Past the limit a write fails with EFBIG, as on a full disk.
-    signal(SIGXFSZ, SIG_IGN);
+    // SIGXFSZ as a shell leaves it: the program itself makes a write past
+    // the limit fail with EFBIG, as on a full disk, rather than die of it.
+    signal(SIGXFSZ, SIG_DFL);
     const struct rlimit limit = {s.file_limit, s.file_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
     execv(argv[0], argv.data());
@@ -162,10 +166,12 @@ TEST(ConsoleStreams, BatchRunWritesEverythingInOrder) {
 }
 
 // An output that stops taking bytes in the middle of the run (here a file
-// size limit; a full disk alike) ends the run with the reason and status
-// 255.  The failure shows at the next write of the output's buffer, not
-// after a given sentence: the file holds the start of what a run without the
-// limit writes, up to the limit.
+// size limit, which does not kill the program; a full disk alike) ends the
+// run with the reason and status 255.  The failure shows at the next write
+// of the output's buffer, not after a given sentence: the file holds the
+// start of what a run without the limit writes, up to the limit.  (Beside
+// an output file, standard output goes to /dev/null, which no limit
+// touches.)
 TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
     constexpr rlim_t kLimit = 8 * 1024;
     const struct {
@@ -183,7 +189,10 @@ TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
         TempDir dir;
         dir.write("in.txt", sentences(150));
         Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", -1};
-        if (c.to_file) s.args.insert(s.args.begin() + 1, "out.txt");
+        if (c.to_file) {
+            s.args.insert(s.args.begin() + 1, "out.txt");
+            s.out_fd = open("/dev/null", O_WRONLY);
+        }
         const char* output = c.to_file ? "out.txt" : "stdout.txt";
         ASSERT_EQ(run_batch(dir, s).status, 0);
         const std::string whole = dir.read(output);
@@ -194,6 +203,7 @@ TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
         EXPECT_NE(o.err.find(c.says), std::string::npos)
             << o.err.substr(o.err.size() > 400 ? o.err.size() - 400 : 0);
         EXPECT_EQ(dir.read(output), whole.substr(0, kLimit));
+        if (s.out_fd >= 0) close(s.out_fd);
     }
 }
 
@@ -485,6 +495,75 @@ TEST(ConsoleStreams, ControlCharactersReachATerminalInCaretForm) {
                 EXPECT_NE(shown.find("Hello^G world ^[[31m red."), std::string::npos) << shown;
             }
         }
+    }
+}
+
+// Waits, without sleeping, until the process is asleep in the system (in a
+// batch run without a terminal it sleeps only where it waits for a FIFO's
+// other end); false when it ended first.
+bool asleep(pid_t pid) {
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (;;) {
+        char buf[512] = "";
+        const int fd = open(stat.c_str(), O_RDONLY);
+        const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
+        if (fd >= 0) close(fd);
+        if (n <= 0) return false;
+        buf[n] = '\0';
+        const char* state = std::strrchr(buf, ')');  // "pid (name) S ..."
+        if (state == nullptr || state[1] == '\0' || state[2] == 'Z') return false;
+        if (state[2] == 'S') return true;
+        sched_yield();
+    }
+}
+
+// Whether the process ends within the time given: waits for it in poll()
+// on a descriptor of the process, which needs no sleep.
+bool ends_within(pid_t pid, int ms) {
+    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0) return false;
+    struct pollfd p = {fd, POLLIN, 0};
+    const bool ended = poll(&p, 1, ms) == 1;
+    close(fd);
+    return ended;
+}
+
+// A FIFO with no process at its other end keeps an open waiting, as the
+// run's input, output, option file or project file; a stop signal ends
+// that wait as it ends any other: the run says it stopped and ends with
+// 128 + the signal, within a second, having made no file.
+TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        std::vector<std::string> args;
+        int sig;
+    } cases[] = {
+        {"quiblexw", "text", {"text", "out.txt", "-SE-"}, SIGTERM},
+        {"morvelw", "result", {"in.txt", "result", "-SE-"}, SIGINT},
+        {"quiblexw", "more.opt", {"@more.opt", "in.txt", "out.txt"}, SIGHUP},
+        {"morvelw", "work.pro", {"work.pro", "out.txt"}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo + " " + std::to_string(c.sig));
+        TempDir dir;
+        dir.write("in.txt", sentences(1));
+        ASSERT_EQ(mkfifo((dir.path() + "/" + c.fifo).c_str(), 0644), 0);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        const pid_t pid = start(dir, {c.program, c.args, "stdout.txt", err});
+        close(err);
+        ASSERT_TRUE(asleep(pid)) << "the run ended before it waited";
+        kill(pid, c.sig);
+        const bool ended = ends_within(pid, 1000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        ASSERT_TRUE(ended) << "the run went on waiting";
+        EXPECT_EQ(status, 128 + c.sig);
+        EXPECT_EQ(dir.read("stderr.txt"), "stopped\n");
+        EXPECT_EQ(dir.read("out.txt"), "<missing>");
+        EXPECT_EQ(dir.read("stdout.txt"), "");
     }
 }
 

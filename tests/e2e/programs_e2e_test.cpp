@@ -3,14 +3,17 @@
 // dictionaries and the word files of the build's sample-dict folder (FWLIB),
 // so that the figures and texts below do not move with the real lexicon.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,19 +29,26 @@ struct Outcome {
     std::string out, err;
 };
 
+// Runs a program in the folder with the shell's redirections given
+// (standard output to stdout.txt and the error stream to stderr.txt unless
+// they say otherwise), the dictionaries and word files from `lib`.
+Outcome run_in(const TempDir& dir, const std::string& program, const std::string& args,
+               const std::string& redirections, const std::string& lib = FW_SAMPLE_DIC_DIR) {
+    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib + "/' '" FW_BIN_DIR "/" +
+                            program + "' " + args + " " + redirections;
+    const int raw = std::system(cmd.c_str());
+    Outcome o;
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    o.out = dir.read("stdout.txt");
+    o.err = dir.read("stderr.txt");
+    return o;
+}
+
 class Programs : public ::testing::Test {
   protected:
     Outcome run(const std::string& program, const std::string& args,
                 const std::string& stdin_file = "/dev/null") {
-        const std::string cmd = "cd '" + dir.path() +
-                                "' && FWLIB='" FW_SAMPLE_DIC_DIR "/' '" FW_BIN_DIR "/" + program +
-                                "' " + args + " <" + stdin_file + " >stdout.txt 2>stderr.txt";
-        const int raw = std::system(cmd.c_str());
-        Outcome o;
-        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        o.out = dir.read("stdout.txt");
-        o.err = dir.read("stderr.txt");
-        return o;
+        return run_in(dir, program, args, "<" + stdin_file + " >stdout.txt 2>stderr.txt");
     }
     TempDir dir;
 };
@@ -386,6 +396,228 @@ TEST_F(Programs, SyntacticParserOnTheSampleText) {
     EXPECT_EQ(dir.read("output.txt"), std::string(kSampleSentenceLines) + kSampleSentenceLines);
     for (const char* name : {"meaning.txt", "theme.txt", "thematic.txt"})
         EXPECT_EQ(dir.read(name), "<missing>") << name;
+}
+
+// The names in the folder, links included, without the captured streams.
+std::set<std::string> names_in(const TempDir& dir) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (name != "stdout.txt" && name != "stderr.txt") names.insert(name);
+    }
+    return names;
+}
+
+// A link that leads to no file yet makes its file when the run writes
+// through it.  Where that file is another file of the run (a log), the run
+// is refused before anything is written, and no file is left made: the
+// link leads nowhere again.
+TEST(FilesOfARun, LinksToFilesNotMadeYetNeverMakeTwoFilesOne) {
+    const std::string text = "The man has a dog.\n";
+    const struct {
+        const char* program;
+        const char* link;    // a link of the folder...
+        const char* target;  // ...to this name, with no file
+        const char* args;
+        bool typed;  // the text on standard input, else in in.txt
+        int status;
+        const char* says;
+    } cases[] = {
+        {"quiblexw", "o.txt", "output.txt", "in.txt o.txt -SE-", false, 255,
+         "Output file o.txt is the log output.txt: nothing written\n"},
+        {"morvelw", "o.txt", "meaning.txt", "in.txt o.txt -SE-", false, 255,
+         "Output file o.txt is the log meaning.txt: nothing written\n"},
+        {"morvelw", "o.txt", "thematic.txt", "in.txt o.txt -N", false, 255,
+         "Output file o.txt is the log thematic.txt: nothing written\n"},
+        {"quiblexw", "o.txt", "input.txt", "-O o.txt -SE-", true, 255,
+         "Output file o.txt is the log input.txt: nothing written\n"},
+        // Two logs.
+        {"morvelw", "thematic.txt", "meaning.txt", "in.txt out.txt -SE-", false, 255,
+         "Log meaning.txt is the log thematic.txt: nothing written\n"},
+        {"quiblexw", "output.txt", "input.txt", "-SE-", true, 255,
+         "Log output.txt is the log input.txt: nothing written\n"},
+        // A link to a file of its own: the output is written there.
+        {"quiblexw", "o.txt", "new.txt", "in.txt o.txt -SE-", false, 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args + ", " + c.link + " -> " + c.target);
+        TempDir dir;
+        dir.write("in.txt", text);
+        std::filesystem::create_symlink(c.target, dir.path() + "/" + c.link);
+        const std::set<std::string> before = names_in(dir);
+        const Outcome o =
+            run_in(dir, c.program, c.args,
+                   std::string(c.typed ? "<in.txt" : "</dev/null") + " >stdout.txt 2>stderr.txt");
+        EXPECT_EQ(o.status, c.status) << o.err;
+        if (c.status == 0) {
+            EXPECT_EQ(dir.read(c.target), text);
+            continue;
+        }
+        EXPECT_EQ(o.err, c.says);
+        EXPECT_EQ(names_in(dir), before);  // nothing made, not even an empty file
+        EXPECT_EQ(dir.read(c.target), "<missing>");
+        EXPECT_EQ(dir.read("in.txt"), text);
+    }
+}
+
+// The standard streams a program is started without: a file the run opens
+// does not take their place.  A run without standard input reads nothing
+// (not a dictionary); without standard output it writes its text nowhere,
+// as into /dev/null; without an error stream its word classes go nowhere
+// either, not into its output (here the first file the run keeps open: no
+// dictionary is there to be opened before it).
+TEST(FilesOfARun, AStandardStreamStartedClosedTakesNoFileOfTheRun) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "Zorp blat flim.\n";  // word classes beyond a buffer
+    const struct {
+        const char* program;
+        const char* args;
+        const char* redirections;
+        bool dictionaries;
+        int status;  // 1: the dictionaries are missing
+        const char* file;
+        std::string holds;
+        const char* out;  // standard output
+    } cases[] = {
+        {"quiblexw", "-SE-", "<&- >stdout.txt 2>stderr.txt", true, 0, "input.txt", "<missing>", ""},
+        {"morvelw", "-SE-", "<&- >stdout.txt 2>stderr.txt", true, 0, "input.txt", "<missing>", ""},
+        {"quiblexw", "in.txt -SE-", "</dev/null >&- 2>stderr.txt", true, 0, "output.txt", text,
+         "<missing>"},
+        {"quiblexw", "CON out.txt -SE-", "<in.txt >stdout.txt 2>&-", false, 1, "out.txt", text, ""},
+        {"morvelw", "CON out.txt -SE-", "<in.txt >stdout.txt 2>&-", false, 1, "out.txt", text,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args + " " + c.redirections);
+        TempDir dir;
+        dir.write("in.txt", text);
+        std::string lib = FW_SAMPLE_DIC_DIR;
+        if (!c.dictionaries) {
+            // The word files without the dictionaries.
+            lib = dir.path() + "/lib";
+            std::filesystem::create_directory(lib);
+            for (const auto& e : std::filesystem::directory_iterator(FW_SAMPLE_DIC_DIR)) {
+                const std::string ext = e.path().extension().string();
+                if (ext != ".dic" && ext != ".dig")
+                    std::filesystem::copy_file(e.path(), lib + "/" + e.path().filename().string());
+            }
+        }
+        const Outcome o = run_in(dir, c.program, c.args, c.redirections, lib);
+        EXPECT_EQ(o.status, c.status) << o.err.substr(0, 300);
+        EXPECT_EQ(o.err.find("Error"), std::string::npos) << o.err.substr(0, 300);
+        EXPECT_TRUE(dir.read(c.file) == c.holds) << dir.read(c.file).substr(0, 300);
+        if (c.out) {
+            EXPECT_EQ(o.out, c.out);
+        }
+    }
+}
+
+// Standard output beside an output file (the answers and morvelw's labels)
+// and the error stream (the word classes) are written as the output is: a
+// write that fails ends the run with status 255, said where the error
+// stream still takes it.  The real dictionaries give the answer to "It
+// rains.".
+TEST(FilesOfARun, AFullStandardStreamBesideTheOutputIsAnError) {
+    const std::string text = "It rains. The man has a dog.\n";
+    const struct {
+        const char* program;
+        const char* redirections;
+        const char* says;
+    } cases[] = {
+        {"morvelw", ">/dev/full 2>stderr.txt",
+         "Error 28 writing file (standard output): No space left on device\n"},
+        {"quiblexw", ">/dev/full 2>stderr.txt",
+         "Error 28 writing file (standard output): No space left on device\n"},
+        {"morvelw", ">stdout.txt 2>/dev/full", ""},
+        {"quiblexw", ">stdout.txt 2>/dev/full", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.redirections);
+        TempDir dir;
+        dir.write("in.txt", text);
+        const Outcome o = run_in(dir, c.program, "in.txt out.txt -SE-",
+                                 std::string("</dev/null ") + c.redirections, FW_BIN_DIR);
+        EXPECT_EQ(o.status, 255);
+        if (*c.says) {
+            EXPECT_NE(o.err.find(c.says), std::string::npos) << o.err;
+        }
+    }
+}
+
+// A dictionary found damaged gives no more words, from the look-up that
+// found it on: its garbled lines never reach the English.  Here the section
+// of "borrow" does not begin at an entry and the entry of "borrows" is
+// garbled; the word is then one no dictionary knows, written as it came.
+TEST(FilesOfARun, ADamagedDictionaryGivesNoWordsFromItsBody) {
+    TempDir dir;
+    const std::string lib = dir.path() + "/lib";
+    std::filesystem::create_directory(lib);
+    for (const auto& e : std::filesystem::directory_iterator(FW_SAMPLE_DIC_DIR))
+        if (e.path().filename() != "basedeen.dic")
+            std::filesystem::copy_file(e.path(), lib + "/" + e.path().filename().string());
+    dir.write("entries.txt",
+              "a*T[]a\nthe*T[]the\nman*N[]man\nbook*N[]book\nborrow*V[]borrow\n"
+              "borrows*V[]borrows\n");
+    ASSERT_EQ(std::system(("'" FW_BIN_DIR "/dictwriter' -k C '" + dir.path() + "/entries.txt' '" +
+                           lib + "/basedeen.dic' >/dev/null")
+                              .c_str()),
+              0);
+    std::ifstream in(lib + "/basedeen.dic", std::ios::binary);
+    std::string dic((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t section = dic.find("\nborrow*");
+    const size_t entry = dic.find("borrows*V[]borrows");
+    ASSERT_NE(section, std::string::npos);
+    ASSERT_NE(entry, std::string::npos);
+    dic[section] = 'x';
+    dic[entry + 12] = '\xE9';  // "b\xE9rrows"
+    std::ofstream(lib + "/basedeen.dic", std::ios::binary) << dic;
+    dir.write("in.txt", "The man borrows a book.\n");
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        std::remove((dir.path() + "/out.txt").c_str());
+        const Outcome o =
+            run_in(dir, program, "in.txt out.txt -SE-", "</dev/null >stdout.txt 2>stderr.txt", lib);
+        EXPECT_EQ(o.status, 1);
+        const std::string says =
+            "Dictionary " + lib + "/basedeen.dic is damaged: its index does not match its body\n";
+        const size_t at = o.err.find(says);
+        EXPECT_NE(at, std::string::npos) << o.err;
+        EXPECT_EQ(o.err.find(says, at + 1), std::string::npos) << o.err;
+        EXPECT_EQ(dir.read("out.txt"), "The man borrows a book.\n");
+    }
+}
+
+// A line of an option file is one option, passed whole, or one group of
+// names: what follows an option on its line is no option of its own (so
+// "-SE- -N" does not start the output anew).  An option letter the programs
+// do not know is accepted and ignored; blanks around a line mean nothing.
+TEST(FilesOfARun, AnOptionFileLineIsOneOption) {
+    const std::string text = "Zorp blat.\n";
+    const struct {
+        const char* lines;
+        const char* output;  // out.txt after the run
+    } cases[] = {
+        {"-SE- -N\n", "before\nZorp blat.\n"},
+        {"-N\n-SE-\n", "Zorp blat.\n"},
+        {"-K what\n-SE-\n", "before\nZorp blat.\n"},
+        {"  -SE-  \r\n", "before\nZorp blat.\n"},
+        {"* in.txt other.txt\n-SE-", "before\nZorp blat.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        TempDir dir;
+        dir.write("in.txt", text);
+        dir.write("out.txt", "before\n");
+        dir.write("run.opt", c.lines);
+        for (const char* program : {"morvelw", "quiblexw"}) {
+            dir.write("out.txt", "before\n");
+            const Outcome o = run_in(dir, program, "in.txt out.txt @run.opt",
+                                     "</dev/null >stdout.txt 2>stderr.txt");
+            EXPECT_EQ(o.status, 0) << program << o.err;
+            EXPECT_EQ(dir.read("out.txt"), c.output) << program;
+        }
+    }
 }
 
 }  // namespace
