@@ -580,6 +580,13 @@ TEST(DicFileMode, KeptBodyAndIndexSearchAsTheBlockReadsDo) {
                     fwsearch::set_plain(true);
                     const SearchTrace slow = trace_search(plain, word.c_str(), mode);
                     fwsearch::set_plain(false);
+                    // The kept sections are looked at as they are first
+                    // searched: a line without its '*' is found damaged
+                    // there, and a damaged dictionary answers nothing more.
+                    if (kept->damaged) {
+                        EXPECT_TRUE(fast.lines.empty());
+                        continue;
+                    }
                     EXPECT_EQ(fast.lines, slow.lines);
                     EXPECT_TRUE(fast == slow);
                 }
