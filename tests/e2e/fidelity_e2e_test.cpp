@@ -192,4 +192,19 @@ const Line kLines[] = {
 
 TEST(Fidelity, SentencesComeBackAsTheyCameIn) { e2e::expect_written_back(kLines); }
 
+// With parsing off no rule writes a contraction out: each comes back whole,
+// as the writer wrote it, never its first half alone.
+const Line kUnparsedLines[] = {
+    {"I didn't know.", nullptr},
+    {"He's here, I'm sure we'll manage, and they'd seen it.", nullptr},
+    {"We won't go, they can't stay and you couldn't either.", nullptr},
+    {"It's been raining, hasn't it?", nullptr},
+    {"DON'T count on it; She'd never go.", nullptr},
+    {"The man's dog isn't here and the cats aren't either.", nullptr},
+};
+
+TEST(Fidelity, WithParsingOffContractionsComeBackWhole) {
+    e2e::expect_written_back_unparsed(kUnparsedLines);
+}
+
 }  // namespace

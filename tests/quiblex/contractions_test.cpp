@@ -127,18 +127,22 @@ TEST(QuiblexContractions, TableHasItsRowsAndSpotRowsHold) {
     EXPECT_STREQ(first.inserted, "am");
     const auto& last = quiblex::contraction_rows[72];
     EXPECT_STREQ(last.form, "weren't");
-    EXPECT_EQ(last.keep, 5);
+    EXPECT_EQ(last.keep, 4);
     EXPECT_EQ(last.final_cls, 'K');
     int replaced = 0, n_t = 0;
     for (const auto& r : quiblex::contraction_rows) {
         if (r.becomes != nullptr) ++replaced;
         if (std::strcmp(r.inserted, "not") == 0) {
             ++n_t;
-            // The kept part ends at the apostrophe.
-            EXPECT_EQ(r.form[r.keep], '\'') << r.form;
+            // The kept part is the first word: "did" of "didn't", "can" of
+            // "can't".
+            if (r.becomes == nullptr) {
+                const std::string rest = r.form + r.keep;
+                EXPECT_TRUE(rest == "n't" || rest == "'t") << r.form;
+            }
         }
     }
-    EXPECT_EQ(replaced, 3);  // shan't, was't, won't
+    EXPECT_EQ(replaced, 4);  // shan't, was't, won't, arn't
     EXPECT_EQ(n_t, 17);
 }
 

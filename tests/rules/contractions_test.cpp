@@ -104,8 +104,8 @@ const Case kSplits[] = {
     {"I'm: am, class X", 30, "R:I'm=ya_esm", 1, 1, "*RX*", "*RX*", "1.tran=y 2.tran=am", "", kNext},
     {"they'll: will, class x", 30, "R:they'll=oni", 1, 1, "*Rx*", "*Rx*", "1.tran=oni 2.tran=will",
      "", kNext},
-    {"DON'T: case is ignored", 30, "x:DON'T=ne_delay", 1, 1, "*xK*", "*xK*",
-     "1.tran=ne_ 2.tran=not", "", kNext},
+    {"DON'T: case is ignored, the text keeps its first word", 30, "x:DON'T=don't", 1, 1, "*xK*",
+     "*xK*", "1.tran=do 2.tran=not", "", kNext},
     {"dont is no contraction", 30, "x:dont=ne", 1, 1, "*x*", "*x*", "1.tran=ne", "", kNext},
     {"shan't: the text becomes shall", 30, "x:shan't=nelzya", 1, 1, "*xK*", "*xK*",
      "1.tran=shall 2.tran=not", "", kNext},
@@ -138,8 +138,8 @@ const Case kSplits[] = {
      "*RXV*", "*RXV*", "1.tran=my 2.tran=are 3.text=here", "", kNext},
     {"no form: only the rebuild", 30, "N:dog=sobaka", 1, 1, "*X*", "*X*", "1.tran=sobaka", "",
      kNext, "1.cat=X"},
-    {"the last word: the new word goes before the end bracket", 30, "x:don't=ne_delay", 1, 1,
-     "*xK*", "*xK*", "1.tran=ne_ 2.tran=not", "", kNext},
+    {"the last word: the new word goes before the end bracket", 30, "x:doesn't=doesn't", 1, 1,
+     "*xK*", "*xK*", "1.tran=does 2.tran=not", "", kNext},
 };
 
 TEST(Contractions, SplitInsertsTheVerbAfterTheWord) {
@@ -226,7 +226,7 @@ TEST(Contractions, TableCountsAndSpotRows) {
         }
     }
     EXPECT_EQ(forms.size(), 53u);
-    EXPECT_EQ(replaced, 3);
+    EXPECT_EQ(replaced, 4);
     const morvel::ContractionRow& first = morvel::contraction_rows[0];
     EXPECT_STREQ(first.form, "i'm");
     EXPECT_EQ(first.keep, 1);
@@ -236,7 +236,7 @@ TEST(Contractions, TableCountsAndSpotRows) {
     const morvel::ContractionRow& last =
         morvel::contraction_rows[morvel::contraction_row_count - 1];
     EXPECT_STREQ(last.form, "weren't");
-    EXPECT_EQ(last.keep, 5);
+    EXPECT_EQ(last.keep, 4);
     EXPECT_EQ(last.final_cls, 'K');
     const morvel::ContractionRow& shant = morvel::contraction_rows[52];
     EXPECT_STREQ(shant.form, "shan't");
