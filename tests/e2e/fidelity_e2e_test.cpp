@@ -126,6 +126,9 @@ const Line kLines[] = {
     {"He's like a function.", "He is like a function."},
     {"He's come home.", "He has come home."},
     {"Tell me how's it going.", "Tell me how is it going."},
+    // A contraction written out keeps the words between it and its verb.
+    {"Don't ever count on having both at once.", "Do not ever count on having both at once."},
+    {"They don't really count on us.", "They do not really count on us."},
     // A word a rule re-classes keeps its text: "was" after a pronoun and
     // before an ordinal, "i" joined by a hyphen, a noun's number.
     {"He was the seventh son.", nullptr},
