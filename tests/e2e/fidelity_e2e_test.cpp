@@ -129,6 +129,39 @@ const Line kLines[] = {
     // A contraction written out keeps the words between it and its verb.
     {"Don't ever count on having both at once.", "Do not ever count on having both at once."},
     {"They don't really count on us.", "They do not really count on us."},
+    // "'d" is "would" before a base form, also past an adverb, and "had"
+    // before a participle and in "had better".
+    {"She'd be happy.", "She would be happy."},
+    {"She'd never go.", "She would never go."},
+    {"I'd probably settle for less.", "I would probably settle for less."},
+    {"I'd like that.", "I would like that."},
+    {"He'd better go.", "He had better go."},
+    {"She'd left before noon.", "She had left before noon."},
+    {"They'd rather stay at home.", "They would rather stay at home."},
+    // "'s" before a participle: "is" where it is a passive, "has" where it
+    // takes an object, a clause or an infinitive of its own, and after a
+    // person where nothing follows ("He's gone").
+    {"It's called a war.", "It is called a war."},
+    {"It's said that he left.", "It is said that he left."},
+    {"Note that it's recommended to install such package.",
+     "Note that it is recommended to install such package."},
+    {"It's expected that for each change you will include a test.",
+     "It is expected that for each change you will include a test."},
+    {"It's known to fail.", "It is known to fail."},
+    {"She's learned to say no to him.", "She has learned to say no to him."},
+    {"She's already left a note.", "She has already left a note."},
+    {"He's gone.", "He has gone."},
+    {"She's never been there.", "She has never been there."},
+    // Where the words do not tell the reading, or the word is no
+    // contraction, it stays as the writer wrote it.
+    {"We weighed the why's and the how's of it.", nullptr},
+    {"Command output show rate object identifier, it's type and rate values.", nullptr},
+    {"Restart the server to let it reread it's configuration.", nullptr},
+    {"If it's installed system-wide, users need not enable it.", nullptr},
+    {"Why don't you use GNU autoconf?", nullptr},
+    {"He is always late, isn't he?", nullptr},
+    {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
+    {"Who're you?", nullptr, "Who are you?"},
     // A word a rule re-classes keeps its text: "was" after a pronoun and
     // before an ordinal, "i" joined by a hyphen, a noun's number.
     {"He was the seventh son.", nullptr},
