@@ -89,6 +89,14 @@ bool of_naming(const in_word* w) {
                      "renamed");
 }
 
+// Verbs of two objects, whose passive keeps one ("It's given a default
+// value", but "It's given us trouble").
+bool of_giving(const in_word* w) {
+    return is_one_of(w,
+                     "given|assigned|granted|awarded|allotted|allocated|handed|offered|shown|"
+                     "sent|passed|told|asked|denied|allowed|charged|paid|taught");
+}
+
 // A word that begins an object: an article, a determiner, a pronoun, a noun,
 // a number or a word no dictionary knows.
 bool object_start(const in_word* w) { return is_word(w) && cat_in(w, "TOMNnZIHSsLR#?"); }
@@ -117,8 +125,8 @@ R read_participle(const in_word* verb, bool person) {
     }
     if (is(after, "that")) return person ? R::kHas : R::kIs;
     if (object_start(after)) {
-        if (!of_naming(verb)) return R::kHas;
-        return person ? R::kAsWritten : R::kIs;
+        if (of_naming(verb)) return person ? R::kAsWritten : R::kIs;
+        return of_giving(verb) && !person ? R::kAsWritten : R::kHas;
     }
     const bool adjective = adjectival(verb);
     if (is_word(after) && cat_in(after, "A"))  // "it's kept available", "it's become clear"
