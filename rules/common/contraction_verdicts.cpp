@@ -76,17 +76,21 @@ bool own_infinitive(const in_word* w) {
     return is_one_of(w,
                      "started|begun|failed|ceased|continued|tended|come|gone|grown|happened|"
                      "seemed|appeared|proved|proven|managed|threatened|promised|refused|learned|"
-                     "learnt|decided|agreed|tried|wanted|hoped|chosen|offered|attempted|vowed|"
-                     "sworn|dared|neglected|forgotten|remembered|wished|arranged|volunteered|"
-                     "pretended|stopped|waited|struggled|sought|longed|got");
+                     "learnt|decided|agreed|tried|hoped|offered|attempted|vowed|sworn|dared|"
+                     "neglected|forgotten|remembered|wished|arranged|volunteered|pretended|"
+                     "stopped|waited|struggled|sought|longed|got");
 }
-bool either_infinitive(const in_word* w) { return is_one_of(w, "needed|planned|helped"); }
+bool either_infinitive(const in_word* w) {
+    return is_one_of(w, "needed|planned|helped|wanted|chosen|intended");
+}
 
-// Verbs whose passive takes the name after it ("It's called a war").
+// Verbs whose passive takes a name or a noun that says what the subject is
+// ("It's called a war", "It's considered a classic").
 bool of_naming(const in_word* w) {
     return is_one_of(w,
                      "called|named|termed|dubbed|labelled|labeled|titled|entitled|nicknamed|"
-                     "renamed");
+                     "renamed|considered|deemed|thought|believed|known|said|supposed|expected|"
+                     "judged|reckoned|presumed|declared|elected|appointed");
 }
 
 // Verbs of two objects, whose passive keeps one ("It's given a default
@@ -167,6 +171,8 @@ R read_d(const in_word* w) {
     next = past_adverbs(w);
     if (is_one_of(next, "better|best|been|had|got|gotten")) return R::kHad;
     if (is_one_of(next, "rather|sooner|be|have|like")) return R::kModal;
+    // "He'd come home", "They'd put it away": "would" and "had" alike.
+    if (base_participle(next)) return R::kAsWritten;
     if (is_word(next) && next->tense == 1) return R::kHad;
     if (base_verb(next)) return R::kModal;
     return R::kAsWritten;
