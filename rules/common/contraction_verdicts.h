@@ -34,7 +34,8 @@ WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 //   person ("He's gone.") a participle of motion or one that is no
 //   adjective reads "has".
 // - "'d": "had" before a participle, "been", "had" and "better"; the modal
-//   before a base form, "be", "have", "rather" and "like".
+//   before a base form, "be", "have", "rather" and "like"; a form that is
+//   base form and participle alike ("He'd come home") reads either way.
 // - "n't" before the subject it asks about ("Why don't you ...?", "isn't
 //   it?") cannot be written out in place.
 // kAsWritten where the words do not tell one reading from the other, or
