@@ -74,9 +74,10 @@ ContractionSplit::ContractionSplit(std::span<const ContractionRow> rows,
       options_(options),
       forms_(TextRows::of(rows, [](const ContractionRow& row) { return row.form; })) {}
 
-bool ContractionSplit::written_out(const in_word& w) const {
+bool ContractionSplit::is_form(const in_word& w) const {
+    if (!fwsearch::plain()) return forms_.rows_of(&w) != nullptr;
     for (const ContractionRow& row : rows_)
-        if (is(&w, row.form) && condition_holds(row.cond, w)) return true;
+        if (is(&w, row.form)) return true;
     return false;
 }
 
@@ -96,16 +97,21 @@ WalkStep ContractionSplit::run(CParser& p, const RuleMatch& m) const {
         if (linked || !options_.recast_only_when_linked) w->cat = 'I';
     }
 
+    // A form of the table is written out only with the reading its words
+    // give it; where they give none it stays as the writer wrote it.
+    const bool form = is_form(*w);
+    const bool write_out = form && settle_reading(p, m.start, wrote);
+
     // A noun with "'s" that does not read as "has": the "'s" becomes a word,
-    // unless a row below writes the word out ("how's" found as a noun is
+    // unless the word is a form of the table ("how's" found as a noun is
     // "how is", not "how is's").  The noun keeps its class.
-    if (flag(w, kFlagSMeansHas) == 0 && w->cat == 'N' && ends_with(w, "'s") && !written_out(*w)) {
+    if (flag(w, kFlagSMeansHas) == 0 && w->cat == 'N' && ends_with(w, "'s") && !form) {
         wrote = true;
         drop_s_ending(w);
         insert_after(p, m.start, 'N', "'s", 'X');
     }
 
-    if (verdict_at_split(w)) wrote = true;
+    if (!write_out) return rebuilt_if(p, wrote, options_.ending);
     // A row may change the word's text: the rows after it read the new one.
     auto try_row = [&](const ContractionRow& row) {
         if (!condition_holds(row.cond, *w)) return false;

@@ -3,7 +3,9 @@
 // Codes 12, 14 and 16 (contraction_verdicts.h) run over the whole sentence
 // first and leave their verdict in two rule flags of the contracted word:
 // kFlagSMeansHas when its "'s" reads as "has", kFlagSMeansIs when "'s" reads
-// as "is" before an -ing form or "'d" as the modal.  The split then cuts the
+// as "is" before an -ing form or "'d" as the modal.  The split settles the
+// reading where they did not reach (settle_reading) and leaves a contraction
+// whose reading cannot be told as the writer wrote it; otherwise it cuts the
 // word's translation text to its first part and links a new word directly
 // after it holding the second part ("am", "not", "has" ...).  Each program
 // gives its own table of forms (rules/<program>/contraction_table.h) and
@@ -64,8 +66,8 @@ class ContractionSplit {
     // after it, so a later one stands before an earlier one.
     WalkStep run(CParser& parser, const RuleMatch& m) const;
 
-    // A row of the table writes the word out in full.
-    bool written_out(const in_word& w) const;
+    // The word is one of the table's forms, whatever its flags.
+    bool is_form(const in_word& w) const;
 
   private:
     std::span<const ContractionRow> rows_;

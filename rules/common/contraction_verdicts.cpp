@@ -1,4 +1,5 @@
-// The "'s" / "'d" verdicts of table A, shared by both programs.
+// The "'s" / "'d" verdicts of table A, shared by both programs, and the
+// reading of a contraction that they and the split share.
 #include "rules/common/contraction_verdicts.h"
 
 #include <initializer_list>
@@ -14,73 +15,258 @@ using namespace ruleact;
 using gram_bits::flag;
 using gram_bits::kFlagSMeansHas;
 using gram_bits::kFlagSMeansIs;
+using R = ContractionReading;
 
 // The verdict is left on the contraction and on the word after it.
 void flag_pair(in_word* w, gram_bits::RuleFlag f) {
     for (in_word* x : {w, succ(w)}) gram_bits::set(x, f);
 }
 
-// A participle read through a contraction's "'s" ("has") or as a passive
-// ("is").  "been", and a verb form that has no adjective reading, read
-// "has"; a participle that is also an adjective reads "has" only with an
-// object after it ("She's finished the report", but "it's closed").
-bool reads_as_perfect(const in_word* verb, const in_word* after) {
-    if (is(verb, "been")) return true;
-    if (!tran_has(verb, 'A')) return true;
-    return cat_in(after, "TOMNnZIHSsLR");
+// What the word was contracted with, its letters in either case: 's' for
+// "'s", 'd' for "'d", 't' for "n't", else 0.
+char clitic(const in_word* w) {
+    if (w == nullptr) return 0;
+    const size_t n = text_length(*w);
+    auto at = [&](size_t back) {
+        return static_cast<char>(ascii_lower(static_cast<unsigned char>(w->text[n - back])));
+    };
+    if (n < 3 || at(2) != '\'') return 0;
+    if (at(1) == 's') return 's';
+    if (at(1) == 'd') return 'd';
+    if (at(1) == 't' && at(3) == 'n') return 't';
+    return 0;
+}
+
+bool is_word(const in_word* w) { return w != nullptr && w->kind == 'W' && w->cat != '*'; }
+
+// The first word after `w` past a few adverbs and "not".
+const in_word* past_adverbs(const in_word* w) {
+    const in_word* x = succ(w);
+    for (int k = 0; k < 3 && is_word(x) && cat_in(x, "DdKk") && !is_one_of(x, "rather|better"); ++k)
+        x = succ(x);
+    return x;
+}
+
+// A form that serves as base form and participle alike ("He's come home").
+bool base_participle(const in_word* w) {
+    return is_one_of(w, "come|become|overcome|run|put|set|cut|hit|let|shut|read");
+}
+
+bool participle(const in_word* w) {
+    return is_word(w) && (w->tense == 1 || is(w, "done") || base_participle(w));
+}
+
+// A base form of a verb.
+bool base_verb(const in_word* w) {
+    return is_word(w) && w->tense == 0 &&
+           (cat_in(w, "VZv") || w->cat0 == 'V' || is_one_of(w, "be|have|like"));
+}
+
+// The participle has a reading as an adjective ("closed", "excited").
+bool adjectival(const in_word* w) { return tran_has(w, 'A') || is(w, "done"); }
+
+// The verb's first sense is one of motion (WordNet's verb.motion: "gone",
+// "left", "fallen"), whose participle after a person reads "has".
+bool of_motion(const in_word* w) { return gram(w, 16, 1u << 20) && gram(w, 20, 1u << 1); }
+
+// Verbs whose perfect takes an infinitive of their own ("She's learned to
+// say no", "It's started to rain"), and verbs whose participle before "to"
+// reads either way ("It's needed to build it", "He's needed to go").
+bool own_infinitive(const in_word* w) {
+    return is_one_of(w,
+                     "started|begun|failed|ceased|continued|tended|come|gone|grown|happened|"
+                     "seemed|appeared|proved|proven|managed|threatened|promised|refused|learned|"
+                     "learnt|decided|agreed|tried|hoped|offered|attempted|vowed|sworn|dared|"
+                     "neglected|forgotten|remembered|wished|arranged|volunteered|pretended|"
+                     "stopped|waited|struggled|sought|longed|got");
+}
+bool either_infinitive(const in_word* w) {
+    return is_one_of(w, "needed|planned|helped|wanted|chosen|intended");
+}
+
+// Verbs whose passive takes a name or a noun that says what the subject is
+// ("It's called a war", "It's considered a classic").
+bool of_naming(const in_word* w) {
+    return is_one_of(w,
+                     "called|named|termed|dubbed|labelled|labeled|titled|entitled|nicknamed|"
+                     "renamed|considered|deemed|thought|believed|known|said|supposed|expected|"
+                     "judged|reckoned|presumed|declared|elected|appointed");
+}
+
+// Verbs of two objects, whose passive keeps one ("It's given a default
+// value", but "It's given us trouble").
+bool of_giving(const in_word* w) {
+    return is_one_of(w,
+                     "given|assigned|granted|awarded|allotted|allocated|handed|offered|shown|"
+                     "sent|passed|told|asked|denied|allowed|charged|paid|taught");
+}
+
+// A word that begins an object: an article, a determiner, a pronoun, a noun,
+// a number or a word no dictionary knows.
+bool object_start(const in_word* w) { return is_word(w) && cat_in(w, "TOMNnZIHSsLR#?"); }
+
+// Nothing of the clause follows: its end, a mark, a conjunction.
+bool clause_ends(const in_word* w) { return !is_word(w) || cat_in(w, "C"); }
+
+// The last part of a word joined by hyphens ("wide" of "system-wide").
+const in_word* last_part(const in_word* w) {
+    for (const in_word* dash = succ(w); is_word(w) && dash != nullptr && dash->kind == 'D' &&
+                                        dash->cat == '-' && is_word(succ(dash));
+         dash = succ(w))
+        w = succ(dash);
+    return w;
+}
+
+// "'s" before a participle: the words after the participle tell a perfect
+// ("has") from a passive or an adjective ("is").
+R read_participle(const in_word* verb, bool person) {
+    const in_word* after = last_part(succ(verb));
+    if (is(verb, "been") || is_one_of(verb, "got|gotten|had")) return R::kHas;
+    if (is(after, "by")) return R::kIs;
+    if (is(after, "to") && base_verb(succ(after))) {
+        if (own_infinitive(verb)) return R::kHas;
+        return either_infinitive(verb) ? R::kAsWritten : R::kIs;
+    }
+    if (is(after, "that")) return person ? R::kHas : R::kIs;
+    if (object_start(after)) {
+        if (of_naming(verb)) return person ? R::kAsWritten : R::kIs;
+        return of_giving(verb) && !person ? R::kAsWritten : R::kHas;
+    }
+    const bool adjective = adjectival(verb);
+    if (is_word(after) && cat_in(after, "A"))  // "it's kept available", "it's become clear"
+        return adjective || !person ? R::kAsWritten : R::kHas;
+    if (adjective) {
+        if (!of_motion(verb)) return R::kIs;
+        return person || clause_ends(after) ? R::kHas : R::kAsWritten;
+    }
+    // No adjective: after a person a perfect ("He's arrived"); after a thing
+    // a perfect or a passive ("It's started.", "it's installed system-wide").
+    return person ? R::kHas : R::kAsWritten;
+}
+
+R read_s(const in_word* w, const in_word* before) {
+    if (cat_in(before, "TO")) return R::kAsWritten;  // "the how's of it": a noun
+    const bool person = is_one_of(w, "he's|she's|who's");
+    const in_word* next = past_adverbs(w);
+    if (!is_word(next)) return R::kDefault;
+    if (is_one_of(next, "been|got|gotten|had")) return R::kHas;
+    if (ends_with(next, "ing")) return R::kIs;
+    if (participle(next)) return read_participle(next, person);
+    // "reread it's configuration": "its" written with an apostrophe.  A noun
+    // that says what "it" is takes an infinitive or a clause after it ("It's
+    // time to go", "It's time we went").
+    if (next == succ(w) && is_one_of(w, "it's|who's") && cat_in(next, "NZ") &&
+        !tran_has(next, 'A') && !capitalised(next)) {
+        const in_word* after = succ(next);
+        if (is_one_of(after, "to|for|that") || cat_in(after, "R")) return R::kDefault;
+        return R::kAsWritten;
+    }
+    return R::kDefault;
+}
+
+R read_d(const in_word* w) {
+    const in_word* next = succ(w);
+    if (is_one_of(next, "better|best")) return R::kHad;
+    if (is_one_of(next, "rather|sooner")) return R::kModal;
+    next = past_adverbs(w);
+    if (is_one_of(next, "better|best|been|had|got|gotten")) return R::kHad;
+    if (is_one_of(next, "rather|sooner|be|have|like")) return R::kModal;
+    // "He'd come home", "They'd put it away": "would" and "had" alike.
+    if (base_participle(next)) return R::kAsWritten;
+    if (is_word(next) && next->tense == 1) return R::kHad;
+    if (base_verb(next)) return R::kModal;
+    return R::kAsWritten;
+}
+
+// "n't" before the subject it asks about: "do not you" is no English.
+R read_not(const in_word* w, const in_word* before) {
+    const in_word* next = succ(w);
+    if (!is_one_of(next, "i|you|he|she|it|we|they|there")) return R::kDefault;
+    const bool subject_before =
+        cat_in(before, "RNnSMZ?#I") && !is_one_of(before, "why|what|where|when|how|who|which");
+    return subject_before ? R::kDefault : R::kAsWritten;
 }
 
 }  // namespace
 
+ContractionReading read_contraction(const CParser& p, int at) {
+    const in_word* w = p.WordAt(at);
+    const in_word* before = at > 0 ? p.WordAt(at - 1) : nullptr;
+    switch (clitic(w)) {
+        case 's':
+            return read_s(w, before);
+        case 'd':
+            return read_d(w);
+        case 't':
+            return read_not(w, before);
+        default:
+            return R::kDefault;
+    }
+}
+
+bool settle_reading(CParser& p, int at, bool& wrote) {
+    in_word* w = p.WordAt(at);
+    const R r = read_contraction(p, at);
+    if (r == R::kAsWritten) return false;
+    const bool has = flag(w, kFlagSMeansHas) == 1;
+    const bool is = flag(w, kFlagSMeansIs) == 1;
+    switch (clitic(w)) {
+        case 's':
+            if (r == R::kHas) {
+                if (is) return false;
+                if (!has) {
+                    flag_pair(w, kFlagSMeansHas);
+                    wrote = true;
+                }
+            }
+            if (r == R::kIs && has) return false;
+            return true;
+        case 'd':
+            if (r == R::kHad) return !is;
+            if (!is) {
+                flag_pair(w, kFlagSMeansIs);
+                wrote = true;
+            }
+            if (in_word* verb = const_cast<in_word*>(past_adverbs(w));
+                base_verb(verb) && !is_one_of(verb, "be|have") && verb->cat != 'V') {
+                set_cat(verb, 'V');
+                wrote = true;
+            }
+            return true;
+        default:
+            return true;
+    }
+}
+
 // The word that a contracted pronoun's "'s" or "'d" joins is the one right
-// after it: in "It's been raining" that is "been", not "raining".  A base
-// form after "'s" reads "has" only when the dictionary gives it as a verb
-// ("He's come"), not when a rule before made it one ("he's right behind").
+// after it: in "It's been raining" that is "been", not "raining".  The
+// reading of read_contraction decides; the ending test counts case, as the
+// row's own.
 WalkStep table_a_12(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
     in_word* last = p.WordAt(m.end);
     const bool direct = m.end == m.start + 1;
     in_word* verb = direct ? last : p.WordAt(m.start + 1);
-    in_word* after = succ(verb);
     // Flags and classes.
     const WordWatch watch(last);
-    const bool apos_s = ends_with(first, "'s");
-    const int tense = verb == nullptr ? -1 : is(verb, "been") ? 1 : verb->tense;
-    if (apos_s && tense == 1 && reads_as_perfect(verb, after)) flag_pair(first, kFlagSMeansHas);
-    if (apos_s && tense == 0 && verb->cat0 == 'V' && reads_as_perfect(verb, after))
-        flag_pair(first, kFlagSMeansHas);
-    if (apos_s && ends_with(verb, "ing")) {
-        flag_pair(first, kFlagSMeansIs);
-        if (direct) set_cat(last, 'G');
+    const R r = read_contraction(p, m.start);
+    if (ends_with(first, "'s")) {
+        if (r == R::kHas) flag_pair(first, kFlagSMeansHas);
+        if (r == R::kIs && ends_with(verb, "ing")) {
+            flag_pair(first, kFlagSMeansIs);
+            if (direct) set_cat(last, 'G');
+        }
     }
-    if (ends_with(first, "'d") && tense == 0) {
+    if (ends_with(first, "'d") && r == R::kModal) {
         flag_pair(first, kFlagSMeansIs);
         if (direct) set_cat(last, 'V');
     }
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
-bool verdict_at_split(in_word* w) {
-    if (w == nullptr || (w->cat != 'S' && w->cat != 'R')) return false;
-    in_word* next = succ(w);
-    if (ends_with(w, "'s") && flag(w, kFlagSMeansHas) == 0 && flag(w, kFlagSMeansIs) == 0 &&
-        is_one_of(next, "been|had")) {
-        flag_pair(w, kFlagSMeansHas);
-        return true;
-    }
-    if (!ends_with(w, "'d") || flag(w, kFlagSMeansIs) == 1) return false;
-    if (next == nullptr || next->tense != 0 || !(cat_in(next, "VZ") || is(next, "like")))
-        return false;
-    flag_pair(w, kFlagSMeansIs);
-    set_cat(next, 'V');
-    return true;
-}
-
 WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
-    in_word* last = p.WordAt(m.end);
-    const bool perfect = (last != nullptr && last->tense == 1) || is(last, "been");
-    if (ends_with(first, "'s") && perfect && reads_as_perfect(last, succ(last)))
+    if (ends_with(first, "'s") && read_contraction(p, m.start) == R::kHas)
         flag_pair(first, kFlagSMeansHas);
     // Flags only.
     return rebuilt_if(p, false, WalkStep::Resume());

@@ -6,6 +6,8 @@
 // the modal.
 #pragma once
 
+#include <cstdint>
+
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
 
@@ -21,17 +23,36 @@ WalkStep table_a_14(CParser& parser, const RuleMatch& m);
 // rebuild: a class written here reaches the class string at the next one.
 WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 
-// Verdicts on a contracted pronoun's "'s" or "'d" where the rows of codes
-// 12 and 14 do not reach, given by the contraction split on the word it is
-// about to split:
-// - "'d" before a base-form verb or "like" reads as the modal ("I'd like two
-//   tickets": "like" is still a preposition when code 12's row is tried, and
-//   the row names none);
-// - "'s" right before "been" or "had" reads "has" ("It's been three weeks": a
-//   row has made "been" a Y word before the number, which neither row names;
-//   "He's had enough": no verb follows for code 12's row).
-// Returns whether it gave a verdict (flags, and for "'d" the next word's
-// class).
-bool verdict_at_split(in_word* w);
+// How the contraction at entry `at` of the word array reads, from the words
+// after it (past adverbs and "not") and the word before it:
+// - "'s": "has" before "been", "had" or "got", and before a participle with
+//   an object ("She's already left a note"), a clause ("He's said that ..."),
+//   or an infinitive that the verb itself takes ("She's learned to say
+//   no"); "is" before an -ing form, and before a participle used as a
+//   passive ("It's called a war", "It's said that ...", "It's known to
+//   fail", "loved by all") or as an adjective ("it's closed"); after a
+//   person ("He's gone.") a participle of motion or one that is no
+//   adjective reads "has".
+// - "'d": "had" before a participle, "been", "had" and "better"; the modal
+//   before a base form, "be", "have", "rather" and "like"; a form that is
+//   base form and participle alike ("He'd come home") reads either way.
+// - "n't" before the subject it asks about ("Why don't you ...?", "isn't
+//   it?") cannot be written out in place.
+// kAsWritten where the words do not tell one reading from the other, or
+// where the word is no contraction: a noun after an article or a possessive
+// ("the how's of it"), "it's" or "who's" before a bare noun ("reread it's
+// configuration").  kDefault where nothing after it asks for a reading:
+// the table's default row holds ("It's hard", "There's a letter").
+enum class ContractionReading : uint8_t { kDefault, kHas, kIs, kHad, kModal, kAsWritten };
+ContractionReading read_contraction(const CParser& parser, int at);
+
+// The verdict on a contraction the split is about to write out, given
+// where the rows of codes 12 and 14 did not reach (an adverb between it and
+// its verb, a class a later row gave the verb) and checked against what
+// they decided: the flags are set where the reading asks for them, and for
+// "'d" the verb becomes 'V'.  False when the contraction is to stay as the
+// writer wrote it: the reading cannot be told, or contradicts a verdict
+// already given.  `wrote` says whether a flag or a class was written.
+bool settle_reading(CParser& parser, int at, bool& wrote);
 
 }  // namespace rulea

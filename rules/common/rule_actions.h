@@ -227,11 +227,6 @@ inline void keep_first_part(in_word* w, size_t keep, const char* becomes) {
         cut_tran(w, keep);
     if (!written_as_source(*w)) return;
     if (becomes == nullptr) {
-        // "didn't" keeps "did", "can't" keeps "can".
-        const size_t n = text_length(*w);
-        if (keep + 2 == n && keep > 1 && w->text[keep] == '\'' &&
-            ascii_lower(w->text[keep - 1]) == 'n' && !text_equals(w, "can't", 5))
-            --keep;
         cut_text(*w, keep);
         return;
     }

@@ -8,7 +8,10 @@
 // lacked ("It's hard" lost its verb); the six "'d" rows for the modal insert
 // "would" where the listing has "could" ("I'd go" is "I would go"); the
 // "where're" and "who're" rows insert "are" where the listing has "is"
-// ("Where're you going?" is "Where are you going?").
+// ("Where're you going?" is "Where are you going?"); the "n't" rows keep
+// the first word without its "n" and "arn't" becomes "are" (the dictionary
+// gives a contraction the text the writer wrote, "didn't", and the split
+// cuts it to "did").
 #pragma once
 
 #include "rules/common/contraction_split.h"
@@ -68,22 +71,22 @@ inline constexpr ContractionRow contraction_rows[] = {
     {"you're", Cond::kAlways, 3, nullptr, 'R', "are", 'X'},
     {"they're", Cond::kAlways, 4, nullptr, 'R', "are", 'X'},
     {"can't", Cond::kAlways, 3, nullptr, 'U', "not", 'K'},
-    {"couldn't", Cond::kAlways, 6, nullptr, 'U', "not", 'K'},
-    {"wasn't", Cond::kAlways, 4, nullptr, 'X', "not", 'K'},
-    {"wouldn't", Cond::kAlways, 6, nullptr, 'x', "not", 'K'},
-    {"didn't", Cond::kAlways, 4, nullptr, 'x', "not", 'K'},
-    {"aren't", Cond::kAlways, 4, nullptr, 'X', "not", 'K'},
-    {"isn't", Cond::kAlways, 3, nullptr, 'X', "not", 'K'},
-    {"arn't", Cond::kAlways, 3, nullptr, 'X', "not", 'K'},
+    {"couldn't", Cond::kAlways, 5, nullptr, 'U', "not", 'K'},
+    {"wasn't", Cond::kAlways, 3, nullptr, 'X', "not", 'K'},
+    {"wouldn't", Cond::kAlways, 5, nullptr, 'x', "not", 'K'},
+    {"didn't", Cond::kAlways, 3, nullptr, 'x', "not", 'K'},
+    {"aren't", Cond::kAlways, 3, nullptr, 'X', "not", 'K'},
+    {"isn't", Cond::kAlways, 2, nullptr, 'X', "not", 'K'},
+    {"arn't", Cond::kAlways, -1, "are", 'X', "not", 'K'},
     {"shan't", Cond::kAlways, 4, "shall", 'x', "not", 'K'},
     {"was't", Cond::kAlways, 3, "was", 'X', "not", 'K'},
     {"won't", Cond::kAlways, 3, "will", 'x', "not", 'K'},
-    {"hadn't", Cond::kAlways, 4, nullptr, 'Y', "not", 'K'},
-    {"hasn't", Cond::kAlways, 4, nullptr, 'Y', "not", 'K'},
-    {"haven't", Cond::kAlways, 5, nullptr, 'Y', "not", 'K'},
+    {"hadn't", Cond::kAlways, 3, nullptr, 'Y', "not", 'K'},
+    {"hasn't", Cond::kAlways, 3, nullptr, 'Y', "not", 'K'},
+    {"haven't", Cond::kAlways, 4, nullptr, 'Y', "not", 'K'},
     {"where're", Cond::kAlways, 5, nullptr, 'Q', "are", 'X'},
-    {"don't", Cond::kAlways, 3, nullptr, 'x', "not", 'K'},
-    {"doesn't", Cond::kAlways, 5, nullptr, 'x', "not", 'K'},
+    {"don't", Cond::kAlways, 2, nullptr, 'x', "not", 'K'},
+    {"doesn't", Cond::kAlways, 4, nullptr, 'x', "not", 'K'},
     {"where's", Cond::kHasClear, 5, nullptr, 'Q', "is", 'X'},
     {"where's", Cond::kHasSet, 5, nullptr, 'Q', "has", 'Y'},
     {"how's", Cond::kHasClear, 3, nullptr, 'Q', "is", 'X'},
@@ -95,7 +98,7 @@ inline constexpr ContractionRow contraction_rows[] = {
     {"there're", Cond::kAlways, 5, nullptr, 'S', "are", 'X'},
     {"there's", Cond::kHasClear, 5, nullptr, 'S', "is", 'X'},
     {"there's", Cond::kHasSet, 5, nullptr, 'S', "has", 'Y'},
-    {"weren't", Cond::kAlways, 5, nullptr, 'X', "not", 'K'},
+    {"weren't", Cond::kAlways, 4, nullptr, 'X', "not", 'K'},
 };
 // clang-format on
 }  // namespace detail

@@ -126,6 +126,45 @@ const Line kLines[] = {
     {"He's like a function.", "He is like a function."},
     {"He's come home.", "He has come home."},
     {"Tell me how's it going.", "Tell me how is it going."},
+    // A contraction written out keeps the words between it and its verb.
+    {"Don't ever count on having both at once.", "Do not ever count on having both at once."},
+    {"They don't really count on us.", "They do not really count on us."},
+    // "'d" is "would" before a base form, also past an adverb, and "had"
+    // before a participle and in "had better".
+    {"She'd be happy.", "She would be happy."},
+    {"She'd never go.", "She would never go."},
+    {"I'd probably settle for less.", "I would probably settle for less."},
+    {"I'd like that.", "I would like that."},
+    {"He'd better go.", "He had better go."},
+    {"She'd left before noon.", "She had left before noon."},
+    {"They'd rather stay at home.", "They would rather stay at home."},
+    // "'s" before a participle: "is" where it is a passive, "has" where it
+    // takes an object, a clause or an infinitive of its own, and after a
+    // person where nothing follows ("He's gone").
+    {"It's called a war.", "It is called a war."},
+    {"It's said that he left.", "It is said that he left."},
+    {"Note that it's recommended to install such package.",
+     "Note that it is recommended to install such package."},
+    {"It's expected that for each change you will include a test.",
+     "It is expected that for each change you will include a test."},
+    {"It's known to fail.", "It is known to fail."},
+    {"She's learned to say no to him.", "She has learned to say no to him."},
+    {"She's already left a note.", "She has already left a note."},
+    {"He's gone.", "He has gone."},
+    {"She's never been there.", "She has never been there."},
+    // Where the words do not tell the reading, or the word is no
+    // contraction, it stays as the writer wrote it.
+    {"We weighed the why's and the how's of it.", nullptr},
+    {"Command output show rate object identifier, it's type and rate values.", nullptr},
+    {"Restart the server to let it reread it's configuration.", nullptr},
+    {"If it's installed system-wide, users need not enable it.", nullptr},
+    {"It's considered a classic, but he's considered a fool.",
+     "It is considered a classic, but he's considered a fool."},
+    {"He'd come home late.", nullptr},
+    {"Why don't you use GNU autoconf?", nullptr},
+    {"He is always late, isn't he?", nullptr},
+    {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
+    {"Who're you?", nullptr, "Who are you?"},
     // A word a rule re-classes keeps its text: "was" after a pronoun and
     // before an ordinal, "i" joined by a hyphen, a noun's number.
     {"He was the seventh son.", nullptr},
@@ -191,5 +230,20 @@ const Line kLines[] = {
 };
 
 TEST(Fidelity, SentencesComeBackAsTheyCameIn) { e2e::expect_written_back(kLines); }
+
+// With parsing off no rule writes a contraction out: each comes back whole,
+// as the writer wrote it, never its first half alone.
+const Line kUnparsedLines[] = {
+    {"I didn't know.", nullptr},
+    {"He's here, I'm sure we'll manage, and they'd seen it.", nullptr},
+    {"We won't go, they can't stay and you couldn't either.", nullptr},
+    {"It's been raining, hasn't it?", nullptr},
+    {"DON'T count on it; She'd never go.", nullptr},
+    {"The man's dog isn't here and the cats aren't either.", nullptr},
+};
+
+TEST(Fidelity, WithParsingOffContractionsComeBackWhole) {
+    e2e::expect_written_back_unparsed(kUnparsedLines);
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,36 @@ inline std::vector<std::string> written_back(const std::string& program, const s
     return lines;
 }
 
+// The lines `program` wrote for in.txt of `dir`, run from a shell with the
+// options `options` (no terminal: no key wait).
+inline std::vector<std::string> written_back_with(const std::string& program,
+                                                  const std::string& options, const TempDir& dir) {
+    const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR "/" + program +
+                            "' in.txt out.txt -SE- -N " + options + " </dev/null >/dev/null 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::vector<std::string> lines;
+    std::string text = dir.read("out.txt");
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return lines;
+}
+
+// Checks the lines one program wrote against the table.
+template <size_t N>
+void expect_lines(const Line (&lines)[N], const std::string& program,
+                  const std::vector<std::string>& out) {
+    ASSERT_EQ(out.size(), N);
+    for (size_t i = 0; i < N; ++i) {
+        const Line& l = lines[i];
+        const char* want = l.out != nullptr ? l.out : l.in;
+        if (l.quiblex != nullptr && program == "quiblexw") want = l.quiblex;
+        EXPECT_EQ(out[i], want);
+    }
+}
+
 // Runs the lines as one text through both programs, without a terminal and
 // with each key, and checks every line written back.
 template <size_t N>
@@ -54,14 +85,31 @@ void expect_written_back(const Line (&lines)[N]) {
     for (const char* program : programs) {
         for (const char* how : keys) {
             SCOPED_TRACE(std::string(program) + " " + how);
-            const std::vector<std::string> out = written_back(program, how, dir.path() + "/in.txt");
-            ASSERT_EQ(out.size(), N);
-            for (size_t i = 0; i < N; ++i) {
-                const Line& l = lines[i];
-                const char* want = l.out != nullptr ? l.out : l.in;
-                if (l.quiblex != nullptr && std::string(program) == "quiblexw") want = l.quiblex;
-                EXPECT_EQ(out[i], want);
-            }
+            expect_lines(lines, program, written_back(program, how, dir.path() + "/in.txt"));
+        }
+    }
+}
+
+// The same with parsing switched off: by -G- on the command line, and by an
+// option line "{~-G-" ahead of the text (which writes nothing), without a
+// terminal and with each key.
+template <size_t N>
+void expect_written_back_unparsed(const Line (&lines)[N]) {
+    TempDir dir;
+    std::string text;
+    for (const Line& l : lines) text += std::string(l.in) + "\n";
+    const char* const programs[] = {"morvelw", "quiblexw"};
+    for (const char* program : programs) {
+        SCOPED_TRACE(std::string(program) + " -G-");
+        dir.write("in.txt", text);
+        expect_lines(lines, program, written_back_with(program, "-G-", dir));
+    }
+    dir.write("in.txt", "{~-G-\n" + text);
+    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
+    for (const char* program : programs) {
+        for (const char* how : keys) {
+            SCOPED_TRACE(std::string(program) + " {~-G- " + how);
+            expect_lines(lines, program, written_back(program, how, dir.path() + "/in.txt"));
         }
     }
 }

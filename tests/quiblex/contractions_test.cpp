@@ -37,7 +37,7 @@ const Case kVerdicts[] = {
      "1.f177=0 1.f176=0", kAfter},
     {"the ending counts case: 'S is not 's, but the array is rebuilt", 12, "R:HE'S V:gone{t1}", 1,
      2, "0.cat=X", "XRV*", "XRV*", "1.f176=0", kAfter},
-    {"'s before a tense-1 word", 14, "J:that's E:gone{t1}", 1, 2, "", "*JE*", "*JE*",
+    {"'s of a person before a tense-1 word", 14, "Q:who's E:gone{t1}", 1, 2, "", "*QE*", "*QE*",
      "1.f176=1 2.f176=1", kAfter},
     {"'s, a gap, then BEEN", 14, "Q:what's K:x X:BEEN{t0}", 1, 3, "", "*QKX*", "*QKX*",
      "1.f176=1 2.f176=1", kAfter},
@@ -79,9 +79,9 @@ const Case kSplits[] = {
     {"where're gives are", 30, "Q:where're=gde", 1, 1, "", "*QX*", "*QX*", "2.tran=are", kAfter},
     {"who're gives are", 30, "Q:Who're=kto", 1, 1, "", "*QX*", "*QX*", "2.tran=are", kAfter},
     {"there're gives are", 30, "S:there're=tam", 1, 1, "", "*SX*", "*SX*", "2.tran=are", kAfter},
-    {"I'd without the modal flag: had", 30, "R:I'd=ya", 1, 1, "", "*RY*", "*RY*", "2.tran=had",
-     kAfter},
-    {"I'd with the modal flag: would, U", 30, "R:I'd=ya{f177}", 1, 1, "", "*RU*", "*RU*",
+    {"I'd without the modal flag before a participle: had", 30, "R:I'd=ya E:gone{t1}", 1, 1, "",
+     "*RYE*", "*RYE*", "2.tran=had", kAfter},
+    {"I'd with the modal flag: would, U", 30, "R:I'd=ya{f177} V:go{t0}", 1, 1, "", "*RUV*", "*RUV*",
      "2.tran=would", kAfter},
     {"capitals match: CAN'T", 30, "U:CAN'T=ne_mogu", 1, 1, "", "*UK*", "*UK*",
      "1.tran=ne_ 2.tran=not", kAfter},
@@ -127,18 +127,22 @@ TEST(QuiblexContractions, TableHasItsRowsAndSpotRowsHold) {
     EXPECT_STREQ(first.inserted, "am");
     const auto& last = quiblex::contraction_rows[72];
     EXPECT_STREQ(last.form, "weren't");
-    EXPECT_EQ(last.keep, 5);
+    EXPECT_EQ(last.keep, 4);
     EXPECT_EQ(last.final_cls, 'K');
     int replaced = 0, n_t = 0;
     for (const auto& r : quiblex::contraction_rows) {
         if (r.becomes != nullptr) ++replaced;
         if (std::strcmp(r.inserted, "not") == 0) {
             ++n_t;
-            // The kept part ends at the apostrophe.
-            EXPECT_EQ(r.form[r.keep], '\'') << r.form;
+            // The kept part is the first word: "did" of "didn't", "can" of
+            // "can't".
+            if (r.becomes == nullptr) {
+                const std::string rest = r.form + r.keep;
+                EXPECT_TRUE(rest == "n't" || rest == "'t") << r.form;
+            }
         }
     }
-    EXPECT_EQ(replaced, 3);  // shan't, was't, won't
+    EXPECT_EQ(replaced, 4);  // shan't, was't, won't, arn't
     EXPECT_EQ(n_t, 17);
 }
 

@@ -56,7 +56,7 @@ const Case kVerdicts[] = {
     {"the ending test counts case: 'S is not 's", 12, "R:HE'S V:gone{t1}", 1, 2, "*RV*", "*RV*", "",
      "", kAfter},
     // code 14: Q J L D word, D d K k run, X E F word
-    {"'s before a tense-1 word", 14, "J:that's E:gone{t1}", 1, 2, "*JE*", "*JE*", "",
+    {"'s of a person before a tense-1 word", 14, "Q:who's E:gone{t1}", 1, 2, "*QE*", "*QE*", "",
      "1.f176 2.f176", kAfter},
     {"'s, a gap, then \"been\" (any case)", 14, "Q:what's K:x X:BEEN{t0}", 1, 3, "*QKX*", "*QKX*",
      "", "1.f176 2.f176", kAfter},
@@ -97,15 +97,15 @@ const Case kSplits[] = {
      "1.f176 1.f177", kNext},
     {"it's with neither flag: is", 30, "R:it's=eto", 1, 1, "*RX*", "*RX*", "1.tran=et 2.tran=is",
      "", kNext},
-    {"i'd without the modal flag: had", 30, "R:i'd=ya", 1, 1, "*RY*", "*RY*", "1.tran=y 2.tran=had",
-     "", kNext},
-    {"i'd with the modal flag: would", 30, "R:I'd=ya{f177}", 1, 1, "*RU*", "*RU*", "2.tran=would",
-     "1.f177", kNext},
+    {"i'd without the modal flag before a participle: had", 30, "R:i'd=ya E:gone{t1}", 1, 1,
+     "*RYE*", "*RYE*", "1.tran=y 2.tran=had", "", kNext},
+    {"i'd with the modal flag: would", 30, "R:I'd=ya{f177} V:go{t0}", 1, 1, "*RUV*", "*RUV*",
+     "2.tran=would", "1.f177", kNext},
     {"I'm: am, class X", 30, "R:I'm=ya_esm", 1, 1, "*RX*", "*RX*", "1.tran=y 2.tran=am", "", kNext},
     {"they'll: will, class x", 30, "R:they'll=oni", 1, 1, "*Rx*", "*Rx*", "1.tran=oni 2.tran=will",
      "", kNext},
-    {"DON'T: case is ignored", 30, "x:DON'T=ne_delay", 1, 1, "*xK*", "*xK*",
-     "1.tran=ne_ 2.tran=not", "", kNext},
+    {"DON'T: case is ignored, the text keeps its first word", 30, "x:DON'T=don't", 1, 1, "*xK*",
+     "*xK*", "1.tran=do 2.tran=not", "", kNext},
     {"dont is no contraction", 30, "x:dont=ne", 1, 1, "*x*", "*x*", "1.tran=ne", "", kNext},
     {"shan't: the text becomes shall", 30, "x:shan't=nelzya", 1, 1, "*xK*", "*xK*",
      "1.tran=shall 2.tran=not", "", kNext},
@@ -134,12 +134,34 @@ const Case kSplits[] = {
      "1.f176 3.f176", kNext},
     {"'d before like: the modal, like a verb", 30, "R:I'd=i P:like{t0}", 1, 1, "*RUV*", "*RUV*",
      "1.tran=i 2.tran=would", "1.f177 3.f177", kNext},
+    // The words after it give the reading; where they give none the word
+    // stays as the writer wrote it.
+    {"'s, an adverb, a participle with an object: has", 30,
+     "R:she's=she's D:already E:left{t1} T:a N:note", 1, 1, "*RYDETN*", "*RYDETN*",
+     "1.tran=she 2.tran=has", "1.f176 3.f176", kNext},
+    {"'s before a participle with a passive's infinitive: is", 30,
+     "R:it's=it's E:recommended{t1} P:to V:install{t0}", 1, 1, "*RXEPV*", "*RXEPV*", "2.tran=is",
+     "", kNext},
+    {"'s of a thing before a participle that is no adjective, then a preposition: as written", 30,
+     "R:it's=it's E:installed{t1} P:in", 1, 1, "*REP*", "*REP*", "1.tran=it's", "", kNext},
+    {"'d, an adverb, a base form: would, the verb a V", 30, "R:she'd=she'd D:never Z:go{t0}", 1, 1,
+     "*RUDV*", "*RUDV*", "1.tran=she 2.tran=would", "1.f177 3.f177", kNext},
+    {"'d before nothing that tells: as written", 30, "R:they'd=they'd T:no N:idea", 1, 1, "*RTN*",
+     "*RTN*", "1.tran=they'd", "", kNext},
+    {"a form after an article is a noun: as written, no 's word", 30, "T:the N:how's=how's P:of", 2,
+     2, "*TNP*", "*TNP*", "2.tran=how's", "", kNext},
+    {"it's before a bare noun: its, as written", 30, "R:it's=it's N:type C:and", 1, 1, "*RNC*",
+     "*RNC*", "1.tran=it's", "", kNext},
+    {"n't before the subject it asks about: as written", 30, "C:but x:don't=don't R:you", 2, 2,
+     "*CxR*", "*CxR*", "2.tran=don't", "", kNext},
+    {"n't after its subject: written out", 30, "Z:people x:don't=don't R:you", 2, 2, "*ZxKR*",
+     "*ZxKR*", "2.tran=do 3.tran=not", "", kNext},
     {"the word after the contraction stays behind the inserted one", 30, "R:we're=my V:here", 1, 1,
      "*RXV*", "*RXV*", "1.tran=my 2.tran=are 3.text=here", "", kNext},
     {"no form: only the rebuild", 30, "N:dog=sobaka", 1, 1, "*X*", "*X*", "1.tran=sobaka", "",
      kNext, "1.cat=X"},
-    {"the last word: the new word goes before the end bracket", 30, "x:don't=ne_delay", 1, 1,
-     "*xK*", "*xK*", "1.tran=ne_ 2.tran=not", "", kNext},
+    {"the last word: the new word goes before the end bracket", 30, "x:doesn't=doesn't", 1, 1,
+     "*xK*", "*xK*", "1.tran=does 2.tran=not", "", kNext},
 };
 
 TEST(Contractions, SplitInsertsTheVerbAfterTheWord) {
@@ -192,8 +214,9 @@ TEST(Contractions, SplitInAFullWordArray) {
     EXPECT_EQ(s.size(), kMaxSentenceWords + 1);
 }
 
-// Every form of the table in one sentence position each: exactly one row of
-// each form inserts a word, whatever the flags.
+// Every form of the table in one sentence position each, before a verb that
+// gives every form a reading: exactly one row of each form inserts a word,
+// whatever the flags.
 TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
     std::set<std::string> forms;
     for (const morvel::ContractionRow& r : morvel::contraction_rows) forms.insert(r.form);
@@ -201,7 +224,7 @@ TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
     for (const std::string& form : forms) {
         for (const char* flags : settings) {
             SCOPED_TRACE(form + flags);
-            fwtest::Sentence s("N:" + form + "=abcdefgh" + flags);
+            fwtest::Sentence s("N:" + form + "=abcdefgh" + flags + " V:go{t0}");
             parsertest::Rig<CEnglishParser> rig;
             rig.bind(s);
             const ParseRule rule{"", nullptr, 30};
@@ -209,7 +232,7 @@ TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
                                                                         RuleMatch{1, 1, &rule});
             // A noun form ending in 's gets no 's word of its own: the table
             // writes it out.
-            EXPECT_EQ(s.size(), 4);
+            EXPECT_EQ(s.size(), 5);
         }
     }
 }
@@ -226,7 +249,7 @@ TEST(Contractions, TableCountsAndSpotRows) {
         }
     }
     EXPECT_EQ(forms.size(), 53u);
-    EXPECT_EQ(replaced, 3);
+    EXPECT_EQ(replaced, 4);
     const morvel::ContractionRow& first = morvel::contraction_rows[0];
     EXPECT_STREQ(first.form, "i'm");
     EXPECT_EQ(first.keep, 1);
@@ -236,7 +259,7 @@ TEST(Contractions, TableCountsAndSpotRows) {
     const morvel::ContractionRow& last =
         morvel::contraction_rows[morvel::contraction_row_count - 1];
     EXPECT_STREQ(last.form, "weren't");
-    EXPECT_EQ(last.keep, 5);
+    EXPECT_EQ(last.keep, 4);
     EXPECT_EQ(last.final_cls, 'K');
     const morvel::ContractionRow& shant = morvel::contraction_rows[52];
     EXPECT_STREQ(shant.form, "shan't");
