@@ -219,6 +219,11 @@ struct Lexicon {
     std::unordered_map<std::string, std::vector<std::string>> irregular[kPosCount];
     std::unordered_set<std::string> small;  // a sense writes it in small letters
     std::unordered_set<std::string> names;  // a noun sense writes it with a capital ("London")
+    // The sentence frames of a verb (WordNet's numbers: 24 "Somebody ----s
+    // somebody to INFINITIVE", 26 "... that CLAUSE", 28 "Somebody ----s to
+    // INFINITIVE"), in any sense and in its most frequent one.
+    std::unordered_map<std::string, std::set<int>> frames, first_frames;
+    std::unordered_map<std::string, std::vector<std::string>> first_sense;  // offset -> lemmas
 };
 
 // Reads the lexicon from `dir`; on failure says which file in `error`.
@@ -240,19 +245,52 @@ bool load_lexicon(const std::string& dir, Lexicon& lex, std::string& error) {
                     std::string lemma;
                     in >> lemma;
                     if (lemma.find('_') == std::string::npos) lex.lemmas[pos].insert(lemma);
+                    if (pos == kVerb) {
+                        // pos, synsets, pointer count, pointers, sense counts,
+                        // then the synsets, the most frequent first.
+                        std::string field, first;
+                        long synsets = 0, pointers = 0;
+                        in >> field >> synsets >> pointers;
+                        for (long k = 0; k < pointers + 2; ++k) in >> field;
+                        if (in >> first) lex.first_sense[first].push_back(lemma);
+                    }
                 } else if (*part == 'd') {
                     // offset, lexicographer file, synset type, word count (hex),
                     // then each word with its lexical id.
                     std::string offset, file, type, count, word, id;
                     in >> offset >> file >> type >> count;
                     const long n = std::strtol(count.c_str(), nullptr, 16);
+                    std::vector<std::string> words;
                     for (long k = 0; k < n && (in >> word >> id); ++k) {
                         word = word.substr(0, word.find('('));  // "(a)" after an adjective
+                        words.push_back(lower(word));
                         if (word.find('_') != std::string::npos) continue;
                         if (lower(word) == word)
                             lex.small.insert(word);
                         else if (pos == kNoun && capitalised(lower(word)) == word)
                             lex.names.insert(lower(word));
+                    }
+                    if (pos == kVerb) {
+                        // The pointers, then the frames: "+ frame word", word 0
+                        // for every word of the synset.
+                        long pointers = 0, count = 0;
+                        std::string field, frame, target;
+                        in >> pointers;
+                        for (long k = 0; k < 4 * pointers; ++k) in >> field;
+                        in >> count;
+                        const auto first = lex.first_sense.find(offset);
+                        for (long k = 0; k < count && (in >> field >> frame >> target); ++k) {
+                            const long at = std::strtol(target.c_str(), nullptr, 16);
+                            for (size_t w = 0; w < words.size(); ++w) {
+                                if (at != 0 && at != static_cast<long>(w) + 1) continue;
+                                const int f = std::atoi(frame.c_str());
+                                lex.frames[words[w]].insert(f);
+                                if (first != lex.first_sense.end() &&
+                                    std::count(first->second.begin(), first->second.end(),
+                                               words[w]) != 0)
+                                    lex.first_frames[words[w]].insert(f);
+                            }
+                        }
                     }
                 } else {
                     std::string form, base;
@@ -424,8 +462,32 @@ unsigned s_readings(const Lexicon& lex, const std::string& first, const std::str
         // ("She's always said that", "She's already left a note").
         if (!impersonal && adverb)
             return kHas | (!object && !bases(lex, w, kAdj).empty() ? kIs : 0);
-        if (after == "to" || after == "that")
-            return impersonal ? kIs : 0;  // "It's said that", "She's learned to" or "expected to"
+        if (after == "to") {
+            // A verb that takes an infinitive of its own reads "has" ("She's
+            // learned to say no", "It's started to rain"); one whose passive
+            // takes it, or a clause, "is" ("It's expected to", "It's needed
+            // to build it").
+            unsigned r = 0;
+            for (const std::string& b : bases(lex, w, kVerb)) {
+                const auto any = lex.frames.find(b);
+                const auto first = lex.first_frames.find(b);
+                const auto in = [](const auto& it, const auto& map, int f) {
+                    return it != map.end() && it->second.count(f) != 0;
+                };
+                const bool own = in(any, lex.frames, 28);
+                const bool complement = kComplementVerbs.count(w) != 0;
+                const bool passive = complement || in(first, lex.first_frames, 24) ||
+                                     in(first, lex.first_frames, 26);
+                // After a person, a verb with no passive before "to" in any
+                // sense ("She's decided to leave") reads "has" too.
+                const bool no_passive = !complement && !in(any, lex.frames, 24);
+                if (own && !passive) r |= kHas;
+                if (impersonal && passive) r |= kIs;
+                if (!impersonal && no_passive) r |= kHas;
+            }
+            return r;
+        }
+        if (after == "that") return impersonal ? kIs : 0;  // "It's said that"
         if (object) {
             if (kComplementVerbs.count(w) != 0)
                 return impersonal ? kIs : 0;  // "It's called a war."
