@@ -554,10 +554,12 @@ void en_inflect_word(CEnGener* gener, in_word* word) { Former(gener, word).run()
 namespace {
 
 // A noun the rules read as a verb ("Shares rose." read as a command) is
-// written as the writer wrote it: its number is not a verb's.
+// written as the writer wrote it: its number is not a verb's.  One whose
+// text a rule moved on to another word ("only present for": "present" read
+// as an adverb and put before "for") has nothing left to write.
 bool reclassed_noun(const in_word* w) {
     return w->cat == 'V' && one_of(static_cast<unsigned char>(w->cat0), "NZnz") &&
-           w->text[0] != '\0';
+           w->text[0] != '\0' && w->tran != nullptr && w->tran[0] != '\0';
 }
 
 }  // namespace

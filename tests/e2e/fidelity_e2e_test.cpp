@@ -134,6 +134,18 @@ const Line kLines[] = {
     {"\"I will never forget what you did for me,\" she told him.", nullptr},
     {"Forward any letters to our new address.", nullptr},
     {"They cut jobs at its factory in Derby.", nullptr},
+    // A word read as an adverb and moved on to the next word keeps its text:
+    // a participle after an adverb ("is already set"), a noun ("also
+    // support"), an adverb before a word with a prefix cut off, and a word
+    // written as it came, which stays with its prefix.
+    {"Set by xzless unless it is already set in the environment.", nullptr},
+    {"Self tests are still run under valgrind by default on Linux.", nullptr},
+    {"This property is typically set to the value of \"A\" by macOS conventions.", nullptr},
+    {"This is only present for consistency.", nullptr},
+    {"There is also support for merging and splitting recording files.", nullptr},
+    {"The paths are only prepended to item filenames.", nullptr},
+    {"They thanked him for readilly handing it over.", nullptr},
+    {"Invoking it non-interactively is fine.", nullptr},
     // An adverb moved on to the next word goes along when that word is
     // moved on in turn, stays before a word written in its source form, and
     // keeps its capitals; a participle after "to be" keeps its place.
