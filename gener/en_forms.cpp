@@ -114,8 +114,25 @@ bool gives_written(const in_word* w, const char* text) {
 
 bool as_written(const in_word* w) { return gives_written(w, w->tran); }
 
-void keep_writers_form(in_word* w) {
-    if (!w->read_as_form || w->text[0] == '\0' || w->tran == nullptr) return;
+bool writers_own_noun(const in_word* w) {
+    if (w->found_class == 0 || std::strchr("NnZz", w->found_class) == nullptr) return false;
+    if (w->text[0] == '\0' || w->tran == nullptr || w->tran[0] == '\0') return false;
+    if (gives_written(w, w->tran)) return true;
+    // The headword it was found under, up to a form marker.
+    if (w->lemma == nullptr) return false;
+    const char* t = w->tran;
+    size_t n = 0;
+    while (t[n] != '\0' && !is_digit(static_cast<unsigned char>(t[n]))) ++n;
+    return equal_letters_n(t, n, w->lemma, std::strlen(w->lemma));
+}
+
+void keep_writers_form(in_word* w, bool own_noun) {
+    if (own_noun) {
+        // A text a rule took away (moved on to another word) stays away.
+        if (w->tran == nullptr || w->tran[0] == '\0') return;
+    } else if (!w->read_as_form || w->text[0] == '\0' || w->tran == nullptr) {
+        return;
+    }
     if (gives_written(w, w->tran)) return;
     char written[kWordTextSize];
     const size_t m = written_length(w);
@@ -574,9 +591,10 @@ void CEnGener::InflectWord(in_word* word) {
         trantext::set(word, word->text);
         return;
     }
+    const bool own_noun = enforms::writers_own_noun(word);
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
-    enforms::keep_writers_form(word);
+    enforms::keep_writers_form(word, own_noun);
 }
 
 void CEnGener::DoubleFinalConsonant(char* text, int16_t length, size_t size) {

@@ -134,6 +134,19 @@ const Line kLines[] = {
     {"\"I will never forget what you did for me,\" she told him.", nullptr},
     {"Forward any letters to our new address.", nullptr},
     {"They cut jobs at its factory in Derby.", nullptr},
+    // A noun keeps the number the writer gave it, whatever a pass reads in
+    // it ("have questions" as "have questioned", "are objects" as a
+    // participle, "to Tests" as a verb), and so does a writer's verb that
+    // the dictionary also knows as a plural noun.
+    {"I have questions about it.", nullptr},
+    {"We have doubts.", nullptr},
+    {"Valid flags are objects, misc, signals, dnd, and plugsocket.", nullptr},
+    {"You may have questions about it.", nullptr},
+    {"The files have links to other files.", nullptr},
+    {"They have walks every day.", nullptr},
+    {"See Arguments to Tests for more.", nullptr},
+    {"Because the addresses might contains spaces, this output is not suitable.", nullptr},
+    {"They really count on us.", nullptr},
     // A word read as an adverb and moved on to the next word keeps its text:
     // a participle after an adverb ("is already set"), a noun ("also
     // support"), an adverb before a word with a prefix cut off, and a word
