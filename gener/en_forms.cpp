@@ -115,9 +115,10 @@ bool gives_written(const in_word* w, const char* text) {
 bool as_written(const in_word* w) { return gives_written(w, w->tran); }
 
 bool writers_own_noun(const in_word* w) {
-    if (w->found_class == 0 || std::strchr("NnZz", w->found_class) == nullptr) return false;
+    if (!found_as_noun(w)) return false;
     if (w->text[0] == '\0' || w->tran == nullptr || w->tran[0] == '\0') return false;
-    if (gives_written(w, w->tran)) return true;
+    // Most often the text is the writer's word letter for letter.
+    if (std::strcmp(w->tran, w->text) == 0 || gives_written(w, w->tran)) return true;
     // The headword it was found under, up to a form marker.
     if (w->lemma == nullptr) return false;
     const char* t = w->tran;
@@ -129,7 +130,7 @@ bool writers_own_noun(const in_word* w) {
 void keep_writers_form(in_word* w, bool own_noun) {
     if (own_noun) {
         // A text a rule took away (moved on to another word) stays away.
-        if (w->tran == nullptr || w->tran[0] == '\0') return;
+        if (w->tran == nullptr || w->tran[0] == '\0' || std::strcmp(w->tran, w->text) == 0) return;
     } else if (!w->read_as_form || w->text[0] == '\0' || w->tran == nullptr) {
         return;
     }
@@ -591,10 +592,10 @@ void CEnGener::InflectWord(in_word* word) {
         trantext::set(word, word->text);
         return;
     }
-    const bool own_noun = enforms::writers_own_noun(word);
+    const bool own_noun = enforms::found_as_noun(word) && enforms::writers_own_noun(word);
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
-    enforms::keep_writers_form(word, own_noun);
+    if (own_noun || word->read_as_form) enforms::keep_writers_form(word, own_noun);
 }
 
 void CEnGener::DoubleFinalConsonant(char* text, int16_t length, size_t size) {

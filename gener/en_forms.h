@@ -66,11 +66,16 @@ void capital_i(in_word* w);
 // Whether `text` gives the writer's word back, as as_written tests it.
 bool gives_written(const in_word* w, const char* text);
 
-// Whether the word is the writer's own noun: the dictionary found it as a
-// noun, or as a noun that may also be a verb (in_word::found_class 'N',
-// 'n', 'Z' or 'z'), and its translation, up to a form marker, is the
-// writer's word or the headword it was found under ("question" for
-// "questions").
+// Whether the dictionary found the word as a noun, or as a noun that may
+// also be a verb (in_word::found_class 'N', 'n', 'Z' or 'z').
+inline bool found_as_noun(const in_word* w) {
+    const unsigned char c = w->found_class;
+    return c == 'N' || c == 'n' || c == 'Z' || c == 'z';
+}
+
+// Whether the word is the writer's own noun: found as a noun, and its
+// translation, up to a form marker, is the writer's word or the headword it
+// was found under ("question" for "questions").
 bool writers_own_noun(const in_word* w);
 
 // A word the finder read as a form of another headword (in_word::
