@@ -114,8 +114,26 @@ bool gives_written(const in_word* w, const char* text) {
 
 bool as_written(const in_word* w) { return gives_written(w, w->tran); }
 
-void keep_writers_form(in_word* w) {
-    if (!w->read_as_form || w->text[0] == '\0' || w->tran == nullptr) return;
+bool writers_own_noun(const in_word* w) {
+    if (!found_as_noun(w)) return false;
+    if (w->text[0] == '\0' || w->tran == nullptr || w->tran[0] == '\0') return false;
+    // Most often the text is the writer's word letter for letter.
+    if (std::strcmp(w->tran, w->text) == 0 || gives_written(w, w->tran)) return true;
+    // The headword it was found under, up to a form marker.
+    if (w->lemma == nullptr) return false;
+    const char* t = w->tran;
+    size_t n = 0;
+    while (t[n] != '\0' && !is_digit(static_cast<unsigned char>(t[n]))) ++n;
+    return equal_letters_n(t, n, w->lemma, std::strlen(w->lemma));
+}
+
+void keep_writers_form(in_word* w, bool own_noun) {
+    if (own_noun) {
+        // A text a rule took away (moved on to another word) stays away.
+        if (w->tran == nullptr || w->tran[0] == '\0' || std::strcmp(w->tran, w->text) == 0) return;
+    } else if (!w->read_as_form || w->text[0] == '\0' || w->tran == nullptr) {
+        return;
+    }
     if (gives_written(w, w->tran)) return;
     char written[kWordTextSize];
     const size_t m = written_length(w);
@@ -554,10 +572,12 @@ void en_inflect_word(CEnGener* gener, in_word* word) { Former(gener, word).run()
 namespace {
 
 // A noun the rules read as a verb ("Shares rose." read as a command) is
-// written as the writer wrote it: its number is not a verb's.
+// written as the writer wrote it: its number is not a verb's.  One whose
+// text a rule moved on to another word ("only present for": "present" read
+// as an adverb and put before "for") has nothing left to write.
 bool reclassed_noun(const in_word* w) {
     return w->cat == 'V' && one_of(static_cast<unsigned char>(w->cat0), "NZnz") &&
-           w->text[0] != '\0';
+           w->text[0] != '\0' && w->tran != nullptr && w->tran[0] != '\0';
 }
 
 }  // namespace
@@ -572,9 +592,10 @@ void CEnGener::InflectWord(in_word* word) {
         trantext::set(word, word->text);
         return;
     }
+    const bool own_noun = enforms::found_as_noun(word) && enforms::writers_own_noun(word);
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
-    enforms::keep_writers_form(word);
+    if (own_noun || word->read_as_form) enforms::keep_writers_form(word, own_noun);
 }
 
 void CEnGener::DoubleFinalConsonant(char* text, int16_t length, size_t size) {

@@ -66,11 +66,28 @@ void capital_i(in_word* w);
 // Whether `text` gives the writer's word back, as as_written tests it.
 bool gives_written(const in_word* w, const char* text);
 
+// Whether the dictionary found the word as a noun, or as a noun that may
+// also be a verb (in_word::found_class 'N', 'n', 'Z' or 'z').
+inline bool found_as_noun(const in_word* w) {
+    const unsigned char c = w->found_class;
+    return c == 'N' || c == 'n' || c == 'Z' || c == 'z';
+}
+
+// Whether the word is the writer's own noun: found as a noun, and its
+// translation, up to a form marker, is the writer's word or the headword it
+// was found under ("question" for "questions").
+bool writers_own_noun(const in_word* w);
+
 // A word the finder read as a form of another headword (in_word::
 // read_as_form) whose text is not the writer's word is written as the
 // writer wrote it: the form a stem's entry gives is another word ("nicht"
 // read as "niche", "Tooks" as "took", "Czechs" as a name without plural).
-void keep_writers_form(in_word* w);
+// So is the writer's own noun (`own_noun`: writers_own_noun before its
+// form was made), whatever class and number the rules give it: its written
+// number never changes ("I have questions" read as "have questioned", "to
+// Tests" as a verb after "to"); one whose text a rule took away (moved on
+// to another word) stays empty.
+void keep_writers_form(in_word* w, bool own_noun = false);
 
 // The form behind a digit marker: word->tran moves behind the marker (and
 // behind a second digit right after it) and is cut at the next digit.

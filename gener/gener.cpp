@@ -57,6 +57,7 @@ void CGener::TranslatePass(short value) {
 
     for (QUE* q = sentence_queue[0]; q != nullptr; q = q->next) {
         in_word* w = as_word(q);
+        w->found_class = w->cat_en;
         if (w->cat == kUnknownCapital) {
             if (w->cat0 == 'Z' || w->cat0 == 'z') w->cat0 = 'N';
             if (w->cat0 == '?' || !has_text(w->tran)) w->state = 0;

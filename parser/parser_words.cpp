@@ -80,10 +80,11 @@ void drop_clitic(in_word& w) {
     w.len = static_cast<int16_t>(apostrophe - w.text);
 }
 
-// Appends `text` to the word's glue after it (written right behind the
-// word); false, nothing written, when it does not fit.
+// Appends `text` to the glue after the record, a word or a mark (written
+// right behind it: "open()," keeps its comma); false, nothing written, when
+// it does not fit.
 bool glue_after(in_word* w, const std::string& text) {
-    if (w == nullptr || w->kind != 'W' || text.empty()) return false;
+    if (w == nullptr || text.empty()) return false;
     const size_t n = std::strlen(w->glue_post);
     if (n + text.size() >= sizeof w->glue_post) return false;
     std::memcpy(w->glue_post + n, text.c_str(), text.size() + 1);

@@ -4,6 +4,7 @@
 // alternative brackets, untranslated words in their source form.  And the
 // layout-keeping output, which spreads that text over the source lines.
 #include <cstring>
+#include <string>
 
 #include "app/engine.h"
 #include "text/codepage.h"
@@ -126,6 +127,20 @@ void rewrite_w(const char* t, char* out, size_t size) {
     }
     out[n] = '\0';
     if (out[0] == ' ') std::memmove(out, out + 1, n);
+}
+
+// The words a rule moved before a word the finder cut a prefix off: they
+// stand in front of the text the prefix list gives the prefix, which ends
+// the pretext (the shipped list gives each prefix its own text).
+std::string moved_before_prefix(const in_word& w) {
+    const size_t n = std::strlen(w.pretext);
+    const size_t p = std::strlen(w.prefix);
+    if (n <= p) return std::string();
+    for (size_t k = 0; k < p; ++k)
+        if (tooemlower(static_cast<unsigned char>(w.pretext[n - p + k])) !=
+            tooemlower(static_cast<unsigned char>(w.prefix[k])))
+            return std::string();
+    return std::string(w.pretext, n - p);
 }
 
 }  // namespace
@@ -292,11 +307,15 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     // A prefix the finder cut off is written as the source
                     // had it; a pretext beside no prefix holds the words a
                     // rule moved before this one ("now uniquely
-                    // priviledged"), which are written.
-                    if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0])
+                    // priviledged"), which are written.  Beside a prefix,
+                    // such words stand in front of the prefix's own text
+                    // ("only pre" of "only prepended").
+                    if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0]) {
                         o.put(w->pretext);
-                    else
+                    } else {
+                        o.put(moved_before_prefix(*w).c_str());
                         o.put(w->prefix);
+                    }
                 }
                 o.put(written_text(w));
             }

@@ -109,6 +109,10 @@ struct in_word {
     // Such a word is written as the writer wrote it unless its English form
     // gives back exactly that text.
     uint8_t read_as_form;
+    // The class the dictionary gave the word (its cat_en as the generator
+    // begins, before it reads the word again for the class the rules gave
+    // it).  A word found as a noun keeps the number the writer wrote.
+    uint8_t found_class;
     char link[2];         // link letter and digit of a '&' grammar code
     int16_t paradigm;     // -1 for a word made by enque_word
     int16_t len;          // length of text (1 for a delimiter)

@@ -25,12 +25,17 @@ bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
 
 // Takes the word's translation text away from it, up to the first marker
 // that follows the text proper (a class letter, which is upper case, a ';' or
-// a code group), and returns it; the word is left with an empty text.
+// a code group), and returns it; the word is left with an empty text.  A
+// text that opens with such a marker holds no text proper for the word's
+// class: the word is one a rule gave a class its entry has no text for
+// ("set" read as an adverb: "NsetVset"), or one written with a capital, and
+// the writer's word moves.
 std::string take_tran(in_word& w) {
     if (w.tran == nullptr) return std::string();
     char* t = w.tran;
     while (*t != '\0' && !is_ascii_upper(*t) && *t != ';' && *t != '[') ++t;
     std::string text(w.tran, t);
+    if (text.empty() && *t != '\0') text = w.text;
     w.tran[0] = '\0';
     return text;
 }
@@ -62,8 +67,12 @@ void keep_capitals(std::string& text, const char* src) {
 // the pretext of `to`; the result is cut to what the pretext holds.  The text
 // keeps the capital its word was written with ('He said, "Then take it"'),
 // and what stood before it in its own pretext goes along ("ran quickly on
-// and on": "quickly", moved before the first "on", moves on with it).
+// and on": "quickly", moved before the first "on", moves on with it).  A
+// word written as it came (not found) writes itself, with its pretext (a
+// prefix cut off it, words moved before it) in front: nothing moves, or the
+// prefix would be parted from it ("non-interactively", "readilly").
 void move_before_pretext(in_word& to, in_word& from) {
+    if (ruleact::written_as_source(from)) return;
     std::string text = take_tran(from);
     keep_capitals(text, from.text);
     text.insert(0, from.pretext);

@@ -64,6 +64,8 @@ const CtrlALine kCtrlALines[] = {
     {"Whose scarf is this, yours or Ian's?", false},
     {"Is this Peter's or Paul's?", false},
     {"He was damnably , politely , endlessly persistent!", false},
+    // A comma a pass deletes after a closing bracket stays on the bracket.
+    {"I choose not to wrap open(), as open() is used by many other functions.", false},
 };
 
 // The lines `program` wrote for in.txt of `dir`, its key waits answered as

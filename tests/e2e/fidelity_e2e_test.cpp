@@ -173,6 +173,31 @@ const Line kLines[] = {
     {"\"I will never forget what you did for me,\" she told him.", nullptr},
     {"Forward any letters to our new address.", nullptr},
     {"They cut jobs at its factory in Derby.", nullptr},
+    // A noun keeps the number the writer gave it, whatever a pass reads in
+    // it ("have questions" as "have questioned", "are objects" as a
+    // participle, "to Tests" as a verb), and so does a writer's verb that
+    // the dictionary also knows as a plural noun.
+    {"I have questions about it.", nullptr},
+    {"We have doubts.", nullptr},
+    {"Valid flags are objects, misc, signals, dnd, and plugsocket.", nullptr},
+    {"You may have questions about it.", nullptr},
+    {"The files have links to other files.", nullptr},
+    {"They have walks every day.", nullptr},
+    {"See Arguments to Tests for more.", nullptr},
+    {"Because the addresses might contains spaces, this output is not suitable.", nullptr},
+    {"They really count on us.", nullptr},
+    // A word read as an adverb and moved on to the next word keeps its text:
+    // a participle after an adverb ("is already set"), a noun ("also
+    // support"), an adverb before a word with a prefix cut off, and a word
+    // written as it came, which stays with its prefix.
+    {"Set by xzless unless it is already set in the environment.", nullptr},
+    {"Self tests are still run under valgrind by default on Linux.", nullptr},
+    {"This property is typically set to the value of \"A\" by macOS conventions.", nullptr},
+    {"This is only present for consistency.", nullptr},
+    {"There is also support for merging and splitting recording files.", nullptr},
+    {"The paths are only prepended to item filenames.", nullptr},
+    {"They thanked him for readilly handing it over.", nullptr},
+    {"Invoking it non-interactively is fine.", nullptr},
     // An adverb moved on to the next word goes along when that word is
     // moved on in turn, stays before a word written in its source form, and
     // keeps its capitals; a participle after "to be" keeps its place.

@@ -348,6 +348,40 @@ TEST_F(GenerTest, AWordReadAsAFormIsWrittenAsTheWriterWroteIt) {
     }
 }
 
+// The writer's own noun (found as a noun, or as a noun that may be a verb,
+// its translation the writer's word or its headword) keeps the number the
+// writer gave it whatever class and number the rules read in it.  A noun
+// whose translation is another word takes the form its features ask for; a
+// word whose text a rule moved away stays empty.
+TEST_F(GenerTest, TheWritersOwnNounKeepsItsWrittenNumber) {
+    struct Row {
+        unsigned char found;  // the class the dictionary gave it
+        unsigned char cat;    // the class the rules gave it
+        const char* tran;
+        const char* source;
+        const char* lemma;
+        int number, person;
+        const char* form;
+    } rows[] = {
+        {'z', 'V', "question", "questions", "question", 0, 1, "questions"},  // "have questions"
+        {'z', 'A', "doubt", "doubts", "doubt", 1, 3, "doubts"},
+        {'N', 'N', "dog", "dog", "dog", 1, 3, "dog"},
+        {'n', 'N', "dogs", "dogs", "dog", 0, 3, "dogs"},
+        {'Z', 'V', "plant", "plant", "plant", 0, 3, "plant"},
+        {'Z', 'D', "", "present", "present", 0, 0, ""},  // moved on to the next word
+        {'N', 'N', "apple", "pear", "pear", 1, 3, "apples"},
+    };
+    for (const Row& r : rows) {
+        in_word* w = word(r.cat, r.tran, r.source);
+        w->found_class = r.found;
+        w->lemma = strdup(r.lemma);
+        w->number = static_cast<uint8_t>(r.number);
+        w->person = static_cast<uint8_t>(r.person);
+        gen.InflectWord(w);
+        EXPECT_STREQ(w->tran, r.form) << r.source;
+    }
+}
+
 TEST_F(GenerTest, ProperNounGetsCapitalSourceWord) {
     in_word* w = word('N', "london", "london");
     w->cat_en = 'N';
