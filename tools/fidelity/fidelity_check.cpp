@@ -617,14 +617,12 @@ bool capital_meant(const Lexicon& lex, const Run& r) {
     return name_headword(lex, t.text);
 }
 
-// A contraction written out with the auxiliary the words after it call for.
-bool contraction_meant(const Lexicon& lex, const Run& r) {
-    const std::string in = lower(r.a[r.i0].text);
-    if (in == "can't" && r.j1 - r.j0 == 1) return lower(r.b[r.j0].text) == "cannot";
-    if (r.j1 - r.j0 != 2) return false;
+// The first word of a contraction written out ("do" of "don't", "will" of
+// "won't"), in small letters; empty for a word with no apostrophe inside.
+std::string contraction_first(const std::string& word) {
+    const std::string in = lower(word);
     const size_t apostrophe = in.find('\'');
-    if (apostrophe == std::string::npos || apostrophe == 0) return false;
-    const std::string second = lower(r.b[r.j0 + 1].text);
+    if (apostrophe == std::string::npos || apostrophe == 0) return std::string();
     std::string first = in.substr(0, apostrophe);
     if (in == "won't")
         first = "will";
@@ -632,7 +630,17 @@ bool contraction_meant(const Lexicon& lex, const Run& r) {
         first = "shall";
     else if (ends_with(in, "n't") && in != "can't" && first.size() > 1 && first.back() == 'n')
         first.pop_back();
-    if (lower(r.b[r.j0].text) != first) return false;
+    return first;
+}
+
+// A contraction written out with the auxiliary the words after it call for.
+bool contraction_meant(const Lexicon& lex, const Run& r) {
+    const std::string in = lower(r.a[r.i0].text);
+    if (in == "can't" && r.j1 - r.j0 == 1) return lower(r.b[r.j0].text) == "cannot";
+    if (r.j1 - r.j0 != 2) return false;
+    const std::string first = contraction_first(in);
+    if (first.empty() || lower(r.b[r.j0].text) != first) return false;
+    const std::string second = lower(r.b[r.j0 + 1].text);
     const std::string before = r.i0 > 0 && r.a[r.i0 - 1].word ? lower(r.a[r.i0 - 1].text) : "";
     const std::vector<std::string> next = words_after(r.a, r.i1);
     if (ends_with(in, "'s")) {
@@ -775,7 +783,13 @@ void compare_line(const Lexicon& lex, const std::string& in_line, const std::str
         // A run of differences up to the next common token.
         const size_t i0 = i, j0 = j;
         while ((i < n || j < m) && !(i < n && j < m && a[i].text == b[j].text)) {
-            if (j >= m || (i < n && len[i + 1][j] >= len[i][j + 1])) {
+            // Where either way keeps as much, a contraction takes the
+            // words it is written out as ("don't do" -> "do not do": the
+            // first "do" goes with "don't", the second stays the writer's).
+            const bool written_out = i < n && j < m && len[i][j + 1] >= len[i + 1][j] &&
+                                     !contraction_first(a[i].text).empty() &&
+                                     contraction_first(a[i].text) == lower(b[j].text);
+            if (j >= m || (i < n && !written_out && len[i + 1][j] >= len[i][j + 1])) {
                 if (a[i].word) ++t.words;
                 ++i;
             } else {
