@@ -359,7 +359,8 @@ bool joined_to_next(const in_word* w) {
 
 namespace {
 
-// The word's text is its lemma, but for the case of letters.
+// The word's text is its lemma, but for the case of letters, or the lemma
+// with a possessive "'s" or "'" ("London's").
 bool text_is_lemma(const in_word* w) {
     if (w->lemma == nullptr) return true;
     const char* a = w->text;
@@ -368,7 +369,8 @@ bool text_is_lemma(const in_word* w) {
         if (tooemlower(static_cast<unsigned char>(*a)) !=
             tooemlower(static_cast<unsigned char>(*b)))
             return false;
-    return *a == *b;
+    return *b == '\0' && (*a == '\0' || std::strcmp(a, "'s") == 0 || std::strcmp(a, "'S") == 0 ||
+                          std::strcmp(a, "'") == 0);
 }
 
 }  // namespace
@@ -379,8 +381,8 @@ void settle_name_capitals(QUE** sentence) {
     for (QUE* q = sentence[0]; q != nullptr; q = q->next) {
         in_word* w = as_word(q);
         if (w->kind == 'W' && w->name_capital == 1 &&
-            (w->read_as_form || !text_is_lemma(w) || w->prefix[0] != '\0' ||
-             glued_after_mark(before) || joined_to_next(w))) {
+            (!text_is_lemma(w) || w->prefix[0] != '\0' || glued_after_mark(before) ||
+             joined_to_next(w))) {
             w->text[0] = static_cast<char>(tooemlower(static_cast<unsigned char>(w->text[0])));
             w->name_capital = 2;
         }

@@ -82,8 +82,9 @@ bool joined_to_next(const in_word* w);
 // dictionary gave a word goes again where the word is not the name standing
 // as a word of its own: a form read through another headword (an ending
 // cut off, its accents folded, a plural of the name: its lemma is not its
-// text), a word with a prefix cut off ("resellers"), a part glued to a mark
-// inside a token.  Such a word keeps the writer's small letter.
+// text, nor its text the lemma with a possessive "'s"), a word with a
+// prefix cut off ("resellers"), a part glued to a mark inside a token.
+// Such a word keeps the writer's small letter.
 void settle_name_capitals(QUE** sentence);
 
 // 'V' for the verb-like classes E G V Z e g v; the class itself otherwise.

@@ -112,6 +112,7 @@ const Line kLines[] = {
     {"Push it later to 'maint'.", nullptr},
     {"It went in (merged later to maint).", nullptr},
     {"I met him in (london) and in 'paris'.", "I met him in (London) and in 'Paris'."},
+    {"We saw london's parks.", "We saw London's parks."},
     // "i" is the pronoun before its verb, an adverb or a comma, also where
     // the passes read it as an object; an option, a variable.
     {"To print values in IEC units -i switch is used.", nullptr},

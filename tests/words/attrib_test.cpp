@@ -109,6 +109,7 @@ TEST(NameCapitals, SettledByTheWordAndItsNeighbours) {
         {"in brackets", '(', "london", "london", false, "", ')', false, "London"},
         {"in quotes", '\'', "london", "london", false, "", ',', false, "London"},
         {"read as a form", 0, "maint", "maine", true, "", 0, false, "maint"},
+        {"its possessive", 0, "london's", "london", true, "", 0, false, "London's"},
         {"a plural of the name", 0, "fridays", "friday", false, "", 0, false, "fridays"},
         {"a prefix cut off", 0, "sellers", "sellers", false, "re", 0, false, "sellers"},
         {"after a slash", '/', "linux", "linux", false, "", 0, false, "linux"},
