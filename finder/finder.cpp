@@ -441,6 +441,9 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
                     comb_applied_ = false;
                     in_word* r = RebuildLemma(w, prev, d);
                     if (comb_applied_) return r;
+                    // Found with its accents folded ("caf\x82" as "cafe"): the
+                    // entry's spelling is not the writer's.
+                    if (accent) w->read_as_form = 1;
                     MorphCorr1(w->cat, accent, w);
                     *prev = w;
                     return w->next_word();

@@ -12,6 +12,7 @@
 #include "finder/finder.h"
 #include "text/codepage.h"
 #include "text/letters.h"
+#include "words/attrib.h"
 
 namespace {
 
@@ -230,6 +231,7 @@ int16_t CFinder::FindWordsw(int16_t m, QUE** queue) {
         prev = w;
         w = w->next_word();
     }
+    settle_name_capitals(sentence);
     sentence = saved;
     return 1;
 }

@@ -11,6 +11,7 @@
 #include "text/codepage.h"
 #include "text/translit.h"
 #include "text/util.h"
+#include "words/attrib.h"
 #include "words/in_word.h"
 
 namespace enforms {
@@ -142,14 +143,32 @@ void keep_writers_form(in_word* w, bool own_noun) {
     trantext::set(w, written);
 }
 
-void capital_i(in_word* w) {
+const in_word* record_before(QUE** queue, const in_word* w) {
+    const in_word* before = nullptr;
+    for (QUE* q = queue != nullptr ? *queue : nullptr; q != nullptr && q != &w->que; q = q->next)
+        before = as_word(q);
+    return before;
+}
+
+void capital_i(in_word* w, QUE** queue) {
     if (std::strcmp(w->tran, "i") != 0) return;
-    // The subject pronoun comes before a word or a comma ("I think",
-    // "I, too,"); before any other mark, a hyphen that joins it to the next
-    // word included, the letter is a name ("(~i)", "i-node").
+    // An "i" glued to a mark inside its token is an option or a part of a
+    // name ("-i", "/i").
+    if (glued_after_mark(record_before(queue, w))) return;
+    // The subject pronoun comes before its verb, an adverb or a comma ("I
+    // think", "I really", "I, too,"); before any other mark, a hyphen that
+    // joins it to the next word included, the letter is a name ("(~i)",
+    // "i-node"), and before a noun, a conjunction or a preposition it is a
+    // variable ("exactly i matches", "integers i and j", "to i plus one").
+    // A word the dictionary does not know leaves the pronoun ("i dunno").
     const in_word* next = w->next_word();
-    if (next != nullptr && next->kind == 'D' && next->text[0] != ',') return;
-    w->tran[0] = 'I';
+    bool subject = true;  // so is a word alone
+    if (next != nullptr && next->kind == 'D') {
+        subject = next->text[0] == ',';
+    } else if (next != nullptr && next->state > 1 && next->state != 255 && next->cat != '?') {
+        subject = one_of(next->cat, "VEXxYUKDdZ");
+    }
+    if (subject) w->tran[0] = 'I';
 }
 
 bool take_marker_form(in_word* w, char marker) {
@@ -367,7 +386,7 @@ void Former::run() {
 }
 
 void Former::pronoun() {
-    capital_i(w_);
+    capital_i(w_, g_->sentence_queue);
     w_->number = 0;
     w_->person = 1;
     if (std::strcmp(text(), "she") == 0 || std::strcmp(text(), "he") == 0) {
@@ -416,18 +435,26 @@ bool word_before(QUE** queue, const in_word* w) {
     return false;
 }
 
+// Found in the dictionary as it is written: a word written in its source
+// form is not, nor one read through another headword ("macOS" as "mac").
+bool known(const in_word* w) { return w->state > 1 && w->state != 255 && !w->read_as_form; }
+
 // "a" or "an" by the text printed next: the next word's translation, else
 // its source form; delimiters in between are passed over.  The spelling
 // decides (an opening vowel letter takes "an") unless it does not tell how
-// the word is said; then, as for a next word with no text, the writer's own
-// article stands.  So does a capital "A" inside a sentence ("Plan A is
+// the word is said, or the word is one the dictionary does not know ("an
+// nroff", "a ioctl"); then, as for a next word with no text, the writer's
+// own article stands.  So does a capital "A" inside a sentence ("Plan A is
 // ready", "vitamin A tablets"), and an "a" before a word of a class that no
-// article goes before.  Other words of the article class are left alone.
+// article goes before.  An "a" or "an" glued to a mark inside its token
+// ("-a", "a/b") is no article; it and the other words of the article class
+// are left alone.
 void Former::article() {
     const auto is_indefinite = [](const char* t) {
         return equal_letters(t, "a") || equal_letters(t, "an");
     };
     if (!is_indefinite(text())) return;
+    if (glued_after_mark(record_before(g_->sentence_queue, w_)) || joined_to_next(w_)) return;
     in_word* next = w_->next_word();
     if (next != nullptr) next->number = 0;
     w_->cat = ' ';
@@ -440,6 +467,7 @@ void Former::article() {
 
     while (next != nullptr && (next->kind == 'D' || next->cat == ' ')) next = next->next_word();
     if (next == nullptr || !article_goes_before(next->cat)) return;
+    if (!known(next)) return;
     const char* tran = next->tran != nullptr ? next->tran : next->tranbuf;
     const char* printed = nullptr;
     if (!printed_as_translation(next) || next->meaning_only) {
@@ -595,6 +623,9 @@ void CEnGener::InflectWord(in_word* word) {
     const bool own_noun = enforms::found_as_noun(word) && enforms::writers_own_noun(word);
     const InflectWordFn fn = program_variant().inflect_word;
     (fn != nullptr ? fn : en_inflect_word)(this, word);
+    // The pronoun "i" that the passes re-classed ("you and i" as an object)
+    // takes its capital all the same.
+    if (word->cat != 'R' && word->cat0 == 'R') enforms::capital_i(word, sentence_queue);
     if (own_noun || word->read_as_form) enforms::keep_writers_form(word, own_noun);
 }
 

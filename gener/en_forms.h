@@ -58,10 +58,17 @@ bool source_word_lower(const in_word* w);
 // a "'s" the rules split off into the next record does not count.
 bool as_written(const in_word* w);
 
-// The pronoun "i" takes its capital; an "i" joined by a hyphen to the word
-// after it ("i-Connect", "i-node"), or before a mark other than a comma
-// ("(~i)", "the letter i."), is not the pronoun and stays as written.
-void capital_i(in_word* w);
+// The record before `w` in the sentence queue; null for the first (or
+// when `w` is in no queue).
+const in_word* record_before(QUE** queue, const in_word* w);
+
+// The pronoun "i" takes its capital before its verb, an adverb, a comma or
+// a word the dictionary does not know ("i think", "i really", "i, too,");
+// an "i" glued to a mark before it ("-i"), joined by a hyphen to the word
+// after it ("i-Connect", "i-node"), before a mark other than a comma
+// ("(~i)", "the letter i.") or before another known word ("integers i and
+// j") is not the pronoun and stays as written.  `queue` is the sentence.
+void capital_i(in_word* w, QUE** queue);
 
 // Whether `text` gives the writer's word back, as as_written tests it.
 bool gives_written(const in_word* w, const char* text);

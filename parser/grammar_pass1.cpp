@@ -5,6 +5,7 @@
 #include "parser/grammar_tables.h"
 #include "parser/parser.h"
 #include "text/codepage.h"
+#include "words/attrib.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;
@@ -273,8 +274,10 @@ WalkStep code42(CParser& p, const RuleMatch& rm) {
     const bool capitalised = has(a, kCapitalised);
     const bool person = has(a, kPerson);
     if (capitalised || person) {
-        if (capitalised || has(a, kName))
+        if (capitalised)
             a.text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(a.text[0])));
+        else
+            give_name_capital(&a);
         a.cat = 'N';
         m.refresh();
     } else {

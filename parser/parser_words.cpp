@@ -11,6 +11,7 @@
 #include "parser/pattern_text.h"
 #include "parser/rule_index.h"
 #include "parser/settling.h"
+#include "text/codepage.h"
 #include "text/util.h"
 
 namespace {
@@ -29,10 +30,27 @@ void release_record(in_word* w) {
     free_record(w);
 }
 
+// The writer's capitals on a translation: letter by letter where it is the
+// writer's word but for the case of letters ("Eye" for "eye"), else the
+// first letter when the writer's word begins with one.
+void writers_capitals(std::string& tran, const char* src) {
+    if (tran.empty()) return;
+    size_t n = 0;
+    while (n < tran.size() && src[n] != '\0' &&
+           tooemlower(static_cast<unsigned char>(tran[n])) ==
+               tooemlower(static_cast<unsigned char>(src[n])))
+        ++n;
+    if (n == tran.size() && src[n] == '\0') {
+        tran = src;
+    } else if (isoemupper(static_cast<unsigned char>(src[0]))) {
+        tran[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(tran[0])));
+    }
+}
+
 // The text the output would write for a word: its pretext and translation
 // (the translation up to its first marker: a digit, a class letter, ';' or a
-// code group; a leading class letter is a variant's and is passed over), or
-// its source form when it was not found.
+// code group; a leading class letter is a variant's and is passed over) with
+// the writer's capitals, or its source form when it was not found.
 std::string printed_text(const in_word& w) {
     std::string text = w.pretext;
     const bool found = w.state > 1 && w.state != 255 && w.cat0 != '?';
@@ -43,7 +61,9 @@ std::string printed_text(const in_word& w) {
     while (*e != '\0' && !(*e >= '0' && *e <= '9') && !(*e >= 'A' && *e <= 'Z') && *e != ';' &&
            *e != '[')
         ++e;
-    return text + std::string(t, e);
+    std::string tran(t, e);
+    writers_capitals(tran, w.text);
+    return text + tran;
 }
 
 // The text of a deleted group's own words after its head, in order: each

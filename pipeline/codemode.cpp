@@ -2,7 +2,8 @@
 // of the input or the output, and by the language the text is in (the
 // source or the target language of the direction, or the source of the
 // active direction).  Russian text goes through the code page 866 routines,
-// everything else through the Latin ones.
+// everything else through the Latin ones; English text in ANSI goes word by
+// word, Russian words of it through the Russian table.
 #include <cstring>
 
 #include "app/engine.h"
@@ -13,6 +14,41 @@ namespace {
 
 char* copy_text(const char* text, char* out) {
     if (out != text) std::memmove(out, text, std::strlen(text) + 1);
+    return out;
+}
+
+bool blank(unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+bool ascii_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// An English text in ANSI may hold Latin letters of code page 1252
+// ("na\xEFve") and Russian words of 1251 alike, which share their bytes.
+// Each run of characters between blanks goes through one table: the
+// Russian one when the run holds a Russian letter and no ASCII letter, the
+// Latin one otherwise.  Read in and written out by the same test, a word
+// comes back as the same bytes, and a Latin letter is a Latin letter of
+// code page 850 inside.
+template <unsigned char (*Latin)(int), unsigned char (*Russian)(int), int16_t (*RussianLetter)(int)>
+char* convert_by_words(const char* text, char* out) {
+    size_t i = 0;
+    while (text[i]) {
+        size_t end = i;
+        bool russian = false, latin = false;
+        while (text[end] && !blank(static_cast<unsigned char>(text[end]))) {
+            const auto c = static_cast<unsigned char>(text[end]);
+            latin = latin || ascii_letter(c);
+            russian = russian || RussianLetter(c) != 0;
+            ++end;
+        }
+        const bool by_russian = russian && !latin;
+        for (; i < end; ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            out[i] = static_cast<char>(by_russian ? Russian(c) : Latin(c));
+        }
+        for (; text[i] && blank(static_cast<unsigned char>(text[i])); ++i) out[i] = text[i];
+    }
+    out[i] = '\0';
     return out;
 }
 
@@ -33,18 +69,52 @@ char* ansi_to_mac(bool russian, const char* text, char* out) {
 // ---- language sides ----
 #define SOURCE_RU (IsRuLanguage(GetSourceLanguage(nullptr)) != 0)
 #define TARGET_RU (IsRuLanguage(GetTargetLanguage(nullptr)) != 0)
-#define SOURCE_RU_OR_EN (IsSourceLanguage("RU") || IsSourceLanguage("EN"))
-#define TARGET_RU_OR_EN (IsTargetLanguage("RU") || IsTargetLanguage("EN"))
+#define SOURCE_SIDE side_table(SOURCE_RU, SOURCE_RU, IsSourceLanguage("EN") != 0)
+#define TARGET_SIDE side_table(TARGET_RU, SOURCE_RU, IsSourceLanguage("EN") != 0)
 #define ACTIVE_RU_OR_EN (IsActiveSourceLanguage("RU") || IsActiveSourceLanguage("EN"))
+
+namespace {
+
+enum class AnsiTable { kLatin, kRussian, kByWords };
+
+// The ANSI table of one side of the direction: Russian for a Russian side
+// and for any text of a Russian source; word by word for a text of an
+// English source (convert_by_words); Latin otherwise.  The source decides
+// for an English target, so that the text is written out by the table it
+// was read in by.
+AnsiTable side_table(bool side_ru, bool source_ru, bool source_en) {
+    if (side_ru || source_ru) return AnsiTable::kRussian;
+    return source_en ? AnsiTable::kByWords : AnsiTable::kLatin;
+}
+
+char* ansi_to_oem(AnsiTable table, const char* t, char* o) {
+    switch (table) {
+        case AnsiTable::kRussian:
+            return strruansitooem(t, o);
+        case AnsiTable::kByWords:
+            return convert_by_words<_ansitooem, _ruansitooem, isruansialpha>(t, o);
+        default:
+            return stransitooem(t, o);
+    }
+}
+
+char* oem_to_ansi(AnsiTable table, const char* t, char* o) {
+    switch (table) {
+        case AnsiTable::kRussian:
+            return strruoemtoansi(t, o);
+        case AnsiTable::kByWords:
+            return convert_by_words<_oemtoansi, _ruoemtoansi, isruoemalpha>(t, o);
+        default:
+            return stroemtoansi(t, o);
+    }
+}
+
+}  // namespace
 
 // ---- dispatchers by code mode ----
 char* CEngine::ConvertInput(const char* text, char* out) {
     switch (settings_block.input_code_mode()) {
         case 1:
-            if (SOURCE_RU_OR_EN) {
-                strruansitooem(text, out);
-                return out;
-            }
             return SourceAnsiToOem(text, out);
         case 2:
             return SourceMacToOem(text, out);
@@ -64,10 +134,6 @@ char* CEngine::ConvertInput(const char* text, char* out) {
 char* CEngine::ConvertOutput(const char* text, char* out) {
     switch (settings_block.output_code_mode()) {
         case 1:
-            if (SOURCE_RU_OR_EN) {
-                strruoemtoansi(text, out);
-                return out;
-            }
             return SourceOemToAnsi(text, out);
         case 2:
             return SourceOemToMac(text, out);
@@ -153,28 +219,15 @@ char* CEngine::AnsiToSourceOutput(const char* text, char* out) {
 }
 
 // ---- conversion members ----
-// ANSI <-> OEM take the Russian table for English text too: the 1251 and
-// 866 tables leave ASCII alone and carry the typographic punctuation.
-char* CEngine::SourceAnsiToOem(const char* t, char* o) {
-    (SOURCE_RU || IsSourceLanguage("EN")) ? strruansitooem(t, o) : stransitooem(t, o);
-    return o;
-}
-char* CEngine::TargetAnsiToOem(const char* t, char* o) {
-    (TARGET_RU || IsTargetLanguage("EN")) ? strruansitooem(t, o) : stransitooem(t, o);
-    return o;
-}
+// ANSI <-> OEM by the side's table (SideAnsiTable).
+char* CEngine::SourceAnsiToOem(const char* t, char* o) { return ansi_to_oem(SOURCE_SIDE, t, o); }
+char* CEngine::TargetAnsiToOem(const char* t, char* o) { return ansi_to_oem(TARGET_SIDE, t, o); }
 char* CEngine::ActiveAnsiToOem(const char* t, char* o) {
     ACTIVE_RU_OR_EN ? strruansitooem(t, o) : stransitooem(t, o);
     return o;
 }
-char* CEngine::SourceOemToAnsi(const char* t, char* o) {
-    (SOURCE_RU || IsSourceLanguage("EN")) ? strruoemtoansi(t, o) : stroemtoansi(t, o);
-    return o;
-}
-char* CEngine::TargetOemToAnsi(const char* t, char* o) {
-    (TARGET_RU || IsTargetLanguage("EN")) ? strruoemtoansi(t, o) : stroemtoansi(t, o);
-    return o;
-}
+char* CEngine::SourceOemToAnsi(const char* t, char* o) { return oem_to_ansi(SOURCE_SIDE, t, o); }
+char* CEngine::TargetOemToAnsi(const char* t, char* o) { return oem_to_ansi(TARGET_SIDE, t, o); }
 char* CEngine::ActiveOemToAnsi(const char* t, char* o) {
     ACTIVE_RU_OR_EN ? strruoemtoansi(t, o) : stroemtoansi(t, o);
     return o;

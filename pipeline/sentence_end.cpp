@@ -140,6 +140,16 @@ short CEngine::IsAbbreviation(const char* text, const char* mark) {
         return 0;
     }
     const size_t n = static_cast<size_t>(mark - word);
+    // "no" in small letters before a capital, or at the end of its line, is
+    // the word that ends the sentence ("She said no. He left."); "No. 5" and
+    // "no. 5" number a thing.
+    if (n == 2 && std::strncmp(word, "no", 2) == 0) {
+        const unsigned char* after = reinterpret_cast<const unsigned char*>(mark + 1);
+        if (blank(*after) || *after == 0) {
+            while (blank(*after)) ++after;
+            if (*after == 0 || IsSourceUpper(*after) || IsTargetUpper(*after)) return 0;
+        }
+    }
     for (int i = 0; abbreviations[i]; ++i)
         if (same_word(word, n, abbreviations[i])) return 1;
     return 0;

@@ -339,6 +339,57 @@ const std::array<uint8_t, 256>& egram_sets() {
 
 }  // namespace
 
+void give_name_capital(in_word* w) {
+    const auto c = static_cast<unsigned char>(w->text[0]);
+    if (c == 0 || !has(w->gram_en.w16, 10) || w->name_capital == 2 || !isoemlower(c)) return;
+    w->text[0] = static_cast<char>(tooemupper(c));
+    w->name_capital = 1;
+}
+
+bool glued_after_mark(const in_word* before) {
+    return before != nullptr && before->kind == 'D' && before->mark != 0 &&
+           std::strchr("([{\"'`", before->cat) == nullptr;
+}
+
+bool joined_to_next(const in_word* w) {
+    const in_word* next = w->next_word();
+    return next != nullptr && next->kind == 'D' && next->spacing == 0 && next->mark != 0 &&
+           next->next_word() != nullptr && next->next_word()->kind == 'W';
+}
+
+namespace {
+
+// The word's text is its lemma, but for the case of letters, or the lemma
+// with a possessive "'s" or "'" ("London's").
+bool text_is_lemma(const in_word* w) {
+    if (w->lemma == nullptr) return true;
+    const char* a = w->text;
+    const char* b = w->lemma;
+    for (; *a && *b; ++a, ++b)
+        if (tooemlower(static_cast<unsigned char>(*a)) !=
+            tooemlower(static_cast<unsigned char>(*b)))
+            return false;
+    return *b == '\0' && (*a == '\0' || std::strcmp(a, "'s") == 0 || std::strcmp(a, "'S") == 0 ||
+                          std::strcmp(a, "'") == 0);
+}
+
+}  // namespace
+
+void settle_name_capitals(QUE** sentence) {
+    if (sentence == nullptr) return;
+    const in_word* before = nullptr;
+    for (QUE* q = sentence[0]; q != nullptr; q = q->next) {
+        in_word* w = as_word(q);
+        if (w->kind == 'W' && w->name_capital == 1 &&
+            (!text_is_lemma(w) || w->prefix[0] != '\0' || glued_after_mark(before) ||
+             joined_to_next(w))) {
+            w->text[0] = static_cast<char>(tooemlower(static_cast<unsigned char>(w->text[0])));
+            w->name_capital = 2;
+        }
+        before = w;
+    }
+}
+
 void er_set_egram(in_word* w, int16_t cat) {
     const GramRecord& g = w->gram_en;
     const unsigned char c = static_cast<unsigned char>(cat);
@@ -348,8 +399,7 @@ void er_set_egram(in_word* w, int16_t cat) {
         // the writer gave a common noun ("God", "the President") stays.  The
         // dictionary marks as names only nouns never written in small
         // letters ("java", "stilton" are not).
-        if (w->text[0] && has(g.w16, 10))
-            w->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w->text[0])));
+        give_name_capital(w);
         const size_t n = std::strlen(w->text);
         const bool ends_s = n >= 1 && w->text[n - 1] == 's';
         const char before_s = ends_s && n >= 2 ? w->text[n - 2] : 0;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "words/gram_record.h"
+#include "words/que.h"
 
 struct in_word;
 
@@ -60,6 +61,31 @@ char* GetInf(char* text, in_word* w);
 // Returns the position after them (and after one blank), or `text` when
 // there were none to take (a 'W' third, or 7 letters or more).
 char* GetExtSyn(char* text, in_word* w);
+
+// ---- a name's capital ----
+// A noun the dictionary marks as a name (letter 'N' of the noun group) is
+// written with its capital where the writer wrote a small letter ("london"
+// is "London"), unless settle_name_capitals refused it that word.
+void give_name_capital(in_word* w);
+
+// The word stands glued to the mark before it inside its token ("-a",
+// "-i", "/usr/include/linux", "util-linux"): `before`, the record before
+// the word, is a delimiter the word follows without a blank, and not an
+// opening bracket or quote ("(london)", "'london'").
+bool glued_after_mark(const in_word* before);
+// A mark inside the token follows the word and joins a part after it
+// ("linux/unix", "a/an"): the next record is a delimiter right after the
+// word, which the word after it follows without a blank.
+bool joined_to_next(const in_word* w);
+
+// Once the words of a sentence are looked up: a name's capital that the
+// dictionary gave a word goes again where the word is not the name standing
+// as a word of its own: a form read through another headword (an ending
+// cut off, its accents folded, a plural of the name: its lemma is not its
+// text, nor its text the lemma with a possessive "'s"), a word with a
+// prefix cut off ("resellers"), a part glued to a mark inside a token.
+// Such a word keeps the writer's small letter.
+void settle_name_capitals(QUE** sentence);
 
 // 'V' for the verb-like classes E G V Z e g v; the class itself otherwise.
 int16_t xv_syn(int16_t cat);

@@ -105,14 +105,21 @@ struct in_word {
     // "withdraw"); the writer's own form of the word is what is written.
     uint8_t meaning_only;
     // 1: the finder read the word as a form of another headword (an ending
-    // cut off and the stem found: "Tooks" as "took", "nicht" as "niche").
-    // Such a word is written as the writer wrote it unless its English form
-    // gives back exactly that text.
+    // cut off and the stem found: "Tooks" as "took", "nicht" as "niche"; or
+    // its accents folded: "caf\x82" as "cafe").  Such a word is written as
+    // the writer wrote it unless its English form gives back exactly that
+    // text.
     uint8_t read_as_form;
     // The class the dictionary gave the word (its cat_en as the generator
     // begins, before it reads the word again for the class the rules gave
     // it).  A word found as a noun keeps the number the writer wrote.
     uint8_t found_class;
+    // A name's capital on a word the writer wrote in small letters: 0 none,
+    // 1 given by the dictionary's name letter (er_set_egram), 2 refused
+    // (settle_name_capitals): the word is a form of the name, or a part
+    // inside a token, and keeps the writer's small letter wherever a name's
+    // capital would be written.
+    uint8_t name_capital;
     char link[2];         // link letter and digit of a '&' grammar code
     int16_t paradigm;     // -1 for a word made by enque_word
     int16_t len;          // length of text (1 for a delimiter)

@@ -8,6 +8,7 @@
 #include "gener/tran_text.h"
 #include "text/codepage.h"
 #include "text/util.h"
+#include "words/attrib.h"
 #include "words/gram_bits.h"
 #include "words/in_word.h"
 
@@ -70,7 +71,7 @@ void Former::adjective() {
 }
 
 void Former::pronoun() {
-    enforms::capital_i(w_);
+    enforms::capital_i(w_, g_->sentence_queue);
     w_->number = 0;
     if (std::strcmp(text(), "they") == 0) w_->number = 1;
 }
@@ -89,9 +90,9 @@ void Former::noun_ending() {
 void Former::noun() {
     const GramRecord& en = w_->gram_en;
     const GramRecord& ru = w_->gram_ru;
-    // A name takes its capital (letter 'N' of the noun group).
-    if (has(en, kName))
-        w_->text[0] = static_cast<char>(tooemupper(static_cast<unsigned char>(w_->text[0])));
+    // A name takes its capital (letter 'N' of the noun group), where the
+    // finder left it one.
+    give_name_capital(w_);
 
     // A translation that already reads as the writer's own word takes no
     // ending: a number the grammar passes gave the noun ("what you did for

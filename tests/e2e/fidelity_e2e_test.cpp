@@ -98,6 +98,28 @@ const Line kLines[] = {
     {"He made his mark.", nullptr},
     {"Install the ca-certificates package for java.", nullptr},
     {"The recipe calls for cheddar, stilton and brie.", nullptr},
+    // The capital goes on the name as the dictionary holds it, standing as
+    // a word of its own: not on a form of it, nor on another word of that
+    // spelling ("Sellers", "Wells"), nor inside a token; the writer's own
+    // capitals stay.
+    {"The sellers and the wells are here.", nullptr},
+    {"The logos and the resellers are new.", nullptr},
+    {"We meet on fridays.", nullptr},
+    {"Keep your Eye on the Ball.", nullptr},
+    {"Look in /usr/include/linux for it.", nullptr},
+    {"Add -I/usr/src/linux/include to the flags.", nullptr},
+    {"The util-linux package runs on linux.", "The util-linux package runs on Linux."},
+    {"Push it later to 'maint'.", nullptr},
+    {"It went in (merged later to maint).", nullptr},
+    {"I met him in (london) and in 'paris'.", "I met him in (London) and in 'Paris'."},
+    {"We saw london's parks.", "We saw London's parks."},
+    // "i" is the pronoun before its verb, an adverb or a comma, also where
+    // the passes read it as an object; an option, a variable.
+    {"To print values in IEC units -i switch is used.", nullptr},
+    {"Two integers i and j match exactly i times.", nullptr},
+    {"You and i really agree.", "You and I really agree."},
+    // A word found with its accents folded keeps the writer's letters.
+    {"I left my r\x82sum\x82 at the caf\x82.", nullptr},
     // A name before a comma gets no blank after it.
     {"Henry, come here.", nullptr},
     {"John and Mary, sit down.", nullptr},

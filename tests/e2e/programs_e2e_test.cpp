@@ -249,6 +249,59 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
     }
 }
 
+// In ANSI, the Latin letters of an English text come back as the same
+// letters, with the default direction and with an English source; there, a
+// word in Russian letters comes back as well.
+TEST_F(Programs, AnsiLettersComeBackAsTheyCame) {
+    const struct {
+        const char* options;
+        std::string text;
+    } cases[] = {
+        {"-FI ansi -FO ansi", "Zorp na\xEFve caf\xE9, \xC9t\xE9 \xE0 la carte.\n"},
+        {"-L EN -FI ansi -FO ansi",
+         "Zorp na\xEFve caf\xE9, \xC9t\xE9 \xE0 la carte \xCF\xF0\xE8\xE2\xE5\xF2.\n"},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " " + c.options);
+            dir.write("in.txt", c.text);
+            std::remove((dir.path() + "/out.txt").c_str());
+            const Outcome o = run(program, std::string("in.txt out.txt -SE- ") + c.options);
+            EXPECT_EQ(o.status, 0) << o.err;
+            EXPECT_EQ(dir.read("out.txt"), c.text);
+        }
+    }
+}
+
+// "no" in small letters ends its sentence before a capital and at the end
+// of a line; "No. 5" and "no. 5" number a thing, and "Mr." stays an
+// abbreviation: one word-class line on the error stream per sentence.
+TEST_F(Programs, SmallNoEndsItsSentence) {
+    const struct {
+        const char* text;
+        long sentences;
+    } cases[] = {
+        {"She said no. He left.\n", 2}, {"Answer yes or no.\nThen go.\n", 2},
+        {"Room No. 5 is free.\n", 1},   {"See item no. 5 below.\n", 1},
+        {"Mr. Smith came.\n", 1},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " " + c.text);
+            dir.write("in.txt", c.text);
+            const Outcome o = run(program, "in.txt out.txt -SE- -N");
+            EXPECT_EQ(o.status, 0) << o.err;
+            const std::string marker = "Parts-of-Speech=";
+            long lines = 0;
+            for (size_t at = o.err.find(marker); at != std::string::npos;
+                 at = o.err.find(marker, at + 1))
+                ++lines;
+            EXPECT_EQ(lines, c.sentences) << o.err;
+            EXPECT_EQ(dir.read("out.txt"), c.text);
+        }
+    }
+}
+
 // A "{~=...~}" span comes out as its transcription in Russian letters (code
 // page 866), capitalised as the writer wrote it, wherever the rules place it.
 TEST_F(Programs, TranscribedWordsKeepTheirLettersAndCapital) {

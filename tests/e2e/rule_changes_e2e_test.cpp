@@ -20,7 +20,6 @@ const Line kArticles[] = {
     {"A apple fell.", "An apple fell."},
     {"An book fell.", "A book fell."},
     {"She ate an egg and a orange.", "She ate an egg and an orange."},
-    {"He has a iPhone.", "He has an iPhone."},
     {"She wrote an \"book\" about it.", "She wrote a \"book\" about it."},
     {"I saw a (old) man.", "I saw an (old) man."},
     {"He gave an answer to a question.", nullptr},
@@ -40,12 +39,24 @@ const Line kArticles[] = {
     {"She made a U-turn.", nullptr},
     {"He lives an hour's drive away.", nullptr},
     {"Few signals are slow enough to blink an LED.", nullptr},
+    {"He ran an SQL query on an MP3 file.", nullptr},
+    // Nor does the spelling of a word the dictionary does not know, or
+    // knows only as a form of another word.
+    {"He has a iPhone.", nullptr},
+    {"It reads an nroff source file.", nullptr},
+    {"CMake inserts an rpath into the binary.", nullptr},
+    {"He was using a ioctl on the device.", nullptr},
+    {"Bash is an sh-compatible command language interpreter.", nullptr},
+    {"Use it to create an macOS or iOS Framework Bundle.", nullptr},
     // Not an article: a capital "A" inside a sentence, a letter before a
-    // word that no article goes before.
+    // word that no article goes before, a letter glued to a mark.
     {"Plan A is ready.", nullptr},
     {"These came from earlier A- and B-tests.", nullptr},
     {"If a is greater than b, swap them.", nullptr},
     {"Part a of the form is long.", nullptr},
+    {"If the -a option is used, it prints all.", nullptr},
+    {"Run it if a single -a argument is given.", nullptr},
+    {"The -an switch lists every name.", nullptr},
 };
 
 TEST(RuleChanges, ArticleFollowsTheNextPrintedWord) { e2e::expect_written_back(kArticles); }

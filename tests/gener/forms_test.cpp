@@ -394,8 +394,9 @@ TEST_F(GenerTest, ProperNounGetsCapitalSourceWord) {
 // "a" or "an" goes by the text printed next: the next word's translation, or
 // its source form when it is written as it came; delimiters are passed over.
 // Where the spelling does not tell how the word is said (an opening "h",
-// "u", "eu", "one", a digit, capitals, a letter said by its name), and
-// where the next word has no text, the writer's article stays.
+// "u", "eu", "one", a digit, capitals, a letter said by its name), where
+// the dictionary does not know the next word, and where the next word has
+// no text, the writer's article stays.
 TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
     struct Row {
         const char* article;  // the article's translation and source
@@ -411,12 +412,12 @@ TEST_F(GenerTest, ArticleByTheTextPrintedNext) {
         {"an", "yard", "yards", 3, false, "a"},
         {"an", "book", "books", 3, true, "a"},
         {"a", "apple", "apple", 3, false, "an"},
-        {"an", "", "zebra", 1, false, "a"},
-        {"a", "", "iPhone", 1, false, "an"},
         {"a", "", "zebra", 1, false, "a"},
         {"a", "", "(big)", 3, false, "a"},
         {"A", "apple", "apples", 3, false, "an"},
         // The writer's article stands.
+        {"an", "", "zebra", 1, false, "an"},
+        {"a", "", "iPhone", 1, false, "a"},
         {"an", "hour", "hour", 3, false, "an"},
         {"a", "house", "house", 3, false, "a"},
         {"a", "university", "university", 3, false, "a"},

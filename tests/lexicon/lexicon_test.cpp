@@ -234,6 +234,11 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"java", "java*N[=Ni]java"},
         {"stilton", "stilton*N[=Ni]stilton"},
         {"jack", "jack*N[=Ni]jack"},
+        // nor is a name spelt as a form of a common word: "Sellers" beside
+        // the plural of "seller", "Wells" beside the verb "well"
+        {"sellers", "sellers*n[=ni]sellers\\\\seller"},
+        {"wells", "wells*z[=Vl=zi]wellsVwell\\\\well"},
+        {"logos", "logos*n[=ni]logos\\\\logo"},
         {"al", "<none>"},  // "Al", "Ca": symbols as often as names
         {"ca", "<none>"},
         {"people", "people*n[=ni]people"},         // plural without -s, from the closed list

@@ -241,10 +241,13 @@ TEST(CodeModes, InputIntoTheInternalText) {
         {"DEEN", 6, "a\xE4\x84", "a\xE4\x84"},  // HTML: unchanged
         {"DEEN", 1, "\xE4\xFC", "\x84\x81"},    // 1252 umlauts to 850
         {"ENRU", 1, "\xE0\xC0", "\xA0\x80"},    // 1251 Russian to 866
-        {"RUEN", 3, "\xC1\xE1", "\xA0\x80"},    // KOI8-R to 866
-        {"DEEN", 3, "\xC1", "\xC1"},            // KOI8-R with a Latin source: copied
-        {"RUEN", 4, "\xD0\xB0", "\xA0\x80"},    // ISO 8859-5 to 866
-        {"RUEN", 5, "f", "\xA0"},               // Latin keyboard: f is the key of a
+        // An English source: word by word, Latin letters to 850, a word in
+        // Russian letters to 866.
+        {"ENEN", 1, "na\xEFve \xCF\xF0", "na\x8Bve \x8F\xE0"},
+        {"RUEN", 3, "\xC1\xE1", "\xA0\x80"},  // KOI8-R to 866
+        {"DEEN", 3, "\xC1", "\xC1"},          // KOI8-R with a Latin source: copied
+        {"RUEN", 4, "\xD0\xB0", "\xA0\x80"},  // ISO 8859-5 to 866
+        {"RUEN", 5, "f", "\xA0"},             // Latin keyboard: f is the key of a
     };
     for (const CodeCase& c : cases) {
         pipetest::StartedEngine s;
@@ -260,6 +263,10 @@ TEST(CodeModes, OutputOutOfTheInternalText) {
     const CodeCase cases[] = {
         {"ENRU", 0, "\xA0", "\xA0"},
         {"ENRU", 1, "\xA0\x80", "\xE0\xC0"},
+        // An English target: by the table the source's text came in by.
+        {"DEEN", 1, "na\x8Bve", "na\xEFve"},
+        {"ENEN", 1, "na\x8Bve \x8F\xE0", "na\xEFve \xCF\xF0"},
+        {"RUEN", 1, "\xA0\x80", "\xE0\xC0"},
         {"DEEN", 3, "\xA0\x80", "\xC1\xE1"},  // KOI8-R takes the Russian table for either language
         {"ENRU", 5, "\xA0", "f"},
     };

@@ -19,6 +19,13 @@ const EndCase kEnds[] = {
     {"Mr. Smith came.", "Mr. Smith came", "."},
     {"DR. Jones and prof. Brown left.", "DR. Jones and prof. Brown left", "."},
     {"No. 5 and St. Paul came.", "No. 5 and St. Paul came", "."},
+    // "no" in small letters ends its sentence before a capital, and is the
+    // abbreviation before a number.
+    {"She said no. He left.", "She said no", "."},
+    {"She said no.  He left.", "She said no", "."},
+    {"Room No. 5 is free.", "Room No. 5 is free", "."},
+    {"See item no. 5 below.", "See item no. 5 below", "."},
+    {"yes or no.\n", "yes or no", ".\n"},
     {"(Mr. Smith came.", "(Mr", "."},
     {"It costs 5. Then", "It costs 5", "."},
     {"e.g. the cat", nullptr, ""},

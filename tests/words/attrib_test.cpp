@@ -87,6 +87,64 @@ TEST(ErSetEgram, NameTakesItsCapitalAndTheWritersCapitalsStay) {
     }
 }
 
+// Once the sentence is looked up, the capital a name's entry gave goes
+// again where the word is not the name standing as a word of its own: a
+// form read through another headword, a plural of the name, a word with a
+// prefix cut off, a part glued to a mark inside its token.  Brackets and
+// quotes before a word, and a mark after it that ends the token, leave it.
+TEST(NameCapitals, SettledByTheWordAndItsNeighbours) {
+    struct Case {
+        const char* name;
+        unsigned char before;  // a delimiter the word follows without a blank, or 0
+        const char* text;
+        const char* lemma;
+        bool read_as_form;
+        const char* prefix;
+        unsigned char after;  // a delimiter right after the word, or 0
+        bool part_after;      // a word follows that delimiter without a blank
+        const char* want;
+    } cases[] = {
+        {"the name", 0, "london", "london", false, "", 0, false, "London"},
+        {"the writer's capital", 0, "London", "london", false, "", 0, false, "London"},
+        {"in brackets", '(', "london", "london", false, "", ')', false, "London"},
+        {"in quotes", '\'', "london", "london", false, "", ',', false, "London"},
+        {"read as a form", 0, "maint", "maine", true, "", 0, false, "maint"},
+        {"its possessive", 0, "london's", "london", true, "", 0, false, "London's"},
+        {"a plural of the name", 0, "fridays", "friday", false, "", 0, false, "fridays"},
+        {"a prefix cut off", 0, "sellers", "sellers", false, "re", 0, false, "sellers"},
+        {"after a slash", '/', "linux", "linux", false, "", 0, false, "linux"},
+        {"after a hyphen", '-', "linux", "linux", false, "", 0, false, "linux"},
+        {"before a slash", 0, "linux", "linux", false, "", '/', true, "linux"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QUE* q[2] = {nullptr, reinterpret_cast<QUE*>(q)};
+        enque_dlm(q, '*', '*');
+        if (c.before != 0) enque_dlm(q, c.before, ' ')->mark = ' ';
+        in_word* w = enque_word(q, '?', c.text);
+        w->cat = 'N';
+        w->lemma = strdup(c.lemma);
+        w->read_as_form = c.read_as_form ? 1 : 0;
+        std::snprintf(w->prefix, sizeof w->prefix, "%s", c.prefix);
+        w->gram_en.w16 = bit(10);
+        er_set_egram(w, 'N');
+        if (c.after != 0) {
+            in_word* d = enque_dlm(q, c.after, 0);
+            if (c.part_after) {
+                d->mark = ' ';
+                enque_word(q, '?', "unix");
+            }
+        }
+        enque_dlm(q, '*', '*');
+        settle_name_capitals(q);
+        EXPECT_STREQ(w->text, c.want);
+        // Read again (the grammar passes re-read entries), it stays so.
+        er_set_egram(w, 'N');
+        EXPECT_STREQ(w->text, c.want);
+        clrtrans(q);
+    }
+}
+
 TEST(ErSetEgram, NounFieldsAndParadigm) {
     Word w = make('N', "house");
     w->gram_en.w4 = 2;  // gender F

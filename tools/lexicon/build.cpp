@@ -188,13 +188,48 @@ class Builder {
         return kNameFiles.count(l.lexfile) != 0;
     }
 
+    // A lemma of that part of speech that some sense writes in small letters.
+    bool common_lemma(Pos pos, const std::string& w) const {
+        const auto it = wn_.lemmas[pos].find(w);
+        return it != wn_.lemmas[pos].end() && !it->second.capitalised;
+    }
+
+    // The spelling is a form of a word written in small letters: a plural,
+    // a verb's -s, past or -ing form, an adjective's degree ("sellers" of
+    // "seller", "wells" of "well", "logos" of "logo", "worms" of "worm").
+    bool common_form(const std::string& w) const {
+        for (int p = 0; p < kPosCount; ++p) {
+            const auto it = wn_.exceptions[p].find(w);
+            if (it == wn_.exceptions[p].end()) continue;
+            for (const std::string& base : it->second)
+                if (common_lemma(static_cast<Pos>(p), base)) return true;
+        }
+        for (size_t cut = 1; cut <= 4 && cut < w.size(); ++cut) {
+            const std::string stem = w.substr(0, w.size() - cut);
+            for (const std::string& b : {stem, stem + "e", stem + "y"}) {
+                if (common_lemma(kNoun, b) && (plural(b) == w || b + "s" == w)) return true;
+                if (common_lemma(kVerb, b) &&
+                    (third_person(b) == w || past(b) == w || ing_form(b) == w))
+                    return true;
+                if (common_lemma(kAdj, b) && compares_by_ending(b) &&
+                    (comparative(b) == w || superlative(b) == w))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     void noun(const std::string& lemma, const Lemma& l, int weight) {
         // A name takes a capital wherever it is written in small letters.
         // Two letters are a symbol as often ("Al", "Ca", "Mb": "et al.",
         // "ca-certificates"): left out, as other capitalised spellings are.
+        // So is a name spelt as a form of a common word ("Sellers" beside
+        // the sellers, "Wells" beside the wells): the capital would go on
+        // that form.
         if (l.capitalised) {
             if (!simple_name(l.written) || lemma.size() < 3) return;
             if (names_one(l)) {
+                if (common_form(lemma)) return;
                 add(lemma, kProperNoun, lemma, &l, weight);
                 if (!ends_with(lemma, "s")) {
                     for (const std::string& p : plurals_of(lemma))
