@@ -66,6 +66,493 @@ int16_t code_mode_by_name(const char* name) {
 // itself (directly or through others) from being read without end.
 std::vector<std::string> option_files_open;
 
+// ---- the options ----
+//
+// An option token as the handlers read it: c1 is the option letter (the
+// character after the '-'), c2 and c3 the two characters after it (c3 only
+// where there is a c2; '\0' where the token ends), u2 and u3 the same two
+// upper-cased.  REQUIRES: the token starts with '-'.
+struct Option {
+    explicit Option(const char* text)
+        : token(text),
+          len(std::strlen(text)),
+          c1(text[1]),
+          c2(c1 ? text[2] : '\0'),
+          c3(c2 ? text[3] : '\0'),
+          u2(upper(c2)),
+          u3(upper(c3)) {}
+
+    // The text from the k-th character after the '-' (the option letter is
+    // character 0); empty when the token is shorter.  Most values are read
+    // at 2, which skips the character between the letters and the value:
+    // "-R 72" reads 72, "-R72" only 2.
+    const char* value_at(size_t k) const { return len >= 1 + k ? token + 1 + k : token + len; }
+    long number_at(size_t k) const { return static_cast<long>(convert_lnumber(value_at(k))); }
+
+    const char* token;
+    size_t len;
+    char c1, c2, c3, u2, u3;
+};
+
+bool in_range(long n, long low, long high) { return n >= low && n <= high; }
+
+// A name for a fixed field: a longer one is refused.
+bool name_fits(const char* v) { return std::strlen(v) <= kWordMax; }
+
+// Options of two letters that switch one setting: on, or off when '-'
+// follows them.  They are looked up before the handler of their first
+// letter, whose other forms never read the same second letter.
+struct TwoLetterSwitch {
+    char letter, second;  // upper case
+    size_t field;         // the offset of the short it sets in the settings record
+};
+
+constexpr TwoLetterSwitch kTwoLetterSwitches[] = {
+    {'A', 'M', EngineSettings::off_semantic_labels},
+    {'A', 'R', EngineSettings::off_opt_AR},
+    {'B', 'W', EngineSettings::off_opt_BW},
+    {'F', 'L', EngineSettings::off_opt_FL},
+    {'L', 'A', EngineSettings::off_opt_LA},
+    {'M', 'A', EngineSettings::off_all_alternatives},
+    {'M', 'M', EngineSettings::off_opt_MM},
+    {'Q', '?', EngineSettings::off_opt_Qq},
+    {'S', 'E', EngineSettings::off_show_header},
+    {'S', 'I', EngineSettings::off_opt_SI},
+    {'S', 'M', EngineSettings::off_opt_SM},
+    {'S', 'O', EngineSettings::off_echo_output},
+    {'S', 'T', EngineSettings::off_opt_ST},
+    {'U', 'W', EngineSettings::off_opt_UW},
+    {'W', 'I', EngineSettings::off_write_source},
+    {'W', 'M', EngineSettings::off_opt_WM},
+    {'W', 'O', EngineSettings::off_opt_WO},
+    {'W', 'W', EngineSettings::off_echo_output},
+    {'\\', 'N', EngineSettings::off_line_is_sentence},
+    {'\\', 'T', EngineSettings::off_tab_ends_sentence},
+};
+
+// The handlers of the option letters: each applies the rest of its forms
+// and returns SetOption's result.
+
+// -I name: the input, as the same name given by position (a project file
+// sets its own dictionaries, any other input keeps the default list); a
+// name starting with '@', '#' or '+' is read as that word by position.
+short input_file(CEngine& e, const Option& o) {
+    if (!o.c2 || !o.c3) return 4;
+    const char* v = o.value_at(2);
+    if (!name_fits(v)) return 2;
+    if (short r = 0; e.SetListWord(v, &r)) return r;
+    return e.TakeInputName(v, v[0] != '-');
+}
+
+// -O name: the output; -O+ and -O- switch the saving of the project.
+short output_file(CEngine& e, const Option& o) {
+    if (!o.c2) return 4;
+    if (o.c2 == '+' || o.c2 == '-') {
+        e.settings_block.set_project_save_mode(o.c2 == '+' ? 1 : 0);
+        return 0;
+    }
+    const char* v = o.value_at(2);
+    if (!*v) return 4;
+    if (!name_fits(v)) return 2;
+    e.SetOutputName(v);
+    e.output_to_file = 1;
+    return 0;
+}
+
+// -D folder: the folder of the dictionaries and word files.
+short library_folder(CEngine& e, const Option& o) {
+    if (!o.c2 || !o.c3) return 4;
+    const char* v = o.value_at(2);
+    if (std::strlen(v) + 1 > kWordMax) return 2;  // room for the separator
+    e.SetLibDir(v);
+    return 0;
+}
+
+// -J path: the dictionary path.
+short dictionary_path(CEngine& e, const Option& o) {
+    if (!o.c2 || !o.c3) return 4;
+    const char* v = o.value_at(2);
+    if (!name_fits(v)) return 2;
+    e.settings_block.set_dictionary_path(v);
+    return 0;
+}
+
+// -R n: the output's right margin, 25 to 3072; -RI n: the input's, 0 to
+// 3072.
+short right_margin(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    const long n = o.number_at(2);
+    if (o.u2 == 'I') {
+        if (!in_range(n, 0, 3072)) return 2;
+        s.set_in_right(static_cast<int16_t>(n));
+    } else {
+        if (!in_range(n, 25, 3072)) return 2;
+        s.set_out_right(static_cast<int16_t>(n));
+    }
+    return 0;
+}
+
+// -$ text: the price per word, as written for the statistics and as a
+// number.
+short price(CEngine& e, const Option& o) {
+    if (!o.c2 || !o.c3) return 3;
+    const char* v = o.token + 2;
+    if (is_space(*v)) ++v;
+    if (std::strlen(v) >= EngineSettings::size_price_text) return 2;
+    e.SetPriceText(v);
+    return 0;
+}
+
+// -TU and a letter: the capitals letter (-TU- clears it); -T: the mode
+// letter 'T'.
+short mode_and_capitals(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    if (o.u2 == 'U')
+        s.set_capitals_letter(o.c3 == '-' ? 0
+                                          : static_cast<int16_t>(static_cast<unsigned char>(o.u3)));
+    else
+        s.set_mode_letter('T');
+    return 0;
+}
+
+// -A: the output is appended to.
+short append_output(CEngine& e, const Option&) {
+    e.settings_block.set_output_open_mode('A');
+    return 0;
+}
+
+// -N: the output is made anew.
+short new_output(CEngine& e, const Option&) {
+    e.settings_block.set_output_open_mode('N');
+    return 0;
+}
+
+// -L, -L+ and -L-: switch L; -L, a blank and a language code starting with
+// E or R (as written): the source language, the direction's first two
+// letters; -LI n and -LO n: the input's and the output's left margins, 0 to
+// 3072; -LB n and -LE n: the first and the last line read; -LH n: lines
+// per paragraph, 5 to 25; -LS n: the line length, 81 to 3072.
+short lines_and_left_margins(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    if (o.c2 == '-' || o.c2 == '+' || !o.c2 || !o.c3) {
+        s.set_opt_L(o.c2 == '-' ? 0 : 1);
+        return 0;
+    }
+    if (is_space(o.c2)) {
+        // One letter would cut the direction short.
+        if ((o.c3 != 'E' && o.c3 != 'R') || o.token[4] == '\0') return 2;
+        char* d = s.direction();
+        d[0] = o.c3;
+        d[1] = o.token[4];
+        return 0;
+    }
+    const long n = o.number_at(2);
+    switch (o.u2) {
+        case 'I':
+            if (!in_range(n, 0, 3072)) return 2;
+            s.set_in_left(static_cast<int16_t>(n));
+            return 0;
+        case 'O':
+            if (!in_range(n, 0, 3072)) return 2;
+            s.set_out_left(static_cast<int16_t>(n));
+            return 0;
+        case 'E':
+            s.set_end_line(static_cast<int32_t>(n - 1));
+            return 0;
+        case 'B':
+            s.set_start_line(static_cast<int32_t>(n - 1));
+            return 0;
+        case 'H':
+            if (!in_range(n, 5, kMaxLinesLimit)) return 2;
+            s.set_max_lines(static_cast<int16_t>(n));
+            return 0;
+        case 'S':
+            if (!in_range(n, 81, kLineLengthLimit - 1)) return 2;
+            s.set_line_length(static_cast<int16_t>(n + 1));
+            return 0;
+        default:
+            return 2;
+    }
+}
+
+// -C with a direction (or a slot digit, or a blank) and a list holding a
+// '.': the dictionaries, the list from the fifth character after the C;
+// -CB n and -CE n: the start and end columns.
+short columns_and_dictionaries(CEngine& e, const Option& o) {
+    if (!o.c2 || !o.c3) return 0;
+    EngineSettings& s = e.settings_block;
+    const bool list_form = (o.u2 == 'E' || o.u2 == 'R' || o.u2 == 'D' || o.u2 == 'F' ||
+                            std::isdigit(static_cast<unsigned char>(o.c2)) || is_space(o.c2)) &&
+                           std::strchr(o.token, '.') != nullptr;
+    if (list_form)
+        e.ParseDictionaryOption(o.value_at(1), o.value_at(5));
+    else if (o.u2 == 'E')
+        s.set_end_column(static_cast<int32_t>(o.number_at(2) - 1));
+    else if (o.u2 == 'B')
+        s.set_start_column(static_cast<int32_t>(o.number_at(2) - 1));
+    return 0;
+}
+
+// -P, -P+ and -P-: switch P; -P n: where reading starts in the input;
+// -PE n: how many characters of it are read.
+short input_window(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    if (o.c2 == '-')
+        s.set_opt_P(0);
+    else if (!o.c2 || !o.c3 || o.c2 == '+')
+        s.set_opt_P(1);
+    else if (o.u2 == 'E')
+        s.set_input_end(static_cast<int32_t>(o.number_at(2)));
+    else
+        s.set_input_start(static_cast<int32_t>(o.number_at(2)));
+    return 0;
+}
+
+// -Q, -Q+ and -Q-: switch Q.
+short switch_q(CEngine& e, const Option& o) {
+    e.settings_block.set_opt_Q(o.c2 == '-' ? 0 : 1);
+    return 0;
+}
+
+// -#+ and -#-: the word-class filter on or off; -# and the class letters:
+// the classes it keeps ("all", in any case, empties them).
+short class_filter(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    if (o.c2 == '-')
+        s.set_class_filter_on(0);
+    else if (o.c2 == '+' || is_space(o.c2))
+        s.set_class_filter_on(1);
+    if (!o.c2 || !o.c3) return 2;
+    const char* v = o.value_at(2);
+    if (iequal(v, "all")) {
+        s.set_class_filter("");
+        return 0;
+    }
+    if (std::strlen(v) >= EngineSettings::size_class_filter) return 2;
+    s.set_class_filter(v);
+    return 0;
+}
+
+// -U and -U-: unknown words logged or not.
+short unknown_words(CEngine& e, const Option& o) {
+    e.settings_block.set_save_new_words(o.c2 == '-' ? 0 : 1);
+    return 0;
+}
+
+// -SL+ or -SL- (subjects used or not), then, after a blank, the subject
+// names (list 0); with no blank after the sign the list is emptied.  Any
+// other -S: switch ST on.
+short subjects(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    if (o.u2 != 'L') {
+        s.set_opt_ST(1);
+        return 0;
+    }
+    if (o.c3 == '-')
+        s.set_use_subjects(0);
+    else if (o.c3 == '+' || is_space(o.c3))
+        s.set_use_subjects(1);
+    const char after = o.c3 ? o.token[4] : '\0';
+    if (after && is_space(after))
+        e.ParseNameList(o.token + 4, nullptr);
+    else
+        s.subject_list(0)[0] = '\0';
+    return 0;
+}
+
+// Any -W but its two-letter switches: switch WO.
+short switch_wo(CEngine& e, const Option& o) {
+    e.settings_block.set_opt_WO(on_off(o.c3));
+    return 0;
+}
+
+// -ES, -EW: the number at 3; `plain` with no sign after the letters or
+// '+', 0 with '-'.
+long number_or_sign(const Option& o, long plain) {
+    if (!o.c3 || o.c3 == '+') return plain;
+    if (o.c3 == '-') return 0;
+    return o.number_at(3);
+}
+
+// -E and -E-: switch E; -EE: switches E and EE on (-EE- only EE off);
+// -ES n: the separator's width, 3 to 15, 6 without a number (-ES-: none);
+// -EW n: the indentation column of the paragraph-break test, 5 without a
+// number (-EW-: 0).
+short separator_and_e(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    switch (o.u2) {
+        case 'E':
+            if (o.c3 != '-') s.set_opt_E(1);
+            s.set_opt_EE(o.c3 == '-' ? 0 : 1);
+            return 0;
+        case 'S': {
+            const long n = number_or_sign(o, 6);
+            if (o.c3 != '-' && !in_range(n, 3, 15)) return 2;
+            e.SetSeparatorWidth(static_cast<short>(n));
+            return 0;
+        }
+        case 'W': {
+            const long n = number_or_sign(o, 5);
+            if (!in_range(n, 0, 32767)) return 2;
+            s.set_opt_EW(static_cast<int16_t>(n));
+            return 0;
+        }
+        default:
+            s.set_opt_E(o.c2 == '-' ? 0 : 1);
+            return 0;
+    }
+}
+
+// -M and -M-: switch M; -MR and -ME: the messages in Russian or English.
+short messages(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    if (o.c2 == '-')
+        s.set_opt_M(0);
+    else if (o.u2 == 'R')
+        s.set_messages_russian(1);
+    else if (o.u2 == 'E')
+        s.set_messages_russian(0);
+    else
+        s.set_opt_M(1);
+    return 0;
+}
+
+// -X and -X-: the output transliterated or not.
+short transliterate(CEngine& e, const Option& o) {
+    e.settings_block.set_transliterate(o.c2 == '-' ? 0 : 1);
+    return 0;
+}
+
+// -B and -B-: the beep at the end of a run; -BI changes nothing.
+short beep(CEngine& e, const Option& o) {
+    if (o.u2 != 'I') e.settings_block.set_beep(o.c2 == '-' ? 0 : 1);
+    return 0;
+}
+
+// -FI name and -FO name: the input's and the output's code modes ("ansi",
+// "mac", "koi8", "iso", "qwerty", "html"; any other name OEM), the name at
+// 3; -F and -F-: one output item per word or not.
+short code_modes_and_words_per_line(CEngine& e, const Option& o) {
+    EngineSettings& s = e.settings_block;
+    if (o.c2 == '-')
+        s.set_word_per_line(0);
+    else if (o.u2 == 'I')
+        s.set_input_code_mode(code_mode_by_name(o.value_at(3)));
+    else if (o.u2 == 'O')
+        s.set_output_code_mode(code_mode_by_name(o.value_at(3)));
+    else
+        s.set_word_per_line(1);
+    return 0;
+}
+
+// -G: parsing; -G-: none (the words as written).
+short parsing(CEngine& e, const Option& o) {
+    e.settings_block.set_no_parse(o.c2 == '-' ? 1 : 0);
+    return 0;
+}
+
+// -@ and -@-: switch @.
+short switch_at(CEngine& e, const Option& o) {
+    e.settings_block.set_opt_at(o.c2 == '-' ? 0 : 1);
+    return 0;
+}
+
+// Any -\ but its two-letter switches: a line is no sentence of its own.
+short line_not_sentence(CEngine& e, const Option&) {
+    e.settings_block.set_line_is_sentence(0);
+    return 0;
+}
+
+// -{, -}, -<, -> and one or two characters: the markers of alternative
+// translations and of text left untranslated.
+short marker(CEngine& e, const Option& o) {
+    if (!o.c2) return 0;
+    EngineSettings& s = e.settings_block;
+    const char text[3] = {o.c2, o.c3, '\0'};
+    if (o.c1 == '{') s.set_alt_open(text);
+    if (o.c1 == '}') s.set_alt_close(text);
+    if (o.c1 == '<') s.set_no_translate_open(text);
+    if (o.c1 == '>') s.set_no_translate_close(text);
+    return 0;
+}
+
+// -HR and -HE: the help in Russian or English; any other -H: the help is
+// shown.
+short help(CEngine& e, const Option& o) {
+    if (o.u2 == 'R' || o.u2 == 'E')
+        e.settings_block.set_help_russian(o.u2 == 'R' ? 1 : 0);
+    else
+        e.help_requested = 1;
+    return 0;
+}
+
+// -?: the help is shown.
+short help_asked(CEngine& e, const Option&) {
+    e.help_requested = 1;
+    return 0;
+}
+
+bool always(const Option&) { return true; }
+bool never(const Option&) { return false; }
+
+struct OptionRow {
+    char letter;  // upper case
+    short (*apply)(CEngine&, const Option&);
+    // Whether the option, as written, is a switch: it reads nothing after
+    // its own characters, so that a word after it on the command line is a
+    // name by position (see is_switch).
+    bool (*is_switch)(const Option&);
+};
+
+// One row for each option letter.  The letters that are not here (K, V,
+// Y, Z and any other character) are accepted and ignored.
+constexpr OptionRow kOptionRows[] = {
+    {'I', input_file, never},
+    {'O', output_file, never},
+    {'D', library_folder, never},
+    {'J', dictionary_path, never},
+    {'R', right_margin, never},
+    {'$', price, never},
+    // -TU reads the character after it, also when it is the blank before
+    // the next word.
+    {'T', mode_and_capitals, [](const Option& o) { return o.u2 != 'U' || o.c3 != '\0'; }},
+    {'A', append_output, always},
+    {'N', new_output, always},
+    {'L', lines_and_left_margins,
+     [](const Option& o) { return o.u2 == 'A' || o.c2 == '-' || o.c2 == '+'; }},
+    {'C', columns_and_dictionaries, never},
+    {'P', input_window, [](const Option& o) { return o.c2 == '-' || o.c2 == '+'; }},
+    {'Q', switch_q, always},
+    {'#', class_filter, never},
+    {'U', unknown_words, always},
+    {'S', subjects, [](const Option& o) { return o.u2 != 'L'; }},
+    {'W', switch_wo, always},
+    // -ES and -EW without their sign read the character after them.
+    {'E', separator_and_e,
+     [](const Option& o) { return (o.u2 != 'S' && o.u2 != 'W') || o.c3 == '+' || o.c3 == '-'; }},
+    {'M', messages, always},
+    {'X', transliterate, always},
+    {'B', beep, always},
+    {'F', code_modes_and_words_per_line,
+     [](const Option& o) { return o.u2 != 'I' && o.u2 != 'O'; }},
+    {'G', parsing, always},
+    {'@', switch_at, always},
+    {'\\', line_not_sentence, always},
+    {'{', marker, never},
+    {'}', marker, never},
+    {'<', marker, never},
+    {'>', marker, never},
+    {'H', help, always},
+    {'?', help_asked, always},
+};
+
+const OptionRow* option_row(char c1) {
+    const char letter = upper(c1);
+    for (const OptionRow& row : kOptionRows)
+        if (row.letter == letter) return &row;
+    return nullptr;
+}
+
 // Whether the option `arg` (a whole argument or word, starting with '-')
 // reads nothing after its own characters: a word that follows it is then
 // no value of it.  The options that read a value (a name, a number, a list,
@@ -73,39 +560,24 @@ std::vector<std::string> option_files_open;
 // is missing (-TU; -ES and -EW without their sign), are not switches.
 // Letters the program does not know keep what follows, as they always did.
 bool is_switch(const char* arg) {
-    const char c1 = upper(arg[1]);
-    const char c2 = arg[1] ? upper(arg[2]) : '\0';
-    const char c3 = c2 ? arg[3] : '\0';
-    switch (c1) {
-        case 'N':
-        case 'X':
-        case 'G':
-        case '@':
-        case '?':
-        case 'A':
-        case 'Q':
-        case 'U':
-        case 'B':
-        case 'M':
-        case 'W':
-        case 'H':
-        case '\\':
-            return true;
-        case 'T':
-            return c2 != 'U' || c3 != '\0';
-        case 'E':
-            return (c2 != 'S' && c2 != 'W') || c3 == '+' || c3 == '-';
-        case 'S':
-            return c2 != 'L';
-        case 'F':
-            return c2 != 'I' && c2 != 'O';
-        case 'L':
-            return c2 == 'A' || c2 == '-' || c2 == '+';
-        case 'P':
-            return c2 == '-' || c2 == '+';
-        default:
-            return false;
+    const Option o(arg);
+    const OptionRow* row = option_row(o.c1);
+    return row && row->is_switch(o);
+}
+
+// A lone '-': the console, as input first, then as output; 2 when both are
+// taken.
+short console_name(CEngine& e) {
+    if (!e.input_from_file) {
+        e.SetInputName("-");
+        e.input_from_file = 1;
+    } else if (!e.output_to_file) {
+        e.SetOutputName("-");
+        e.output_to_file = 1;
+    } else {
+        return 2;
     }
+    return 0;
 }
 
 // Whether a word can only be a name (or an option file, stop-word file or
@@ -120,6 +592,26 @@ std::string file_identity(const char* name) {
     struct stat st;
     if (stat(name, &st) == 0) return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
     return name;
+}
+
+// Names given by position in one token, cut at blanks and tabs; the name
+// at fault is named, not its whole group.
+short positional_names(CEngine& e, const char* token) {
+    const char* p = token;
+    for (;;) {
+        while (*p == ' ' || *p == '\t') ++p;
+        if (!*p) return 0;
+        const char* b = p;
+        while (*p && *p != ' ' && *p != '\t') ++p;
+        const size_t len = static_cast<size_t>(p - b);
+        char word[kWordMax + 1];
+        const size_t kept = len > kWordMax ? kWordMax : len;
+        std::memcpy(word, b, kept);
+        word[kept] = '\0';
+        const short r = len > kWordMax ? 2 : e.SetPositionalName(word);
+        if (r != 0 && r != kProjectRefused) note_bad_option(e.bad_option, word);
+        if (r != 0) return r;
+    }
 }
 
 }  // namespace
@@ -279,406 +771,21 @@ short CEngine::ApplyOptionFileLine(const std::string& line) {
     return r;
 }
 
+// A token is a group of names given by position, a lone '-' (the console),
+// a two-letter switch, or an option found by its letter in kOptionRows.
 short CEngine::SetOption(const char* token) {
     if (!token) return 0;
-    EngineSettings& s = settings_block;
-
-    if (token[0] != '-') {
-        // Positional names, cut at blanks and tabs.
-        const char* p = token;
-        for (;;) {
-            while (*p == ' ' || *p == '\t') ++p;
-            if (!*p) return 0;
-            const char* b = p;
-            while (*p && *p != ' ' && *p != '\t') ++p;
-            const size_t len = static_cast<size_t>(p - b);
-            char word[kWordMax + 1];
-            const size_t kept = len > kWordMax ? kWordMax : len;
-            std::memcpy(word, b, kept);
-            word[kept] = '\0';
-            const short r = len > kWordMax ? 2 : SetPositionalName(word);
-            // The name at fault is named, not its whole group.
-            if (r != 0 && r != kProjectRefused) note_bad_option(bad_option, word);
-            if (r != 0) return r;
+    if (token[0] != '-') return positional_names(*this, token);
+    if (token[1] == '\0') return console_name(*this);
+    const Option o(token);
+    for (const TwoLetterSwitch& sw : kTwoLetterSwitches) {
+        if (sw.letter == upper(o.c1) && sw.second == o.u2) {
+            settings_block.put_short(sw.field, on_off(o.c3));
+            return 0;
         }
     }
-
-    const size_t len = std::strlen(token);
-    const char c1 = token[1];
-    if (c1 == '\0') {
-        // A lone '-': the console, as input first, then as output.
-        if (!input_from_file) {
-            SetInputName("-");
-            input_from_file = 1;
-        } else if (!output_to_file) {
-            SetOutputName("-");
-            output_to_file = 1;
-        } else {
-            return 2;
-        }
-        return 0;
-    }
-    const char c2 = token[2];
-    const char c3 = c2 ? token[3] : '\0';
-    const char u2 = upper(c2);
-    const char u3 = upper(c3);
-    // The text from the k-th character after the '-' (the option letter is
-    // character 0); empty when the token is shorter.
-    auto value_at = [&](size_t k) -> const char* {
-        return len >= 1 + k ? token + 1 + k : token + len;
-    };
-    auto number_at = [&](size_t k) -> long {
-        return static_cast<long>(convert_lnumber(value_at(k)));
-    };
-    // A name for a fixed field: empty or too long is refused.
-    auto name_fits = [&](const char* v) { return std::strlen(v) <= kWordMax; };
-
-    switch (upper(c1)) {
-        case 'I': {
-            if (!c2 || !c3) return 4;
-            const char* v = value_at(2);
-            if (!name_fits(v)) return 2;
-            if (short r = 0; SetListWord(v, &r)) return r;
-            // The same as the name given by position: a project sets its own
-            // dictionaries, any other input keeps the default list.
-            return TakeInputName(v, v[0] != '-');
-        }
-        case 'O': {
-            if (!c2) return 4;
-            if (c2 == '+') {
-                s.set_project_save_mode(1);
-            } else if (c2 == '-') {
-                s.set_project_save_mode(0);
-            } else {
-                const char* v = value_at(2);
-                if (!*v) return 4;
-                if (!name_fits(v)) return 2;
-                SetOutputName(v);
-                output_to_file = 1;
-            }
-            return 0;
-        }
-        case 'D': {
-            if (!c2 || !c3) return 4;
-            const char* v = value_at(2);
-            if (std::strlen(v) + 1 > kWordMax) return 2;  // room for the separator
-            SetLibDir(v);
-            return 0;
-        }
-        case 'J': {
-            if (!c2 || !c3) return 4;
-            const char* v = value_at(2);
-            if (!name_fits(v)) return 2;
-            s.set_dictionary_path(v);
-            return 0;
-        }
-        case 'R': {
-            const long n = number_at(2);
-            if (u2 == 'I') {
-                if (n < 0 || n > 3072) return 2;
-                s.set_in_right(static_cast<int16_t>(n));
-            } else {
-                if (n < 25 || n > 3072) return 2;
-                s.set_out_right(static_cast<int16_t>(n));
-            }
-            return 0;
-        }
-        case '$': {
-            if (!c2 || !c3) return 3;
-            const char* v = token + 2;
-            if (is_space(*v)) ++v;
-            if (std::strlen(v) >= EngineSettings::size_price_text) return 2;
-            SetPriceText(v);
-            return 0;
-        }
-        case 'T':
-            if (u2 == 'U')
-                s.set_capitals_letter(
-                    c3 == '-' ? 0 : static_cast<int16_t>(static_cast<unsigned char>(u3)));
-            else
-                s.set_mode_letter('T');
-            return 0;
-        case 'A':
-            if (u2 == 'M')
-                s.set_semantic_labels(on_off(c3));
-            else if (u2 == 'R')
-                s.set_opt_AR(on_off(c3));
-            else
-                s.set_output_open_mode('A');
-            return 0;
-        case 'N':
-            s.set_output_open_mode('N');
-            return 0;
-        case 'L': {
-            if (u2 == 'A') {
-                s.set_opt_LA(on_off(c3));
-                return 0;
-            }
-            if (c2 == '-') {
-                s.set_opt_L(0);
-                return 0;
-            }
-            if (c2 == '+' || !c2 || !c3) {
-                s.set_opt_L(1);
-                return 0;
-            }
-            if (is_space(c2)) {
-                if ((c3 == 'E' || c3 == 'R') && token[4] != '\0') {
-                    char* d = s.direction();
-                    d[0] = c3;
-                    d[1] = token[4];
-                    return 0;
-                }
-                return 2;
-            }
-            const long n = number_at(2);
-            switch (u2) {
-                case 'I':
-                    if (n < 0 || n > 3072) return 2;
-                    s.set_in_left(static_cast<int16_t>(n));
-                    return 0;
-                case 'O':
-                    if (n < 0 || n > 3072) return 2;
-                    s.set_out_left(static_cast<int16_t>(n));
-                    return 0;
-                case 'E':
-                    s.set_end_line(static_cast<int32_t>(n - 1));
-                    return 0;
-                case 'B':
-                    s.set_start_line(static_cast<int32_t>(n - 1));
-                    return 0;
-                case 'H':
-                    if (n < 5 || n > kMaxLinesLimit) return 2;
-                    s.set_max_lines(static_cast<int16_t>(n));
-                    return 0;
-                case 'S':
-                    if (n < 81 || n > kLineLengthLimit - 1) return 2;
-                    s.set_line_length(static_cast<int16_t>(n + 1));
-                    return 0;
-                default:
-                    return 2;
-            }
-        }
-        case 'C': {
-            if (!c2 || !c3) return 0;
-            const bool list_form = (u2 == 'E' || u2 == 'R' || u2 == 'D' || u2 == 'F' ||
-                                    std::isdigit(static_cast<unsigned char>(c2)) || is_space(c2)) &&
-                                   std::strchr(token, '.') != nullptr;
-            if (list_form) {
-                ParseDictionaryOption(value_at(1), value_at(5));
-            } else if (u2 == 'E') {
-                s.set_end_column(static_cast<int32_t>(number_at(2) - 1));
-            } else if (u2 == 'B') {
-                s.set_start_column(static_cast<int32_t>(number_at(2) - 1));
-            }
-            return 0;
-        }
-        case 'P':
-            if (c2 == '-')
-                s.set_opt_P(0);
-            else if (!c2 || !c3 || c2 == '+')
-                s.set_opt_P(1);
-            else if (u2 == 'E')
-                s.set_input_end(static_cast<int32_t>(number_at(2)));
-            else
-                s.set_input_start(static_cast<int32_t>(number_at(2)));
-            return 0;
-        case 'Q':
-            if (c2 == '-')
-                s.set_opt_Q(0);
-            else if (c2 == '?')
-                s.set_opt_Qq(on_off(c3));
-            else
-                s.set_opt_Q(1);
-            return 0;
-        case '#': {
-            if (c2 == '-')
-                s.set_class_filter_on(0);
-            else if (c2 == '+' || is_space(c2))
-                s.set_class_filter_on(1);
-            if (!c2 || !c3) return 2;
-            const char* v = value_at(2);
-            if (iequal(v, "all")) {
-                s.set_class_filter("");
-            } else {
-                if (std::strlen(v) >= EngineSettings::size_class_filter) return 2;
-                s.set_class_filter(v);
-            }
-            return 0;
-        }
-        case 'U':
-            if (c2 == '-')
-                s.set_save_new_words(0);
-            else if (u2 == 'W')
-                s.set_opt_UW(on_off(c3));
-            else
-                s.set_save_new_words(1);
-            return 0;
-        case 'S':
-            switch (u2) {
-                case 'I':
-                    s.set_opt_SI(on_off(c3));
-                    break;
-                case 'O':
-                    s.set_echo_output(on_off(c3));
-                    break;
-                case 'E':
-                    s.set_show_header(on_off(c3));
-                    break;
-                case 'M':
-                    s.set_opt_SM(on_off(c3));
-                    break;
-                case 'T':
-                    s.set_opt_ST(on_off(c3));
-                    break;
-                case 'L': {
-                    if (c3 == '-')
-                        s.set_use_subjects(0);
-                    else if (c3 == '+' || is_space(c3))
-                        s.set_use_subjects(1);
-                    const char after = c3 ? token[4] : '\0';
-                    if (after && is_space(after))
-                        ParseNameList(token + 4, nullptr);
-                    else
-                        s.subject_list(0)[0] = '\0';
-                    break;
-                }
-                default:
-                    s.set_opt_ST(1);
-                    break;
-            }
-            return 0;
-        case 'W':
-            switch (u2) {
-                case 'I':
-                    s.set_write_source(on_off(c3));
-                    break;
-                case 'W':
-                    s.set_echo_output(on_off(c3));
-                    break;
-                case 'O':
-                    s.set_opt_WO(on_off(c3));
-                    break;
-                case 'M':
-                    s.set_opt_WM(on_off(c3));
-                    break;
-                default:
-                    s.set_opt_WO(on_off(c3));
-                    break;
-            }
-            return 0;
-        case 'E':
-            if (u2 == 'E') {
-                if (c3 == '-') {
-                    s.set_opt_EE(0);
-                } else {
-                    s.set_opt_E(1);
-                    s.set_opt_EE(1);
-                }
-            } else if (u2 == 'S') {
-                long n;
-                if (!c3 || c3 == '+')
-                    n = 6;
-                else if (c3 == '-')
-                    n = 0;
-                else
-                    n = number_at(3);
-                if (n != 0 && (n < 3 || n > 15)) return 2;
-                if (c3 != '-' && n == 0) return 2;
-                SetSeparatorWidth(static_cast<short>(n));
-            } else if (u2 == 'W') {
-                long n;
-                if (!c3 || c3 == '+')
-                    n = 5;
-                else if (c3 == '-')
-                    n = 0;
-                else
-                    n = number_at(3);
-                if (n < 0 || n > 32767) return 2;
-                s.set_opt_EW(static_cast<int16_t>(n));
-            } else {
-                s.set_opt_E(c2 == '-' ? 0 : 1);
-            }
-            return 0;
-        case 'M':
-            if (u2 == 'M')
-                s.set_opt_MM(on_off(c3));
-            else if (u2 == 'A')
-                s.set_all_alternatives(on_off(c3));
-            else if (c2 == '-')
-                s.set_opt_M(0);
-            else if (u2 == 'R')
-                s.set_messages_russian(1);
-            else if (u2 == 'E')
-                s.set_messages_russian(0);
-            else
-                s.set_opt_M(1);
-            return 0;
-        case 'X':
-            s.set_transliterate(c2 == '-' ? 0 : 1);
-            return 0;
-        case 'B':
-            if (c2 == '-')
-                s.set_beep(0);
-            else if (u2 == 'I')
-                ;
-            else if (u2 == 'W')
-                s.set_opt_BW(on_off(c3));
-            else
-                s.set_beep(1);
-            return 0;
-        case 'F':
-            if (c2 == '-')
-                s.set_word_per_line(0);
-            else if (u2 == 'L')
-                s.set_opt_FL(on_off(c3));
-            else if (u2 == 'I')
-                s.set_input_code_mode(code_mode_by_name(value_at(3)));
-            else if (u2 == 'O')
-                s.set_output_code_mode(code_mode_by_name(value_at(3)));
-            else
-                s.set_word_per_line(1);
-            return 0;
-        case 'G':
-            s.set_no_parse(c2 == '-' ? 1 : 0);
-            return 0;
-        case '@':
-            s.set_opt_at(c2 == '-' ? 0 : 1);
-            return 0;
-        case '\\':
-            if (u2 == 'N')
-                s.set_line_is_sentence(on_off(c3));
-            else if (u2 == 'T')
-                s.set_tab_ends_sentence(on_off(c3));
-            else
-                s.set_line_is_sentence(0);
-            return 0;
-        case '{':
-        case '}':
-        case '<':
-        case '>': {
-            if (!c2) return 0;
-            const char marker[3] = {c2, c3, '\0'};
-            if (c1 == '{') s.set_alt_open(marker);
-            if (c1 == '}') s.set_alt_close(marker);
-            if (c1 == '<') s.set_no_translate_open(marker);
-            if (c1 == '>') s.set_no_translate_close(marker);
-            return 0;
-        }
-        case 'H':
-            if (u2 == 'R')
-                s.set_help_russian(1);
-            else if (u2 == 'E')
-                s.set_help_russian(0);
-            else
-                help_requested = 1;
-            return 0;
-        case '?':
-            help_requested = 1;
-            return 0;
-        default:
-            return 0;  // K, V, Y, Z and other characters: accepted, ignored
-    }
+    const OptionRow* row = option_row(o.c1);
+    return row ? row->apply(*this, o) : 0;
 }
 
 short CEngine::RefuseProject(const char* name, short code) {

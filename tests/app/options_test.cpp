@@ -498,6 +498,16 @@ TEST(Options, SwitchesTakeNoValue) {
          0,
          {{"input_from_file", "0"}, {"output_to_file", "0"}, {"output_open_mode", "N"}}},
         {{"@" + dir.file("switches.opt")}, 0, {{"show_header", "0"}, {"transliterate", "0"}}},
+        // Letters whose forms differ: the switch forms leave the next word a
+        // name, the forms with a value take it.
+        {{"s.txt", "-T", "r.txt"}, 0, {{"mode_letter", "84"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-TUX", "r.txt"}, 0, {{"capitals_letter", "88"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-F", "r.txt"}, 0, {{"word_per_line", "1"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-FI", "koi8"}, 0, {{"input_code_mode", "3"}, {"output_to_file", "0"}}},
+        {{"s.txt", "-L+", "r.txt"}, 0, {{"opt_L", "1"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-P+", "r.txt"}, 0, {{"opt_P", "1"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-E", "r.txt"}, 0, {{"opt_E", "1"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-EW", "12"}, 0, {{"opt_EW", "12"}, {"output_to_file", "0"}}},
         // Options with a value take the next argument, as they always did.
         {{"s.txt", "-R", "72"}, 0, {{"out_right", "72"}, {"output_to_file", "0"}}},
         {{"s.txt", "-O", "out file.txt"}, 0, {{"output_name", "out file.txt"}}},
