@@ -20,7 +20,6 @@ class BatchPlatform : public Platform {
     int read_key() override { return key_; }
     void sleep_ms(unsigned) override {}
     std::time_t now() override { return std::time(nullptr); }
-    std::clock_t cpu_clock() override { return std::clock(); }
     bool stdout_is_terminal() override { return isatty(STDOUT_FILENO) == 1; }
     // No terminal: the label pauses, which wait only for a person, are skipped.
     bool has_terminal() override { return false; }

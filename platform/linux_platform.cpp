@@ -197,8 +197,6 @@ void LinuxPlatform::sleep_ms(unsigned ms) {
 
 std::time_t LinuxPlatform::now() { return std::time(nullptr); }
 
-std::clock_t LinuxPlatform::cpu_clock() { return std::clock(); }
-
 bool LinuxPlatform::stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 bool LinuxPlatform::has_terminal() {
@@ -298,8 +296,6 @@ void pause_ms(unsigned ms) {
 }
 
 std::time_t time_now() { return current().now(); }
-
-std::clock_t clock_now() { return current().cpu_clock(); }
 
 bool stdout_is_tty() { return current().stdout_is_terminal(); }
 

@@ -19,7 +19,6 @@ class LinuxPlatform : public Platform {
     int read_key() override;
     void sleep_ms(unsigned ms) override;
     std::time_t now() override;
-    std::clock_t cpu_clock() override;
     bool stdout_is_terminal() override;
     bool has_terminal() override;
 

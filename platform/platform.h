@@ -27,9 +27,6 @@ class Platform {
     // Seconds since the epoch, as the C library's time().
     virtual std::time_t now() = 0;
 
-    // Processor time in clock ticks, as the C library's clock().
-    virtual std::clock_t cpu_clock() = 0;
-
     // Whether standard output is a terminal.
     virtual bool stdout_is_terminal() = 0;
 
@@ -95,7 +92,6 @@ inline constexpr size_t kLargePageSize = size_t{2} << 20;
 char* mark_large_pages(void* p, size_t n);
 
 std::time_t time_now();
-std::clock_t clock_now();
 bool stdout_is_tty();
 
 // Folder of the running executable, ending without a separator; empty when

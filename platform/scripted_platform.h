@@ -20,7 +20,6 @@ class ScriptedPlatform : public Platform {
     int read_key() override;
     void sleep_ms(unsigned ms) override;
     std::time_t now() override { return now_; }
-    std::clock_t cpu_clock() override { return clock_; }
     bool stdout_is_terminal() override { return tty_; }
     bool has_terminal() override { return terminal_; }
 
@@ -28,7 +27,6 @@ class ScriptedPlatform : public Platform {
     int keys_read = 0;             // how many keys were asked for
 
     std::time_t now_ = 1700000000;  // a fixed moment
-    std::clock_t clock_ = 0;
     bool tty_ = false;
     bool terminal_ = false;  // a controlling terminal: pauses are taken
 
