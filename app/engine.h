@@ -7,7 +7,7 @@
 // (settings cleared, Init builds everything, registered in the handler
 // table) -> Run unless help was asked for -> Shutdown -> deleted.
 //
-// The virtual operations keep the order of the original table of slots:
+// The virtual operations, in the order of their slots:
 // 0 destructor, 1 SetDefaultSettings, 2 SetDefaultFileNames, 3 BindSettings,
 // 4 Init, 5 Close, 6 OpenKernel, 7 CloseKernel, 8 Finish, 9 Run,
 // 10 WriteSourceText, 11 WriteTargetText, 12 SetOption.

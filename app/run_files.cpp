@@ -19,7 +19,7 @@ void remove_if_empty(int fd);
 FILE* open_run_file(const char* name, const char* mode) {
     if (!name || !mode) return nullptr;
     if (fwplat::is_console_name(name)) return mode[0] == 'r' ? stdin : stdout;
-    // "t" of the original text modes means nothing here.
+    // A "t" (text mode, on systems that have one) means nothing here.
     char m[8];
     size_t n = 0;
     for (const char* p = mode; *p && n + 1 < sizeof m; ++p)

@@ -1,6 +1,5 @@
-// The German finder's ending table and flexion lists, carried over row by
-// row from the finder's listing and kept by hand; tests/finder checks their
-// counts and rows.
+// The German finder's ending table and flexion lists, kept by hand;
+// tests/finder checks their counts and rows.
 #include "finder/de_tables.h"
 
 const DeEndingRow de_ending_table[] = {

@@ -1,10 +1,8 @@
 // Code pages and character classes: tables and byte-level functions.
 //
-// The tables below are carried over row by row from the code-page listing
-// and kept by hand; the Russian rows follow the published code pages
-// (KOI8-R as in RFC 1489).  tests/text/codepage_test.cpp checks their sizes
-// and sample rows, holds every letter of them to the system's iconv, and
-// sweeps every byte through each conversion.
+// The tables below are kept by hand.  tests/text/codepage_test.cpp checks
+// their sizes and sample rows, holds every letter of them to the system's
+// iconv, and sweeps every byte through each conversion.
 #include "text/codepage.h"
 
 #include "text/letters.h"

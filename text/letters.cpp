@@ -1,7 +1,6 @@
 // Accent-folding compares, letter sets and language codes.
 //
-// The letter sets are carried over from the listing of the letter classes
-// and kept by hand; tests/text checks their sizes.
+// The letter sets are kept by hand; tests/text checks their sizes.
 #include "text/letters.h"
 
 #include "text/codepage.h"

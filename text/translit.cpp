@@ -1,8 +1,7 @@
 // Transcription of English words into Russian letters, romanisation of
 // Russian text, keyboard-layout and look-alike exchanges.
 //
-// The tables are carried over from the transcription listing and kept by
-// hand; tests/text checks their sizes.
+// The tables are kept by hand; tests/text checks their sizes.
 #include "text/translit.h"
 
 #include <cstring>

@@ -99,7 +99,7 @@ char* GetExt(char* path);
 // 1 when the text holds '*' or '?', else 0 (also for null).
 int16_t HasWildCards(const char* text);
 
-// The console bell of the original; does nothing.
+// The console bell at the end of a run (-B); does nothing.
 void beep();
 
 // ---- files: the C library's calls under the engine's names ----

@@ -1,5 +1,6 @@
 // GramRecord: the grammatical features of one language side of a word,
-// eleven 32-bit words named by their byte place in the original record.
+// eleven 32-bit words, each named by its byte offset in the record (w4
+// starts at byte 4).
 #pragma once
 
 #include <cstdint>

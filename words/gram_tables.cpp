@@ -1,7 +1,7 @@
-// Grammar letter tables, carried over row by row from the listing of the
-// letter table and of the writer's letter order, and kept by hand;
-// tests/words/gram_test.cpp checks their sizes and spot rows.  The reader has 173 table rows, 178
-// entries (a letter with two effects has one entry per effect).
+// Grammar letter tables: the reader's letter table and the writer's letter
+// order, kept by hand; tests/words/gram_test.cpp checks their sizes and spot
+// rows.  The reader has 173 table rows, 178 entries (a letter with two
+// effects has one entry per effect).
 
 #include "words/gram_tables.h"
 
