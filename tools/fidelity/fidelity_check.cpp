@@ -482,7 +482,12 @@ unsigned s_readings(const Lexicon& lex, const std::string& first, const std::str
                 // sense ("She's decided to leave") reads "has" too.
                 const bool no_passive = !complement && !in(any, lex.frames, 24);
                 if (own && !passive) r |= kHas;
-                if (impersonal && passive) r |= kIs;
+                // After "it" and the like a verb with no infinitive of its
+                // own is a passive ("it's suggested to upgrade"); one with
+                // it may be either ("It's started to rain", "it's designed
+                // to support"): the lexicon does not say which verbs take a
+                // thing for their subject.
+                if (impersonal) r |= kIs;
                 if (!impersonal && no_passive) r |= kHas;
             }
             return r;
