@@ -1,8 +1,7 @@
 // Table A of morvelw's rule pass: word classes of single words and short runs.
 // Rows are carried over row by row from the rule listing, duplicates and
 // oddities included, and kept by hand; tests/rules/rule_tables_test.cpp reads
-// them against the rows as listed (tests/rules/listings/table_a.txt).  One
-// template was mended since: row 313 keeps the dash ("A@A", listed "A A").
+// them against the rows as listed (tests/rules/listings/table_a.txt).
 // Bytes above 0x7F are code page 866 class letters.  The row number is given
 // after each row.
 #include "rules/morvel/rule_tables.h"
@@ -322,7 +321,7 @@ const ParseRule word_class_rules[word_class_rule_count + 1] = {
     {"-B[HI]", "& ", 0},  // 310
     {"Z,N,", "N&", 0},  // 311
     {"A-A-N", "@ A ", 0},  // 312
-    {"I-[ZNA]", "A@A", 0},  // 313: the dash stays ("a two-day strike")
+    {"I-[ZNA]", "A A", 0},  // 313
     {",c", ";;", 0},  // 314
     {",x", nullptr, 64},  // 315
     {"\xA7ZZ", "@VN", 0},  // 316

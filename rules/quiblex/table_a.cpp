@@ -1,8 +1,7 @@
 // Table A of quiblexw's rule pass: word classes of single words and short runs.
 // Rows are carried over row by row from the rule listing, duplicates and
 // oddities included, and kept by hand; tests/quiblex/rule_tables_test.cpp reads
-// them against the rows as listed (tests/quiblex/listings/table_a.txt).  One
-// template was mended since: row 306 keeps the dash ("A@A", listed "A A").
+// them against the rows as listed (tests/quiblex/listings/table_a.txt).
 // Bytes above 0x7F are code page 866 class letters.  The row number is given
 // after each row.
 #include "rules/quiblex/rule_tables.h"
@@ -315,7 +314,7 @@ const ParseRule word_class_rules[word_class_rule_count + 1] = {
     {"-B[HI]", "& ", 0},  // 303
     {"Z,N,", "N&", 0},  // 304
     {"A-A-N", "@ A ", 0},  // 305
-    {"I-[ZNA]", "A@A", 0},  // 306: the dash stays ("a two-day strike")
+    {"I-[ZNA]", "A A", 0},  // 306
     {",c", ";;", 0},  // 307
     {",x", nullptr, 64},  // 308
     {"\xA7ZZ", "@VN", 0},  // 309

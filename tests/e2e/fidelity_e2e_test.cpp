@@ -25,8 +25,13 @@ const Line kLines[] = {
     {"John went home.", nullptr},
     {"The man's dog walks.", nullptr},
     {"He had to show his pass.", nullptr},
+    // Rows that take a dash or an article out of the parse leave its text:
+    // "[SO]T", "-T" and "I-[ZNA]".
     {"He called it a disaster.", nullptr},
     {"The car -- a gift from his father -- was his pride.", nullptr},
+    {"Take one a day.", nullptr},
+    {"She was sad -- a friend had left.", nullptr},
+    {"They arrived for a three-day state visit.", nullptr},
     {"The road a--b is closed.", nullptr},
     {"He left (quickly). The man runs.", nullptr},
     {"He left (quickly). the man runs.", nullptr},

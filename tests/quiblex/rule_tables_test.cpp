@@ -69,7 +69,7 @@ const Row kRows[] = {
     {'B', 7, "\x92<A>N", nullptr, 6},
     {'B', 38, "[()*:;,C_\xA7" "B\x89\"]<,kKdDG>[?Z]<Dgkpw>[TOSMi]", ".$V", 0},
     // the same pattern twice
-    {'B', 34, "[SO]T", "O", 0},
+    {'B', 34, "[SO]T", "O ", 0},
     {'B', 206, "[SO]T", nullptr, 114},
     {'B', 105, "Yv", nullptr, 54},
     {'B', 208, "Q[R\x89]", nullptr, 81},
@@ -91,20 +91,14 @@ const Shape& shape_of(char table) {
 }
 
 // Every row of the three tables against the rows as listed in the rule
-// listing (tests/quiblex/listings/), field by field, with three templates
-// mended so that no word is deleted from the English written back: the dash
-// kept in "I-[ZNA]", the article kept after "[SO]" and after a dash ("[SO]T",
-// "-T").  Table C is morvelw's, listed for this program too.
+// listing (tests/quiblex/listings/), field by field.  Table C is morvelw's,
+// listed for this program too.
 TEST(QuiblexRuleTables, EveryRowAsListed) {
-    const ruletest::MendedTemplate table_a_mended[] = {{306, "A A", "A@A"}};
-    const ruletest::MendedTemplate table_b_mended[] = {{34, "O ", "O"}, {201, "@ ", "@"}};
     const std::string dir = FW_SOURCE_DIR "/tests/quiblex/listings/";
     ruletest::expect_table_as_listed("table A", word_class_rules, word_class_rule_count,
-                                     ruletest::read_rule_listing(dir + "table_a.txt"),
-                                     table_a_mended);
+                                     ruletest::read_rule_listing(dir + "table_a.txt"));
     ruletest::expect_table_as_listed("table B", word_class_rules2, word_class_rule2_count,
-                                     ruletest::read_rule_listing(dir + "table_b.txt"),
-                                     table_b_mended);
+                                     ruletest::read_rule_listing(dir + "table_b.txt"));
     ruletest::expect_table_as_listed("table C", clause_mark_rules, clause_mark_rule_count,
                                      ruletest::read_rule_listing(dir + "table_c.txt"));
 }

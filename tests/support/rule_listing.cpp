@@ -234,11 +234,9 @@ std::vector<ListedRow> read_rule_listing(const std::string& path) {
 }
 
 void expect_table_as_listed(const char* name, const ParseRule* rows, int count,
-                            const std::vector<ListedRow>& listed,
-                            std::span<const MendedTemplate> mended) {
+                            const std::vector<ListedRow>& listed) {
     EXPECT_EQ(static_cast<int>(listed.size()), count)
         << name << ": rows listed and rows in the table";
-    std::vector<bool> mend_seen(mended.size(), false);
     // A lost or added row moves every row after it: the first few that
     // differ say enough.
     constexpr int kRowsShown = 10;
@@ -247,14 +245,7 @@ void expect_table_as_listed(const char* name, const ParseRule* rows, int count,
         const ListedRow& want = listed[i];
         const ParseRule& got = rows[i];
         ASSERT_NE(got.pattern, nullptr) << name << " row " << i << ": the table ends early";
-        std::optional<std::string> want_templ = want.templ;
-        for (size_t m = 0; m < mended.size(); ++m) {
-            if (mended[m].index != static_cast<int>(i)) continue;
-            mend_seen[m] = true;
-            EXPECT_EQ(shown(want.templ), shown(std::string(mended[m].listed)))
-                << name << " row " << i << ": the mended row's template as listed";
-            want_templ = std::string(mended[m].now);
-        }
+        const std::optional<std::string>& want_templ = want.templ;
         const std::optional<std::string> got_templ =
             got.templ ? std::optional<std::string>(got.templ) : std::nullopt;
         const bool same = want.index == static_cast<int>(i) && want.pattern == got.pattern &&
@@ -270,8 +261,6 @@ void expect_table_as_listed(const char* name, const ParseRule* rows, int count,
             return;
         }
     }
-    for (size_t m = 0; m < mended.size(); ++m)
-        EXPECT_TRUE(mend_seen[m]) << name << ": no row " << mended[m].index << " to mend";
 }
 
 }  // namespace ruletest

@@ -18,7 +18,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -39,20 +38,10 @@ struct ListedRow {
 // out.
 std::vector<ListedRow> read_rule_listing(const std::string& path);
 
-// A row whose template was changed on purpose after it was carried over:
-// the listing has `listed`, the table `now`.
-struct MendedTemplate {
-    int index;
-    const char* listed;
-    const char* now;
-};
-
 // The `count` rules at `rows` are the rows of `listed`, in order, field by
-// field (index, pattern, template, code), except that each row named in
-// `mended` carries its new template, and the listing its old one.
+// field (index, pattern, template, code).
 void expect_table_as_listed(const char* name, const ParseRule* rows, int count,
-                            const std::vector<ListedRow>& listed,
-                            std::span<const MendedTemplate> mended = {});
+                            const std::vector<ListedRow>& listed);
 
 // `text` with bytes outside printable ASCII written as \xHH, for messages.
 std::string printable(const std::string& text);
