@@ -258,7 +258,13 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
         add_number_rows(k, word, rows);
     }
 
-    int printed = 0;
+    // The rows that hold, in table order: the walk first reads every
+    // condition, then prints.  A generated row prints no label that another
+    // row holding for the word prints: a row kept by hand (wherever it
+    // stands) or a generated row before it.  The rows kept by hand print
+    // every line they give.
+    static std::vector<int> held;  // reused from word to word
+    held.clear();
     int block_run = -1;
     bool block_on = false;
     int inner_run = -1;
@@ -288,14 +294,31 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
             word.number = holds ? 1 : 0;
             continue;
         }
-        if (!holds) continue;
-        if (r.delay_ms != 0) fwplat::pause_ms(r.delay_ms);
-        if (r.label != nullptr) {
-            print_label_line(word, r.label, r.format);
-            ++printed;
+        if (holds) held.push_back(i);
+    }
+    word.number = number;
+
+    static std::vector<const char*> given;  // labels printed, or to be, for the word
+    given.clear();
+    const auto given_before = [](const char* label) {
+        return std::any_of(given.begin(), given.end(),
+                           [label](const char* g) { return std::strcmp(g, label) == 0; });
+    };
+    for (const int i : held)
+        for (const LabelRule* r = &meaning_label_rules[i];
+             const char* label : {r->label, r->label2})
+            if (r->hand_made && label != nullptr) given.push_back(label);
+    int printed = 0;
+    for (const int i : held) {
+        const LabelRule& r = meaning_label_rules[i];
+        if (!r.hand_made) {
+            if (r.label == nullptr || given_before(r.label)) continue;
+            given.push_back(r.label);
         }
-        if (r.label2 != nullptr) {
-            print_label_line(word, r.label2, r.format);
+        if (r.delay_ms != 0) fwplat::pause_ms(r.delay_ms);
+        for (const char* label : {r.label, r.label2}) {
+            if (label == nullptr) continue;
+            print_label_line(word, label, r.format);
             ++printed;
         }
         FILE* f = r.append == LabelAppend::kMeaning ? meaning
@@ -303,7 +326,6 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
                                                     : nullptr;
         if (r.append_text != nullptr) append_to_log(f, r.append_text);
     }
-    word.number = number;
     return printed;
 }
 

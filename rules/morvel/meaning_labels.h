@@ -163,6 +163,10 @@ struct LabelRule {
     LabelAppend append;
     const char* append_text;  // ends with '\n'; null without an append
     bool number_rule;         // number 1 when cond holds, else 0, for the rows after it
+    // A row kept by hand (label_table_rules.cpp); the others are generated
+    // (label_table_generated.inc) and never print a label that a row kept
+    // by hand printed for the same word.
+    bool hand_made = false;
 };
 
 // An inner block of the noun block: its gate and the test that picks the
