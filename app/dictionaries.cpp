@@ -77,6 +77,10 @@ void CEngine::FreeDicLists() {
     dic_list_main = dic_list_current = nullptr;
 }
 
+DictionarySystem* CEngine::GetDicSystem() { return dic_system; }
+
+CListFile* CEngine::GetListFile() { return engine ? engine->list_file : nullptr; }
+
 char* CEngine::GetDicGbuf() { return dic_system ? lt_dic_get_gbuf(dic_system) : nullptr; }
 char* CEngine::GetDicEbuf() { return dic_system ? lt_dic_get_ebuf(dic_system) : nullptr; }
 

@@ -129,6 +129,10 @@ short CEngine::AskYesNoCancel(const char* text) {
     return 7;
 }
 
+short CEngine::GetLabelCount(short index) const {
+    return static_cast<short>(label_counts[index & 1] & 0xFFFF);
+}
+
 short CEngine::ResetLabelTable(short index) {
     const int i = index & 1;
     std::free(label_tables[i]);

@@ -265,6 +265,8 @@ void CEngine::Close() {
     DeleteListFile();
 }
 
+short CEngine::GetCommandResult() const { return command_result; }
+
 short CEngine::Shutdown() {
     Close();
     FreeEngineHandler(handler_id);

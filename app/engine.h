@@ -113,20 +113,30 @@ class CEngine : public WordContext {
                      short a10 = 0, short a11 = 0, short a12 = 0, short init_arg13 = 0);
     short SetDirectories(const char* argv0);
     short Shutdown();
-    short GetCommandResult() const { return command_result; }
+    short GetCommandResult() const;
     // An input or output name that begins with '-' or holds '*' or '?'
     // becomes "CON" (the console).
     void NormaliseConsoleNames(short which);
     void ResetSession();  // pipeline
 
     // ---- settings record ----
-    void ClearSettings() { settings_block.clear(); }
-    EngineSettings* GetSettingsBlock() { return &settings_block; }
+    void ClearSettings();
+    EngineSettings* GetSettingsBlock();
     void ResetStatistics();
 
     // ---- command line and option files ----
     short ProcessCommandLine();
     short ProcessOptionLine(char* line);
+    // The option-line tokenizer.  A text starts a new walk (after its
+    // leading white space); null goes on where the last call ended.  A token
+    // begins there, or at a character of `starters` that follows white
+    // space, and runs up to the white space before the next such character
+    // or to the end of the text; white space at its end is not part of it.
+    // A remainder of one character is no token.  The token is copied into
+    // `token` (cut to token_size - 1 characters); the result points to its
+    // first character in the text, or is null when no token is left.
+    const char* NextOptionToken(const char* text, const char* starters, char* token,
+                                size_t token_size);
     // One name given by position: a word starting with '@' reads an option
     // file, '#' names the stop-word file, '+' the prefix list; any other
     // word takes the input slot, then the output slot.  0, 2 for a name
@@ -182,7 +192,7 @@ class CEngine : public WordContext {
     void DestroyDicSystem();
     short CreateDicLists();
     void FreeDicLists();
-    DictionarySystem* GetDicSystem() { return dic_system; }
+    DictionarySystem* GetDicSystem();
     char* GetDicGbuf();
     char* GetDicEbuf();
     void SetListEntry(int index, DicListEntry* list, const char* name);
@@ -213,9 +223,9 @@ class CEngine : public WordContext {
     short ReloadQueueSet2();
     short CreateFindBuffers();
     void DeleteFindBuffers();
-    CFindBuffer* GetStopWordsBuffer() { return stop_words; }
-    CFindBuffer* GetChangesBuffer() { return changes; }
-    void SetFindText(char* text) { find_text = text; }
+    CFindBuffer* GetStopWordsBuffer();
+    CFindBuffer* GetChangesBuffer();
+    void SetFindText(char* text);
     short IsStopWord(const char* word);
 
     // ---- banner, statistics, help, label tables ----
@@ -227,9 +237,7 @@ class CEngine : public WordContext {
     short AskYesNoCancel(const char* text);
     short ResetLabelTable(short index);
     void FreeLabelTables();
-    short GetLabelCount(short index) const {
-        return static_cast<short>(label_counts[index & 1] & 0xFFFF);
-    }
+    short GetLabelCount(short index) const;
 
     // ---- what the word layer reads and keeps (app/word_context.cpp) ----
     LabelRecord* label_table(int t) override;
@@ -270,56 +278,21 @@ class CEngine : public WordContext {
     short SwitchCopyForWord(const char* word);
 
     // ---- accessor family: GetX / SetX for the settings fields ----
-#define FW_ENGINE_GET_1(Camel, field, type) \
-    type Get##Camel() const { return settings_block.field(); }
+#define FW_ENGINE_GET_1(Camel, field, type) type Get##Camel() const;
 #define FW_ENGINE_GET_0(Camel, field, type)
-#define FW_ENGINE_SET_1(Camel, field, type) \
-    void Set##Camel(type v) { settings_block.set_##field(v); }
+#define FW_ENGINE_SET_1(Camel, field, type) void Set##Camel(type v);
 #define FW_ENGINE_SET_0(Camel, field, type)
-#define FW_ENGINE_GETTEXT_1(Camel, field) \
-    char* Get##Camel() { return settings_block.field(); }
+#define FW_ENGINE_GETTEXT_1(Camel, field) char* Get##Camel();
 #define FW_ENGINE_GETTEXT_0(Camel, field)
-#define FW_ENGINE_SETTEXT_1(Camel, field) \
-    void Set##Camel(const char* v) { settings_block.set_##field(v); }
+#define FW_ENGINE_SETTEXT_1(Camel, field) void Set##Camel(const char* v);
 #define FW_ENGINE_SETTEXT_0(Camel, field)
-#define FW_ENGINE_ACCESS_Short(Camel, field, g, s) \
-    FW_ENGINE_GET_##g(Camel, field, int16_t) FW_ENGINE_SET_##s(Camel, field, int16_t)
-#define FW_ENGINE_ACCESS_Int(Camel, field, g, s) \
-    FW_ENGINE_GET_##g(Camel, field, int32_t) FW_ENGINE_SET_##s(Camel, field, int32_t)
-#define FW_ENGINE_ACCESS_Float(Camel, field, g, s) \
-    FW_ENGINE_GET_##g(Camel, field, float) FW_ENGINE_SET_##s(Camel, field, float)
-#define FW_ENGINE_ACCESS_Double(Camel, field, g, s) \
-    FW_ENGINE_GET_##g(Camel, field, double) FW_ENGINE_SET_##s(Camel, field, double)
-#define FW_ENGINE_ACCESS_Char(Camel, field, g, s) \
-    FW_ENGINE_GET_##g(Camel, field, char) FW_ENGINE_SET_##s(Camel, field, char)
-#define FW_ENGINE_ACCESS_Text(Camel, field, g, s) \
-    FW_ENGINE_GETTEXT_##g(Camel, field) FW_ENGINE_SETTEXT_##s(Camel, field)
-#define FW_ENGINE_ACCESS(Camel, field, kind, g, s) FW_ENGINE_ACCESS_##kind(Camel, field, g, s)
-#include "app/engine_accessors.def"
-#undef FW_ENGINE_ACCESS
-#undef FW_ENGINE_ACCESS_Short
-#undef FW_ENGINE_ACCESS_Int
-#undef FW_ENGINE_ACCESS_Float
-#undef FW_ENGINE_ACCESS_Double
-#undef FW_ENGINE_ACCESS_Char
-#undef FW_ENGINE_ACCESS_Text
-#undef FW_ENGINE_GET_1
-#undef FW_ENGINE_GET_0
-#undef FW_ENGINE_SET_1
-#undef FW_ENGINE_SET_0
-#undef FW_ENGINE_GETTEXT_1
-#undef FW_ENGINE_GETTEXT_0
-#undef FW_ENGINE_SETTEXT_1
-#undef FW_ENGINE_SETTEXT_0
+#include "app/engine_accessors.inc"
 
     // Accessors with more than a store.
     short SetSeparatorWidth(short n);  // only 0 and 3..15 are taken
     void SetPriceText(const char* text);
-    void SetPricePerWord(float v) { settings_block.set_price_per_word(v); }
-    void SetOptWO(short v) {
-        settings_block.set_opt_WO(v);
-        settings_block.set_saved_WO(v);
-    }
+    void SetPricePerWord(float v);
+    void SetOptWO(short v);  // opt_WO and saved_WO together
     // Stores the setting and puts TAB into (or takes it out of) the
     // sentence-end set (pipeline/sentence_end.cpp).
     void SetTabEndsSentence(int16_t on);
@@ -337,9 +310,9 @@ class CEngine : public WordContext {
     void SetPrefixListName(const char* text);
     char* GetStopWordsName();
     void SetStopWordsName(const char* text);
-    const char* GetInputNamePtr() const { return input_name_ptr; }
-    const char* GetOutputNamePtr() const { return output_name_ptr; }
-    short ModeLetter() const { return settings_block.mode_letter(); }
+    const char* GetInputNamePtr() const;
+    const char* GetOutputNamePtr() const;
+    short ModeLetter() const;  // GetModeLetter
     // "%04d %04d" of the left and right margins; out holds 10 bytes.
     void GetInputMargins(char* out);
     void GetOutputMargins(char* out);
@@ -349,7 +322,7 @@ class CEngine : public WordContext {
     const char* GetOutputCodeName() const;
     void SetInputCodeByLetter(const char* name);
     void SetOutputCodeByLetter(const char* name);
-    CListFile* GetListFile() { return engine ? engine->list_file : nullptr; }
+    CListFile* GetListFile();
 
     // ---- fields, in the declared order of the program object ----
     int argc{};
@@ -428,6 +401,7 @@ class CEngine : public WordContext {
     uint8_t glue_flag{};
     int32_t glue_offsets[3]{};
     short dictionaries_given{};
+    const char* option_token_next{};  // where NextOptionToken goes on; null: no walk
     short dictionary_count{};
     short subject_count{};
 
@@ -480,7 +454,7 @@ class CEngine : public WordContext {
     void SetDicHandler(void* handler);
     short ConvertAccent(const char* word, char* out);
     short GetParadigm(short a, short b, const char* text, short c, short d, char* out);
-    short KernelReserved() { return 0; }
+    short KernelReserved();  // returns 0; nothing calls it
 
     // Run loop (pipeline/run_loop.cpp).
     // Opens the output (made when missing, *made then true) without cutting

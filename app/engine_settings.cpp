@@ -123,7 +123,37 @@ void CEngine::ResetStatistics() {
     s.set_last_time(now);
 }
 
+void CEngine::ClearSettings() { settings_block.clear(); }
+EngineSettings* CEngine::GetSettingsBlock() { return &settings_block; }
+
+// ---- accessor family: GetX / SetX, one store or read each ----
+
+#define FW_ENGINE_GET_1(Camel, field, type) \
+    type CEngine::Get##Camel() const { return settings_block.field(); }
+#define FW_ENGINE_GET_0(Camel, field, type)
+#define FW_ENGINE_SET_1(Camel, field, type) \
+    void CEngine::Set##Camel(type v) { settings_block.set_##field(v); }
+#define FW_ENGINE_SET_0(Camel, field, type)
+#define FW_ENGINE_GETTEXT_1(Camel, field) \
+    char* CEngine::Get##Camel() { return settings_block.field(); }
+#define FW_ENGINE_GETTEXT_0(Camel, field)
+#define FW_ENGINE_SETTEXT_1(Camel, field) \
+    void CEngine::Set##Camel(const char* v) { settings_block.set_##field(v); }
+#define FW_ENGINE_SETTEXT_0(Camel, field)
+#include "app/engine_accessors.inc"
+
+short CEngine::ModeLetter() const { return settings_block.mode_letter(); }
+const char* CEngine::GetInputNamePtr() const { return input_name_ptr; }
+const char* CEngine::GetOutputNamePtr() const { return output_name_ptr; }
+
 // ---- accessors with more than a store ----
+
+void CEngine::SetPricePerWord(float v) { settings_block.set_price_per_word(v); }
+
+void CEngine::SetOptWO(short v) {
+    settings_block.set_opt_WO(v);
+    settings_block.set_saved_WO(v);
+}
 
 short CEngine::SetSeparatorWidth(short n) {
     if (n != 0 && (n < 3 || n > 15)) return 0;

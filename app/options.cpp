@@ -670,30 +670,56 @@ short CEngine::ProcessOptionLine(char* line) {
     if (n && line[n - 1] == '\n') line[--n] = '\0';
     if (n && line[n - 1] == '\r') line[--n] = '\0';
 
-    const char* p = line;
-    while (*p && is_space(*p)) ++p;
-    while (*p) {
-        // A remainder of a single character is no token (a lone '-' at the
-        // very end of the line is ignored).
-        if (p[1] == '\0') break;
-        const char* next = p + 1;
-        while (*next && !(*next == '-' && is_space(next[-1]))) ++next;
-        const char* end = *next ? next - 1 : next;  // less the one blank before the next option
-        // Trailing white space carries no meaning in a name or a value.
-        while (end > p && is_space(end[-1])) --end;
-        const size_t len = static_cast<size_t>(end - p);
-        char token[kTokenMax + 1];
-        const size_t kept = len > kTokenMax ? kTokenMax : len;
-        std::memcpy(token, p, kept);
-        token[kept] = '\0';
-        const short r = len > kTokenMax ? 2 : SetOption(token);
+    // One character more than a token may hold tells a longer one.
+    char token[kTokenMax + 2];
+    for (const char* at = NextOptionToken(line, "-", token, sizeof token); at != nullptr;
+         at = NextOptionToken(nullptr, "-", token, sizeof token)) {
+        const bool too_long = std::strlen(token) > kTokenMax;
+        if (too_long) token[kTokenMax] = '\0';
+        // An option that reads further lines (an option file) walks them
+        // with the same tokenizer: this walk goes on where it was.
+        const char* const resume = option_token_next;
+        const short r = too_long ? 2 : SetOption(token);
+        option_token_next = resume;
         if (r != 0) {
+            option_token_next = nullptr;
             if (r != kProjectRefused) note_bad_option(bad_option, token);
             return r;
         }
-        p = next;
     }
     return 0;
+}
+
+const char* CEngine::NextOptionToken(const char* text, const char* starters, char* token,
+                                     size_t token_size) {
+    if (token != nullptr && token_size > 0) token[0] = '\0';
+    const char* p = text != nullptr ? text : option_token_next;
+    if (p == nullptr) return nullptr;
+    if (text != nullptr)
+        while (*p && is_space(*p)) ++p;
+    // A remainder of a single character is no token (a lone '-' at the very
+    // end of the line is ignored).
+    if (p[0] == '\0' || p[1] == '\0') {
+        option_token_next = nullptr;
+        return nullptr;
+    }
+    const auto starts = [starters](char c) {
+        return c != '\0' && starters != nullptr && std::strchr(starters, c) != nullptr;
+    };
+    const char* next = p + 1;
+    while (*next && !(starts(*next) && is_space(next[-1]))) ++next;
+    // Less the one blank before the next option; trailing white space
+    // carries no meaning in a name or a value.
+    const char* end = *next ? next - 1 : next;
+    while (end > p && is_space(end[-1])) --end;
+    if (token != nullptr && token_size > 0) {
+        const size_t len = static_cast<size_t>(end - p);
+        const size_t kept = len < token_size ? len : token_size - 1;
+        std::memcpy(token, p, kept);
+        token[kept] = '\0';
+    }
+    option_token_next = next;
+    return p;
 }
 
 short CEngine::ReadOptionFile(const char* name) {

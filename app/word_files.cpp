@@ -61,6 +61,10 @@ void CEngine::LoadWordFiles() {
     }
 }
 
+CFindBuffer* CEngine::GetStopWordsBuffer() { return stop_words; }
+CFindBuffer* CEngine::GetChangesBuffer() { return changes; }
+void CEngine::SetFindText(char* text) { find_text = text; }
+
 short CEngine::IsStopWord(const char* word) {
     if (!word || !*word) return 0;
     const char* text = find_text;

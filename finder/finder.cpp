@@ -153,6 +153,9 @@ CFinder::CFinder(const char* lang) : lexer(" *") {
 
 CFinder::~CFinder() { CloseFinder(); }
 
+DicFile* CFinder::GetCurrentDicHandler() { return current_dic; }
+void CFinder::SetCurrentDicHandler(void* handler) { current_dic = static_cast<DicFile*>(handler); }
+
 int16_t CFinder::OpenFinder(CEngine* eng) {
     if (opened) CloseFinder();
     if (eng == nullptr) return 0;

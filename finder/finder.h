@@ -118,7 +118,9 @@ class CFinder {
     virtual char* strflx(const char* a, const char* b, char* out);                   // 36
     virtual int16_t lexcmp(const char* text, const char* pattern, const char* set);  // 37
 
-    void SetCurrentDicHandler(void* handler) { current_dic = static_cast<DicFile*>(handler); }
+    // The dictionary that answered the last successful search.
+    DicFile* GetCurrentDicHandler();
+    void SetCurrentDicHandler(void* handler);
 
     // ---- fields ----
     CEngine* engine = nullptr;

@@ -36,6 +36,17 @@ CParser::~CParser() {
     CloseParser();
 }
 
+CPhraseParser::CPhraseParser() : CParser(nullptr) { settle_while_building = true; }
+CPhraseParser::~CPhraseParser() = default;
+
+CEnglishParser::CEnglishParser() = default;
+CEnglishParser::~CEnglishParser() = default;
+
+int16_t CParser::ReservedPass1() { return 0; }
+int16_t CParser::ReservedPass2() { return 0; }
+int16_t CParser::ReservedCheck(int16_t, int16_t) { return 1; }
+void CParser::ReservedHook() {}
+
 int16_t CParser::OpenParser(CEngine* eng) {
     if (is_open) CloseParser();
     if (eng == nullptr) return 1;

@@ -87,6 +87,12 @@ class CParser {
     virtual int16_t GrammarPass1() { return 0; }
     virtual int16_t GrammarPass3() { return 0; }
     virtual int16_t WordPatternPass() { return 0; }
+    // Slots kept for the interface, never called: the two passes return 0,
+    // the check 1, the hook does nothing.
+    virtual int16_t ReservedPass1();
+    virtual int16_t ReservedPass2();
+    virtual int16_t ReservedCheck(int16_t a, int16_t b);
+    virtual void ReservedHook();
     // Gives bracket words inside the sentence (entries 1 .. count - 2) their
     // working class kBracketClass, in the word and in `classes`.
     virtual void PrepareClasses();
@@ -141,10 +147,11 @@ class CParser {
     virtual int16_t MatchPattern(in_word** array, const char* cls, int16_t start, int16_t count,
                                  const char* pattern);
     virtual int16_t MatchWords(int16_t start, const char* pattern);
-    // Settles the features of the words of a rebuilt array (its first
-    // `count` entries).  A parser that sets settle_while_building has its
-    // words settled by BuildWordArray as it reads them, without this call.
-    virtual void NormalizeWords(in_word** /*array*/, int16_t /*count*/) {}
+    // The per-word hook of BuildWordArray, called on each word it puts into
+    // the array: does nothing here; the phrase parser settles the word's
+    // features.  A parser that sets settle_while_building has its words
+    // settled by BuildWordArray as it reads them, without this call.
+    virtual void NormalizeWord(in_word* word);
     // Fills the array and class string from the queue (at most
     // kMaxSentenceWords entries), unlinking and freeing records of class ' '
     // with their group lists.  Sets word_count, clears changed; returns the
@@ -215,7 +222,7 @@ class CParser {
     int16_t& count = word_count;
 
   protected:
-    // Set by a parser whose NormalizeWords is the phrase parser's settling:
+    // Set by a parser whose NormalizeWord is the phrase parser's settling:
     // BuildWordArray then settles each word as it reads it.
     bool settle_while_building = false;
 
@@ -245,7 +252,8 @@ class CParser {
 
 class CPhraseParser : public CParser {
   public:
-    CPhraseParser() : CParser(nullptr) { settle_while_building = true; }
+    CPhraseParser();
+    ~CPhraseParser() override;
 
     // '[' and ']' get kBracketClass; a '?' word whose text begins with '_'
     // gets the class '_'.
@@ -259,7 +267,7 @@ class CPhraseParser : public CParser {
     int16_t GroupSegments(QUE** queue, in_word** array, char* cls) override;
     void SetWordClassAfterGap(int16_t index, unsigned char cls) override;
     void WordClassCorr(int16_t index, unsigned char ch) override;
-    void NormalizeWords(in_word** array, int16_t count) override;
+    void NormalizeWord(in_word* word) override;
 };
 
 // The rule pass is the program's own: each program installs it (see
@@ -269,7 +277,8 @@ using WordRulePass = int32_t (*)(CEnglishParser& parser);
 
 class CEnglishParser : public CPhraseParser {
   public:
-    CEnglishParser() = default;
+    CEnglishParser();
+    ~CEnglishParser() override;
 
     int32_t ApplyWordRules() override;
     // After the translation pass: groups the sentence into segments, applies

@@ -238,14 +238,15 @@ int16_t CParser::BuildWordArray(QUE** q, in_word** array, char* cls) {
     const int16_t n =
         settle_while_building ? read_queue<true>(q, array, cls) : read_queue<false>(q, array, cls);
     word_count = n;
-    if (!settle_while_building) NormalizeWords(array, n);
+    if (!settle_while_building)
+        for (int16_t k = 0; k < n; ++k) NormalizeWord(array[k]);
     changed = 0;
     return n;
 }
 
-void CPhraseParser::NormalizeWords(in_word** array, int16_t count) {
-    for (int16_t k = 0; k < count; ++k) settle_word(array[k]);
-}
+void CParser::NormalizeWord(in_word*) {}
+
+void CPhraseParser::NormalizeWord(in_word* word) { settle_word(word); }
 
 void UngroupWords(QUE** q) {
     if (q == nullptr) return;

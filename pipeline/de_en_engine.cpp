@@ -93,3 +93,5 @@ in_word* CDeEnEngine::_FindWordw(short mode, in_word* word, in_word** previous) 
 short CDeEnEngine::_ParseBullets(QUE** queue, short* column) {
     return CParser::ParseBullets(queue, column);
 }
+
+short CDeEnEngine::_GetParadigm(short, short, const char*, short, short, char*) { return -1; }

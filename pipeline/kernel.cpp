@@ -108,3 +108,5 @@ short CEngine::ConvertAccent(const char* word, char* out) {
 short CEngine::GetParadigm(short a, short b, const char* text, short c, short d, char* out) {
     return de_en_engine ? de_en_engine->_GetParadigm(a, b, text, c, d, out) : -1;
 }
+
+short CEngine::KernelReserved() { return 0; }

@@ -37,7 +37,8 @@ class CDeEnEngine : public CEnGener, public CEnglishParser, public CDeFinder {
     in_word* _FindWord(short mode, in_word* word, in_word** previous);
     in_word* _FindWordw(short mode, in_word* word, in_word** previous);
     short _ParseBullets(QUE** queue, short* column);
-    short _GetParadigm(short, short, const char*, short, short, char*) { return -1; }
+    // -1 whatever the arguments; it touches nothing.
+    short _GetParadigm(short a, short b, const char* text, short c, short d, char* out);
 
     short opened = 0;
 };

@@ -95,6 +95,11 @@ CFindBuffer::CFindBuffer(int16_t kind) : buffer_kind(kind) { (void)buffer_kind; 
 
 CFindBuffer::~CFindBuffer() { Free(); }
 
+int16_t CFindBuffer::GetModified() const { return modified; }
+void CFindBuffer::SetModified(int16_t v) { modified = v; }
+int16_t CFindBuffer::GetCorrected() const { return corrected; }
+void CFindBuffer::SetCorrected(int16_t v) { corrected = v; }
+
 void CFindBuffer::ResetText() {
     std::memcpy(buffer, "\r\n", 3);
     start = buffer;

@@ -118,9 +118,10 @@ class CFindBuffer {
     char* First(char* out, size_t out_size);
     char* Next(char* out, size_t out_size);
 
-    int16_t GetModified() const { return modified; }
-    void SetModified(int16_t v) { modified = v; }
-    int16_t GetCorrected() const { return corrected; }
+    int16_t GetModified() const;
+    void SetModified(int16_t v);
+    int16_t GetCorrected() const;
+    void SetCorrected(int16_t v);
     // The text, null without a buffer.
     const char* GetText() const { return start; }
     uint16_t GetSize() const { return size; }

@@ -64,6 +64,9 @@ CListFile::CListFile(int16_t kind) : list_kind(kind) { (void)list_kind; }
 
 CListFile::~CListFile() { FreeList(); }
 
+tagLIST_ITEM* CListFile::GetList() { return list; }
+tagLIST_ITEM* CListFile::GetCurrentItem() { return current; }
+
 int16_t CListFile::Load(const char* name, const char* dir) {
     int16_t r = _LoadList(name);
     if (r == 0 || dir == nullptr || name == nullptr) return r;

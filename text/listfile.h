@@ -73,8 +73,8 @@ class CListFile {
     char* First(char* out, size_t out_size = kListWordSize);
     char* Next(char* out, size_t out_size = kListWordSize);
 
-    tagLIST_ITEM* GetList() { return list; }
-    tagLIST_ITEM* GetCurrentItem() { return current; }
+    tagLIST_ITEM* GetList();
+    tagLIST_ITEM* GetCurrentItem();
     int16_t GetCount() const { return count; }
     int16_t GetLoaded() const { return loaded; }
 

@@ -6,6 +6,8 @@ const char CStrLex::kDefaultPic[] = " \r\n\t\f\v";
 
 CStrLex::CStrLex(const char* pic) : pic(pic ? pic : kDefaultPic) { LoadPic(); }
 
+CStrLex::~CStrLex() = default;
+
 void CStrLex::SetPic(const char* p) {
     pic = p ? p : kDefaultPic;
     LoadPic();
@@ -47,3 +49,18 @@ char* CStrLex::Get(const char* text, char* token, size_t token_size) {
     }
     return const_cast<char*>(last_begin);
 }
+
+namespace {
+
+// The walk's inline members, which the engine's interface exports: each
+// referenced here, so that the program holds a body of it to export.
+[[gnu::used]] constexpr char* (CStrLex::*kGet)(const char*) = &CStrLex::Get;
+[[gnu::used]] constexpr char* (CStrLex::*kFirst)(const char*, char*, size_t) = &CStrLex::First;
+[[gnu::used]] constexpr char* (CStrLex::*kFirstText)(const char*) = &CStrLex::First;
+[[gnu::used]] constexpr char* (CStrLex::*kNext)(char*, size_t) = &CStrLex::Next;
+[[gnu::used]] constexpr char* (CStrLex::*kNextToken)() = &CStrLex::Next;
+[[gnu::used]] constexpr char* (CStrLex::*kLastBegin)() const = &CStrLex::LastBegin;
+[[gnu::used]] constexpr char* (CStrLex::*kLastEnd)() const = &CStrLex::LastEnd;
+[[gnu::used]] constexpr int16_t (CStrLex::*kLastLen)() const = &CStrLex::LastLen;
+
+}  // namespace

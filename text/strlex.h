@@ -7,6 +7,10 @@
 // must stay alive and unchanged while a walk is under way.  A walk is one
 // First and any number of Next calls; after the last token every Next
 // returns null until First starts a new walk.
+//
+// The sentence tokeniser walks every token with the short members below:
+// they are inline, and strlex.cpp gives each a body of its own for the
+// engine's exported interface.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +23,7 @@ class CStrLex {
 
     // A null set selects the default set.
     explicit CStrLex(const char* pic = nullptr);
-    virtual ~CStrLex() = default;
+    virtual ~CStrLex();
 
     // Replaces the delimiter set (null: the default); the scan position
     // stays where it is.

@@ -1,6 +1,7 @@
 // Options, positional names, option files and the lists they fill.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -270,6 +271,51 @@ TEST(Options, FirstBadTokenEndsTheLine) {
         {"", 0, {}},
         {"-X\r\n", 0, {{"transliterate", "1"}}},
     });
+}
+
+// The option-line tokenizer walks a line by its own position: a first call
+// with the text, then calls with null.
+TEST(Options, NextOptionTokenCutsALineAtTheStartersAfterWhiteSpace) {
+    struct Case {
+        const char* line;
+        const char* starters;
+        std::vector<std::string> tokens;
+    };
+    const Case cases[] = {
+        {"-R 72 -X", "-", {"-R 72", "-X"}},
+        // A starter inside a word or a value starts no token.
+        {"-O my-file.txt -N", "-", {"-O my-file.txt", "-N"}},
+        {"  -X\t-B-  ", "-", {"-X", "-B-"}},
+        // Text before the first option is a token of names.
+        {"in.txt out.txt -N", "-", {"in.txt out.txt", "-N"}},
+        {"-X /tmp/a -N", "-/", {"-X", "/tmp/a", "-N"}},
+        // A remainder of one character is no token.
+        {"-X -", "-", {"-X"}},
+        {"x", "-", {}},
+        {"", "-", {}},
+    };
+    for (const Case& c : cases) {
+        auto e = fresh_engine();
+        std::vector<std::string> got;
+        char token[300];
+        for (const char* at = e->NextOptionToken(c.line, c.starters, token, sizeof token);
+             at != nullptr; at = e->NextOptionToken(nullptr, c.starters, token, sizeof token)) {
+            EXPECT_EQ(std::string(at, std::strlen(token)), token) << c.line;
+            got.emplace_back(token);
+        }
+        EXPECT_EQ(got, c.tokens) << c.line;
+        // The walk is over: null goes on with nothing.
+        EXPECT_EQ(e->NextOptionToken(nullptr, c.starters, token, sizeof token), nullptr);
+        e->DestroyDicSystem();
+    }
+    // A token longer than the buffer is cut to fit.
+    auto e = fresh_engine();
+    char small[4];
+    ASSERT_NE(e->NextOptionToken("-LH 20 -X", "-", small, sizeof small), nullptr);
+    EXPECT_STREQ(small, "-LH");
+    ASSERT_NE(e->NextOptionToken(nullptr, "-", small, sizeof small), nullptr);
+    EXPECT_STREQ(small, "-X");
+    e->DestroyDicSystem();
 }
 
 TEST(Options, ValuesTooLongForTheirFieldsAreRefused) {

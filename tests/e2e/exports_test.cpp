@@ -1,16 +1,22 @@
-// Both programs export the engine's functions and classes by name: the
-// names are read from the dynamic symbol table of the built executables,
-// the table the dynamic linker looks names up in, by the build's own nm.
+// Both programs export the engine's interface by name, the names that
+// programs/engine_exports.map lists and no others: the names are read from
+// the dynamic symbol table of the built executables, the table the dynamic
+// linker looks names up in, by the build's own nm.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
 
-// The names the executable defines in its dynamic symbol table, demangled,
-// each up to its argument list ("CEngine::Run", "vtable for CEngine").
+// The names the executable defines in its dynamic symbol table, demangled
+// ("CEngine::Run(short, char const*, char const*)", "vtable for CEngine",
+// "de_en_engine").  A name with a version ("stdout@GLIBC_2.2.5") is the C
+// library's, copied into the program for it: not the program's own.
 std::set<std::string> exported_names(const std::string& program, std::string* error) {
     const std::string cmd = "'" FW_NM "' -D -C --defined-only '" + program + "' 2>&1";
     std::set<std::string> names;
@@ -24,35 +30,64 @@ std::set<std::string> exported_names(const std::string& program, std::string* er
     while (std::fgets(buf, sizeof buf, p) != nullptr) out += buf;
     if (pclose(p) != 0) *error = cmd + ": " + out.substr(0, 200);
     // Lines of address, kind letter and name.
-    for (size_t at = 0; at < out.size();) {
-        size_t end = out.find('\n', at);
-        if (end == std::string::npos) end = out.size();
-        const std::string line = out.substr(at, end - at);
-        at = end + 1;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
         const size_t kind = line.find(' ');
         if (kind == std::string::npos || kind + 3 > line.size()) continue;
-        std::string name = line.substr(kind + 3);
-        if (name.rfind("vtable for ", 0) != 0 && name.rfind("typeinfo for ", 0) != 0)
-            name = name.substr(0, name.find('('));
-        names.insert(name);
+        const std::string name = line.substr(kind + 3);
+        if (name.find('@') == std::string::npos) names.insert(name);
     }
     if (error->empty() && names.empty()) *error = program + ": no dynamic symbols";
     return names;
 }
 
-// The engine facade, the program object with its kernel and handler
-// table, and names of every family of the engine's interface: code pages,
-// queues and words, grammar codes and labels, dictionaries, finder,
-// parser and generator.
-const char* const kEngineNames[] = {
+// The names of the map's global part: the quoted C++ names and the plain
+// names of global objects.
+std::set<std::string> listed_names(std::string* error) {
+    std::ifstream f(FW_SOURCE_DIR "/programs/engine_exports.map");
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string text =
+        std::regex_replace(ss.str(), std::regex(R"(/\*[^*]*\*+([^/*][^*]*\*+)*/)"), "");
+    const size_t local = text.find("local:");
+    if (local == std::string::npos) *error = "the map has no local part";
+    text = text.substr(0, local);
+    std::set<std::string> names;
+    const std::regex quoted(R"re("([^"]*)";)re");
+    for (std::sregex_iterator m(text.begin(), text.end(), quoted), end; m != end; ++m)
+        names.insert((*m)[1]);
+    const std::string plain_part = std::regex_replace(text, quoted, "");
+    const std::regex plain(R"((?:^|\n)\s*([A-Za-z_][A-Za-z0-9_]*);)");
+    for (std::sregex_iterator m(plain_part.begin(), plain_part.end(), plain), end; m != end; ++m)
+        names.insert((*m)[1]);
+    if (error->empty() && names.empty()) *error = "the map lists no name";
+    return names;
+}
+
+// A name up to its argument list.
+std::string bare(const std::string& name) { return name.substr(0, name.find('(')); }
+
+bool holds_name(const std::set<std::string>& names, const std::string& want) {
+    for (const std::string& n : names)
+        if (bare(n) == want) return true;
+    return false;
+}
+
+// Names the interface holds: the engine facade, the program object with its
+// kernel, handler table and settings accessors, and names of every family:
+// code pages, queues and words, grammar codes and labels, dictionaries,
+// finder, parser and generator.
+const char* const kInterface[] = {
     "CDeEnEngine::OpenEngine",
     "CDeEnEngine::CloseEngine",
     "CDeEnEngine::Translate",
     "CDeEnEngine::_FindWord",
     "CDeEnEngine::_FindWordw",
     "CDeEnEngine::_ParseBullets",
+    "CDeEnEngine::_GetParadigm",
     "vtable for CDeEnEngine",
     "typeinfo for CDeEnEngine",
+    "de_en_engine",
     "CEngine::InitEngine",
     "CEngine::OpenKernel",
     "CEngine::CloseKernel",
@@ -61,11 +96,27 @@ const char* const kEngineNames[] = {
     "CEngine::TranslateSentence",
     "CEngine::ParseBullets",
     "CEngine::Shutdown",
+    "CEngine::SaveQueueSet2",
+    "CEngine::ReloadQueueSet1",
+    "CEngine::GetMaxLines",
+    "CEngine::GetLineLength",
+    "CEngine::GetOutRight",
+    "CEngine::SetOutRight",
+    "CEngine::GetOptEW",
+    "CEngine::GetNoHeader",
+    "CEngine::SetLineIsSentence",
+    "CEngine::GetSaveNewWords",
+    "CEngine::GetLibDir",
+    "CEngine::SetRunMode",
+    "CEngine::GetTabEndsSentence",
+    "CEngine::ModeLetter",
+    "CEngine::NextOptionToken",
     "vtable for CEngine",
     "fw_comm_init_kernel",
     "SetFWEngine",
     "FWEngine",
     "FreeEngineHandler",
+    "engine_handlers",
     "_isalpha",
     "_ansitooem",
     "enque_word",
@@ -76,39 +127,65 @@ const char* const kEngineNames[] = {
     "CreateDictionarySystem",
     "dicopen",
     "dic_load",
+    "dic_unload",
     "CFinder::FindWord",
+    "CFinder::SetCurrentDicHandler",
+    "CFinder::GetCurrentDicHandler",
     "typeinfo for CFinder",
+    "CStrLex::First",
     "CParser::ParseBullets",
+    "CParser::ReservedCheck",
+    "CParser::NormalizeWord",
     "vtable for CParser",
+    "CEnglishParser::CEnglishParser",
+    "CEnglishParser::~CEnglishParser",
     "CEnGener::InflectWord",
 };
 
-TEST(Exports, BothProgramsExportTheEngineByName) {
+// Names of the engine's own helpers and of a program's rule set: they stay
+// inside.
+const char* const kInside[] = {
+    "RunRulePass",
+    "install_word_rule_pass",
+    "engine_main",
+    "same_file",
+    "dic_take_damage",
+    "append_to_log",
+    "identity_of_name",
+    "missing_file_error",
+    "settings_fields",
+    "translit_letter_map",
+    "rowcount::counter",
+    "CEngine::FileClash",
+    "CParser::RestoreWriterLayout",
+    "main",
+    "word_class_rules",
+    "clause_mark_rules",
+};
+
+TEST(Exports, EachProgramExportsExactlyTheListedNames) {
+    std::string error;
+    const std::set<std::string> listed = listed_names(&error);
+    ASSERT_TRUE(error.empty()) << error;
+    for (const char* name : kInterface) EXPECT_TRUE(holds_name(listed, name)) << name;
+    for (const char* name : kInside) EXPECT_FALSE(holds_name(listed, name)) << name;
+
     std::set<std::string> first;
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
-        std::string error;
         const std::set<std::string> names =
             exported_names(FW_BIN_DIR "/" + std::string(program), &error);
         ASSERT_TRUE(error.empty()) << error;
-        for (const char* name : kEngineNames) EXPECT_EQ(names.count(name), 1u) << name;
-        // A program's own rule set stays inside it, and so do the helpers
-        // behind the engine's interface.
+        for (const std::string& name : listed)
+            EXPECT_EQ(names.count(name), 1u) << "not exported: " << name;
         for (const std::string& name : names)
-            for (const char* inside :
-                 {"morvel::", "quiblex::", "RuleIndex::", "CompiledPattern::", "fwplat::"})
-                EXPECT_NE(name.rfind(inside, 0), 0u) << name;
-        // The engine is linked whole: the two export the same names of it,
-        // also those that only one of them calls.
-        if (first.empty()) {
+            EXPECT_EQ(listed.count(name), 1u) << "not listed: " << name;
+        // The engine is linked whole: both export the same names, also those
+        // only one of them calls.
+        if (first.empty())
             first = names;
-            continue;
-        }
-        for (const char* name :
-             {"CEngine::SaveQueueSet2", "CEngine::ReloadQueueSet1", "dic_unload"}) {
-            EXPECT_EQ(first.count(name), 1u) << name;
-            EXPECT_EQ(names.count(name), 1u) << name;
-        }
+        else
+            EXPECT_EQ(names, first);
     }
 }
 

@@ -250,6 +250,28 @@ TEST(WordArray, PhraseParserNormalisesWhileBuilding) {
     Rig<CParser> plain;
     plain.bind(t);
     EXPECT_EQ(t.at(1)->group_cat, 0);
+
+    // The phrase parser's per-word hook settles one word as the build does.
+    Sentence u("V:v");
+    u.at(1)->cat0 = 'u';
+    CPhraseParser phrase;
+    phrase.NormalizeWord(u.at(1));
+    EXPECT_EQ(u.at(1)->group_cat, 'V');
+    EXPECT_EQ(u.at(1)->cat0, 'V');
+}
+
+// A parser that does not settle while building gets the per-word hook for
+// each entry of the array, in order.
+TEST(WordArray, RebuildCallsTheWordHookForEachEntry) {
+    struct Recorder : CParser {
+        std::vector<in_word*> seen;
+        void NormalizeWord(in_word* word) override { seen.push_back(word); }
+    };
+    Sentence s("A:a N:n V:v");
+    Rig<Recorder> rig;
+    EXPECT_EQ(rig.bind(s), 5);
+    const std::vector<in_word*> want(rig.parser.words, rig.parser.words + 5);
+    EXPECT_EQ(rig.parser.seen, want);
 }
 
 TEST(WordArray, UngroupWithoutGroupsClearsStateAndHead) {
