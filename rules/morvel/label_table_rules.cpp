@@ -21,8 +21,8 @@ using B = LabelBlock;
 
 constexpr LabelRule R(int16_t no, LabelBlock block, const char* cond, const char* label) {
     return LabelRule{
-        no,      block, 0, 0, cond, label, nullptr, LabelFormat::kStandard, 0, LabelAppend::kNone,
-        nullptr, false,   true};
+        no,      block, 0,   0, cond, label, nullptr, LabelFormat::kStandard, 0, LabelAppend::kNone,
+        nullptr, false, true};
 }
 constexpr LabelRule wait(LabelRule r, uint16_t ms) {
     r.delay_ms = ms;
