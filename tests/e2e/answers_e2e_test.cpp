@@ -101,4 +101,15 @@ TEST(AnswersEndToEnd, APronounSubjectIsAPersonForTheThemes) {
     EXPECT_EQ(it.out.find("theme: hunting"), std::string::npos) << it.out;
 }
 
+// Lines the rules write without a line end: quiblexw's answer to "let's"
+// and a verb, and a theme line, after which the next label goes on in the
+// same line.
+TEST(AnswersEndToEnd, AnswersAndThemeLinesEndWithoutALineEnd) {
+    EXPECT_EQ(run("quiblexw", "Let's go. Let's eat.").out, "OK, let's go.OK, let's eat.");
+    const Outcome r = run("morvelw", "He killed the deer.");
+    EXPECT_NE(r.out.find("\n He => theme: hunting\n He => theme: killing \\killed\\=> kill\n"),
+              std::string::npos)
+        << r.out;
+}
+
 }  // namespace
