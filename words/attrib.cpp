@@ -403,7 +403,7 @@ void er_set_egram(in_word* w, int16_t cat) {
         const size_t n = std::strlen(w->text);
         const bool ends_s = n >= 1 && w->text[n - 1] == 's';
         const char before_s = ends_s && n >= 2 ? w->text[n - 2] : 0;
-        if (has(g.w32, 31) || (before_s != 0 && std::strchr("caisu'", before_s) != nullptr)) {
+        if (has(g.w32, 31) || (before_s != 0 && std::strchr("caisu", before_s) != nullptr)) {
             w->number = 0;
         } else if (ends_s) {
             w->number = 1;

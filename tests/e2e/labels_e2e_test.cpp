@@ -31,6 +31,9 @@ const LabelCase kCases[] = {
     {"The students went to the hospital.", "\\students\\=> student", 1},
     {"The students went to the hospital.", "\\hospital\\=> hospital", 1},
     {"She opened the file.", "\\file\\=> file", 1},
+    // A possessive ends in "s" and reads as a plural noun, which the noun
+    // rows label.
+    {"I met James's brother.", "\\James's\\=> person", 1},
 };
 
 std::string labels_of(const std::string& sentence) {

@@ -45,6 +45,10 @@ TEST(ErSetEgram, NounNumberFromTheEnding) {
         {"glasses", 'N', 0, 0, 0, 1, 'N'},
         {"physics", 'N', 0, 0, 0, 0, 'N'},
         {"bus", 'N', 0, 0, 0, 0, 'N'},
+        // A possessive ends in "s" like a plural: only "cs", "as", "is",
+        // "ss" and "us" read as singular.
+        {"James's", 'N', 0, 0, 0, 1, 'N'},
+        {"man's", 'N', bit(6), 0, 0, 1, 'N'},
         {"gas", 'N', bit(7), 0, 0, 0, 'N'},    // "as" wins over the plural bit
         {"cats", 'N', 0, bit(31), 0, 0, 'N'},  // w32 bit 31 wins over "s"
         {"children", 'N', bit(7), 0, 0, 1, 'n'},
