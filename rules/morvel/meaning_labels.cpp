@@ -265,6 +265,7 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
     // every line they give.
     static std::vector<int> held;  // reused from word to word
     held.clear();
+    int generated = 0;  // generated rows among them
     int block_run = -1;
     bool block_on = false;
     int inner_run = -1;
@@ -294,26 +295,32 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
             word.number = holds ? 1 : 0;
             continue;
         }
-        if (holds) held.push_back(i);
+        if (!holds) continue;
+        held.push_back(i);
+        generated += r.hand_made ? 0 : 1;
     }
     word.number = number;
 
-    static std::vector<const char*> given;  // labels printed, or to be, for the word
+    // The labels given so far, or to be given by a row kept by hand.
+    static std::vector<const char*> given;  // reused from word to word
     given.clear();
     const auto given_before = [](const char* label) {
-        return std::any_of(given.begin(), given.end(),
-                           [label](const char* g) { return std::strcmp(g, label) == 0; });
+        for (const char* g : given)
+            if (g == label || std::strcmp(g, label) == 0) return true;
+        return false;
     };
-    for (const int i : held)
-        for (const LabelRule* r = &meaning_label_rules[i];
-             const char* label : {r->label, r->label2})
-            if (r->hand_made && label != nullptr) given.push_back(label);
+    if (generated != 0)
+        for (const int i : held)
+            if (const LabelRule& r = meaning_label_rules[i]; r.hand_made) {
+                if (r.label != nullptr) given.push_back(r.label);
+                if (r.label2 != nullptr) given.push_back(r.label2);
+            }
     int printed = 0;
     for (const int i : held) {
         const LabelRule& r = meaning_label_rules[i];
         if (!r.hand_made) {
             if (r.label == nullptr || given_before(r.label)) continue;
-            given.push_back(r.label);
+            if (generated > 1) given.push_back(r.label);
         }
         if (r.delay_ms != 0) fwplat::pause_ms(r.delay_ms);
         for (const char* label : {r.label, r.label2}) {
