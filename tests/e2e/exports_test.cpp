@@ -16,7 +16,10 @@ namespace {
 // The names the executable defines in its dynamic symbol table, demangled
 // ("CEngine::Run(short, char const*, char const*)", "vtable for CEngine",
 // "de_en_engine").  A name with a version ("stdout@GLIBC_2.2.5") is the C
-// library's, copied into the program for it: not the program's own.
+// library's, copied into the program for it: not the program's own; so is
+// an object whose name begins with two underscores, the name space of the
+// compiler's and the libraries' own (the sanitizers' runtime copies such
+// objects into a program built with them).
 std::set<std::string> exported_names(const std::string& program, std::string* error) {
     const std::string cmd = "'" FW_NM "' -D -C --defined-only '" + program + "' 2>&1";
     std::set<std::string> names;
@@ -35,7 +38,8 @@ std::set<std::string> exported_names(const std::string& program, std::string* er
         const size_t kind = line.find(' ');
         if (kind == std::string::npos || kind + 3 > line.size()) continue;
         const std::string name = line.substr(kind + 3);
-        if (name.find('@') == std::string::npos) names.insert(name);
+        const bool library_object = name.rfind("__", 0) == 0 && name.find('(') == std::string::npos;
+        if (name.find('@') == std::string::npos && !library_object) names.insert(name);
     }
     if (error->empty() && names.empty()) *error = program + ": no dynamic symbols";
     return names;
