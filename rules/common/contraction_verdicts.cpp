@@ -178,13 +178,21 @@ R read_d(const in_word* w) {
     return R::kAsWritten;
 }
 
-// "n't" before the subject it asks about: "do not you" is no English.
+// "n't" before the subject it asks about: "do not you", "does not Memcheck
+// find" is no English.
 R read_not(const in_word* w, const in_word* before) {
     const in_word* next = succ(w);
-    if (!is_one_of(next, "i|you|he|she|it|we|they|there")) return R::kDefault;
-    const bool subject_before =
-        cat_in(before, "RNnSMZ?#I") && !is_one_of(before, "why|what|where|when|how|who|which");
-    return subject_before ? R::kDefault : R::kAsWritten;
+    if (!is_word(next)) return R::kDefault;
+    // After "why", "where", "when" or "how" the auxiliary stands before its
+    // subject, whatever the subject is.
+    if (is_one_of(before, "why|where|when|how")) return R::kAsWritten;
+    const bool subject_before = cat_in(before, "RNnSMZ?#I") && !is_one_of(before, "what|who|which");
+    if (subject_before) return R::kDefault;
+    if (is_one_of(next, "i|you|he|she|it|we|they|there")) return R::kAsWritten;
+    // A question the auxiliary opens goes on with a noun phrase ("Doesn't
+    // the program run?"); an order, with its verb ("Don't feel bad").
+    if (!is_word(before) && cat_in(next, "TOSN?\x89")) return R::kAsWritten;
+    return R::kDefault;
 }
 
 }  // namespace

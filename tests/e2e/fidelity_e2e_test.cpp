@@ -190,6 +190,11 @@ const Line kLines[] = {
     {"He'd come home late.", nullptr},
     {"Why don't you use GNU autoconf?", nullptr},
     {"He is always late, isn't he?", nullptr},
+    // Nor before a subject that is no pronoun: after "why" and the like,
+    // or opening a question; an order still has its "not".
+    {"Why doesn't Memcheck find the array overruns?", nullptr},
+    {"Doesn't the program run? Don't feel bad.", "Doesn't the program run? Do not feel bad."},
+    {"What doesn't work?", "What does not work?"},
     {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
     {"Who're you?", nullptr, "Who are you?"},
     // A word a rule re-classes keeps its text: "was" after a pronoun and

@@ -38,8 +38,9 @@
 //     "there" and the like; "He's gone." either); "let's" is "let us";
 //     "n't", "'re", "'ll", "'ve" and "'m" are "not", "are", "will", "have"
 //     and "am" ("can't" also "cannot"), but "Didn't you" is never "Did not
-//     you".  Where the next words do not tell the reading (a word that is
-//     both a base verb and a participle, "She's learned to", "it's type"
+//     you", nor "Why doesn't Memcheck" "Why does not Memcheck".  Where the
+//     next words do not tell the reading (a word that is both a base verb
+//     and a participle, "it's type"
 //     inside a sentence, "'s" after an article or possessive, a noun's "'s")
 //     no expansion is meant;
 //   - "a" and "an" swapped to fit the next printed word, where the "a" is
@@ -661,6 +662,10 @@ bool contraction_meant(const Lexicon& lex, const Run& r) {
     static const std::set<std::string> kSubjects = {"i",  "you", "he",   "she",
                                                     "it", "we",  "they", "there"};
     if (ends_with(in, "n't") && !next.empty() && kSubjects.count(lower(next[0])) != 0) return false;
+    // Nor, after "why", "where", "when" or "how", before any other subject
+    // ("Why does not Memcheck find").
+    static const std::set<std::string> kAsking = {"why", "where", "when", "how"};
+    if (ends_with(in, "n't") && kAsking.count(before) != 0) return false;
     static const std::pair<const char*, const char*> kSecond[] = {
         {"n't", "not"}, {"'re", "are"}, {"'ll", "will"}, {"'ve", "have"}, {"'m", "am"}};
     return std::any_of(std::begin(kSecond), std::end(kSecond),
