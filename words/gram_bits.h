@@ -34,6 +34,7 @@
 //   set(w, kFlagSMeansHas)           the byte := 1
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "words/gram.h"
@@ -120,6 +121,17 @@ inline void set_field(in_word* w, GramField f, uint32_t value) {
     if (w != nullptr) set_field(w->gram_en, f, value);
 }
 
+// The field made of the bits of `b`, a run of bits of one word (kPlantBits
+// is kPlantField).
+constexpr GramField as_field(GramBits b) {
+    return {b.place, static_cast<uint8_t>(std::countr_zero(b.mask)),
+            static_cast<uint8_t>(std::popcount(b.mask))};
+}
+// The bits of the word that hold `value` in the field `f`.
+constexpr uint32_t field_value_bits(GramField f, uint32_t value) {
+    return (value << f.shift) & f.mask();
+}
+
 // ---- fields ----
 
 inline constexpr GramField kGenderField{4, 0, 2};  // 1 'M', 2 'F'
@@ -127,9 +139,13 @@ inline constexpr GramField kGenderField{4, 0, 2};  // 1 'M', 2 'F'
 inline constexpr GramField kFoodField{4, 2, 2};
 // Value 1 from 'V': a plant.
 inline constexpr GramField kPlantField{4, 4, 2};
-inline constexpr GramField kPersonField{4, 8, 2};     // person 1 to 3
-inline constexpr GramField kCaseSetField{24, 14, 6};  // И 14, Р 15, Д 16, В 17, Т 18, П 19
-// The case a verb governs ('C' of the verb group), the case bits of the set.
+inline constexpr GramField kPersonField{4, 8, 2};  // person 1 to 3
+// The bits of the food and plant fields, for rows that clear or set a
+// field whole.
+inline constexpr GramBits kFoodBits{4, kFoodField.mask()};
+inline constexpr GramBits kPlantBits{4, kPlantField.mask()};
+// The case a verb governs ('C' of the verb group): a bit a case, nominative
+// to prepositional, as in in_word::cases.
 inline constexpr GramField kGovernedField{28, 0, 6};
 inline constexpr GramField kSecondGovernedField{28, 24, 6};
 // The link letter: the code page 866 small letter after '&'.
@@ -150,25 +166,34 @@ inline constexpr GramBits kPlural = gram_bit(4, 7);    // 'P'
 inline constexpr GramBits kPerson = gram_bit(4, 10);   // 'H': a person ("who", "teacher")
 // 't': a verb of speech (say, tell, talk), and a noun whose verb is one.
 inline constexpr GramBits kSpeech = gram_bit(4, 11);
-inline constexpr GramBits kLetterColon = gram_bit(4, 16);   // ':'
-inline constexpr GramBits kLetterSmallI = gram_bit(4, 17);  // 'i'
-inline constexpr GramBits kLetterSmallL = gram_bit(4, 18);  // 'l' (verb group)
-inline constexpr GramBits kLetter7 = gram_bit(4, 19);       // '7'
-inline constexpr GramBits kLetter0 = gram_bit(4, 20);       // '0'
-inline constexpr GramBits kLetterCyrEr = gram_bit(4, 21);   // Р (0x90), noun and verb groups
+inline constexpr GramBits kLetterByteD1 = gram_bit(4, 12);      // 0xD1 (noun and verb groups)
+inline constexpr GramBits kLetterCyrSmallI = gram_bit(4, 13);   // и (0xA8)
+inline constexpr GramBits kLetter6 = gram_bit(4, 14);           // '6'
+inline constexpr GramBits kLetterColon = gram_bit(4, 16);       // ':'
+inline constexpr GramBits kLetterSmallI = gram_bit(4, 17);      // 'i'
+inline constexpr GramBits kLetterSmallL = gram_bit(4, 18);      // 'l' (verb group)
+inline constexpr GramBits kLetter7 = gram_bit(4, 19);           // '7'
+inline constexpr GramBits kLetter0 = gram_bit(4, 20);           // '0'
+inline constexpr GramBits kLetterCyrEr = gram_bit(4, 21);       // Р (0x90), noun and verb groups
+inline constexpr GramBits kLetterCyrSmallPe = gram_bit(4, 22);  // п (0xAF)
 // ';': a companion (friend, neighbour, spouse) on a noun; to live or reside
 // on a verb.
-inline constexpr GramBits kCompanion = gram_bit(4, 23);
-inline constexpr GramBits kLives = gram_bit(4, 23);
-// The same bit where the word may be either.
 inline constexpr GramBits kLetterSemicolon = gram_bit(4, 23);
-inline constexpr GramBits kLetterByteFC = gram_bit(4, 25);  // 0xFC
+inline constexpr GramBits kLetterCyrGhe = gram_bit(4, 24);       // Г (0x83)
+inline constexpr GramBits kLetterByteFC = gram_bit(4, 25);       // 0xFC
+inline constexpr GramBits kLetterCyrSmallZhe = gram_bit(4, 27);  // ж (0xA6)
+inline constexpr GramBits kLetterUnderscore = gram_bit(4, 28);   // '_'
+inline constexpr GramBits kLetterCyrYu = gram_bit(4, 30);        // Ю (0x9E)
+inline constexpr GramBits kLetterComma = gram_bit(4, 31);        // ','
 
 // ---- w8 ----
 
-inline constexpr GramBits kLetterJ = gram_bit(8, 3);     // 'J'
-inline constexpr GramBits kEnds = gram_bit(8, 5);        // 'e': a verb of ending (end, finish)
-inline constexpr GramBits kInhabitant = gram_bit(8, 6);  // Х (0x95): an inhabitant, a national
+inline constexpr GramBits kLetterSmallN = gram_bit(8, 0);  // 'n'
+inline constexpr GramBits kLetterByteD0 = gram_bit(8, 2);  // 0xD0
+inline constexpr GramBits kLetterJ = gram_bit(8, 3);       // 'J'
+inline constexpr GramBits kLetterByteFD = gram_bit(8, 4);  // 0xFD
+inline constexpr GramBits kEnds = gram_bit(8, 5);          // 'e': a verb of ending (end, finish)
+inline constexpr GramBits kInhabitant = gram_bit(8, 6);    // Х (0x95): an inhabitant, a national
 // 'g': a verb of gathering (gather, collect, harvest).
 inline constexpr GramBits kGathers = gram_bit(8, 7);
 // б (0xA1): injured, broken (adjectives); damage (verbs).
@@ -177,8 +202,8 @@ inline constexpr GramBits kLetterCyrSmallShcha = gram_bit(8, 9);  // щ (0xE9)
 inline constexpr GramBits kLetterCaret = gram_bit(8, 10);         // '^'
 // '+': a farm animal or a doctor on a noun; on a verb, with kKills "die",
 // with kInjured "break".
-inline constexpr GramBits kFarmAnimal = gram_bit(8, 11);
 inline constexpr GramBits kLetterPlus = gram_bit(8, 11);
+inline constexpr GramBits kLetterCyrSoft = gram_bit(8, 13);     // Ь (0x9C)
 inline constexpr GramBits kAlcohol = gram_bit(8, 14);           // ц (0xE6): an alcoholic drink
 inline constexpr GramBits kLetterCyrSmallZe = gram_bit(8, 15);  // з (0xA7)
 inline constexpr GramBits kLetterCyrSmallKa = gram_bit(8, 16);  // к (0xAA)
@@ -187,32 +212,42 @@ inline constexpr GramBits kLetterByteFB = gram_bit(8, 17);      // 0xFB (verb gr
 inline constexpr GramBits kSees = gram_bit(8, 19);
 inline constexpr GramBits kLetterO = gram_bit(8, 20);             // 'O'
 inline constexpr GramBits kLetterCyrYa = gram_bit(8, 21);         // Я (0x9F)
+inline constexpr GramBits kLetter1 = gram_bit(8, 22);             // '1'
 inline constexpr GramBits kLetterCyrSmallYe = gram_bit(8, 23);    // е (0xA5)
+inline constexpr GramBits kLetter2 = gram_bit(8, 24);             // '2'
 inline constexpr GramBits kLetterCyrSmallSha = gram_bit(8, 25);   // ш (0xE8)
 inline constexpr GramBits kLetterCyrA = gram_bit(8, 26);          // А (0x80)
+inline constexpr GramBits kLetterRightBrace = gram_bit(8, 27);    // '}' (with kInjured: destroy)
+inline constexpr GramBits kLetterLeftBrace = gram_bit(8, 28);     // '{'
 inline constexpr GramBits kStudy = gram_bit(8, 29);               // 'E': study, school
 inline constexpr GramBits kLetterCyrSmallSoft = gram_bit(8, 30);  // ь (0xEC)
 inline constexpr GramBits kPays = gram_bit(8, 31);                // д (0xA4): pay, buy, sell
 
 // ---- w12 ----
 
-inline constexpr GramBits kLetterCyrEl = gram_bit(12, 0);   // Л (0x8B)
-inline constexpr GramBits kLetterSmallA = gram_bit(12, 2);  // 'a'
-inline constexpr GramBits kInsect = gram_bit(12, 3);        // Ф (0x94)
+inline constexpr GramBits kLetterCyrEl = gram_bit(12, 0);      // Л (0x8B)
+inline constexpr GramBits kLetterCyrSmallO = gram_bit(12, 1);  // о (0xAE)
+inline constexpr GramBits kLetterSmallA = gram_bit(12, 2);     // 'a'
+inline constexpr GramBits kInsect = gram_bit(12, 3);           // Ф (0x94)
 // ё (0xF1): with kSees a visit, with kInjured to injure.
 inline constexpr GramBits kLetterCyrSmallYo = gram_bit(12, 4);
 inline constexpr GramBits kAnimal = gram_bit(12, 5);         // Ъ (0x9A): an animal, not a person
 inline constexpr GramBits kLetterCyrChe = gram_bit(12, 6);   // Ч (0x97)
+inline constexpr GramBits kLetterByteB7 = gram_bit(12, 7);   // 0xB7
 inline constexpr GramBits kBodyPart = gram_bit(12, 8);       // х (0xE5)
 inline constexpr GramBits kTree = gram_bit(12, 9);           // ф (0xE4)
 inline constexpr GramBits kChief = gram_bit(12, 10);         // с (0xE1): a chief, a leader
+inline constexpr GramBits kLetterA = gram_bit(12, 11);       // 'A'
 inline constexpr GramBits kKills = gram_bit(12, 12);         // т (0xE2): kill (die with '+')
 inline constexpr GramBits kLetterCyrSha = gram_bit(12, 13);  // Ш (0x98)
 inline constexpr GramBits kFish = gram_bit(12, 15);          // 0xF4
-inline constexpr GramBits kDoor = gram_bit(12, 18);    // в (0xA2): a door, a gate, an opening
-inline constexpr GramBits kRegion = gram_bit(12, 19);  // р (0xE0): a region, land
+inline constexpr GramBits kLetterCyrU = gram_bit(12, 17);    // У (0x93)
+inline constexpr GramBits kDoor = gram_bit(12, 18);         // в (0xA2): a door, a gate, an opening
+inline constexpr GramBits kRegion = gram_bit(12, 19);       // р (0xE0): a region, land
+inline constexpr GramBits kLetterCyrTe = gram_bit(12, 20);  // Т (0x92), noun and verb groups
 inline constexpr GramBits kLetterCyrSmallYa = gram_bit(12, 21);  // я (0xEF)
 inline constexpr GramBits kLetterY = gram_bit(12, 22);           // 'Y'
+inline constexpr GramBits kLetterI = gram_bit(12, 24);           // 'I' of the noun group
 inline constexpr GramBits kLetterTilde = gram_bit(12, 25);       // '~'
 inline constexpr GramBits kLetterHash = gram_bit(12, 26);        // '#' (noun and verb groups)
 inline constexpr GramBits kLetterCyrTse = gram_bit(12, 27);      // Ц (0x96)
@@ -225,6 +260,7 @@ inline constexpr GramBits kContainer = gram_bit(12, 31);         // Б (0x81)
 
 inline constexpr GramBits kMoney = gram_bit(16, 0);         // 'y'
 inline constexpr GramBits kFruit = gram_bit(16, 1);         // 'f' (noun and adjective groups)
+inline constexpr GramBits kLetterSmallC = gram_bit(16, 2);  // 'c'
 inline constexpr GramBits kLetterSmallO = gram_bit(16, 4);  // 'o'
 inline constexpr GramBits kLetterSmallZ = gram_bit(16, 5);  // 'z' (not the pronoun group)
 inline constexpr GramBits kLetterSmallD = gram_bit(16, 6);  // 'd'
@@ -234,17 +270,24 @@ inline constexpr GramBits kLetterCyrEm = gram_bit(16, 9);   // М (0x8C)
 inline constexpr GramBits kName = gram_bit(16, 10);         // 'N' of the noun group: a name
 inline constexpr GramBits kBuilding = gram_bit(16, 11);   // 'B': a building, premises, institution
 inline constexpr GramBits kSportsman = gram_bit(16, 12);  // 'p'
-inline constexpr GramBits kReligious = gram_bit(16, 15);  // 'R': a religious person
+inline constexpr GramBits kLetterCyrVe = gram_bit(16, 14);      // В (0x82) of the noun group
+inline constexpr GramBits kReligious = gram_bit(16, 15);        // 'R': a religious person
 inline constexpr GramBits kLetterCyrSmallA = gram_bit(16, 16);  // а (0xA0)
-inline constexpr GramBits kLetterByteC7 = gram_bit(16, 17);     // 0xC7
+inline constexpr GramBits kLetterByteD4 = gram_bit(16, 18);     // 0xD4
+inline constexpr GramBits kLetterByteC6 = gram_bit(16, 20);     // 0xC6
+inline constexpr GramBits kLetter4 = gram_bit(16, 21);          // '4'
+inline constexpr GramBits kLetterSmallH = gram_bit(16, 23);     // 'h'
+inline constexpr GramBits kLetterD = gram_bit(16, 24);          // 'D'
 inline constexpr GramBits kCountry = gram_bit(16, 25);          // 'C' of the noun group
 inline constexpr GramBits kLetterW = gram_bit(16, 28);          // 'W'
+inline constexpr GramBits kLetterSmallW = gram_bit(16, 29);     // 'w'
 inline constexpr GramBits kRelative = gram_bit(16, 30);         // 'x' (not the pronoun group)
 inline constexpr GramBits kLetterSmallM = gram_bit(16, 31);     // 'm' of the noun group
 
 // ---- w20 ----
 
 inline constexpr GramBits kPoor = gram_bit(20, 0);              // 0xD7: poor (adjectives)
+inline constexpr GramBits kLetterByteD3 = gram_bit(20, 1);      // 0xD3
 inline constexpr GramBits kLetterByteF5 = gram_bit(20, 2);      // 0xF5
 inline constexpr GramBits kLetterByteB8 = gram_bit(20, 3);      // 0xB8
 inline constexpr GramBits kPrecious = gram_bit(20, 4);          // ъ (0xEA): jewels, precious metal
@@ -252,13 +295,19 @@ inline constexpr GramBits kCloth = gram_bit(20, 5);             // г (0xA3)
 inline constexpr GramBits kLetterCyrSmallEn = gram_bit(20, 6);  // н (0xAD)
 inline constexpr GramBits kBird = gram_bit(20, 7);              // Д (0x84)
 inline constexpr GramBits kLetterByteF8 = gram_bit(20, 8);      // 0xF8
+inline constexpr GramBits kLetterK = gram_bit(20, 9);           // 'K' of the noun group
 inline constexpr GramBits kGroupOfPeople = gram_bit(20, 10);    // 'G'
 inline constexpr GramBits kLetterSmallS = gram_bit(20, 11);     // 's'
 inline constexpr GramBits kLetterL = gram_bit(20, 12);          // 'L' of the noun group
+inline constexpr GramBits kLetterByteDD = gram_bit(20, 13);     // 0xDD
 inline constexpr GramBits kDrink = gram_bit(20, 14);            // К (0x8A): a drink, to drink
 inline constexpr GramBits kLetterBackquote = gram_bit(20, 16);  // '`'
 inline constexpr GramBits kLetterCyrYery = gram_bit(20, 17);    // Ы (0x9B)
+inline constexpr GramBits kLetterSmallR = gram_bit(20, 18);     // 'r'
+inline constexpr GramBits kLetterCyrPe = gram_bit(20, 19);      // П (0x8F)
 inline constexpr GramBits kLetterCyrE = gram_bit(20, 20);       // Э (0x9D)
+inline constexpr GramBits kLetterByteD6 = gram_bit(20, 21);     // 0xD6
+inline constexpr GramBits kLetterCyrSmallYery = gram_bit(20, 22);  // ы (0xEB)
 // No letter of ours sets it; the grammar passes read it on the word after
 // "most".
 inline constexpr GramBits kW20Mark23 = gram_bit(20, 23);
@@ -276,8 +325,12 @@ inline constexpr GramBits kRoom = gram_bit(20, 31);      // О (0x8E)
 // Bits 7 to 13 and 20 give the word's one-byte attributes when its grammar
 // is read (words/attrib.cpp); rules set them to have the word read so.
 
+inline constexpr GramBits kLetterSmallJ = gram_bit(24, 0);    // 'j'
 inline constexpr GramBits kLetterCyrYe = gram_bit(24, 2);     // Е (0x85)
 inline constexpr GramBits kLetterCyrShcha = gram_bit(24, 3);  // Щ (0x99)
+// No letter of ours sets it; the word-feature table gives it to the names of
+// the seasons.
+inline constexpr GramBits kSeason = gram_bit(24, 4);
 // Set by the grammar passes on the word they take for a clause's verb
 // (before 'J' or 'L'); a 'Z' word with it is a verb, not a noun.
 inline constexpr GramBits kClauseVerb = gram_bit(24, 6);
@@ -364,7 +417,6 @@ inline constexpr GramBits kLetterSmallFVerb = gram_bit(36, 2);   // 'f' of the v
 inline constexpr GramBits kMinusLetterSmallF = gram_bit(36, 3);  // '-f' of the verb group
 // Marks no letter of ours sets, read by rows of the tables.
 inline constexpr GramBits kW36Mark4 = gram_bit(36, 4);
-inline constexpr GramBits kW36Mark8 = gram_bit(36, 8);
 inline constexpr GramBits kW36Mark11 = gram_bit(36, 11);
 inline constexpr GramBits kW36Mark12 = gram_bit(36, 12);
 inline constexpr GramBits kW36Mark13 = gram_bit(36, 13);

@@ -67,7 +67,10 @@ bool adjectival(const in_word* w) { return tran_has(w, 'A') || is(w, "done"); }
 
 // The verb's first sense is one of motion (WordNet's verb.motion: "gone",
 // "left", "fallen"), whose participle after a person reads "has".
-bool of_motion(const in_word* w) { return gram(w, 16, 1u << 20) && gram(w, 20, 1u << 1); }
+bool of_motion(const in_word* w) {
+    return gram_bits::has(w, gram_bits::kLetterByteC6) &&
+           gram_bits::has(w, gram_bits::kLetterByteD3);
+}
 
 // Verbs whose perfect takes an infinitive of their own ("She's learned to
 // say no", "It's started to rain"), and verbs whose participle before "to"

@@ -21,10 +21,6 @@ struct Phrasal {
     in_word* next2;  // the one after it
 };
 
-// Bits the rules read that no letter of ours names.
-constexpr GramBits kW16Mark21 = gram_bit(16, 21);
-constexpr GramBits kW8Mark4 = gram_bit(8, 4);
-
 bool either_next_has(const Phrasal& x, GramBits a, GramBits b) {
     for (const in_word* n : {x.next1, x.next2})
         if (has(n, a) || has(n, b)) return true;
@@ -34,9 +30,9 @@ bool either_next_has(const Phrasal& x, GramBits a, GramBits b) {
 bool rule_holds(PhrasalRule r, const Phrasal& x) {
     switch (r) {
         case PhrasalRule::kBuildingFollows:
-            return either_next_has(x, kBuilding, kW16Mark21);
+            return either_next_has(x, kBuilding, kLetter4);
         case PhrasalRule::kClothingFollows:
-            return either_next_has(x, kW8Mark4, kClothing);
+            return either_next_has(x, kLetterByteFD, kClothing);
         case PhrasalRule::kFiredFrom:
             return is(x.next1, "from");
         case PhrasalRule::kLastMoneyLike:

@@ -64,7 +64,7 @@ inline constexpr uint8_t kCode6 = 1;
 inline constexpr uint8_t kCode209 = 2;
 
 struct PhrasalVerbRow {
-    uint16_t id;  // the row's entry number in its listing; 0 where it has none
+    uint16_t id;  // the row's number among its table's code 6 rows; 0 where it has none
     const char* particles;
     const char* forms;
     gram_bits::GramBits set[3];    // of the verb; mask 0: none

@@ -138,55 +138,6 @@ inline bool upper_then_lower(const in_word* w) {
     return capitalised(w) && w->text[1] >= 'a' && w->text[1] <= 'z';
 }
 
-// The English grammar word at byte place 0, 4, ..., 40, or null.
-inline uint32_t* gram_word(in_word* w, int place) {
-    if (w == nullptr) return nullptr;
-    GramRecord& g = w->gram_en;
-    switch (place) {
-        case 0:
-            return &g.w0;
-        case 4:
-            return &g.w4;
-        case 8:
-            return &g.w8;
-        case 12:
-            return &g.w12;
-        case 16:
-            return &g.w16;
-        case 20:
-            return &g.w20;
-        case 24:
-            return &g.w24;
-        case 28:
-            return &g.w28;
-        case 32:
-            return &g.w32;
-        case 36:
-            return &g.w36;
-        case 40:
-            return &g.w40;
-        default:
-            return nullptr;
-    }
-}
-
-// Every bit of `mask` is set in the grammar word at `place`.
-inline bool gram(const in_word* w, int place, uint32_t mask) {
-    const uint32_t* g = gram_word(const_cast<in_word*>(w), place);
-    return g != nullptr && (*g & mask) == mask;
-}
-// Some bit of `mask` is set.
-inline bool gram_any(const in_word* w, int place, uint32_t mask) {
-    const uint32_t* g = gram_word(const_cast<in_word*>(w), place);
-    return g != nullptr && (*g & mask) != 0;
-}
-inline void gram_set(in_word* w, int place, uint32_t mask) {
-    if (uint32_t* g = gram_word(w, place)) *g |= mask;
-}
-inline void gram_clear(in_word* w, int place, uint32_t mask) {
-    if (uint32_t* g = gram_word(w, place)) *g &= ~mask;
-}
-
 // Puts `text` in front of the word's pretext, cut to the pretext buffer.
 inline void prefix_pretext(in_word* w, const char* text) {
     if (w != nullptr && text != nullptr) insfst(w->pretext, text, sizeof w->pretext);

@@ -32,12 +32,6 @@ namespace {
 
 using namespace gram_bits;
 
-// Bits the entries read that no letter of ours names.
-constexpr GramBits kW4Mark27 = gram_bit(4, 27);
-constexpr GramBits kW12Mark30 = gram_bit(12, 30);
-constexpr GramBits kW16Mark18 = gram_bit(16, 18);
-constexpr GramBits kW16Mark29 = gram_bit(16, 29);
-
 // The text ends with one of the '|'-separated endings (case counts, within
 // the word's length).
 bool ends_with_one_of(const in_word& w, const char* list) {
@@ -147,8 +141,8 @@ bool words_hold(const WordFeatureEntry& e, const EntryLists& lists, const in_wor
         case FeatureWords::kAll:
             return true;
         case FeatureWords::kAmenityBits:
-            return has(w, kBuilding) && (has(w, kMoney) || has(w, kW4Mark27) ||
-                                         has(w, kW12Mark30) || field(w, kFoodField) == 1);
+            return has(w, kBuilding) && (has(w, kMoney) || has(w, kLetterCyrSmallZhe) ||
+                                         has(w, kLetterByteBD) || field(w, kFoodField) == 1);
         case FeatureWords::kNumberWord:
             return w.cat == 'I' || w.cat == 'H' || act::contains(w, 'I');
         case FeatureWords::kW16_11:
@@ -190,7 +184,7 @@ bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) 
         case FeatureCond::kW16_25Upper:
             return has(w, kCountry) && first_upper(w);
         case FeatureCond::kW16_25W16_18:
-            return has(w, kCountry) && has(w, kW16Mark18);
+            return has(w, kCountry) && has(w, kLetterByteD4);
         case FeatureCond::kNextArmsRace:
             return rulea::marks_arms_race(nx) || text_is_one_of(nx, e.arg);
         case FeatureCond::kW16_0:
@@ -206,7 +200,7 @@ bool cond_holds(const WordFeatureEntry& e, const in_word& w, const in_word& nx) 
         case FeatureCond::kW20_29NextIs:
             return has(w, kCity) && text_is_one_of(nx, e.arg);
         case FeatureCond::kNextW16_29:
-            return has(nx, kW16Mark29);
+            return has(nx, kLetterSmallW);
         case FeatureCond::kNextW20_31:
             return has(nx, kRoom);
         case FeatureCond::kNextW12_28EndsWith:
@@ -261,7 +255,7 @@ void apply_effect(FeatureEffect effect, in_word& w, in_word& nx) {
             act::set_meaning(nx, "dollar");
             break;
         case FeatureEffect::kNextTerm:
-            clear(nx, kW12Mark30);
+            clear(nx, kLetterByteBD);
             set(nx, kTime);
             break;
         case FeatureEffect::kNextRaceW20_25:

@@ -15,6 +15,7 @@
 #include "rules/common/rule_actions.h"
 #include "rules/common/text_rows.h"
 #include "words/gram.h"
+#include "words/gram_bits.h"
 #include "words/in_word.h"
 
 namespace quiblex {
@@ -188,10 +189,11 @@ class Conditions {
         n.a = k;
         n.who = static_cast<uint8_t>(t.who);
         n.texts = t.op == FeatureOp::kIs || t.op == FeatureOp::kEndsIn;
-        if (t.place % 4 == 0 && t.place / 4 < kGramWordCount)
-            n.word = static_cast<int8_t>(t.place / 4);
-        n.mask = t.mask;
-        n.value = t.value;
+        if (t.bits.place % 4 == 0 && t.bits.place / 4 < kGramWordCount)
+            n.word = static_cast<int8_t>(t.bits.place / 4);
+        n.mask = t.bits.mask;
+        if (t.op == FeatureOp::kField)
+            n.value = gram_bits::field_value_bits(gram_bits::as_field(t.bits), t.value);
         if (t.op == FeatureOp::kIs && t.texts != nullptr && t.texts[0] != '\0') {
             // As ruleact::is_one_of reads the list: every piece but an
             // empty last one.
@@ -369,12 +371,6 @@ const FeatureIndex& feature_index() {
 
 }  // namespace
 
-bool feature_condition(const FeatureRule& rule, const in_word* first, const in_word* last,
-                       const in_word* first_next) {
-    return conditions().holds(static_cast<size_t>(&rule - feature_rules),
-                              Words(first, last, first_next));
-}
-
 void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_word* first_next) {
     if (static_cast<size_t>(rule.effect_first) + rule.effect_count > feature_effect_count) return;
     for (size_t k = rule.effect_first;
@@ -384,14 +380,13 @@ void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_wo
         if (w == nullptr) continue;
         switch (e.op) {
             case FeatureChange::kSet:
-                ruleact::gram_set(w, e.place, e.mask);
+                gram_bits::set(w, e.bits);
                 break;
             case FeatureChange::kClear:
-                ruleact::gram_clear(w, e.place, e.mask);
+                gram_bits::clear(w, e.bits);
                 break;
             case FeatureChange::kSetField:
-                if (uint32_t* g = ruleact::gram_word(w, e.place))
-                    *g = (*g & ~e.mask) | (e.value & e.mask);
+                gram_bits::set_field(w, gram_bits::as_field(e.bits), e.value);
                 break;
             case FeatureChange::kMCode:
                 w->m_code = static_cast<uint8_t>(e.value);

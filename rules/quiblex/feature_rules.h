@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "parser/rule_walk.h"
+#include "words/gram_bits.h"
 
 class CParser;
 struct in_word;
@@ -25,8 +26,8 @@ enum class FeatureWho : uint8_t { kFirst, kLast, kFirstNext };
 // pop two and push one; kNot inverts the top.  A test of an absent word is
 // false.
 enum class FeatureOp : uint8_t {
-    kHas,     // some bit of `mask` is set in gram_en word `place`
-    kField,   // (gram_en word `place` & mask) == value
+    kHas,     // some bit of `bits` is set in gram_en
+    kField,   // the field made of `bits` holds `value`
     kIs,      // the text is one of the '|'-separated `texts`, A-Z in either case
     kEndsIn,  // the text ends in `texts` within in_word::len, case counts
     kAnd,
@@ -37,16 +38,15 @@ enum class FeatureOp : uint8_t {
 struct FeatureTest {
     FeatureOp op;
     FeatureWho who;
-    uint8_t place;  // byte place of the grammar word: 0, 4, ..., 40
-    uint32_t mask;
+    gram_bits::GramBits bits;
     uint32_t value;
     const char* texts;
 };
 
 enum class FeatureChange : uint8_t {
-    kSet,       // set the bits of `mask`
+    kSet,       // set `bits`
     kClear,     // clear them
-    kSetField,  // the bits of `mask` become `value`
+    kSetField,  // the field made of `bits` becomes `value`
     kMCode,     // in_word::m_code = value
     kBlank,     // class ' ': the next rebuild removes the word
 };
@@ -54,8 +54,7 @@ enum class FeatureChange : uint8_t {
 struct FeatureEffect {
     FeatureChange op;
     FeatureWho who;
-    uint8_t place;
-    uint32_t mask;
+    gram_bits::GramBits bits;
     uint32_t value;
 };
 
@@ -79,10 +78,6 @@ extern const size_t feature_rule_count;
 // that pops an empty stack) reads as false.
 constexpr int kFeatureStackSize = 16;
 
-// Evaluates the condition of `rule`, a row of feature_rules, on the three
-// words (any may be null).
-bool feature_condition(const FeatureRule& rule, const in_word* first, const in_word* last,
-                       const in_word* first_next);
 // Applies the rule's changes to the words (null words are skipped).
 void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_word* first_next);
 // Runs every rule of `code` in list order on the words; returns how many

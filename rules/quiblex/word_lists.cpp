@@ -71,9 +71,6 @@ bool ends_with_one_of(const in_word& w, const char* list) {
 bool is_upper_az(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_lower_az(char c) { return c >= 'a' && c <= 'z'; }
 
-uint32_t gram_at(const in_word& w, uint8_t place) { return gram_word_at(w.gram_en, place / 4); }
-uint32_t& gram_at(in_word& w, uint8_t place) { return gram_word_at(w.gram_en, place / 4); }
-
 uint8_t* field_of(in_word& w, WordListField f) {
     switch (f) {
         case WordListField::kNone:
@@ -121,9 +118,9 @@ bool test_holds(const WordListRule& r, const WordListCond& t, const in_word& w,
         case WordListTest::kNextIsNot:
             return form_index(next, t.texts) < 0;
         case WordListTest::kBitSet:
-            return (gram_at(w, t.place) & t.mask) == t.mask;
+            return gram_bits::has(w, t.bits);
         case WordListTest::kNextBitSet:
-            return (gram_at(next, t.place) & t.mask) == t.mask;
+            return gram_bits::has(next, t.bits);
         case WordListTest::kFieldIs1:
             return field_value(w, t.field) == 1;
         case WordListTest::kFieldIsNot1:
@@ -141,13 +138,13 @@ bool test_holds(const WordListRule& r, const WordListCond& t, const in_word& w,
 void apply_change(const WordListChange& c, in_word& w) {
     switch (c.kind) {
         case WordListEffect::kClear:
-            gram_at(w, c.place) &= ~c.mask;
+            gram_bits::clear(w, c.bits);
             break;
         case WordListEffect::kSet:
-            gram_at(w, c.place) |= c.mask;
+            gram_bits::set(w, c.bits);
             break;
         case WordListEffect::kField:
-            gram_at(w, c.place) = (gram_at(w, c.place) & ~c.mask) | (c.value & c.mask);
+            gram_bits::set_field(w, gram_bits::as_field(c.bits), c.value);
             break;
         case WordListEffect::kClass:
             w.cat = static_cast<uint8_t>(c.value);

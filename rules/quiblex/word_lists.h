@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "parser/rule_walk.h"
+#include "words/gram_bits.h"
 
 class CParser;
 struct in_word;
@@ -52,7 +53,7 @@ enum class WordListTest : uint8_t {
     kFirstNotUpper,  // first character anything but A-Z
     kNextIs,         // the next word's text is one of `texts`
     kNextIsNot,      // ... is none of `texts`
-    kBitSet,         // gram_en word `place` has every bit of `mask`
+    kBitSet,         // gram_en has every bit of `bits`
     kNextBitSet,     // the same on the next word
     kFieldIs1,       // `field` is 1
     kFieldIsNot1,
@@ -62,25 +63,23 @@ enum class WordListTest : uint8_t {
 
 struct WordListCond {
     WordListTest kind;
-    uint8_t place;  // byte place of the gram_en word (0, 4, ..., 40)
+    gram_bits::GramBits bits;
     WordListField field;
-    uint32_t mask;
     const char* texts;  // '|'-separated texts, or class letters
 };
 
 enum class WordListEffect : uint8_t {
-    kClear,  // gram_en word `place` loses `mask`
-    kSet,    // gram_en word `place` gets `mask`
-    kField,  // the bit field `mask` of gram_en word `place` becomes `value`
+    kClear,  // gram_en loses `bits`
+    kSet,    // gram_en gets `bits`
+    kField,  // the field made of `bits` becomes `value`
     kClass,  // cat becomes `value`
     kByte,   // `field` becomes `value`
 };
 
 struct WordListChange {
     WordListEffect kind;
-    uint8_t place;
+    gram_bits::GramBits bits;
     WordListField field;
-    uint32_t mask;
     uint32_t value;
 };
 

@@ -54,8 +54,8 @@ TEST(QuiblexFeatureRules, ListSizesAndSpotRows) {
     const auto& last_of_7 = quiblex::feature_effects[r7->effect_first + 6];
     EXPECT_EQ(last_of_7.op, FeatureChange::kSet);
     EXPECT_EQ(last_of_7.who, FeatureWho::kLast);
-    EXPECT_EQ(last_of_7.place, 12);
-    EXPECT_EQ(last_of_7.mask, 0x200000u);
+    EXPECT_EQ(last_of_7.bits.place, 12);
+    EXPECT_EQ(last_of_7.bits.mask, 0x200000u);
     // 206/45 ends by blanking the noun, 207/9 blanks the first word.
     const auto* r45 = rule(206, 45);
     ASSERT_NE(r45, nullptr);
@@ -71,8 +71,8 @@ TEST(QuiblexFeatureRules, ListSizesAndSpotRows) {
     const auto& t1 = quiblex::feature_tests[rule(206, 1)->test_first];
     EXPECT_EQ(t1.op, FeatureOp::kHas);
     EXPECT_EQ(t1.who, FeatureWho::kFirst);
-    EXPECT_EQ(t1.place, 4);
-    EXPECT_EQ(t1.mask, 0x800u);
+    EXPECT_EQ(t1.bits.place, 4);
+    EXPECT_EQ(t1.bits.mask, 0x800u);
     // 207/27 is the last rule: "means" as the modified word.
     const auto& last_rule = quiblex::feature_rules[quiblex::feature_rule_count - 1];
     EXPECT_EQ(last_rule.number, 27);
@@ -109,9 +109,9 @@ TEST(QuiblexFeatureRules, ProgramsAreWellFormed) {
                 if (op.op == FeatureOp::kIs || op.op == FeatureOp::kEndsIn) {
                     ASSERT_NE(op.texts, nullptr);
                 } else {
-                    EXPECT_EQ(op.place % 4, 0);
-                    EXPECT_LE(op.place, 40);
-                    EXPECT_NE(op.mask, 0u);
+                    EXPECT_EQ(op.bits.place % 4, 0);
+                    EXPECT_LE(op.bits.place, 40);
+                    EXPECT_NE(op.bits.mask, 0u);
                 }
             }
         }
@@ -277,11 +277,12 @@ std::string run_and_dump(uint8_t code, const std::string& a, const std::string& 
     fwtest::Sentence s("N:" + a + " N:" + b + " N:" + c);
     std::string dump;
     for (int i = 1; i <= 3; ++i)
-        for (int place = 0; place <= 40; place += 4) *ruleact::gram_word(s.at(i), place) = fill;
+        for (int place = 0; place <= 40; place += 4)
+            *fwtest::gram_word(s.at(i)->gram_en, place) = fill;
     dump += std::to_string(quiblex::feature_run(code, s.at(1), s.at(3)));
     for (int i = 1; i <= 3; ++i) {
         for (int place = 0; place <= 40; place += 4)
-            dump += " " + std::to_string(*ruleact::gram_word(s.at(i), place));
+            dump += " " + std::to_string(*fwtest::gram_word(s.at(i)->gram_en, place));
         dump += " m" + std::to_string(s.at(i)->m_code) + " c" + std::to_string(s.at(i)->cat);
     }
     return dump;

@@ -157,14 +157,15 @@ std::string phrasal_run(int code, const std::string& verb, const std::string& pa
                         uint32_t fill) {
     fwtest::Sentence s("V:" + verb + " D:the N:thing P:" + particle);
     for (int i = 1; i <= 4; ++i)
-        for (int place = 0; place <= 40; place += 4) *ruleact::gram_word(s.at(i), place) = fill;
+        for (int place = 0; place <= 40; place += 4)
+            *fwtest::gram_word(s.at(i)->gram_en, place) = fill;
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
     const ParseRule r{"", nullptr, static_cast<uint8_t>(code)};
     qtest::action_of(code)(rig.parser, RuleMatch{1, 4, &r});
     std::string dump = s.texts() + " " + rig.classes();
     for (int place = 0; place <= 40; place += 4)
-        dump += " " + std::to_string(*ruleact::gram_word(s.at(1), place));
+        dump += " " + std::to_string(*fwtest::gram_word(s.at(1)->gram_en, place));
     return dump + " " + (s.at(1)->tran != nullptr ? s.at(1)->tran : "");
 }
 

@@ -20,6 +20,7 @@
 #include "tests/quiblex/word_list_letters.h"
 #include "tests/support/sentence.h"
 #include "words/gram.h"
+#include "words/gram_bits.h"
 
 using namespace quiblex;
 
@@ -149,13 +150,14 @@ std::string effects_of(const WordListRule& r) {
         const WordListChange& c = r.effects[k];
         switch (c.kind) {
             case WordListEffect::kClear:
-                std::snprintf(buf, sizeof buf, "w%d-0x%x", c.place, c.mask);
+                std::snprintf(buf, sizeof buf, "w%d-0x%x", c.bits.place, c.bits.mask);
                 break;
             case WordListEffect::kSet:
-                std::snprintf(buf, sizeof buf, "w%d+0x%x", c.place, c.mask);
+                std::snprintf(buf, sizeof buf, "w%d+0x%x", c.bits.place, c.bits.mask);
                 break;
             case WordListEffect::kField:
-                std::snprintf(buf, sizeof buf, "w%d:0x%x=0x%x", c.place, c.mask, c.value);
+                std::snprintf(buf, sizeof buf, "w%d:0x%x=0x%x", c.bits.place, c.bits.mask,
+                              gram_bits::field_value_bits(gram_bits::as_field(c.bits), c.value));
                 break;
             case WordListEffect::kClass:
                 std::snprintf(buf, sizeof buf, "cat=%c", static_cast<char>(c.value));
@@ -240,12 +242,12 @@ TEST(WordListBitLetters, CoverEveryBitTheRulesUse) {
         for (int k = 0; k < r.ntests; ++k)
             if (r.tests[k].kind == WordListTest::kBitSet ||
                 r.tests[k].kind == WordListTest::kNextBitSet)
-                check(r.no, r.tests[k].place, r.tests[k].mask);
+                check(r.no, r.tests[k].bits.place, r.tests[k].bits.mask);
         for (int k = 0; k < r.neffects; ++k)
             if (r.effects[k].kind == WordListEffect::kClear ||
                 r.effects[k].kind == WordListEffect::kSet ||
                 r.effects[k].kind == WordListEffect::kField)
-                check(r.no, r.effects[k].place, r.effects[k].mask);
+                check(r.no, r.effects[k].bits.place, r.effects[k].bits.mask);
     }
 }
 
@@ -574,14 +576,16 @@ void meet_tests(const WordListRule& r, in_word& w, in_word& next) {
                 set_text(next, alternatives(t.texts)[0]);
                 break;
             case WordListTest::kBitSet:
-                *fwtest::gram_word(w.gram_en, t.place) |= t.mask;
+                gram_bits::set(w, t.bits);
                 break;
             case WordListTest::kNextBitSet:
-                *fwtest::gram_word(next.gram_en, t.place) |= t.mask;
+                gram_bits::set(next, t.bits);
                 break;
             case WordListTest::kFieldIs1:
-                if (t.field == WordListField::kSMeansHas) w.rule_flag_176() = 1;
-                if (t.field == WordListField::kSMeansIs) w.rule_flag_177() = 1;
+                if (t.field == WordListField::kSMeansHas)
+                    gram_bits::set(w, gram_bits::kFlagSMeansHas);
+                if (t.field == WordListField::kSMeansIs)
+                    gram_bits::set(w, gram_bits::kFlagSMeansIs);
                 break;
             case WordListTest::kClassIn:
                 w.cat = static_cast<uint8_t>(t.texts[0]);
@@ -673,7 +677,7 @@ TEST(WordListAction, TextWithoutEndAndOddLengths) {
     std::snprintf(w.text, sizeof w.text, "sleepwalkers");
     w.len = 9;
     EXPECT_EQ(apply_word_lists(w, nullptr), 1);
-    EXPECT_EQ(w.rule_flag_189(), 1);
+    EXPECT_EQ(gram_bits::flag(w, gram_bits::kFlagListed189), 1);
 }
 
 TEST(WordListAction, OutsideTheArrayNothingHappens) {

@@ -30,15 +30,60 @@ TEST(GramBits, NamesAreTheBitsTheirLettersSet) {
         GramBits name;
     };
     const Case cases[] = {
-        {"H]", 'N', kPerson},           {"T]", 'N', kTime},
-        {"B]", 'N', kBuilding},         {"N]", 'N', kName},
-        {"G]", 'N', kGroupOfPeople},    {"\x9A]", 'N', kAnimal},  // Ъ
-        {"\x94]", 'N', kInsect},                                  // Ф
-        {"\xE3]", 'N', kCity},                                    // у
-        {"\x95]", 'N', kInhabitant},                              // Х
-        {"\x98]", 'N', kLetterCyrSha},                            // Ш
-        {"t]", 'V', kSpeech},           {"e]", 'V', kEnds},
-        {"f]", 'V', kLetterSmallFVerb}, {"-f]", 'V', kMinusLetterSmallF},
+        {"H]", 'N', kPerson},
+        {"T]", 'N', kTime},
+        {"B]", 'N', kBuilding},
+        {"N]", 'N', kName},
+        {"G]", 'N', kGroupOfPeople},
+        {"\x9A]", 'N', kAnimal},        // Ъ
+        {"\x94]", 'N', kInsect},        // Ф
+        {"\xE3]", 'N', kCity},          // у
+        {"\x95]", 'N', kInhabitant},    // Х
+        {"\x98]", 'N', kLetterCyrSha},  // Ш
+        {"t]", 'V', kSpeech},
+        {"e]", 'V', kEnds},
+        {"f]", 'V', kLetterSmallFVerb},
+        {"-f]", 'V', kMinusLetterSmallF},
+        // Letters the rows of the rule tables name.
+        {"\xD1]", 'N', kLetterByteD1},
+        {"\xA8]", 'N', kLetterCyrSmallI},
+        {"6]", 'N', kLetter6},
+        {"\xAF]", 'N', kLetterCyrSmallPe},
+        {"\x83]", 'N', kLetterCyrGhe},
+        {"\xA6]", 'N', kLetterCyrSmallZhe},
+        {"_]", 'N', kLetterUnderscore},
+        {"\x9E]", 'N', kLetterCyrYu},
+        {",]", 'N', kLetterComma},
+        {"n]", 'N', kLetterSmallN},
+        {"\xD0]", 'N', kLetterByteD0},
+        {"\xFD]", 'N', kLetterByteFD},
+        {"\x9C]", 'N', kLetterCyrSoft},
+        {"1]", 'N', kLetter1},
+        {"2]", 'N', kLetter2},
+        {"}]", 'N', kLetterRightBrace},
+        {"{]", 'N', kLetterLeftBrace},
+        {"\xAE]", 'N', kLetterCyrSmallO},
+        {"\xB7]", 'N', kLetterByteB7},
+        {"A]", 'N', kLetterA},
+        {"\x93]", 'N', kLetterCyrU},
+        {"\x92]", 'N', kLetterCyrTe},
+        {"I]", 'N', kLetterI},
+        {"c]", 'N', kLetterSmallC},
+        {"\x82]", 'N', kLetterCyrVe},
+        {"\xD4]", 'N', kLetterByteD4},
+        {"\xC6]", 'N', kLetterByteC6},
+        {"4]", 'N', kLetter4},
+        {"h]", 'N', kLetterSmallH},
+        {"D]", 'N', kLetterD},
+        {"w]", 'N', kLetterSmallW},
+        {"\xD3]", 'N', kLetterByteD3},
+        {"K]", 'N', kLetterK},
+        {"\xDD]", 'N', kLetterByteDD},
+        {"r]", 'N', kLetterSmallR},
+        {"\x8F]", 'N', kLetterCyrPe},
+        {"\xD6]", 'N', kLetterByteD6},
+        {"\xEB]", 'N', kLetterCyrSmallYery},
+        {"j]", 'N', kLetterSmallJ},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -64,6 +109,10 @@ TEST(GramBits, FieldsReadTheValuesTheirLettersGive) {
     EXPECT_EQ(field(read_code("X]", 'N'), kFoodField), 1u);
     EXPECT_EQ(field(read_code("V]", 'N'), kPlantField), 1u);
     EXPECT_EQ(field(read_code("X]", 'N'), kPlantField), 0u);
+    // A field written as its bits reads and writes the same field.
+    EXPECT_EQ(field(read_code("V]", 'N'), as_field(kPlantBits)), 1u);
+    EXPECT_EQ(field(read_code("X]", 'N'), as_field(kFoodBits)), 1u);
+    EXPECT_EQ(read_code("X]", 'N').w4 & kFoodBits.mask, field_value_bits(as_field(kFoodBits), 1));
 }
 
 TEST(GramBits, HasWantsEveryBitHasAnySome) {

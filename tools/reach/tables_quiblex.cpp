@@ -6,6 +6,7 @@
 #include "rules/quiblex/rule_tables.h"
 #include "rules/quiblex/word_lists.h"
 #include "tools/reach/reach.h"
+#include "words/gram_bits.h"
 
 namespace reach {
 
@@ -75,8 +76,9 @@ RowInfo word_list_row(int i) {
             case WordListTest::kBitSet:
             case WordListTest::kNextBitSet:
                 x.text += "; " + std::string(c.kind == WordListTest::kNextBitSet ? "next " : "") +
-                          "has w" + std::to_string(c.place) + " mask " + std::to_string(c.mask);
-                x.needs.push_back(one(mask_test(c.place, c.mask)));
+                          "has w" + std::to_string(c.bits.place) + " mask " +
+                          std::to_string(c.bits.mask);
+                x.needs.push_back(one(mask_test(c.bits.place, c.bits.mask)));
                 break;
             case WordListTest::kClassIn:
                 x.text += std::string("; class in ") + printable(c.texts != nullptr ? c.texts : "");
@@ -145,20 +147,23 @@ RowInfo feature_row(int i) {
         const std::string who = who_name(t.who);
         switch (t.op) {
             case FeatureOp::kHas: {
-                const Need n = any_bit(t.place, t.mask);
+                const Need n = any_bit(t.bits.place, t.bits.mask);
                 v.alts = n.alts;
                 for (uint8_t b = 0; b < 32; ++b)
-                    if ((t.mask >> b) & 1u)
+                    if ((t.bits.mask >> b) & 1u)
                         v.text += (v.text.empty() ? who + " " : std::string("|")) + "w" +
-                                  std::to_string(t.place) + "." + std::to_string(b);
+                                  std::to_string(t.bits.place) + "." + std::to_string(b);
                 break;
             }
-            case FeatureOp::kField:
+            case FeatureOp::kField: {
+                const uint32_t value =
+                    gram_bits::field_value_bits(gram_bits::as_field(t.bits), t.value);
                 v.alts = {{}};
-                if (t.value != 0) v.alts = {{mask_test(t.place, t.value)}};
-                v.text = who + " w" + std::to_string(t.place) + "&" + std::to_string(t.mask) + "=" +
-                         std::to_string(t.value);
+                if (value != 0) v.alts = {{mask_test(t.bits.place, value)}};
+                v.text = who + " w" + std::to_string(t.bits.place) + "&" +
+                         std::to_string(t.bits.mask) + "=" + std::to_string(value);
                 break;
+            }
             case FeatureOp::kIs:
             case FeatureOp::kEndsIn:
                 v.alts = {
