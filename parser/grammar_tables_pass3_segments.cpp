@@ -1,7 +1,7 @@
 // Second table of grammar pass 3, walked over the segments.
-// Rows are carried over row by row from the rule listing, duplicates and
-// oddities included, and kept by hand; tests/parser/grammar_tables_test.cpp
-// reads them against the rows as listed (tests/parser/listings/grammar3_segment_rules.txt).
+// Rows are kept by hand, duplicates and oddities included;
+// tests/parser/grammar_tables_test.cpp reads them against the rows listed in
+// tests/parser/listings/grammar3_segment_rules.txt.
 // Bytes above 0x7F are code page 866 class letters.  The row number is given
 // after each row.
 #include "parser/grammar_tables.h"

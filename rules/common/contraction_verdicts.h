@@ -1,9 +1,9 @@
 // Table A codes 12, 14 and 16, the same in both programs: before the
 // contraction split (code 30) they decide how a contracted word's "'s" or
 // "'d" reads, from the words after it, and leave the verdict in two flags of
-// the word (and of its queue successor): rule_flag_176 when "'s" reads as
-// "has", rule_flag_177 when "'s" reads as "is" before an -ing form or "'d" as
-// the modal.
+// the word (and of its queue successor), named in words/gram_bits.h:
+// kFlagSMeansHas when "'s" reads as "has", kFlagSMeansIs when "'s" reads as
+// "is" before an -ing form or "'d" as the modal.
 #pragma once
 
 #include <cstdint>

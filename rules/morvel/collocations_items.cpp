@@ -1,6 +1,7 @@
 // Item tables of the sense choices by a neighbour (codes 138 to 173) and of
-// the collocations (codes 206 and 207), in table order, carried over item by
-// item from the item listings of those codes and kept by hand.
+// the collocations (codes 206 and 207), in table order, kept by hand;
+// tests/rules/neighbour_senses_test.cpp and tests/rules/collocations_test.cpp
+// check them and run them on small sentences.
 #include "rules/morvel/collocations.h"
 
 namespace morvel {

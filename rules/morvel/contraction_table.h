@@ -1,9 +1,9 @@
 // The contraction table of table A code 30, in its fixed order: a form,
 // the condition on the contraction word's two "'s"/"'d" flags, how much of
 // its translation text stays (or the text that replaces it), and the word
-// inserted after it (rows read by rules/common/contraction_split.h).  Carried over row by row from
-// the contraction listing and kept by hand.  Changed since: the six "'d" rows for the modal insert
-// "would" where the listing has "could" ("I'd go" is "I would go"); the "n't" rows keep the first
+// inserted after it (rows read by rules/common/contraction_split.h).  Kept by hand;
+// tests/rules/contractions_test.cpp checks the rows and runs them on small sentences.  The six
+// "'d" rows for the modal insert "would" ("I'd go" is "I would go"); the "n't" rows keep the first
 // word without its "n" and "arn't" becomes "are" (the dictionary gives a contraction the text the
 // writer wrote, "didn't", and the split cuts it to "did").
 #pragma once

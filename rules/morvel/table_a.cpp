@@ -1,7 +1,7 @@
 // Table A of morvelw's rule pass: word classes of single words and short runs.
-// Rows are carried over row by row from the rule listing, duplicates and
-// oddities included, and kept by hand; tests/rules/rule_tables_test.cpp reads
-// them against the rows as listed (tests/rules/listings/table_a.txt).
+// Rows are kept by hand, duplicates and oddities included;
+// tests/rules/rule_tables_test.cpp reads them against the rows listed in
+// tests/rules/listings/table_a.txt.
 // Bytes above 0x7F are code page 866 class letters.  The row number is given
 // after each row.
 #include "rules/morvel/rule_tables.h"

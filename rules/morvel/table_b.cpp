@@ -2,9 +2,9 @@
 // grouped into phrases.
 // Rows 0 to 236 are those of quiblexw's table B too
 // (rules/common/table_b_rows.inc); the rows after them are this program's
-// order.  Rows are carried over row by row from the rule listing, duplicates
-// and oddities included, and kept by hand; tests/rules/rule_tables_test.cpp
-// reads them against the rows as listed (tests/rules/listings/table_b.txt).
+// order.  Rows are kept by hand, duplicates and oddities included;
+// tests/rules/rule_tables_test.cpp reads them against the rows listed in
+// tests/rules/listings/table_b.txt.
 // Bytes above 0x7F are code page 866 class letters.  The row number is given
 // after each row.
 #include "rules/morvel/rule_tables.h"

@@ -2,16 +2,15 @@
 // form, the condition on the word's "'s"/"'d" flags, how many characters of
 // its translation text stay (and the text that then replaces it, if any),
 // and the word inserted after it (rows read by
-// rules/common/contraction_split.h).  Carried over row by row from the
-// contraction listing and kept by hand.  Changed since: the "it's" and
-// "she's" rows for neither flag were added, which "he's" has and these
-// lacked ("It's hard" lost its verb); the six "'d" rows for the modal insert
-// "would" where the listing has "could" ("I'd go" is "I would go"); the
-// "where're" and "who're" rows insert "are" where the listing has "is"
-// ("Where're you going?" is "Where are you going?"); the "n't" rows keep
-// the first word without its "n" and "arn't" becomes "are" (the dictionary
-// gives a contraction the text the writer wrote, "didn't", and the split
-// cuts it to "did").
+// rules/common/contraction_split.h).  Kept by hand;
+// tests/quiblex/contractions_test.cpp checks the rows and runs them on
+// small sentences.  "it's" and "she's" have a row for neither flag, as
+// "he's" has ("It's hard" keeps its verb); the six "'d" rows for the modal
+// insert "would" ("I'd go" is "I would go"); the "where're" and "who're"
+// rows insert "are" ("Where're you going?" is "Where are you going?"); the
+// "n't" rows keep the first word without its "n" and "arn't" becomes "are"
+// (the dictionary gives a contraction the text the writer wrote, "didn't",
+// and the split cuts it to "did").
 #pragma once
 
 #include "rules/common/contraction_split.h"

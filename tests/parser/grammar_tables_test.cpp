@@ -34,8 +34,8 @@ const Table kTables[] = {
     {"question_rules", question_rules, static_cast<int>(std::size(question_rules)), 0},
 };
 
-// Every row of every table against the rows as listed in the rule listing
-// (tests/parser/listings/), field by field.  The question transform's table
+// Every row of every table against the rows listed in
+// tests/parser/listings/, field by field.  The question transform's table
 // holds no rows (its count is checked below).
 TEST(GrammarTables, EveryRowAsListed) {
     for (const Table& t : kTables) {

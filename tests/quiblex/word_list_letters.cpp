@@ -1,7 +1,7 @@
 // The grammar-code letters that set each bit the word-list rules test or
-// change, per class group, carried over row by row from the word-list
-// letter listing and kept by hand; a letter of code page 866 is given by
-// its byte.  Row: {word place, mask, noun group, verb group,
+// change, per class group, kept by hand and checked against the
+// grammar-code reader by tests/quiblex/word_lists_test.cpp; a letter of
+// code page 866 is given by its byte.  Row: {word place, mask, noun group, verb group,
 // adjective group}; 0 where no letter of the group sets the bit.  A letter
 // marked as a field sets the two-bit field under the mask to 1.
 #include "tests/quiblex/word_list_letters.h"

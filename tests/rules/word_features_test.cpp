@@ -41,8 +41,7 @@ TEST(WordFeatureTable, SizeAndClassMakeUp) {
     }
 }
 
-// The bits of an entry as the listing names them, "wN.b" with a blank
-// between two.
+// The bits of an entry, "wN.b" with a blank between two.
 std::string bits_of(const gram_bits::GramBits (&bits)[4]) {
     std::string s;
     for (const gram_bits::GramBits& b : bits)

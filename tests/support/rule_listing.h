@@ -1,6 +1,6 @@
-// A rule table read against its listing: a plain text file under tests/ with
-// the rows as listed in the rule listing, one per line, in the notation they
-// are listed in.  The compiled table is compared with it row by row and
+// A rule table read against its listing: a plain text file under
+// tests/*/listings/ with the table's rows, one per line, in one of the two
+// notations below.  The compiled table is compared with it row by row and
 // field by field, so that a changed, lost, added or moved row is named.
 //
 // Two notations are read, told apart by how a line starts.  In the first,
