@@ -12,6 +12,7 @@
 #include "text/translit.h"
 #include "text/util.h"
 #include "words/attrib.h"
+#include "words/gram_bits.h"
 #include "words/in_word.h"
 
 namespace enforms {
@@ -540,9 +541,10 @@ void Former::verb() {
         if (as_written(w_)) return;
         if (last_char(t) == 'a') {
             drop_last(t, 1);
-        } else if (third_singular(w_) && w_->rule_flag_162() != 1) {
+        } else if (third_singular(w_) && gram_bits::flag(w_, gram_bits::kFlagAfterAuxiliary) != 1) {
             if (!ends_with(t, "is")) enforms::add_s_ending(t, size(), "aueo");
-        } else if ((w_->tense == 1 || w_->rule_flag_162() == 1) && w_->paradigm != -1) {
+        } else if ((w_->tense == 1 || gram_bits::flag(w_, gram_bits::kFlagAfterAuxiliary) == 1) &&
+                   w_->paradigm != -1) {
             regular_past(g_, w_, true);
         }
         return;
@@ -551,7 +553,7 @@ void Former::verb() {
 }
 
 void Former::verb_v() {
-    if (w_->cat0 == 'V' || w_->cat0 == 'v' || w_->rule_flag_47() == 1) {
+    if (w_->cat0 == 'V' || w_->cat0 == 'v' || gram_bits::flag(w_, gram_bits::kFlagVerbBase) == 1) {
         cut_digit();
         // A verb the writer wrote in its base form that a rule reads as part
         // of a verb group ("Be welcome") keeps the writer's form.

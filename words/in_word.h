@@ -85,7 +85,8 @@ struct in_word {
     uint8_t person;       // 1..3
     uint8_t h_letter;
     // The run of one-byte fields after h_letter.  Position k (from 1) of the
-    // run is reached with rule_flag(k) or the named rule_flag_k() below.
+    // run is reached with rule_flag(k); the flags the rules read and write
+    // are named in words/gram_bits.h.
     uint8_t rule_flags[159];  // positions 1..159
     uint8_t tf;               // 160: 2 puts "the " before a noun, 1 "having " before a participle
     uint8_t rule_flags2[18];  // 161..178
@@ -156,25 +157,6 @@ struct in_word {
 
     // Byte at position k (1..191) of the run after h_letter; null outside.
     uint8_t* rule_flag(int k);
-
-    // The positions the rule passes name.
-    uint8_t& rule_flag_45() { return rule_flags[44]; }
-    uint8_t& rule_flag_46() { return rule_flags[45]; }
-    uint8_t& rule_flag_47() { return rule_flags[46]; }
-    uint8_t& rule_flag_74() { return rule_flags[73]; }
-    uint8_t& rule_flag_127() { return rule_flags[126]; }
-    uint8_t& rule_flag_161() { return rule_flags2[0]; }
-    uint8_t& rule_flag_162() { return rule_flags2[1]; }
-    uint8_t& rule_flag_164() { return rule_flags2[3]; }
-    uint8_t& rule_flag_166() { return rule_flags2[5]; }
-    uint8_t& rule_flag_167() { return rule_flags2[6]; }
-    uint8_t& rule_flag_173() { return rule_flags2[12]; }
-    uint8_t& rule_flag_174() { return rule_flags2[13]; }
-    uint8_t& rule_flag_175() { return rule_flags2[14]; }
-    uint8_t& rule_flag_176() { return rule_flags2[15]; }
-    uint8_t& rule_flag_177() { return rule_flags2[16]; }
-    uint8_t& rule_flag_189() { return rule_flags4[2]; }
-    uint8_t& rule_flag_190() { return rule_flags4[3]; }
 };
 static_assert(offsetof(in_word, que) == 0, "cast to and from QUE*");
 

@@ -96,16 +96,3 @@ class TextRows {
     std::vector<Slot> slots_;
     size_t mask_ = 0;
 };
-
-// A table whose rows each name one whole text (no '|', not empty): an
-// index by that text finds what comparing every row's text finds.
-template <typename Table, typename TextOf>
-constexpr bool single_texts(const Table& table, TextOf text_of) {
-    for (const auto& row : table) {
-        const char* t = text_of(row);
-        if (t == nullptr || *t == '\0') return false;
-        for (; *t != '\0'; ++t)
-            if (*t == '|') return false;
-    }
-    return true;
-}

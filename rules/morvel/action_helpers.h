@@ -33,9 +33,6 @@ inline void put_text(const in_word& w) {
     std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
 }
 
-// The two-bit field of gram_en.w4 at bits `shift` and `shift` + 1.
-inline uint32_t w4_field(const in_word& w, int shift) { return (w.gram_en.w4 >> shift) & 3u; }
-
 // Plain A to Z and a to z.
 inline bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 inline bool is_lower(char c) { return c >= 'a' && c <= 'z'; }

@@ -10,6 +10,7 @@
 
 #include "app/engine.h"
 #include "tests/support/sentence.h"
+#include "words/gram_bits.h"
 
 namespace {
 
@@ -217,28 +218,6 @@ TEST(InWordTest, RuleFlagPositionsNameTheirBytes) {
         EXPECT_NE(s, &w.rule_flags3[1]);
         EXPECT_NE(s, &w.h_letter);
         EXPECT_NE(s, &w.after_bracket);
-    }
-}
-
-TEST(InWordTest, NamedRuleFlagsAgreeWithPositions) {
-    in_word w{};
-    struct Named {
-        int k;
-        uint8_t& (in_word::*get)();
-    };
-    const Named table[] = {
-        {45, &in_word::rule_flag_45},   {46, &in_word::rule_flag_46},
-        {47, &in_word::rule_flag_47},   {74, &in_word::rule_flag_74},
-        {127, &in_word::rule_flag_127}, {161, &in_word::rule_flag_161},
-        {162, &in_word::rule_flag_162}, {164, &in_word::rule_flag_164},
-        {166, &in_word::rule_flag_166}, {167, &in_word::rule_flag_167},
-        {173, &in_word::rule_flag_173}, {174, &in_word::rule_flag_174},
-        {175, &in_word::rule_flag_175}, {176, &in_word::rule_flag_176},
-        {177, &in_word::rule_flag_177}, {189, &in_word::rule_flag_189},
-        {190, &in_word::rule_flag_190},
-    };
-    for (const Named& n : table) {
-        EXPECT_EQ(&(w.*n.get)(), w.rule_flag(n.k)) << n.k;
     }
 }
 
@@ -566,7 +545,7 @@ TEST(SentenceHelperTest, CompactDescriptionFillsFields) {
     EXPECT_EQ(n->person, 3);
     EXPECT_EQ(n->gram_en.w24, 0x80u);
     EXPECT_EQ(n->gram_en.w32, 0x2u);
-    EXPECT_EQ(n->rule_flag_176(), 1);
+    EXPECT_EQ(gram_bits::flag(n, gram_bits::kFlagSMeansHas), 1);
     EXPECT_EQ(n->sem, 0x10u);
     EXPECT_EQ(n->state, 2);
     EXPECT_EQ(n->mark, '=');
