@@ -19,8 +19,6 @@ namespace enforms {
 
 namespace {
 
-constexpr unsigned char kRoleKeepsPretext = 0xA1;  // role letter 'б'
-
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // Equal but for the case of letters.
@@ -259,7 +257,7 @@ void verb_third_person(in_word* w) {
 
 void finish_noun(in_word* w, PhraseTail& tail) {
     tail.restore(w);
-    if (w->role == kRoleKeepsPretext) {
+    if (w->role == kRoleCyrSmallBe) {
         char pre[kPretextSize];
         std::memcpy(pre, w->pretext, sizeof pre);
         pre[sizeof pre - 1] = '\0';

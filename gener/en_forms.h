@@ -133,7 +133,7 @@ void verb_past(CEnGener* gener, in_word* word);
 void verb_third_person(in_word* word);
 
 // The common end of a noun: the part of the phrase set aside, the pretext
-// moved behind the noun for role 0xA1, " to" for m_code 3, and the pretext
+// moved behind the noun for kRoleCyrSmallBe, " to" for m_code 3, and the pretext
 // "the " for tf 2.
 void finish_noun(in_word* word, PhraseTail& tail);
 

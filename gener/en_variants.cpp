@@ -28,10 +28,9 @@
 
 namespace {
 
-constexpr unsigned char kUnknownCapital = 0x89;  // capitalised, not found
-constexpr unsigned char kRoleNamed = 0x88;       // role of a named noun
-constexpr unsigned char kMarkAndRole = 0xA8;     // mark and role letter 'и'
-constexpr int kSubjectNames = 15;                // subject-list slots read
+constexpr unsigned char kUnknownCapital = 0x89;         // capitalised, not found
+constexpr unsigned char kMarkAndRole = kRoleCyrSmallI;  // a mark and a role letter
+constexpr int kSubjectNames = 15;                       // subject-list slots read
 constexpr int kSubjectSlot = 9;
 
 bool is_upper_latin(unsigned char c) { return c >= 'A' && c <= 'Z'; }
@@ -130,10 +129,10 @@ short CEnGener::SelectVariant(in_word* w, short) {
     if (w->cat == kUnknownCapital) {
         want = w->cat0;
         if (w->cat0 == 'N' && (w->gram_en.w32 & 0x1000000u)) {
-            if (w->gram_en.w28 & 0x40000u) w->role = kRoleNamed;
+            if (w->gram_en.w28 & 0x40000u) w->role = kRoleCyrI;
         } else if ((w->sem & 0x4000u) && (w->gram_en.w28 & 0x40000u)) {
             w->cat0 = 'N';
-            w->role = kRoleNamed;
+            w->role = kRoleCyrI;
         }
     } else {
         want = w->cat;

@@ -168,7 +168,7 @@ std::span<const CodedActionEntry> pass3_segment_actions();
 unsigned char group43_class(const in_word& a, bool by_grammar);
 // Final table, code 45, fourth test: whether the last word qualifies.
 bool final45_fourth_test(const in_word& last, bool by_sem);
-// Segment table, code 91: whether the last word gets the role 0xAD.
+// Segment table, code 91: whether the last word gets the role kRoleCyrSmallEn.
 bool segment91_role(const in_word& last, bool with_w16_bit10);
 
 // Walks the segment table over the parser's array: per rule, starts from 0

@@ -23,7 +23,7 @@ WalkStep code2(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (has(m.A(), kW32Mark12)) {
         m.L().cat = 'b';
-        m.A().role = 0xA1;
+        m.A().role = kRoleCyrSmallBe;
         m.refresh();
     }
     return WalkStep::Resume();
@@ -58,14 +58,14 @@ WalkStep code7(CParser& p, const RuleMatch& rm) {
 WalkStep code9(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& k = m.at(m.j + 1);
-    if (k.mark != 'w') k.role = 0x8D;
+    if (k.mark != 'w') k.role = kRoleCyrEn;
     return WalkStep::Resume();
 }
 
 WalkStep code12(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     set(m.L(), kPastForm18);
-    m.L().role = 0xA3;
+    m.L().role = kRoleCyrSmallGhe;
     m.refresh();
     return WalkStep::Resume();
 }
@@ -84,7 +84,7 @@ WalkStep code13(CParser& p, const RuleMatch& rm) {
 WalkStep code14(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool a_bit = has(m.A(), kAtMark);
-    if (a_bit && has(m.L(), kAtMark)) m.L().role = 0x80;
+    if (a_bit && has(m.L(), kAtMark)) m.L().role = kRoleCyrA;
     m.index_unchanged();
     return WalkStep::Resume();
 }
@@ -212,7 +212,7 @@ WalkStep code40(CParser& p, const RuleMatch& rm) {
     in_word& a = m.A();
     const unsigned l = letter_of(a);
     if (l == 0xA8 || l == 0xE4) {
-        a.role = 0x8C;
+        a.role = kRoleCyrEm;
         set(a, kClauseVerb);
     }
     m.index_unchanged();
@@ -221,7 +221,7 @@ WalkStep code40(CParser& p, const RuleMatch& rm) {
 
 WalkStep code43(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    m.A().role = 0x92;
+    m.A().role = kRoleInstrumental;
     return WalkStep::Resume();
 }
 
@@ -239,15 +239,15 @@ WalkStep code45(CParser& p, const RuleMatch& rm) {
     const in_word& l = m.L();
     const unsigned let = letter_of(a);
     if (has(a, kTime) && has(l, kTime) && a.mark != 'w') {
-        a.role = 0x92;
+        a.role = kRoleInstrumental;
         a.tense = 1;
     } else if (bit(a.sem, 12) && bit(l.sem, 12)) {
         a.role = '1';
     } else if ((let == 0xA8 || let == 0xA3) && (bit(l.sem, 18) || bit(l.link_flags, 0))) {
-        a.role = 0x8C;
+        a.role = kRoleCyrEm;
     } else if (let == 0xA7 &&
                grammar::final45_fourth_test(l, program_variant().grammar_role_by_sem)) {
-        a.role = 0x8C;
+        a.role = kRoleCyrEm;
     }
     return WalkStep::Resume();
 }
@@ -266,7 +266,7 @@ WalkStep code46(CParser& p, const RuleMatch& rm) {
 WalkStep code47(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool l_ok = names_i(m.L());
-    if (l_ok && m.A().mark != 'w') m.A().role = 0x92;
+    if (l_ok && m.A().mark != 'w') m.A().role = kRoleInstrumental;
     return WalkStep::Resume();
 }
 
@@ -281,7 +281,7 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
     const bool l31 = bit(m.L().sem, 31);
     in_word& a = m.A();
     if (bit(a.sem, 11) && l31) {
-        a.role = 0x9F;
+        a.role = kRoleCyrYa;
     } else if (a.cat0 == 'B' && l31) {
         a.cases = 8;
         a.mark = 'l';
@@ -425,8 +425,9 @@ bool govern_case(Match& m, const CaseTextRow (&rows)[5]) {
         uint8_t cases;
     };
     static constexpr CaseBit kCases[5] = {
-        {kLinkCaseEr, 0x90, 0x02}, {kLinkCaseDe, 0x84, 0x04}, {kLinkCaseVe, 0x82, 0x08},
-        {kLinkCaseTe, 0x92, 0x10}, {kLinkCasePe, 0x8F, 0x20},
+        {kLinkCaseEr, kRoleGenitive, 0x02},      {kLinkCaseDe, kRoleDative, 0x04},
+        {kLinkCaseVe, kRoleAccusative, 0x08},    {kLinkCaseTe, kRoleInstrumental, 0x10},
+        {kLinkCasePe, kRolePrepositional, 0x20},
     };
     in_word& a = m.A();
     const unsigned link = link_number_of(a);

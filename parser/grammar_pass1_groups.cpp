@@ -33,7 +33,7 @@ WalkStep code2(CParser& p, const RuleMatch& rm) {
             m.L().cat = 'V';
             m.refresh();
         }
-        m.A().role = 0xA1;
+        m.A().role = kRoleCyrSmallBe;
     }
     if (has(gram, kW32Mark13) && singular) {
         if (m.A().tense == 1) m.A().tf = 1;
@@ -108,7 +108,7 @@ WalkStep code6(CParser& p, const RuleMatch& rm) {
         for (int k = m.j + 1; k < m.r; ++k)
             if (m.at(k).cat == 'B') b = k;
         m.at(b).cat = 'b';
-        m.A().role = 0xA1;
+        m.A().role = kRoleCyrSmallBe;
     }
     m.refresh();
     return WalkStep::Resume(1);
@@ -122,7 +122,7 @@ WalkStep code7(CParser& p, const RuleMatch& rm) {
 WalkStep code8(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     if (m.L().cat == 'Z') m.L().cat = 'V';
-    m.A().role = 0xA1;
+    m.A().role = kRoleCyrSmallBe;
     if (has(m.A(), kW32Mark12)) return WalkStep::Template();
     m.refresh();
     return WalkStep::Resume();
@@ -191,7 +191,7 @@ WalkStep code13(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word* head = m.A().head;
     if (head != nullptr && has_any(*head, kPastForms)) {
-        head->role = 0xA9;
+        head->role = kRoleCyrSmallShortI;
         m.at(m.j + 1).cat = 'J';
         if (has(*head, kPastForm18)) {
             grammar::set_tran(m.at(m.j + 1), ", that");
@@ -298,7 +298,7 @@ WalkStep code24(CParser& p, const RuleMatch& rm) {
     in_word& a = m.A();
     if (a.cases == 0 || a.h_flag != 0 || m.r - m.j < 2) return WalkStep::Resume();
     const bool l_bit = has(m.L(), kTime);
-    if (has(m.A(), kTime) && l_bit) m.A().role = 0x92;
+    if (has(m.A(), kTime) && l_bit) m.A().role = kRoleInstrumental;
     return WalkStep::Template();
 }
 
@@ -686,7 +686,7 @@ WalkStep code66(CParser& p, const RuleMatch& rm) {
     if (m.A().cat == 'Y') m.A().cat = 'V';
     if (m.P().cat == 'B') m.P().cat = 'b';
     in_word& a = m.A();
-    a.role = 0xE5;
+    a.role = kRoleCyrSmallHa;
     if (a.tense != 0) a.tf = 1;
     m.refresh();
     return WalkStep::Resume();
@@ -702,7 +702,7 @@ WalkStep code69(CParser& p, const RuleMatch& rm) {
     in_word* head = m.A().head;
     if (head != nullptr && has_any(*head, kPastForms)) {
         m.P().cat = 'J';
-        head->role = 0xA9;
+        head->role = kRoleCyrSmallShortI;
     } else {
         m.P().cat = 'L';
     }

@@ -98,12 +98,12 @@ bool condition_holds(unsigned char letter, in_word& w, in_word& f, const in_word
             w.state = 0;
             return true;
         case 'n':
-            if (w.mark != 'w') w.role = f.number != 0 ? 0x8A : 0x8D;
+            if (w.mark != 'w') w.role = f.number != 0 ? kRoleCyrKa : kRoleCyrEn;
             return true;
         case 's':
             if (f.cat != 'P') return false;
             w.cat = 'A';
-            w.role = 0xAF;
+            w.role = kRoleCyrSmallPe;
             return true;
         case 't':
             return f.cat == 'N';

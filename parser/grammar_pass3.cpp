@@ -181,7 +181,7 @@ WalkStep code21(CParser& p, const RuleMatch& rm) {
 
 WalkStep code24(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (has(m.A(), kPastForm18)) m.L().role = 0xA9;
+    if (has(m.A(), kPastForm18)) m.L().role = kRoleCyrSmallShortI;
     return WalkStep::Resume();
 }
 

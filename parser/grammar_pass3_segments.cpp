@@ -65,7 +65,7 @@ WalkStep code4(CParser& p, const RuleMatch& rm) {
         if (l_mark == 'P')
             a.mark = 0xA8;
         else
-            a.role = 0xA8;
+            a.role = kRoleCyrSmallI;
     }
     const in_word& after = m.at(m.r + 1);
     const bool empty_l = after.cat == 'M' && has(after, kMinusLetterSmallF);
@@ -153,7 +153,7 @@ WalkStep code12(CParser& p, const RuleMatch& rm) {
 WalkStep code13(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (!(has(a, kW32Mark2) || has(a, kClauseVerb) || a.v_flag != 0)) a.role = 0xA8;
+    if (!(has(a, kW32Mark2) || has(a, kClauseVerb) || a.v_flag != 0)) a.role = kRoleCyrSmallI;
     return WalkStep::Resume();
 }
 
@@ -162,7 +162,7 @@ bool object_verb(const in_word& a) { return has(a, kW32Mark1) || has(a, kW28Mark
 WalkStep code14(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (object_verb(a) && a.mark != 'w' && a.v_flag == 0 && a.h_flag == 0) a.role = 0xA8;
+    if (object_verb(a) && a.mark != 'w' && a.v_flag == 0 && a.h_flag == 0) a.role = kRoleCyrSmallI;
     m.index_unchanged();
     return WalkStep::Resume();
 }
@@ -242,7 +242,7 @@ WalkStep code24(CParser& p, const RuleMatch& rm) {
 WalkStep code25(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     in_word& a = m.A();
-    if (object_verb(a) && a.v_flag == 0 && a.h_flag == 0) a.role = 0xA8;
+    if (object_verb(a) && a.v_flag == 0 && a.h_flag == 0) a.role = kRoleCyrSmallI;
     return WalkStep::Resume();
 }
 
@@ -264,7 +264,7 @@ WalkStep code27(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
     const bool a_bit = has(m.A(), kW32Mark1);
     in_word& l = m.L();
-    if (l.cat0 == 'V' && !has(l, kW32Mark1) && !a_bit && l.role != 0xA8) l.tf = 1;
+    if (l.cat0 == 'V' && !has(l, kW32Mark1) && !a_bit && l.role != kRoleCyrSmallI) l.tf = 1;
     return WalkStep::Resume();
 }
 
@@ -323,7 +323,7 @@ WalkStep code32(CParser& p, const RuleMatch& rm) {
 
 WalkStep code35(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (m.A().role == 0xA9) m.L().tense = 1;
+    if (m.A().role == kRoleCyrSmallShortI) m.L().tense = 1;
     return WalkStep::Resume();
 }
 
@@ -366,7 +366,7 @@ WalkStep code42(CParser& p, const RuleMatch& rm) {
 
 WalkStep code44(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    m.A().role = 0xA9;
+    m.A().role = kRoleCyrSmallShortI;
     const GramRecord gram = m.A().gram_en;
     if (has(gram, kPastForm18)) {
         grammar::set_tran(m.at(m.j + 1), ", that");
@@ -424,7 +424,7 @@ WalkStep code50(CParser& p, const RuleMatch& rm) {
         has(lg, kW36Mark23) || has(lg, kClauseVerb) ||
         (has(ag, kW32Mark20) && !has(ag, kPrepositionReading)) || has(ag, kW32Mark2))
         return WalkStep::Resume();
-    if ((a.m_code == 0 || (a.m_code & (8 | 4 | 2)) != 0) && a.mark != 'w') a.role = 0xA8;
+    if ((a.m_code == 0 || (a.m_code & (8 | 4 | 2)) != 0) && a.mark != 'w') a.role = kRoleCyrSmallI;
     m.index_unchanged();
     return WalkStep::Resume();
 }
@@ -438,7 +438,7 @@ WalkStep code51(CParser& p, const RuleMatch& rm) {
     if ((a.m_code & 1) != 0 || a.v_flag != 0 || has(g, kClearsMCode1) || has(g, kClauseVerb) ||
         has(g, kW32Mark20) || has(g, kW32Mark2) || has(g, kW32Mark6))
         return WalkStep::Resume();
-    if (l_v != 0 || l_role == 0xA8) a.role = 0xA8;
+    if (l_v != 0 || l_role == kRoleCyrSmallI) a.role = kRoleCyrSmallI;
     return WalkStep::Resume();
 }
 
@@ -712,9 +712,9 @@ WalkStep code90(CParser& p, const RuleMatch& rm) {
     const in_word& a = m.A();
     in_word& l = m.L();
     if (bit(a.sem, 11) && bit(l.sem, 11))
-        l.role = 0xA4;
+        l.role = kRoleCyrSmallDe;
     else if (has(a, kAtMark) && has(l, kAtMark))
-        l.role = 0x80;
+        l.role = kRoleCyrA;
     else if (bit(a.sem, 27) && bit(l.sem, 27))
         l.role = '1';
     else if (bit(a.sem, 28) && bit(l.sem, 28))
@@ -730,7 +730,8 @@ WalkStep code90(CParser& p, const RuleMatch& rm) {
 
 WalkStep code91(CParser& p, const RuleMatch& rm) {
     Match m(p, rm);
-    if (grammar::segment91_role(m.L(), program_variant().grammar_role_w16_bit10)) m.L().role = 0xAD;
+    if (grammar::segment91_role(m.L(), program_variant().grammar_role_w16_bit10))
+        m.L().role = kRoleCyrSmallEn;
     return WalkStep::Resume();
 }
 

@@ -71,7 +71,7 @@ struct in_word {
     in_word* head;        // head of the group this record belongs to (not owned)
     char text[kWordTextSize];
     uint8_t flags;  // bit 0: no variant of the wanted class; bit 1: a 'W' variant chosen
-    uint8_t role;
+    uint8_t role;   // role letter: a kRole name below, or an ASCII letter or digit
     uint8_t pmark;  // 0 or 'X'
     uint8_t cat0;   // previous or dictionary class code
     uint8_t cat_en;
@@ -159,6 +159,40 @@ struct in_word {
     uint8_t* rule_flag(int k);
 };
 static_assert(offsetof(in_word, que) == 0, "cast to and from QUE*");
+
+// ---- role letters ----------------------------------------------------------
+// The code page 866 letters the grammar passes and the rule tables write in
+// in_word::role, named after the letter as words/gram_bits.h names letters,
+// the five case initials after their case.  The other roles are ASCII ('1',
+// '2', 'n', 'p', '"', '^') and written as such.
+
+// The initial of the case a preposition governs.
+inline constexpr uint8_t kRoleGenitive = 0x90;       // Р
+inline constexpr uint8_t kRoleDative = 0x84;         // Д
+inline constexpr uint8_t kRoleAccusative = 0x82;     // В
+inline constexpr uint8_t kRoleInstrumental = 0x92;   // Т
+inline constexpr uint8_t kRolePrepositional = 0x8F;  // П
+
+inline constexpr uint8_t kRoleCyrA = 0x80;   // А: the second of two words with the '@' mark
+inline constexpr uint8_t kRoleCyrI = 0x88;   // И: a capitalised name
+inline constexpr uint8_t kRoleCyrKa = 0x8A;  // К
+inline constexpr uint8_t kRoleCyrEm = 0x8C;  // М
+inline constexpr uint8_t kRoleCyrEn = 0x8D;  // Н
+inline constexpr uint8_t kRoleCyrYa = 0x9F;  // Я
+// б: the generator writes the noun's pretext after it.
+inline constexpr uint8_t kRoleCyrSmallBe = 0xA1;
+inline constexpr uint8_t kRoleCyrSmallGhe = 0xA3;  // г
+inline constexpr uint8_t kRoleCyrSmallDe = 0xA4;   // д
+// и: read back by grammar pass 3; the generator's sense key "и)".
+inline constexpr uint8_t kRoleCyrSmallI = 0xA8;
+// й: grammar pass 3 reads the verb after it as past.
+inline constexpr uint8_t kRoleCyrSmallShortI = 0xA9;
+// н: a country, a region or a city (in quiblexw a name too), by grammar
+// pass 3.
+inline constexpr uint8_t kRoleCyrSmallEn = 0xAD;
+inline constexpr uint8_t kRoleCyrSmallO = 0xAE;   // о
+inline constexpr uint8_t kRoleCyrSmallPe = 0xAF;  // п
+inline constexpr uint8_t kRoleCyrSmallHa = 0xE5;  // х
 
 inline in_word* as_word(QUE* q) { return reinterpret_cast<in_word*>(q); }
 inline QUE* as_que(in_word* w) { return &w->que; }

@@ -22,7 +22,6 @@ namespace {
 using namespace ruleact;
 
 constexpr unsigned char kLinkDe = 0xA4;  // link letter of a linking verb
-constexpr unsigned char kRoleBe = 0xA1;
 
 int number_of(const in_word* w) { return w != nullptr ? w->number : -1; }
 
@@ -49,7 +48,7 @@ WalkStep table_a_80(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kW28Mark21) && field(x.f, kLinkLetterField) == kLinkDe &&
         field(x.bl, kLinkLetterField) == kLinkDe) {
-        x.f->role = kRoleBe;
+        x.f->role = kRoleCyrSmallBe;
         set_cat(x.bl, 'b');
         set_cat(x.l, 'V');
         return rebuilt(p);

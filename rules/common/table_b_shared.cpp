@@ -122,11 +122,11 @@ WalkStep table_b_4(CParser& p, const RuleMatch& m) {
     l->tf = 0;
     set(*l, kPrepositionReading);
     if (has(*f, kLinkCaseEr)) {
-        f->role = 0x90;
+        f->role = kRoleGenitive;
         l->mark = 'P';
         if (field(*f, kLinkNumberField) == 3) set_tran(*l, "from");
     } else if (has(*f, kLinkCasePe)) {
-        f->role = 0x8F;
+        f->role = kRolePrepositional;
         l->cases = 0x20;
         l->mark = 'P';
         if (field(*f, kLinkNumberField) == 1) set_tran(*l, "about");
@@ -246,7 +246,7 @@ WalkStep table_b_21(CParser& p, const RuleMatch& m) {
 WalkStep table_b_22(CParser& p, const RuleMatch& m) {
     if (has(at(p, m.start), kNumberLetterS)) {
         in_word& w = at(p, m.end - 1);
-        w.role = 0xE5;
+        w.role = kRoleCyrSmallHa;
         w.tense = 1;
         w.m_code |= 0x02;
         set(w, kW32Mark5 | kW32Mark12 | kPastForm18);
@@ -434,7 +434,7 @@ WalkStep table_b_41(CParser& p, const RuleMatch& m) {
 WalkStep table_b_42(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.cat = 'S';
-    w.role = 0xA8;
+    w.role = kRoleCyrSmallI;
     // No rebuild: the class string keeps the old letter for now.
     return after();
 }
@@ -529,7 +529,7 @@ WalkStep table_b_51(CParser& p, const RuleMatch& m) {
         f->cat = 'v';
         f->person = 3;
     }
-    f->role = 0xA3;
+    f->role = kRoleCyrSmallGhe;
     if (f->tense == 1) f->tf = 1;
     at(p, m.end).cat = 'V';
     ruleact::refresh(p);
@@ -652,7 +652,7 @@ WalkStep table_b_72(CParser& p, const RuleMatch& m) {
     const bool second_7 = has(second, kLReading);
     const bool second_18 = has(second, kPastForm18);
     if ((tense == 0 && person == 0 && number == 0) || !second_7) return after();
-    if (tense == 1) at(p, m.end - 2).role = 0xAF;
+    if (tense == 1) at(p, m.end - 2).role = kRoleCyrSmallPe;
     in_word& l = at(p, m.end);
     l.tense = 2;
     l.tf = 1;
@@ -903,7 +903,7 @@ WalkStep table_b_120(CParser& p, const RuleMatch& m) {
 }
 
 WalkStep table_b_121(CParser& p, const RuleMatch& m) {
-    at(p, m.end - 1).role = 0xA8;
+    at(p, m.end - 1).role = kRoleCyrSmallI;
     return templ();
 }
 

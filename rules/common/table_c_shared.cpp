@@ -130,7 +130,7 @@ WalkStep table_c_24(CParser& p, const RuleMatch& m) {
 WalkStep table_c_26(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (has(f, kLetterDot)) {
-        f.role = 0xAE;
+        f.role = kRoleCyrSmallO;
         ruleact::refresh(p);
     }
     return WalkStep::Resume();
@@ -196,7 +196,7 @@ WalkStep table_c_33(CParser& p, const RuleMatch& m) {
 WalkStep table_c_34(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (has(f, kW32Mark20) && has(f, kW32Mark13)) {
-        f.role = 0xA1;
+        f.role = kRoleCyrSmallBe;
         f.tf = 1;
         in_word& w = at(p, m.start + 2);
         if (w.cat == 'Z') {

@@ -25,8 +25,6 @@ using namespace act;
 namespace {
 
 constexpr unsigned char kName = kUnknownCapClass;  // 0x89
-// The role code 90 gives (code page 866 letter).
-constexpr unsigned char kRoleI = 0x88;
 
 bool capitalised(const in_word& w) { return is_upper(w.text[0]); }
 bool second_capitalised(const in_word& w) { return w.text[0] != '\0' && is_upper(w.text[1]); }
@@ -51,7 +49,7 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
 WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (capitalised(f) && has(f, kCapitalised) && has(f, kPronounLetterSmallZ)) {
-        f.role = kRoleI;
+        f.role = kRoleCyrI;
         return ruleact::untouched(p, WalkStep::NextStart());
     }
     if (second_capitalised(f) && bit(f.sem, 14) && f.number == 0) {

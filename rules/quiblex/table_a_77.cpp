@@ -21,7 +21,6 @@ namespace {
 using namespace ruleact;
 
 constexpr unsigned char kLinkI = 0xA8;  // link letter of an adverb reading
-constexpr unsigned char kRoleI = 0x88;
 
 }  // namespace
 
@@ -131,7 +130,7 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     in_word* f = x.f;
     if (f == nullptr) return WalkStep::NextStart();
     if (capitalised(f) && has(f, kName) && has(f, kPronounLetterSmallZ)) {
-        f->role = kRoleI;
+        f->role = kRoleCyrI;
     } else if (second_upper(f) && has(f, kName) && f->number == 0) {
         make_name(f);
         ruleact::refresh(p);
