@@ -1,9 +1,14 @@
 // Table A of morvelw's rule pass: word classes of single words and short runs.
-// Rows are kept by hand, duplicates and oddities included;
-// tests/rules/rule_tables_test.cpp reads them against the rows listed in
-// tests/rules/listings/table_a.txt.
-// Bytes above 0x7F are code page 866 class letters.  The row number is given
-// after each row.
+// The runs of three rows or more that both programs list alike stand once, in
+// rules/common/table_a_rows/, each included here at its place (its rows named
+// after the include); the rows between them are this program's own, or one or
+// two rows listed alike among rows in which the two programs differ.  Row order
+// is data: a row sees the classes the rows before it wrote.  The rows are kept
+// by hand, duplicates and oddities included; the rule-table tests
+// (tests/support/rule_table_suite.inc) read them against the rows as listed
+// (tests/rules/listings/table_a.txt).  Bytes above 0x7F are code page 866 class
+// letters.  The row number is given after each row, and after an include the
+// rows it holds.
 #include "rules/morvel/rule_tables.h"
 
 // clang-format off
@@ -14,46 +19,9 @@ const ParseRule word_class_rules[word_class_rule_count + 1] = {
     {"UY_", "D", 0},  // 3
     {"`asap`", "D", 0},  // 4
     {"`b&b`", "A", 0},  // 5
-    {"[NRS]<X>[vz]", "@@N", 0},  // 6
-    {"[KST][AE]P", "@N", 0},  // 7
-    {"NZR[DdJLQ]", "@V", 0},  // 8
-    {"`like``even`", "JD", 0},  // 9
-    {"[MOo]ANZ[QLJ]", "@@@V", 0},  // 10
-    {"[MOoSs]<A>Z", "@N", 0},  // 11
-    {"[VEeuhXYUx]`even`", "@D", 0},  // 12
-    {"[,;*]`like`[TSQ]", "@J", 0},  // 13
-    {"`just`<DdKk>[VEeuh]", "d", 0},  // 14
-    {"`it``like`", "@J", 0},  // 15
-    {"[NMOoS]<DdKk>`like`[IHMOoTS]", "@$J", 0},  // 16
-    {"P[MNOo]CZ", "@@@N", 0},  // 17
-    {"[TSs]G", "@N", 0},  // 18
-    {"RNZJ", "@@V", 0},  // 19
-    {"CZP", "@N", 0},  // 20
-    {"[QJ]Z[NR]Y", "@N", 0},  // 21
-    {"`still`[GUVXYEue,;*]", "d", 0},  // 22
-    {"P[QLJG]Z", "@@N", 0},  // 23
-    {"G`about`[NRMOSs]", "@P", 0},  // 24
-    {"`right``now`", "D", 0},  // 25
-    {"`not``even`", "@D", 0},  // 26
-    {"[,*]`mine`[VEuehXUYx][PTQL]", "@M", 0},  // 27
-    {"e", "V", 0},  // 28
-    {"`one`<DdKk>[VEuehYXxU]", "N", 0},  // 29
-    {"[NR][VEeuh]R", "@@M", 0},  // 30
-    {"X[Dd]Z[,*PQC]", "@@D", 0},  // 31
-    {"[*,Bb]Z[DdK][DdK*P]", "@V", 0},  // 32
-    {"[XY]<Dd>`like`[SsPQ]", "@$J", 0},  // 33
+#include "rules/common/table_a_rows/run_01.inc"  // 6 to 33
     {"[XY][Dd]`like`[SsPQ]", "@@J", 0},  // 34
-    {"`very``cool`*", "@D", 0},  // 35
-    {"x`like`", "@V", 0},  // 36
-    {"$H", "I", 0},  // 37
-    {"[UX]<TA>[NR]Z[NRMO]", "@$@V", 0},  // 38
-    {"Y[HI]Z", "@@N", 0},  // 39
-    {"x<DdA>[NuZ][*PNDd]", "@$V", 0},  // 40
-    {"YYZ", "@@N", 0},  // 41
-    {"*ZQ*", "@V", 0},  // 42
-    {"`just`[VN]`to`", "d", 0},  // 43
-    {"[,;*]`near`[TS]<A>N", "@P", 0},  // 44
-    {"`where're`", "Q", 0},  // 45
+#include "rules/common/table_a_rows/run_02.inc"  // 35 to 45
     {"`n501y`", "A", 0},  // 46
     {"`d614g`", "A", 0},  // 47
     {"`p314l`", "A", 0},  // 48
@@ -64,552 +32,54 @@ const ParseRule word_class_rules[word_class_rule_count + 1] = {
     {"[VEeu][IH]Z", "@@N", 0},  // 53
     {"X<KkDd>`like`Z", "@$DN", 0},  // 54
     {"`let's`Z", "@V", 0},  // 55
-    {"`let's`V`back`", "@@D", 0},  // 56
-    {"`let`[RMON][VueGN]", "V", 0},  // 57
-    {"`let``us`", "@M", 0},  // 58
+#include "rules/common/table_a_rows/run_03.inc"  // 56 to 58
     {"`bitter``experience`", "AN", 0},  // 59
     {"`bitter``face`", "AN", 0},  // 60
     {"`sour``face`", "AN", 0},  // 61
-    {"[IH]Z[Gg]", "@N", 0},  // 62
-    {"[EVue]`back'[Gg]P", "@D", 0},  // 63
-    {"[SOMN]`close'P", "@D", 0},  // 64
-    {"Y[IHN]ZP", "@@N", 0},  // 65
-    {"[TSOM][AN]ZP", "@@N", 0},  // 66
-    {"G`forward`P", "@D", 0},  // 67
-    {",ZP[NRMO]", "@V", 0},  // 68
-    {"[NR][Vue][MO]Z", "@@@N", 0},  // 69
-    {"`horoscope``sign`", "AN", 0},  // 70
-    {"QdPNZ*", "@@@@N", 0},  // 71
-    {"RNP", "@V", 0},  // 72
-    {"[QL]X[MON]Z", "@@@N", 0},  // 73
-    {"QV[sS]Z[RN]", "@@@V", 0},  // 74
-    {"PQ[VZ]U[NR]", "@@N", 0},  // 75
-    {"V[MO]ZP", "@@N", 0},  // 76
-    {"[ZVN]G*", "@N", 0},  // 77
-    {"P[MO]Z", "@@N", 0},  // 78
-    {"[NRS]`might`", "@U", 0},  // 79
-    {"[TPMO]<A>`might`", "@$N", 0},  // 80
-    {"[XY][Eheu][MSOo]Z", "@@@N", 0},  // 81
-    {"QZP", "@V", 0},  // 82
-    {"TV", "@N", 0},  // 83
-    {"P[euV]XPV", "@@f", 0},  // 84
-    {"X`the``meaning``of`", "XXXX", 0},  // 85
-    {"`prime``minister`", "A", 0},  // 86
-    {"`what``mean`", "@X", 0},  // 87
-    {"`what``means`", "@X", 0},  // 88
-    {"`what``meant`", "@X", 0},  // 89
-    {"`what`X`meant`P", "@XXX", 0},  // 90
-    {"`what``does``mean`", "@XX", 0},  // 91
-    {"T`us`", "@N", 0},  // 92
-    {"Y`no`", "@K", 0},  // 93
-    {"`president``of`M", "@@N", 0},  // 94
-    {"`why`", "Q", 0},  // 95
-    {"`u.s`", "N", 0},  // 96
-    {"`u.s.`", "N", 0},  // 97
-    {"`u.s.a.`", "N", 0},  // 98
-    {"[PJQ*]`nice`", "@N", 0},  // 99
-    {"xYV", "@f", 0},  // 100
-    {"SXZ*", "@@N", 0},  // 101
-    {"[NR]NVP", "@VG", 0},  // 102
-    {"`has`<KkDd>Z", "@$N", 0},  // 103
-    {"`there`X[VugG][PQSs]", "d@N", 0},  // 104
-    {"[NR]XI", "@YI", 0},  // 105
-    {"[NR]<KkDd>z", "@$v", 0},  // 106
-    {"[NTSOo]<A>z", "@$n", 0},  // 107
-    {"[NR][C&]<TAf>N", "@P", 0},  // 108
-    {"U<Ddf>\x83", "D", 0},  // 109
-    {"*Zu*", nullptr, 11},  // 110
-    {"[TSIO]<A,'\">e", "@$N", 0},  // 111
-    {"[OM]E", "@N", 0},  // 112
-    {"[EVeuv]<TA>ZZ", "@$AN", 0},  // 113
-    {"[OMRS]`arms`", "@N", 0},  // 114
-    {"[TSIO]eN", "@AN", 0},  // 115
-    {"`to`[VueZXY]", "B", 0},  // 116
-    {"BZ", "@V", 0},  // 117
-    {"(#)", "{#}", 0},  // 118
-    {"*#ET", "@@V", 0},  // 119
-    {"*[sS]Z[BxXVUXY]", "@ON", 0},  // 120
-    {"*`even``as`", "*Jw", 0},  // 121
-    {"*`long`N", "*A", 0},  // 122
-    {"*<dD,>`during`<$>,", "@$P$j", 0},  // 123
-    {"*<dD,>`since`~<(>,", "@$J$j", 0},  // 124
-    {"*<dD,>B<dD>[VZ]<$>,", "*$B$V$j", 0},  // 125
-    {"*<dD,>B<dD>Y<$>,", "*$B$Y$j", 0},  // 126
-    {"*<dD,>j<$>,~C", "*$J$;", 0},  // 127
-    {"*<KkDd>`be``welcome`", "*$Vv", 0},  // 128
-    {"*<KkDd>`be`E", "*$Vv", 0},  // 129
-    {"*<KkDd>`do`YE", "*$Vvv", 0},  // 130
-    {"*B[ue]", "@@V", 0},  // 131
-    {"`well`*", "D", 0},  // 132
-    {"`mum`*", "D", 0},  // 133
-    {"*p~<VXY>,", "@P$j", 0},  // 134
-    {"*p<$>,", "@J$j", 0},  // 135
-    {"*pG,", "@PNj", 0},  // 136
-    {"*QZ[XU]", "@@N", 0},  // 137
-    {"*Sup", "@@V", 0},  // 138
-    {"*y~<VXY>,C", "@@$j", 0},  // 139
-    {"*Z:", "*N", 0},  // 140
-    {"*Z[RSs]*", "*VM", 0},  // 141
-    {"*Z<,CZ>M", "*V", 0},  // 142
-    {"*Ze", "*N", 0},  // 143
-    {"*ZE`by`", "*N", 0},  // 144
-    {"*ZE`with`", "*N", 0},  // 145
-    {"*ZP", "@V", 0},  // 146
-    {"*ZZP", "*V", 0},  // 147
-    {",`please`[,\"]", "@d", 0},  // 148
+#include "rules/common/table_a_rows/run_04.inc"  // 62 to 148
     {"[BXYxU][Zz][TP]", "@V", 0},  // 149
-    {"[CB]V<TNN>Z*", "@@$N", 0},  // 150
-    {"[EG]<M>`close`", ".$A", 0},  // 151
-    {"[IHO]PMZ", ".PMV", 0},  // 152
-    {"[PB][TS]N[Zz]*", "@@@N", 0},  // 153
-    {"[PT]H/H/HN", "@-----", 0},  // 154
-    {"[PT]H/HN", "@---", 0},  // 155
-    {"[PT]z[PT]", "@N", 0},  // 156
-    {"[PTOSA]`fell`", "@N", 0},  // 157
-    {"[RL]`like`[TNSOAMm]", "@V", 0},  // 158
-    {"[RN]`like`S`others`", "@GSN", 0},  // 159
-    {"[SH]NZ", "@NV", 0},  // 160
-    {"[sZ]`of`", "N", 0},  // 161
-    {"[TA]<w>Z", ".$N", 0},  // 162
-    {"[VE][MR]`steady`", ".MA", 0},  // 163
-    {"[Ve]`bankrupt`", "@A", 0},  // 164
-    {"[VeEh]`bust`", "@A", 0},  // 165
-    {"[XY]<dD>`further`[*Eue]", ".$D", 0},  // 166
-    {"[XYG]TNZ*", "@@@N", 0},  // 167
-    {"[YUXx]`fell`", "@V", 0},  // 168
-    {"\"[ue]<w>", "@V", 0},  // 169
-    {"`1`[AON]", "O", 0},  // 170
-    {"`a`NZ[PXxU]", "@AN", 0},  // 171
-    {"`as``well`[*J,Cp]", "dw", 0},  // 172
-    {"`besides`[,C*p]", "d", 0},  // 173
-    {"`like`[bB]", "V", 0},  // 174
-    {"`like`R<Dd>U", "JR$U", 0},  // 175
-    {"`like`R<Dd>X", "JR$X", 0},  // 176
-    {"`please`*", "d", 0},  // 177
-    {"`of`TNZ", "@@@N", 0},  // 178
-    {"`please`V", "d", 0},  // 179
+#include "rules/common/table_a_rows/run_05.inc"  // 150 to 179
     {"`still`[*UVXYEue]", "d", 0},  // 180
-    {"`then``like`", "CV", 0},  // 181
-    {"`these`ZZ", "@@V", 0},  // 182
-    {"`this`ZZ", "@@V", 0},  // 183
-    {"`where`ZP", "@N", 0},  // 184
-    {"~UO<w>Z", ".$N", 0},  // 185
-    {"B`like`", "@V", 0},  // 186
-    {"b<Ddf>Z", "@$V", 0},  // 187
-    {"Be", "@V", 0},  // 188
-    {"BeT", "@V", 0},  // 189
-    {"BZ`of`", "@V", 0},  // 190
-    {"BZZ[PTS]", "@VN", 0},  // 191
-    {"Ce[TS]", "@V", 0},  // 192
-    {"de", "@V", 0},  // 193
-    {"dZ[CN]", "@V", 0},  // 194
-    {"H`day`N", "-", 0},  // 195
-    {"H-`d`", "Aww", 0},  // 196
-    {"H-`nd`", "Aww", 0},  // 197
-    {"#N", "A", 0},  // 198
-    {"H-`st`", "Aww", 0},  // 199
-    {"H-`th`", "Aww", 0},  // 200
-    {"IwZ", "@@N", 0},  // 201
-    {"IZZ[JPTS]", "@NV", 0},  // 202
-    {"N<d>Z[dEFe]", "@$V", 0},  // 203
-    {"NzTN", "@V", 0},  // 204
-    {"o`please`", "@d", 0},  // 205
-    {"PZ", "@N", 0},  // 206
-    {"R`make`[Ze]", "@V", 0},  // 207
-    {"Ru", "@V", 0},  // 208
-    {"Rw`like`", "@@V", 0},  // 209
-    {"RZ[dPTKk]", "@V", 0},  // 210
-    {"RZ[Ee]", "@V", 0},  // 211
-    {"SZ[SN]", "@V", 0},  // 212
-    {"sZP", "@V", 0},  // 213
-    {"sZTNN", "@N", 0},  // 214
-    {"T`free`Z", "@@N", 0},  // 215
-    {"T<H%D,>Z", "@$N", 0},  // 216
+#include "rules/common/table_a_rows/run_06.inc"  // 181 to 216
     {"U<KDdf>`like`", "@$V", 0},  // 217
     {"UZG", "@V", 0},  // 218
     {"VSZ", "@@V", 0},  // 219
-    {"X`corrupt`", "@A", 0},  // 220
-    {"X`open`", "@A", 0},  // 221
-    {"Xe", "@E", 0},  // 222
-    {"xZ[Ps]", "@V", 0},  // 223
-    {"YZ[PB]", "@N", 0},  // 224
-    {"YZ[XE]", "@N", 0},  // 225
-    {"Z[AE]`by`", "N", 0},  // 226
-    {"z[XxYU]", "N", 0},  // 227
-    {"Z`to``be`", "VBw", 0},  // 228
-    {"Z`to``be`", "VBV", 0},  // 229
-    {"ZM", "V", 0},  // 230
-    {"[*C]`bang`[,*]", "@D", 0},  // 231
-    {"*`belt up`*", "@D", 0},  // 232
-    {"*`buck up`*", "@D", 0},  // 233
-    {"[TOAIHPS]<dA\x8E\xEA>`bit`", "@$N", 0},  // 234
-    {"[TIHAOS]<dAKk>`bound`", "@$N", 0},  // 235
-    {"`but`[VE]", "D", 0},  // 236
-    {"[TO]`can`", "@N", 0},  // 237
-    {"T`condemned`", "@N", 0},  // 238
-    {"*`congratulations`*", "@D", 0},  // 239
-    {"`did`<dKk>[VF]", "Y", 0},  // 240
-    {"[TSOA\xEA]`down`", "@N", 0},  // 241
-    {"*`down`*", "@D", 0},  // 242
-    {"`engage`<dKk>m", "D", 0},  // 243
-    {"[dA]AN", "D", 0},  // 244
-    {"V`extra`[PB]", "@D", 0},  // 245
-    {"`facing`[PTN]", "P", 0},  // 246
-    {"`i fancy`[TSOA\x8E\xEA]", "V", 0},  // 247
-    {"[TSA\x8E\xEAO]<dA\x8E>`felt`", "@$N", 0},  // 248
-    {"*[dA]*", "@D", 0},  // 249
-    {"`half`[VdAE]", "D", 0},  // 250
-    {"*`hallo`*", "@D", 0},  // 251
-    {"*`hello`*", "@D", 0},  // 252
-    {"*`helter-skelter`*", "@D", 0},  // 253
-    {"`home`*", "D", 0},  // 254
-    {"*`indeed`*", "@D", 0},  // 255
-    {"`inside`[PTNA\x8E\xEAOS]", "P", 0},  // 256
-    {"*`ladies`*", "@D", 0},  // 257
-    {"N`to be`", "@U", 0},  // 258
-    {"`less than`[IH]", "P", 0},  // 259
-    {"*`let alone`", "@P", 0},  // 260
-    {"T<dA\x8E\xEA>`lied`", "@$N", 0},  // 261
-    {"*`off limits`*", "@D", 0},  // 262
-    {"`in``may`", "@N", 0},  // 263
-    {"`of``may`", "@N", 0},  // 264
-    {"`on``may`", "@N", 0},  // 265
-    {"[PB]`me`", "@N", 0},  // 266
-    {"[VhE]`me`N", "@N", 0},  // 267
-    {"[JQ]`me`", "@R", 0},  // 268
+#include "rules/common/table_a_rows/run_07.inc"  // 220 to 233
+#include "rules/common/table_a_rows/run_08.inc"  // 234 to 268
     {"X<DdKk>`mine`*", "@$O", 0},  // 269
-    {"[XU]<XKk>`mine`", "@$O", 0},  // 270
-    {"`minus`[IH]`degrees`", "P", 0},  // 271
-    {"`of`Z", "@A", 0},  // 272
-    {"*`no vacancies`*", "@D", 0},  // 273
-    {"H`net`", "@D", 0},  // 274
-    {"P`nice`[*VfEh]", "@N", 0},  // 275
-    {"`found`[TPOM]", "Y", 0},  // 276
-    {"V`opposite`", "@P", 0},  // 277
-    {"`past`T", "P", 0},  // 278
-    {"`pending`T", "P", 0},  // 279
-    {"`pity`*", "D", 0},  // 280
-    {"V`to`[TA\x8E\xEA" "d]", "@P", 0},  // 281
-    {"*`relative``to`", "@P", 0},  // 282
-    {"[dA]*", "D", 0},  // 283
-    {"V`round`T", "@P", 0},  // 284
-    {"`route`H", "P", 0},  // 285
-    {"*`i see`*", "@D", 0},  // 286
-    {"R-N", "A", 0},  // 287
-    {"[NAI]-G", "N-A", 0},  // 288
-    {"[N\x8E\xEAI]-G", "N-\x8E", 0},  // 289
-    {"N`from`N", "@T", 0},  // 290
-    {"`one``shot`[TPA\x8E\xEA" "dN]", "@E", 0},  // 291
-    {"`to date`*", "D", 0},  // 292
-    {"`by`N`side`", "T", 0},  // 293
-    {"V`smack`", "@D", 0},  // 294
-    {"[dA]`through`N", "@A", 0},  // 295
-    {"I-`tier`", "@-A", 0},  // 296
-    {"H-`ton`", "@-A", 0},  // 297
-    {"`till`R", "P", 0},  // 298
+#include "rules/common/table_a_rows/run_09.inc"  // 270 to 298
     {"[IH^,;*][ZzVeNn][PJQDdZNRV][C&ZPDQJTSGAN,*]", nullptr, 7},  // 299
     {"[O\x92P][Zz]", "@N", 0},  // 300
     {"[#GgKk?DdMNnwRSOoMZVvAaEFhuxYUIH]", nullptr, 8},  // 301
-    {"\xA2<KdDN'\">[ZV]", " $V", 120},  // 302
-    {"x<C,KkdD'\">Z", "@$V", 0},  // 303
-    {"[IHA]P`you`", nullptr, 112},  // 304
-    {"`you`<DdKk>X<TA>N", nullptr, 113},  // 305
-    {"x<C,KkdD'\">`be`G", " $ V", 115},  // 306
-    {"x<KDd>Y<dDK>E", nullptr, 116},  // 307
-    {"X<KDd>_<dDK>E", " $ $V", 117},  // 308
-    {"-B-", "@  ", 0},  // 309
-    {"-B[HI]", "& ", 0},  // 310
-    {"Z,N,", "N&", 0},  // 311
-    {"A-A-N", "@ A ", 0},  // 312
-    {"I-[ZNA]", "A A", 0},  // 313
-    {",c", ";;", 0},  // 314
-    {",x", nullptr, 64},  // 315
-    {"\xA7ZZ", "@VN", 0},  // 316
-    {"\xA7Z", "@V", 0},  // 317
-    {"[x*]\xA7", "@D", 0},  // 318
-    {"-\xA7-", " & ", 0},  // 319
-    {"E,A", "A&", 0},  // 320
-    {"d[aD]", "D", 0},  // 321
-    {"Au", "@N", 0},  // 322
-    {"\x94G", "@N", 0},  // 323
-    {"\x94<H>Z", nullptr, 27},  // 324
-    {"P\xA8", "D", 0},  // 325
-    {"[__]Z", nullptr, 27},  // 326
-    {"[TO]<dA\x8E\xEA\x97>Z", nullptr, 27},  // 327
-    {"`times`\xA8[A\xEA\x8EN]", "D h", 0},  // 328
-    {"I`times`", "@D", 0},  // 329
-    {"h\xA8", "@T", 0},  // 330
-    {"\xA8[A\x8E\xEA" "EZN]\xA8", "aA", 0},  // 331
-    {"\xA8`many`<A\x8E\xEANZ>\xA8", "i $j", 0},  // 332
-    {"\xA8`much`<$>\xA8", "i $j", 0},  // 333
-    {"\xA8[dA\x8E\xEANZ]TN\x9B", nullptr, 108},  // 334
-    {"\xA8[dA\x8E\xEANZ]\x9B", nullptr, 109},  // 335
-    {"P\x9B", nullptr, 110},  // 336
-    {"\x9B", "D", 0},  // 337
-    {"\xA8R", ";", 0},  // 338
-    {"`first`<$>\xA7", "\xA3$C", 0},  // 339
-    {"\xA3G", "@g", 0},  // 340
-    {"T[ad\x8E" "A]<$>,T[adA\x8E]", nullptr, 10},  // 341
-    {"g[,C]<C>G,", "@@$g", 0},  // 342
-    {"*[NVEZeuhADQJLDdKk]", nullptr, 1},  // 343
-    {"[ZNeVEADLQ]", nullptr, 2},  // 344
-    {"ZV", nullptr, 67},  // 345
-    {"\x89[+H]", "@w", 0},  // 346
-    {"ZH*", "Nw", 0},  // 347
-    {"#H", "\x89w", 0},  // 348
-    {"(H)", "www", 0},  // 349
-    {"[HI][NZ]<NZ,>[*RPC:]", nullptr, 9},  // 350
-    {"`acute`N", nullptr, 51},  // 351
-    {"H~[*]", nullptr, 77},  // 352
-    {"*VZ", "@@N", 0},  // 353
-    {"\xA4N", "P", 0},  // 354
-    {"\xA4", "D", 0},  // 355
-    {"_A", "O", 0},  // 356
-    {"P,", "p;", 0},  // 357
-    {"*\x84,", "@D;", 0},  // 358
-    {"b\x97", "@V", 0},  // 359
-    {"\x97[PBJ*]", "D", 0},  // 360
-    {"\x97,", nullptr, 43},  // 361
-    {"V\x84[*)]", "@D", 0},  // 362
-    {"T*", "#", 0},  // 363
-    {"x<DdKk>Z", nullptr, 79},  // 364
-    {"xYBX", "  U", 0},  // 365
-    {"[?#]", nullptr, 86},  // 366
-    {"#[:*]#", "\x89\x89\x89", 0},  // 367
-    {"T#`>`", "@@w", 0},  // 368
-    {"G`<`", "g", 0},  // 369
-    {"[><]", "_", 0},  // 370
-    {"s<D>\x81", "J", 0},  // 371
-    {"\x85", nullptr, 103},  // 372
-    {"`to`N", nullptr, 104},  // 373
-    {"*Z<CZ>*", nullptr, 27},  // 374
-    {"~[f*]QT", nullptr, 39},  // 375
-    {"[GZN]Q[UxXYV]", "NL", 0},  // 376
-    {"Q", nullptr, 38},  // 377
-    {"[\x89Q]Z[TOSM]", "@V", 0},  // 378
-    {"\x84", "N", 0},  // 379
-    {"`no`", nullptr, 74},  // 380
-    {"ZE[*)JpPT]", "N", 0},  // 381
-    {"[*;]ZPT", nullptr, 19},  // 382
-    {"G[TOS]G[ZN]", nullptr, 41},  // 383
-    {"[GZ][UxXYVf]", nullptr, 37},  // 384
-    {"[AN]`of`<D>G", nullptr, 97},  // 385
-    {"[AOG][G\x83]", "@N", 0},  // 386
-    {"[GZ][\xA2__Xf]", "N", 0},  // 387
-    {"*<GN>PG", "@$PN", 0},  // 388
-    {"~E`by`<Dd>G", "@ $g", 0},  // 389
-    {",Gs", "@g", 0},  // 390
-    {"V<$>PG", nullptr, 80},  // 391
-    {"PDG", nullptr, 83},  // 392
-    {"Jg", "@G", 0},  // 393
-    {",<d>ZZ,", "@$NN", 0},  // 394
-    {"TE[,C]", "@A&", 0},  // 395
-    {"&E", "@A", 0},  // 396
-    {"EdZ", "@AN", 0},  // 397
-    {"(d[,C]", "@A", 0},  // 398
-    {"A,<CaD>[ANZG][,CJR*]", nullptr, 29},  // 399
-    {"[aD]dT", "@A ", 0},  // 400
-    {"\xAFP", "D", 0},  // 401
-    {"E\xAF", "@P", 0},  // 402
-    {"\xAF[HIOST]", "P", 0},  // 403
-    {"T\xAF~[A\x8EGEN]", "@N", 0},  // 404
+#include "rules/common/table_a_rows/run_10.inc"  // 302 to 404
     {"[NRVX]<XYVEeuPTSADdKk>[NRADOoMV]", nullptr, 3},  // 405
     {"[IH][ZzVeNn][PJQ][AN]", nullptr, 4},  // 406
     {"[ANVEheuC*]<PK>[NZV]", nullptr, 5},  // 407
     {"[VEeuhY]<PT'SOIA>[NRM][PdADaN]", nullptr, 6},  // 408
     {"N~[w'\"]", nullptr, 90},  // 409
-    {"*TZCV", nullptr, 99},  // 410
-    {"*V<#>*", nullptr, 99},  // 411
-    {"T<A\">V", nullptr, 99},  // 412
-    {"T<\x8E\">V", nullptr, 99},  // 413
-    {"N/V", nullptr, 99},  // 414
-    {"*EV", nullptr, 99},  // 415
-    {"*V[^xXY]", nullptr, 99},  // 416
-    {"t", nullptr, 100},  // 417
-    {"tCt", "@&", 101},  // 418
-    {"t~[]", nullptr, 102},  // 419
-    {"[VEeuh][TSs][AN][ZAN]", nullptr, 66},  // 420
-    {"#<H>Z", nullptr, 89},  // 421
-    {",N<N>,", nullptr, 93},  // 422
-    {"[N#]=", "@w", 0},  // 423
-    {"[Bb]\xA2", ".V", 0},  // 424
-    {"`0`[AONZ]", "O", 0},  // 425
-    {"~[*N]`1`[AONZ]", "@O", 0},  // 426
-    {"Zi", "V", 0},  // 427
-    {"bZ", "@V", 0},  // 428
-    {"Z[GE][*()]", "N", 0},  // 429
-    {"'<$>'", "\"$\"", 0},  // 430
-    {"R<UXY>[ZVEueG]", nullptr, 12},  // 431
+#include "rules/common/table_a_rows/run_11.inc"  // 410 to 431
     {"[QJLD]<DdKk>[XEF]", nullptr, 14},  // 432
-    {"`half`<T>N", nullptr, 23},  // 433
-    {"N-`like`", nullptr, 22},  // 434
-    {"N-`free`", nullptr, 24},  // 435
-    {"[NZ\x89]-E", nullptr, 42},  // 436
-    {"[H?#D]-[IAEG]", nullptr, 45},  // 437
-    {"[H?#]-[ZN]", nullptr, 46},  // 438
-    {"H\"[,C][ZNA]", nullptr, 49},  // 439
-    {"H\"][ZNA]", nullptr, 50},  // 440
-    {"~[xUB\x89RM]Z[P*J]", nullptr, 25},  // 441
-    {"TH%", "@AA", 0},  // 442
-    {"`$`#", "@H", 0},  // 443
-    {",d,f", "@D", 0},  // 444
-    {",N/N", "&", 0},  // 445
-    {"[sS]`one`", "S ", 0},  // 446
-    {"`most`dP", "DD", 0},  // 447
-    {"`speak`<dD>A", nullptr, 15},  // 448
-    {"[NXVEue]<A>[NZz]", nullptr, 16},  // 449
-    {"`speak`<AHI>N", nullptr, 17},  // 450
-    {"N-`speaking`", nullptr, 18},  // 451
-    {"[VX]<dDK>[NZ]", nullptr, 21},  // 452
+#include "rules/common/table_a_rows/run_12.inc"  // 433 to 452
     {"[#N\x87\xEB?SRMeDJOQUXx]", nullptr, 30},  // 453
-    {"a[NG]", nullptr, 31},  // 454
-    {"[C,-]NBN", nullptr, 33},  // 455
-    {"N[/-]N", nullptr, 33},  // 456
-    {"N[C,/]N", nullptr, 34},  // 457
-    {"NB<TA\x8E>N", nullptr, 35},  // 458
-    {"NCN[A\x8EN]", nullptr, 36},  // 459
-    {"T[PB]", "@#", 62},  // 460
-    {"[A\x8EN]'", nullptr, 53},  // 461
-    {"\x94V", "@#", 62},  // 462
-    {"[T/]`a`", ".#", 62},  // 463
-    {"\x94[G\x83Z]", nullptr, 52},  // 464
-    {"\x94NCZ[,P*]", "@@&N", 0},  // 465
-    {"R<Dd>[spPBJ(=:;*]", nullptr, 54},  // 466
-    {"[PB]R", nullptr, 54},  // 467
-    {"\x8F<A?>[NZG]", nullptr, 55},  // 468
-    {"[OoMSDAZzVEuePTSUXNRQCK^,;*][TSNRMOZzPAVEheuvUDd][XVEANRZzDdHITSsPJLQ]", nullptr, 84},  // 469
+#include "rules/common/table_a_rows/run_13.inc"  // 454 to 465
+#include "rules/common/table_a_rows/run_14.inc"  // 466 to 469
     {"[NMOoRADdPSTQJ][AVEeuhZzNPTYUXx][MOAVEeuhZzNHIADdKX][VZzeuEhXxYUNPDdJTSQ,;*]", nullptr, 91},  // 470
-    {"A,[EG][NZ]", "@&A", 0},  // 471
-    {"[H?#]C[H?#]", "@&", 0},  // 472
-    {"T<&A\x8E" "aD>,<D>A", "@$&", 0},  // 473
-    {"~[H%a]-", "@^", 56},  // 474
-    {"[NZV]/#", "#", 60},  // 475
-    {"`a`[-:,Cj)]", "#", 60},  // 476
-    {"[\"']`a`[\"']", ".#", 61},  // 477
-    {"~T#:", "@\x89", 0},  // 478
-    {"_~[]<-#\x89>_", nullptr, 71},  // 479
-    {"(`i`)", "{#}", 61},  // 480
-    {"(`us`)", "{\x89}", 61},  // 481
-    {"\x89<,\x91->[NZ]", nullptr, 65},  // 482
-    {"[NZ]<,\x91->\x89", nullptr, 65},  // 483
-    {"N\x89", nullptr, 72},  // 484
-    {"T#:", "@Aw", 0},  // 485
-    {"H\"[ZNC]", "Aw", 0},  // 486
-    {"H[C,]A", "A&", 0},  // 487
-    {"\"<$>,\"E", "|$|=", 0},  // 488
-    {"\"<$>\",E", "|$|=", 0},  // 489
-    {",\"E", "|=", 0},  // 490
-    {"[(*;]`general`[)*]", nullptr, 105},  // 491
-    {"*`direction``for`", nullptr, 105},  // 492
-    {"V[NF?]", nullptr, 107},  // 493
-    {"T`default`[A\x8EON]", "@A", 0},  // 494
-    {"P`either`N", "@A", 0},  // 495
-    {"`neither`<$>`nor`", "k", 0},  // 496
-    {"*`subject``to`", "@P ", 0},  // 497
-    {"[}*]`in``substance`", ". D", 0},  // 498
-    {"*`save`G", "@P", 0},  // 499
-    {"X_[*APJ]", "@A", 0},  // 500
-    {",_", ";J", 0},  // 501
-    {",S[\xA2X]", ";", 0},  // 502
-    {"GN", nullptr, 40},  // 503
-    {"[HIA][AV]", nullptr, 40},  // 504
-    {"y<D>EN", "@$A", 0},  // 505
-    {"[,XP]Z[,C]A", nullptr, 27},  // 506
-    {"A[,C]<KD>[ZN][;)}JPB*]", nullptr, 32},  // 507
-    {"[DA]-E", "D A", 0},  // 508
-    {"N-E", "@@A", 0},  // 509
-    {"[dEA]-[NZG]", "A-N", 0},  // 510
-    {"(EG)", "@@N", 0},  // 511
-    {"B/P", "P/P", 0},  // 512
-    {"BM", "P", 0},  // 513
-    {"A/N", "A/A", 0},  // 514
-    {"=[HI]", "%", 0},  // 515
-    {"(JZ)", "@@V", 0},  // 516
-    {"(#)", nullptr, 85},  // 517
-    {"(`at`<Dd>)", "{D$}", 0},  // 518
-    {"~[XYVUZ]K[*)]", ".D", 0},  // 519
-    {"K,~D", "D", 0},  // 520
-    {"\"`no`\"", "@K", 0},  // 521
-    {"*`no`,", "@K", 0},  // 522
-    {"(G)", "{N}", 0},  // 523
-    {"[s(]G", "@N", 0},  // 524
-    {"G\x83", "N", 0},  // 525
-    {"~[ZV](Z<Hh>)", "@{N$}", 0},  // 526
-    {"*SG", "@ON", 0},  // 527
-    {"S<dD\"'>Z", nullptr, 26},  // 528
-    {"TGZ[C,J*]", nullptr, 27},  // 529
-    {"PACGZ", nullptr, 27},  // 530
-    {"#H<A>[NZ]", "@#", 0},  // 531
-    {"O#H", "@AA", 0},  // 532
-    {"OeN", "@A", 0},  // 533
-    {"[TN#?]H[XYVU]", ".h", 0},  // 534
-    {"H[,C]", "h", 0},  // 535
-    {"[ANG][NZ]", nullptr, 48},  // 536
+#include "rules/common/table_a_rows/run_15.inc"  // 471 to 526
+#include "rules/common/table_a_rows/run_16.inc"  // 527 to 536
     {"[ZNVADHIP#]", nullptr, 76},  // 537
-    {"N[NZA]", nullptr, 88},  // 538
-    {"\x89,#", "@&\x89", 0},  // 539
-    {"[N#\x89][C,][N#\x89],", "@&", 0},  // 540
-    {"}[,C]{", nullptr, 92},  // 541
-    {"BZ\x89", nullptr, 70},  // 542
-    {"[XY]<dDKk>[VFEueh]", nullptr, 128},  // 543
+#include "rules/common/table_a_rows/run_17.inc"  // 538 to 543
     {"X[PRAD]", nullptr, 130},  // 544
-    {"[RN]<DdKk>[XYVue]", nullptr, 137},  // 545
-    {"[VEh]<TASI>N", nullptr, 138},  // 546
-    {"[VEheu]<TASI>[NOM]", nullptr, 139},  // 547
+#include "rules/common/table_a_rows/run_18.inc"  // 545 to 547
     {"`baste`<TA>[OMRN]", nullptr, 141},  // 548
     {"A<TA>N", nullptr, 141},  // 549
-    {"`baste`<TA>N", nullptr, 142},  // 550
-    {"[VEheu]<TASI>[NOM]", nullptr, 143},  // 551
-    {"`bear`<TA>[OMRN]", nullptr, 144},  // 552
-    {"[VEheu]<TASI>N", nullptr, 145},  // 553
-    {"[VEheu]<TASI>N", nullptr, 146},  // 554
-    {"[NR]<XDdKk>[Eheu]", nullptr, 147},  // 555
-    {"[VEheu]<TASI>N", nullptr, 148},  // 556
-    {"[VEheu]<TA>N", nullptr, 149},  // 557
-    {"[NR]<YTA>N", nullptr, 150},  // 558
+#include "rules/common/table_a_rows/run_19.inc"  // 550 to 558
     {"[AINKBDd][NZ]", nullptr, 151},  // 559
-    {"[VEheu]<TAKkDd>[NVZ]", nullptr, 152},  // 560
-    {"[VEheu]<TA>N", nullptr, 153},  // 561
-    {"[VEheu]<TASI>N", nullptr, 154},  // 562
-    {"[VEheu]<TASI>N", nullptr, 155},  // 563
-    {"[VEheu]<TASI>N", nullptr, 156},  // 564
-    {"[VEheu]<TASI>N", nullptr, 157},  // 565
-    {"[VEheu]<TASI>N", nullptr, 158},  // 566
-    {"N<PTA>N", nullptr, 159},  // 567
-    {"[VEheu]<TASI>N", nullptr, 160},  // 568
-    {"[VEheu]<TASI>N", nullptr, 161},  // 569
-    {"[VEheu]<TASI>N", nullptr, 162},  // 570
-    {"[VEheu]<TASI>[NOM]", nullptr, 163},  // 571
-    {"[VEheu]<TASI>[NOM]", nullptr, 164},  // 572
-    {"[VEheu]<TASI>N", nullptr, 165},  // 573
-    {"[VEheu]<TASI>N", nullptr, 166},  // 574
-    {"[VEheu]<TASI>N", nullptr, 167},  // 575
-    {"[NR]<XTA>[NA]", nullptr, 168},  // 576
-    {"[VEheu]<TASI>N", nullptr, 169},  // 577
-    {"[VEheu]<TASI>N", nullptr, 170},  // 578
-    {"[VEheu]<TASI>N", nullptr, 171},  // 579
-    {"[NR]<XTA>[NA]", nullptr, 172},  // 580
-    {"`married``with`N", nullptr, 173},  // 581
+#include "rules/common/table_a_rows/run_20.inc"  // 560 to 581
     {"[PTSOM]<TSA>N", nullptr, 174},  // 582
-    {"[EhGgueV]<T'SAHIOMo>N", nullptr, 175},  // 583
-    {"[TSOMoIH][NZ]N", nullptr, 176},  // 584
-    {"N<,B>QN", nullptr, 177},  // 585
-    {"N<,B>Q[VYXxU]", nullptr, 178},  // 586
-    {"N<,B>Q[VYXxU]", nullptr, 179},  // 587
-    {"P<TAZN>[HI]N", nullptr, 180},  // 588
-    {"P[HI]N", nullptr, 181},  // 589
+#include "rules/common/table_a_rows/run_21.inc"  // 583 to 589
     {"[TI]N", nullptr, 183},  // 590
     {"[XYU]<dDMKk>[VEueh]", nullptr, 184},  // 591
-    {"[IH]<dKkA>z", nullptr, 185},  // 592
-    {"[AN][AN]<PTA>N", nullptr, 186},  // 593
-    {"N", nullptr, 187},  // 594
-    {"X<dDKk>[VFvGgEueh]", nullptr, 188},  // 595
-    {"[NR]X<dDKk>[VFvGgEueh]", nullptr, 189},  // 596
-    {"[NR]X<dDKk>[VFvGgEueh]", nullptr, 190},  // 597
-    {"[VFvGgEueh]<TOSMA>N", nullptr, 191},  // 598
-    {"[TSOMHI][AN]<A>[NZ]", nullptr, 192},  // 599
-    {"[VEeuXxYU]<KkDdA>[AN]", nullptr, 193},  // 600
-    {"[NAa]<DdAKk>[ZVEeuzN]<PTOoM>[NVZ]", nullptr, 194},  // 601
+#include "rules/common/table_a_rows/run_22.inc"  // 592 to 601
     {"N`is``without`<T>[NZz]", nullptr, 195},  // 602
     {"[NR][VEheuvZz]<PTOoM>[NAG]", nullptr, 196},  // 603
     {"[NR]<XTA>[NAGEVhD]", nullptr, 197},  // 604

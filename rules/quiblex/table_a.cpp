@@ -1,9 +1,14 @@
 // Table A of quiblexw's rule pass: word classes of single words and short runs.
-// Rows are kept by hand, duplicates and oddities included;
-// tests/quiblex/rule_tables_test.cpp reads them against the rows listed in
-// tests/quiblex/listings/table_a.txt.
-// Bytes above 0x7F are code page 866 class letters.  The row number is given
-// after each row.
+// The runs of three rows or more that both programs list alike stand once, in
+// rules/common/table_a_rows/, each included here at its place (its rows named
+// after the include); the rows between them are this program's own, or one or
+// two rows listed alike among rows in which the two programs differ.  Row order
+// is data: a row sees the classes the rows before it wrote.  The rows are kept
+// by hand, duplicates and oddities included; the rule-table tests
+// (tests/support/rule_table_suite.inc) read them against the rows as listed
+// (tests/quiblex/listings/table_a.txt).  Bytes above 0x7F are code page 866 class
+// letters.  The row number is given after each row, and after an include the
+// rows it holds.
 #include "rules/quiblex/rule_tables.h"
 
 // clang-format off
@@ -12,599 +17,64 @@ const ParseRule word_class_rules[word_class_rule_count + 1] = {
     {"+H", "&", 0},  // 1
     {"`there's`", "S", 0},  // 2
     {"`how's`", "Q", 0},  // 3
-    {"[NRS]<X>[vz]", "@@N", 0},  // 4
-    {"[KST][AE]P", "@N", 0},  // 5
-    {"NZR[DdJLQ]", "@V", 0},  // 6
-    {"`like``even`", "JD", 0},  // 7
-    {"[MOo]ANZ[QLJ]", "@@@V", 0},  // 8
-    {"[MOoSs]<A>Z", "@N", 0},  // 9
-    {"[VEeuhXYUx]`even`", "@D", 0},  // 10
-    {"[,;*]`like`[TSQ]", "@J", 0},  // 11
-    {"`just`<DdKk>[VEeuh]", "d", 0},  // 12
-    {"`it``like`", "@J", 0},  // 13
-    {"[NMOoS]<DdKk>`like`[IHMOoTS]", "@$J", 0},  // 14
-    {"P[MNOo]CZ", "@@@N", 0},  // 15
-    {"[TSs]G", "@N", 0},  // 16
-    {"RNZJ", "@@V", 0},  // 17
-    {"CZP", "@N", 0},  // 18
-    {"[QJ]Z[NR]Y", "@N", 0},  // 19
-    {"`still`[GUVXYEue,;*]", "d", 0},  // 20
-    {"P[QLJG]Z", "@@N", 0},  // 21
-    {"G`about`[NRMOSs]", "@P", 0},  // 22
-    {"`right``now`", "D", 0},  // 23
-    {"`not``even`", "@D", 0},  // 24
-    {"[,*]`mine`[VEuehXUYx][PTQL]", "@M", 0},  // 25
-    {"e", "V", 0},  // 26
-    {"`one`<DdKk>[VEuehYXxU]", "N", 0},  // 27
-    {"[NR][VEeuh]R", "@@M", 0},  // 28
-    {"X[Dd]Z[,*PQC]", "@@D", 0},  // 29
-    {"[*,Bb]Z[DdK][DdK*P]", "@V", 0},  // 30
-    {"[XY]<Dd>`like`[SsPQ]", "@$J", 0},  // 31
+#include "rules/common/table_a_rows/run_01.inc"  // 4 to 31
     {"`hate`", "Z", 0},  // 32
-    {"`very``cool`*", "@D", 0},  // 33
-    {"x`like`", "@V", 0},  // 34
-    {"$H", "I", 0},  // 35
-    {"[UX]<TA>[NR]Z[NRMO]", "@$@V", 0},  // 36
-    {"Y[HI]Z", "@@N", 0},  // 37
-    {"x<DdA>[NuZ][*PNDd]", "@$V", 0},  // 38
-    {"YYZ", "@@N", 0},  // 39
-    {"*ZQ*", "@V", 0},  // 40
-    {"`just`[VN]`to`", "d", 0},  // 41
-    {"[,;*]`near`[TS]<A>N", "@P", 0},  // 42
-    {"`where're`", "Q", 0},  // 43
+#include "rules/common/table_a_rows/run_02.inc"  // 33 to 43
     {"UBX", "@ X", 0},  // 44
     {"UY_", "D", 0},  // 45
     {"X<KkDd>`like`Z", "@$DN", 0},  // 46
     {"`let's`Z", "@V", 0},  // 47
     {"`there's`", "S", 0},  // 48
     {"`here's`", "S", 0},  // 49
-    {"`let's`V`back`", "@@D", 0},  // 50
-    {"`let`[RMON][VueGN]", "V", 0},  // 51
-    {"`let``us`", "@M", 0},  // 52
+#include "rules/common/table_a_rows/run_03.inc"  // 50 to 52
     {"`let's`N", "@V", 0},  // 53
-    {"[IH]Z[Gg]", "@N", 0},  // 54
-    {"[EVue]`back'[Gg]P", "@D", 0},  // 55
-    {"[SOMN]`close'P", "@D", 0},  // 56
-    {"Y[IHN]ZP", "@@N", 0},  // 57
-    {"[TSOM][AN]ZP", "@@N", 0},  // 58
-    {"G`forward`P", "@D", 0},  // 59
-    {",ZP[NRMO]", "@V", 0},  // 60
-    {"[NR][Vue][MO]Z", "@@@N", 0},  // 61
-    {"`horoscope``sign`", "AN", 0},  // 62
-    {"QdPNZ*", "@@@@N", 0},  // 63
-    {"RNP", "@V", 0},  // 64
-    {"[QL]X[MON]Z", "@@@N", 0},  // 65
-    {"QV[sS]Z[RN]", "@@@V", 0},  // 66
-    {"PQ[VZ]U[NR]", "@@N", 0},  // 67
-    {"V[MO]ZP", "@@N", 0},  // 68
-    {"[ZVN]G*", "@N", 0},  // 69
-    {"P[MO]Z", "@@N", 0},  // 70
-    {"[NRS]`might`", "@U", 0},  // 71
-    {"[TPMO]<A>`might`", "@$N", 0},  // 72
-    {"[XY][Eheu][MSOo]Z", "@@@N", 0},  // 73
-    {"QZP", "@V", 0},  // 74
-    {"TV", "@N", 0},  // 75
-    {"P[euV]XPV", "@@f", 0},  // 76
-    {"X`the``meaning``of`", "XXXX", 0},  // 77
-    {"`prime``minister`", "A", 0},  // 78
-    {"`what``mean`", "@X", 0},  // 79
-    {"`what``means`", "@X", 0},  // 80
-    {"`what``meant`", "@X", 0},  // 81
-    {"`what`X`meant`P", "@XXX", 0},  // 82
-    {"`what``does``mean`", "@XX", 0},  // 83
-    {"T`us`", "@N", 0},  // 84
-    {"Y`no`", "@K", 0},  // 85
-    {"`president``of`M", "@@N", 0},  // 86
-    {"`why`", "Q", 0},  // 87
-    {"`u.s`", "N", 0},  // 88
-    {"`u.s.`", "N", 0},  // 89
-    {"`u.s.a.`", "N", 0},  // 90
-    {"[PJQ*]`nice`", "@N", 0},  // 91
-    {"xYV", "@f", 0},  // 92
-    {"SXZ*", "@@N", 0},  // 93
-    {"[NR]NVP", "@VG", 0},  // 94
-    {"`has`<KkDd>Z", "@$N", 0},  // 95
-    {"`there`X[VugG][PQSs]", "d@N", 0},  // 96
-    {"[NR]XI", "@YI", 0},  // 97
-    {"[NR]<KkDd>z", "@$v", 0},  // 98
-    {"[NTSOo]<A>z", "@$n", 0},  // 99
-    {"[NR][C&]<TAf>N", "@P", 0},  // 100
-    {"U<Ddf>\x83", "D", 0},  // 101
-    {"*Zu*", nullptr, 11},  // 102
-    {"[TSIO]<A,'\">e", "@$N", 0},  // 103
-    {"[OM]E", "@N", 0},  // 104
-    {"[EVeuv]<TA>ZZ", "@$AN", 0},  // 105
-    {"[OMRS]`arms`", "@N", 0},  // 106
-    {"[TSIO]eN", "@AN", 0},  // 107
-    {"`to`[VueZXY]", "B", 0},  // 108
-    {"BZ", "@V", 0},  // 109
-    {"(#)", "{#}", 0},  // 110
-    {"*#ET", "@@V", 0},  // 111
-    {"*[sS]Z[BxXVUXY]", "@ON", 0},  // 112
-    {"*`even``as`", "*Jw", 0},  // 113
-    {"*`long`N", "*A", 0},  // 114
-    {"*<dD,>`during`<$>,", "@$P$j", 0},  // 115
-    {"*<dD,>`since`~<(>,", "@$J$j", 0},  // 116
-    {"*<dD,>B<dD>[VZ]<$>,", "*$B$V$j", 0},  // 117
-    {"*<dD,>B<dD>Y<$>,", "*$B$Y$j", 0},  // 118
-    {"*<dD,>j<$>,~C", "*$J$;", 0},  // 119
-    {"*<KkDd>`be``welcome`", "*$Vv", 0},  // 120
-    {"*<KkDd>`be`E", "*$Vv", 0},  // 121
-    {"*<KkDd>`do`YE", "*$Vvv", 0},  // 122
-    {"*B[ue]", "@@V", 0},  // 123
-    {"`well`*", "D", 0},  // 124
-    {"`mum`*", "D", 0},  // 125
-    {"*p~<VXY>,", "@P$j", 0},  // 126
-    {"*p<$>,", "@J$j", 0},  // 127
-    {"*pG,", "@PNj", 0},  // 128
-    {"*QZ[XU]", "@@N", 0},  // 129
-    {"*Sup", "@@V", 0},  // 130
-    {"*y~<VXY>,C", "@@$j", 0},  // 131
-    {"*Z:", "*N", 0},  // 132
-    {"*Z[RSs]*", "*VM", 0},  // 133
-    {"*Z<,CZ>M", "*V", 0},  // 134
-    {"*Ze", "*N", 0},  // 135
-    {"*ZE`by`", "*N", 0},  // 136
-    {"*ZE`with`", "*N", 0},  // 137
-    {"*ZP", "@V", 0},  // 138
-    {"*ZZP", "*V", 0},  // 139
-    {",`please`[,\"]", "@d", 0},  // 140
+#include "rules/common/table_a_rows/run_04.inc"  // 54 to 140
     {"[BU][Zz][TP]", "@V", 0},  // 141
-    {"[CB]V<TNN>Z*", "@@$N", 0},  // 142
-    {"[EG]<M>`close`", ".$A", 0},  // 143
-    {"[IHO]PMZ", ".PMV", 0},  // 144
-    {"[PB][TS]N[Zz]*", "@@@N", 0},  // 145
-    {"[PT]H/H/HN", "@-----", 0},  // 146
-    {"[PT]H/HN", "@---", 0},  // 147
-    {"[PT]z[PT]", "@N", 0},  // 148
-    {"[PTOSA]`fell`", "@N", 0},  // 149
-    {"[RL]`like`[TNSOAMm]", "@V", 0},  // 150
-    {"[RN]`like`S`others`", "@GSN", 0},  // 151
-    {"[SH]NZ", "@NV", 0},  // 152
-    {"[sZ]`of`", "N", 0},  // 153
-    {"[TA]<w>Z", ".$N", 0},  // 154
-    {"[VE][MR]`steady`", ".MA", 0},  // 155
-    {"[Ve]`bankrupt`", "@A", 0},  // 156
-    {"[VeEh]`bust`", "@A", 0},  // 157
-    {"[XY]<dD>`further`[*Eue]", ".$D", 0},  // 158
-    {"[XYG]TNZ*", "@@@N", 0},  // 159
-    {"[YUXx]`fell`", "@V", 0},  // 160
-    {"\"[ue]<w>", "@V", 0},  // 161
-    {"`1`[AON]", "O", 0},  // 162
-    {"`a`NZ[PXxU]", "@AN", 0},  // 163
-    {"`as``well`[*J,Cp]", "dw", 0},  // 164
-    {"`besides`[,C*p]", "d", 0},  // 165
-    {"`like`[bB]", "V", 0},  // 166
-    {"`like`R<Dd>U", "JR$U", 0},  // 167
-    {"`like`R<Dd>X", "JR$X", 0},  // 168
-    {"`please`*", "d", 0},  // 169
-    {"`of`TNZ", "@@@N", 0},  // 170
-    {"`please`V", "d", 0},  // 171
+#include "rules/common/table_a_rows/run_05.inc"  // 142 to 171
     {"`still`[UVXYEueG,;*]", "d", 0},  // 172
-    {"`then``like`", "CV", 0},  // 173
-    {"`these`ZZ", "@@V", 0},  // 174
-    {"`this`ZZ", "@@V", 0},  // 175
-    {"`where`ZP", "@N", 0},  // 176
-    {"~UO<w>Z", ".$N", 0},  // 177
-    {"B`like`", "@V", 0},  // 178
-    {"b<Ddf>Z", "@$V", 0},  // 179
-    {"Be", "@V", 0},  // 180
-    {"BeT", "@V", 0},  // 181
-    {"BZ`of`", "@V", 0},  // 182
-    {"BZZ[PTS]", "@VN", 0},  // 183
-    {"Ce[TS]", "@V", 0},  // 184
-    {"de", "@V", 0},  // 185
-    {"dZ[CN]", "@V", 0},  // 186
-    {"H`day`N", "-", 0},  // 187
-    {"H-`d`", "Aww", 0},  // 188
-    {"H-`nd`", "Aww", 0},  // 189
-    {"#N", "A", 0},  // 190
-    {"H-`st`", "Aww", 0},  // 191
-    {"H-`th`", "Aww", 0},  // 192
-    {"IwZ", "@@N", 0},  // 193
-    {"IZZ[JPTS]", "@NV", 0},  // 194
-    {"N<d>Z[dEFe]", "@$V", 0},  // 195
-    {"NzTN", "@V", 0},  // 196
-    {"o`please`", "@d", 0},  // 197
-    {"PZ", "@N", 0},  // 198
-    {"R`make`[Ze]", "@V", 0},  // 199
-    {"Ru", "@V", 0},  // 200
-    {"Rw`like`", "@@V", 0},  // 201
-    {"RZ[dPTKk]", "@V", 0},  // 202
-    {"RZ[Ee]", "@V", 0},  // 203
-    {"SZ[SN]", "@V", 0},  // 204
-    {"sZP", "@V", 0},  // 205
-    {"sZTNN", "@N", 0},  // 206
-    {"T`free`Z", "@@N", 0},  // 207
-    {"T<H%D,>Z", "@$N", 0},  // 208
+#include "rules/common/table_a_rows/run_06.inc"  // 173 to 208
     {"TANZ", "@@@V", 0},  // 209
     {"TZZ", "@NV", 0},  // 210
     {"U<KDdf>`like`", "@$V", 0},  // 211
     {"UZG", "@V", 0},  // 212
-    {"X`corrupt`", "@A", 0},  // 213
-    {"X`open`", "@A", 0},  // 214
-    {"Xe", "@E", 0},  // 215
-    {"xZ[Ps]", "@V", 0},  // 216
-    {"YZ[PB]", "@N", 0},  // 217
-    {"YZ[XE]", "@N", 0},  // 218
-    {"Z[AE]`by`", "N", 0},  // 219
-    {"z[XxYU]", "N", 0},  // 220
-    {"Z`to``be`", "VBw", 0},  // 221
-    {"Z`to``be`", "VBV", 0},  // 222
-    {"ZM", "V", 0},  // 223
-    {"[*C]`bang`[,*]", "@D", 0},  // 224
-    {"*`belt up`*", "@D", 0},  // 225
-    {"*`buck up`*", "@D", 0},  // 226
+#include "rules/common/table_a_rows/run_07.inc"  // 213 to 226
     {"ZN", "V", 0},  // 227
-    {"[TOAIHPS]<dA\x8E\xEA>`bit`", "@$N", 0},  // 228
-    {"[TIHAOS]<dAKk>`bound`", "@$N", 0},  // 229
-    {"`but`[VE]", "D", 0},  // 230
-    {"[TO]`can`", "@N", 0},  // 231
-    {"T`condemned`", "@N", 0},  // 232
-    {"*`congratulations`*", "@D", 0},  // 233
-    {"`did`<dKk>[VF]", "Y", 0},  // 234
-    {"[TSOA\xEA]`down`", "@N", 0},  // 235
-    {"*`down`*", "@D", 0},  // 236
-    {"`engage`<dKk>m", "D", 0},  // 237
-    {"[dA]AN", "D", 0},  // 238
-    {"V`extra`[PB]", "@D", 0},  // 239
-    {"`facing`[PTN]", "P", 0},  // 240
-    {"`i fancy`[TSOA\x8E\xEA]", "V", 0},  // 241
-    {"[TSA\x8E\xEAO]<dA\x8E>`felt`", "@$N", 0},  // 242
-    {"*[dA]*", "@D", 0},  // 243
-    {"`half`[VdAE]", "D", 0},  // 244
-    {"*`hallo`*", "@D", 0},  // 245
-    {"*`hello`*", "@D", 0},  // 246
-    {"*`helter-skelter`*", "@D", 0},  // 247
-    {"`home`*", "D", 0},  // 248
-    {"*`indeed`*", "@D", 0},  // 249
-    {"`inside`[PTNA\x8E\xEAOS]", "P", 0},  // 250
-    {"*`ladies`*", "@D", 0},  // 251
-    {"N`to be`", "@U", 0},  // 252
-    {"`less than`[IH]", "P", 0},  // 253
-    {"*`let alone`", "@P", 0},  // 254
-    {"T<dA\x8E\xEA>`lied`", "@$N", 0},  // 255
-    {"*`off limits`*", "@D", 0},  // 256
-    {"`in``may`", "@N", 0},  // 257
-    {"`of``may`", "@N", 0},  // 258
-    {"`on``may`", "@N", 0},  // 259
-    {"[PB]`me`", "@N", 0},  // 260
-    {"[VhE]`me`N", "@N", 0},  // 261
-    {"[JQ]`me`", "@R", 0},  // 262
+#include "rules/common/table_a_rows/run_08.inc"  // 228 to 262
     {"`mine`*", "O", 0},  // 263
-    {"[XU]<XKk>`mine`", "@$O", 0},  // 264
-    {"`minus`[IH]`degrees`", "P", 0},  // 265
-    {"`of`Z", "@A", 0},  // 266
-    {"*`no vacancies`*", "@D", 0},  // 267
-    {"H`net`", "@D", 0},  // 268
-    {"P`nice`[*VfEh]", "@N", 0},  // 269
-    {"`found`[TPOM]", "Y", 0},  // 270
-    {"V`opposite`", "@P", 0},  // 271
-    {"`past`T", "P", 0},  // 272
-    {"`pending`T", "P", 0},  // 273
-    {"`pity`*", "D", 0},  // 274
-    {"V`to`[TA\x8E\xEA" "d]", "@P", 0},  // 275
-    {"*`relative``to`", "@P", 0},  // 276
-    {"[dA]*", "D", 0},  // 277
-    {"V`round`T", "@P", 0},  // 278
-    {"`route`H", "P", 0},  // 279
-    {"*`i see`*", "@D", 0},  // 280
-    {"R-N", "A", 0},  // 281
-    {"[NAI]-G", "N-A", 0},  // 282
-    {"[N\x8E\xEAI]-G", "N-\x8E", 0},  // 283
-    {"N`from`N", "@T", 0},  // 284
-    {"`one``shot`[TPA\x8E\xEA" "dN]", "@E", 0},  // 285
-    {"`to date`*", "D", 0},  // 286
-    {"`by`N`side`", "T", 0},  // 287
-    {"V`smack`", "@D", 0},  // 288
-    {"[dA]`through`N", "@A", 0},  // 289
-    {"I-`tier`", "@-A", 0},  // 290
-    {"H-`ton`", "@-A", 0},  // 291
-    {"`till`R", "P", 0},  // 292
+#include "rules/common/table_a_rows/run_09.inc"  // 264 to 292
     {"[O\x92P][Zz]", "@N", 0},  // 293
     {"[IH^,;*][ZzVeNn][PJQDdZNRV][C&ZPDQJTSGAN,*]", nullptr, 8},  // 294
-    {"\xA2<KdDN'\">[ZV]", " $V", 120},  // 295
-    {"x<C,KkdD'\">Z", "@$V", 0},  // 296
-    {"[IHA]P`you`", nullptr, 112},  // 297
-    {"`you`<DdKk>X<TA>N", nullptr, 113},  // 298
-    {"x<C,KkdD'\">`be`G", " $ V", 115},  // 299
-    {"x<KDd>Y<dDK>E", nullptr, 116},  // 300
-    {"X<KDd>_<dDK>E", " $ $V", 117},  // 301
-    {"-B-", "@  ", 0},  // 302
-    {"-B[HI]", "& ", 0},  // 303
-    {"Z,N,", "N&", 0},  // 304
-    {"A-A-N", "@ A ", 0},  // 305
-    {"I-[ZNA]", "A A", 0},  // 306
-    {",c", ";;", 0},  // 307
-    {",x", nullptr, 64},  // 308
-    {"\xA7ZZ", "@VN", 0},  // 309
-    {"\xA7Z", "@V", 0},  // 310
-    {"[x*]\xA7", "@D", 0},  // 311
-    {"-\xA7-", " & ", 0},  // 312
-    {"E,A", "A&", 0},  // 313
-    {"d[aD]", "D", 0},  // 314
-    {"Au", "@N", 0},  // 315
-    {"\x94G", "@N", 0},  // 316
-    {"\x94<H>Z", nullptr, 27},  // 317
-    {"P\xA8", "D", 0},  // 318
-    {"[__]Z", nullptr, 27},  // 319
-    {"[TO]<dA\x8E\xEA\x97>Z", nullptr, 27},  // 320
-    {"`times`\xA8[A\xEA\x8EN]", "D h", 0},  // 321
-    {"I`times`", "@D", 0},  // 322
-    {"h\xA8", "@T", 0},  // 323
-    {"\xA8[A\x8E\xEA" "EZN]\xA8", "aA", 0},  // 324
-    {"\xA8`many`<A\x8E\xEANZ>\xA8", "i $j", 0},  // 325
-    {"\xA8`much`<$>\xA8", "i $j", 0},  // 326
-    {"\xA8[dA\x8E\xEANZ]TN\x9B", nullptr, 108},  // 327
-    {"\xA8[dA\x8E\xEANZ]\x9B", nullptr, 109},  // 328
-    {"P\x9B", nullptr, 110},  // 329
-    {"\x9B", "D", 0},  // 330
-    {"\xA8R", ";", 0},  // 331
-    {"`first`<$>\xA7", "\xA3$C", 0},  // 332
-    {"\xA3G", "@g", 0},  // 333
-    {"T[ad\x8E" "A]<$>,T[adA\x8E]", nullptr, 10},  // 334
-    {"g[,C]<C>G,", "@@$g", 0},  // 335
-    {"*[NVEZeuhADQJLDdKk]", nullptr, 1},  // 336
-    {"[ZNeVEADLQ]", nullptr, 2},  // 337
-    {"ZV", nullptr, 67},  // 338
-    {"\x89[+H]", "@w", 0},  // 339
-    {"ZH*", "Nw", 0},  // 340
-    {"#H", "\x89w", 0},  // 341
-    {"(H)", "www", 0},  // 342
-    {"[HI][NZ]<NZ,>[*RPC:]", nullptr, 9},  // 343
-    {"`acute`N", nullptr, 51},  // 344
-    {"H~[*]", nullptr, 77},  // 345
-    {"*VZ", "@@N", 0},  // 346
-    {"\xA4N", "P", 0},  // 347
-    {"\xA4", "D", 0},  // 348
-    {"_A", "O", 0},  // 349
-    {"P,", "p;", 0},  // 350
-    {"*\x84,", "@D;", 0},  // 351
-    {"b\x97", "@V", 0},  // 352
-    {"\x97[PBJ*]", "D", 0},  // 353
-    {"\x97,", nullptr, 43},  // 354
-    {"V\x84[*)]", "@D", 0},  // 355
-    {"T*", "#", 0},  // 356
-    {"x<DdKk>Z", nullptr, 79},  // 357
-    {"xYBX", "  U", 0},  // 358
-    {"[?#]", nullptr, 86},  // 359
-    {"#[:*]#", "\x89\x89\x89", 0},  // 360
-    {"T#`>`", "@@w", 0},  // 361
-    {"G`<`", "g", 0},  // 362
-    {"[><]", "_", 0},  // 363
-    {"s<D>\x81", "J", 0},  // 364
-    {"\x85", nullptr, 103},  // 365
-    {"`to`N", nullptr, 104},  // 366
-    {"*Z<CZ>*", nullptr, 27},  // 367
-    {"~[f*]QT", nullptr, 39},  // 368
-    {"[GZN]Q[UxXYV]", "NL", 0},  // 369
-    {"Q", nullptr, 38},  // 370
-    {"[\x89Q]Z[TOSM]", "@V", 0},  // 371
-    {"\x84", "N", 0},  // 372
-    {"`no`", nullptr, 74},  // 373
-    {"ZE[*)JpPT]", "N", 0},  // 374
-    {"[*;]ZPT", nullptr, 19},  // 375
-    {"G[TOS]G[ZN]", nullptr, 41},  // 376
-    {"[GZ][UxXYVf]", nullptr, 37},  // 377
-    {"[AN]`of`<D>G", nullptr, 97},  // 378
-    {"[AOG][G\x83]", "@N", 0},  // 379
-    {"[GZ][\xA2__Xf]", "N", 0},  // 380
-    {"*<GN>PG", "@$PN", 0},  // 381
-    {"~E`by`<Dd>G", "@ $g", 0},  // 382
-    {",Gs", "@g", 0},  // 383
-    {"V<$>PG", nullptr, 80},  // 384
-    {"PDG", nullptr, 83},  // 385
-    {"Jg", "@G", 0},  // 386
-    {",<d>ZZ,", "@$NN", 0},  // 387
-    {"TE[,C]", "@A&", 0},  // 388
-    {"&E", "@A", 0},  // 389
-    {"EdZ", "@AN", 0},  // 390
-    {"(d[,C]", "@A", 0},  // 391
-    {"A,<CaD>[ANZG][,CJR*]", nullptr, 29},  // 392
-    {"[aD]dT", "@A ", 0},  // 393
-    {"\xAFP", "D", 0},  // 394
-    {"E\xAF", "@P", 0},  // 395
-    {"\xAF[HIOST]", "P", 0},  // 396
-    {"T\xAF~[A\x8EGEN]", "@N", 0},  // 397
+#include "rules/common/table_a_rows/run_10.inc"  // 295 to 397
     {"[IH][ZzVeNn][PJQ][AN]", nullptr, 4},  // 398
     {"[NRVX]<XYVEeuPTSADdKk>[NRADOoMV]", nullptr, 3},  // 399
     {"[ANVEheuC*]<P>[NZV]", nullptr, 5},  // 400
     {"[VEeuhY]<PT'SOIA>[NRM][PdADaN]", nullptr, 6},  // 401
     {"N~[w'\"]", nullptr, 90},  // 402
     {"[NMOoRADdPSTQJ][AVEeuhZzNPTYUXx][MOAVEeuhZzNHIADdKX][VZzeuEhXxYUNPDdJTSQ,;*]", nullptr, 91},  // 403
-    {"*TZCV", nullptr, 99},  // 404
-    {"*V<#>*", nullptr, 99},  // 405
-    {"T<A\">V", nullptr, 99},  // 406
-    {"T<\x8E\">V", nullptr, 99},  // 407
-    {"N/V", nullptr, 99},  // 408
-    {"*EV", nullptr, 99},  // 409
-    {"*V[^xXY]", nullptr, 99},  // 410
-    {"t", nullptr, 100},  // 411
-    {"tCt", "@&", 101},  // 412
-    {"t~[]", nullptr, 102},  // 413
-    {"[VEeuh][TSs][AN][ZAN]", nullptr, 66},  // 414
-    {"#<H>Z", nullptr, 89},  // 415
-    {",N<N>,", nullptr, 93},  // 416
-    {"[N#]=", "@w", 0},  // 417
-    {"[Bb]\xA2", ".V", 0},  // 418
-    {"`0`[AONZ]", "O", 0},  // 419
-    {"~[*N]`1`[AONZ]", "@O", 0},  // 420
-    {"Zi", "V", 0},  // 421
-    {"bZ", "@V", 0},  // 422
-    {"Z[GE][*()]", "N", 0},  // 423
-    {"'<$>'", "\"$\"", 0},  // 424
-    {"R<UXY>[ZVEueG]", nullptr, 12},  // 425
+#include "rules/common/table_a_rows/run_11.inc"  // 404 to 425
     {"[QJLDRSa]<DdKk>[XEF]", nullptr, 14},  // 426
-    {"`half`<T>N", nullptr, 23},  // 427
-    {"N-`like`", nullptr, 22},  // 428
-    {"N-`free`", nullptr, 24},  // 429
-    {"[NZ\x89]-E", nullptr, 42},  // 430
-    {"[H?#D]-[IAEG]", nullptr, 45},  // 431
-    {"[H?#]-[ZN]", nullptr, 46},  // 432
-    {"H\"[,C][ZNA]", nullptr, 49},  // 433
-    {"H\"][ZNA]", nullptr, 50},  // 434
-    {"~[xUB\x89RM]Z[P*J]", nullptr, 25},  // 435
-    {"TH%", "@AA", 0},  // 436
-    {"`$`#", "@H", 0},  // 437
-    {",d,f", "@D", 0},  // 438
-    {",N/N", "&", 0},  // 439
-    {"[sS]`one`", "S ", 0},  // 440
-    {"`most`dP", "DD", 0},  // 441
-    {"`speak`<dD>A", nullptr, 15},  // 442
-    {"[NXVEue]<A>[NZz]", nullptr, 16},  // 443
-    {"`speak`<AHI>N", nullptr, 17},  // 444
-    {"N-`speaking`", nullptr, 18},  // 445
-    {"[VX]<dDK>[NZ]", nullptr, 21},  // 446
+#include "rules/common/table_a_rows/run_12.inc"  // 427 to 446
     {"[#N\x87\xEB?SNRMeDJOQYUXx]", nullptr, 30},  // 447
-    {"a[NG]", nullptr, 31},  // 448
-    {"[C,-]NBN", nullptr, 33},  // 449
-    {"N[/-]N", nullptr, 33},  // 450
-    {"N[C,/]N", nullptr, 34},  // 451
-    {"NB<TA\x8E>N", nullptr, 35},  // 452
-    {"NCN[A\x8EN]", nullptr, 36},  // 453
-    {"T[PB]", "@#", 62},  // 454
-    {"[A\x8EN]'", nullptr, 53},  // 455
-    {"\x94V", "@#", 62},  // 456
-    {"[T/]`a`", ".#", 62},  // 457
-    {"\x94[G\x83Z]", nullptr, 52},  // 458
-    {"\x94NCZ[,P*]", "@@&N", 0},  // 459
+#include "rules/common/table_a_rows/run_13.inc"  // 448 to 459
     {"\x94", nullptr, 63},  // 460
-    {"R<Dd>[spPBJ(=:;*]", nullptr, 54},  // 461
-    {"[PB]R", nullptr, 54},  // 462
-    {"\x8F<A?>[NZG]", nullptr, 55},  // 463
-    {"[OoMSDAZzVEuePTSUXNRQCK^,;*][TSNRMOZzPAVEheuvUDd][XVEANRZzDdHITSsPJLQ]", nullptr, 84},  // 464
-    {"A,[EG][NZ]", "@&A", 0},  // 465
-    {"[H?#]C[H?#]", "@&", 0},  // 466
-    {"T<&A\x8E" "aD>,<D>A", "@$&", 0},  // 467
-    {"~[H%a]-", "@^", 56},  // 468
-    {"[NZV]/#", "#", 60},  // 469
-    {"`a`[-:,Cj)]", "#", 60},  // 470
-    {"[\"']`a`[\"']", ".#", 61},  // 471
-    {"~T#:", "@\x89", 0},  // 472
-    {"_~[]<-#\x89>_", nullptr, 71},  // 473
-    {"(`i`)", "{#}", 61},  // 474
-    {"(`us`)", "{\x89}", 61},  // 475
-    {"\x89<,\x91->[NZ]", nullptr, 65},  // 476
-    {"[NZ]<,\x91->\x89", nullptr, 65},  // 477
-    {"N\x89", nullptr, 72},  // 478
-    {"T#:", "@Aw", 0},  // 479
-    {"H\"[ZNC]", "Aw", 0},  // 480
-    {"H[C,]A", "A&", 0},  // 481
-    {"\"<$>,\"E", "|$|=", 0},  // 482
-    {"\"<$>\",E", "|$|=", 0},  // 483
-    {",\"E", "|=", 0},  // 484
-    {"[(*;]`general`[)*]", nullptr, 105},  // 485
-    {"*`direction``for`", nullptr, 105},  // 486
-    {"V[NF?]", nullptr, 107},  // 487
-    {"T`default`[A\x8EON]", "@A", 0},  // 488
-    {"P`either`N", "@A", 0},  // 489
-    {"`neither`<$>`nor`", "k", 0},  // 490
-    {"*`subject``to`", "@P ", 0},  // 491
-    {"[}*]`in``substance`", ". D", 0},  // 492
-    {"*`save`G", "@P", 0},  // 493
-    {"X_[*APJ]", "@A", 0},  // 494
-    {",_", ";J", 0},  // 495
-    {",S[\xA2X]", ";", 0},  // 496
-    {"GN", nullptr, 40},  // 497
-    {"[HIA][AV]", nullptr, 40},  // 498
-    {"y<D>EN", "@$A", 0},  // 499
-    {"[,XP]Z[,C]A", nullptr, 27},  // 500
-    {"A[,C]<KD>[ZN][;)}JPB*]", nullptr, 32},  // 501
-    {"[DA]-E", "D A", 0},  // 502
-    {"N-E", "@@A", 0},  // 503
-    {"[dEA]-[NZG]", "A-N", 0},  // 504
-    {"(EG)", "@@N", 0},  // 505
-    {"B/P", "P/P", 0},  // 506
-    {"BM", "P", 0},  // 507
-    {"A/N", "A/A", 0},  // 508
-    {"=[HI]", "%", 0},  // 509
-    {"(JZ)", "@@V", 0},  // 510
-    {"(#)", nullptr, 85},  // 511
-    {"(`at`<Dd>)", "{D$}", 0},  // 512
-    {"~[XYVUZ]K[*)]", ".D", 0},  // 513
-    {"K,~D", "D", 0},  // 514
-    {"\"`no`\"", "@K", 0},  // 515
-    {"*`no`,", "@K", 0},  // 516
-    {"(G)", "{N}", 0},  // 517
-    {"[s(]G", "@N", 0},  // 518
-    {"G\x83", "N", 0},  // 519
-    {"~[ZV](Z<Hh>)", "@{N$}", 0},  // 520
+#include "rules/common/table_a_rows/run_14.inc"  // 461 to 464
+#include "rules/common/table_a_rows/run_15.inc"  // 465 to 520
     {"*<,PCdD>s~[RT]", "@$S", 0},  // 521
-    {"*SG", "@ON", 0},  // 522
-    {"S<dD\"'>Z", nullptr, 26},  // 523
-    {"TGZ[C,J*]", nullptr, 27},  // 524
-    {"PACGZ", nullptr, 27},  // 525
-    {"#H<A>[NZ]", "@#", 0},  // 526
-    {"O#H", "@AA", 0},  // 527
-    {"OeN", "@A", 0},  // 528
-    {"[TN#?]H[XYVU]", ".h", 0},  // 529
-    {"H[,C]", "h", 0},  // 530
-    {"[ANG][NZ]", nullptr, 48},  // 531
+#include "rules/common/table_a_rows/run_16.inc"  // 522 to 531
     {"[ZNVAD#]", nullptr, 76},  // 532
-    {"N[NZA]", nullptr, 88},  // 533
-    {"\x89,#", "@&\x89", 0},  // 534
-    {"[N#\x89][C,][N#\x89],", "@&", 0},  // 535
-    {"}[,C]{", nullptr, 92},  // 536
-    {"BZ\x89", nullptr, 70},  // 537
-    {"[XY]<dDKk>[VFEueh]", nullptr, 128},  // 538
+#include "rules/common/table_a_rows/run_17.inc"  // 533 to 538
     {"X[PRA]", nullptr, 130},  // 539
-    {"[RN]<DdKk>[XYVue]", nullptr, 137},  // 540
-    {"[VEh]<TASI>N", nullptr, 138},  // 541
-    {"[VEheu]<TASI>[NOM]", nullptr, 139},  // 542
+#include "rules/common/table_a_rows/run_18.inc"  // 540 to 542
     {"`attractive`N", nullptr, 140},  // 543
     {"`baste`<TA>[OMRN]", nullptr, 141},  // 544
-    {"`baste`<TA>N", nullptr, 142},  // 545
-    {"[VEheu]<TASI>[NOM]", nullptr, 143},  // 546
-    {"`bear`<TA>[OMRN]", nullptr, 144},  // 547
-    {"[VEheu]<TASI>N", nullptr, 145},  // 548
-    {"[VEheu]<TASI>N", nullptr, 146},  // 549
-    {"[NR]<XDdKk>[Eheu]", nullptr, 147},  // 550
-    {"[VEheu]<TASI>N", nullptr, 148},  // 551
-    {"[VEheu]<TA>N", nullptr, 149},  // 552
-    {"[NR]<YTA>N", nullptr, 150},  // 553
+#include "rules/common/table_a_rows/run_19.inc"  // 545 to 553
     {"[ANKBDd][NZ]", nullptr, 151},  // 554
-    {"[VEheu]<TAKkDd>[NVZ]", nullptr, 152},  // 555
-    {"[VEheu]<TA>N", nullptr, 153},  // 556
-    {"[VEheu]<TASI>N", nullptr, 154},  // 557
-    {"[VEheu]<TASI>N", nullptr, 155},  // 558
-    {"[VEheu]<TASI>N", nullptr, 156},  // 559
-    {"[VEheu]<TASI>N", nullptr, 157},  // 560
-    {"[VEheu]<TASI>N", nullptr, 158},  // 561
-    {"N<PTA>N", nullptr, 159},  // 562
-    {"[VEheu]<TASI>N", nullptr, 160},  // 563
-    {"[VEheu]<TASI>N", nullptr, 161},  // 564
-    {"[VEheu]<TASI>N", nullptr, 162},  // 565
-    {"[VEheu]<TASI>[NOM]", nullptr, 163},  // 566
-    {"[VEheu]<TASI>[NOM]", nullptr, 164},  // 567
-    {"[VEheu]<TASI>N", nullptr, 165},  // 568
-    {"[VEheu]<TASI>N", nullptr, 166},  // 569
-    {"[VEheu]<TASI>N", nullptr, 167},  // 570
-    {"[NR]<XTA>[NA]", nullptr, 168},  // 571
-    {"[VEheu]<TASI>N", nullptr, 169},  // 572
-    {"[VEheu]<TASI>N", nullptr, 170},  // 573
-    {"[VEheu]<TASI>N", nullptr, 171},  // 574
-    {"[NR]<XTA>[NA]", nullptr, 172},  // 575
-    {"`married``with`N", nullptr, 173},  // 576
+#include "rules/common/table_a_rows/run_20.inc"  // 555 to 576
     {"[PTS]<TSA>N", nullptr, 174},  // 577
-    {"[EhGgueV]<T'SAHIOMo>N", nullptr, 175},  // 578
-    {"[TSOMoIH][NZ]N", nullptr, 176},  // 579
-    {"N<,B>QN", nullptr, 177},  // 580
-    {"N<,B>Q[VYXxU]", nullptr, 178},  // 581
-    {"N<,B>Q[VYXxU]", nullptr, 179},  // 582
-    {"P<TAZN>[HI]N", nullptr, 180},  // 583
-    {"P[HI]N", nullptr, 181},  // 584
+#include "rules/common/table_a_rows/run_21.inc"  // 578 to 584
     {"[TPSOM]<A>N", nullptr, 183},  // 585
     {"[XY]<dDKk>[VEueh]", nullptr, 184},  // 586
-    {"[IH]<dKkA>z", nullptr, 185},  // 587
-    {"[AN][AN]<PTA>N", nullptr, 186},  // 588
-    {"N", nullptr, 187},  // 589
-    {"X<dDKk>[VFvGgEueh]", nullptr, 188},  // 590
-    {"[NR]X<dDKk>[VFvGgEueh]", nullptr, 189},  // 591
-    {"[NR]X<dDKk>[VFvGgEueh]", nullptr, 190},  // 592
-    {"[VFvGgEueh]<TOSMA>N", nullptr, 191},  // 593
-    {"[TSOMHI][AN]<A>[NZ]", nullptr, 192},  // 594
-    {"[VEeuXxYU]<KkDdA>[AN]", nullptr, 193},  // 595
-    {"[NAa]<DdAKk>[ZVEeuzN]<PTOoM>[NVZ]", nullptr, 194},  // 596
+#include "rules/common/table_a_rows/run_22.inc"  // 587 to 596
     {"[VFvGgEueh]<GgPTOSMA>N", nullptr, 206},  // 597
     {"[NROMP]<PTOMA>[NVeEh]", nullptr, 207},  // 598
     {"[VEeuhY]<PT'SOIANRM>[PdADaN]", nullptr, 209},  // 599
