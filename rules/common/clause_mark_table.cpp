@@ -1,9 +1,9 @@
 // Table C of the rule pass, walked over the phrase groups: clause marks and the
-// classes of the groups' words.  Both programs use this one copy.
-// Rows are kept by hand, duplicates and oddities included; the rule-table
-// tests of both programs read them against the rows listed in
-// tests/rules/listings/table_c.txt and tests/quiblex/listings/table_c.txt.  Bytes above 0x7F are
-// code page 866 class letters.  The row number is given after each row.
+// classes of the groups' words.  Both programs use this one copy.  The rows are
+// kept by hand, duplicates and oddities included; the rule-table tests of both
+// programs read them against the rows as listed
+// (tests/rules/listings/table_c.txt).  Bytes above 0x7F are code page 866 class
+// letters.  The row number is given after each row.
 #include "rules/common/clause_mark_table.h"
 
 // clang-format off

@@ -1,20 +1,13 @@
-// morvelw's three rule-pass tables: sizes, the make-up of each table, rows
-// checked byte for byte, and rows that change nothing or carry a
-// one-character template walked over a sentence.  Expected rows are written
-// out here by hand; bytes above 0x7F are code page 866 class letters.
+// morvelw's three rule-pass tables, checked by the suite both programs share
+// (tests/support/rule_table_suite.inc): the make-up of its tables A and B, their
+// listings (tests/rules/listings/), and rows of table A and the last rows of
+// table B byte for byte.  Expected rows are written out here by hand; bytes
+// above 0x7F are code page 866 class letters.
 #include "rules/morvel/rule_tables.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <iterator>
-#include <set>
-#include <string>
-
 #include "rules/morvel/actions.h"
-#include "tests/parser/parser_rig.h"
-#include "tests/parser/rule_table_checks.h"
-#include "tests/support/rule_listing.h"
 #include "tests/support/rule_rows.h"
 
 // The checks both programs' tables get.
@@ -23,17 +16,6 @@
 namespace {
 
 using ruletables::RuleTables;
-using Shape = ruletables::TableShape;
-
-const Shape kShapes[] = {
-    {"A", word_class_rules, static_cast<int>(std::size(word_class_rules)), 630, 429, 201, 13, 176,
-     1, 243},
-    {"B", word_class_rules2, static_cast<int>(std::size(word_class_rules2)), 241, 134, 107, 22, 87,
-     1, 122},
-    {"C", clause_mark_rules, static_cast<int>(std::size(clause_mark_rules)), 103, 47, 56, 3, 40, 1,
-     77},
-};
-
 using ruletest::Row;
 
 // clang-format off
@@ -65,105 +47,26 @@ const Row kRows[] = {
     // a code with no action and no template
     {'A', 493, "V[NF?]", nullptr, 107},
 
-    // table B
-    {'B', 0, "[NR]Z[Bb][Veu]", "@V", 0},
-    {'B', 240, ",EPN[;*]", "@e", 0},
+    // table B: the rows after those both programs list alike
+    {'B', 237, "d[GE]", nullptr, 120},
+    {'B', 238, "DG[*-]", "@F", 121},
     {'B', 239, "GE[*;]", nullptr, 122},
-    {'B', 34, "[SO]T", "O ", 0},
-    {'B', 206, "[SO]T", nullptr, 114},
-    {'B', 59, "\xA2<Dd>U", " ", 0},
-    {'B', 38, "[()*:;,C_\xA7" "B\x89\"]<,kKdDG>[?Z]<Dgkpw>[TOSMi]", ".$V", 0},
-    {'B', 136, "\xA2KY", " D\x93", 27},
-    {'B', 41, "*V[ZNG]*", nullptr, 79},
-    {'B', 105, "Yv", nullptr, 54},
-    {'B', 208, "Q[R\x89]", nullptr, 81},
-    {'B', 228, "[AN]`raum`", nullptr, 112},
-
-    // table C
-    {'C', 0, "V,NV[*;:]", "@;", 0},
-    {'C', 102, "CR", ";", 0},
-    {'C', 2, "[VEG]<N>[\xA4_]", nullptr, 26},
-    {'C', 41, "J<\"'D>G", nullptr, 36},
-    {'C', 64, "^V", "\xA3", 0},
-    {'C', 66, "^<$>^[xX]", ",$,", 50},
-    {'C', 73, "J~[ ]~<,;>R[VUx]", nullptr, 2},
-    {'C', 42, "J[NZ]G[R*]", nullptr, 37},
-    {'C', 75, "AR", nullptr, 4},
+    {'B', 240, ",EPN[;*]", "@e", 0},
 };
 // clang-format on
 
-const Shape& shape_of(char table) {
-    for (const Shape& s : kShapes)
-        if (s.name[0] == table) return s;
-    return kShapes[0];
-}
+const ruletables::ProgramTables kTables = {
+    .program = "morvelw",
+    .listings = "tests/rules/listings/",
+    // rows, template rows, coded rows, coded rows with a template, codes, the
+    // lowest and the highest code
+    .a = {630, 429, 201, 13, 176, 1, 243},
+    .b = {241, 134, 107, 22, 87, 1, 122},
+    .apostrophe_rows = {63, 64},
+    .rows = kRows,
+    .rule_set = morvel::morvel_rule_set,
+};
 
-// Every row of the three tables against the rows as listed in the rule
-// listing (tests/rules/listings/), field by field.
-TEST(MorvelRuleTables, EveryRowAsListed) {
-    const std::string dir = FW_SOURCE_DIR "/tests/rules/listings/";
-    ruletest::expect_table_as_listed("table A", word_class_rules, word_class_rule_count,
-                                     ruletest::read_rule_listing(dir + "table_a.txt"));
-    ruletest::expect_table_as_listed("table B", word_class_rules2, word_class_rule2_count,
-                                     ruletest::read_rule_listing(dir + "table_b.txt"));
-    ruletest::expect_table_as_listed("table C", clause_mark_rules, clause_mark_rule_count,
-                                     ruletest::read_rule_listing(dir + "table_c.txt"));
-}
-
-TEST(MorvelRuleTables, SampleRowsKeepTheirBytes) {
-    for (const Row& want : kRows) {
-        const Shape& s = shape_of(want.table);
-        ruletest::expect_row(s.rows, s.count, want);
-    }
-}
-
-// Rows that match and change nothing, and rows with a one-character
-// template, walked as the rule pass walks them with morvelw's own maps.
-TEST(MorvelRuleTables, RowsWithoutActionAndOneCharacterTemplates) {
-    struct Case {
-        const char* what;
-        char table;
-        int index;
-        const char* words;  // between the brackets; the row matches them
-        const char* after;  // queue classes after the walk and its rebuilds
-    };
-    const Case cases[] = {
-        {"code 107 changes nothing", 'A', 493, "V:see N:dog", "*VN*"},
-        {"template '-': the first word gets the class '-'", 'A', 195, "H:two N:day N:trip",
-         "*-NN*"},
-        {"code 54 changes nothing", 'B', 105, "Y:have v:been", "*Yv*"},
-        {"code 81 changes nothing", 'B', 208, "Q:who R:he", "*QR*"},
-        {"code 112 changes nothing", 'B', 228, "N:der N:raum", "*NN*"},
-        // Blanked at both matches: the first blank keeps its place until
-        // the rebuild after the rule, so the second match is found.
-        {"template ' ' blanks the first word only", 'B', 59, "\xA2:a D:b U:c \xA2:d U:e", "*DUU*"},
-        {"code 4 changes nothing", 'C', 75, "A:big R:he", "*AR*"},
-        {"code 37 changes nothing", 'C', 42, "J:that N:man G:going R:he", "*JNGR*"},
-    };
-    const WordRuleSet& set = morvel::morvel_rule_set();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("table ") + c.table + " row " + std::to_string(c.index) + ": " +
-                     c.what);
-        const RuleTable& table = c.table == 'A'   ? set.word_classes
-                                 : c.table == 'B' ? set.word_classes2
-                                                  : set.clause_marks;
-        const ParseRule one[] = {table.rules[c.index], {nullptr, nullptr, 0}};
-        fwtest::Sentence s(c.words);
-        parsertest::Rig<CEnglishParser> rig;
-        rig.bind(s);
-        EXPECT_NE(rig.parser.MatchPattern(rig.parser.words, rig.parser.classes, 1,
-                                          rig.parser.word_count, one[0].pattern),
-                  0)
-            << "the row does not match the sentence";
-        EXPECT_TRUE(
-            WalkRuleTable(rig.parser, RuleTable{one, table.actions}, c.table == 'C' ? 1 : 0));
-        EXPECT_EQ(s.classes(), c.after);
-        EXPECT_EQ(rig.classes(), c.after);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Morvel, RuleTables,
-                         ::testing::Values(ruletables::ProgramTables{"morvelw", kShapes, {63, 64}}),
-                         ruletables::program_name);
+INSTANTIATE_TEST_SUITE_P(Morvel, RuleTables, ::testing::Values(kTables), ruletables::program_name);
 
 }  // namespace
