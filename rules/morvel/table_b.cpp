@@ -1,12 +1,10 @@
 // Table B of morvelw's rule pass, walked after table A and before the words are
-// grouped into phrases.
-// Rows 0 to 236 are those of quiblexw's table B too
+// grouped into phrases.  Rows 0 to 236 are those of quiblexw's table B too
 // (rules/common/table_b_rows.inc); the rows after them are this program's
-// order.  Rows are kept by hand, duplicates and oddities included;
-// tests/rules/rule_tables_test.cpp reads them against the rows listed in
-// tests/rules/listings/table_b.txt.
-// Bytes above 0x7F are code page 866 class letters.  The row number is given
-// after each row.
+// order.  The rows are kept by hand, duplicates and oddities included; the
+// rule-table tests (tests/support/rule_table_suite.inc) read them against the
+// rows as listed (tests/rules/listings/table_b.txt).  Bytes above 0x7F are code
+// page 866 class letters.  The row number is given after each row.
 #include "rules/morvel/rule_tables.h"
 
 // clang-format off

@@ -3,10 +3,11 @@
 // "GE[*;]" (code 122) comes two rows earlier, before "d[GE]" and "DG[*-]"; as the
 // order decides which rule sees which classes, each program keeps its own
 // order of those rows after the 237 rows both share
-// (rules/common/table_b_rows.inc).  Rows are kept by hand, duplicates and
-// oddities included; tests/quiblex/rule_tables_test.cpp reads them against
-// the rows listed in tests/quiblex/listings/table_b.txt.  Bytes above 0x7F are code page 866
-// class letters.  The row number is given after each row.
+// (rules/common/table_b_rows.inc).  The rows are kept by hand, duplicates and
+// oddities included; the rule-table tests (tests/support/rule_table_suite.inc)
+// read them against the rows as listed (tests/quiblex/listings/table_b.txt).
+// Bytes above 0x7F are code page 866 class letters.  The row number is given
+// after each row.
 #include "rules/quiblex/rule_tables.h"
 
 // clang-format off
