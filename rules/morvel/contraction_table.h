@@ -7,7 +7,8 @@
 // rules/common/contraction_rows_55_72.inc; between them stand this program's
 // own rows 52 to 54, the three forms whose translation text is replaced (a row
 // that gives the new text does not read its count of characters kept).  Kept
-// by hand.  The row number is given after each row.
+// by hand; tests/rules/contractions_test.cpp checks the rows and runs them on
+// small sentences.  The row number is given after each row.
 #pragma once
 
 #include "rules/common/contraction_split.h"
