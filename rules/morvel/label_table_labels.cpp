@@ -1,7 +1,6 @@
 // The 1,730 meaning labels, in the order of their first use in the
-// label table, one label a line: carried over from the label listing and
-// kept by hand.  tools/wordnet_labels reads this list; regenerate its rows
-// when it changes.
+// label table, one label a line, kept by hand.  tools/wordnet_labels reads
+// this list; regenerate its rows when it changes.
 #include "rules/morvel/meaning_labels.h"
 
 namespace morvel {
