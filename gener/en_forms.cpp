@@ -426,6 +426,11 @@ bool article_goes_before(unsigned char cat) {
     return cat != 0 && std::strchr(reinterpret_cast<const char*>(kClasses), cat) != nullptr;
 }
 
+// A quotation mark, an opening bracket or an emphasis mark is not said, so
+// the word after it decides between "a" and "an"; any other mark is ("an @
+// sign", "a -- argument", "an & sign"), and only the writer knows how.
+bool unspoken_mark(unsigned char c) { return c != '\0' && std::strchr("\"'`([{*_", c) != nullptr; }
+
 // Whether a word record comes before `w` in the sentence.
 bool word_before(QUE** queue, const in_word* w) {
     for (const QUE* q = queue != nullptr ? *queue : nullptr; q != nullptr && q != &w->que;
@@ -439,7 +444,7 @@ bool word_before(QUE** queue, const in_word* w) {
 bool known(const in_word* w) { return w->state > 1 && w->state != 255 && !w->read_as_form; }
 
 // "a" or "an" by the text printed next: the next word's translation, else
-// its source form; delimiters in between are passed over.  The spelling
+// its source form; marks in between that are not said are passed over.  The spelling
 // decides (an opening vowel letter takes "an") unless it does not tell how
 // the word is said, or the word is one the dictionary does not know ("an
 // nroff", "a ioctl"); then, as for a next word with no text, the writer's
@@ -464,7 +469,10 @@ void Former::article() {
     if (isoemupper(static_cast<unsigned char>(w_->text[0])) && word_before(g_->sentence_queue, w_))
         return;
 
-    while (next != nullptr && (next->kind == 'D' || next->cat == ' ')) next = next->next_word();
+    while (next != nullptr && (next->kind == 'D' || next->cat == ' ')) {
+        if (next->kind == 'D' && !unspoken_mark(next->text[0])) return;
+        next = next->next_word();
+    }
     if (next == nullptr || !article_goes_before(next->cat)) return;
     if (!known(next)) return;
     const char* tran = next->tran != nullptr ? next->tran : next->tranbuf;

@@ -40,6 +40,12 @@ const Line kArticles[] = {
     {"He lives an hour's drive away.", nullptr},
     {"Few signals are slow enough to blink an LED.", nullptr},
     {"He ran an SQL query on an MP3 file.", nullptr},
+    // A mark that is said decides as a word would: the writer's article
+    // stands before it.
+    {"Scopes are preceded by an @ symbol.", nullptr},
+    {"The scope must be preceded by an @-symbol.", nullptr},
+    {"A -- argument tells the parser to stop.", nullptr},
+    {"It needs an & sign and a # sign.", nullptr},
     // Nor does the spelling of a word the dictionary does not know, or
     // knows only as a form of another word.
     {"He has a iPhone.", nullptr},
