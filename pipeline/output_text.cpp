@@ -95,6 +95,15 @@ const char* tran_of(const in_word& w) { return w.tran ? w.tran : w.tranbuf; }
 // failed (state 255) is shown in its source form rather than dropped; a
 // transcribed word is written as its transcription whatever class the rules
 // gave it.
+// Two texts with the same letters but for their case.
+bool same_but_case(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (tooemlower(static_cast<unsigned char>(*a)) !=
+            tooemlower(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
+
 bool written_translated(const in_word& w, const char* direction) {
     const char* tran = tran_of(w);
     return (w.state > 1 && w.state != 255 &&
@@ -272,30 +281,37 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                         (mode == 0 || settings_block.opt_E()) &&
                         (settings_block.opt_MM() || settings_block.all_alternatives() ||
                          settings_block.no_parse());
-                    if (alts_on && w->alts) {
-                        sentence_flagged = 1;
-                        o.put(settings_block.alt_open());
-                        for (in_word* a = w->alts; a; a = a->alts) {
-                            if (a != w->alts) o.put(';');
-                            char text[kTranBufSize + 1];
-                            const char* at = tran_of(*a);
-                            if (at[0] == 'W') {
-                                rewrite_w(at, text, sizeof text);
-                            } else {
-                                std::strncpy(text, at, kTranBufSize);
-                                text[kTranBufSize] = '\0';
-                            }
-                            if (upper(tran[0])) {
-                                if (tran[1] && upper(tran[1]))
-                                    up_all(text);
-                                else
-                                    up_first(text);
-                            }
-                            o.put(w->pretext);
-                            o.put(text);
+                    // An alternative that reads as the word printed says
+                    // nothing ("publishing{publishing}"): it is left out, and
+                    // so are the brackets when no other remains.
+                    bool first_alt = true;
+                    for (in_word* a = alts_on ? w->alts : nullptr; a; a = a->alts) {
+                        char text[kTranBufSize + 1];
+                        const char* at = tran_of(*a);
+                        if (at[0] == 'W') {
+                            rewrite_w(at, text, sizeof text);
+                        } else {
+                            std::strncpy(text, at, kTranBufSize);
+                            text[kTranBufSize] = '\0';
                         }
-                        o.put(settings_block.alt_close());
+                        if (same_but_case(text, t)) continue;
+                        if (first_alt) {
+                            sentence_flagged = 1;
+                            o.put(settings_block.alt_open());
+                            first_alt = false;
+                        } else {
+                            o.put(';');
+                        }
+                        if (upper(tran[0])) {
+                            if (tran[1] && upper(tran[1]))
+                                up_all(text);
+                            else
+                                up_first(text);
+                        }
+                        o.put(w->pretext);
+                        o.put(text);
                     }
+                    if (!first_alt) o.put(settings_block.alt_close());
                 }
             } else {
                 if (w->cat != 'H' && w->cat != '#' && w->text[0] != '_') {

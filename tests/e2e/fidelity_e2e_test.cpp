@@ -297,6 +297,10 @@ const Line kUnparsedLines[] = {
     {"It's been raining, hasn't it?", nullptr},
     {"DON'T count on it; She'd never go.", nullptr},
     {"The man's dog isn't here and the cats aren't either.", nullptr},
+    // A word whose alternative reads as the word itself gets no brackets.
+    {"It's needed when publishing or changing package permissions.", nullptr},
+    {"Log a message with severity 'WARNING' on the root logger.", nullptr},
+    {"Message objects implement part of the `mapping' interface.", nullptr},
 };
 
 TEST(Fidelity, WithParsingOffContractionsComeBackWhole) {
