@@ -88,6 +88,8 @@ WalkStep templ() { return WalkStep::Template(); }
 
 }  // namespace
 
+// "have" in a tense, then a 'd' word with w36 marks 12 and 13: that word is the verb 'v', a 'Z'
+// after it a verb.
 WalkStep table_b_1(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (at(p, m.start).tense != 0 && has(w, kW36Mark13) && has(w, kW36Mark12)) {
@@ -101,6 +103,8 @@ WalkStep table_b_1(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// An 'f' word that reads as an -s verb is the verb 'v'; the word after it is its clause's verb
+// ('Z' becomes 'V').
 WalkStep table_b_2(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -114,6 +118,8 @@ WalkStep table_b_2(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A word linked to a following "of" (link letter 0xA5, not a noun of time): "of" reads as a
+// preposition, as "from" or "about" where the link's case and number say.
 WalkStep table_b_4(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -134,16 +140,21 @@ WalkStep table_b_4(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 0x92 word marked both male and female takes the gender of the noun after it.
 WalkStep table_b_6(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (has(f, kMale) && has(f, kFemale)) f.gender = at(p, m.end).gender;
     return after();
 }
 
+// An 'i' word, then a plural 'Z' (adjectives and nouns between): the 'Z' is a noun (template); a
+// singular one stays.
 WalkStep table_b_7(CParser& p, const RuleMatch& m) {
     return at(p, m.end).number != 0 ? templ() : after();
 }
 
+// Noun before noun: a singular first noun with an adjective sense ('A' in its text) is an
+// adjective.
 WalkStep table_b_8(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (f.number == 0 && contains(f, 'A')) {
@@ -153,6 +164,7 @@ WalkStep table_b_8(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 'Z' before a noun, not after "to": singular, with an adjective sense, it is an adjective.
 WalkStep table_b_9(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.end - 1);
     if (w.number == 0 && contains(w, 'A')) {
@@ -162,6 +174,8 @@ WalkStep table_b_9(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// "it", a '_' mark, a past form: the past form is a present verb of the third person (mark 'J');
+// "it" and the mark go (template).
 WalkStep table_b_10(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     l.m_code |= 1;
@@ -171,6 +185,7 @@ WalkStep table_b_10(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// After "have" or "be": a word ending in "s" with a noun sense is a noun ("has needs").
 WalkStep table_b_11(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (contains(l, 'N') && isflex(l.text, l.len, "s") != 0) l.cat = 'N';
@@ -178,11 +193,13 @@ WalkStep table_b_11(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// After "to", a 'u' or 'e' word is the base verb: present tense, then 'V' (template).
 WalkStep table_b_12(CParser& p, const RuleMatch& m) {
     at(p, m.end).tense = 0;
     return templ();
 }
 
+// At the start or after ")", before an unknown word and a comma: a 'Z' with w32 mark 14 is a verb.
 WalkStep table_b_13(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (has(w, kW32Mark14)) {
@@ -192,6 +209,8 @@ WalkStep table_b_13(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Noun, 0x92 word, noun: where the 0x92 word has the gender of the last noun it is a preposition
+// 'P' (tf 1).
 WalkStep table_b_15(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start + 1);
     if (w != nullptr && w->gender == at(p, m.end).gender) {
@@ -202,6 +221,8 @@ WalkStep table_b_15(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// After "don't", "to" or a modal, or an 'e' after a conjunction: the last 'e' or 'u' word is a
+// present verb ('V').
 WalkStep table_b_18(CParser& p, const RuleMatch& m) {
     for (int j = m.end; j >= m.start; --j) {
         in_word* w = p.WordAt(j);
@@ -215,6 +236,8 @@ WalkStep table_b_18(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A pronoun and a "be" or "do" written with an apostrophe ("he's", "he'd") before a participle:
+// the auxiliary is "have" ('Y').
 WalkStep table_b_20(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (w.mark == '\'') {
@@ -224,6 +247,8 @@ WalkStep table_b_20(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// "don't", "have", a '_' mark, an -ing form: the -ing form is the verb, third person, present
+// where w32 mark 1 says so (template).
 WalkStep table_b_21(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word& l = at(p, m.end);
@@ -243,6 +268,8 @@ WalkStep table_b_21(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// "don't ... like to": "like" is the verb (template); after a "don't" with the number letter 'S'
+// it is also a past form (role 0xE5).
 WalkStep table_b_22(CParser& p, const RuleMatch& m) {
     if (has(at(p, m.start), kNumberLetterS)) {
         in_word& w = at(p, m.end - 1);
@@ -254,6 +281,7 @@ WalkStep table_b_22(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// At a clause's start, an 'e' or 'u' word not yet given a form is a present verb (an imperative).
 WalkStep table_b_23(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (l.v_flag == 0) {
@@ -264,6 +292,8 @@ WalkStep table_b_23(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// "don't", "have", a '_' mark, a participle: the participle is the verb in the perfect (pmark
+// 'X'); "don't" and "have" go (template).
 WalkStep table_b_24(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     l.pmark = 'X';
@@ -272,6 +302,8 @@ WalkStep table_b_24(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// "have", a '_' mark, an -ing form: the -ing form is the verb, in the past (w32 mark 1); "have"
+// and the mark go (template).
 WalkStep table_b_25(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     l.tense = 1;
@@ -279,6 +311,8 @@ WalkStep table_b_25(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// "have" ... a '_' mark ... a participle: the participle takes the person of "have" and the
+// perfect, "have" goes (template); an -s verb reading wins instead.
 WalkStep table_b_26(CParser& p, const RuleMatch& m) {
     in_word* l = p.WordAt(m.end);
     if (l == nullptr) return templ();
@@ -302,6 +336,7 @@ WalkStep table_b_26(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// A 0xA2 word, "not", "have": "have" takes the 0xA2 word's tense and person (template).
 WalkStep table_b_27(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -312,6 +347,7 @@ WalkStep table_b_27(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// A 0xA2 word, a pronoun, "have": "have" takes the 0xA2 word's tense and person.
 WalkStep table_b_28(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -323,6 +359,8 @@ WalkStep table_b_28(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 0xA2 word, "not", "be", a participle: the participle is a present verb with m_code bits 0 and
+// 2; the 0xA2 word and "be" go (template).
 WalkStep table_b_29(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     l.m_code |= 0x05;
@@ -330,6 +368,8 @@ WalkStep table_b_29(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// A pronoun with the pronoun letter 'I' (or made from 's'), "be", an adverb or past form: pronoun
+// and a present "be" lose their texts, the last word is an adverb.
 WalkStep table_b_30(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -349,11 +389,14 @@ WalkStep table_b_30(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// At a clause's start, a '_' mark and a past form: the past form is an adjective with tf 1
+// (template).
 WalkStep table_b_31(CParser& p, const RuleMatch& m) {
     at(p, m.end).tf = 1;
     return templ();
 }
 
+// An 'e' word left over is a past form: class 'E', past tense.
 WalkStep table_b_32(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     f.cat = 'E';
@@ -363,8 +406,11 @@ WalkStep table_b_32(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
+// An -ing or 'Z' word before "of": left as it is (the row has no template either).
 WalkStep table_b_33(CParser&, const RuleMatch&) { return after(); }
 
+// At the start or after a preposition or article, noun ... noun: a first noun with the adjective
+// reading is an adjective.
 WalkStep table_b_34(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     if (has(w, kAdjectiveReading)) {
@@ -374,17 +420,23 @@ WalkStep table_b_34(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
+// A modal (or "have pleasure in") before its verb: the verb is 'V' with tf 1 (template), the modal
+// third person.
 WalkStep table_b_35(CParser& p, const RuleMatch& m) {
     at(p, m.start).person = 3;
     at(p, m.end).tf = 1;
     return templ();
 }
 
+// "like" after a pronoun, determiner, "not" or "don't" is a verb (template) that takes an object
+// (cases 8).
 WalkStep table_b_37(CParser& p, const RuleMatch& m) {
     at(p, m.end).cases = 8;
     return templ();
 }
 
+// After "be": a 'Z' is an adverb 'd' where it reads as one, else an adjective or noun, as its
+// sense text gives first.
 WalkStep table_b_38(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (has(l, kAdverbReading)) {
@@ -396,6 +448,8 @@ WalkStep table_b_38(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Noun, -ing form, noun at the end: the -ing form is an adjective or a noun, as its sense text
+// gives first.
 WalkStep table_b_39(CParser& p, const RuleMatch& m) {
     in_word& g = first(p, m, 'G', m.start);
     if (const unsigned char c = first_a_or_n(g); c != 0) {
@@ -405,6 +459,8 @@ WalkStep table_b_39(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Near the start: the first 'Z' is a verb when it has a number (the -s form), else an adjective or
+// noun by its reading; this row's walk ends.
 WalkStep table_b_40(CParser& p, const RuleMatch& m) {
     in_word& z = first(p, m, 'Z', m.start + 1);
     z.cat = z.number != 0 ? 'V' : has(z, kAdjectiveReading) ? 'A' : 'N';
@@ -412,6 +468,8 @@ WalkStep table_b_40(CParser& p, const RuleMatch& m) {
     return WalkStep::EndWalk();
 }
 
+// "it is" + past form + 's' ("it is said that"): "it" loses its text, the past form is the verb
+// ('V' or 'l'), the 's' the conjunction 'J'.
 WalkStep table_b_41(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* pw = p.WordAt(m.end - 1);
@@ -431,6 +489,8 @@ WalkStep table_b_41(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// At the start, an 's' word before an article or pronoun is the pronoun 'S' (role 0xA8); the class
+// string shows it at the next rebuild.
 WalkStep table_b_42(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.cat = 'S';
@@ -439,6 +499,8 @@ WalkStep table_b_42(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// An 'e' word with no verb's place (alone, before a verb or "without", after an article or
+// preposition): a noun where it reads as one.
 WalkStep table_b_43(CParser& p, const RuleMatch& m) {
     in_word& e = first(p, m, 'e', m.start);
     if (has(e, kNounReading)) e.cat = 'N';
@@ -446,12 +508,15 @@ WalkStep table_b_43(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// 'k', a possessive, a preposition that is part of a split translation: the preposition gets tf 1.
 WalkStep table_b_44(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (l.mark == 'w') l.tf = 1;
     return after();
 }
 
+// After an adverb with w32 mark 12: an 'e', 'Z' or 'u' word not yet given a form is a present
+// verb.
 WalkStep table_b_45(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (has(at(p, m.start), kW32Mark12) && l.v_flag == 0) {
@@ -462,6 +527,8 @@ WalkStep table_b_45(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Article, adjective or possessive ... -ing form, noun: the -ing form is an adjective (or a noun
+// by its sense text), a singular 'Z' after it a noun.
 WalkStep table_b_46(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     const unsigned char c = first_a_or_n(pw);
@@ -472,6 +539,8 @@ WalkStep table_b_46(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A past form alone in brackets is a noun where its sense text says so ("N", "n."), else an
+// adjective.
 WalkStep table_b_47(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.cat = contains(w, 'N') || contains(w, "n.") ? 'N' : 'A';
@@ -479,6 +548,8 @@ WalkStep table_b_47(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 0x83 word ... ("to") "be", a participle: the participle is the verb (template, "be" goes):
+// present with m_code bit 0, or a form of its own where marked.
 WalkStep table_b_48(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (has(l, kClearsMCode1)) {
@@ -496,6 +567,8 @@ bool o_feature(const in_word& o) { return has(o, kAtMark) && has(o, kFemale); }
 
 }  // namespace
 
+// A possessive with no noun after it, marked as an object (the '@' mark with F: "her"), is the
+// object pronoun 'M'.
 WalkStep table_b_49(CParser& p, const RuleMatch& m) {
     in_word& o = first(p, m, 'O', m.start);
     if (o_feature(o)) {
@@ -505,6 +578,8 @@ WalkStep table_b_49(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Verb, possessive ... noun at the end: after a verb with w32 mark 20, a possessive marked as an
+// object is the object pronoun 'M'.
 WalkStep table_b_50(CParser& p, const RuleMatch& m) {
     const bool f_bit = has(at(p, m.start), kW32Mark20);
     in_word& o = first(p, m, 'O', m.start);
@@ -515,6 +590,8 @@ WalkStep table_b_50(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A verb marked to take an -ing form (w28 mark 21, no form yet) before one: both are verbs, a
+// possessive between is the object 'M', a "to" 'b'.
 WalkStep table_b_51(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     if (f == nullptr || f->v_flag != 0 || f->m_code != 0 || !has(*f, kW28Mark21)) return after();
@@ -536,6 +613,8 @@ WalkStep table_b_51(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 'Z' with a past form, then an 's' word: the 'Z' is a verb and the 's' the conjunction 'J'
+// ("said that").
 WalkStep table_b_52(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     if (f != nullptr && has_any(*f, kPastForms)) {
@@ -546,6 +625,8 @@ WalkStep table_b_52(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Three capitalised nouns, one of them a name, the middle one singular: the first is a name too
+// (class 0x89).
 WalkStep table_b_55(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* pw = p.WordAt(m.end - 1);
@@ -560,6 +641,7 @@ WalkStep table_b_55(CParser& p, const RuleMatch& m) {
     return WalkStep::NextStart();
 }
 
+// A number written with ':', '-' or '/' ("10:30", "1/2"), or a year 19xx, is 'h', not a count.
 WalkStep table_b_57(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     const bool marks = std::strpbrk(f.text, ":-/") != nullptr;
@@ -571,17 +653,22 @@ WalkStep table_b_57(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
+// A 0xA7 word after a conjunction 'J' (no comma or 'C' between) is 'j'; the class string shows it
+// at the next rebuild.
 WalkStep table_b_58(CParser& p, const RuleMatch& m) {
     at(p, m.end).cat = 'j';
     // No rebuild: the class string keeps the old letter for now.
     return after();
 }
 
+// "badly" before a verb or adjective gets role '1'.
 WalkStep table_b_61(CParser& p, const RuleMatch& m) {
     at(p, m.start).role = '1';
     return after();
 }
 
+// An adverb (not after "not") that cannot be an adjective: its text goes in front of the next
+// word, to move with it.
 WalkStep table_b_62(CParser& p, const RuleMatch& m) {
     in_word* pw = p.WordAt(m.end - 1);
     if (pw == nullptr || pw->cat0 == 'A' || has(*pw, kAdjectiveReading) || pw->role != 0)
@@ -593,6 +680,8 @@ WalkStep table_b_62(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Preposition, conjunction, preposition ("in and out"): the first two go in front of the last one,
+// to move with it.
 WalkStep table_b_63(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* pw = p.WordAt(m.end - 1);
@@ -604,6 +693,8 @@ WalkStep table_b_63(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Possessive, plural noun, a singular 'Z' with no noun after it: the 'Z' is a verb ("our friends
+// help").
 WalkStep table_b_66(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     if (at(p, m.start + 1).number != 0 && pw.number == 0) {
@@ -613,6 +704,8 @@ WalkStep table_b_66(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 'p' word ... an -ing form: with w28 mark 21 (or a past form) 'p' is a conjunction and the -ing
+// form its clause's verb, else the -ing form a noun.
 WalkStep table_b_68(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -630,6 +723,7 @@ WalkStep table_b_68(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A noun and a 0x80 word after it: the 0x80 word is an adjective and moves in front of the noun.
 WalkStep table_b_69(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -641,10 +735,14 @@ WalkStep table_b_69(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Modal ... "be", a participle with the 'l' reading, "to", a verb: the template ("be" and "to"
+// go); without the reading nothing.
 WalkStep table_b_71(CParser& p, const RuleMatch& m) {
     return has(at(p, m.end - 2), kLReading) ? templ() : after();
 }
 
+// "be" + a participle with the 'l' reading + "to" + verb: the verb takes the person and number of
+// "be"; "to" becomes 's' (", that" after a past form).
 WalkStep table_b_72(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
     const uint8_t tense = f.tense, person = f.person, number = f.number;
@@ -665,6 +763,7 @@ WalkStep table_b_72(CParser& p, const RuleMatch& m) {
     return templ();
 }
 
+// A 'Z' before "{": a verb when singular and the "{" has tf 1, else a noun.
 WalkStep table_b_73(CParser& p, const RuleMatch& m) {
     const bool l_tf = at(p, m.end).tf == 1;
     in_word& pw = at(p, m.end - 1);
@@ -673,6 +772,8 @@ WalkStep table_b_73(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// At the start, an unknown word, a 'Z', a noun: the 'Z' is a verb when it has a number (the -s
+// form), else a noun.
 WalkStep table_b_76(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 2);
     w.cat = w.number != 0 ? 'V' : 'N';
@@ -680,6 +781,7 @@ WalkStep table_b_76(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// 0xA2 word, "not", 0xA2 word: the second is a verb in the first one's tense, third person.
 WalkStep table_b_77(CParser& p, const RuleMatch& m) {
     const uint8_t tense = at(p, m.start).tense;
     in_word& l = at(p, m.end);
@@ -690,6 +792,7 @@ WalkStep table_b_77(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A pronoun before a 'y' word: 'm' where that word has w24 bit 20 (m_code bit 0), else 'r'.
 WalkStep table_b_78(CParser& p, const RuleMatch& m) {
     const bool l_bit = has(at(p, m.end), kGivesMCode1);
     at(p, m.start).cat = l_bit ? 'm' : 'r';
@@ -697,6 +800,8 @@ WalkStep table_b_78(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A two-word line (a verb and a noun, ended by a line break or blank): the first word stays
+// untranslated ('#'), the second a noun; the pass ends.
 WalkStep table_b_79(CParser& p, const RuleMatch& m) {
     if (p.terminator != 10 && p.terminator != 32) return after();
     in_word& pw = at(p, m.end - 1);
@@ -711,6 +816,8 @@ WalkStep table_b_79(CParser& p, const RuleMatch& m) {
     return WalkStep::LeavePass();
 }
 
+// A question word with semantic bit 27 before a verb is the determiner 'L'; with a person it gets
+// tf 1.
 WalkStep table_b_80(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (bit(f.sem, 27)) {
@@ -721,6 +828,7 @@ WalkStep table_b_80(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Number ... "to" number ("five to ten"): "to" is the range mark 'C' with the text "-".
 WalkStep table_b_82(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     pw.cat = 'C';
@@ -729,6 +837,8 @@ WalkStep table_b_82(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
+// A past form first in the sentence, before a preposition ("Born in ..."): a participle 'e' (tf,
+// v_flag, role '"').
 WalkStep table_b_84(CParser& p, const RuleMatch& m) {
     in_word& e = first(p, m, 'E', m.start + 1);
     e.cat = 'e';
@@ -739,6 +849,8 @@ WalkStep table_b_84(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// At a start, after "not" or a comma, a '_' mark and a past form: the past form is 'g' (tf,
+// v_flag).
 WalkStep table_b_85(CParser& p, const RuleMatch& m) {
     in_word& e = first(p, m, 'E', m.start + 1);
     e.cat = 'g';
@@ -748,6 +860,7 @@ WalkStep table_b_85(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A verb with past form bit 19 and w32 mark 14, a '_' mark, a past form: both are verbs.
 WalkStep table_b_86(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     if (f != nullptr && has(*f, kPastForm19) && has(*f, kW32Mark14)) {
@@ -758,6 +871,8 @@ WalkStep table_b_86(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A verb where none can stand (after a preposition and a noun, before a number): it is left as
+// written ('#', looked up again).
 WalkStep table_b_87(CParser& p, const RuleMatch& m) {
     in_word& v = first(p, m, 'V', m.start);
     v.cat = '#';
@@ -767,6 +882,7 @@ WalkStep table_b_87(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 'u' word before a preposition is a noun where it reads as one, else a verb.
 WalkStep table_b_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     f.cat = has(f, kNounReading) ? 'N' : 'V';
@@ -774,6 +890,7 @@ WalkStep table_b_90(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// -ing forms after "-" or "/", in a pair "G and G", or after an article before a noun: nouns.
 WalkStep table_b_91(CParser& p, const RuleMatch& m) {
     for (int j = m.start; j <= m.end; ++j) {
         in_word* w = p.WordAt(j);
@@ -784,6 +901,8 @@ WalkStep table_b_91(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Article, unknown word, past form, modal or "be": the unknown word and the past form change
+// places.
 WalkStep table_b_94(CParser& p, const RuleMatch& m) {
     if (p.WordAt(m.start + 1) != nullptr && p.WordAt(m.end - 1) != nullptr)
         p.SwapWords(static_cast<int16_t>(m.start + 1), static_cast<int16_t>(m.end - 1), 1);
@@ -808,6 +927,8 @@ WalkStep table_b_95(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// "be" ... a participle (not after "to"): it takes the person and number of "be", read as a finite
+// verb where marked or where the next word says so, else as a participle.
 WalkStep table_b_96(CParser& p, const RuleMatch& m) {
     if (at(p, m.start - 1).cat == 'B') return after();
     in_word* f = p.WordAt(m.start);
@@ -836,21 +957,25 @@ WalkStep table_b_96(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Comma, 0xA7 word: the word is the conjunction 'C' (template), unless a rule made it 'j'.
 WalkStep table_b_97(CParser& p, const RuleMatch& m) {
     return at(p, m.end).cat == 'j' ? after() : templ();
 }
 
+// "with" after a 0x87 word loses its text.
 WalkStep table_b_98(CParser& p, const RuleMatch& m) {
     empty_tran(at(p, m.end));
     return after();
 }
 
+// "it" (a modal) a 0x87 word: "it" loses its text and the word gets mark 1.
 WalkStep table_b_99(CParser& p, const RuleMatch& m) {
     empty_tran(at(p, m.start));
     at(p, m.end).mark = 1;
     return after();
 }
 
+// An adverb that was a past form, then a 0x87 word: the word is a verb.
 WalkStep table_b_108(CParser& p, const RuleMatch& m) {
     if (at(p, m.start).cat0 == 'E') {
         in_word& l = at(p, m.end);
@@ -861,11 +986,13 @@ WalkStep table_b_108(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// An adverb that was a past form, then "be": "be" loses its text.
 WalkStep table_b_109(CParser& p, const RuleMatch& m) {
     if (at(p, m.start).cat0 == 'E') empty_tran(at(p, m.end));
     return after();
 }
 
+// "to" and a 'Z' at the start, then a verb with a person: the 'Z' is a noun.
 WalkStep table_b_110(CParser& p, const RuleMatch& m) {
     if (at(p, m.end).person != 0) {
         at(p, m.start + 2).cat = 'N';
@@ -874,6 +1001,7 @@ WalkStep table_b_110(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 'Z' before a verb is a noun, unless it has w32 mark 13 and the verb has no person.
 WalkStep table_b_111(CParser& p, const RuleMatch& m) {
     const bool l_first = at(p, m.end).person == 0;
     in_word& f = at(p, m.start);
@@ -884,6 +1012,7 @@ WalkStep table_b_111(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// An 'S' or possessive before an article, with a number (not made from 's'), is 'O'.
 WalkStep table_b_114(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (f.cat0 != 's' && f.number != 0) {
@@ -893,6 +1022,7 @@ WalkStep table_b_114(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// A 'd' word with w36 mark 11 before an -ing or past form is the adverb 'D'.
 WalkStep table_b_120(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (has(f, kW36Mark11)) {
@@ -902,11 +1032,13 @@ WalkStep table_b_120(CParser& p, const RuleMatch& m) {
     return after();
 }
 
+// Adverb, -ing form at the end: the -ing form is 'F' (template) with role 0xA8.
 WalkStep table_b_121(CParser& p, const RuleMatch& m) {
     at(p, m.end - 1).role = kRoleCyrSmallI;
     return templ();
 }
 
+// -ing form, past form at the end: an -ing form with the adverb reading is the adverb 'D'.
 WalkStep table_b_122(CParser& p, const RuleMatch& m) {
     in_word& pw = at(p, m.end - 1);
     if (has(pw, kAdverbReading)) {
