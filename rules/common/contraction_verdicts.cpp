@@ -275,6 +275,8 @@ WalkStep table_a_12(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
+// "'s" before "be" or a participle after a question word, conjunction,
+// determiner or adverb: the flag of "has" where read_contraction reads so.
 WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
     if (ends_with(first, "'s") && read_contraction(p, m.start) == R::kHas)
@@ -283,6 +285,9 @@ WalkStep table_a_14(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, false, WalkStep::Resume());
 }
 
+// "'s" next to nouns: after "be" or a verb (or where the last word is in the
+// past), a noun or a verb-sense word ending in "'s" is flagged "has"; a word
+// ending in "'s" before a noun is the possessive 'A', flagged too.
 WalkStep table_a_16(CParser& p, const RuleMatch& m) {
     in_word* first = p.WordAt(m.start);
     in_word* last = p.WordAt(m.end);

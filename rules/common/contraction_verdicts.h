@@ -13,13 +13,16 @@
 
 namespace rulea {
 
-// A pronoun, a run of U X Y words, then the verb.  The word right after
-// the pronoun decides ("It's been raining": "has").
+// A pronoun's "'s" or "'d" before its verb: "has", "is" before an -ing
+// form, or the modal "'d"; the word right after the pronoun decides ("It's
+// been raining": "has").
 WalkStep table_a_12(CParser& parser, const RuleMatch& m);
-// A word of class Q J L or D (in quiblexw's rule also R, S or a), a run of
-// D d K k words, then an X E or F word.
+// "'s" after a question word, conjunction, determiner or adverb (in
+// quiblexw's row also a pronoun) before "be" or a participle: "has" where
+// the words after it say so.
 WalkStep table_a_14(CParser& parser, const RuleMatch& m);
-// An N X V E u or e word, a run of A words, then an N Z or z word.  No
+// "'s" next to nouns: the flag of "has" on a noun after "be" or a verb, and
+// on a word ending in "'s" before a noun (then the possessive 'A').  No
 // rebuild: a class written here reaches the class string at the next one.
 WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 

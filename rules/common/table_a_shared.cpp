@@ -27,7 +27,8 @@ int number_of(const in_word* w) { return w != nullptr ? w->number : -1; }
 
 }  // namespace
 
-// A number word near the sentence start before a capitalised word.
+// A number among the first words, before a capitalised word, numbers a list: it becomes the clause
+// mark ';'.
 WalkStep table_a_77(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (capitalised(x.l) && x.s < 5) {
@@ -37,6 +38,8 @@ WalkStep table_a_77(CParser& p, const RuleMatch& m) {
     return untouched(p, WalkStep::Resume());
 }
 
+// After "don't" (adverbs, "not" between) a 'Z' is a verb; a noun where "don't" is part of a split
+// translation with the pronoun letter 'T'.
 WalkStep table_a_79(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool split = x.f != nullptr && x.f->mark == 'w' && has(x.f, kPronounLetterT);
@@ -44,6 +47,8 @@ WalkStep table_a_79(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
+// A verb linked to a preposition and an -ing form (w28 mark 21, link letter 0xA4 on both): the
+// preposition is 'b', the -ing form a verb, the verb role 0xA1.
 WalkStep table_a_80(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kW28Mark21) && field(x.f, kLinkLetterField) == kLinkDe &&
@@ -56,6 +61,8 @@ WalkStep table_a_80(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// Preposition, adverb, -ing form: the preposition is the infinitive marker 'B', the -ing form a
+// verb.
 WalkStep table_a_83(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.f, 'B');
@@ -81,6 +88,8 @@ WalkStep table_a_85(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
+// A capitalised name before a capitalised word: both are one name (class 0x89), the second looked
+// up again.
 WalkStep table_a_88(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kName) && capitalised(x.f) && capitalised(x.l)) {
@@ -94,6 +103,8 @@ WalkStep table_a_88(CParser& p, const RuleMatch& m) {
     return untouched(p, WalkStep::NextStart());
 }
 
+// An untranslatable word and a 'Z' (numbers between), both capitalised: both are names (class
+// 0x89).
 WalkStep table_a_89(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (capitalised(x.f) && capitalised(x.l)) {
@@ -112,6 +123,8 @@ WalkStep table_a_92(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::SkipOne());
 }
 
+// Between commas, capitalised nouns that are no known name, country, region or time: the first and
+// the last are names.
 WalkStep table_a_93(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w2 = x.second();
@@ -125,6 +138,8 @@ WalkStep table_a_93(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// An adjective or noun marked to take "of" and an -ing form (w28 mark 21 or w32 mark 12): "of" is
+// 'b', the -ing form a verb.
 WalkStep table_a_97(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kW28Mark21) || has(x.f, kW32Mark12)) {
@@ -147,6 +162,7 @@ WalkStep table_a_99(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// A 't' word whose second letter is a capital ("GNU") is a name (class 0x89).
 WalkStep table_a_100(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (second_upper(x.f)) {
@@ -156,6 +172,7 @@ WalkStep table_a_100(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// Two 't' words joined by a conjunction: both plural, and the conjunction '&' (template).
 WalkStep table_a_101(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr) x.f->number = 1;
@@ -163,6 +180,8 @@ WalkStep table_a_101(CParser& p, const RuleMatch& m) {
     return WalkStep::Template();
 }
 
+// A 0x85 word: a capitalised name not first in the sentence is a name (class 0x89, looked up
+// again), any other a past form 'E'.
 WalkStep table_a_103(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr) return WalkStep::NextStart();
@@ -186,6 +205,7 @@ WalkStep table_a_104(CParser& p, const RuleMatch& m) {
     return WalkStep::NextStart();
 }
 
+// "general" alone in brackets or on a line, "Direction for" at the start: that word gets role '"'.
 WalkStep table_a_105(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (in_word* w = succ(x.f)) w->role = '"';
@@ -209,10 +229,14 @@ WalkStep move_last_forward(CParser& p, const RuleMatch& m, bool middle) {
 
 }  // namespace
 
+// 0xA8, a word, article, noun, 0x9B: the word after 0xA8 is an adjective and the 0x9B word moves
+// to stand after it.
 WalkStep table_a_108(CParser& p, const RuleMatch& m) { return move_last_forward(p, m, false); }
+// 0xA8, a word, 0x9B: the middle word is an adjective and the 0x9B word moves to stand after the
+// 0xA8 word.
 WalkStep table_a_109(CParser& p, const RuleMatch& m) { return move_last_forward(p, m, true); }
 
-// A preposition and the word after it change places.
+// A 0x9B word after a preposition is an adverb, and the two change places.
 WalkStep table_a_110(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.l, 'D');
@@ -221,6 +245,8 @@ WalkStep table_a_110(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
+// "you" ... "be" ... noun: "you" takes the noun's number ("you are a teacher", "you are
+// teachers").
 WalkStep table_a_113(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const int n = number_of(x.l);
@@ -228,7 +254,8 @@ WalkStep table_a_113(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// An auxiliary, "be" and a participle.
+// 'x' ("do", "will") ... "be", -ing form: the -ing form is the verb in x's person, tense 2; 'x'
+// and "be" go (template). After a noun an 'x' with w32 mark 15 is a modal instead.
 WalkStep table_a_115(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* before = p.WordAt(x.s - 1);
@@ -250,6 +277,8 @@ WalkStep table_a_115(CParser& p, const RuleMatch& m) {
     return WalkStep::Template();
 }
 
+// 'x' ("will") ... "have", participle: unless 'x' has the number letter 'S', the participle is the
+// verb (tf 1, tense 2).
 WalkStep table_a_116(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr && x.l != nullptr && !has(x.f, kNumberLetterS)) {
@@ -261,6 +290,8 @@ WalkStep table_a_116(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// "be" ... a '_' mark ... a past form: the past form is the verb, in the number, tense and person
+// of "be"; "be" and the mark go (template).
 WalkStep table_a_117(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) {
@@ -274,9 +305,8 @@ WalkStep table_a_117(CParser& p, const RuleMatch& m) {
     return WalkStep::Template();
 }
 
-// A subject pronoun and a singular Z or V word: a verb of the pronoun's
-// tense and person.  A plural word is left alone, without a rebuild.  The
-// row's template is never applied.
+// A 0xA2 word and a singular 'Z' or 'V' after it: that word is a verb in the 0xA2 word's tense and
+// person; a plural one is left alone, without a rebuild. The row's template is never applied.
 WalkStep table_a_120(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* l = x.l;
@@ -291,13 +321,15 @@ WalkStep table_a_120(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
+// A verb form after "be" or "have" is flagged as following an auxiliary.
 WalkStep table_a_128(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set(x.l, kFlagAfterAuxiliary);
     return rebuilt_if(p, false);
 }
 
-// A verb form, a gap, a noun.
+// Verb ... noun: the verb's sense from its object: "prepare" food is cooking, "win" or "earn"
+// gains, to "date" a thing is not to see a person, "fire" a birthday celebrates.
 WalkStep table_a_175(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
@@ -322,6 +354,8 @@ WalkStep table_a_175(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, celebrate);
 }
 
+// After a determiner, number or pronoun, a noun or 'Z' before a noun is an adjective where its
+// sense text has 'A'.
 WalkStep table_a_176(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w2 = succ(x.f);
@@ -340,6 +374,7 @@ WalkStep table_a_180(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, past);
 }
 
+// "since the last" or "since the past" (one entry), a number, "years": it reads "for the past".
 WalkStep table_a_181(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool past =
@@ -348,7 +383,8 @@ WalkStep table_a_181(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, past);
 }
 
-// An auxiliary, a gap, a verb form.
+// A form of "be" before a verb form sets person and number on both: "am" first singular, "is" and
+// "was" third singular, "are" and "were" plural (person 1).
 WalkStep table_a_188(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
@@ -371,6 +407,8 @@ WalkStep table_a_188(CParser& p, const RuleMatch& m) {
     return untouched(p, WalkStep::Resume());
 }
 
+// Verb ... noun: the verb's sense from its object ("dispatch" a person or animal kills, "bat" an
+// eyelid), and "pave the way", "prepare the ground" as figures.
 WalkStep table_a_191(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     // A flag and grammar bits, of which w20 is watched.
@@ -392,6 +430,8 @@ WalkStep table_a_191(CParser& p, const RuleMatch& m) {
     return untouched_if(p, watch, WalkStep::Resume());
 }
 
+// A word with the letter 'd' before "stream" or "pass": adjective and noun, the noun in the sense
+// the adjective calls for ("a steady stream", "a free pass").
 WalkStep table_a_192(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     // Classes and grammar bits, of which w20 is watched.
@@ -413,6 +453,8 @@ WalkStep table_a_192(CParser& p, const RuleMatch& m) {
     return untouched_if(p, watch, WalkStep::Resume());
 }
 
+// After a verb, a word with an adjective sense is an adjective (flagged); after a verb of speech a
+// word for a people gets the noun letter 'L'.
 WalkStep table_a_193(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     // A flag, the class and a bit of w20.
@@ -427,6 +469,8 @@ WalkStep table_a_193(CParser& p, const RuleMatch& m) {
     return untouched_if(p, watch, WalkStep::Resume());
 }
 
+// Noun or adjective, a verb-like word, an object: with a noun sense on the last word, the word two
+// on is a verb where its text has 'V', the first an adjective where it has 'A'.
 WalkStep table_a_194(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w3 = succ(succ(x.f));
@@ -443,7 +487,8 @@ WalkStep table_a_194(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch);
 }
 
-// A subject and its verb: agreement, and the weather answers.
+// A subject and its verb: after "we", "you" or "they" the verb is plural of that person; "it
+// rains", "it snows" print their answers on the console.
 WalkStep table_a_137(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
