@@ -30,18 +30,20 @@ int number_of(const in_word* w) { return w != nullptr ? w->number : 0; }
 
 }  // namespace
 
+// Codes 15, 17, 18 and 21: their rows test semantic marks that no grammar code sets; nothing
+// changes.
 WalkStep table_a_no_change(CParser& p, const RuleMatch&) {
     return untouched(p, WalkStep::Resume());
 }
 
-// The word right after the sentence-start bracket is marked.
+// The first word of the sentence is marked as such (after_bracket), for code 2.
 WalkStep table_a_1(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (cat(x.f) == '*' && x.l != nullptr) x.l->after_bracket = 1;
     return rebuilt_if(p, false, WalkStep::Resume());
 }
 
-// A capitalised word that does not open the sentence is a name.
+// A capitalised word (a capital, then small letters) that does not open the sentence is a name.
 WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     // The class and a bit of w16.
@@ -53,6 +55,8 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
+// A pronoun with "'s" ("he's") before "like": "like" is the conjunction 'J'; after "be", the word
+// after a noun, a pronoun or an "'s" word is a noun where its text has 'N'.
 WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l, succ(x.l));
@@ -64,6 +68,8 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
+// A number before a word with a noun sense and a preposition: that word is a noun ("two books
+// of").
 WalkStep table_a_4(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
@@ -72,6 +78,9 @@ WalkStep table_a_4(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
+// Around "to" and "do": after "to" a word with a noun sense is a verb (not "school", a noun after
+// a word with the letter 0xAD), at a clause's start "to" is 'B'; "do", "does", "did" before a verb
+// are verbs.
 WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
@@ -96,6 +105,8 @@ WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
+// At a clause's start or after a number, the next word is a noun, verb or adjective as its sense
+// letters and the two words after it call for.
 WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
@@ -129,6 +140,8 @@ WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
+// A number and nouns: the word after it is a verb where a singular noun comes before any plural
+// (and after "one" or a number word); a digit before no plural noun is the number word 'I'.
 WalkStep table_a_9(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f1 = succ(x.f);
@@ -150,6 +163,8 @@ WalkStep table_a_9(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
+// "the more ..., the better", where the letters say so: the articles are the conjunctions 'J' and
+// 'j', the comparatives adverbs.
 WalkStep table_a_10(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* second = x.second();
@@ -164,6 +179,8 @@ WalkStep table_a_10(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// A sentence of a 'Z' and a 'u' word: where the 'u' word reads as a noun, it is the noun and the
+// 'Z' the verb ("Check email").
 WalkStep table_a_11(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.bl, kNounReading)) {
@@ -174,6 +191,8 @@ WalkStep table_a_11(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// At a clause's start, a singular 'Z' before a preposition and an article is a verb (an
+// imperative: "Click on the").
 WalkStep table_a_19(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* second = x.second();
@@ -185,10 +204,8 @@ WalkStep table_a_19(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// "N-like": "like" goes before the noun's translation.
-// "N-like": the noun is the qualified head.  The hyphen and "like" stay
-// where the writer put them, so "like" is not put again before the noun
-// ("like child-like").
+// "X-like" ("child-like"): the noun is the qualified head (mark 'f', cases 2). The hyphen and
+// "like" stay where the writer put them, so "like" is not put again before the noun.
 WalkStep table_a_22(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr) {
@@ -225,6 +242,8 @@ WalkStep table_a_24(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// A 'Z' marked as a clause's verb, not after a modal, "to", a name or a pronoun, before a
+// preposition or the end: a noun.
 WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.bl, kClauseVerb)) {
@@ -234,6 +253,8 @@ WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// 'S' and a 'Z': where their numbers agree the 'S' is the determiner 'O' and the 'Z' a noun; a
+// plural 'S' before a plural word is 'O'.
 WalkStep table_a_26(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr) {
@@ -255,6 +276,8 @@ WalkStep table_a_27(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// Adjective, comma, an adjective-like word: a list of adjectives; the comma joins them ('&'), the
+// last is an adjective.
 WalkStep table_a_29(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.second(), '&');
@@ -262,6 +285,8 @@ WalkStep table_a_29(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::SkipOne());
 }
 
+// After an 'a' word with w36 marks 27 or 28: an -ing form or a singular adjective reading is an
+// adjective taking the marks; before a plural the 'a' word is 'i'.
 WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr || x.l == nullptr) return rebuilt(p, WalkStep::Resume());
@@ -283,6 +308,8 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// Adjective, comma or conjunction, then a singular word with the adjective reading: an adjective
+// too ("big and strong").
 WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.bl, kAdjectiveReading) && x.bl->number == 0) {
@@ -292,7 +319,8 @@ WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// Two place names joined by a hyphen or a slash.
+// Nouns joined by a hyphen, a slash or "to", both with the noun letter 'L': the first is the
+// modifier 'a', the second gets "-" in front and role '1'.
 WalkStep table_a_33(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* n = x.entry(first_of_class(p, x.s, x.e, 'N'));
@@ -305,6 +333,8 @@ WalkStep table_a_33(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
+// Two countries with the noun letter 'L' joined by "and", a comma or a slash: both coordinated
+// (role '1'), the joiner '&'.
 WalkStep table_a_34(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kLetterL) && has(x.f, kCountry) && has(x.l, kLetterL) && has(x.l, kCountry)) {
@@ -316,6 +346,8 @@ WalkStep table_a_34(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
+// A noun with the letter 'L', "to", a country with it: both coordinated (role '1'), "to" a
+// preposition.
 WalkStep table_a_35(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kLetterL) && has(x.l, kLetterL) && has(x.l, kCountry)) {
@@ -327,6 +359,8 @@ WalkStep table_a_35(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
+// Two regions joined by a conjunction before a noun: both adjectives, the conjunction '&' ("North
+// and South America").
 WalkStep table_a_36(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kRegion) && has(x.bl, kRegion)) {
@@ -338,8 +372,8 @@ WalkStep table_a_36(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// Once per sentence: the 'Z' words near its start become nouns or
-// adjectives.
+// Once per sentence, the subject before its verb near the start: it and the 'Z' words before it
+// are nouns, adjectives where they have no noun reading.
 WalkStep table_a_37(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.e < 7 && x.bl != nullptr) x.bl->cat = has(x.bl, kNounReading) ? 'N' : 'A';
@@ -355,6 +389,8 @@ WalkStep table_a_37(CParser& p, const RuleMatch& m) {
     return WalkStep::EndWalk();
 }
 
+// A question word with the pronoun letter '?' outside a question is the pronoun 'S' ("what he
+// said").
 WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (p.terminator != '?' && has(x.f, kPronounLetterQuestion)) {
@@ -365,12 +401,15 @@ WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     return untouched(p, WalkStep::SkipOne());
 }
 
+// A question word before an article, not at the start, is the determiner 'L'.
 WalkStep table_a_39(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.entry(first_of_class(p, x.s, x.e, 'Q')), 'L');
     return rebuilt(p, WalkStep::Resume());
 }
 
+// Before a noun of time or a number word the first word is an adjective; "let's" before a verb
+// prints "OK, let's <verb>." on the console.
 WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.l, kTime) || (x.l != nullptr && x.l->cat0 == 'I')) set_cat(x.f, 'A');
@@ -381,6 +420,8 @@ WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// -ing form, article, -ing form, noun: the second -ing form is an adjective (or a noun by its
+// text), the last word a noun.
 WalkStep table_a_41(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.bl, tran_has(x.bl, 'A') ? 'A' : 'N');
@@ -388,6 +429,8 @@ WalkStep table_a_41(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// Noun, hyphen, participle ("hand-made"): a 'Z' is a noun; a participle with w32 mark 23 and a 'p'
+// text puts that text in front of the noun (mark 'f').
 WalkStep table_a_42(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (cat(x.f) == 'Z') x.f->cat = 'N';
@@ -400,6 +443,7 @@ WalkStep table_a_42(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// A 0x97 word before a comma is the adverb 'd' with w36 mark 12.
 WalkStep table_a_43(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.f, 'd');
@@ -416,6 +460,8 @@ WalkStep table_a_45(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// Number, hyphen, noun ("ten-year"): the noun is an adjective where its text has 'A' and a noun
+// follows, else a noun.
 WalkStep table_a_46(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) {
@@ -424,6 +470,8 @@ WalkStep table_a_46(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// After an adjective, noun or -ing form, a noun's number is read from its "s" ending; "mine"
+// there, not before a noun, is 'O'.
 WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     // A number and a class.
@@ -433,14 +481,18 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::Resume());
 }
 
+// A number, a quote, a comma or conjunction, then a 'Z': the 'Z' is a noun.
 WalkStep table_a_49(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (cat(x.l) == 'Z') x.l->cat = 'N';
     return rebuilt(p, WalkStep::Resume());
 }
 
+// A number, a quote, a bracket, then a 'Z': the 'Z' is a noun, as in code 49.
 WalkStep table_a_50(CParser& p, const RuleMatch& m) { return table_a_49(p, m); }
 
+// "acute" before a noun: 'F' before a word with a person, 'Q' before an ill person, else an
+// adjective; the class picks its sense.
 WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (field(x.l, kPersonField) != 0)
@@ -452,6 +504,8 @@ WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// After a 0x94 word the next word is a noun; an unknown capitalised word (class 0x89) where
+// neither reads as a noun.
 WalkStep table_a_52(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) {
@@ -462,6 +516,7 @@ WalkStep table_a_52(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// A plural word before an apostrophe is a possessive (class 0x94, mark '\'').
 WalkStep table_a_53(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr && x.f->number != 0) {
@@ -491,7 +546,8 @@ WalkStep table_a_54(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
-// The words after the first move before it, so the first follows the last.
+// A 0x8F word before an adjective and a noun: the words after it move in front of it, so that it
+// follows the noun ('N'); it becomes 'w'.
 WalkStep table_a_55(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     set_cat(x.l, 'N');
@@ -503,6 +559,8 @@ WalkStep table_a_55(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
+// A hyphen after a word is the mark '^' (template), unless it is a slash, follows an
+// untranslatable word or stands before a number.
 WalkStep table_a_56(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool keep = (x.l != nullptr && x.l->mark == '/') ||
@@ -510,6 +568,8 @@ WalkStep table_a_56(CParser& p, const RuleMatch& m) {
     return keep ? WalkStep::SkipOne() : WalkStep::Template();
 }
 
+// A word before a slash and a token, "a" before punctuation: left as written ('#', template) and
+// looked up again; not part of a split translation.
 WalkStep table_a_60(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr || x.f->mark == 'w') return WalkStep::Resume();
@@ -517,12 +577,16 @@ WalkStep table_a_60(CParser& p, const RuleMatch& m) {
     return WalkStep::Template();
 }
 
+// "a" in quotes, "i" or "us" in brackets: a letter or a name, not the article or pronoun
+// (template), looked up again.
 WalkStep table_a_61(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.bl != nullptr) x.bl->state = 0;
     return WalkStep::Template();
 }
 
+// A preposition or "to" after an article, a verb after a 0x94 word, "a" after an article or a
+// slash: written as it stands ('#', template).
 WalkStep table_a_62(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.l != nullptr) {
@@ -532,6 +596,7 @@ WalkStep table_a_62(CParser& p, const RuleMatch& m) {
     return WalkStep::Template();
 }
 
+// A 0x94 word left over is an adjective where it reads as one, else a noun.
 WalkStep table_a_63(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f != nullptr) {
@@ -545,6 +610,7 @@ WalkStep table_a_63(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::NextStart());
 }
 
+// In a question, a comma before 'x' ("..., don't you?") is the clause mark ';'.
 WalkStep table_a_64(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (p.terminator == '?' && x.f != nullptr) {
@@ -566,6 +632,7 @@ WalkStep table_a_65(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::NextStart());
 }
 
+// Verb, article, adjective or noun, then a word with a noun sense: a noun, the object.
 WalkStep table_a_66(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if ((cat(x.f) == 'V' || (x.f != nullptr && x.f->tense == 1)) && tran_has(x.l, 'N'))
@@ -573,12 +640,14 @@ WalkStep table_a_66(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::NextStart());
 }
 
+// A 'Z' before "do" or "does" is a noun, their subject.
 WalkStep table_a_67(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (is(x.l, "do") || is(x.l, "does")) set_cat(x.f, 'N');
     return rebuilt(p, WalkStep::Resume());
 }
 
+// "to", a 'Z', a name: a plural 'Z' is a noun and "to" a preposition; a singular one is a verb.
 WalkStep table_a_70(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (number_of(x.bl) != 0) {
@@ -604,6 +673,7 @@ WalkStep table_a_71(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::Resume());
 }
 
+// A noun with w28 mark 31 before an unknown capitalised word is part of the name (class 0x89).
 WalkStep table_a_72(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kW28Mark31)) {

@@ -9,14 +9,16 @@
 
 namespace quiblex {
 
-// A verb, a gap, the object, then the particle.
+// A phrasal verb with its particle after the object ("turn the light off"), folded into the verb
+// by the code 6 rows of phrasal_verb_table.h.
 WalkStep table_a_6(CParser& p, const RuleMatch& m) {
     static const rulea::PhrasalVerbs rows(phrasal_verb_rows, kCode6);
     return ruleact::rebuilt_if(p, rows.fold(p, m), WalkStep::Resume());
 }
 
-// A verb, a gap that may be empty, then the particle; the walk goes on right
-// after the verb.
+// A phrasal verb with its particle after the verb, with or without a gap ("give up", "give it
+// up"), folded by the code 209 rows of phrasal_verb_table.h; the walk goes on right after the
+// verb.
 WalkStep table_a_209(CParser& p, const RuleMatch& m) {
     static const rulea::PhrasalVerbs rows(phrasal_verb_rows, kCode209);
     return ruleact::rebuilt_if(p, rows.fold(p, m), WalkStep::NextStart());

@@ -59,87 +59,107 @@ void put_text(const in_word* w) {
 
 // ---- verb senses chosen by the object noun ----
 
+// "shadow" a person means "follow".
 WalkStep table_a_138(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kPerson), "shadow|shadowed|shadows", true, "follow");
 }
+// "pan" a person means "criticize".
 WalkStep table_a_139(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kPerson), "pan|panned|pans", true, "criticize");
 }
+// "mug" a person means "pilfer".
 WalkStep table_a_143(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kPerson), "mug|mugged|mugs", true, "pilfer");
 }
+// "mug" a noun with the letter 's' means "study".
 WalkStep table_a_145(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kLetterSmallS), "mug|mugged|mugs", true, "study");
 }
+// "mug" a noun with the letter 'L' means "study".
 WalkStep table_a_146(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kLetterL), "mug|mugged|mugs", true, "study");
 }
+// "raise" a person or an animal means "breed".
 WalkStep table_a_148(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, true, "raise|raised|raises", creature(x.l), "breed");
 }
+// "broil" food means "cook".
 WalkStep table_a_149(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, true, "broil|broiled|broils", field(x.l, kFoodField) != 0, "cook");
 }
+// "check" a noun with the letter 'b' means "control".
 WalkStep table_a_153(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kLetterSmallB), "check|checked|checks", true, "control");
 }
+// "confine" a person (or a word with the letter 0xEF) means "imprison"; "confined" needs both.
 WalkStep table_a_155(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool guard = has(x.l, kPerson) || has(x.l, kLetterCyrSmallYa);
     const bool further = !is(x.f, "confined") || (has(x.l, kPerson) && has(x.l, kLetterCyrSmallYa));
     return verb_sense(x, guard, "confine|confined", further, "imprison");
 }
+// "bloat" food means "preserve".
 WalkStep table_a_157(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, true, "bloat|bloated|bloats", field(x.l, kFoodField) != 0, "preserve");
 }
+// "ferret" an animal, a fish or a bird means "hunt".
 WalkStep table_a_158(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool game = has(x.l, kAnimal) || has(x.l, kFish) || has(x.l, kBird);
     return verb_sense(x, true, "ferret|ferreted|ferrets", game, "hunt");
 }
+// "dust" a noun with the letter 0x99 means "clean".
 WalkStep table_a_160(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, true, "dust|dusted|dusts", has(x.l, kLetterCyrShcha), "clean");
 }
+// "hang" a person means "kill".
 WalkStep table_a_164(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kPerson), "hang|hanged", true, "kill");
 }
+// "jug" a plant means "boil".
 WalkStep table_a_165(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, field(x.l, kPlantField) == 1, "jug|jugged|jugs", true, "boil");
 }
+// "lap" a drink means "drink".
 WalkStep table_a_166(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kDrink), "lap|lapped|laps", true, "drink");
 }
+// "master" a noun with the letter 'L' means "learn" ("masters" only of a person).
 WalkStep table_a_167(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool further = !is(x.f, "masters") || has(x.l, kPerson);
     return verb_sense(x, has(x.l, kLetterL), "master|mastered|masters", further, "learn");
 }
+// "scald" food means "cook".
 WalkStep table_a_169(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, field(x.l, kFoodField) == 1, "scald|scalded|scalds", true, "cook");
 }
+// "seize" a city means "capture".
 WalkStep table_a_170(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, has(x.l, kCity), "seize|seized", true, "capture");
 }
+// "stew" a plant means "cook".
 WalkStep table_a_171(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     return verb_sense(x, field(x.l, kPlantField) == 1, "stew|stewed|stews", true, "cook");
 }
 
+// "crunch" or "gobble" food means "eat" ("ate" in the past).
 WalkStep table_a_156(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool food = field(x.l, kFoodField) != 0;
@@ -155,7 +175,8 @@ WalkStep table_a_156(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, wrote);
 }
 
-// "grow" children (161) or plants (162).
+// "grow" a person or an animal: the verb loses the letter 0x8B and takes the plant letter, as for
+// plants (code 162).
 WalkStep table_a_161(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (is_one_of(x.f, "grow|grows") && creature(x.l)) {
@@ -165,6 +186,7 @@ WalkStep table_a_161(CParser& p, const RuleMatch& m) {
     // Bits of w12 and w4 only.
     return rebuilt_if(p, false);
 }
+// "grow" a plant means "plant" (the plant letter in place of 0x8B).
 WalkStep table_a_162(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool plant = is_one_of(x.f, "grow|grows") && field(x.l, kPlantField) != 0;
@@ -176,6 +198,7 @@ WalkStep table_a_162(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, plant);
 }
 
+// Of a person: "hail" means "greet", "fire" and "sack" mean "dismiss".
 WalkStep table_a_163(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool person = has(x.l, kPerson);
@@ -195,7 +218,8 @@ WalkStep table_a_163(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, wrote);
 }
 
-// A noun or pronoun, auxiliaries, a participle.
+// A subject ... a participle: "bloated" after food is 'C'; a person "fired" or "sacked" is
+// dismissed.
 WalkStep table_a_147(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
@@ -214,30 +238,36 @@ WalkStep table_a_147(CParser& p, const RuleMatch& m) {
 
 // ---- classes chosen by a word's own text ----
 
+// "attractive" before a noun: 'F' before a word with a person, else an adjective; the class picks
+// its sense.
 WalkStep table_a_140(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
     set_cat(x.f, field(x.l, kPersonField) != 0 ? 'F' : 'A');
     return rebuilt_if(p, watch);
 }
+// "baste" ... a word with a person: 'M', the class that picks its sense.
 WalkStep table_a_141(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
     if (field(x.l, kPersonField) != 0) set_cat(x.f, 'M');
     return rebuilt_if(p, watch);
 }
+// "baste" ... clothing or cloth: 'F', the class that picks its sense.
 WalkStep table_a_142(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
     if (has(x.l, kClothing) || has(x.l, kCloth)) set_cat(x.f, 'F');
     return rebuilt_if(p, watch);
 }
+// "bear" ... a person: 'M', the class that picks its sense.
 WalkStep table_a_144(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
     if (has(x.l, kPerson)) set_cat(x.f, 'M');
     return rebuilt_if(p, watch);
 }
+// A drinking verb ... "purl": "purl" is 'M', the class that picks its sense.
 WalkStep table_a_154(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!has(x.f, kDrink)) return WalkStep::Template();
@@ -245,6 +275,7 @@ WalkStep table_a_154(CParser& p, const RuleMatch& m) {
     if (chosen) set_cat(x.l, 'M');
     return rebuilt_if(p, chosen);
 }
+// A person ... "pansy": "pansy" is 'M', the class that picks its sense.
 WalkStep table_a_168(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!has(x.f, kPerson)) return WalkStep::Template();
@@ -252,6 +283,7 @@ WalkStep table_a_168(CParser& p, const RuleMatch& m) {
     if (chosen) set_cat(x.l, 'M');
     return rebuilt_if(p, chosen);
 }
+// A person ... "tope": "tope" is 'C', the class that picks its sense.
 WalkStep table_a_172(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!has(x.f, kPerson)) return WalkStep::Template();
@@ -262,18 +294,21 @@ WalkStep table_a_172(CParser& p, const RuleMatch& m) {
 
 // ---- noun and function-word senses ----
 
+// A person's "career" means "job".
 WalkStep table_a_150(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool job = is(x.l, "career") && (has(x.f, kPerson) || cat(x.f) == 'R');
     if (job) set_meaning(x.l, "job");
     return rebuilt_if(p, job);
 }
+// "flat" ... a city means "apartment".
 WalkStep table_a_159(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool apartment = is(x.f, "flat") && has(x.l, kCity);
     if (apartment) set_meaning(x.f, "apartment");
     return rebuilt_if(p, apartment);
 }
+// "married with" a person: "with" means "to".
 WalkStep table_a_173(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!has(x.l, kPerson)) return WalkStep::Template();
@@ -285,6 +320,7 @@ namespace {
 bool person_like(const in_word* w) { return has(w, kPerson) || field(w, kPersonField) == 1; }
 }  // namespace
 
+// A person, "which", a noun: "which" means "whose".
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!has(x.l, kPerson)) return WalkStep::Template();
@@ -293,6 +329,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, whose);
 }
 
+// A person, "which", a verb: "which" means "who".
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (!has(x.f, kPerson)) return WalkStep::Template();
@@ -301,6 +338,7 @@ WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, who);
 }
 
+// A thing, "which", a verb: "which" means "that".
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool that = x.f != nullptr && !person_like(x.f) && cat(x.f) == 'N' && is(x.bl, "which") &&
@@ -309,7 +347,9 @@ WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, that);
 }
 
-// A modifier and a noun.
+// "caustic" speech is "sarcastic", "lip service" "hypocritical"; a verb-sense word ends a sentence
+// after "not" as a verb, after "to" a noun-sense word is a verb, after an adverb an
+// adjective-sense word an adjective.
 WalkStep table_a_151(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
@@ -328,6 +368,8 @@ WalkStep table_a_151(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, wrote);
 }
 
+// "the ditch" means the English Channel; "can" after a determiner or preposition is the noun (a
+// container).
 WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
@@ -340,7 +382,9 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, channel);
 }
 
-// A preposition or determiner, a gap, a noun.
+// Preposition ... a noun with the letters 0x80, 'o' and 0x9D: the preposition keeps the one that
+// what follows calls for ("on the", a time, "of"); "air" after "by" and "charge" after "in" lose a
+// letter.
 WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.f);
@@ -370,8 +414,8 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch);
 }
 
-// A verb and a noun or verb; in a question "do <noun> <verb>?" the program
-// answers on standard output.
+// A verb and its object: "chase" a living being means "hunt"; in a question "Do <noun> <verb>?"
+// the program answers "I don't know whether ..." on standard output.
 WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
@@ -406,6 +450,8 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
 
 // ---- classes, features and flags ----
 
+// After "be" or "have", a past form with an 'F' sense and the letter 'i' or 'l' is 'F', flagged as
+// after an auxiliary.
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
@@ -417,6 +463,7 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     return untouched_if(p, watch, WalkStep::Resume());
 }
 
+// An animal or fish word with the letter 0xFC before a noun with 'm' or '~' is no animal.
 WalkStep table_a_186(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kAnimal | kFish) && has(x.f, kLetterByteFC) &&
@@ -425,6 +472,8 @@ WalkStep table_a_186(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, false);
 }
 
+// A noun is flagged by its kind: an insect, a living being (bird, fish, animal, person) or a place
+// (building, room, 0x97).
 WalkStep table_a_187(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w = x.f;
@@ -435,7 +484,8 @@ WalkStep table_a_187(CParser& p, const RuleMatch& m) {
     return untouched(p, WalkStep::Resume());
 }
 
-// A number, a gap, a 'z' word: a plural form.
+// A number ... a 'z' word with a number and no number letters: ending in "s" (not "ism"), it is
+// the plural noun 'n'.
 WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* l = x.l;
@@ -482,9 +532,12 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, RuleFlag agreed, bool sou
 
 }  // namespace
 
+// Subject, "be", an -ing form: the form agrees with "be" (flag kFlagIngAgreed); "sour" after a
+// person is an adjective.
 WalkStep table_a_189(CParser& p, const RuleMatch& m) {
     return ing_agreement(p, m, kFlagIngAgreed, true);
 }
+// Subject, "be", an -ing form: the form agrees with "be" (flag kFlagIngAgreed2).
 WalkStep table_a_190(CParser& p, const RuleMatch& m) {
     return ing_agreement(p, m, kFlagIngAgreed2, false);
 }

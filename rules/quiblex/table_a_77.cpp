@@ -104,7 +104,8 @@ WalkStep table_a_84(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
-// A word still to be looked up, or untranslatable.
+// An unknown or untranslatable word is looked up again: a capitalised one as a name (class 0x89),
+// one ending in "'s" as a noun.
 WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (x.f == nullptr || keeps_transcription(x.f)) return WalkStep::NextStart();
@@ -124,7 +125,9 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     return WalkStep::NextStart();
 }
 
-// A noun not followed by a 'w' word or a quote.
+// A noun (not before a 'w' word or a quote): a capitalised name with the pronoun letter 'z' gets
+// role 0x88, one with a capital second letter is a name; any other loses its name bit and reads as
+// an adjective where its text gives 'A'.
 WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
@@ -189,6 +192,7 @@ WalkStep table_a_91(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, watch, WalkStep::NextStart());
 }
 
+// A 't' word with a gender, written with a capital and then small letters, is a name (class 0x89).
 WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* w = x.f;
@@ -201,6 +205,7 @@ WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     return untouched(p, WalkStep::NextStart());
 }
 
+// A number or "some", then "of" or "among", then "you": "you" is plural ("two of you").
 WalkStep table_a_112(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const bool some = is(x.f, "some") || ends_with(x.l, "ajority") || cat_in(x.f, "IH");
@@ -208,6 +213,8 @@ WalkStep table_a_112(CParser& p, const RuleMatch& m) {
     return rebuilt_if(p, false);
 }
 
+// After "be": a word with the link letter 0xA8 is an adverb; with a noun sense it is a noun after
+// a capitalised "be" ("Is water ..."), and "no" is "not" ('K') after a small one.
 WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     const WordWatch watch(x.l);
