@@ -39,7 +39,9 @@ bool ends_in(const in_word& w, const char* ending) { return text_ends_with(w, en
 
 }  // namespace
 
-// A preposition, articles or adjectives, a noun.
+// Preposition ... a noun with the letters 0x80, 'o' and 0x9D: the preposition keeps the one that
+// what follows calls for ("on the", a time, "of"); "by air", "in charge", "at the convention"
+// adjust letters; "can" there is the noun (a container).
 WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     in_word& f1 = next(p, f);
@@ -86,7 +88,8 @@ WalkStep table_a_174(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, watch);
 }
 
-// A noun, "which", a noun: "whose".
+// A noun, a relative word, a noun that is a person: the relative means "whose" (after a person, or
+// "which" after a thing).
 WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     const in_word& l = at(p, m.end);
     if (!has(l, kPerson)) return WalkStep::Template();
@@ -99,7 +102,7 @@ WalkStep table_a_177(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A person noun, a relative pronoun, a verb: "who".
+// A person, a relative word, a verb: the relative means "who".
 WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     if (!has(at(p, m.start), kPerson)) return WalkStep::Template();
     const bool verb = is_verb_like(at(p, m.end).cat);
@@ -107,7 +110,7 @@ WalkStep table_a_178(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A thing noun, "which", a verb: "that".
+// A thing, "which", a verb: "which" means "that".
 WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
     const bool thing = !has(f, kPerson) && field(f, kPersonField) != 1 && f.cat == 'N';
@@ -117,7 +120,8 @@ WalkStep table_a_179(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// An article or number word and a noun.
+// "the ditch" is the English Channel, "an extend" "extent", "us" after an article the country;
+// "under stress" is no speech, "all ears" no body part.
 WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
     in_word& l = at(p, m.end);
@@ -144,7 +148,8 @@ WalkStep table_a_183(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, watch, wrote);
 }
 
-// An auxiliary, adverbs, a verb form.  No rebuild.
+// After an auxiliary, a past form with an 'F' sense and the letter 'i' or 'l' is 'F', flagged as
+// after an auxiliary; "can" as the auxiliary is the modal 'U', not a container.
 WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     // Classes, a flag and a bit of w12.
@@ -161,7 +166,8 @@ WalkStep table_a_184(CParser& p, const RuleMatch& m) {
     return ruleact::untouched_if(p, watch, WalkStep::Resume());
 }
 
-// A number, adverbs, a plural-looking z word: a plural noun.
+// A number ... a 'z' word with a number and no number letters: ending in "s" (not "ism"), it is
+// the plural noun 'n'.
 WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     const GramRecord& g = l.gram_en;
@@ -173,7 +179,7 @@ WalkStep table_a_185(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// Two adjectives or nouns, a noun.
+// An animal or fish word with the letter 0xFC before a noun with 'm' or '~' is no animal.
 WalkStep table_a_186(CParser& p, const RuleMatch& m) {
     const GramRecord& lg = at(p, m.end).gram_en;
     const bool l_ok = has(lg, kLetterSmallM) || has(lg, kLetterTilde);
@@ -213,10 +219,13 @@ WalkStep ing_agreement(CParser& p, const RuleMatch& m, bool mark) {
 
 }  // namespace
 
+// Subject, "be", an -ing form: the form agrees with "be", and both are flagged (kFlagIngAgreed).
 WalkStep table_a_189(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, true); }
+// Subject, "be", an -ing form: the form agrees with "be" (no flags).
 WalkStep table_a_190(CParser& p, const RuleMatch& m) { return ing_agreement(p, m, false); }
 
-// "bring ... to book".
+// "bring ... to book": "book" takes the letters of the phrase (a building, 0xAA) and the flag
+// kFlagSMeansIs.
 WalkStep table_a_214(CParser& p, const RuleMatch& m) {
     in_word& l = at(p, m.end);
     if (text_is(l, "book") && text_is_one_of(at(p, m.start), "bring|brings|brought")) {
@@ -227,8 +236,8 @@ WalkStep table_a_214(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A noun, a preposition, determiners, a noun: "settlement between",
-// "heart of", "term of".
+// A noun's sense from the noun after its preposition: a "settlement between" people, the "heart"
+// of a place ("center"), a "term of" office.
 WalkStep table_a_218(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     in_word& f1 = next(p, f);
@@ -256,7 +265,8 @@ WalkStep table_a_218(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, watch, wrote);
 }
 
-// A noun, verbs or determiners, a word: "jam", "club", "bitter", "sour".
+// A noun's sense from a later word: "jam" as food, "club" in cards or as a building; fruit that
+// tastes "bitter" or "sour" flags the taste.
 WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     in_word& l = at(p, m.end);
@@ -289,7 +299,7 @@ WalkStep table_a_220(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, watch);
 }
 
-// A verb of use, adverbs, determiners, adjectives, "muscle".
+// Using or pumping a "muscle": the noun takes the letters ':' and '+'.
 WalkStep table_a_221(CParser& p, const RuleMatch& m) {
     const in_word& f = at(p, m.start);
     const bool user =
@@ -304,7 +314,7 @@ WalkStep table_a_221(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, false);
 }
 
-// "club" before a verb of winning.
+// "club" before a verb of winning or a sportsman: the sports club, not the weapon.
 WalkStep table_a_222(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     const in_word& l = at(p, m.end);
@@ -319,7 +329,7 @@ WalkStep table_a_222(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, false);
 }
 
-// "run out of", "ran out of the ...".
+// "run out of", "ran out of": the verb's sense is running out (ending), not running.
 WalkStep table_a_223(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     in_word& f1 = next(p, f);
@@ -339,7 +349,7 @@ WalkStep table_a_223(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// The adjectives "fast" and "last".
+// "fast" before a noun that is no time means "speedy"; "last" loses its letters 0xF3 and 'J'.
 WalkStep table_a_224(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     GramRecord& fg = f.gram_en;

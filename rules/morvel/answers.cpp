@@ -22,7 +22,9 @@ using act::bit;
 
 }  // namespace
 
-// A class 'X' word F and a following word L of class P, R, A or D.
+// After "be": a word with the link letter 0xA8 is an adverb; with a noun sense it is a noun after
+// a capitalised "be" ("Is water ..."), and "no" is "not" ('K') after a small one; "is over" is
+// labelled "ended".
 WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -40,7 +42,8 @@ WalkStep table_a_130(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, watch);
 }
 
-// A verb F and a noun or verb L after an optional gap.
+// A verb and its object: "chase" a living being means "hunt"; in a question "Do <noun> <verb>?"
+// the program answers "I don't know whether ..." on standard output.
 WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
@@ -80,7 +83,8 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, hunt);
 }
 
-// A noun or pronoun F, a 'Y' word, a gap and a noun L.  Changes nothing.
+// A person "has" an animal or a building: prints the owner sentence "<F> is (are) <L> owner.";
+// changes nothing.
 WalkStep table_a_212(CParser& p, const RuleMatch& m) {
     const in_word* f = p.WordAt(m.start);
     const in_word* l = p.WordAt(m.end);

@@ -18,7 +18,9 @@ namespace morvel {
 
 using namespace act;
 
-// Unknown words, capitalised names, and the sense-text markers of the rest.
+// A word with no class of its own is an unknown capitalised word (0x89), and so is a capitalised
+// singular name that is no time; one marked '#' is 'w'; any other takes 'N' from the markers of
+// its sense text, and "A." flags it adjectival.
 WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     if (w.cat0 == 0) {
@@ -52,7 +54,8 @@ WalkStep table_a_2(CParser& p, const RuleMatch& m) {
     return marked ? WalkStep::NextStart() : ruleact::untouched_if(p, watch, WalkStep::NextStart());
 }
 
-// A pronoun before punctuation or after a preposition.
+// A pronoun at a clause's end or after a preposition: "I" is a letter or a name ('#', looked up
+// again), one with w32 mark 13 the object 'M'.
 WalkStep table_a_54(CParser& p, const RuleMatch& m) {
     if (at(p, m.start).mark == 'w') return WalkStep::NextStart();
     in_word& r = first(p, m, 'R', m.start);
@@ -66,7 +69,8 @@ WalkStep table_a_54(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A word before a slash; "a" before punctuation: passed on untranslated.
+// A word before a slash and a token, "a" before punctuation: left as written ('#', template) and
+// looked up again; not part of a split translation.
 WalkStep table_a_60(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     if (w.mark == 'w') return WalkStep::Resume();
@@ -74,13 +78,15 @@ WalkStep table_a_60(CParser& p, const RuleMatch& m) {
     return WalkStep::Template();
 }
 
-// A letter or "us" in quotes or brackets.
+// "a" in quotes, "i" or "us" in brackets: a letter or a name, not the article or pronoun
+// (template), looked up again.
 WalkStep table_a_61(CParser& p, const RuleMatch& m) {
     at(p, m.end - 1).state = 0;
     return WalkStep::Template();
 }
 
-// A word after an article, a 0x94 word or a slash.
+// A preposition or "to" after an article, a verb after a 0x94 word, "a" after an article or a
+// slash: written as it stands ('#', template).
 WalkStep table_a_62(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.end);
     x.state = 0;
@@ -112,7 +118,7 @@ WalkStep table_a_71(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A noun before an unknown capitalised word.
+// A noun with w28 mark 31 before an unknown capitalised word is part of the name (class 0x89).
 WalkStep table_a_72(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     if (has(w, kW28Mark31)) w.cat = kUnknownCapClass;

@@ -75,7 +75,8 @@ WalkStep table_a_1(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A number or "I", a word X, a preposition, a closing word.
+// A number before a word with a noun sense and a preposition: that word is a noun ("two books
+// of").
 WalkStep table_a_4(CParser& p, const RuleMatch& m) {
     const bool before_p = at(p, m.start + 2).cat == 'P';
     in_word& x = at(p, m.start + 1);
@@ -83,7 +84,8 @@ WalkStep table_a_4(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::NextStart());
 }
 
-// Clause-initial noun or verb: opening word O, X, Y and the last word L.
+// At a clause's start or after a number, the next word is a noun, verb or adjective as its sense
+// letters and the two words after it call for.
 WalkStep table_a_7(CParser& p, const RuleMatch& m) {
     in_word& o = at(p, m.start);
     in_word& x = at(p, m.start + 1);
@@ -127,8 +129,9 @@ WalkStep table_a_8(CParser& p, const RuleMatch& m) {
     return ruleact::untouched(p, WalkStep::Resume());
 }
 
-// A number or "I" N0, a word X, a run of N, Z and comma words, a closing
-// word.
+// A number and nouns: the word after it is a verb where a singular noun comes before any plural
+// (and after "one" or a number word); a digit before no plural noun is the number word 'I'.
+// Whether a plural came is kept in sense_position.
 WalkStep table_a_9(CParser& p, const RuleMatch& m) {
     in_word& n0 = at(p, m.start);
     in_word& x = at(p, m.start + 1);
@@ -149,8 +152,8 @@ WalkStep table_a_9(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// "the more ..., the better": article T1, A1, any words, comma, article T2,
-// A2.
+// "the more ..., the better", where the letters say so: the articles are the conjunctions 'J' and
+// 'j', the comparatives adverbs.
 WalkStep table_a_10(CParser& p, const RuleMatch& m) {
     in_word& t1 = at(p, m.start);
     in_word& a1 = at(p, m.start + 1);
@@ -167,7 +170,8 @@ WalkStep table_a_10(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A two-word sentence: a Z word and a u word.
+// A sentence of a 'Z' and a 'u' word: where the 'u' word has a noun sense it is the noun and the
+// 'Z' the verb ("Check email").
 WalkStep table_a_11(CParser& p, const RuleMatch& m) {
     in_word& z = at(p, m.start + 1);
     in_word& u = at(p, m.start + 2);
@@ -179,7 +183,8 @@ WalkStep table_a_11(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A boundary, a Z word X, a preposition P, an article.
+// At a clause's start, a singular 'Z' before a preposition and an article is a verb (an
+// imperative: "Click on the").
 WalkStep table_a_19(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.start + 1);
     const in_word& prep = at(p, m.start + 2);
@@ -190,7 +195,8 @@ WalkStep table_a_19(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A V or X word, optional d D K words, an N or Z word.
+// After "be" (or a verb with the pronoun letter 'x'), a singular noun or 'Z' with semantic bit 23
+// is an adjective.
 WalkStep table_a_21(CParser& p, const RuleMatch& m) {
     const in_word& v = at(p, m.start);
     if (v.cat == 'V' && !has(v, kPronounLetterSmallX)) return WalkStep::Resume();
@@ -202,7 +208,8 @@ WalkStep table_a_21(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A Z word that has w24.6 after a word not of the excluded classes.
+// A 'Z' marked as a clause's verb, not after a modal, "to", a name or a pronoun, before a
+// preposition or the end: a noun.
 WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.start + 1);
     if (has(x, kClauseVerb)) {
@@ -212,7 +219,8 @@ WalkStep table_a_25(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A determiner D and a Z word X agreeing in number.
+// 'S' and a 'Z': where their numbers agree the 'S' is the determiner 'O' and the 'Z' a noun; a
+// plural 'S' before a plural word is 'O'.
 WalkStep table_a_26(CParser& p, const RuleMatch& m) {
     const int after_number = at(p, m.end + 1).number;
     in_word& d = at(p, m.start);
@@ -226,8 +234,8 @@ WalkStep table_a_26(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// The first Z word of the match becomes a noun; without one before the last
-// word, the last word does, whatever its class.
+// The first 'Z' of the match is a noun; without one before the last word, the last word is,
+// whatever its class.
 WalkStep table_a_27(CParser& p, const RuleMatch& m) {
     int j = m.start;
     while (j < m.end && at(p, j).cat != 'Z') ++j;
@@ -235,7 +243,8 @@ WalkStep table_a_27(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// An -ing form or noun G after a determiner D of class a.
+// After an 'a' word with w36 marks 27 or 28: an -ing form or a singular adjective reading is an
+// adjective taking the marks; before a plural the 'a' word is 'i'.
 WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     in_word& d = at(p, m.start);
     in_word& g = at(p, m.end);
@@ -258,8 +267,8 @@ WalkStep table_a_31(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// An adjective in a list of adjectives: X is the word before the closing
-// word.
+// Adjective, comma or conjunction, then a singular word with the adjective reading: an adjective
+// too ("big and strong").
 WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.end - 1);
     if (has(x, kAdjectiveReading) && x.number == 0) {
@@ -269,8 +278,8 @@ WalkStep table_a_32(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A subject word near the sentence start.  Ends the rule's walk whatever it
-// did.
+// Once per sentence, the subject before its verb near the start: it and the 'Z' words before it
+// are nouns, adjectives where their sense text has no 'N'.
 WalkStep table_a_37(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.start);
     if (m.end < 7) x.cat = noun_or_adjective(x);
@@ -286,7 +295,8 @@ WalkStep table_a_37(CParser& p, const RuleMatch& m) {
     return WalkStep::EndWalk();
 }
 
-// A question word outside a question.
+// A question word outside a question: the pronoun 'S' with the pronoun letter '?', the conjunction
+// 'J' with semantic bit 28.
 WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     if (p.terminator != '?') {
         in_word& q = at(p, m.start);
@@ -303,14 +313,15 @@ WalkStep table_a_38(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
-// A question word before an article.
+// A question word before an article, not at the start: the conjunction 'J' outside a question with
+// semantic bit 28, else the determiner 'L'.
 WalkStep table_a_39(CParser& p, const RuleMatch& m) {
     in_word& q = first(p, m, 'Q', m.start);
     q.cat = (p.terminator != '?' && bit(q.sem, 28)) ? 'J' : 'L';
     return rebuilt(p);
 }
 
-// An adjective before a noun or a number.
+// Before a noun of time or a number word the first word is an adjective ("closing time").
 WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     const in_word& b = at(p, m.end);
     const bool adj = has(b, kTime) || b.cat0 == 'I';
@@ -318,7 +329,8 @@ WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// -ing forms in a coordination: G, T O or S, G2, X.
+// -ing form, article, -ing form, noun: the second -ing form is an adjective where it reads as one
+// (else a noun), the last word a noun.
 WalkStep table_a_41(CParser& p, const RuleMatch& m) {
     in_word& g2 = at(p, m.start + 2);
     g2.cat = has(g2, kAdjectiveReading) ? 'A' : 'N';
@@ -326,7 +338,7 @@ WalkStep table_a_41(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A 0x97 word before a comma.
+// A 0x97 word before a comma is the adverb 'd' with w36 mark 12.
 WalkStep table_a_43(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     w.cat = 'd';
@@ -334,7 +346,7 @@ WalkStep table_a_43(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A number, a quote, a comma or C word C1, a Z N or A word X.
+// A number, a quote, a comma or conjunction, then a 'Z': the 'Z' is a noun.
 WalkStep table_a_49(CParser& p, const RuleMatch& m) {
     const bool c_word = at(p, m.start + 2).cat == 'C';
     in_word& x = at(p, m.end);
@@ -343,15 +355,15 @@ WalkStep table_a_49(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A number, a quote, a closing bracket, a Z N or A word X.
+// A number, a quote, a bracket, then a 'Z': the 'Z' is a noun.
 WalkStep table_a_50(CParser& p, const RuleMatch& m) {
     in_word& x = at(p, m.end);
     if (x.cat == 'Z') x.cat = 'N';
     return rebuilt(p);
 }
 
-// A noun after a 0x94 word; an unknown capitalised word when neither word
-// reads as a noun.
+// After a 0x94 word the next word is a noun; an unknown capitalised word (class 0x89) where
+// neither reads as a noun.
 WalkStep table_a_52(CParser& p, const RuleMatch& m) {
     const unsigned char f_cat0 = at(p, m.start).cat0;
     in_word& x = at(p, m.end);
@@ -361,7 +373,7 @@ WalkStep table_a_52(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// A plural word before an apostrophe: a possessive.
+// A plural word before an apostrophe is a possessive (class 0x94, mark '\'').
 WalkStep table_a_53(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start);
     if (w.number != 0) {
@@ -373,7 +385,7 @@ WalkStep table_a_53(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A comma in a question.
+// In a question, a comma before 'x' ("..., don't you?") is the clause mark ';'.
 WalkStep table_a_64(CParser& p, const RuleMatch& m) {
     if (p.terminator == '?') {
         at(p, m.start).cat = ';';
@@ -382,7 +394,7 @@ WalkStep table_a_64(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A noun after a verb, an article and an adjective or noun.
+// Verb, article, adjective or noun, then a word with a noun sense: a noun, the object.
 WalkStep table_a_66(CParser& p, const RuleMatch& m) {
     const in_word& v = at(p, m.start);
     const bool verb = v.cat == 'V' || v.tense == 1;
@@ -391,7 +403,7 @@ WalkStep table_a_66(CParser& p, const RuleMatch& m) {
     return rebuilt(p, WalkStep::NextStart());
 }
 
-// A Z word between a B word and an unknown capitalised word.
+// "to", a 'Z', a name: a plural 'Z' is a noun and "to" a preposition; a singular one is a verb.
 WalkStep table_a_70(CParser& p, const RuleMatch& m) {
     in_word& b = at(p, m.start);
     in_word& x = at(p, m.start + 1);

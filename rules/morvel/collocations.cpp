@@ -1000,8 +1000,9 @@ int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem*
     return static_cast<int>(of_code.all.size());
 }
 
-// A verb and its object.  No rebuild: a word given the blank class keeps its
-// place in the array until a later action rebuilds it.
+// Collocations of a verb and its object: the items of code 206 (collocations_items.cpp).  No
+// rebuild: a word given the blank class keeps its place in the array until a later action rebuilds
+// it.
 WalkStep table_a_206(CParser& p, const RuleMatch& m) {
     int applied = 0;
     colloc_run_items(p, m, collocation_items, collocation_item_count, 206, &applied);
@@ -1009,7 +1010,8 @@ WalkStep table_a_206(CParser& p, const RuleMatch& m) {
     return applied == 0 ? ruleact::untouched(p, WalkStep::Resume()) : WalkStep::Resume();
 }
 
-// A noun, pronoun or preposition and the word after it.
+// Collocations of a noun, pronoun or preposition and the word after it: the items of code 207
+// (collocations_items.cpp).
 WalkStep table_a_207(CParser& p, const RuleMatch& m) {
     int applied = 0;
     colloc_run_items(p, m, collocation_items, collocation_item_count, 207, &applied);

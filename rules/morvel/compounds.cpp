@@ -39,16 +39,15 @@ void mark_qualified(in_word& w) {
 
 }  // namespace
 
-// N - `like`: the noun is the qualified head of "X-like".  The hyphen and
-// "like" stay where the writer put them, so "like" is not put again before
-// the noun ("like child-like").
+// "X-like" ("child-like"): the noun is the qualified head (mark 'f', cases 2). The hyphen and
+// "like" stay where the writer put them, so "like" is not put again before the noun.
 WalkStep table_a_22(CParser& p, const RuleMatch& m) {
     if (in_word* n = p.WordAt(m.start)) mark_qualified(*n);
     return rebuilt(p);
 }
 
-// `half` <T> N.  "half" stays a word of its own and is written where the
-// writer put it; it is not also put before the noun ("half a halfcup").
+// "half" before a noun: the noun gets h_flag and cases 2. "half" stays a word of its own and is
+// written where the writer put it; it is not also put before the noun ("half a halfcup").
 WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     in_word* n = p.WordAt(m.end);
     if (n == nullptr) return WalkStep::Resume();
@@ -59,9 +58,9 @@ WalkStep table_a_23(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// N - `free`: "free" becomes an adjective and the noun its qualified head.
-// Both words stay where the writer put them: the compound is written back
-// as written ("royalty-free"), never as "free freeroyalty-".
+// "X-free": "free" is an adjective and the noun its qualified head. Both words stay where the
+// writer put them: the compound is written back as written ("royalty-free"), never as "free
+// freeroyalty-".
 WalkStep table_a_24(CParser& p, const RuleMatch& m) {
     in_word* n = p.WordAt(m.start);
     in_word* free_word = p.WordAt(m.end);
@@ -73,14 +72,16 @@ WalkStep table_a_24(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A , <CaD> [ANZG] [,CJR*]
+// Adjective, comma, an adjective-like word: a list of adjectives; the comma joins them ('&'), the
+// last is an adjective.
 WalkStep table_a_29(CParser& p, const RuleMatch& m) {
     if (in_word* comma = p.WordAt(m.start + 1)) comma->cat = '&';
     if (in_word* w = p.WordAt(m.end - 1)) w->cat = 'A';
     return rebuilt(p, WalkStep::SkipOne());
 }
 
-// [C,-] N B N  and  N [/-] N
+// Nouns joined by a hyphen, a slash or "to", both with the noun letter 'L': the first is the
+// modifier 'a', the second gets "-" in front and role '1'.
 WalkStep table_a_33(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(act::first_index(p, m, 'N', m.start));
     in_word* n2 = p.WordAt(m.end);
@@ -93,7 +94,8 @@ WalkStep table_a_33(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
-// N [C,/] N
+// Two countries with the noun letter 'L' joined by "and", a comma or a slash: both coordinated
+// (role '1'), the joiner '&'.
 WalkStep table_a_34(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(m.start);
     in_word* j = p.WordAt(m.start + 1);
@@ -108,7 +110,8 @@ WalkStep table_a_34(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
-// N B <TA\x8e> N
+// A noun with the letter 'L', "to", a country with it: both coordinated (role '1'), "to" a
+// preposition.
 WalkStep table_a_35(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(m.start);
     in_word* bw = p.WordAt(m.start + 1);
@@ -123,7 +126,8 @@ WalkStep table_a_35(CParser& p, const RuleMatch& m) {
     return WalkStep::SkipOne();
 }
 
-// N C N [A\x8eN]
+// Two regions joined by a conjunction before a noun: both adjectives, the conjunction '&' ("North
+// and South America").
 WalkStep table_a_36(CParser& p, const RuleMatch& m) {
     in_word* n1 = p.WordAt(m.start);
     in_word* c = p.WordAt(m.start + 1);
@@ -137,7 +141,8 @@ WalkStep table_a_36(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// [NZ\x89] - E
+// Noun, hyphen, participle ("hand-made"): a 'Z' is a noun; a participle with w32 mark 23 and a 'p'
+// text puts that text in front of the noun (mark 'f').
 WalkStep table_a_42(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     in_word* part = p.WordAt(m.end);
@@ -152,8 +157,8 @@ WalkStep table_a_42(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// [H?#D] - [IAEG]: "ten-year" is a modifier.  Its number and hyphen are
-// written where they stand, not copied again before the word ("72-72-year").
+// "ten-year": the word after a number (or token) and a hyphen is a modifier, an adjective. Its
+// number and hyphen are written where they stand, not copied again before the word ("72-72-year").
 WalkStep table_a_45(CParser& p, const RuleMatch& m) {
     in_word* x = p.WordAt(m.end);
     if (p.WordAt(m.start) != nullptr && p.WordAt(m.start + 1) != nullptr && x != nullptr)
@@ -161,7 +166,8 @@ WalkStep table_a_45(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// [H?#] - [ZN]
+// Number, hyphen, noun ("ten-year"): the noun is an adjective where its text has 'A' and a noun
+// follows, else a noun.
 WalkStep table_a_46(CParser& p, const RuleMatch& m) {
     in_word* x = p.WordAt(m.end);
     if (p.WordAt(m.start) != nullptr && p.WordAt(m.start + 1) != nullptr && x != nullptr) {
@@ -171,7 +177,8 @@ WalkStep table_a_46(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// \x8f <A?> [NZG]: the words after W, up to X, move in front of W.
+// A 0x8F word before an adjective and a noun: the words after it move in front of it, so that it
+// follows the noun ('N'); it becomes 'w'.
 WalkStep table_a_55(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     in_word* x = p.WordAt(m.end);
@@ -182,7 +189,8 @@ WalkStep table_a_55(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// ~[H%a] -  (template "@^": the hyphen gets the class '^')
+// A hyphen after a word is the mark '^' (template), unless it is a slash, follows an
+// untranslatable word or stands before a number.
 WalkStep table_a_56(CParser& p, const RuleMatch& m) {
     const unsigned char following = act::at(p, m.end + 1).cat;
     in_word* w = p.WordAt(m.start);

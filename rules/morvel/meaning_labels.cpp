@@ -336,9 +336,10 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
     return printed;
 }
 
-// The driver runs this for every word of rule 627's class set; F is the
-// word.  Both files are opened for every word, so they exist after the
-// first labelled word even when nothing is appended.
+// The meaning labels of one word (label_table_rules.cpp), printed and appended to meaning.txt and
+// theme.txt. The driver runs this for every word of rule 627's class set; F is the word.  Both
+// files are opened for every word, so they exist after the first labelled word even when nothing
+// is appended.
 WalkStep table_a_243(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     if (w == nullptr) return WalkStep::Resume();

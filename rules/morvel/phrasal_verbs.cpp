@@ -21,21 +21,24 @@ constexpr const char* pull_forms = "pull|pulls|pulled|pulling";
 
 }  // namespace
 
-// A verb, a gap, the object, then the particle.
+// A phrasal verb with its particle after the object ("turn the light off"), folded into the verb
+// by the rows of phrasal_verb_rows (phrasal_verb_table.h).
 WalkStep table_a_6(CParser& p, const RuleMatch& m) {
     static const rulea::PhrasalVerbs rows(phrasal_verb_rows, rulea::kCode6);
     return ruleact::rebuilt_if(p, rows.fold(p, m), WalkStep::Resume());
 }
 
-// A verb, a gap that may be empty, then the particle.  The walk goes on
-// right after the verb.
+// A phrasal verb with its particle after the verb, with or without a gap ("give up", "give it
+// up"), folded by the rows of gap_phrasal_verb_rows (phrasal_verb_table.h); the walk goes on right
+// after the verb.
 WalkStep table_a_209(CParser& p, const RuleMatch& m) {
     static const rulea::PhrasalVerbs rows(gap_phrasal_verb_rows, rulea::kCode209);
     return ruleact::rebuilt_if(p, rows.fold(p, m), WalkStep::NextStart());
 }
 
-// The subject (or the sentence bracket), the verb after at most a gap, then
-// "off".  Both words after the subject get the bits, whichever is the verb.
+// "take ... off" or "pull ... off" after a subject (or at the start): the verb's sense from what
+// follows ("the bird took off", "took off for", "took off his coat", "pulled off"), and "off"
+// goes. Both words after the subject get the bits, whichever is the verb.
 WalkStep table_a_215(CParser& p, const RuleMatch& m) {
     using namespace gram_bits;
     in_word* f = p.WordAt(m.start);

@@ -280,7 +280,11 @@ WalkStep run_window(CParser& p, const RuleMatch& m, const Item (&items)[N]) {
 const size_t kReadingItems84 = std::size(kItems84);
 const size_t kReadingItems91 = std::size(kItems91);
 
+// Any three words: noun, verb, adjective or adverb readings chosen from the neighbours' classes
+// and sense letters (kItems84, in order).
 WalkStep table_a_84(CParser& p, const RuleMatch& m) { return run_window(p, m, kItems84); }
+
+// Any four words: readings chosen as for code 84, by the items of kItems91.
 WalkStep table_a_91(CParser& p, const RuleMatch& m) { return run_window(p, m, kItems91); }
 
 }  // namespace morvel

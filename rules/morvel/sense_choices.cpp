@@ -31,7 +31,9 @@ bool bitter_or_sour(const in_word& w) { return text_ends_with(w, "itter") || tex
 
 }  // namespace
 
-// [NRVX] <XYVEeuPTSADdKk> [NRADOoMV]
+// Senses and classes from a later word: "jam" as food, "club" in cards or as a building, tastes
+// "bitter" and "sour", "sour" on a person; after "he's" "like" is the conjunction 'J'; after "be",
+// the word after a noun, a pronoun or an "'s" word is a noun where its text has 'N'.
 WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
@@ -71,7 +73,9 @@ WalkStep table_a_3(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, watch);
 }
 
-// [ANVEheuC*] <PK> [NZV]
+// Around "to" and "do": after "to" a word with a noun sense is a verb (not "school", a noun after
+// a word with the letter 0xAD), at a clause's start "to" is 'B'; "do", "does", "did" before a verb
+// are verbs.
 WalkStep table_a_5(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
@@ -109,7 +113,8 @@ bool language_adverb(const in_word& z) {
 
 }  // namespace
 
-// `speak` <dD> A
+// "speak" (adverbs) a language word ("speak English"): the word is the adverb 'D' where it is one
+// (semantic bits 19 and 20).
 WalkStep table_a_15(CParser& p, const RuleMatch& m) {
     in_word* z = p.WordAt(m.end);
     if (z != nullptr && language_adverb(*z)) {
@@ -119,14 +124,16 @@ WalkStep table_a_15(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// `speak` <AHI> N
+// "speak" ... a language word before a noun: the word is the adverb 'D' where it is one (semantic
+// bits 19 and 20).
 WalkStep table_a_17(CParser& p, const RuleMatch& m) {
     in_word* z = p.WordAt(m.end);
     if (z != nullptr && language_adverb(*z)) z->cat = 'D';
     return WalkStep::Resume();
 }
 
-// N - `speaking`
+// A language, a hyphen, "speaking" ("English-speaking"): "speaking" is a noun, both coordinated
+// (role '1'), and the two change places; the language is an adverb where it reads as one.
 WalkStep table_a_18(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
@@ -140,7 +147,9 @@ WalkStep table_a_18(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// [ANG] [NZ]
+// Adjective or noun before a noun: the noun's number from its "s" ending; "steady stream", "free
+// pass", "last straw" ("limit"), tastes ("bitter", "sour"), "sour stomach", "bitter experience"
+// ("unpleasant"), "blue blood" ("noble").
 WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
@@ -192,7 +201,8 @@ WalkStep table_a_48(CParser& p, const RuleMatch& m) {
     return ruleact::rebuilt_if(p, watch, wrote);
 }
 
-// `acute` N
+// "acute" before a noun: 'F' before a word with a person, 'Q' before an ill person, else an
+// adjective; the class picks its sense.
 WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);
@@ -207,7 +217,7 @@ WalkStep table_a_51(CParser& p, const RuleMatch& m) {
     return rebuilt(p);
 }
 
-// Z V
+// A 'Z' before "do" or "does" is a noun, their subject.
 WalkStep table_a_67(CParser& p, const RuleMatch& m) {
     in_word* a = p.WordAt(m.start);
     in_word* z = p.WordAt(m.end);

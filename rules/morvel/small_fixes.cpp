@@ -31,7 +31,7 @@ bool second_capitalised(const in_word& w) { return w.text[0] != '\0' && is_upper
 
 }  // namespace
 
-// An unknown word: to be looked up again; a capitalised one is a name.
+// An unknown or untranslatable word is looked up again; a capitalised one as a name (class 0x89).
 WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (ruleact::keeps_transcription(&f)) return WalkStep::NextStart();
@@ -45,7 +45,9 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
     return WalkStep::NextStart();
 }
 
-// A noun not followed by a split part or a quote.
+// A noun (not before a 'w' word or a quote): a capitalised name with the pronoun letter 'z' gets
+// role 0x88, one with a capital second letter is a name; any other loses semantic bit 14 and reads
+// as an adjective where its text gives 'A'.
 WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (capitalised(f) && has(f, kCapitalised) && has(f, kPronounLetterSmallZ)) {
@@ -65,7 +67,8 @@ WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     return ruleact::untouched(p, WalkStep::NextStart());
 }
 
-// A t word with a gender, capitalised and with a small second letter.
+// A 't' word with a gender, then a word written with a capital and small letters: that word is a
+// name (class 0x89).
 WalkStep table_a_102(CParser& p, const RuleMatch& m) {
     const bool gendered = at(p, m.start).gender != 0;
     in_word& l = at(p, m.end);

@@ -127,13 +127,23 @@ WalkStep theme_action(CParser& p, const RuleMatch& m, uint8_t code) {
 
 }  // namespace
 
+// Someone "is without" a job or work (unemployment), or parents (orphanage).
 WalkStep table_a_195(CParser& p, const RuleMatch& m) { return theme_action(p, m, 195); }
+
+// Subject, verb, object: a money deal, a conversation, gathering people, a harvest or precious
+// things, a visit to a relative, a doctor or an acquaintance.
 WalkStep table_a_196(CParser& p, const RuleMatch& m) { return theme_action(p, m, 196); }
+
+// A subject and what it is: religious belief, a building or entrance closed or opened, cleaning,
+// ironing, repair of cloth, diet, poverty.
 WalkStep table_a_197(CParser& p, const RuleMatch& m) { return theme_action(p, m, 197); }
+
+// Someone's body part "is", "was" or "were" injured (bodily injury).
 WalkStep table_a_198(CParser& p, const RuleMatch& m) { return theme_action(p, m, 198); }
 
-// After its themes, the verb "can" becomes a full verb; the class string
-// keeps the old letter until the next rebuild.
+// A person kills a person (murder) or an animal (slaughter, hunting), or kills; after its themes
+// the verb "can" becomes a full verb, and the class string keeps the old letter until the next
+// rebuild.
 WalkStep table_a_199(CParser& p, const RuleMatch& m) {
     report_themes(p, m, 199);
     in_word* f = p.WordAt(m.start);
@@ -146,11 +156,23 @@ WalkStep table_a_199(CParser& p, const RuleMatch& m) {
     return ruleact::untouched_if(p, watch, WalkStep::Resume());
 }
 
+// A person drinks alcohol, a person or animal drinks (thirsty).
 WalkStep table_a_200(CParser& p, const RuleMatch& m) { return theme_action(p, m, 200); }
+
+// A man marries a woman (marriage), or someone of the same sex (homosexuality).
 WalkStep table_a_201(CParser& p, const RuleMatch& m) { return theme_action(p, m, 201); }
+
+// A person lives in a country or city (residence), an animal in its region, water or plants
+// (habitat).
 WalkStep table_a_202(CParser& p, const RuleMatch& m) { return theme_action(p, m, 202); }
+
+// A national and a passport or citizenship (citizenship).
 WalkStep table_a_203(CParser& p, const RuleMatch& m) { return theme_action(p, m, 203); }
+
+// A person has an animal (breeding) or a building (ownership).
 WalkStep table_a_204(CParser& p, const RuleMatch& m) { return theme_action(p, m, 204); }
+
+// A person goes "to" school or study (people study).
 WalkStep table_a_205(CParser& p, const RuleMatch& m) { return theme_action(p, m, 205); }
 
 }  // namespace morvel

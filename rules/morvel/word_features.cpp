@@ -320,7 +320,7 @@ int apply_word_features(in_word& w, in_word& nx) {
     return applied;
 }
 
-// One word of class Z N V A D H I P or #: the matched word and its
+// The word features (word_features_table.cpp) on one word of class Z N V A D H I P or #, with its
 // successor in the sentence queue.
 WalkStep table_a_76(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
