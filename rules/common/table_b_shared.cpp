@@ -1048,16 +1048,4 @@ WalkStep table_b_122(CParser& p, const RuleMatch& m) {
     return after();
 }
 
-std::vector<CodedActionEntry> table_b_map(CodedAction own_code_3) {
-#define RULEBC_B_ENTRY(code) {code, &table_b_##code},
-    static const CodedActionEntry shared[] = {RULEBC_B_CODES(RULEBC_B_ENTRY)};
-#undef RULEBC_B_ENTRY
-    std::vector<CodedActionEntry> map;
-    for (const CodedActionEntry& e : shared) {
-        if (e.code > 3 && (map.empty() || map.back().code < 3)) map.push_back({3, own_code_3});
-        map.push_back(e);
-    }
-    return map;
-}
-
 }  // namespace rulebc

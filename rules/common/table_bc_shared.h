@@ -1,47 +1,160 @@
 // The coded actions of tables B and C that morvelw and quiblexw run
-// unchanged, with the small reads and writes they share.  quiblexw's code
-// -> action maps name these functions qualified, morvelw's through
-// RULEBC_USE_SHARED; an action in which the programs differ lives with its
-// program (rules/morvel, rules/quiblex).
+// unchanged, with the small reads and writes they share.  The three actions
+// the programs run with an option of their own are in table_bc_variants.h;
+// both tables' code -> action maps in action_map_bc.cpp.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
 #include "words/gram_bits.h"
 
-// The codes of the shared actions of table B (word_class_rules2) and table
-// C (clause_mark_rules): X(code) for each.
+// The codes of table B (word_class_rules2) and table C (clause_mark_rules)
+// that select a coded action, one line per code in code order:
+//   SHARED(code)  the one action both programs run, rulebc::table_b_<code>
+//                 or rulebc::table_c_<code>
+//   OPTION(code)  the one action both programs run with an option of their
+//                 own (table_bc_variants.h)
 // clang-format off
-#define RULEBC_B_CODES(X) \
-    X(1) X(2) X(4) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(15) X(18) X(20) X(21) X(22) X(23) \
-    X(24) X(25) X(26) X(27) X(28) X(29) X(30) X(31) X(32) X(33) X(34) X(35) X(37) X(38) X(39) \
-    X(40) X(41) X(42) X(43) X(44) X(45) X(46) X(47) X(48) X(49) X(50) X(51) X(52) X(55) X(57) \
-    X(58) X(61) X(62) X(63) X(66) X(68) X(69) X(71) X(72) X(73) X(76) X(77) X(78) X(79) X(80) \
-    X(82) X(84) X(85) X(86) X(87) X(90) X(91) X(94) X(95) X(96) X(97) X(98) X(99) X(108) X(109) \
-    X(110) X(111) X(114) X(120) X(121) X(122)
-#define RULEBC_C_CODES(X) \
-    X(1) X(2) X(3) X(7) X(8) X(9) X(10) X(11) X(13) X(14) X(16) X(19) X(22) X(23) X(24) X(26) \
-    X(28) X(29) X(30) X(31) X(33) X(34) X(35) X(40) X(48) X(50) X(51) X(54) X(55) X(56) X(59) \
-    X(73) X(74) X(75) X(76) X(77)
+#define RULEBC_B_CODES(SHARED, OPTION) \
+    SHARED(1)    \
+    SHARED(2)    \
+    OPTION(3)    \
+    SHARED(4)    \
+    SHARED(6)    \
+    SHARED(7)    \
+    SHARED(8)    \
+    SHARED(9)    \
+    SHARED(10)   \
+    SHARED(11)   \
+    SHARED(12)   \
+    SHARED(13)   \
+    SHARED(15)   \
+    SHARED(18)   \
+    SHARED(20)   \
+    SHARED(21)   \
+    SHARED(22)   \
+    SHARED(23)   \
+    SHARED(24)   \
+    SHARED(25)   \
+    SHARED(26)   \
+    SHARED(27)   \
+    SHARED(28)   \
+    SHARED(29)   \
+    SHARED(30)   \
+    SHARED(31)   \
+    SHARED(32)   \
+    SHARED(33)   \
+    SHARED(34)   \
+    SHARED(35)   \
+    SHARED(37)   \
+    SHARED(38)   \
+    SHARED(39)   \
+    SHARED(40)   \
+    SHARED(41)   \
+    SHARED(42)   \
+    SHARED(43)   \
+    SHARED(44)   \
+    SHARED(45)   \
+    SHARED(46)   \
+    SHARED(47)   \
+    SHARED(48)   \
+    SHARED(49)   \
+    SHARED(50)   \
+    SHARED(51)   \
+    SHARED(52)   \
+    SHARED(55)   \
+    SHARED(57)   \
+    SHARED(58)   \
+    SHARED(61)   \
+    SHARED(62)   \
+    SHARED(63)   \
+    SHARED(66)   \
+    SHARED(68)   \
+    SHARED(69)   \
+    SHARED(71)   \
+    SHARED(72)   \
+    SHARED(73)   \
+    SHARED(76)   \
+    SHARED(77)   \
+    SHARED(78)   \
+    SHARED(79)   \
+    SHARED(80)   \
+    SHARED(82)   \
+    SHARED(84)   \
+    SHARED(85)   \
+    SHARED(86)   \
+    SHARED(87)   \
+    SHARED(90)   \
+    SHARED(91)   \
+    SHARED(94)   \
+    SHARED(95)   \
+    SHARED(96)   \
+    SHARED(97)   \
+    SHARED(98)   \
+    SHARED(99)   \
+    SHARED(108)  \
+    SHARED(109)  \
+    SHARED(110)  \
+    SHARED(111)  \
+    SHARED(114)  \
+    SHARED(120)  \
+    SHARED(121)  \
+    SHARED(122)
+#define RULEBC_C_CODES(SHARED, OPTION) \
+    SHARED(1)    \
+    SHARED(2)    \
+    SHARED(3)    \
+    SHARED(7)    \
+    SHARED(8)    \
+    SHARED(9)    \
+    SHARED(10)   \
+    SHARED(11)   \
+    SHARED(13)   \
+    SHARED(14)   \
+    SHARED(16)   \
+    SHARED(19)   \
+    SHARED(22)   \
+    SHARED(23)   \
+    SHARED(24)   \
+    SHARED(26)   \
+    SHARED(28)   \
+    SHARED(29)   \
+    SHARED(30)   \
+    SHARED(31)   \
+    SHARED(33)   \
+    SHARED(34)   \
+    SHARED(35)   \
+    OPTION(36)   \
+    SHARED(40)   \
+    SHARED(48)   \
+    SHARED(50)   \
+    SHARED(51)   \
+    SHARED(54)   \
+    SHARED(55)   \
+    SHARED(56)   \
+    SHARED(59)   \
+    OPTION(71)   \
+    SHARED(73)   \
+    SHARED(74)   \
+    SHARED(75)   \
+    SHARED(76)   \
+    SHARED(77)
 // clang-format on
 
 namespace rulebc {
 
+#define RULEBC_NONE(code)
 #define RULEBC_B(code) WalkStep table_b_##code(CParser& parser, const RuleMatch& m);
 #define RULEBC_C(code) WalkStep table_c_##code(CParser& parser, const RuleMatch& m);
-RULEBC_B_CODES(RULEBC_B)
-RULEBC_C_CODES(RULEBC_C)
+RULEBC_B_CODES(RULEBC_B, RULEBC_NONE)
+RULEBC_C_CODES(RULEBC_C, RULEBC_NONE)
 #undef RULEBC_B
 #undef RULEBC_C
-
-// Table B's code -> action map, the same in both programs but for code 3,
-// which each program gives its own action; in code order.
-std::vector<CodedActionEntry> table_b_map(CodedAction own_code_3);
+#undef RULEBC_NONE
 
 // ---- what the actions share ----
 namespace act {
@@ -112,9 +225,3 @@ inline in_word& next(CParser& p, in_word& w) {
 }  // namespace act
 
 }  // namespace rulebc
-
-// Names every shared action (rulebc::table_b_<code>, rulebc::table_c_<code>)
-// in the namespace where it stands.
-#define RULEBC_USING_B(code) using rulebc::table_b_##code;
-#define RULEBC_USING_C(code) using rulebc::table_c_##code;
-#define RULEBC_USE_SHARED RULEBC_B_CODES(RULEBC_USING_B) RULEBC_C_CODES(RULEBC_USING_C)

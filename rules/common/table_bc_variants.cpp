@@ -1,5 +1,6 @@
 // The actions of tables B and C that the two programs run with an option of
-// their own.
+// their own (table_bc_variants.h); each option's action is instantiated at
+// the end.
 #include "rules/common/table_bc_variants.h"
 
 #include "rules/common/rule_actions.h"
@@ -14,7 +15,10 @@ using act::next;
 using gram_bits::has;
 using gram_bits::has_any;
 
-WalkStep past_pair(CParser& p, const RuleMatch& m, PastPairLast last) {
+// A past form, then a 'P' word that is a past form too: the 'P' word opens a
+// clause ('s'), the possessive is its subject 'R' and the last word its verb.
+template <PastPairLast last>
+WalkStep table_b_3(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* w = p.WordAt(m.start + 1);
     if (f != nullptr && w != nullptr && has_any(*f, gram_bits::kPastForms) &&
@@ -29,7 +33,10 @@ WalkStep past_pair(CParser& p, const RuleMatch& m, PastPairLast last) {
     return WalkStep::Resume();
 }
 
-WalkStep preposition_and_noun(CParser& p, const RuleMatch& m, NounBy noun_by) {
+// A 'J' group with the preposition reading before an -ing form: 'J' is the
+// preposition and the -ing form a noun where it reads as one, else 'g'.
+template <NounBy noun_by>
+WalkStep table_c_36(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word* l = p.WordAt(m.end);
     if (f == nullptr || l == nullptr || !has(*f, gram_bits::kPrepositionReading))
@@ -46,7 +53,11 @@ WalkStep preposition_and_noun(CParser& p, const RuleMatch& m, NounBy noun_by) {
     return WalkStep::Resume();
 }
 
-WalkStep clause_word_settled(CParser& p, const RuleMatch& m, AfterVerbOrNoun after) {
+// A sentence of 'Z' words joined by conjunctions (a heading): the last is a
+// noun; the first an adjective where it has that sense (the pass ends), else
+// a verb or a noun.
+template <AfterVerbOrNoun after>
+WalkStep table_c_71(CParser& p, const RuleMatch& m) {
     in_word* f = p.WordAt(m.start);
     in_word& pw = at(p, m.end - 1);
     pw.cat = 'N';
@@ -65,17 +76,11 @@ WalkStep clause_word_settled(CParser& p, const RuleMatch& m, AfterVerbOrNoun aft
     return WalkStep::LeavePass();
 }
 
-std::vector<CodedActionEntry> table_c_map(CodedAction own_code_36, CodedAction own_code_71) {
-#define RULEBC_C_ENTRY(code) {code, &table_c_##code},
-    static const CodedActionEntry shared[] = {RULEBC_C_CODES(RULEBC_C_ENTRY)};
-#undef RULEBC_C_ENTRY
-    std::vector<CodedActionEntry> map;
-    for (const CodedActionEntry& e : shared) {
-        if (e.code > 36 && (map.empty() || map.back().code < 36)) map.push_back({36, own_code_36});
-        if (e.code > 71 && (map.empty() || map.back().code < 71)) map.push_back({71, own_code_71});
-        map.push_back(e);
-    }
-    return map;
-}
+template WalkStep table_b_3<PastPairLast::kVerb>(CParser&, const RuleMatch&);
+template WalkStep table_b_3<PastPairLast::kShchaReadsAuxiliary>(CParser&, const RuleMatch&);
+template WalkStep table_c_36<NounBy::kTranslationLetter>(CParser&, const RuleMatch&);
+template WalkStep table_c_36<NounBy::kNounReading>(CParser&, const RuleMatch&);
+template WalkStep table_c_71<AfterVerbOrNoun::kEndPass>(CParser&, const RuleMatch&);
+template WalkStep table_c_71<AfterVerbOrNoun::kThenCode73>(CParser&, const RuleMatch&);
 
 }  // namespace rulebc

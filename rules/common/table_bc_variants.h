@@ -1,12 +1,12 @@
 // The three coded actions of tables B and C in which the two programs
 // differ, each written once with the difference as a named option, and the
-// code -> action map of table C.  Each program's own action (table_b_3,
-// table_c_36, table_c_71 of rules/<program>) calls the one here with its
-// option.
+// code -> action maps of tables B and C (action_map_bc.cpp), which each
+// program asks for with its options (rules/<program>/action_map_b.cpp and
+// action_map_c.cpp).
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
@@ -19,7 +19,8 @@ enum class PastPairLast : uint8_t {
     kVerb,                // the last word is always taken as a verb (quiblexw)
     kShchaReadsAuxiliary  // a last word of class 0xE9 becomes 'Y' (morvelw)
 };
-WalkStep past_pair(CParser& parser, const RuleMatch& m, PastPairLast last);
+template <PastPairLast last>
+WalkStep table_b_3(CParser& parser, const RuleMatch& m);
 
 // Table C code 36 ("J<"'D>G"): after a preposition reading the last head
 // reads as a noun ('P' then 'N') or else as 'g'.
@@ -27,7 +28,8 @@ enum class NounBy : uint8_t {
     kTranslationLetter,  // the letter 'N' in its translation text (morvelw)
     kNounReading         // its noun-reading bit (quiblexw)
 };
-WalkStep preposition_and_noun(CParser& parser, const RuleMatch& m, NounBy noun_by);
+template <NounBy noun_by>
+WalkStep table_c_36(CParser& parser, const RuleMatch& m);
 
 // Table C code 71 ("*Z<C>[ZNG]*"): settles the classes and ungroups the
 // sentence.  Where it takes the word for an adjective the pass ends; where
@@ -36,10 +38,12 @@ enum class AfterVerbOrNoun : uint8_t {
     kEndPass,    // the pass ends too (quiblexw)
     kThenCode73  // code 73 runs on the same match (morvelw)
 };
-WalkStep clause_word_settled(CParser& parser, const RuleMatch& m, AfterVerbOrNoun after);
+template <AfterVerbOrNoun after>
+WalkStep table_c_71(CParser& parser, const RuleMatch& m);
 
-// Table C's code -> action map, the same in both programs but for codes 36
-// and 71, which each program gives its own action; in code order.
-std::vector<CodedActionEntry> table_c_map(CodedAction own_code_36, CodedAction own_code_71);
+// The maps of tables B and C, in code order, with the actions of codes 3, 36
+// and 71 for the program's options.
+std::span<const CodedActionEntry> table_b_map(PastPairLast last);
+std::span<const CodedActionEntry> table_c_map(NounBy noun_by, AfterVerbOrNoun after);
 
 }  // namespace rulebc

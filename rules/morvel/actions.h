@@ -28,14 +28,6 @@ const WordRuleSet& morvel_rule_set();
 // morvelw's rule pass, installed as the process-wide pass.
 int32_t morvel_rule_pass(CEnglishParser& parser);
 
-// ---- table B and C actions ----
-// morvelw's own (table_b_actions.cpp, table_c_actions.cpp):
-WalkStep table_b_3(CParser& parser, const RuleMatch& m);
-WalkStep table_c_36(CParser& parser, const RuleMatch& m);
-WalkStep table_c_71(CParser& parser, const RuleMatch& m);
-// the ones quiblexw runs unchanged (rules/common/table_bc_shared.h):
-RULEBC_USE_SHARED
-
 // ---- table A actions ----
 // Declared by the files that define them; add one line per code to
 // action_map_a.cpp.

@@ -1,17 +1,13 @@
-// Table B of quiblexw's rule pass: code -> coded action.  Both programs
-// share the map (rules/common/table_bc_shared.h) but for code 3, whose
-// action is quiblexw's own.
-#include <vector>
-
-#include "rules/common/table_bc_shared.h"
+// Table B of quiblexw's rule pass: the map both programs share
+// (rules/common/action_map_bc.cpp) with quiblexw's option for code 3: the last word is always taken
+// for a verb.
+#include "rules/common/table_bc_variants.h"
 #include "rules/quiblex/actions.h"
-#include "rules/quiblex/quib_bc.h"
 
 namespace quiblex {
 
 std::span<const CodedActionEntry> table_b_action_map() {
-    static const std::vector<CodedActionEntry> map = rulebc::table_b_map(&quiblex::table_b_3);
-    return map;
+    return rulebc::table_b_map(rulebc::PastPairLast::kVerb);
 }
 
 }  // namespace quiblex

@@ -1,18 +1,13 @@
-// Table C of quiblexw's rule pass: code -> coded action.  Both programs
-// share the map (rules/common/table_bc_variants.h) but for codes 36 and 71,
-// whose actions each program runs with its own option.
-#include <vector>
-
+// Table C of quiblexw's rule pass: the map both programs share
+// (rules/common/action_map_bc.cpp) with quiblexw's options: code 36 reads the noun by the
+// noun-reading bit; code 71 ends the pass whichever class it chose.
 #include "rules/common/table_bc_variants.h"
 #include "rules/quiblex/actions.h"
-#include "rules/quiblex/quib_bc.h"
 
 namespace quiblex {
 
 std::span<const CodedActionEntry> table_c_action_map() {
-    static const std::vector<CodedActionEntry> map =
-        rulebc::table_c_map(&quiblex::table_c_36, &quiblex::table_c_71);
-    return map;
+    return rulebc::table_c_map(rulebc::NounBy::kNounReading, rulebc::AfterVerbOrNoun::kEndPass);
 }
 
 }  // namespace quiblex
