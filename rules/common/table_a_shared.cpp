@@ -1,16 +1,19 @@
-// The table A actions both programs share (table_a_shared.h).
+// Table A actions that both programs run unchanged (the SHARED codes of
+// table_a_codes.h, but for the contraction verdicts): capitalised names,
+// brackets and one-neighbour class fixes, word moves, agreement of an
+// auxiliary with its verb, "since ... years", feature bits and rule flags,
+// and the weather answers to "it rains" / "it snows".
 //
 // In every action f is the first matched word (entry s), l the last (entry
 // e) and bl the word before the last (entry e - 1), taken when the action
 // starts; "second" is entry s + 1, read when used.  Queue successors are
 // read through `next`.  Any of them may be null (no word): tests on it are
 // false and writes to it are dropped.
-#include "rules/common/table_a_shared.h"
-
 #include <cstdint>
 #include <cstdio>
 
 #include "rules/common/rule_actions.h"
+#include "rules/common/table_a_codes.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;

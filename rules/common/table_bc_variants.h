@@ -1,8 +1,7 @@
 // The three coded actions of tables B and C in which the two programs
 // differ, each written once with the difference as a named option, and the
 // code -> action maps of tables B and C (action_map_bc.cpp), which each
-// program asks for with its options (rules/<program>/action_map_b.cpp and
-// action_map_c.cpp).
+// program asks for with its options (rules/<program>/rule_set.cpp).
 #pragma once
 
 #include <cstdint>

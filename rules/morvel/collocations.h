@@ -64,20 +64,4 @@ bool colloc_effects_ok(const char* effects);
 int colloc_run_items(CParser& parser, const RuleMatch& m, const CollocationItem* items,
                      size_t count, uint8_t code, int* applied = nullptr);
 
-WalkStep table_a_206(CParser& parser, const RuleMatch& m);
-WalkStep table_a_207(CParser& parser, const RuleMatch& m);
-
-// The codes whose action runs the neighbour-sense items of the code
-// (neighbour_senses.cpp): X(code) for each.
-// clang-format off
-#define MORVEL_SENSE_CODES(X) \
-    X(138) X(139) X(141) X(142) X(143) X(144) X(145) X(146) X(147) X(148) X(149) X(150) X(151) \
-    X(153) X(154) X(155) X(156) X(157) X(158) X(159) X(160) X(161) X(162) X(163) X(164) X(165) \
-    X(166) X(167) X(168) X(169) X(170) X(171) X(172) X(173)
-// clang-format on
-
-#define MORVEL_SENSE(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
-MORVEL_SENSE_CODES(MORVEL_SENSE)
-#undef MORVEL_SENSE
-
 }  // namespace morvel

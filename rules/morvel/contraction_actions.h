@@ -1,9 +1,10 @@
-// Table A actions that split contractions and fold phrasal verbs into their
-// verb.
+// The small text tests of morvelw's table A actions that split contractions
+// and fold phrasal verbs into their verb (the actions are declared in
+// actions.h):
 //
 //   code 12, 14, 16  decide whether "'s" reads as "has" or "is" and "'d" as
-//                    "had" or the modal, leaving the verdict in
-//                    rule_flags2[15] and rule_flags2[16] of the word (shared
+//                    "had" or the modal, leaving the verdict in the flags
+//                    kFlagSMeansHas and kFlagSMeansIs of the word (shared
 //                    with quiblexw: rules/common/contraction_verdicts.h)
 //   code 30          splits a contraction (or a noun with "'s", or a token
 //                    ending in a digit) by inserting a word after it
@@ -21,11 +22,6 @@ class CParser;
 struct in_word;
 
 namespace morvel {
-
-WalkStep table_a_6(CParser& parser, const RuleMatch& m);
-WalkStep table_a_30(CParser& parser, const RuleMatch& m);
-WalkStep table_a_209(CParser& parser, const RuleMatch& m);
-WalkStep table_a_215(CParser& parser, const RuleMatch& m);
 
 // The word's text equals `text`, ASCII letters in either case.
 bool text_is(const in_word& w, const char* text);

@@ -201,12 +201,8 @@ int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning
 // One label line in the given format; the word is data, never a format.
 void print_label_line(const in_word& word, const char* label, LabelFormat format);
 
-// ---- the coded actions -----------------------------------------------------
+// ---- the themes of codes 195 to 205 (themes.cpp) -------------------------
 
-// Code 243: labels F; opens and closes meaning.txt and theme.txt.
-WalkStep table_a_243(CParser& parser, const RuleMatch& m);
-
-// Themes: codes 195 to 205.
 struct ThemeRule {
     uint8_t code;
     const char* theme;     // printed
@@ -217,22 +213,5 @@ struct ThemeRule {
 inline constexpr int kThemeRuleCount = 35;
 extern const ThemeRule theme_rules[kThemeRuleCount];
 inline constexpr const char* kThematicFile = "thematic.txt";
-
-WalkStep table_a_195(CParser& parser, const RuleMatch& m);
-WalkStep table_a_196(CParser& parser, const RuleMatch& m);
-WalkStep table_a_197(CParser& parser, const RuleMatch& m);
-WalkStep table_a_198(CParser& parser, const RuleMatch& m);
-WalkStep table_a_199(CParser& parser, const RuleMatch& m);
-WalkStep table_a_200(CParser& parser, const RuleMatch& m);
-WalkStep table_a_201(CParser& parser, const RuleMatch& m);
-WalkStep table_a_202(CParser& parser, const RuleMatch& m);
-WalkStep table_a_203(CParser& parser, const RuleMatch& m);
-WalkStep table_a_204(CParser& parser, const RuleMatch& m);
-WalkStep table_a_205(CParser& parser, const RuleMatch& m);
-
-// Canned answers, owner sentences and the "ended" label.
-WalkStep table_a_130(CParser& parser, const RuleMatch& m);
-WalkStep table_a_152(CParser& parser, const RuleMatch& m);
-WalkStep table_a_212(CParser& parser, const RuleMatch& m);
 
 }  // namespace morvel

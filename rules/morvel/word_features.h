@@ -108,30 +108,4 @@ extern const WordFeatureEntry word_feature_entries[kWordFeatureCount];
 // go to standard output.
 int apply_word_features(in_word& word, in_word& next);
 
-// ---- the coded actions ----
-WalkStep table_a_76(CParser& parser, const RuleMatch& m);
-
-WalkStep table_a_3(CParser& parser, const RuleMatch& m);
-WalkStep table_a_5(CParser& parser, const RuleMatch& m);
-WalkStep table_a_15(CParser& parser, const RuleMatch& m);
-WalkStep table_a_17(CParser& parser, const RuleMatch& m);
-WalkStep table_a_18(CParser& parser, const RuleMatch& m);
-WalkStep table_a_48(CParser& parser, const RuleMatch& m);
-WalkStep table_a_51(CParser& parser, const RuleMatch& m);
-WalkStep table_a_67(CParser& parser, const RuleMatch& m);
-
-WalkStep table_a_22(CParser& parser, const RuleMatch& m);
-WalkStep table_a_23(CParser& parser, const RuleMatch& m);
-WalkStep table_a_24(CParser& parser, const RuleMatch& m);
-WalkStep table_a_29(CParser& parser, const RuleMatch& m);
-WalkStep table_a_33(CParser& parser, const RuleMatch& m);
-WalkStep table_a_34(CParser& parser, const RuleMatch& m);
-WalkStep table_a_35(CParser& parser, const RuleMatch& m);
-WalkStep table_a_36(CParser& parser, const RuleMatch& m);
-WalkStep table_a_42(CParser& parser, const RuleMatch& m);
-WalkStep table_a_45(CParser& parser, const RuleMatch& m);
-WalkStep table_a_46(CParser& parser, const RuleMatch& m);
-WalkStep table_a_55(CParser& parser, const RuleMatch& m);
-WalkStep table_a_56(CParser& parser, const RuleMatch& m);
-
 }  // namespace morvel

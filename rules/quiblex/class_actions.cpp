@@ -30,11 +30,16 @@ int number_of(const in_word* w) { return w != nullptr ? w->number : 0; }
 
 }  // namespace
 
-// Codes 15, 17, 18 and 21: their rows test semantic marks that no grammar code sets; nothing
-// changes.
-WalkStep table_a_no_change(CParser& p, const RuleMatch&) {
-    return untouched(p, WalkStep::Resume());
-}
+// Codes 15, 17, 18 and 21 stand for tests of semantic marks that no grammar code of quiblexw sets:
+// each changes nothing.
+// "speak" ... a language word: nothing changes.
+WalkStep table_a_15(CParser& p, const RuleMatch&) { return untouched(p, WalkStep::Resume()); }
+// "speak" ... a language word before a noun: nothing changes.
+WalkStep table_a_17(CParser& p, const RuleMatch&) { return untouched(p, WalkStep::Resume()); }
+// A language, a hyphen, "speaking": nothing changes.
+WalkStep table_a_18(CParser& p, const RuleMatch&) { return untouched(p, WalkStep::Resume()); }
+// A verb or 'X' ... a noun or 'Z': nothing changes.
+WalkStep table_a_21(CParser& p, const RuleMatch&) { return untouched(p, WalkStep::Resume()); }
 
 // The first word of the sentence is marked as such (after_bracket), for code 2.
 WalkStep table_a_1(CParser& p, const RuleMatch& m) {

@@ -437,11 +437,12 @@ WalkStep run_features(CParser& p, const RuleMatch& m, uint8_t code, bool rebuild
 
 }  // namespace
 
-// A verb ... its object: the feature rules of code 206 (feature_rules_table.cpp) set their senses.
+// A verb ... its object: the feature rules of code 206 (feature_rules_table.cpp) set their senses;
+// the walk goes on after the match without a rebuild.
 WalkStep table_a_206(CParser& p, const RuleMatch& m) { return run_features(p, m, 206, false); }
 
 // A noun, pronoun or preposition and the word after it: the feature rules of code 207
-// (feature_rules_table.cpp).
+// (feature_rules_table.cpp), then the word array rebuilt.
 WalkStep table_a_207(CParser& p, const RuleMatch& m) { return run_features(p, m, 207, true); }
 
 }  // namespace quiblex

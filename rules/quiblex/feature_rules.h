@@ -84,9 +84,4 @@ void feature_apply(const FeatureRule& rule, in_word* first, in_word* last, in_wo
 // rules held.
 int feature_run(uint8_t code, in_word* first, in_word* last);
 
-// The two actions: 206 goes on after the match without a rebuild, 207
-// rebuilds the word array first.
-WalkStep table_a_206(CParser& parser, const RuleMatch& m);
-WalkStep table_a_207(CParser& parser, const RuleMatch& m);
-
 }  // namespace quiblex

@@ -17,7 +17,7 @@
 #include <cstring>
 
 #include "rules/common/rule_actions.h"
-#include "rules/quiblex/quib_a77.h"
+#include "rules/quiblex/actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;

@@ -9,7 +9,7 @@
 // starts.  Queue successors are read through `next`.  Any of them may be
 // null (no word): tests on it are false and writes to it are dropped.
 #include "rules/common/rule_actions.h"
-#include "rules/quiblex/quib_a77.h"
+#include "rules/quiblex/actions.h"
 #include "words/gram_bits.h"
 
 using namespace gram_bits;

@@ -253,7 +253,8 @@ int apply_word_lists(in_word& w, const in_word* next) {
 
 // The word lists (word_lists_table.cpp) on one word.  The pattern matches one word, so the match's
 // first word is its last. A rule writes the word's grammar bits (w20 among them), its class or a
-// one-byte field: of what a match reads, only what the watch sees.
+// one-byte field: of what a match reads, only what the watch sees.  Then the word array is rebuilt
+// and the walk goes on at the next start position.
 WalkStep table_a_76(CParser& p, const RuleMatch& m) {
     in_word* w = p.WordAt(m.start);
     const ruleact::WordWatch watch(w);

@@ -115,8 +115,4 @@ bool word_list_rule_holds(const WordListRule& r, const in_word& word, const in_w
 // applied.
 int apply_word_lists(in_word& word, const in_word* next);
 
-// The coded action: the rules over the matched word, then a rebuild of the
-// word array; the walk goes on at the next start position.
-WalkStep table_a_76(CParser& parser, const RuleMatch& m);
-
 }  // namespace quiblex

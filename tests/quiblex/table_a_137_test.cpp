@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/quiblex/quib_a77.h"
+#include "rules/quiblex/actions.h"
 #include "tests/quiblex/action_case.h"
 
 using qtest::Case;

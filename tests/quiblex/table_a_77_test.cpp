@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "rules/quiblex/quib_a77.h"
+#include "rules/quiblex/actions.h"
 #include "rules/quiblex/rule_tables.h"
 #include "tests/quiblex/action_case.h"
 
