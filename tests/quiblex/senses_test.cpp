@@ -1,8 +1,10 @@
-// Table A codes 137 to 194 of quiblexw: each action on small sentences, with
-// the classes of the queue and of the class string, chosen fields, the
-// canned answers on standard output and where the walk goes on.  A setup
-// "k.cat=..." changes a class behind the class string's back, so that the
-// class string shows whether the action rebuilt.  "more" checks m_code and
+// quiblexw's senses chosen by neighbours and its agreement, flags and
+// answers, table A codes 137 to 194 (its own, rules/quiblex/senses.cpp and
+// agreement.cpp, and the ones both programs share): each action on small
+// sentences, with the classes of the queue and of the class string, chosen
+// fields, the canned answers on standard output and where the walk goes on.  A
+// setup "k.cat=..." changes a class behind the class string's back, so that
+// the class string shows whether the action rebuilt.  "more" checks m_code and
 // the numbered rule flags ("k.f166=1").
 #include <gtest/gtest.h>
 
@@ -355,21 +357,21 @@ const MoreCase kMoreCases[] = {
      ""},
 };
 
-TEST(QuiblexTableA137, VerbSenses) {
+TEST(QuiblexSenses, VerbSenses) {
     for (const Case& c : kVerbSenses) qtest::run(c);
 }
 
-TEST(QuiblexTableA137, OtherActionsOnSmallSentences) {
+TEST(QuiblexSenses, OtherActionsOnSmallSentences) {
     for (const Case& c : kOthers) qtest::run(c);
 }
 
-TEST(QuiblexTableA137, FlagsAndAnswers) {
+TEST(QuiblexSenses, FlagsAndAnswers) {
     for (const MoreCase& c : kMoreCases) run_more(c);
 }
 
 // The answer is printed at every match: a sentence that matches twice
 // prints it twice.
-TEST(QuiblexTableA137, AnswerPrintedForEveryMatch) {
+TEST(QuiblexSenses, AnswerPrintedForEveryMatch) {
     fwtest::Sentence s("R:it V:rains C:and R:it V:rains");
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
@@ -382,7 +384,7 @@ TEST(QuiblexTableA137, AnswerPrintedForEveryMatch) {
 }
 
 // Multi-word entries "since the last" and "since the past".
-TEST(QuiblexTableA137, SinceTheLastYears) {
+TEST(QuiblexSenses, SinceTheLastYears) {
     using fwtest::W;
     for (const char* since : {"since the last", "Since the past", "since"}) {
         SCOPED_TRACE(since);
@@ -397,7 +399,7 @@ TEST(QuiblexTableA137, SinceTheLastYears) {
 }
 
 // One-record sentences: every neighbour lies beyond the array.
-TEST(QuiblexTableA137, NeighboursBeyondTheArrayAreNoWords) {
+TEST(QuiblexSenses, NeighboursBeyondTheArrayAreNoWords) {
     const int codes[] = {137, 147, 151, 152, 173, 174, 176, 177, 180, 189, 190, 192, 194};
     for (int code : codes) {
         SCOPED_TRACE(code);

@@ -1,9 +1,11 @@
-// Table A codes 77 to 136 of quiblexw: each action on small sentences, with
-// the classes of the queue and of the class string, chosen fields and where
-// the walk goes on.  A setup "k.cat=..." changes a class behind the class
-// string's back, so that the class string shows whether the action rebuilt.
-// "more" checks fields the shared case reader does not know: m_code and the
-// numbered rule flags ("k.f162=1").
+// quiblexw's corrections of single words by their neighbours, table A codes
+// 77 to 136 (its own, rules/quiblex/corrections.cpp, and the ones both
+// programs share): each action on small sentences, with the classes of the
+// queue and of the class string, chosen fields and where the walk goes on.  A
+// setup "k.cat=..." changes a class behind the class string's back, so that
+// the class string shows whether the action rebuilt.  "more" checks fields the
+// shared case reader does not know: m_code and the numbered rule flags
+// ("k.f162=1").
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -226,14 +228,14 @@ const MoreCase kMoreCases[] = {
      "3.f162=1 1.f162=0"},
 };
 
-TEST(QuiblexTableA77, ActionsOnSmallSentences) {
+TEST(QuiblexCorrections, ActionsOnSmallSentences) {
     for (const Case& c : kCases) qtest::run(c);
     for (const MoreCase& c : kMoreCases) run_more(c);
 }
 
 // The queue after a move is linked as the array says, and a second rebuild
 // sees the same order.
-TEST(QuiblexTableA77, MoveKeepsQueueAndArrayInStep) {
+TEST(QuiblexCorrections, MoveKeepsQueueAndArrayInStep) {
     fwtest::Sentence s("\xA8:x d:y T:the N:z \x9B:w");
     parsertest::Rig<CEnglishParser> rig;
     rig.bind(s);
@@ -251,7 +253,7 @@ TEST(QuiblexTableA77, MoveKeepsQueueAndArrayInStep) {
 // A match on a sentence of one record: every neighbour the actions read
 // lies beyond the array and reads as "no word"; nothing is written there
 // (the sanitizer build checks the reads) and the sentence keeps its record.
-TEST(QuiblexTableA77, NeighboursBeyondTheArrayAreNoWords) {
+TEST(QuiblexCorrections, NeighboursBeyondTheArrayAreNoWords) {
     const int codes[] = {77,  80,  84,  85,  91,  92,  93,  97, 99,
                          105, 108, 109, 110, 112, 115, 117, 120};
     for (int code : codes) {
@@ -283,7 +285,7 @@ const ParseRule* quiblex_row_of(uint8_t code) {
 // Through the table walk: the row's pattern fixes the match the action
 // sees.  A negated element uses a word, so for "H~[*]" the last word is the
 // word after the number and the word before the last is the number itself.
-TEST(QuiblexTableA77, ThroughTheTableWalk) {
+TEST(QuiblexCorrections, ThroughTheTableWalk) {
     struct Walk {
         const char* pattern;
         uint8_t code;
@@ -322,7 +324,7 @@ namespace {
 
 // Code 86 through its row: a word still to be looked up gets state 0, but a
 // transcribed span word keeps its transcription as translation.
-TEST(QuiblexTableA77, Code86KeepsATranscribedSpanWord) {
+TEST(QuiblexCorrections, Code86KeepsATranscribedSpanWord) {
     const ParseRule rules[] = {*quiblex_row_of(86), {nullptr, nullptr, 0}};
     const RuleTable table{rules, quiblex::quiblex_rule_set().word_classes.actions};
     fwtest::Sentence s("D:said #:privet=xyz #:abc=xyz ?:Ivan");

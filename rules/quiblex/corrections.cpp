@@ -1,7 +1,8 @@
-// Table A codes 77 to 136 that quiblexw runs in its own way: noun or verb
-// readings of three- and four-word windows (84, 91), unknown and
-// capitalised words (86, 90, 102), "some of you" (112) and the adverb reading of a word after an
-// auxiliary (130).  The codes of this range that morvelw runs alike are in
+// quiblexw's own table A actions that correct single words from their
+// neighbours: noun or verb readings of three- and four-word windows (codes
+// 84, 91), unknown and capitalised words (86, 90, 102), "some of you" (112)
+// and the adverb reading of a word after an auxiliary (130).  The
+// corrections that morvelw runs alike are in
 // rules/common/table_a_shared.cpp.
 //
 // In every action f is the first matched word (entry s), l the last (entry
