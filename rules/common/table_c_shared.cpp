@@ -23,10 +23,15 @@ WalkStep nothing(const RuleMatch&) { return WalkStep::Resume(); }
 }  // namespace
 
 // Codes 1, 2, 3, 48 and 51: their rows change nothing, and the walk goes on after each match.
+// "*JGNX": nothing changes.
 WalkStep table_c_1(CParser&, const RuleMatch& m) { return nothing(m); }
+// "sPZNU", and 'J' ... 'R' before a verb form: nothing changes.
 WalkStep table_c_2(CParser&, const RuleMatch& m) { return nothing(m); }
+// "*P<NPF>" before a verb form: nothing changes.
 WalkStep table_c_3(CParser&, const RuleMatch& m) { return nothing(m); }
+// A 0xA2 group before 'X': nothing changes.
 WalkStep table_c_48(CParser&, const RuleMatch& m) { return nothing(m); }
+// 'P' or 'V', or a clause opening with a subject and a verb, before a verb form: nothing changes.
 WalkStep table_c_51(CParser&, const RuleMatch& m) { return nothing(m); }
 
 // A 'Z' between commas before a past form: an adjective where its sense text has 'A', else a noun.

@@ -18,6 +18,8 @@ bool text_is_one_of(const in_word& w, const char* list) { return ruleact::is_one
 
 bool text_ends_with(const in_word& w, const char* ending) { return ruleact::ends_with(&w, ending); }
 
+// A contraction (or a noun with "'s", or a '#' token ending in a digit) split into two words by
+// morvelw's table; the walk goes on at the next start position.
 WalkStep table_a_30(CParser& p, const RuleMatch& m) {
     static const rulea::ContractionSplit split(contraction_rows, {.digit_token_classes = "#",
                                                                   .recast_only_when_linked = false,

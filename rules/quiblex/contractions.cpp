@@ -9,6 +9,8 @@
 
 namespace quiblex {
 
+// A contraction (or a noun with "'s", or a '#', '$' or 'I' token ending in a digit) split into
+// two words by quiblexw's table; the walk goes on after the match.
 WalkStep table_a_30(CParser& p, const RuleMatch& m) {
     static const rulea::ContractionSplit split(contraction_rows, {.digit_token_classes = "#$I",
                                                                   .recast_only_when_linked = true,
