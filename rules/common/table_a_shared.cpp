@@ -51,7 +51,7 @@ WalkStep table_a_79(CParser& p, const RuleMatch& m) {
 }
 
 // A verb linked to a preposition and an -ing form (w28 mark 21, link letter 0xA4 on both): the
-// preposition is 'b', the -ing form a verb, the verb role 0xA1.
+// preposition is 'b', the -ing form a verb, the verb role kRoleCyrSmallBe.
 WalkStep table_a_80(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.f, kW28Mark21) && field(x.f, kLinkLetterField) == kLinkDe &&

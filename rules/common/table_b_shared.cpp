@@ -269,7 +269,7 @@ WalkStep table_b_21(CParser& p, const RuleMatch& m) {
 }
 
 // "don't ... like to": "like" is the verb (template); after a "don't" with the number letter 'S'
-// it is also a past form (role 0xE5).
+// it is also a past form (role kRoleCyrSmallHa).
 WalkStep table_b_22(CParser& p, const RuleMatch& m) {
     if (has(at(p, m.start), kNumberLetterS)) {
         in_word& w = at(p, m.end - 1);
@@ -489,8 +489,8 @@ WalkStep table_b_41(CParser& p, const RuleMatch& m) {
     return after();
 }
 
-// At the start, an 's' word before an article or pronoun is the pronoun 'S' (role 0xA8); the class
-// string shows it at the next rebuild.
+// At the start, an 's' word before an article or pronoun is the pronoun 'S' (role kRoleCyrSmallI);
+// the class string shows it at the next rebuild.
 WalkStep table_b_42(CParser& p, const RuleMatch& m) {
     in_word& w = at(p, m.start + 1);
     w.cat = 'S';
@@ -1032,7 +1032,7 @@ WalkStep table_b_120(CParser& p, const RuleMatch& m) {
     return after();
 }
 
-// Adverb, -ing form at the end: the -ing form is 'F' (template) with role 0xA8.
+// Adverb, -ing form at the end: the -ing form is 'F' (template) with role kRoleCyrSmallI.
 WalkStep table_b_121(CParser& p, const RuleMatch& m) {
     at(p, m.end - 1).role = kRoleCyrSmallI;
     return templ();

@@ -154,7 +154,7 @@ WalkStep table_c_24(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A verb with the '.' letter before a 0xA4 word or a '_' mark gets role 0xAE.
+// A verb with the '.' letter before a 0xA4 word or a '_' mark gets role kRoleCyrSmallO.
 WalkStep table_c_26(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (has(f, kLetterDot)) {
@@ -229,8 +229,8 @@ WalkStep table_c_33(CParser& p, const RuleMatch& m) {
     return WalkStep::Resume();
 }
 
-// A past form with w32 marks 20 and 13 before a subject and its verb: role 0xA1 and tf 1; a 'Z'
-// after the subject is the verb.
+// A past form with w32 marks 20 and 13 before a subject and its verb: role kRoleCyrSmallBe and tf
+// 1; a 'Z' after the subject is the verb.
 WalkStep table_c_34(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (has(f, kW32Mark20) && has(f, kW32Mark13)) {

@@ -46,8 +46,8 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
 }
 
 // A noun (not before a 'w' word or a quote): a capitalised name with the pronoun letter 'z' gets
-// role 0x88, one with a capital second letter is a name; any other loses semantic bit 14 and reads
-// as an adjective where its text gives 'A'.
+// role kRoleCyrI, one with a capital second letter is a name; any other loses semantic bit 14 and
+// reads as an adjective where its text gives 'A'.
 WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     in_word& f = at(p, m.start);
     if (capitalised(f) && has(f, kCapitalised) && has(f, kPronounLetterSmallZ)) {

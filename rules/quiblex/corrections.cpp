@@ -127,8 +127,8 @@ WalkStep table_a_86(CParser& p, const RuleMatch& m) {
 }
 
 // A noun (not before a 'w' word or a quote): a capitalised name with the pronoun letter 'z' gets
-// role 0x88, one with a capital second letter is a name; any other loses its name bit and reads as
-// an adjective where its text gives 'A'.
+// role kRoleCyrI, one with a capital second letter is a name; any other loses its name bit and
+// reads as an adjective where its text gives 'A'.
 WalkStep table_a_90(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
