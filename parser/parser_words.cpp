@@ -54,7 +54,7 @@ void writers_capitals(std::string& tran, const char* src) {
 std::string printed_text(const in_word& w) {
     std::string text = w.pretext;
     const bool found = w.state > 1 && w.state != 255 && w.cat0 != '?';
-    if (!found) return text + w.text;
+    if (!found) return text + written_text(&w);
     const char* t = w.tran != nullptr ? w.tran : w.tranbuf;
     if (*t >= 'A' && *t <= 'Z') ++t;
     const char* e = t;

@@ -111,9 +111,12 @@ bool written_translated(const in_word& w, const char* direction) {
            (w.transcribed && tran[0]);
 }
 
-// A translated word with an empty text writes nothing, not even a blank.
+// A word with nothing to write writes nothing, not even a blank: a
+// translated word with an empty text, or a word a rule made without a
+// source text (the number word after "A4").
 bool writes_nothing(const in_word& w, const char* direction) {
-    return written_translated(w, direction) && tran_of(w)[0] == '\0';
+    if (written_translated(w, direction)) return tran_of(w)[0] == '\0';
+    return !w.pretext[0] && !written_text(&w)[0];
 }
 
 // The form of a 'W' alternative: capitals become blanks up to the first
@@ -318,22 +321,24 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
                     settings_block.set_unknown_words(settings_block.unknown_words() + 1);
                     sentence_flagged = 1;
                 }
-                if (w->spacing == 0) o.put(' ');
-                if (w->pretext[0]) {
-                    // A prefix the finder cut off is written as the source
-                    // had it; a pretext beside no prefix holds the words a
-                    // rule moved before this one ("now uniquely
-                    // priviledged"), which are written.  Beside a prefix,
-                    // such words stand in front of the prefix's own text
-                    // ("only pre" of "only prepended").
-                    if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0]) {
-                        o.put(w->pretext);
-                    } else {
-                        o.put(moved_before_prefix(*w).c_str());
-                        o.put(w->prefix);
+                if (!writes_nothing(*w, direction)) {
+                    if (w->spacing == 0) o.put(' ');
+                    if (w->pretext[0]) {
+                        // A prefix the finder cut off is written as the
+                        // source had it; a pretext beside no prefix holds the
+                        // words a rule moved before this one ("now uniquely
+                        // priviledged"), which are written.  Beside a
+                        // prefix, such words stand in front of the prefix's
+                        // own text ("only pre" of "only prepended").
+                        if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0]) {
+                            o.put(w->pretext);
+                        } else {
+                            o.put(moved_before_prefix(*w).c_str());
+                            o.put(w->prefix);
+                        }
                     }
+                    o.put(written_text(w));
                 }
-                o.put(written_text(w));
             }
         }
         if (w->glue_post[0]) {

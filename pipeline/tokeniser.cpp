@@ -3,6 +3,7 @@
 // transcription, the replacement list and words hyphenated at a line end are
 // handled on the way; each delimiter records whether the next word sticks
 // to it, each word its capitals and the glue characters around it.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -421,6 +422,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         size_t k = len;
         while (k > 0 && IsTrailingPunct(p, p + k - 1)) --k;
 
+        // A token of stops alone ("." or "?." between words) makes no marks
+        // below: the empty word it leaves writes them back in its place.
+        const bool stops_alone = k == 0 && p[len - 1] == '.' &&
+                                 (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])));
         size_t trail_from = k;
         if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
             (after == '\r' || after == '\n')) {
@@ -438,7 +443,17 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             if (half_waiting) {
                 ok = classify_joined(p);
             } else {
-                ok = ClassifyToken(queue, p, &count, word_pos) != nullptr;
+                in_word* w = ClassifyToken(queue, p, &count, word_pos);
+                ok = w != nullptr;
+                p[k] = keep;
+                if (ok && stops_alone && !w->whole_text) {
+                    w->whole_text = static_cast<char*>(std::malloc(len + 1));
+                    ok = w->whole_text != nullptr;
+                    if (ok) {
+                        std::memcpy(w->whole_text, p, len);
+                        w->whole_text[len] = '\0';
+                    }
+                }
             }
             p[k] = keep;
             if (!ok) return count;

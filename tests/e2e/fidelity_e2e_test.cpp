@@ -284,6 +284,13 @@ const Line kLines[] = {
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
+    // A mark standing alone between words ends no sentence and stays where
+    // it stood; the number word a rule adds after "v1.4.3" writes no blank.
+    {"Type cd . and press Enter.", nullptr},
+    {"He paused . . . and then spoke.", nullptr},
+    {"What ?. the man asked.", nullptr},
+    {"He waited . and then left.", nullptr},
+    {"It was popular between v1.4.3 and v1.5.3 era.", nullptr},
 };
 
 TEST(Fidelity, SentencesComeBackAsTheyCameIn) { e2e::expect_written_back(kLines); }
