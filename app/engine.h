@@ -75,6 +75,10 @@ struct LineItem {
 // items and their texts are allocated for the largest values, because the
 // kernel opens before the command line is read.
 constexpr int kLineBufferSize = 2049;
+// The joined text of one sentence: lines of a paragraph are gathered up to
+// this many characters (a long sentence is analysed in pieces that the word
+// array holds, and written whole).
+constexpr int kSentenceTextSize = 16385;
 constexpr int kWorkText512 = 512;
 constexpr int kMaxLinesLimit = 25;
 constexpr int kLineLengthLimit = 3073;  // -LS 3072, stored plus 1
@@ -413,7 +417,7 @@ class CEngine : public WordContext {
     char* output_name_ptr{};
 
     // ---- pipeline members (sizes fixed when the kernel opens) ----
-    char* sentence_text{};   // 2049
+    char* sentence_text{};   // kSentenceTextSize
     char* output_text{};     // 2049
     char* rest_indent{};     // 512
     char* end_string{};      // 512, zeroed
@@ -446,6 +450,8 @@ class CEngine : public WordContext {
     // line items (each ends in LF, the last one in the end string).  The
     // items after the sentence's own may already hold the next line.
     std::string layout_more;
+    // The output text of the sentence being written, whole, however long.
+    std::string sentence_output;
     std::string output_log_pending;  // see AppendOutputLog
     bool output_line_open = false;   // the output's last text did not end its line
 
@@ -585,6 +591,8 @@ class CEngine : public WordContext {
 
     // Output text (pipeline/output_text.cpp).
     short AssembleOutputText(QUE** queue, char* out, short mode);
+    // The same, appended to a text that grows as needed.
+    void AppendOutputText(QUE** queue, std::string& out, short mode);
     short KeepLayout(char* text, const char* end, short count);
     // ---- end of the pipeline's members ----
 };

@@ -31,7 +31,7 @@ short CEngine::OpenKernel() {
     if (!fw_comm_init_kernel(this)) return 0;
     de_en_engine = new (std::nothrow) CDeEnEngine();
     if (!de_en_engine || !de_en_engine->OpenEngine(this)) return 0;
-    if (!(sentence_text = alloc_text(kLineBufferSize))) return 0;
+    if (!(sentence_text = alloc_text(kSentenceTextSize))) return 0;
     if (!(output_text = alloc_text(kLineBufferSize))) return 0;
     if (!(line_buffer = alloc_text(kLineBufferSize))) return 0;
     if (!(rest_indent = alloc_text(kWorkText512))) return 0;

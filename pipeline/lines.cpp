@@ -107,7 +107,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     bool ends = r != 0 || line_count >= max_lines || settings_block.line_is_sentence();
     // The joined text of a sentence must fit its buffer: a paragraph that
     // this line would make too long ends before it, so nothing is cut off.
-    if (!ends && line_count > 0 && gathered_length() + length > kLineBufferSize - 1) ends = true;
+    if (!ends && line_count > 0 && gathered_length() + length > kSentenceTextSize - 1) ends = true;
     if (!ends && !continues_line && line_count >= 1) {
         const LineItem& last = line_items[line_count - 1];
         if (length > 2 * last.length)

@@ -12,22 +12,17 @@
 
 namespace {
 
-// Appends to a buffer of kLineBufferSize bytes, cutting at its end.
+// Appends to the text of the sentence.
 class Out {
   public:
-    explicit Out(char* b) : b_(b), n_(std::strlen(b)) {}
+    explicit Out(std::string& s) : s_(s) {}
     void put(const char* t) {
-        while (t && *t && n_ + 1 < static_cast<size_t>(kLineBufferSize)) b_[n_++] = *t++;
-        b_[n_] = '\0';
+        if (t) s_ += t;
     }
-    void put(char c) {
-        if (n_ + 1 < static_cast<size_t>(kLineBufferSize)) b_[n_++] = c;
-        b_[n_] = '\0';
-    }
+    void put(char c) { s_ += c; }
 
   private:
-    char* b_;
-    size_t n_;
+    std::string& s_;
 };
 
 // Text is in code page 850, a transcription in 866 (ru): each is tested and
@@ -157,9 +152,21 @@ std::string moved_before_prefix(const in_word& w) {
 
 }  // namespace
 
+// The text is cut at the end of a buffer of kLineBufferSize bytes.
 short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
+    std::string text;
+    AppendOutputText(queue, text, mode);
+    const size_t have = strnlen(out, kLineBufferSize - 1);
+    const size_t room = static_cast<size_t>(kLineBufferSize - 1) - have;
+    const size_t n = text.size() < room ? text.size() : room;
+    std::memcpy(out + have, text.data(), n);
+    out[have + n] = '\0';
+    return 0;
+}
+
+void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
     sentence_flagged = 0;
-    if (!queue || !queue[0]) return 0;
+    if (!queue || !queue[0]) return;
     Out o(out);
     in_word* first = as_word(queue[0]);
     in_word* prev = first;
@@ -346,7 +353,6 @@ short CEngine::AssembleOutputText(QUE** queue, char* out, short mode) {
             w->glue_post[0] = '\0';
         }
     }
-    return 0;
 }
 
 short CEngine::KeepLayout(char* text, const char* end, short count) {

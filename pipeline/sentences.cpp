@@ -4,6 +4,7 @@
 // becomes the first line item of what follows.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "pipeline/pipeline.h"
@@ -85,12 +86,13 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
 
 short CEngine::TranslateLines(short mode, short count, short terminator) {
     short result = 2;
-    // The joined text is cut at the buffer's end.
+    // The joined text is cut at the buffer's end (the line handler ends a
+    // paragraph before it would be).
     sentence_text[0] = '\0';
     size_t used = 0;
     auto append = [&](const char* t) {
         const size_t n = std::strlen(t);
-        const size_t room = static_cast<size_t>(kLineBufferSize - 1) - used;
+        const size_t room = static_cast<size_t>(kSentenceTextSize - 1) - used;
         const size_t take = n < room ? n : room;
         std::memcpy(sentence_text + used, t, take);
         used += take;
@@ -106,7 +108,7 @@ short CEngine::TranslateLines(short mode, short count, short terminator) {
     for (short i = 1; i < count && line_items[i].text; ++i) append(line_items[i].text);
 
     if (used < 2) {
-        std::strcpy(output_text, sentence_text);
+        sentence_output.assign(sentence_text, used);
         return 2;
     }
     result = TranslateSentence(sentence_text, sentence_queue, terminator, mode);
@@ -117,6 +119,69 @@ short CEngine::TranslateLines(short mode, short count, short terminator) {
     return result;
 }
 
+namespace {
+
+// What a record asks of the word array: itself, and one more for a word
+// with an apostrophe, which a contraction written out splits in two.
+int records_asked(const in_word& w) { return w.kind == 'W' && std::strchr(w.text, '\'') ? 2 : 1; }
+
+// A sentence is analysed whole while its records, with the words its
+// contractions add and room for the few a rule inserts, fit the word array
+// beside the two brackets.
+constexpr int kWholeSentenceRecords = kMaxSentenceWords - 2 - 32;
+
+// Whether a piece may begin at record i: at the start of a token of the
+// text (a word after a blank, or a mark that opens a token), not inside one
+// ("well-known", "(word").
+bool token_starts(const std::vector<in_word*>& r, size_t i) {
+    if (r[i]->kind == 'D') return r[i]->spacing == ' ';
+    return i == 0 || r[i - 1]->kind != 'D' || r[i - 1]->mark == 0;
+}
+
+bool clause_mark(const in_word& w) {
+    return w.kind == 'D' && (w.cat == ',' || w.cat == ';' || w.cat == ':');
+}
+
+// Where the pieces of a long sentence begin: each piece asks at most
+// kWholeSentenceRecords of the word array; the pieces are about the same
+// size, each ends after a comma, semicolon or colon where there is one
+// near that size, else between two tokens, else inside a token.
+std::vector<size_t> piece_starts(const std::vector<in_word*>& r) {
+    std::vector<size_t> starts{0};
+    std::vector<int> asked_before(r.size() + 1, 0);  // asked by r[0..i)
+    for (size_t i = 0; i < r.size(); ++i)
+        asked_before[i + 1] = asked_before[i] + records_asked(*r[i]);
+    size_t from = 0;
+    while (asked_before[r.size()] - asked_before[from] > kWholeSentenceRecords) {
+        const int rest = asked_before[r.size()] - asked_before[from];
+        const int pieces = (rest + kWholeSentenceRecords - 1) / kWholeSentenceRecords;
+        const int aim = (rest + pieces - 1) / pieces;
+        // The best place by kind (0 after a clause mark, 1 between tokens, 2
+        // inside a token), then by its distance from the aim.
+        size_t best = 0;
+        int best_kind = 3, best_distance = 0;
+        for (size_t i = from + 1; i < r.size(); ++i) {
+            const int asked = asked_before[i] - asked_before[from];
+            if (asked > kWholeSentenceRecords) break;
+            if (asked < aim / 2) continue;
+            const bool starts_token = token_starts(r, i);
+            const int kind = starts_token && clause_mark(*r[i - 1]) ? 0 : (starts_token ? 1 : 2);
+            const int distance = asked > aim ? asked - aim : aim - asked;
+            if (kind < best_kind || (kind == best_kind && distance < best_distance)) {
+                best = i;
+                best_kind = kind;
+                best_distance = distance;
+            }
+        }
+        if (best == 0) best = from + 1;  // a record that asks more than a piece holds
+        starts.push_back(best);
+        from = best;
+    }
+    return starts;
+}
+
+}  // namespace
+
 short CEngine::TranslateSentence(char* text, QUE** queue, short terminator, short mode) {
     enque_dlm(queue, '*', '*');
     const short w = TokeniseSentence(text, queue, terminator);
@@ -126,14 +191,66 @@ short CEngine::TranslateSentence(char* text, QUE** queue, short terminator, shor
         last->spacing = '*';
         last->kind = 'D';
     }
-    if (w) {
-        SetWords(GetWords() + w);
-        ResetLabelTable(1);
-        if (de_en_engine) de_en_engine->Translate(terminator, 0);
+    if (w) SetWords(GetWords() + w);
+    sentence_output.clear();
+    bool flagged = false;
+    // Looks up, parses and generates the sentence (or piece) in the queue
+    // and appends its output text.
+    auto translate = [&](bool has_words, bool glued) {
+        if (has_words) {
+            ResetLabelTable(1);
+            if (de_en_engine) de_en_engine->Translate(terminator, 0);
+        }
+        const size_t from = sentence_output.size();
+        AppendOutputText(queue, sentence_output, mode);
+        // A piece that begins inside a token goes on without a blank.
+        if (glued && sentence_output.size() > from && sentence_output[from] == ' ')
+            sentence_output.erase(from, 1);
+        if (sentence_flagged) flagged = true;
+    };
+
+    // What the records between the brackets ask of the word array.
+    int asked = 0;
+    QUE* const open_q = queue[0];
+    QUE* const close_q = queue[1];
+    if (open_q && open_q != close_q)
+        for (QUE* q = open_q->next; q && q != close_q; q = q->next)
+            asked += records_asked(*as_word(q));
+    if (asked <= kWholeSentenceRecords) {
+        translate(w != 0, false);
+    } else {
+        // Too long for the word array: analysed in pieces, each between
+        // brackets of its own, their output texts written one after the
+        // other.  The first piece keeps the sentence's opening bracket (and
+        // with it the first word's capitals), the last its closing one.
+        std::vector<in_word*> records;
+        for (QUE* q = open_q->next; q && q != close_q; q = q->next) records.push_back(as_word(q));
+        const std::vector<size_t> starts = piece_starts(records);
+        // Read before any piece is translated, which frees its records.
+        std::vector<bool> glued(starts.size(), false);
+        for (size_t k = 1; k < starts.size(); ++k) glued[k] = !token_starts(records, starts[k]);
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const size_t b = starts[k];
+            const size_t e = k + 1 < starts.size() ? starts[k + 1] : records.size();
+            in_word* first = k == 0 ? as_word(open_q) : enque_dlm(nullptr, '*', '*');
+            in_word* last =
+                k + 1 == starts.size() ? as_word(close_q) : enque_dlm(nullptr, '*', '*');
+            // Without memory for a bracket the records still go through,
+            // with no bracket on that side.
+            initque(queue);
+            bool has_words = false;
+            if (first) enque(queue, as_que(first));
+            for (size_t i = b; i < e; ++i) {
+                if (records[i]->kind == 'W') has_words = true;
+                enque(queue, as_que(records[i]));
+            }
+            if (last) enque(queue, as_que(last));
+            translate(has_words && w != 0, glued[k]);
+            clrtrans(queue);
+        }
     }
-    output_text[0] = '\0';
-    AssembleOutputText(queue, output_text, mode);
     SetSentences(GetSentences() + 1);
+    sentence_flagged = flagged ? 1 : 0;
     if (sentence_flagged) SetUnknownSentences(GetUnknownSentences() + 1);
     clrtrans(queue);
     return 2;

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/engine.h"
 #include "app/program_variant.h"
@@ -28,12 +29,6 @@ char* copy_bounded(char* dst, const char* text) {
     std::strncpy(dst, text, kScratchSize - 1);
     dst[kScratchSize - 1] = '\0';
     return dst;
-}
-
-void append_bounded(char* dst, size_t size, const char* text) {
-    const size_t n = std::strlen(dst);
-    if (n + 1 >= size) return;
-    std::strncat(dst, text, size - 1 - n);
 }
 
 }  // namespace
@@ -122,7 +117,7 @@ void CEngine::WriteTargetText(const char* text) {
 
 short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end, short count) {
     WriteSourceLines(with_end, count);
-    if (settings_block.word_per_line()) count = KeepLayout(output_text, end, count);
+    if (settings_block.word_per_line()) count = KeepLayout(sentence_output.data(), end, count);
     WriteOutputLine(end, count);
     // Watched from a terminal, each sentence is seen (and is on disk) before
     // the next is read, as the person may be typing it.  A batch run leaves
@@ -157,10 +152,9 @@ void CEngine::WriteSourceLines(short with_end, short count) {
 }
 
 void CEngine::WriteOutputLine(const char* end, short count) {
-    if (!output_text) return;
     char* b1 = scratch1(this);
     if (settings_block.word_per_line() && count) {
-        output_text[0] = '\0';
+        sentence_output.clear();
         for (short i = 0; i < count && line_items && line_items[i].text; ++i) {
             const char* t = line_items[i].text;
             if (settings_block.transliterate())
@@ -187,32 +181,30 @@ void CEngine::WriteOutputLine(const char* end, short count) {
         return;
     }
     // Prefix of line 0 (indentation and any marker), the output text after
-    // one leading blank, and the end string; cut to the output buffer.
-    const char* p = output_text[0] == ' ' ? output_text + 1 : output_text;
-    b1[0] = '\0';
+    // one leading blank, and the end string: the whole sentence on one line,
+    // however long it grew.
+    std::string line;
     if (line_items && line_items[0].text) {
         size_t pre =
             static_cast<size_t>(line_items[0].text_start > 0 ? line_items[0].text_start : 0);
         const size_t avail = std::strlen(line_items[0].text);
         if (pre > avail) pre = avail;
-        if (pre > static_cast<size_t>(kLineBufferSize - 1)) pre = kLineBufferSize - 1;
-        std::memcpy(b1, line_items[0].text, pre);
-        b1[pre] = '\0';
+        line.assign(line_items[0].text, pre);
     }
-    // The end string always fits: the text gives way to it.
-    if (!end) end = "";
-    append_bounded(b1, kLineBufferSize - std::strlen(end), p);
-    append_bounded(b1, kLineBufferSize, end);
+    const size_t skip = !sentence_output.empty() && sentence_output[0] == ' ' ? 1 : 0;
+    line.append(sentence_output, skip, std::string::npos);
+    if (end) line += end;
+    sentence_output.clear();
     if (settings_block.transliterate()) {
-        strlatx(b1, output_text, kLineBufferSize);
-    } else {
-        const size_t n = strnlen(b1, kLineBufferSize - 1);
-        std::memcpy(output_text, b1, n);
-        output_text[n] = '\0';
+        // A letter is romanised into two at most.
+        std::string roman(2 * line.size() + 1, '\0');
+        strlatx(line.c_str(), roman.data(), roman.size());
+        roman.resize(std::strlen(roman.c_str()));
+        line.swap(roman);
     }
-    ConvertTargetOutput(output_text, output_text);
-    WriteText(output_text);
-    if (program_variant().appends_output_txt) AppendOutputLog(output_text, false);
+    ConvertTargetOutput(line.data(), line.data());
+    WriteText(line.c_str());
+    if (program_variant().appends_output_txt) AppendOutputLog(line.c_str(), false);
 }
 
 void CEngine::AppendOutputLog(const char* text, bool at_end) {

@@ -2,6 +2,9 @@
 // written_back.h).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tests/e2e/written_back.h"
 
 namespace {
@@ -312,6 +315,50 @@ const Line kUnparsedLines[] = {
 
 TEST(Fidelity, WithParsingOffContractionsComeBackWhole) {
     e2e::expect_written_back_unparsed(kUnparsedLines);
+}
+
+// A sentence of about `size` characters, and what the rules make of it:
+// clauses with contractions, which grow as they are written out, and an
+// article chosen by its next word, then an end that must come back whole.
+std::pair<std::string, std::string> long_sentence(size_t size) {
+    const char* const clauses[][2] = {
+        {"we don't know why the old mill isn't open",
+         "we do not know why the old mill is not open"},
+        {"they'll say that I'm late again", "they will say that I am late again"},
+        {"a child gave a apple to the teacher", "a child gave an apple to the teacher"},
+    };
+    const std::string end = " and she put an apple and an orange on the table near the window.";
+    std::string in = "The story goes on", out = in;
+    for (size_t i = 0; in.size() + end.size() < size; ++i) {
+        in += std::string(", ") + clauses[i % 3][0];
+        out += std::string(", ") + clauses[i % 3][1];
+    }
+    return {in + end, out + end};
+}
+
+// A sentence longer than the word array or the output line holds comes back
+// whole, on one line: no word, mark or half of a contraction lost.  It is
+// analysed in pieces, cut after a comma where there is one, else between
+// two words, else inside a token that is longer than a piece ("0-1-2-...").
+TEST(Fidelity, LongSentencesComeBackWhole) {
+    const auto s500 = long_sentence(500), s2000 = long_sentence(2000),
+               s10000 = long_sentence(10000);
+    std::string no_comma = "The list runs on", dashes = "Dial 0", commas = "See a";
+    for (int i = 0; i < 80; ++i) no_comma += " and the old man saw a dog";
+    no_comma += " in the park.";
+    for (int i = 1; i < 700; ++i) dashes += "-" + std::to_string(i % 10);
+    dashes += " now.";
+    for (int i = 1; i < 600; ++i) commas += ",a";
+    commas += " here.";
+    const Line lines[] = {
+        {s500.first.c_str(), s500.second.c_str()},
+        {s2000.first.c_str(), s2000.second.c_str()},
+        {s10000.first.c_str(), s10000.second.c_str()},
+        {no_comma.c_str(), nullptr},
+        {dashes.c_str(), nullptr},
+        {commas.c_str(), nullptr},
+    };
+    e2e::expect_written_back(lines);
 }
 
 }  // namespace

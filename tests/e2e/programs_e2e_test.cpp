@@ -333,7 +333,8 @@ std::vector<std::string> words_of(const std::string& text) {
 
 // A physical line far longer than the line buffer is handed on in pieces;
 // every piece ends between two words, so each word comes out whole, from a
-// file (plain and layout) and from the console.
+// file (plain and layout) and from the console.  Its one sentence is
+// written on one line, as it came.
 TEST_F(Programs, LongLinesKeepEveryWord) {
     // Unknown words of 2 to 9 letters, so that a cut at any byte would split one.
     std::string line;
@@ -350,6 +351,9 @@ TEST_F(Programs, LongLinesKeepEveryWord) {
             const Outcome o = run(program, std::string("in.txt out.txt -SE- ") + opts);
             EXPECT_EQ(o.status, 0) << o.err;
             EXPECT_EQ(words_of(dir.read("out.txt")), in);
+            if (!*opts) {
+                EXPECT_EQ(dir.read("out.txt"), line);
+            }
         }
         SCOPED_TRACE(std::string(program) + " console");
         const Outcome o = run(program, "-SE-", "in.txt");
@@ -357,6 +361,7 @@ TEST_F(Programs, LongLinesKeepEveryWord) {
         const std::string text =
             std::regex_replace(o.out, std::regex(" \\\\[^\\\\\n]*\\\\=> [^\n]*\n"), "");
         EXPECT_EQ(words_of(text), in);
+        EXPECT_EQ(text, line);
         EXPECT_EQ(dir.read("input.txt"), line);
         std::remove((dir.path() + "/input.txt").c_str());
     }

@@ -32,11 +32,15 @@ inline std::vector<std::string> written_back(const std::string& program, const s
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return lines;
     char buf[4096];
+    std::string line;  // a line longer than the buffer comes in pieces
     while (std::fgets(buf, sizeof buf, p) != nullptr) {
-        std::string line = buf;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
+        line += buf;
+        if (line.back() != '\n') continue;
+        line.pop_back();
         lines.push_back(line);
+        line.clear();
     }
+    if (!line.empty()) lines.push_back(line);
     EXPECT_EQ(pclose(p), 0) << cmd;
     return lines;
 }

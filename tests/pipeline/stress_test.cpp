@@ -100,7 +100,7 @@ TEST(Stress, LongLinesEndTheParagraphBeforeTheSentenceOverflows) {
         const std::string line = words(2040);
         all += line;
         s.feed(line + "\n");
-        EXPECT_LE(s.engine->gathered_length(), kLineBufferSize - 1);
+        EXPECT_LE(s.engine->gathered_length(), kSentenceTextSize - 1);
     }
     s.finish_paragraph();
     const std::string out = s.take_output();
