@@ -191,6 +191,15 @@ short CEngine::TranslateSentence(char* text, QUE** queue, short terminator, shor
         last->spacing = '*';
         last->kind = 'D';
     }
+    // Glue that no word of the sentence took is written where it stood, at
+    // its end, not held for a word of the next sentence that may never come.
+    if (pending_glue[0] && queue[0]) {
+        char* glue = as_word(queue[1])->glue_pre;
+        size_t n = std::strlen(glue);
+        for (const char* g = pending_glue; *g && n + 1 < kGlueSize; ++g) glue[n++] = *g;
+        glue[n] = '\0';
+        std::memset(pending_glue, 0, sizeof pending_glue);
+    }
     if (w) SetWords(GetWords() + w);
     sentence_output.clear();
     bool flagged = false;

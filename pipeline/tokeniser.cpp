@@ -108,8 +108,12 @@ short CEngine::IsTrailingPunct(const char* token, const char* at) {
 
 in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos) {
     const unsigned char first = static_cast<unsigned char>(word[0]);
-    if (is_digit(first) && std::strspn(word, "0123456789.,") == std::strlen(word))
-        return enque_word(queue, 'H', word);
+    if (is_digit(first) && std::strspn(word, "0123456789.,") == std::strlen(word)) {
+        // A number is a word for the glue before it too.
+        in_word* w = enque_word(queue, 'H', word);
+        move_glue(pending_glue, w);
+        return w;
+    }
     if (first == '.' || first == '#' || first == '_' || first == '?' || IsStopWord(word)) {
         in_word* w = enque_word(queue, first == '_' ? '?' : '#', word);
         if (!w) return nullptr;
@@ -227,6 +231,17 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     if (!text || !queue) return 0;
     const bool measuring = mode == '=';
     const bool ansi = settings_block.input_code_mode() == 1;
+    // Measuring a line leaves the glue that waits for the next word as it
+    // was: the line is read again as a sentence, and its word takes it then.
+    struct KeptGlue {
+        char* glue;
+        char saved[sizeof pending_glue];
+        bool kept;
+        ~KeptGlue() {
+            if (kept) std::memcpy(glue, saved, sizeof saved);
+        }
+    } kept_glue{pending_glue, {}, measuring};
+    std::memcpy(kept_glue.saved, pending_glue, sizeof pending_glue);
     const char* open = settings_block.no_translate_open();
     const char* close = settings_block.no_translate_close();
     short count = 0;
@@ -266,7 +281,9 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         in_word* d = enque_dlm(queue, c, spacing);
         if (!d) return false;
         d->pos = pos;
-        std::memset(pending_glue, 0, sizeof pending_glue);
+        // Glue waiting for a word that a mark comes before is written
+        // before the mark.
+        move_glue(pending_glue, d);
         *made = d;
         return true;
     };
@@ -406,7 +423,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 c = static_cast<unsigned char>(*p);
                 const bool stop = c == '.';
                 if (stop) c = '#';
-                if (!put_char(c, 0, 0, true, &d)) return count;
+                // After glue alone, the first mark made still opens the
+                // token, with the blank before it.
+                const bool opens = last_delim == nullptr;
+                if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, true, &d)) return count;
                 if (d && stop) d->text[0] = '.';  // class '#', printed as the full stop
                 if (d) last_delim = d;
                 ++p;
