@@ -121,25 +121,29 @@ bool glue_after(in_word* w, const std::string& text) {
 // closing mark (a comma read as a clause joint) and a sign read as part of
 // the verb before it ("is < 5") stay on the word before.
 void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
-    const bool sign = w.text[0] == '<' || w.text[0] == '>';
-    if (w.kind == 'D' && w.text[0] != '\0' && w.text[1] == '\0' &&
-        (std::strchr(",;:.!?", w.text[0]) != nullptr || (sign && w.mark == 0))) {
-        // With the blank the writer put before it, if any.
+    if (w.kind == 'D' && w.text[0] != '\0') {
+        // A mark no word sticks to stays on the word before, with the blank
+        // the writer put before it, if any.
         const std::string mark = w.spacing == ' ' ? std::string(" ") + w.text : std::string(w.text);
-        if (glue_after(prev, mark)) return;
-    }
-    if (next == nullptr) return;
-    if (as_word(next)->kind == 'W' && w.kind == 'D') {
-        // A dash inside a word ("great-great-grandfather") or a sign that
-        // opens one ("<Ctrl>") stays on the next part, with the blank the
-        // writer put before it, if any.
-        if (w.mark != 0 && (w.text[0] == '-' || sign)) {
-            in_word& n = *as_word(next);
+        if (w.mark == 0 && glue_after(prev, mark)) return;
+        if (next == nullptr) return;
+        // A mark that opens the next word ("great-great-grandfather",
+        // "<Ctrl>", "&co") stays on it, with the blank the writer put before
+        // it, if any; so does any other mark that cannot stay on the word
+        // before, with the blank after it.
+        in_word& n = *as_word(next);
+        if (n.kind == 'W' && w.mark != 0) {
             insfst(n.pretext, w.text, sizeof n.pretext);
             n.spacing = w.spacing == ' ' ? 0 : ' ';
+        } else if (n.kind == 'W') {
+            insfst(n.pretext, (mark + " ").c_str(), sizeof n.pretext);
+            n.spacing = ' ';
+        } else {
+            insfst(n.pretext, mark.c_str(), sizeof n.pretext);
         }
         return;
     }
+    if (next == nullptr) return;
     if (w.kind != 'W') return;
     std::string text = printed_text(w);
     append_member_text(w, text);

@@ -294,6 +294,9 @@ const Line kLines[] = {
     {"What ?. the man asked.", nullptr},
     {"He waited . and then left.", nullptr},
     {"It was popular between v1.4.3 and v1.5.3 era.", nullptr},
+    // A mark opening a word that a grammar pass takes out of the parse stays
+    // on the word.
+    {"It &as pop where did the children put the keys?", nullptr},
 };
 
 TEST(Fidelity, SentencesComeBackAsTheyCameIn) { e2e::expect_written_back(kLines); }
