@@ -4,15 +4,22 @@
 // first byte chooses the input code mode and a few options; the second the
 // keys answered after each sentence's rule pass (bit i, taken in turn:
 // Ctrl+A, which runs the grammar passes, or Enter); the rest is the text.
-// After every input the sentence word queue must be empty.
+// After every input the sentence word queue must be empty, and every word
+// and mark of a plain text must come back in the output (see
+// written_back_check.h); a finding prints what was lost.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "app/kernel.h"
 #include "platform/scripted_platform.h"
+#include "tests/fuzz/written_back_check.h"
 
 namespace {
 
@@ -31,21 +38,50 @@ class FuzzKeys : public fwplat::ScriptedPlatform {
 FuzzKeys* platform = nullptr;
 CEngine* engine = nullptr;
 FILE* sink = nullptr;
+// The settings as the engine started; every input starts from them.
+EngineSettings* started_settings = nullptr;
+
+bool open_engine() {
+    static char name[] = "fuzz_pipeline";
+    static char* argv[] = {name, nullptr};
+    fw_data_init(2);
+    engine = new CEngine(1, argv);
+    if (engine->InitEngine(0, 2, 0, 0) < 0) return false;
+    engine->output_file = sink;
+    engine->output_to_file = 1;
+    delete started_settings;
+    started_settings = new EngineSettings(engine->settings_block);
+    return true;
+}
+
+// An option line may change more than the settings (word lists, the
+// replacement list): the engine is opened afresh after one.
+void reopen_engine() {
+    engine->output_file = nullptr;
+    engine->output_to_file = 0;
+    engine->Shutdown();
+    delete engine;
+    fw_data_free();
+    if (!open_engine()) std::abort();
+}
 
 bool start() {
     platform = new FuzzKeys();
     fwplat::set_current(platform);
     setenv("FWBIN", FW_BIN_DIR, 1);
     setenv("FWLIB", FW_BIN_DIR, 1);
-    static char name[] = "fuzz_pipeline";
-    static char* argv[] = {name, nullptr};
-    fw_data_init(2);
-    engine = new CEngine(1, argv);
-    if (engine->InitEngine(0, 2, 0, 0) < 0) return false;
-    sink = std::fopen("/dev/null", "w");
-    engine->output_file = sink;
-    engine->output_to_file = 1;
-    return true;
+    sink = std::tmpfile();
+    return sink && open_engine();
+}
+
+std::string written() {
+    std::fflush(sink);
+    std::string text;
+    std::rewind(sink);
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, sink)) > 0) text.append(buf, n);
+    return text;
 }
 
 }  // namespace
@@ -56,6 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Longer inputs add run time, not new paths: a line longer than the
     // line buffer and a paragraph longer than a sentence fit in this.
     if (size > 4098) size = 4098;
+    engine->settings_block = *started_settings;
     EngineSettings& s = engine->settings_block;
     const uint8_t choice = data[0];
     s.set_input_code_mode(static_cast<int16_t>(choice % 7));
@@ -67,6 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform->pattern = data[1];
     platform->turn = 0;
     engine->ResetSession();
+    std::rewind(sink);
+    if (ftruncate(fileno(sink), 0) != 0) std::abort();
 
     FILE* in = fmemopen(const_cast<uint8_t*>(data + 2), size - 2, "rb");
     if (!in) return 0;
@@ -81,5 +120,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine->input_file = nullptr;
     std::fclose(in);
     if (engine->sentence_queue[0] || engine->scratch_queue[0]) std::abort();
+
+    // The text as the engine reads it: a NUL as a blank, in its own code
+    // page (the output stays in it).
+    std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+    for (char& c : text)
+        if (c == '\0') c = ' ';
+    std::string read = text;
+    engine->ConvertInput(read.data(), read.data());
+    // The echoed source lines would hide a loss.
+    if (!(choice & 0x20) && fuzzcheck::judged(read)) {
+        const std::vector<std::string> lost =
+            fuzzcheck::missing(fuzzcheck::items(read), fuzzcheck::items(written()));
+        if (!lost.empty()) {
+            std::fprintf(stderr, "\nnot written back:");
+            for (const std::string& item : lost) std::fprintf(stderr, " [%s]", item.c_str());
+            const std::string out = written();
+            std::fprintf(stderr, "\nwritten:\n");
+            std::fwrite(out.data(), 1, out.size(), stderr);
+            std::abort();
+        }
+    }
+    for (const std::string* t : {&text, &read})
+        if (t->find("{~-") != std::string::npos || t->find("{~/") != std::string::npos) {
+            reopen_engine();
+            break;
+        }
     return 0;
 }
