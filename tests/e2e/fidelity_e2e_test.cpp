@@ -2,8 +2,11 @@
 // written_back.h).
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/e2e/written_back.h"
 
@@ -320,32 +323,75 @@ TEST(Fidelity, WithParsingOffContractionsComeBackWhole) {
     e2e::expect_written_back_unparsed(kUnparsedLines);
 }
 
-// A sentence of about `size` characters, and what the rules make of it:
-// clauses with contractions, which grow as they are written out, and an
-// article chosen by its next word, then an end that must come back whole.
-std::pair<std::string, std::string> long_sentence(size_t size) {
-    const char* const clauses[][2] = {
-        {"we don't know why the old mill isn't open",
-         "we do not know why the old mill is not open"},
-        {"they'll say that I'm late again", "they will say that I am late again"},
-        {"a child gave a apple to the teacher", "a child gave an apple to the teacher"},
-    };
+// Clauses of long sentences, as written and as the rules write them back:
+// contractions, which grow as they are written out, an article chosen by
+// its next word, and marks standing alone between words.
+struct Clause {
+    const char* in;
+    const char* out;
+};
+const Clause kContractionClauses[] = {
+    {"we don't know why the old mill isn't open", "we do not know why the old mill is not open"},
+    {"they'll say that I'm late again", "they will say that I am late again"},
+    {"a child gave a apple to the teacher", "a child gave an apple to the teacher"},
+    {"he paused . . . and then we'll wait", "he paused . . . and then we will wait"},
+    {"you can't stop what we're doing", "you can not stop what we are doing"},
+    {"she's been here and it's late", "she has been here and it is late"},
+    {"type cd . and press Enter", "type cd . and press Enter"},
+    {"what ?. the man asked", "what ?. the man asked"},
+};
+const Clause kPlainClauses[] = {
+    {"the old man saw a dog in the park", "the old man saw a dog in the park"},
+    {"a child gave a apple to the teacher", "a child gave an apple to the teacher"},
+    {"we walked along the river to the mill", "we walked along the river to the mill"},
+};
+
+// Words that no rule changes, each after a blank, `size` (4 or more)
+// characters in all.
+std::string filler(size_t size) {
+    const char* const last[] = {" now", " then", " again", " always"};
+    std::string fill;
+    while (fill.size() + 8 <= size) fill += " now";
+    return fill + last[size - fill.size() - 4];
+}
+
+// A sentence of exactly `size` characters made of the clauses, and what the
+// rules make of it; its end must come back whole.
+std::pair<std::string, std::string> long_sentence(size_t size, const Clause* clauses,
+                                                  size_t count) {
     const std::string end = " and she put an apple and an orange on the table near the window.";
     std::string in = "The story goes on", out = in;
-    for (size_t i = 0; in.size() + end.size() < size; ++i) {
-        in += std::string(", ") + clauses[i % 3][0];
-        out += std::string(", ") + clauses[i % 3][1];
+    for (size_t i = 0;; ++i) {
+        const Clause& c = clauses[i % count];
+        if (in.size() + 2 + std::strlen(c.in) + end.size() + 4 > size) break;
+        in += std::string(", ") + c.in;
+        out += std::string(", ") + c.out;
     }
-    return {in + end, out + end};
+    const std::string fill = filler(size - in.size() - end.size());
+    return {in + fill + end, out + fill + end};
 }
 
 // A sentence longer than the word array or the output line holds comes back
-// whole, on one line: no word, mark or half of a contraction lost.  It is
-// analysed in pieces, cut after a comma where there is one, else between
-// two words, else inside a token that is longer than a piece ("0-1-2-...").
+// whole, on one line: no word, mark or half of a contraction lost, no word
+// cut.  It is analysed in pieces, cut after a comma where there is one, else
+// between two words, else inside a token that is longer than a piece
+// ("0-1-2-...").  The sizes: around the output line of 2,047 characters,
+// which the contractions written out outgrow, and a line of 10,000.
 TEST(Fidelity, LongSentencesComeBackWhole) {
-    const auto s500 = long_sentence(500), s2000 = long_sentence(2000),
-               s10000 = long_sentence(10000);
+    const struct {
+        size_t size;
+        bool contractions;
+    } kSentences[] = {
+        {500, true}, {1850, true}, {2000, true}, {2010, false}, {2030, true}, {10000, true},
+    };
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& s : kSentences) {
+        texts.push_back(
+            s.contractions
+                ? long_sentence(s.size, kContractionClauses, std::size(kContractionClauses))
+                : long_sentence(s.size, kPlainClauses, std::size(kPlainClauses)));
+        ASSERT_EQ(texts.back().first.size(), s.size);
+    }
     std::string no_comma = "The list runs on", dashes = "Dial 0", commas = "See a";
     for (int i = 0; i < 80; ++i) no_comma += " and the old man saw a dog";
     no_comma += " in the park.";
@@ -354,9 +400,12 @@ TEST(Fidelity, LongSentencesComeBackWhole) {
     for (int i = 1; i < 600; ++i) commas += ",a";
     commas += " here.";
     const Line lines[] = {
-        {s500.first.c_str(), s500.second.c_str()},
-        {s2000.first.c_str(), s2000.second.c_str()},
-        {s10000.first.c_str(), s10000.second.c_str()},
+        {texts[0].first.c_str(), texts[0].second.c_str()},
+        {texts[1].first.c_str(), texts[1].second.c_str()},
+        {texts[2].first.c_str(), texts[2].second.c_str()},
+        {texts[3].first.c_str(), texts[3].second.c_str()},
+        {texts[4].first.c_str(), texts[4].second.c_str()},
+        {texts[5].first.c_str(), texts[5].second.c_str()},
         {no_comma.c_str(), nullptr},
         {dashes.c_str(), nullptr},
         {commas.c_str(), nullptr},
