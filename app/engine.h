@@ -446,6 +446,13 @@ class CEngine : public WordContext {
     // output: "(standard output)" beside an output file, "(error stream)".
     const char* failed_stream{};
     short layout_column{};  // output column reached by the layout-keeping output
+    // A line longer than the line buffer is handed to the line handler in
+    // pieces.  The line handed on goes on a physical line that started in
+    // the piece before it: it starts no line, so it is no control line and
+    // opens with no list marker.
+    bool line_started_before = false;
+    // The physical line of the line handed on goes on in the next piece.
+    bool line_goes_on_after = false;
     // Output lines of the layout-keeping output beyond the sentence's own
     // line items (each ends in LF, the last one in the end string).  The
     // items after the sentence's own may already hold the next line.

@@ -59,7 +59,9 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     const char* open = settings_block.no_translate_open();
     const char* close = settings_block.no_translate_close();
 
-    if (starts_with_marker(line, open)) {
+    // A control line is a whole line: a piece that goes on a long line is
+    // none.
+    if (!line_started_before && starts_with_marker(line, open)) {
         const char* r = line + 2;
         if (line_end(r[0]) || (r[0] == '=' && line_end(r[1]))) {
             if (r[0] == '=') block_transliterate = 1;
@@ -68,11 +70,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             return 0;
         }
     }
-    if (starts_with_marker(line, close) && line_end(line[2])) {
+    if (!line_started_before && starts_with_marker(line, close) && line_end(line[2])) {
         block_transliterate = span_transliterate = no_translate_block = no_translate_span = 0;
         return 0;
     }
-    if (starts_with_marker(line, open)) {
+    if (!line_started_before && starts_with_marker(line, open)) {
         const char* r = line + 2;
         if (r[0] == '\\' && (r[1] == 'n' || r[1] == 'N') && line_end(r[2])) {
             SetLineIsSentence(1);
@@ -104,11 +106,14 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     const short r = MeasureLine(length, line);
     // The short-line test reads whole counts.
     if (settings_block.opt_EW()) CompleteTokenCounts();
-    bool ends = r != 0 || line_count >= max_lines || settings_block.line_is_sentence();
+    // A piece that goes on a line is gathered with the pieces before it,
+    // whatever else ends a paragraph before a line.
+    const bool one_per_line = settings_block.line_is_sentence();
+    bool ends = line_count >= max_lines || (!line_started_before && (r != 0 || one_per_line));
     // The joined text of a sentence must fit its buffer: a paragraph that
     // this line would make too long ends before it, so nothing is cut off.
     if (!ends && line_count > 0 && gathered_length() + length > kSentenceTextSize - 1) ends = true;
-    if (!ends && !continues_line && line_count >= 1) {
+    if (!ends && !continues_line && !line_started_before && line_count >= 1) {
         const LineItem& last = line_items[line_count - 1];
         if (length > 2 * last.length)
             ends = true;
@@ -136,28 +141,20 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             WriteSourceText(line);
             return result ? result : 2;
         }
-        if (settings_block.line_is_sentence()) {
-            line_count = 1;
-            size_t n = std::strlen(line);
-            if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.') {
-                std::strcpy(end_string, ".");
-                line[n - 2] = '\0';
-                length = static_cast<short>(n - 2);
-            } else {
-                std::strcpy(end_string, "\n");
-            }
-            std::strncpy(line_items[0].text, line, kLineLengthLimit - 1);
-            line_items[0].text[kLineLengthLimit - 1] = '\0';
-            line_items[0].length = length;
-            sentence_lines = 1;
-            result = TranslateLines(mode, 1, '\n');
-            WriteSentence(mode, 1, end_string, 1);
-            if (end_string[0] == '.' && end_string[1] == '\0') WriteSourceText("\n");
-            line_count = 0;
-            return result;
-        }
     }
 
+    // The full stop that ends a line of its own sentence is its end string.
+    const bool stop_ends = one_per_line && !line_goes_on_after;
+    if (stop_ends) {
+        const size_t n = std::strlen(line);
+        if (n >= 2 && line[n - 1] == '\n' && line[n - 2] == '.') {
+            std::strcpy(end_string, ".");
+            line[n - 2] = '\0';
+            length = static_cast<short>(n - 2);
+        } else {
+            std::strcpy(end_string, "\n");
+        }
+    }
     LineItem& item = line_items[line_count];
     // An option line may have raised the paragraph size since the items
     // were last set: every item has its own text buffer waiting.
@@ -165,7 +162,18 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     std::strncpy(item.text, line, kLineLengthLimit - 1);
     item.text[kLineLengthLimit - 1] = '\0';
     item.length = length;
-    return SplitSentences(line, mode, result);
+    if (!one_per_line) return SplitSentences(line, mode, result);
+
+    // One sentence a line: the pieces of a line longer than the buffer are
+    // gathered, and the line is analysed when its last piece comes.
+    ++line_count;
+    if (line_goes_on_after) return result;
+    sentence_lines = line_count;
+    result = TranslateLines(mode, line_count, '\n');
+    WriteSentence(mode, 1, end_string, line_count);
+    if (end_string[0] == '.' && end_string[1] == '\0') WriteSourceText("\n");
+    line_count = 0;
+    return result;
 }
 
 int CEngine::gathered_length() const {
@@ -191,7 +199,8 @@ short CEngine::MeasureLine(short length, char* line) {
     item.text_start = item.indent;
     marker_seen = 0;
     if (length > kMeasuredLineMax) return 0;
-    const bool markers = ModeLetter() != 'S' && ModeLetter() != 'M';
+    // A list marker opens a line, not a piece that goes on one.
+    const bool markers = !line_started_before && ModeLetter() != 'S' && ModeLetter() != 'M';
     // Past its first word and the records a list marker may span, a line
     // is counted only when the short-line test asks for its count.
     const bool may_stop = settings_block.input_code_mode() != 1 && !settings_block.opt_EW() &&
@@ -204,7 +213,9 @@ short CEngine::MeasureLine(short length, char* line) {
         scratch_queue[0] ? scratch_queue[1]->num : 0;  // an empty queue's last is the pair itself
     item.count_pending = stopped;
     if (stopped) std::strcpy(item.counted_line, line);
-    if (w == 0 && marker_seen == 0) {
+    // A line without a word stands apart from the paragraph; a piece that
+    // goes on a long line belongs to it whatever it holds.
+    if (w == 0 && marker_seen == 0 && !line_started_before) {
         clrtrans(scratch_queue);
         return -1;
     }

@@ -79,11 +79,20 @@ class PieceSource {
     bool stopped() const { return stopped_; }
     void unget(int c) { std::ungetc(c, f_); }
 
-    // Ends the full piece line[0, n) at its last blank; returns the bytes
-    // kept and holds the rest back.
+    // Ends the full piece line[0, n) after a blank; returns the bytes kept
+    // and holds the rest back.  The piece ends after the last word within
+    // its second half that ends in a letter or digit: a line end reads a
+    // mark before it as a sentence end (" . ", "e.g.", ":") and a dash
+    // before it as a word broken in two, which the piece end is not.
+    // Failing such a word, at its last blank.
     int end_full_piece(const char* line, int n) {
-        int blank = n;
-        while (blank > 0 && line[blank - 1] != ' ' && line[blank - 1] != '\t') --blank;
+        int blank = 0;
+        for (int b = n; b > n / 2 && blank == 0; --b)
+            if (is_blank(line[b - 1]) && b >= 2 && ends_in_word(line, b - 1)) blank = b;
+        if (blank == 0) {
+            blank = n;
+            while (blank > 0 && !is_blank(line[blank - 1])) --blank;
+        }
         if (blank <= 1 || blank == n) return n;
         std::string rest(line + blank, static_cast<size_t>(n - blank));
         held_ = rest.append(held_, next_);
@@ -92,6 +101,17 @@ class PieceSource {
     }
 
   private:
+    static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+    // Whether the token that ends before line[end] ends in a letter or a
+    // digit; bytes above 0x7F (letters of the input's code page, or parts
+    // of them) are passed over to the last character before them.
+    static bool ends_in_word(const char* line, int end) {
+        int k = end;
+        while (k > 0 && static_cast<unsigned char>(line[k - 1]) > 0x7F) --k;
+        if (k == 0 || is_blank(line[k - 1])) return k < end;
+        return std::isalnum(static_cast<unsigned char>(line[k - 1])) != 0;
+    }
+
     FILE* f_;
     bool waits_ = false;
     bool stopped_ = false;
@@ -361,15 +381,18 @@ short CEngine::ReadInputFile(short mode) {
     constexpr int kPiece = kLineBufferSize - 2;
     char* line = line_buffer;
     PieceSource source(f);
+    bool goes_on = false;  // the line read goes on the physical line before
     for (;;) {
         int n = 0;
         int consumed = 0;
         bool at_end = false;
+        bool full = false;
         for (;;) {
             if (n >= kPiece) {
                 const int kept = source.end_full_piece(line, n);
                 consumed -= n - kept;
                 n = kept;
+                full = true;
                 break;
             }
             const int c = source.get();
@@ -416,7 +439,11 @@ short CEngine::ReadInputFile(short mode) {
         n = end_line(line, n);
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
+        line_started_before = goes_on;
+        line_goes_on_after = full;
         HandleLine(line, static_cast<short>(n), mode);
+        line_started_before = line_goes_on_after = false;
+        goes_on = full;
         ReportDictionaryDamage();
         CheckConsoleStreams(false);
         if (end_of_input || output_error || fwplat::stop_signal() != 0) return 0;
@@ -438,6 +465,7 @@ short CEngine::ReadConsole() {
     // given one, so that the next run's first line starts a line of its own.
     static AppendLog console_log(kConsoleLog, "a+");
     std::string typed;
+    bool goes_on = false;  // the line read goes on the physical line before
     auto log_typed = [&](bool whole) {
         if (typed.empty() || (!whole && typed.back() != '\n')) return;
         if (typed.back() != '\n') typed += '\n';
@@ -454,7 +482,8 @@ short CEngine::ReadConsole() {
         }
         if (source.stopped()) break;  // a line cut short by a stop signal is not taken
         if (n == 0) break;
-        if (n == size - 1 && c != '\n') n = source.end_full_piece(line, n);
+        const bool full = n == size - 1 && c != '\n';
+        if (full) n = source.end_full_piece(line, n);
         s.set_lines_read(s.lines_read() + 1);
         typed.append(line, static_cast<size_t>(n));
         log_typed(c == EOF);
@@ -467,7 +496,11 @@ short CEngine::ReadConsole() {
         n = end_line(line, n);
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
+        line_started_before = goes_on;
+        line_goes_on_after = full;
         HandleLine(line, static_cast<short>(n), 0);
+        line_started_before = line_goes_on_after = false;
+        goes_on = full;
         ReportDictionaryDamage();
         CheckConsoleStreams(false);
     }

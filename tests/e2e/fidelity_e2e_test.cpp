@@ -413,4 +413,47 @@ TEST(Fidelity, LongSentencesComeBackWhole) {
     e2e::expect_written_back(lines);
 }
 
+// A line longer than the line buffer is read in pieces of at most 2,047
+// characters.  In each case the first piece, cut at its last blank, would
+// end right before `after`.  The end of a piece is no line end and the
+// start of the next no line start: no mark before the cut ends the sentence
+// (" . ", "e.g.", ":", "?."), no list marker, number before a word or option
+// line after it opens a paragraph of its own, and the sentence comes back
+// whole on one line.
+TEST(Fidelity, PiecesOfALongLineAreNoLines) {
+    const struct {
+        const char* before;
+        const char* after;
+        const char* out_after;  // null: `after` unchanged
+    } kCuts[] = {
+        {"type cd .", "and press the key now.", nullptr},
+        {"He paused . . .", "and then spoke.", nullptr},
+        {"What ?.", "the man asked.", nullptr},
+        {"the list e.g.", "the old man and the dog.", nullptr},
+        {"he said:", "the man went home.", nullptr},
+        {"he counted", "12 apples and three pears in the box.", nullptr},
+        {"he said", "- and then she left the room.", nullptr},
+        {"he said", "-- a friend had left.", nullptr},
+        {"we saw", "(a) the dog and (b) the cat.", nullptr},
+        {"he wrote", "1) the first and 2) the second.", nullptr},
+        // Inside a line the marks open a span of text left as it is.
+        {"he said", "{~-G- now the man went home.", "-G- now the man went home."},
+    };
+    constexpr size_t kPiece = 2047;
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto& c : kCuts) {
+        const std::string after = c.after;
+        const size_t at = kPiece - after.find(' ');  // the blank after its first token falls out
+        const std::string head = "The story goes on";
+        const std::string in_head =
+            head + filler(at - head.size() - std::strlen(c.before) - 2) + " " + c.before + " ";
+        ASSERT_EQ(in_head.size(), at);
+        texts.push_back({in_head + after, in_head + (c.out_after ? c.out_after : c.after)});
+    }
+    Line lines[std::size(kCuts)] = {};
+    for (size_t i = 0; i < texts.size(); ++i)
+        lines[i] = {texts[i].first.c_str(), texts[i].second.c_str()};
+    e2e::expect_written_back(lines);
+}
+
 }  // namespace

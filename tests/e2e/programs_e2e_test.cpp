@@ -199,6 +199,9 @@ struct FileCase {
 // unknown to the dictionaries and come out as they went in, so the
 // expected text follows from the line and sentence handling alone.
 TEST_F(Programs, InputFilesAsTheyComeOut) {
+    // A line of unknown words longer than the line buffer, read in pieces.
+    std::string long_line = "Zorp";
+    while (long_line.size() < 5000) long_line += " blat flim";
     const FileCase cases[] = {
         {"LF", "Zorp blat.\nFlim glop.\n", "", "Zorp blat.\nFlim glop.\n"},
         {"CR LF", "Zorp blat.\r\nFlim glop.\r\n", "", "Zorp blat.\nFlim glop.\n"},
@@ -246,6 +249,9 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
         {"KOI8 Russian out as KOI8", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n", "-L RU -FI koi8 -FO koi8",
          "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n"},
         {"one sentence per line", "{~\\N\nzorp blat.\nflim\n", "", "zorp blat.\nflim\n"},
+        // The pieces of a long line are one line, and so one sentence.
+        {"one sentence per line, longer than the buffer", "{~\\N\n" + long_line + ".\nflim\n", "",
+         long_line + ".\nflim\n"},
     };
     for (const FileCase& c : cases) {
         dir.write("in.txt", c.input);
