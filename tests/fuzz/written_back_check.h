@@ -70,14 +70,19 @@ inline std::vector<Item> items(const std::string& text) {
 
 // Whether the check can judge a text (as the engine reads it, in its own
 // code page): no no-translate marker (control lines, spans), and no word
-// broken by a dash at the end of a line (the tokeniser joins its halves).
+// broken by a dash at the end of a line, blanks after it or not (the
+// tokeniser joins its halves, without the dash unless the dictionary
+// knows the word with it).
 inline bool judged(const std::string& text) {
     if (text.find("{~") != std::string::npos || text.find("~}") != std::string::npos) return false;
+    const auto line_end = [](char c) { return c == '\n' || c == '\r'; };
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '-') continue;
+        if (!IsSourceDash(static_cast<unsigned char>(text[i]))) continue;
         size_t j = i;
         while (j < text.size() && !blank(static_cast<unsigned char>(text[j]))) ++j;
-        if (j == text.size() || text[j] == '\n' || text[j] == '\r') return false;
+        while (j < text.size() && blank(static_cast<unsigned char>(text[j])) && !line_end(text[j]))
+            ++j;
+        if (j == text.size() || line_end(text[j])) return false;
     }
     return true;
 }
