@@ -65,6 +65,15 @@ bool third_singular(const in_word* w) {
     return w->tense == 0 && w->number == 0 && w->person == 3 && w->tf == 0;
 }
 
+bool finite_auxiliary(const char* text) {
+    static const char* const kForms[] = {"am",    "are",  "is",    "was",   "were",   "has",
+                                         "had",   "will", "would", "shall", "should", "can",
+                                         "could", "may",  "might", "must"};
+    for (const char* f : kForms)
+        if (std::strcmp(text, f) == 0) return true;
+    return false;
+}
+
 bool source_word_lower(const in_word* w) {
     const unsigned char c = static_cast<unsigned char>(w->text[0]);
     return !(c >= 'A' && c <= 'Z');
@@ -252,6 +261,7 @@ void verb_third_person(in_word* w) {
     if (!third_singular(w) || take_marker_form(w, '3')) return;
     const size_t size = trantext::room(w);
     trantext::cut_at_digit(w->tran);
+    if (finite_auxiliary(w->tran)) return;
     add_s_ending(w->tran, size, "aeo");
 }
 
@@ -548,7 +558,8 @@ void Former::verb() {
         if (last_char(t) == 'a') {
             drop_last(t, 1);
         } else if (third_singular(w_) && gram_bits::flag(w_, gram_bits::kFlagAfterAuxiliary) != 1) {
-            if (!ends_with(t, "is")) enforms::add_s_ending(t, size(), "aueo");
+            if (!ends_with(t, "is") && !enforms::finite_auxiliary(t))
+                enforms::add_s_ending(t, size(), "aueo");
         } else if ((w_->tense == 1 || gram_bits::flag(w_, gram_bits::kFlagAfterAuxiliary) == 1) &&
                    w_->paradigm != -1) {
             regular_past(g_, w_, true);

@@ -49,6 +49,11 @@ void drop_last(char* text, size_t count);
 
 // A finite form in the third person singular present.
 bool third_singular(const in_word* w);
+// A finite form of "be" or "have", or a modal ("is", "are", "has",
+// "will"): it has its person in itself and takes no third-person ending,
+// also where no dictionary entry says so (a contraction written out:
+// "There're" as "There are").
+bool finite_auxiliary(const char* text);
 // The source word does not begin with an upper-case letter.
 bool source_word_lower(const in_word* w);
 

@@ -140,7 +140,7 @@ void Former::verb() {
         if (as_written(w_)) return;
         if (last_char(t) == 'a') {
             drop_last(t, 1);
-        } else if (third_singular(w_) && !ends_with(t, "is")) {
+        } else if (third_singular(w_) && !ends_with(t, "is") && !finite_auxiliary(t)) {
             enforms::add_s_ending(t, size(), "aueo");
         }
         return;

@@ -290,6 +290,9 @@ const Line kLines[] = {
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
+    // quiblexw writes "there're" out; the "are" it makes takes no ending
+    // after "There" read as a noun ("There ares" with Ctrl+A).
+    {"There're old people.", nullptr, "There are old people."},
     // A mark standing alone between words ends no sentence and stays where
     // it stood; the number word a rule adds after "v1.4.3" writes no blank.
     {"Type cd . and press Enter.", nullptr},
