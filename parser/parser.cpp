@@ -42,6 +42,14 @@ CPhraseParser::~CPhraseParser() = default;
 CEnglishParser::CEnglishParser() = default;
 CEnglishParser::~CEnglishParser() = default;
 
+int32_t CParser::ApplyWordRules() { return 0; }
+int16_t CParser::QuestionTransform() { return 0; }
+int16_t CParser::GrammarPass1() { return 0; }
+int16_t CParser::GrammarPass3() { return 0; }
+int16_t CParser::WordPatternPass() { return 0; }
+void CParser::ReorderSegments() {}
+void CParser::WordClassCorr(int16_t, unsigned char) {}
+
 int16_t CParser::ReservedPass1() { return 0; }
 int16_t CParser::ReservedPass2() { return 0; }
 int16_t CParser::ReservedCheck(int16_t, int16_t) { return 1; }

@@ -82,11 +82,15 @@ class CParser {
     // the passes moved, and marks they joined, get the writer's order and
     // spacing back.
     virtual void Parse(int16_t terminator, int16_t second);
-    virtual int32_t ApplyWordRules() { return 0; }
-    virtual int16_t QuestionTransform() { return 0; }
-    virtual int16_t GrammarPass1() { return 0; }
-    virtual int16_t GrammarPass3() { return 0; }
-    virtual int16_t WordPatternPass() { return 0; }
+    // The passes: here they do nothing and return 0 (CEnglishParser runs
+    // them).  These and WordClassCorr and ReorderSegments are defined out of
+    // line, as every exported name is: a release build, optimised across
+    // files, leaves out an inline body that no call needs.
+    virtual int32_t ApplyWordRules();
+    virtual int16_t QuestionTransform();
+    virtual int16_t GrammarPass1();
+    virtual int16_t GrammarPass3();
+    virtual int16_t WordPatternPass();
     // Slots kept for the interface, never called: the two passes return 0,
     // the check 1, the hook does nothing.
     virtual int16_t ReservedPass1();
@@ -96,7 +100,7 @@ class CParser {
     // Gives bracket words inside the sentence (entries 1 .. count - 2) their
     // working class kBracketClass, in the word and in `classes`.
     virtual void PrepareClasses();
-    virtual void ReorderSegments() {}
+    virtual void ReorderSegments();
     // Recognises a list marker at the start of an input line's token queue.
     // Builds `words` from the queue; returns the index of the marker's last
     // entry and stores through `out` the position where the text after it
@@ -121,7 +125,7 @@ class CParser {
     // Class setters on entry `index` of `words`; the replaced class goes to
     // cat0.  An index outside the array or a null entry does nothing.
     virtual void SetWordClassAfterGap(int16_t index, unsigned char cls);
-    virtual void WordClassCorr(int16_t, unsigned char) {}
+    virtual void WordClassCorr(int16_t index, unsigned char ch);
     virtual void SetWordClass(int16_t index, unsigned char cls);
     // Rewrites entries start..end (the span MatchPattern reported for
     // `pattern`) by the template; returns `changed`, which is 1 when a blank
