@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the normal build, the sanitizer build, and the
-# fuzz targets over their committed corpora. Ends non-zero on any failure,
-# a compiler warning included (FW_WERROR).
+# Builds and runs every test: the release build the README builds, the
+# sanitizer build, and the fuzz targets over their committed corpora. Ends
+# non-zero on any failure, a compiler warning included (FW_WERROR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFW_WERROR=ON
+# First the configuration a user builds (README, "Run"), with the tests.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFW_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
