@@ -26,7 +26,7 @@ struct ScratchFile {
         if (fd < 0) std::abort();
         close(fd);
         path = std::string(pattern) + ".pro";
-        std::rename(pattern, path.c_str());
+        if (std::rename(pattern, path.c_str()) != 0) std::abort();
     }
     ~ScratchFile() { unlink(path.c_str()); }
 };
