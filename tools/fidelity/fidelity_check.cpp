@@ -75,6 +75,7 @@
 //                    marks are lost (a count of known losses that may only
 //                    go down)
 //   --lexicon DIR    read the lexicon from DIR
+// An unknown option, or no program or text, prints the usage and exits 2.
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -1018,6 +1019,11 @@ bool parse_args(int argc, char** argv, Options& o) {
         } else if (a == "--show") {
             if (!value(v)) return false;
             o.show = static_cast<int>(v);
+        } else if (a.size() > 1 && a[0] == '-') {
+            // Not taken for the program or a text: a mistyped option is a
+            // usage error, not a program that cannot be run.
+            std::fprintf(stderr, "fidelity_check: unknown option %s\n", a.c_str());
+            return false;
         } else if (o.program.empty()) {
             // The program runs in a folder of its own: its path is made whole.
             char* whole = realpath(a.c_str(), nullptr);
