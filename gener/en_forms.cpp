@@ -21,15 +21,6 @@ namespace {
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Equal but for the case of letters.
-bool equal_letters(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (tooemlower(static_cast<unsigned char>(*a)) !=
-            tooemlower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
-
 // Whether the output writes the word's translation rather than its source
 // form (a word not found, or whose look-up failed, is written as it came).
 bool printed_as_translation(const in_word* w) {
@@ -465,7 +456,7 @@ bool known(const in_word* w) { return w->state > 1 && w->state != 255 && !w->rea
 // are left alone.
 void Former::article() {
     const auto is_indefinite = [](const char* t) {
-        return equal_letters(t, "a") || equal_letters(t, "an");
+        return equal_oem_letters(t, "a") || equal_oem_letters(t, "an");
     };
     if (!is_indefinite(text())) return;
     if (glued_after_mark(record_before(g_->sentence_queue, w_)) || joined_to_next(w_)) return;
@@ -474,7 +465,7 @@ void Former::article() {
     w_->cat = ' ';
     const char* source = is_indefinite(w_->text) ? w_->text : text();
     char was[3];
-    std::snprintf(was, sizeof was, "%s", equal_letters(source, "an") ? "an" : "a");
+    std::snprintf(was, sizeof was, "%s", equal_oem_letters(source, "an") ? "an" : "a");
     trantext::set(w_, was);
     if (isoemupper(static_cast<unsigned char>(w_->text[0])) && word_before(g_->sentence_queue, w_))
         return;

@@ -90,15 +90,6 @@ const char* tran_of(const in_word& w) { return w.tran ? w.tran : w.tranbuf; }
 // failed (state 255) is shown in its source form rather than dropped; a
 // transcribed word is written as its transcription whatever class the rules
 // gave it.
-// Two texts with the same letters but for their case.
-bool same_but_case(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (tooemlower(static_cast<unsigned char>(*a)) !=
-            tooemlower(static_cast<unsigned char>(*b)))
-            return false;
-    return *a == *b;
-}
-
 bool written_translated(const in_word& w, const char* direction) {
     const char* tran = tran_of(w);
     return (w.state > 1 && w.state != 255 &&
@@ -304,7 +295,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                             std::strncpy(text, at, kTranBufSize);
                             text[kTranBufSize] = '\0';
                         }
-                        if (same_but_case(text, t)) continue;
+                        if (equal_oem_letters(text, t)) continue;
                         if (first_alt) {
                             sentence_flagged = 1;
                             o.put(settings_block.alt_open());

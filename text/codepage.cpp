@@ -354,6 +354,13 @@ int16_t isruansialnum(int ch) { return _isdigit(ch) || isruansialpha(ch); }
 
 unsigned char tooemupper(int ch) { return oem_letters().to_upper[byte_of(ch)]; }
 unsigned char tooemlower(int ch) { return oem_letters().to_lower[byte_of(ch)]; }
+bool equal_oem_letters(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (tooemlower(static_cast<unsigned char>(*a)) !=
+            tooemlower(static_cast<unsigned char>(*b)))
+            return false;
+    return *a == *b;
+}
 // Code page 1252 case mapping, except z-caron (0x9E / 0x8E).
 unsigned char toansiupper(int ch) {
     unsigned b = byte_of(ch);

@@ -90,6 +90,8 @@ unsigned char toansiupper(int ch);
 unsigned char toansilower(int ch);
 unsigned char toruansiupper(int ch);
 unsigned char toruansilower(int ch);
+// Two texts equal but for the case of their code page 866 letters.
+bool equal_oem_letters(const char* a, const char* b);
 unsigned char toruoemupper(int ch);  // leaves ASCII letters alone
 unsigned char toruoemlower(int ch);
 char* stroemupr(char* s);
