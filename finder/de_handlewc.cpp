@@ -1,11 +1,15 @@
 // CDeFinder::HandleWc: applies a matched word combination.  Either the
 // matched words take the parts of a word-by-word translation in turn
-// ("*W..." / "*w..."), or they become one record, the first word.
+// ("*W..." / "*w..."), or they become one record, the first word.  A gap
+// word is never lost: it is a record of its own again, or, in one record,
+// part of its text and translation.
 #include <cstdlib>
 #include <cstring>
 
 #include "app/engine.h"
 #include "finder/finder.h"
+#include "text/codepage.h"
+#include "words/attrib.h"
 
 namespace {
 
@@ -48,6 +52,45 @@ void link_after(QUE** sentence, in_word* after, in_word* x) {
     x->que.next = after->que.next;
     after->que.next = &x->que;
     if (sentence != nullptr && sentence[1] == &after->que) sentence[1] = &x->que;
+}
+
+// Links the gap word back where it stood among the records from w up to
+// (not including) stop, by its position in the line.  Returns how many of
+// them stand before it.
+int link_in_place(QUE** sentence, in_word* w, in_word* stop, in_word* gap) {
+    in_word* after = w;
+    int before = 1;
+    for (in_word* r = w->next_word(); r != nullptr && r != stop && r->pos < gap->pos;
+         r = r->next_word()) {
+        after = r;
+        ++before;
+    }
+    link_after(sentence, after, gap);
+    return before;
+}
+
+// Puts the gap word's text into a translation after its first `count`
+// words: at the blank that ends them, or else where its first text ends
+// (before another meaning, alternative, group or variant).
+void put_gap_word(char* tran, size_t size, const char* word, int count) {
+    size_t at = 0;
+    int blanks = 0;
+    for (; tran[at]; ++at) {
+        const unsigned char c = static_cast<unsigned char>(tran[at]);
+        if (c == ' ' && ++blanks == count) break;
+        if (c == ';' || c == '/' || c == '\\' || c == '#' || c == '{' || c == '[' ||
+            (at > 0 && c >= 'A' && c <= 'Z'))
+            break;
+    }
+    const size_t len = std::strlen(tran);
+    const size_t add = std::strlen(word) + 1;
+    if (len + add >= size) return;  // no room: the joined text still holds it
+    std::memmove(tran + at + add, tran + at, len - at + 1);
+    tran[at] = ' ';
+    // In small letters: a capital would begin a variant of its own; the
+    // writer's capitals come back from the joined text.
+    for (size_t k = 0; k + 1 < add; ++k)
+        tran[at + 1 + k] = static_cast<char>(tooemlower(static_cast<unsigned char>(word[k])));
 }
 
 }  // namespace
@@ -132,6 +175,14 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in
                 term = *q;
             }
             part[n] = 0;
+            // Letters that run to the end of the part are its translation,
+            // in Latin letters as in Cyrillic: syntax letters stand before a
+            // translation, and within a part nothing can follow them (a
+            // blank ends the part).  A blank in front says there are none.
+            if (ext_syn_takes_all(part) && n + 1 < sizeof part) {
+                std::memmove(part + 1, part, n + 1);
+                part[0] = ' ';
+            }
             if (term == ' ') {
                 blank_before = true;
                 ++q;
@@ -208,6 +259,11 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in
                 w->lemma = strdup(rest);
             }
         }
+        // A gap word that no part placed goes back where it stood.
+        if (gap != nullptr && !gap_back) {
+            link_in_place(sentence, w, e, gap);
+            gap_back = true;
+        }
         result_prev = handled ? handled : w;
     } else {
         // One record: the matched words join the first word.
@@ -227,11 +283,15 @@ in_word* CDeFinder::HandleWc(char* t, in_word* w, in_word** p, in_word* last, in
         char* rest = star ? star + 2 : t + std::strlen(t);
         if (star && star[1] == 0) rest = star + 1;
         char* after = GetGram(rest, w, w->cat, 0);
-        join_into(sentence, w, w, e, nullptr);
         if (gap != nullptr) {
-            release(gap);
-            gap = nullptr;
+            // The gap word keeps its place: it joins the matched words, and
+            // its text goes into the translation after the words that stood
+            // before it.
+            const int before = link_in_place(sentence, w, e, gap);
+            if (w->tranbuf[0] != 0) put_gap_word(w->tranbuf, sizeof w->tranbuf, gap->text, before);
+            gap = nullptr;  // released by the join
         }
+        join_into(sentence, w, w, e, nullptr);
         if (mode == 0 && (w->mark == '=' || w->mark == '%')) {
             XLiterate(after, w->tranbuf, w->text);
             if ((settings == nullptr || settings->opt_L() == 0) || w->tranbuf[0] == 0) w->state = 0;

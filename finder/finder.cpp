@@ -657,6 +657,10 @@ CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char*
                             std::free(w->lemma);
                             w->lemma = strdup(head.c_str());
                             w->cat = MorphCorr(w->cat0, end_class, w, head.c_str());
+                            // Read as a form of its headword, as a word found
+                            // through its stem is ("takes it off" under "take
+                            // ~ off"): written as the writer wrote it.
+                            w->read_as_form = 1;
                             stem_result_ = r;
                             return StemOutcome::kApplied;
                         }

@@ -36,6 +36,18 @@ struct Match {
     in_word* gap_prev = nullptr;
 };
 
+// A combination that makes one record of its words carries its gap word in
+// the record's text and translation (HandleWc), so the gap word is one that
+// a translation holds as it is: a word of letters, apostrophes and hyphens.
+// Anything else there (a number, a mark) would be read as the
+// translation's own codes.
+bool fits_one_record(const in_word* rec) {
+    if (rec->kind != 'W' || rec->text[0] == 0) return false;
+    for (const char* c = rec->text; *c; ++c)
+        if (!isoemalpha(static_cast<unsigned char>(*c)) && *c != '\'' && *c != '-') return false;
+    return true;
+}
+
 }  // namespace
 
 // Matches the words of t against the records after w.  by_lemma: the second
@@ -45,6 +57,8 @@ static bool match_words(CFinder* f, in_word* w, const char* t, bool by_lemma, Ma
     *out = Match{};
     const std::vector<std::string> words = headword_words(t);
     if (words.empty()) return false;
+    const char* star = std::strchr(t, '*');
+    const bool one_record = star != nullptr && star[1] != 'W' && star[1] != 'w';
     auto equal = [&](in_word* rec, const std::string& word) {
         if (rec == nullptr) return false;
         if (!by_lemma) return f->stricmp(rec->text, word.c_str()) == 0;
@@ -69,7 +83,7 @@ static bool match_words(CFinder* f, in_word* w, const char* t, bool by_lemma, Ma
                 continue;
             }
             in_word* nx = cur->next_word();
-            if (!equal(nx, words[i])) return fail();
+            if (!equal(nx, words[i]) || (one_record && !fits_one_record(cur))) return fail();
             out->gap = cur;
             out->gap_prev = prev;
             prev = nx;

@@ -208,12 +208,18 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                     if (same_mark && (!upper(w->text[0]) || upper(tran[0], ru))) return 0;
                     return count_caps(src);
                 };
-                if (is_w_mark(w->mark) && is_w_mark(prev->mark)) {
+                // A part of a split translation follows the capitals of the
+                // part before it; a word of a combination written as the
+                // writer wrote it keeps its own, as any other word does.
+                const bool part = is_w_mark(w->mark) && is_w_mark(prev->mark);
+                const bool own_word =
+                    part && prev != w && w->text[0] && equal_oem_letters(tran, w->text);
+                if (part && !own_word) {
                     const char* pt = tran_of(*prev);
                     if (upper(pt[0], prev->transcribed != 0) || upper(w->text[0]))
                         up_first(tran, ru);
                     if (counter > 1) up_all(tran, ru);
-                } else if (first_word && firstcaps) {
+                } else if (first_word && firstcaps && !own_word) {
                     first_word = false;
                     if (w->pretext[0]) {
                         const int pc = count_caps(w->prefix);

@@ -619,13 +619,25 @@ char* GetInf(char* text, in_word* w) {
     return *p ? p : nullptr;
 }
 
+namespace {
+
+// A text whose second character is not 'W' and whose third is gives no
+// extended-syntax letters.
+bool no_ext_syn(const char* text) { return text[0] && text[1] && text[1] != 'W' && text[2] == 'W'; }
+
+// Where the extended-syntax letters end: the translation or the grammar
+// codes begin.
+bool ends_ext_syn(unsigned char c) { return !c || one_of(c, "[{]=% \\") || is_ru_lower(c); }
+
+}  // namespace
+
 char* GetExtSyn(char* text, in_word* w) {
-    if (text[0] && text[1] && text[1] != 'W' && text[2] == 'W') return text;
+    if (no_ext_syn(text)) return text;
     int n = 0;
     char* p = text;
     while (n < 7) {
         const unsigned char c = static_cast<unsigned char>(*p);
-        if (!c || one_of(c, "[{]=% \\") || is_ru_lower(c)) break;
+        if (ends_ext_syn(c)) break;
         w->syn[1 + n] = static_cast<char>(c);
         ++n;
         ++p;
@@ -637,6 +649,13 @@ char* GetExtSyn(char* text, in_word* w) {
     w->syn[1 + n] = 0;
     if (*p == ' ') ++p;
     return p;
+}
+
+bool ext_syn_takes_all(const char* text) {
+    if (no_ext_syn(text)) return false;
+    int n = 0;
+    while (n < 7 && !ends_ext_syn(static_cast<unsigned char>(text[n]))) ++n;
+    return n > 0 && n < 7 && text[n] == 0;
 }
 
 int16_t xv_syn(int16_t cat) {

@@ -62,6 +62,10 @@ char* GetInf(char* text, in_word* w);
 // there were none to take (a 'W' third, or 7 letters or more).
 char* GetExtSyn(char* text, in_word* w);
 
+// True when GetExtSyn would take the whole of a text that is not empty:
+// letters with no translation after them.
+bool ext_syn_takes_all(const char* text);
+
 // ---- a name's capital ----
 // A noun the dictionary marks as a name (letter 'N' of the noun group) is
 // written with its capital where the writer wrote a small letter ("london"

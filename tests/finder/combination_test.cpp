@@ -223,6 +223,8 @@ TEST_F(FinderTest, GapWordIsPutBackAndLookedUp) {
     const Case cases[] = {
         {"take ~ off*WV" kDom "~D" kSad, "take|it|off"},
         {"take ~ off*W~V" kDom "D" kSad, "it|take|off"},
+        // No '~' among the parts: it goes back where it stood.
+        {"take ~ off*WV" kDom "D" kSad, "take|it|off"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -248,15 +250,78 @@ TEST_F(FinderTest, GapWordIsPutBackAndLookedUp) {
     }
 }
 
-TEST_F(FinderTest, GapWordOfASingleRecordCombinationIsReleased) {
-    add_dictionary({"take*V nehmen", "take ~ off*V " kDom, "now*D jetzt"});
-    add_dictionary(kOther);
-    open_finder();
-    TokenSentence s("take it off now");
-    finder.FindWords(0, s.queue());
-    EXPECT_EQ(s.texts(), "take off|now");
-    EXPECT_STREQ(s.at(1)->tran, kDom);
-    EXPECT_EQ(s.at(2)->cat, 'D');
+// The words of a single-record combination become one record; its gap
+// word keeps its place in the record's text and goes into its translation
+// after the words that stood before it, in small letters (a capital would
+// begin a variant of the translation).
+TEST_F(FinderTest, GapWordOfASingleRecordCombinationKeepsItsPlace) {
+    struct Case {
+        const char* entry;
+        const char* sentence;
+        const char* texts;
+        const char* tran;
+    };
+    const Case cases[] = {
+        {"take ~ off*V[]take off", "take it off now", "take it off|now", "take it off"},
+        {"take ~ off*V[]take off", "take IT off now", "take IT off|now", "take it off"},
+        {"take ~ off*V " kDom, "take it off now", "take it off|now", kDom " it"},
+        // Only into the first meaning, before the next one begins.
+        {"take ~ off*V[]remove;take off", "take it off now", "take it off|now",
+         "remove it;take off"},
+        {"take ~ off*V[]take off", "take off now", "take off|now", "take off"},
+        // A number would be read as a form marker of the translation: it is
+        // no gap word here, and the words are looked up one by one.
+        {"take ~ off*V[]take off", "take 5 off now", "take|5|off|now", "nehmen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " / " + c.sentence);
+        FinderTest::TearDown();
+        FinderTest::SetUp();
+        add_dictionary({"take*V nehmen", c.entry, "now*D jetzt"});
+        add_dictionary(kOther);
+        open_finder();
+        TokenSentence s(c.sentence);
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.texts(), c.texts);
+        EXPECT_STREQ(s.at(1)->tran, c.tran);
+        EXPECT_EQ(s.at(1)->cat, 'V');
+    }
+}
+
+// Parts in Latin letters are their translations: letters that make up a
+// whole part are no syntax letters (those stand before a translation, as
+// before a Russian one).
+TEST_F(FinderTest, WordByWordPartsInLatinLettersKeepTheirWords) {
+    struct Case {
+        const char* entry;
+        const char* sentence;
+        const char* texts;
+        const char* trans;   // the translations, '|' between records
+        const char* syntax;  // the first word's syntax letters after its class
+    };
+    const Case cases[] = {
+        {"put on*WVputPon", "put on now", "put|on|now", "put|on|jetzt", ""},
+        {"put ~ on*WVput~Pon", "put it on now", "put|it|on|now", "put|es|on|jetzt", ""},
+        {"put on*WVput#on#", "put on now", "put|on|now", "put|on|jetzt", ""},
+        {"put on*WVt[]putPon", "put on now", "put|on|now", "put|on|jetzt", "t"},
+        {"put on*WVtr" kDom "P" kSad, "put on now", "put|on|now", kDom "|" kSad "|jetzt", "tr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " / " + c.sentence);
+        FinderTest::TearDown();
+        FinderTest::SetUp();
+        add_dictionary({"put*V setzen", c.entry, "it*S es", "now*D jetzt"});
+        add_dictionary(kOther);
+        open_finder();
+        TokenSentence s(c.sentence);
+        finder.FindWords(0, s.queue());
+        EXPECT_EQ(s.texts(), c.texts);
+        std::string trans;
+        for (int i = 1; i < s.size() - 1; ++i)
+            trans += (i > 1 ? "|" : "") + std::string(s.at(i)->tran);
+        EXPECT_EQ(trans, c.trans);
+        EXPECT_STREQ(s.at(1)->syn + 1, c.syntax);
+    }
 }
 
 TEST_F(FinderTest, TextAfterTheLastPartGoesWhereItsSeparatorSays) {
