@@ -261,8 +261,13 @@ const Line kLines[] = {
     {"The Prime Minister's wife opened the exhibition.", nullptr},
     {"One day Jack's parent said to him, \"Go.\"", nullptr},
     // Capitals as the writer wrote them, letter by letter: mixed-case
-    // words, hyphenated parts, the first word of a sentence.
+    // words, hyphenated parts, a prefix the dictionary look-up cut off
+    // ("non-Un" of "non-Unix"), the first word of a sentence.
     {"The SoupCon was good.", nullptr},
+    {"It uses non-Unix mail data.", nullptr},
+    {"It runs on non-Unix-like systems.", nullptr},
+    {"Non-Unix-like systems need anti-Overclock tools.", nullptr},
+    {"He is anti-American and pre-Columbian.", nullptr},
     {"It runs on macOS and iOS.", nullptr},
     {"The All-Time record fell.", nullptr},
     {"Rome-London is far.", nullptr},
