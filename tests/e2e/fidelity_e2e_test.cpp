@@ -299,10 +299,14 @@ const Line kLines[] = {
     // after "There" read as a noun ("There ares" with Ctrl+A).
     {"There're old people.", nullptr, "There are old people."},
     // A mark standing alone between words ends no sentence and stays where
-    // it stood; the number word a rule adds after "v1.4.3" writes no blank.
+    // it stood, with the blank the writer put before it; the number word a
+    // rule adds after "v1.4.3" writes no blank.
     {"Type cd . and press Enter.", nullptr},
     {"He paused . . . and then spoke.", nullptr},
     {"What ?. the man asked.", nullptr},
+    {"The ?: operator is like an if statement.", nullptr},
+    {"The last field is ., and the rest is empty.", nullptr},
+    {"Really ?! We won.", nullptr},
     {"He waited . and then left.", nullptr},
     {"It was popular between v1.4.3 and v1.5.3 era.", nullptr},
     // A mark opening a word that a grammar pass takes out of the parse stays
