@@ -197,9 +197,15 @@ const Line kLines[] = {
     {"Why don't you use GNU autoconf?", nullptr},
     {"He is always late, isn't he?", nullptr},
     // Nor before a subject that is no pronoun: after "why" and the like,
-    // or opening a question; an order still has its "not".
+    // or opening a question, before a noun phrase or a pronoun such as
+    // "this" or "that"; an order still has its "not".
     {"Why doesn't Memcheck find the array overruns?", nullptr},
     {"Doesn't the program run? Don't feel bad.", "Doesn't the program run? Do not feel bad."},
+    {"Wouldn't this be a great world?", nullptr},
+    {"Isn't that where the fruit is?", nullptr},
+    {"Aren't these yours? Isn't this book great?", nullptr},
+    {"It is good, isn't it?", nullptr},
+    {"It doesn't this time.", "It does not this time."},
     {"What doesn't work?", "What does not work?"},
     {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
     {"Who're you?", nullptr, "Who are you?"},
