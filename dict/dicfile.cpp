@@ -272,9 +272,12 @@ int64_t read_on(DicFile* h, void* dest, int64_t size) {
 }
 
 // The checks that every open applies to a header read from a file of
-// `size` bytes.  `signature_bytes` is 44 for an open and 45 (the text and
-// its NUL) for the header check.  Returns 0 or 202 (with its reason).
-int16_t check_header(const unsigned char* hdr, int64_t size, int signature_bytes) {
+// `size` bytes, and the header check (`opening` false) those before a header
+// rewrite.  The signature is compared by its 44 characters for an open and
+// by them and their NUL for the header check.  Returns 0 or 202 (with its
+// reason).
+int16_t check_header(const unsigned char* hdr, int64_t size, bool opening) {
+    const int signature_bytes = opening ? kDicSignatureLength : kDicSignatureLength + 1;
     if (std::memcmp(hdr, kDicSignature, static_cast<size_t>(signature_bytes)) != 0)
         return failed(kDicErrFormat,
                       "it is not a dictionary file (its header names no dictionary)");
@@ -287,9 +290,11 @@ int16_t check_header(const unsigned char* hdr, int64_t size, int signature_bytes
     if (index_offset != 0 && index_offset < kDicHeaderSize)
         return failed(kDicErrFormat, "its header places the index inside the header");
     // A body that starts before the file or after its own end would be read
-    // with a negative length.
+    // with a negative length.  The header check reads no body: there an
+    // index offset of 0 (a file whose index is not written yet) passes
+    // whatever the body offset.
     const int32_t body_offset = dic_get_i32(hdr + dichdr::kBodyOffset);
-    if (body_offset < 0 || body_offset > index_offset)
+    if (body_offset < 0 || (body_offset > index_offset && (opening || index_offset != 0)))
         return failed(kDicErrFormat, "its header places the body outside the file");
     return 0;
 }
@@ -446,7 +451,7 @@ int16_t dic_open_file_header(const char* path, unsigned char* header, int32_t* t
         if (read_at(fd, 0, header, kDicHeaderSize) != kDicHeaderSize) {
             failed(kDicErrFormat, "the file is shorter than a dictionary header");
         } else {
-            g_dic_errno = check_header(header, size, kDicSignatureLength + 1);
+            g_dic_errno = check_header(header, size, false);
         }
         if (g_dic_errno == 0 && time != nullptr) {
             if (!fwplat::file_mtime(path, time)) *time = dic_get_i32(header + dichdr::kStoredTime);
@@ -501,7 +506,7 @@ DicFile* dicopen(const char* path, int16_t mode) {
     unsigned char hdr[kDicHeaderSize];
     if (read_at(h->fd, 0, hdr, kDicHeaderSize) != kDicHeaderSize)
         return fail_open(h, kDicErrFormat, "the file is shorter than a dictionary header");
-    if (check_header(hdr, size, kDicSignatureLength) != 0) {
+    if (check_header(hdr, size, true) != 0) {
         const std::string why = g_dic_reason;
         return fail_open(h, kDicErrFormat, why.c_str());
     }

@@ -127,18 +127,37 @@ void rewrite_w(const char* t, char* out, size_t size) {
     if (out[0] == ' ') std::memmove(out, out + 1, n);
 }
 
-// The words a rule moved before a word the finder cut a prefix off: they
-// stand in front of the text the prefix list gives the prefix, which ends
-// the pretext (the shipped list gives each prefix its own text).
-std::string moved_before_prefix(const in_word& w) {
+// Whether the pretext ends with the prefix the finder cut off, but for the
+// case of letters: the text the prefix list gives the prefix (the shipped
+// list gives each prefix its own text), after any words a rule moved before
+// the word.
+bool pretext_ends_in_prefix(const in_word& w) {
     const size_t n = std::strlen(w.pretext);
     const size_t p = std::strlen(w.prefix);
-    if (n <= p) return std::string();
+    if (p == 0 || n < p) return false;
     for (size_t k = 0; k < p; ++k)
         if (tooemlower(static_cast<unsigned char>(w.pretext[n - p + k])) !=
             tooemlower(static_cast<unsigned char>(w.prefix[k])))
-            return std::string();
-    return std::string(w.pretext, n - p);
+            return false;
+    return true;
+}
+
+// The words a rule moved before a word the finder cut a prefix off: they
+// stand in front of the prefix's text, which ends the pretext.
+std::string moved_before_prefix(const in_word& w) {
+    if (!pretext_ends_in_prefix(w)) return std::string();
+    return std::string(w.pretext, std::strlen(w.pretext) - std::strlen(w.prefix));
+}
+
+// A prefix the finder cut off is written with the writer's letters, a
+// capital inside it too ("non-Unix", "anti-Overclock"): the pretext's text
+// of the prefix takes them over.  False, nothing changed, when the pretext
+// does not end with the prefix.
+bool writers_prefix(in_word& w) {
+    if (!pretext_ends_in_prefix(w)) return false;
+    const size_t p = std::strlen(w.prefix);
+    std::memcpy(w.pretext + std::strlen(w.pretext) - p, w.prefix, p);
+    return true;
 }
 
 }  // namespace
@@ -221,7 +240,9 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                     if (counter > 1) up_all(tran, ru);
                 } else if (first_word && firstcaps && !own_word) {
                     first_word = false;
-                    if (w->pretext[0]) {
+                    if (writers_prefix(*w)) {
+                        up_first(w->pretext);  // the sentence's capital
+                    } else if (w->pretext[0]) {
                         const int pc = count_caps(w->prefix);
                         counter = firstcaps > pc ? firstcaps : pc;
                         if (counter > 1)
@@ -252,7 +273,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                         }
                     }
                 } else {
-                    if (w->pretext[0]) {
+                    if (w->pretext[0] && !writers_prefix(*w)) {
                         counter = own_caps(w->prefix);
                         if (upper(w->prefix[0])) up_first(w->pretext);
                         if (counter > 1 && all_caps(w->prefix) && w->pretext[0])

@@ -496,8 +496,11 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             }
             const bool stop = c == '.';
             if (stop) c = '#';
+            // A token of marks alone ("?:", ".,") opens with its first mark,
+            // which keeps the blank the writer put before it.
+            const bool opens = cut == 0 && k == 0 && i == 0;
             in_word* d = nullptr;
-            if (!put_char(c, 0, 0, true, &d)) return count;
+            if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, true, &d)) return count;
             if (d && stop) d->text[0] = '.';
             keep_backquote(d, own);
         }

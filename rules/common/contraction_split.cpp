@@ -40,22 +40,27 @@ bool condition_holds(ContractionCond c, const in_word& w) {
 }
 
 // Makes a word of class `made_with` with the text `text` (a word made with
-// 'H' holds it as its source text, any other as its translation), links it
-// in directly after entry `start` and gives it the class `final_cls`.
-// Returns whether it was linked in: not when no record can be made, or the
-// place lies outside the array (which the row's class set rules out).
-bool insert_after(CParser& p, int start, unsigned char made_with, const char* text,
-                  unsigned char final_cls) {
-    if (p.sentence == nullptr || p.classes == nullptr) return false;
+// 'H' holds it as its source text, any other as its translation), to be
+// linked in directly after entry `start`; in no queue.  Null when no record
+// can be made or the place lies outside the array (which the row's class
+// set rules out): the caller then changes nothing that the word would have
+// carried on, so that no part of the writer's word is lost.
+in_word* make_second(const CParser& p, int start, unsigned char made_with, const char* text) {
+    if (p.sentence == nullptr || p.classes == nullptr) return nullptr;
     const int place = start + 1;
-    if (!(1 < place && place < static_cast<int>(std::strlen(p.classes)))) return false;
+    if (!(1 < place && place < static_cast<int>(std::strlen(p.classes)))) return nullptr;
     in_word* w = enque_word(nullptr, made_with, text);
-    if (w == nullptr) return false;
+    if (w == nullptr) return nullptr;
     w->state = 3;
     if (text[0] == '\'') w->spacing = ' ';  // "'s" is written on to the word before
-    p.word_count = insert_wrd(p.sentence, p.words, p.classes, w, place);
+    return w;
+}
+
+// Links a word make_second made in directly after entry `start` and gives
+// it the class `final_cls`.
+void link_second(CParser& p, int start, in_word* w, unsigned char final_cls) {
+    p.word_count = insert_wrd(p.sentence, p.words, p.classes, w, start + 1);
     w->cat = final_cls;
-    return true;
 }
 
 bool ends_in_digit(const in_word* w) {
@@ -92,9 +97,10 @@ WalkStep ContractionSplit::run(CParser& p, const RuleMatch& m) const {
     if (std::strchr(options_.digit_token_classes, w->cat) != nullptr && w->cat != 0 &&
         ends_in_digit(w)) {
         wrote = true;
+        in_word* number = make_second(p, m.start, 'H', "");
         cut_tran(w, 1);
-        const bool linked = insert_after(p, m.start, 'H', "", 'H');
-        if (linked || !options_.recast_only_when_linked) w->cat = 'I';
+        if (number != nullptr) link_second(p, m.start, number, 'H');
+        if (number != nullptr || !options_.recast_only_when_linked) w->cat = 'I';
     }
 
     // A form of the table is written out only with the reading its words
@@ -106,18 +112,25 @@ WalkStep ContractionSplit::run(CParser& p, const RuleMatch& m) const {
     // unless the word is a form of the table ("how's" found as a noun is
     // "how is", not "how is's").  The noun keeps its class.
     if (flag(w, kFlagSMeansHas) == 0 && w->cat == 'N' && ends_with(w, "'s") && !form) {
-        wrote = true;
-        drop_s_ending(w);
-        insert_after(p, m.start, 'N', "'s", 'X');
+        if (in_word* s = make_second(p, m.start, 'N', "'s")) {
+            wrote = true;
+            drop_s_ending(w);
+            link_second(p, m.start, s, 'X');
+        }
     }
 
     if (!write_out) return rebuilt_if(p, wrote, options_.ending);
     // A row may change the word's text: the rows after it read the new one.
+    // The word keeps its first part only beside its second: a contraction
+    // whose second word cannot be made stays whole ("didn't", never "did"
+    // without its "not").
     auto try_row = [&](const ContractionRow& row) {
         if (!condition_holds(row.cond, *w)) return false;
+        in_word* second = make_second(p, m.start, row.made_with, row.inserted);
+        if (second == nullptr) return true;
         wrote = true;
         keep_first_part(w, static_cast<size_t>(row.keep >= 0 ? row.keep : 0), row.becomes);
-        insert_after(p, m.start, row.made_with, row.inserted, row.final_cls);
+        link_second(p, m.start, second, row.final_cls);
         return true;
     };
     if (fwsearch::plain()) {

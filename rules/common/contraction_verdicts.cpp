@@ -193,8 +193,10 @@ R read_not(const in_word* w, const in_word* before) {
     if (subject_before) return R::kDefault;
     if (is_one_of(next, "i|you|he|she|it|we|they|there")) return R::kAsWritten;
     // A question the auxiliary opens goes on with a noun phrase ("Doesn't
-    // the program run?"); an order, with its verb ("Don't feel bad").
-    if (!is_word(before) && cat_in(next, "TOSN?\x89")) return R::kAsWritten;
+    // the program run?", "Isn't this book great?") or a pronoun of the
+    // determiner class ("Wouldn't this be", "Isn't that where"); an order,
+    // with its verb ("Don't feel bad").
+    if (!is_word(before) && cat_in(next, "TOSNL?\x89")) return R::kAsWritten;
     return R::kDefault;
 }
 

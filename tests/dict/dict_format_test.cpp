@@ -321,6 +321,12 @@ const HeaderCase kHeaderCases[] = {
          set_i32(i, dichdr::kBodyOffset, 0);
      },
      0, 0},
+    // An index not written yet (offset 0) behind a body where it belongs
+    // passes the header check, which reads no body, so the header can be
+    // rewritten; an open, which would read that body with a negative
+    // length and the header as the index, refuses it.
+    {"IndexOffsetZeroBodyAfterHeader", [](Image& i) { set_i32(i, dichdr::kIndexOffset, 0); }, 202,
+     0},
     {"CellsPointEverywhere",
      [](Image& i) {
          const int32_t index = dic_get_i32(i.data() + dichdr::kIndexOffset);
@@ -493,6 +499,20 @@ TEST(DicHeader, RewriteChangesOnlyTheNamedFields) {
     ASSERT_NE(d, nullptr);
     EXPECT_STREQ(dicfind(d, "zz", 0), "zz*N zz");
     dicclose(d);
+}
+
+TEST(DicHeader, RewriteOfAFileWithoutIndexYet) {
+    ScratchDir dir;
+    Image image = sample_image();
+    set_i32(image, dichdr::kIndexOffset, 0);
+    const std::string path = dir.file("unfinished.dic");
+    dictest::write_image(path, image);
+    ASSERT_EQ(fw_word_set_dic_properties(path.c_str(), "desc", "name", 5, 0), 0);
+    unsigned char h[kDicHeaderSize];
+    ASSERT_EQ(dic_open_file_header(path.c_str(), h, nullptr), 0);
+    EXPECT_EQ(h[dichdr::kProperty], 5);
+    EXPECT_STREQ(reinterpret_cast<char*>(&h[dichdr::kDescription]), "desc");
+    EXPECT_EQ(dic_get_i32(&h[dichdr::kIndexOffset]), 0);
 }
 
 TEST(DicHeader, RewriteOfABadOrReadOnlyFileFails) {

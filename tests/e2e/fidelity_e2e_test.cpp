@@ -197,9 +197,15 @@ const Line kLines[] = {
     {"Why don't you use GNU autoconf?", nullptr},
     {"He is always late, isn't he?", nullptr},
     // Nor before a subject that is no pronoun: after "why" and the like,
-    // or opening a question; an order still has its "not".
+    // or opening a question, before a noun phrase or a pronoun such as
+    // "this" or "that"; an order still has its "not".
     {"Why doesn't Memcheck find the array overruns?", nullptr},
     {"Doesn't the program run? Don't feel bad.", "Doesn't the program run? Do not feel bad."},
+    {"Wouldn't this be a great world?", nullptr},
+    {"Isn't that where the fruit is?", nullptr},
+    {"Aren't these yours? Isn't this book great?", nullptr},
+    {"It is good, isn't it?", nullptr},
+    {"It doesn't this time.", "It does not this time."},
     {"What doesn't work?", "What does not work?"},
     {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
     {"Who're you?", nullptr, "Who are you?"},
@@ -261,8 +267,13 @@ const Line kLines[] = {
     {"The Prime Minister's wife opened the exhibition.", nullptr},
     {"One day Jack's parent said to him, \"Go.\"", nullptr},
     // Capitals as the writer wrote them, letter by letter: mixed-case
-    // words, hyphenated parts, the first word of a sentence.
+    // words, hyphenated parts, a prefix the dictionary look-up cut off
+    // ("non-Un" of "non-Unix"), the first word of a sentence.
     {"The SoupCon was good.", nullptr},
+    {"It uses non-Unix mail data.", nullptr},
+    {"It runs on non-Unix-like systems.", nullptr},
+    {"Non-Unix-like systems need anti-Overclock tools.", nullptr},
+    {"He is anti-American and pre-Columbian.", nullptr},
     {"It runs on macOS and iOS.", nullptr},
     {"The All-Time record fell.", nullptr},
     {"Rome-London is far.", nullptr},
@@ -294,10 +305,14 @@ const Line kLines[] = {
     // after "There" read as a noun ("There ares" with Ctrl+A).
     {"There're old people.", nullptr, "There are old people."},
     // A mark standing alone between words ends no sentence and stays where
-    // it stood; the number word a rule adds after "v1.4.3" writes no blank.
+    // it stood, with the blank the writer put before it; the number word a
+    // rule adds after "v1.4.3" writes no blank.
     {"Type cd . and press Enter.", nullptr},
     {"He paused . . . and then spoke.", nullptr},
     {"What ?. the man asked.", nullptr},
+    {"The ?: operator is like an if statement.", nullptr},
+    {"The last field is ., and the rest is empty.", nullptr},
+    {"Really ?! We won.", nullptr},
     {"He waited . and then left.", nullptr},
     {"It was popular between v1.4.3 and v1.5.3 era.", nullptr},
     // A mark opening a word that a grammar pass takes out of the parse stays
