@@ -240,6 +240,15 @@ int flush_error(FILE* f) {
     return f == stdout ? g_flush_errors[0] : f == stderr ? g_flush_errors[1] : 0;
 }
 
+void put_stdout(const char* text, size_t n) {
+    if (n == 0) return;
+    errno = 0;
+    if (std::fwrite(text, 1, n, stdout) == n) return;
+    if (g_flush_errors[0] == 0) g_flush_errors[0] = errno ? errno : EIO;
+}
+
+void put_stdout(const char* text) { put_stdout(text, std::strlen(text)); }
+
 void set_held_output(void (*flush)(void*), void* context) {
     g_held_flush = flush;
     g_held_context = flush != nullptr ? context : nullptr;

@@ -60,10 +60,18 @@ void pause_ms(unsigned ms);
 // Pushes out what the program wrote, as before a wait: standard output, the
 // error stream and the held output.
 void flush_before_wait();
-// The error number of the first flush of standard output or the error
-// stream (f) that failed before a wait, or 0: a failed flush drops what it
-// could not write, so that a later one cannot tell why.
+// The error number of the first write or flush of standard output or the
+// error stream (f) that failed inside the C library, before a wait or in
+// put_stdout, or 0: the library drops what it could not write and keeps
+// only that something failed, so that a later flush cannot tell why.
 int flush_error(FILE* f);
+
+// Writes n bytes (or the text up to its NUL) to standard output, as fwrite
+// does; a write that fails keeps its error number for flush_error(stdout).
+// The lines the rules print beside the output (labels, themes, answers) go
+// through it, so that a full disk is said as such.
+void put_stdout(const char* text, size_t n);
+void put_stdout(const char* text);
 
 // The run's output file, flushed with the console streams before every wait:
 // flush(context) is called and keeps its own failure.  nullptr clears it.

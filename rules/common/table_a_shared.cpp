@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/platform.h"
 #include "rules/common/rule_actions.h"
 #include "rules/common/table_a_codes.h"
 #include "words/gram_bits.h"
@@ -509,12 +510,11 @@ WalkStep table_a_137(CParser& p, const RuleMatch& m) {
     if (is(f, "it")) {
         const bool never = is(succ(f), "never");
         if (is(l, "rains"))
-            std::fputs(never ? "From where do you get water when it is so dry?\n"
-                             : "Do you have an umbrella?\n",
-                       stdout);
+            fwplat::put_stdout(never ? "From where do you get water when it is so dry?\n"
+                                     : "Do you have an umbrella?\n");
         if (is(l, "snows"))
-            std::fputs(never ? "Are you living in the warm south?\n" : "Are you going skiing?\n",
-                       stdout);
+            fwplat::put_stdout(never ? "Are you living in the warm south?\n"
+                                     : "Are you going skiing?\n");
     }
     // Numbers, persons and the answer on the console.
     return rebuilt_if(p, false);

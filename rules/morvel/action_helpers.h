@@ -11,6 +11,7 @@
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
+#include "platform/platform.h"
 #include "rules/common/rule_actions.h"
 #include "words/in_word.h"
 
@@ -30,7 +31,7 @@ inline const in_word& after(const in_word& w) {
 
 // Writes the word's text, held to its buffer, to standard output.
 inline void put_text(const in_word& w) {
-    std::fwrite(w.text, 1, ::strnlen(w.text, sizeof w.text), stdout);
+    fwplat::put_stdout(w.text, ::strnlen(w.text, sizeof w.text));
 }
 
 // Plain A to Z and a to z.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/actions.h"
 #include "rules/morvel/meaning_labels.h"
@@ -62,21 +63,21 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
         const bool dies = has(l1, kKills) && has(l1, kLetterPlus);
         const bool ends = has(l1, kEnds);
         if (dies) {
-            std::fputs("I don't know whether ", stdout);
+            fwplat::put_stdout("I don't know whether ");
             put_text(*l);
-            std::fputs(" has died.\n", stdout);
+            fwplat::put_stdout(" has died.\n");
         }
         if (ends) {
-            std::fputs("I don't know whether ", stdout);
+            fwplat::put_stdout("I don't know whether ");
             put_text(*l);
-            std::fputs(" has ended.\n", stdout);
+            fwplat::put_stdout(" has ended.\n");
         }
         if (!ends && !has(l1, kKills)) {
-            std::fputs("I don't know whether ", stdout);
+            fwplat::put_stdout("I don't know whether ");
             put_text(*l);
-            std::fputs(" can ", stdout);
+            fwplat::put_stdout(" can ");
             put_text(l1);
-            std::fputs(".\n", stdout);
+            fwplat::put_stdout(".\n");
         }
     }
     // Besides the translation, bits of w12 and the answers on the console.
@@ -93,11 +94,11 @@ WalkStep table_a_212(CParser& p, const RuleMatch& m) {
     const bool holds[] = {owner && has(*l, kAnimal), owner && has(*l, kBuilding)};
     for (bool h : holds) {
         if (!h) continue;
-        std::fputs("\n", stdout);
+        fwplat::put_stdout("\n");
         put_text(*f);
-        std::fputs(" is (are) ", stdout);
+        fwplat::put_stdout(" is (are) ");
         put_text(*l);
-        std::fputs(" owner.\n", stdout);
+        fwplat::put_stdout(" owner.\n");
     }
     return WalkStep::Resume();
 }

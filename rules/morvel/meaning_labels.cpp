@@ -234,7 +234,7 @@ void print_label_line(const in_word& w, const char* label, LabelFormat format) {
     line += format == LabelFormat::kTwoBlanks ? "\\=>  " : "\\=> ";
     line += label;
     line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    fwplat::put_stdout(line.data(), line.size());
 }
 
 int label_word(in_word& word, const in_word* next, int terminator, FILE* meaning, FILE* theme) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "parser/row_counter.h"
+#include "platform/platform.h"
 #include "rules/common/rule_actions.h"
 #include "rules/morvel/action_helpers.h"
 #include "rules/morvel/meaning_labels.h"
@@ -108,12 +109,12 @@ void report_themes(CParser& p, const RuleMatch& m, uint8_t code) {
         rowcount::acted(theme_rules, static_cast<int>(k));
         if (r.word_first) {
             put_text(*f);
-            std::fputs(" ", stdout);
+            fwplat::put_stdout(" ");
         }
-        std::fputs("\n ", stdout);
+        fwplat::put_stdout("\n ");
         put_text(*f);
-        std::fputs(" => theme: ", stdout);
-        std::fputs(r.theme, stdout);
+        fwplat::put_stdout(" => theme: ");
+        fwplat::put_stdout(r.theme);
         append_to_log(out, (std::string(r.appended) + "\n").c_str());
     }
     thematic_log.done();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
 #include "words/gram_bits.h"
@@ -419,8 +420,9 @@ WalkStep table_a_40(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     if (has(x.l, kTime) || (x.l != nullptr && x.l->cat0 == 'I')) set_cat(x.f, 'A');
     if (is(x.f, "let's") && x.l != nullptr && x.l->cat0 == 'V') {
-        std::printf("OK, let's ");
-        std::printf("%.*s.", static_cast<int>(text_length(*x.l)), x.l->text);
+        fwplat::put_stdout("OK, let's ");
+        fwplat::put_stdout(x.l->text, text_length(*x.l));
+        fwplat::put_stdout(".");
     }
     return rebuilt(p, WalkStep::Resume());
 }

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
 #include "words/gram_bits.h"
@@ -53,7 +54,7 @@ void dismiss(in_word* w, GramBits sense) {
 }
 
 void put_text(const in_word* w) {
-    if (w != nullptr) std::printf("%.*s", static_cast<int>(text_length(*w)), w->text);
+    if (w != nullptr) fwplat::put_stdout(w->text, text_length(*w));
 }
 
 }  // namespace
@@ -428,21 +429,21 @@ WalkStep table_a_152(CParser& p, const RuleMatch& m) {
     in_word* verb = succ(l);
     if (p.terminator == '?' && is_one_of(f, "did|do|does") && cat(l) == 'N' && cat(verb) == 'V') {
         if (has(verb, kKills) && has(verb, kLetterPlus)) {
-            std::printf("I don't know whether ");
+            fwplat::put_stdout("I don't know whether ");
             put_text(l);
-            std::printf(" has died.\n");
+            fwplat::put_stdout(" has died.\n");
         }
         if (has(verb, kEnds)) {
-            std::printf("I don't know whether ");
+            fwplat::put_stdout("I don't know whether ");
             put_text(l);
-            std::printf(" has ended.\n");
+            fwplat::put_stdout(" has ended.\n");
         }
         if (!has(verb, kEnds) && !has(verb, kKills)) {
-            std::printf("I don't know whether ");
+            fwplat::put_stdout("I don't know whether ");
             put_text(l);
-            std::printf(" can ");
+            fwplat::put_stdout(" can ");
             put_text(verb);
-            std::printf(".\n");
+            fwplat::put_stdout(".\n");
         }
     }
     // Besides the translation, a bit of w12 and the answer on the console.

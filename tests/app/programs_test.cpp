@@ -92,6 +92,42 @@ TEST_F(Programs, HelpDescribesWhatTheOptionsDo) {
     EXPECT_NE(dir.read("out.txt"), "");
 }
 
+// The help names every form of every option the programs take (the letter
+// with what may follow it), each as a word of its own: a form missing from
+// it is one a user cannot find.
+TEST_F(Programs, HelpShowsEveryOption) {
+    const char* const forms[] = {
+        "-?",   "-H",   "-HE",  "-HR",  "-I",    "-O",  "-O+",  "-O-",   "-N",   "-A",  "-AM",
+        "-AM-", "-AR",  "-AR-", "-D",   "-J",    "-C",  "-CB",  "-CE",   "-LB",  "-LE", "-P",
+        "-PE",  "-P+",  "-P-",  "-LH",  "-LS",   "-LI", "-RI",  "-LO",   "-R",   "-L",  "-L+",
+        "-L-",  "-LA",  "-LA-", "-G",   "-G-",   "-T",  "-TU",  "-TU-",  "-U",   "-U-", "-UW",
+        "-X",   "-X-",  "-F",   "-F-",  "-FL",   "-FI", "-FO",  "-SE",   "-SE-", "-SO", "-WW",
+        "-SL+", "-SL-", "-SI",  "-SM",  "-ST",   "-WI", "-WO",  "-WM",   "-E",   "-E-", "-EE",
+        "-EE-", "-ES",  "-ES-", "-EW",  "-M",    "-M-", "-ME",  "-MR",   "-MM",  "-MA", "-#",
+        "-#+",  "-#-",  "-$",   "-\\N", "-\\N-", "-\\", "-\\T", "-\\T-", "-B",   "-B-", "-BW",
+        "-BI",  "-Q",   "-Q+",  "-Q-",  "-Q?",   "-@",
+    };
+    // The markers take their characters right after the letter: -{xy.
+    const char* const marker_forms[] = {"-{", "-}", "-<", "->"};
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        const Outcome o = run(program, "-?");
+        ASSERT_EQ(o.status, 0);
+        std::set<std::string> words;
+        std::string text = o.err;
+        for (char& c : text)
+            if (c == ',' || c == ';' || c == '(' || c == ')') c = ' ';
+        std::istringstream in(text);
+        for (std::string w; in >> w;) words.insert(w);
+        for (const char* form : forms) EXPECT_EQ(words.count(form), 1u) << "not shown: " << form;
+        for (const char* form : marker_forms) {
+            bool shown = false;
+            for (const std::string& w : words) shown = shown || w.rfind(form, 0) == 0;
+            EXPECT_TRUE(shown) << "not shown: " << form;
+        }
+    }
+}
+
 TEST_F(Programs, BadOptionIsNamedThenHelpThenBadArgument) {
     const struct {
         const char* args;

@@ -615,6 +615,36 @@ TEST(FilesOfARun, AFullStandardStreamBesideTheOutputIsAnError) {
     }
 }
 
+// The lines the rules print on standard output beside the output file
+// (morvelw's meaning labels, the answer to "It rains.") go through the C
+// library's buffer, which writes itself out when it fills.  When that write
+// fails on a full disk the reason is the disk's, as for the output itself,
+// not "Input/output error": here each input line prints one line, so the
+// write that fails is the last of its input line and nothing is left to
+// flush after it.
+TEST(FilesOfARun, AFullDiskUnderTheRulesLinesIsSaidAsSuch) {
+    const struct {
+        const char* program;
+        const char* line;  // prints one line on standard output
+    } cases[] = {
+        {"morvelw", "The man.\n"},
+        {"quiblexw", "It rains.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        TempDir dir;
+        std::string text;
+        for (int i = 0; i < 1000; ++i) text += c.line;
+        dir.write("in.txt", text);
+        const Outcome o = run_in(dir, c.program, "in.txt out.txt -SE-",
+                                 "</dev/null >/dev/full 2>stderr.txt", FW_BIN_DIR);
+        EXPECT_EQ(o.status, 255);
+        EXPECT_NE(o.err.find("Error 28 writing file (standard output): No space left on device\n"),
+                  std::string::npos)
+            << o.err.substr(o.err.size() > 300 ? o.err.size() - 300 : 0);
+    }
+}
+
 // A dictionary found damaged gives no more words, from the look-up that
 // found it on: its garbled lines never reach the English.  Here the section
 // of "borrow" does not begin at an entry and the entry of "borrows" is
