@@ -15,6 +15,7 @@
 #include "app/kernel.h"
 #include "app/messages.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/scoped_env.h"
 #include "text/findbuffer.h"
 
 namespace {
@@ -49,6 +50,26 @@ std::string settings_bytes(const CEngine& e) {
                        EngineSettings::kSize);
 }
 
+// The prompt and the process-wide project stamp as a test found them, put
+// back however the test ends; the stamp is 0 meanwhile.
+class KeptPromptAndStamp {
+  public:
+    KeptPromptAndStamp() : stamp_(project_stamp) {
+        std::memcpy(prompt_, prompt_text, sizeof prompt_);
+        project_stamp = 0;
+    }
+    ~KeptPromptAndStamp() {
+        std::memcpy(prompt_text, prompt_, sizeof prompt_);
+        project_stamp = stamp_;
+    }
+    KeptPromptAndStamp(const KeptPromptAndStamp&) = delete;
+    KeptPromptAndStamp& operator=(const KeptPromptAndStamp&) = delete;
+
+  private:
+    char prompt_[kPromptSize];
+    int32_t stamp_;
+};
+
 // An engine as Init leaves it before the command line, with dictionary
 // lists and a line buffer; the prompt and the process-wide stamp are put
 // back afterwards.
@@ -57,16 +78,11 @@ class ProjectTest : public apptest::EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         with_dictionary_lists();
-        std::memcpy(saved_prompt, prompt_text, sizeof saved_prompt);
-        saved_stamp = project_stamp;
-        project_stamp = 0;
         line.assign(kLineBufferSize, '\0');
         engine.line_buffer = line.data();
     }
     void TearDown() override {
         engine.line_buffer = nullptr;
-        std::memcpy(prompt_text, saved_prompt, sizeof saved_prompt);
-        project_stamp = saved_stamp;
         EngineFixture::TearDown();
     }
 
@@ -132,8 +148,7 @@ class ProjectTest : public apptest::EngineFixture {
 
     TempDir dir;
     std::vector<char> line;
-    char saved_prompt[kPromptSize];
-    int32_t saved_stamp = 0;
+    KeptPromptAndStamp kept;
 };
 
 TEST_F(ProjectTest, WriterPutsEveryHeaderAndBodyFieldAtItsOffset) {
@@ -588,13 +603,9 @@ TEST_F(ProjectTest, CommandLineLoadsAProjectNamedAsInput) {
 TEST(ProjectStartup, ProjectNamedAsInputSetsTheRun) {
     TempDir lib;
     apptest::write_required_files(lib);
-    const char* old_lib = std::getenv("FWLIB");
-    const std::string saved_lib = old_lib ? old_lib : "";
-    setenv("FWLIB", lib.path().c_str(), 1);
-    char saved_prompt[kPromptSize];
-    std::memcpy(saved_prompt, prompt_text, sizeof saved_prompt);
-    const int32_t saved_stamp = project_stamp;
-    project_stamp = 0;
+    fwtest::ScopedEnv env;
+    env.set("FWLIB", lib.path().c_str());
+    const KeptPromptAndStamp kept;
 
     const std::string path = lib.file("start.pro");
     {
@@ -649,13 +660,6 @@ TEST(ProjectStartup, ProjectNamedAsInputSetsTheRun) {
         delete e;
         fw_data_free();
     }
-
-    std::memcpy(prompt_text, saved_prompt, sizeof saved_prompt);
-    project_stamp = saved_stamp;
-    if (old_lib)
-        setenv("FWLIB", saved_lib.c_str(), 1);
-    else
-        unsetenv("FWLIB");
 }
 
 TEST(ProjectNames, MakeFileNameGivesTheExtension) {

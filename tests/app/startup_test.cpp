@@ -11,6 +11,7 @@
 #include "app/kernel.h"
 #include "dict/dicsys.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/scoped_env.h"
 #include "text/findbuffer.h"
 #include "text/util.h"
 
@@ -18,34 +19,7 @@ namespace {
 
 using apptest::TempDir;
 using apptest::write_required_files;
-
-// Environment variables set for one test and restored afterwards.
-class Env {
-  public:
-    void set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.push_back({name, old ? old : "", old != nullptr});
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~Env() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->had)
-                setenv(it->name.c_str(), it->value.c_str(), 1);
-            else
-                unsetenv(it->name.c_str());
-        }
-    }
-
-  private:
-    struct Saved {
-        std::string name, value;
-        bool had;
-    };
-    std::vector<Saved> saved_;
-};
+using Env = fwtest::ScopedEnv;
 
 // A program object started from a command line, its messages captured.
 class Started {

@@ -2,6 +2,10 @@
 // dictionaries and the word files from the build's sample-dict folder, no
 // terminal, a fixed clock),
 // with its output going to a temporary file that the tests read back.
+// The folders reach the start through FWBIN and FWLIB, as a user names
+// them; both are put back as soon as the engine has started, so that an
+// engine started later in the process, or a program the process runs,
+// finds the folders of its own environment and not those of this one.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include "app/engine.h"
 #include "app/kernel.h"
 #include "platform/scripted_platform.h"
+#include "tests/support/scoped_env.h"
 #include "words/in_word.h"
 
 namespace pipetest {
@@ -21,19 +26,25 @@ namespace pipetest {
 class StartedEngine {
   public:
     // `dictionaries`: the folder of the default dictionaries (the sample's
-    // unless told; FW_BIN_DIR holds the real ones).
+    // unless told; FW_BIN_DIR holds the real ones); null for the folders
+    // the process's environment names, as a program finds them.
     explicit StartedEngine(std::vector<std::string> args = {},
                            const char* dictionaries = FW_SAMPLE_DIC_DIR)
         : args_(std::move(args)) {
-        setenv("FWBIN", FW_BIN_DIR, 1);
-        setenv("FWLIB", dictionaries, 1);
         args_.insert(args_.begin(), "morvelw");
         for (auto& a : args_) argv_.push_back(a.data());
         argv_.push_back(nullptr);
         engine = new CEngine(static_cast<int>(args_.size()), argv_.data());
-        testing::internal::CaptureStderr();
-        result = engine->InitEngine(0, 2, 0, 0);
-        init_err = testing::internal::GetCapturedStderr();
+        {
+            fwtest::ScopedEnv folders;
+            if (dictionaries) {
+                folders.set("FWBIN", FW_BIN_DIR);
+                folders.set("FWLIB", dictionaries);
+            }
+            testing::internal::CaptureStderr();
+            result = engine->InitEngine(0, 2, 0, 0);
+            init_err = testing::internal::GetCapturedStderr();
+        }
         out_ = std::tmpfile();
         engine->output_file = out_;
         engine->output_to_file = 1;
