@@ -405,6 +405,9 @@ class CEngine : public WordContext {
     uint8_t glue_flag{};
     int32_t glue_offsets[3]{};
     short dictionaries_given{};
+    // The list was given by -C<n> alone ("-C3 c.dic"): the entries no option
+    // named keep the default dictionaries.
+    bool dictionary_defaults_kept{};
     const char* option_token_next{};  // where NextOptionToken goes on; null: no walk
     short dictionary_count{};
     short subject_count{};

@@ -691,4 +691,52 @@ TEST(FilesOfARun, AnOptionFileLineIsOneOption) {
     }
 }
 
+// The entries of the dictionary list that -C<n> does not name keep the
+// default dictionaries ("-C3 c.dic", the help's own example, adds c.dic to
+// them); after a list, an entry set beyond its end is loaded all the same.
+// A dictionary that cannot be loaded is said, and fails the run.  Here
+// "zorp" is known only to the user's dictionary, the other words only to
+// the defaults.
+TEST(FilesOfARun, AnEntryOfTheDictionaryListSetAloneKeepsTheDefaults) {
+    const struct {
+        std::vector<std::string> options;  // each one argument
+        int status;
+        const char* found;  // of the 7 words
+        const char* says;   // the dictionary said to be missing, or none
+    } cases[] = {
+        {{"-C3    ./own.dic"}, 0, "7 (100%)", nullptr},
+        {{"-C1    ./own.dic"}, 0, "7 (100%)", nullptr},
+        {{"-C3    ./missing.dic"}, 1, "6 (85 %)", "./missing.dic"},
+        {{"-CDEEN ./own.dic", "-C3    basedeen.dic"}, 0, "7 (100%)", nullptr},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            std::string args = "in.txt out.txt";
+            for (const std::string& o : c.options) args += " '" + o + "'";
+            SCOPED_TRACE(std::string(program) + " " + args);
+            TempDir dir;
+            dir.write("in.txt", "The old man came home to zorp.\n");
+            dir.write("own.txt", "zorp*N[]zorp\n");
+            ASSERT_EQ(
+                std::system(("cd '" + dir.path() +
+                             "' && '" FW_BIN_DIR "/dictwriter' -k C own.txt own.dic >/dev/null")
+                                .c_str()),
+                0);
+            const Outcome o = run_in(dir, program, args, "</dev/null >stdout.txt 2>stderr.txt");
+            EXPECT_EQ(o.status, c.status) << o.err;
+            const std::string out = dir.read("out.txt");
+            EXPECT_NE(out.find(std::string("Words: 7 Found: ") + c.found), std::string::npos)
+                << out;
+            if (c.says) {
+                EXPECT_NE(o.err.find(std::string("Dictionary ") + c.says +
+                                     " Not Loaded: No such file or directory\n"),
+                          std::string::npos)
+                    << o.err;
+            } else {
+                EXPECT_EQ(o.err.find("Dictionary"), std::string::npos) << o.err;
+            }
+        }
+    }
+}
+
 }  // namespace
