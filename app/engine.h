@@ -490,8 +490,9 @@ class CEngine : public WordContext {
     // Before anything is written: a file this run writes (the output or
     // standard output, a log, and standard output and the error stream
     // beside them) that is the file it reads, or two files it writes that
-    // are one file.  The output and the logs kept open are compared by
-    // their open files, a log not made yet by the file its name will make.
+    // are one file (standard output and the error stream excepted).  The
+    // output and the logs kept open are compared by their open files, a log
+    // not made yet by the file its name will make.
     // The two roles, as the refusal says them ("Output file x is the log
     // x"); empty when every file has a role of its own.
     std::string FileClash(const char* input_name, const char* output_name) const;

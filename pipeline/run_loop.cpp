@@ -229,6 +229,7 @@ struct RunRole {
     std::string subject;
     std::string object;
     FileIdentity id;
+    bool standard_output = false;
 };
 
 std::string role_subject(const char* what, const char* name) {
@@ -292,27 +293,40 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name) 
 
     // What it writes: the output (or standard output), then every log it
     // may append to.
+    const bool output_named =
+        output_to_file && output_name && !fwplat::is_console_name(output_name);
+    const RunRole standard_output{"Standard output", "standard output",
+                                  identity_of_descriptor(STDOUT_FILENO), true};
+    const RunRole error_stream{"Error stream", "the error stream",
+                               identity_of_descriptor(STDERR_FILENO)};
     std::vector<RunRole> written;
-    if (output_to_file && output_name && !fwplat::is_console_name(output_name))
+    if (output_named)
         written.push_back({role_subject("output file", output_name),
                            std::string("the output file ") + output_name,
                            identity_of_descriptor(output_file ? fileno(output_file) : -1)});
     else
-        written.push_back(
-            {"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO)});
+        written.push_back(standard_output);
     for (const char* log : RunLogNames()) written.push_back(log_role(log));
 
     for (const RunRole& w : written)
         if (same_file(w.id, read)) return w.subject + " is " + read_as;
     // Standard output (labels and echoes beside an output file) and the
     // error stream (word classes, messages) must not feed the input either.
-    for (const RunRole& w : {RunRole{"Standard output", "", identity_of_descriptor(STDOUT_FILENO)},
-                             RunRole{"Error stream", "", identity_of_descriptor(STDERR_FILENO)}})
+    for (const RunRole& w : {standard_output, error_stream})
         if (same_file(w.id, read)) return w.subject + " is " + read_as;
     for (size_t i = 0; i < written.size(); ++i)
         for (size_t j = i + 1; j < written.size(); ++j)
             if (same_file(written[i].id, written[j].id))
                 return written[i].subject + " is " + written[j].object;
+    // Nor may they be a file the run writes: each writes at its own place
+    // in the file, over the other's text.  (Standard output and the error
+    // stream may be one file: the shell's 2>&1 shares one place.)
+    for (const RunRole& w : written)
+        if (output_named && same_file(standard_output.id, w.id))
+            return standard_output.subject + " is " + w.object;
+    for (const RunRole& w : written)
+        if (!w.standard_output && same_file(error_stream.id, w.id))
+            return error_stream.subject + " is " + w.object;
     return {};
 }
 
