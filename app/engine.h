@@ -490,12 +490,13 @@ class CEngine : public WordContext {
     // Before anything is written: a file this run writes (the output or
     // standard output, a log, and standard output and the error stream
     // beside them) that is the file it reads, or two files it writes that
-    // are one file (standard output and the error stream excepted).  The
-    // output and the logs kept open are compared by their open files, a log
-    // not made yet by the file its name will make.
-    // The two roles, as the refusal says them ("Output file x is the log
-    // x"); empty when every file has a role of its own.
-    std::string FileClash(const char* input_name, const char* output_name) const;
+    // are one file (standard output and the error stream excepted).  Once
+    // `opened`, the output and the logs kept open are compared by their
+    // open files, a log not made yet by the file its name will make; before
+    // that, only FIFOs are compared, found by their names.  The two roles,
+    // as the refusal says them ("Output file x is the log x"); empty when
+    // every file has a role of its own.
+    std::string FileClash(const char* input_name, const char* output_name, bool opened) const;
     // A write that failed on standard output or the error stream (flushed
     // first when `flush`) is kept in output_error, naming the stream, unless
     // a failure is kept already.

@@ -31,6 +31,7 @@ int engine_main(int argc, char** argv) {
     // the first file the run opens.
     fwplat::open_closed_standard_descriptors();
     fwplat::file_size_limit_fails_writes();
+    fwplat::broken_pipes_fail_writes();
     // Before anything is written: control characters of the text reach a
     // terminal in caret form, and a batch run writes its error stream (the
     // word-class lines, the messages) in blocks.

@@ -141,6 +141,24 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     output_line_open = false;
     // A run stopped before it began touches no file.
     if (fwplat::stop_signal() != 0) return 0;
+    // A refused run writes nothing into the file it reads, not even the
+    // refusal.
+    auto refuse = [](const std::string& clash, const FileIdentity& read) {
+        const bool errors_into_input = same_file(identity_of_descriptor(STDERR_FILENO), read);
+        if (same_file(identity_of_descriptor(STDOUT_FILENO), read)) fwplat::discard_stream(stdout);
+        if (errors_into_input)
+            fwplat::discard_stream(stderr);
+        else
+            std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
+    };
+    // A FIFO in two roles is found by its name before any file is opened:
+    // opening it would wait for its other end, which would be the run
+    // itself.
+    if (const std::string clash = FileClash(input_name, output_name, false); !clash.empty()) {
+        const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
+        refuse(clash, named ? identity_of_name(input_name) : identity_of_descriptor(STDIN_FILENO));
+        return -1;
+    }
     // Every file of the run is opened before anything is written: the input
     // first (a run whose input cannot be opened touches no file), then the
     // output, made when it is missing but not yet cut, and the logs that
@@ -167,15 +185,8 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     };
     // A stop signal that came while a log was opened ends the run here.
     if (!KeepExistingLogs()) return give_up();
-    if (const std::string clash = FileClash(input_name, output_name); !clash.empty()) {
-        // Nothing is written into the input, not even the refusal.
-        const FileIdentity read = InputIdentity();
-        const bool errors_into_input = same_file(identity_of_descriptor(STDERR_FILENO), read);
-        if (same_file(identity_of_descriptor(STDOUT_FILENO), read)) fwplat::discard_stream(stdout);
-        if (errors_into_input)
-            fwplat::discard_stream(stderr);
-        else
-            std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
+    if (const std::string clash = FileClash(input_name, output_name, true); !clash.empty()) {
+        refuse(clash, InputIdentity());
         return give_up();
     }
     if (output_to_file && settings_block.output_open_mode() == 'N') {
@@ -239,8 +250,8 @@ std::string role_subject(const char* what, const char* name) {
 }
 
 // A log, by the file kept open for it, else by the file its name will make.
-RunRole log_role(const char* name) {
-    FILE* kept = AppendLog::kept(name);
+RunRole log_role(const char* name, bool opened) {
+    FILE* kept = opened ? AppendLog::kept(name) : nullptr;
     return {role_subject("log", name), std::string("the log ") + name,
             kept ? identity_of_descriptor(fileno(kept)) : identity_of_name(name)};
 }
@@ -284,29 +295,42 @@ FileIdentity CEngine::InputIdentity() const {
     return identity_of_descriptor(input ? fileno(input) : -1);
 }
 
-std::string CEngine::FileClash(const char* input_name, const char* output_name) const {
+std::string CEngine::FileClash(const char* input_name, const char* output_name, bool opened) const {
+    // Before the files are opened only a FIFO is compared, by its name;
+    // once they are open, every file by the file open.
+    auto known = [opened](const FileIdentity& id) {
+        return opened || id.fifo ? id : FileIdentity{};
+    };
     // What the run reads: the input file, or what lies behind standard input.
     const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
     const std::string read_as =
         named ? "the input file " + std::string(input_name) : "standard input";
-    const FileIdentity read = InputIdentity();
+    const FileIdentity read = known(opened  ? InputIdentity()
+                                    : named ? identity_of_name(input_name)
+                                            : identity_of_descriptor(STDIN_FILENO));
 
     // What it writes: the output (or standard output), then every log it
     // may append to.
     const bool output_named =
         output_to_file && output_name && !fwplat::is_console_name(output_name);
     const RunRole standard_output{"Standard output", "standard output",
-                                  identity_of_descriptor(STDOUT_FILENO), true};
+                                  known(identity_of_descriptor(STDOUT_FILENO)), true};
     const RunRole error_stream{"Error stream", "the error stream",
-                               identity_of_descriptor(STDERR_FILENO)};
+                               known(identity_of_descriptor(STDERR_FILENO))};
     std::vector<RunRole> written;
     if (output_named)
-        written.push_back({role_subject("output file", output_name),
-                           std::string("the output file ") + output_name,
-                           identity_of_descriptor(output_file ? fileno(output_file) : -1)});
+        written.push_back(
+            {role_subject("output file", output_name),
+             std::string("the output file ") + output_name,
+             known(opened ? identity_of_descriptor(output_file ? fileno(output_file) : -1)
+                          : identity_of_name(output_name))});
     else
         written.push_back(standard_output);
-    for (const char* log : RunLogNames()) written.push_back(log_role(log));
+    for (const char* log : RunLogNames()) {
+        RunRole role = log_role(log, opened);
+        role.id = known(role.id);
+        written.push_back(role);
+    }
 
     for (const RunRole& w : written)
         if (same_file(w.id, read)) return w.subject + " is " + read_as;

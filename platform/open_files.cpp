@@ -188,4 +188,36 @@ void discard_stream(FILE* f) {
 
 void file_size_limit_fails_writes() { signal(SIGXFSZ, SIG_IGN); }
 
+namespace {
+
+// Whether the standard descriptor is a pipe or FIFO that no one reads.
+bool reader_gone(int fd) {
+    struct pollfd p = {fd, POLLOUT, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLERR) != 0;
+}
+
+void on_broken_pipe(int) {
+    const int saved = errno;
+    if (reader_gone(STDOUT_FILENO) || reader_gone(STDERR_FILENO)) {
+        // The usual end of a program whose reader left: by the signal itself,
+        // delivered again when this handler returns.
+        signal(SIGPIPE, SIG_DFL);
+        raise(SIGPIPE);
+    }
+    errno = saved;
+}
+
+}  // namespace
+
+void broken_pipes_fail_writes() {
+    struct sigaction old;
+    if (sigaction(SIGPIPE, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_broken_pipe;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &sa, nullptr);
+}
+
 }  // namespace fwplat

@@ -567,4 +567,116 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
     }
 }
 
+// A FIFO the run writes (the output, a log) whose reader leaves is a write
+// that failed, as on a full disk: the run says which file and why, and ends
+// with 255, not silently by SIGPIPE.  A log lost so goes on with the run.
+TEST(ConsoleStreams, AFifoWhoseReaderLeavesIsAFailedWrite) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        std::vector<std::string> args;
+        bool typed;          // the text comes on standard input
+        const char* output;  // the output file, written whole, or none
+    } cases[] = {
+        {"quiblexw", "result", {"in.txt", "result", "-SE-"}, false, nullptr},
+        {"morvelw", "result", {"in.txt", "result"}, false, nullptr},
+        {"quiblexw", "output.txt", {"in.txt", "out.txt", "-SE-"}, false, "out.txt"},
+        {"morvelw", "input.txt", {"-SE-"}, true, nullptr},
+        {"quiblexw", "input.txt", {"-O", "out.txt", "-SE-"}, true, "out.txt"},
+    };
+    const std::string text = sentences(3000);  // beyond what a FIFO holds
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
+        TempDir dir;
+        dir.write("in.txt", text);
+        const std::string fifo = dir.path() + "/" + c.fifo;
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
+        ASSERT_GE(err, 0);
+        Start s{c.program, c.args, "stdout.txt", err};
+        s.in_fd = in;
+        const pid_t pid = start(dir, s);
+        close(err);
+        if (in >= 0) close(in);
+        // The reader takes the first lines and leaves.
+        struct pollfd p = {reader, POLLIN, 0};
+        const bool read_some = poll(&p, 1, 10000) == 1;
+        char buf[64];
+        const ssize_t got = read_some ? read(reader, buf, sizeof buf) : -1;
+        close(reader);
+        const bool ended = ends_within(pid, 30000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        ASSERT_GT(got, 0) << "nothing came through the FIFO";
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(status, 255);
+        const std::string said = dir.read("stderr.txt");
+        const std::string says = "Error 32 writing file " + std::string(c.fifo) + ": Broken pipe\n";
+        ASSERT_GE(said.size(), says.size());
+        EXPECT_EQ(said.substr(said.size() - says.size()), says);
+        // The run goes on with its output when a log is lost.
+        if (c.output) {
+            EXPECT_EQ(dir.read(c.output), text);
+        }
+    }
+}
+
+// One FIFO in two roles of a run would have the run wait for itself at its
+// other end: it is refused, by its name, before any file is opened, exit
+// 255, as two roles of one file are.
+TEST(ConsoleStreams, OneFifoInTwoRolesIsRefused) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        const char* link;  // a link to the FIFO, or none
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {"quiblexw", "f", nullptr, {"f", "f", "-SE-"}, "Output file f is the input file f"},
+        {"morvelw", "f", "g", {"f", "g", "-SE-"}, "Output file g is the input file f"},
+        {"quiblexw",
+         "output.txt",
+         nullptr,
+         {"in.txt", "output.txt", "-SE-"},
+         "Output file output.txt is the log output.txt"},
+        {"morvelw",
+         "thematic.txt",
+         "o",
+         {"in.txt", "o", "-N"},
+         "Output file o is the log thematic.txt"},
+        {"morvelw",
+         "meaning.txt",
+         nullptr,
+         {"meaning.txt", "out.txt", "-SE-"},
+         "Log meaning.txt is the input file meaning.txt"},
+        {"quiblexw", "input.txt", "output.txt", {"-SE-"}, "Log output.txt is the log input.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
+        TempDir dir;
+        dir.write("in.txt", sentences(1));
+        ASSERT_EQ(mkfifo((dir.path() + "/" + c.fifo).c_str(), 0644), 0);
+        if (c.link) {
+            ASSERT_EQ(symlink(c.fifo, (dir.path() + "/" + c.link).c_str()), 0);
+        }
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        const pid_t pid = start(dir, {c.program, c.args, "stdout.txt", err});
+        close(err);
+        const bool ended = ends_within(pid, 5000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        ASSERT_TRUE(ended) << "the run waited for itself";
+        EXPECT_EQ(status, 255);
+        EXPECT_EQ(dir.read("stderr.txt"), std::string(c.says) + ": nothing written\n");
+        EXPECT_EQ(dir.read("stdout.txt"), "");
+        EXPECT_EQ(dir.read("out.txt"), "<missing>");
+    }
+}
+
 }  // namespace
