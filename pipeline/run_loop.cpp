@@ -32,6 +32,10 @@ void report_open_error(const char* name) {
     if (fwplat::stop_signal() == 0) report_file_error(ui_messages_en[kUiErrorOpening], errno, name);
 }
 
+// A write to a FIFO that a stop signal ended (see fwplat::note_fifo) is no
+// failure of the file: the run says it stopped.
+bool ended_by_stop(int error) { return error == EAGAIN && fwplat::stop_signal() != 0; }
+
 const char kStandardOutput[] = "(standard output)";
 const char kErrorStream[] = "(error stream)";
 const char kConsoleLog[] = "input.txt";  // every console line, as typed
@@ -189,6 +193,10 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
         refuse(clash, InputIdentity());
         return give_up();
     }
+    // The prefix list is read before the output is cut: a stop signal that
+    // ends the wait for a FIFO there leaves the output as it was.
+    if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
+    if (fwplat::stop_signal() != 0) return give_up();
     if (output_to_file && settings_block.output_open_mode() == 'N') {
         if (const int error = cut_run_output(output_file); error != 0) {
             report_file_error(ui_messages_en[kUiErrorOpening], error, output_name);
@@ -199,7 +207,6 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     // The logs stay open for the run and are flushed after every line.
     const AppendLogRun logs_kept_open;
     AppendLog::take_failures();  // those of an earlier run were reported there
-    if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
     // The banner is pushed out at once, also in a batch run: an output that
     // cannot take it is found before any input is read or any log opened.
@@ -224,9 +231,10 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     // A log that lost lines is reported as the output is, and fails the run.
     bool logs_failed = false;
     for (const AppendLog::Failure& f : AppendLog::take_failures()) {
+        logs_failed = true;
+        if (ended_by_stop(f.error)) continue;
         report_file_error(f.opening ? ui_messages_en[kUiErrorOpening] : kWriteErrorMessage, f.error,
                           f.name);
-        logs_failed = true;
     }
     return output_error || logs_failed ? -1 : result;
 }
@@ -574,7 +582,7 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
         output_file = nullptr;
     }
     CheckConsoleStreams(true);
-    if (output_error)
+    if (output_error && !ended_by_stop(output_error))
         report_file_error(kWriteErrorMessage, output_error,
                           failed_stream                   ? failed_stream
                           : output_to_file && output_name ? output_name

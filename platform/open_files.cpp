@@ -13,7 +13,9 @@
 //   of its own with the stop signals blocked, while the program waits for
 //   its end where a stop signal can end the wait.  A run stopped there ends
 //   with the thread still waiting; the process takes it along.
-// Once open, the descriptor is put back into blocking mode.
+// Once open, the descriptor is put back into blocking mode, and a FIFO is
+// noted, so that a stop signal also ends a read or write that waits for its
+// other end (note_fifo).
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -114,13 +116,17 @@ int open_named(const char* name, int flags, mode_t mode) {
         // A FIFO without a reader (ENXIO): wait for one, as open(2) does.
         const int error = errno;
         struct stat st;
-        if (error == ENXIO && access != O_RDONLY && stat(name, &st) == 0 && S_ISFIFO(st.st_mode))
-            return open_in_a_thread(name, flags, mode);
+        if (error == ENXIO && access != O_RDONLY && stat(name, &st) == 0 && S_ISFIFO(st.st_mode)) {
+            fd = open_in_a_thread(name, flags, mode);
+            if (fd >= 0) note_fifo(fd, false);
+            return fd;
+        }
         errno = error;
         return -1;
     }
     struct stat st;
-    if (access == O_RDONLY && fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode) && !wait_for_writer(fd)) {
+    const bool fifo = fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+    if (fifo && access == O_RDONLY && !wait_for_writer(fd)) {
         ::close(fd);
         errno = EINTR;
         return -1;
@@ -129,6 +135,7 @@ int open_named(const char* name, int flags, mode_t mode) {
         const int fl = fcntl(fd, F_GETFL);
         if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     }
+    if (fifo) note_fifo(fd, access == O_RDONLY);
     return fd;
 }
 

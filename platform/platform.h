@@ -157,6 +157,12 @@ int stop_signal();
 // Whether sig is one of the stop signals caught.
 bool catches_to_stop(int sig);
 
+// Notes a FIFO open on fd (open_named notes every FIFO it opens), so that a
+// stop signal also ends a read or write of it that waits for its other
+// end: the read, or the write of a FIFO that is full, fails with EAGAIN.
+// Does nothing for anything but a FIFO.
+void note_fifo(int fd, bool reading);
+
 // poll() of one descriptor that a stop signal ends: -1 with errno EINTR
 // when one came, also just before the wait began.
 int poll_until_stopped(struct pollfd* p, int timeout_ms);

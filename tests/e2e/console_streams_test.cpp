@@ -77,6 +77,7 @@ struct Start {
     int in_fd = -1;           // standard input, else empty
     int out_fd = -1;          // standard output, else the file stdout_name
     rlim_t file_limit = RLIM_INFINITY;
+    std::vector<std::string> env = {};  // NAME=value, set for the program
 };
 
 pid_t start(const TempDir& dir, const Start& s) {
@@ -101,6 +102,7 @@ pid_t start(const TempDir& dir, const Start& s) {
     // SIGXFSZ as a shell leaves it: the program itself makes a write past
     // the limit fail with EFBIG, as on a full disk, rather than die of it.
     signal(SIGXFSZ, SIG_DFL);
+    for (const std::string& e : s.env) putenv(const_cast<char*>(e.c_str()));
     const struct rlimit limit = {s.file_limit, s.file_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
     execv(argv[0], argv.data());
@@ -529,20 +531,29 @@ bool ends_within(pid_t pid, int ms) {
 }
 
 // A FIFO with no process at its other end keeps an open waiting, as the
-// run's input, output, option file or project file; a stop signal ends
-// that wait as it ends any other: the run says it stopped and ends with
-// 128 + the signal, within a second, having made no file.
+// run's input, output, option file or project file, and as every other
+// file the programs read (the prefix list, the words not to translate, the
+// help in the program folder); a stop signal ends that wait as it ends any
+// other: the run says it stopped and ends with 128 + the signal, within a
+// second, having made no file.
 TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
     const struct {
         const char* program;
         const char* fifo;
         std::vector<std::string> args;
         int sig;
+        bool program_folder = false;  // the FIFO's folder is the program folder
     } cases[] = {
         {"quiblexw", "text", {"text", "out.txt", "-SE-"}, SIGTERM},
         {"morvelw", "result", {"in.txt", "result", "-SE-"}, SIGINT},
         {"quiblexw", "more.opt", {"@more.opt", "in.txt", "out.txt"}, SIGHUP},
         {"morvelw", "work.pro", {"work.pro", "out.txt"}, SIGTERM},
+        {"morvelw", "list.pre", {"in.txt", "out.txt", "+list.pre"}, SIGTERM},
+        {"quiblexw", "list.pre", {"in.txt", "out.txt", "-N", "+list.pre"}, SIGINT},
+        {"quiblexw", "stop.not", {"in.txt", "out.txt", "#stop.not"}, SIGTERM},
+        {"morvelw", "stop.not", {"in.txt", "out.txt", "#stop.not"}, SIGHUP},
+        {"morvelw", "razuzuda.diz", {"-?"}, SIGTERM, true},
+        {"quiblexw", "razuzuda.diz", {"-?"}, SIGHUP, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fifo + " " + std::to_string(c.sig));
@@ -552,7 +563,9 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
         const int err =
             open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(err, 0);
-        const pid_t pid = start(dir, {c.program, c.args, "stdout.txt", err});
+        Start s{c.program, c.args, "stdout.txt", err};
+        if (c.program_folder) s.env = {"FWBIN=" + dir.path(), "FWLIB=" FW_BIN_DIR};
+        const pid_t pid = start(dir, s);
         close(err);
         ASSERT_TRUE(asleep(pid)) << "the run ended before it waited";
         kill(pid, c.sig);
@@ -564,6 +577,72 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
         EXPECT_EQ(dir.read("stderr.txt"), "stopped\n");
         EXPECT_EQ(dir.read("out.txt"), "<missing>");
         EXPECT_EQ(dir.read("stdout.txt"), "");
+    }
+}
+
+// A FIFO whose other end is there but does not go on: a writer that stops
+// in the middle of a line of an option file, the help or the prefix list,
+// a reader that takes no more of the output or of the log of typed lines.
+// The run waits in the read or the write itself; a stop signal ends that
+// wait too: the run says it stopped, on a line of its own, and ends with
+// 128 + the signal within a second.
+TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        std::vector<std::string> args;
+        const char* written;  // by a writer that stays, else a reader that reads nothing
+        int sig;
+        bool program_folder = false;  // the FIFO's folder is the program folder
+        bool typed = false;           // the text comes on standard input
+    } cases[] = {
+        {"quiblexw", "more.opt", {"@more.opt", "in.txt", "out.txt"}, "-SE", SIGTERM},
+        {"morvelw", "razuzuda.diz", {"-?"}, "Usage: mor", SIGINT, true},
+        {"quiblexw", "list.pre", {"in.txt", "out.txt", "+list.pre"}, "ab", SIGHUP},
+        {"morvelw", "result", {"in.txt", "result", "-SE-"}, nullptr, SIGTERM},
+        {"quiblexw", "result", {"in.txt", "result"}, nullptr, SIGINT},
+        {"morvelw", "input.txt", {"-SE-"}, nullptr, SIGHUP, false, true},
+        {"quiblexw", "input.txt", {"-O", "out.txt"}, nullptr, SIGTERM, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo + " " + std::to_string(c.sig));
+        TempDir dir;
+        dir.write("in.txt", sentences(3000));  // beyond what a FIFO holds
+        const std::string fifo = dir.path() + "/" + c.fifo;
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        // Opened for reading and writing, a FIFO waits for no other end.
+        const int other_end =
+            c.written ? open(fifo.c_str(), O_RDWR) : open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(other_end, 0);
+        if (c.written) {
+            const ssize_t n = static_cast<ssize_t>(std::strlen(c.written));
+            ASSERT_EQ(write(other_end, c.written, static_cast<size_t>(n)), n);
+        }
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
+        ASSERT_GE(err, 0);
+        Start s{c.program, c.args, "stdout.txt", err};
+        s.in_fd = in;
+        if (c.program_folder) s.env = {"FWBIN=" + dir.path(), "FWLIB=" FW_BIN_DIR};
+        const pid_t pid = start(dir, s);
+        close(err);
+        if (in >= 0) close(in);
+        ASSERT_TRUE(asleep(pid)) << "the run ended before it waited";
+        kill(pid, c.sig);
+        const bool ended = ends_within(pid, 1000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        close(other_end);
+        ASSERT_TRUE(ended) << "the run went on waiting";
+        EXPECT_EQ(status, 128 + c.sig);
+        const std::string said = dir.read("stderr.txt");
+        ASSERT_GE(said.size(), 8u);
+        EXPECT_EQ(said.substr(said.size() - 8), "stopped\n");
+        if (said.size() > 8) {
+            EXPECT_EQ(said[said.size() - 9], '\n') << said;
+        }
+        EXPECT_EQ(said.find("Error"), std::string::npos) << said;
     }
 }
 
