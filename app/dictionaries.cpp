@@ -1,8 +1,10 @@
 // The program's dictionary system and its dictionary lists.
 //
 // A dictionary list is 10 entries {priority, owned name}; a NULL name ends
-// it.  The command line (-C), the project reader and the default list all
-// write the current list, which LoadDictionaries then loads into the system.
+// a list as it is written, and an entry with a NULL name is empty (-C3
+// sets entry 3 alone).  The command line (-C), the project reader and the
+// default list all write the current list, which LoadDictionaries then
+// loads into the system, entry by entry.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +111,24 @@ short CEngine::OpenDefaultDictionaries(DicListEntry* list) {
         }
         LoadDictionaries(dic_list_current, 1);
     } else {
+        // "-C3 c.dic" alone sets entry 3 beside the default dictionaries,
+        // which keep the entries it does not name; "-C0 my.dic" takes the
+        // place of the first.
+        if (dictionary_defaults_kept && dic_list_current) {
+            const struct {
+                int index;
+                const char* name;
+            } defaults[] = {{0, kDefaultDictionaryNames[0]}, {1, kDefaultDictionaryNames[2]}};
+            for (const auto& d : defaults) {
+                DicListEntry& e = dic_list_current[d.index];
+                char path[kPathMax];
+                if (e.name || std::snprintf(path, sizeof path, "%s%s", settings_block.lib_dir(),
+                                            d.name) >= static_cast<int>(sizeof path))
+                    continue;
+                e.name = fw_misc_strdup(path);
+                e.priority = static_cast<uint8_t>(d.index);
+            }
+        }
         LoadDictionaries(list ? list : dic_list_current, 1);
     }
     RenumberDictionaries();
@@ -119,7 +139,10 @@ short CEngine::OpenDefaultDictionaries(DicListEntry* list) {
 short CEngine::LoadDictionaries(DicListEntry* list, short report) {
     if (!list) list = dic_list_current;
     short result = 0;
-    for (int i = 0; list && i < kDicListEntries && list[i].name; ++i) {
+    // An entry that holds no name is passed over: "-C3 c.dic" after a list
+    // of one leaves entries 1 and 2 empty, and c.dic is loaded all the same.
+    for (int i = 0; list && i < kDicListEntries; ++i) {
+        if (!list[i].name) continue;
         char path[kPathMax];
         const char* name = list[i].name;
         bool fits = true;
@@ -153,6 +176,7 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
         }
     }
     dictionaries_given = 0;
+    dictionary_defaults_kept = false;
     dictionary_count = 0;
     return result;
 }
@@ -267,7 +291,11 @@ short CEngine::ParseDictionaryOption(const char* selector, const char* list) {
     int index;
     if (slot_form) {
         index = selector[0] - '0';
+        // Set alone, without a list given before it, the entry goes beside
+        // the default dictionaries (see OpenDefaultDictionaries).
+        if (dictionaries_given == 0) dictionary_defaults_kept = true;
     } else {
+        dictionary_defaults_kept = false;
         if (dictionary_count == 0) {
             for (int i = 0; i < kDicListEntries; ++i) {
                 if (entries[i].name) {

@@ -97,9 +97,11 @@ short CEngine::FormatStatistics(char* out, size_t out_size) {
 
 short CEngine::ShowTextFile(const char* name) {
     if (!name) return 0;
-    FILE* f = std::fopen(name, "r");
+    // A FIFO waits for its writer, and is read, only until a stop signal.
+    FILE* f = fwplat::fopen_named(name, "r");
     if (!f) return 0;
     char piece[80];
+    bool line_open = false;  // the text shown last did not end its line
     while (std::fgets(piece, sizeof piece, f)) {
         if (piece[0] == '*') continue;
         if (piece[0] == '@' && piece[1] == '.') {
@@ -114,7 +116,12 @@ short CEngine::ShowTextFile(const char* name) {
             piece[n - 1] = '\0';
         }
         std::fputs(piece, stderr);
+        const size_t shown = std::strlen(piece);
+        if (shown > 0) line_open = piece[shown - 1] != '\n';
     }
+    // A stop signal that ended the read mid-line: "stopped" goes on a line
+    // of its own.
+    if (line_open && fwplat::stop_signal() != 0) std::fputc('\n', stderr);
     std::fclose(f);
     return 0;
 }

@@ -405,6 +405,9 @@ class CEngine : public WordContext {
     uint8_t glue_flag{};
     int32_t glue_offsets[3]{};
     short dictionaries_given{};
+    // The list was given by -C<n> alone ("-C3 c.dic"): the entries no option
+    // named keep the default dictionaries.
+    bool dictionary_defaults_kept{};
     const char* option_token_next{};  // where NextOptionToken goes on; null: no walk
     short dictionary_count{};
     short subject_count{};
@@ -487,11 +490,13 @@ class CEngine : public WordContext {
     // Before anything is written: a file this run writes (the output or
     // standard output, a log, and standard output and the error stream
     // beside them) that is the file it reads, or two files it writes that
-    // are one file.  The output and the logs kept open are compared by
-    // their open files, a log not made yet by the file its name will make.
-    // The two roles, as the refusal says them ("Output file x is the log
-    // x"); empty when every file has a role of its own.
-    std::string FileClash(const char* input_name, const char* output_name) const;
+    // are one file (standard output and the error stream excepted).  Once
+    // `opened`, the output and the logs kept open are compared by their
+    // open files, a log not made yet by the file its name will make; before
+    // that, only FIFOs are compared, found by their names.  The two roles,
+    // as the refusal says them ("Output file x is the log x"); empty when
+    // every file has a role of its own.
+    std::string FileClash(const char* input_name, const char* output_name, bool opened) const;
     // A write that failed on standard output or the error stream (flushed
     // first when `flush`) is kept in output_error, naming the stream, unless
     // a failure is kept already.

@@ -31,6 +31,7 @@ int engine_main(int argc, char** argv) {
     // the first file the run opens.
     fwplat::open_closed_standard_descriptors();
     fwplat::file_size_limit_fails_writes();
+    fwplat::broken_pipes_fail_writes();
     // Before anything is written: control characters of the text reach a
     // terminal in caret form, and a batch run writes its error stream (the
     // word-class lines, the messages) in blocks.
@@ -47,8 +48,9 @@ int engine_main(int argc, char** argv) {
         return 1;
     }
     if (engine->InitEngine(0, 2, 0, 0) == -1) {
-        // A bad command line or a refused project has said so already.
-        if (engine->command_result == 0) {
+        // A bad command line or a refused project has said so already; a
+        // file whose wait a stop signal ended is no missing file.
+        if (engine->command_result == 0 && fwplat::stop_signal() == 0) {
             if (const char* name = missing_file())
                 report_file_error(ui_messages_en[kUiErrorOpening], missing_file_error(), name);
             else

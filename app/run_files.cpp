@@ -1,7 +1,9 @@
 #include "app/run_files.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -109,9 +111,12 @@ int close_run_file(FILE* f) {
 
 namespace {
 
-FileIdentity of_stat(const struct stat& st) {
+// A pipe without a name (the shell's "|") lives in the system's pipe file
+// system, a FIFO in the folder that names it.
+FileIdentity of_stat(const struct stat& st, const struct statfs* fs) {
     FileIdentity id;
-    if (!S_ISREG(st.st_mode)) return id;
+    id.fifo = S_ISFIFO(st.st_mode) && fs && fs->f_type != PIPEFS_MAGIC;
+    if (!S_ISREG(st.st_mode) && !id.fifo) return id;
     id.known = true;
     id.dev = st.st_dev;
     id.ino = st.st_ino;
@@ -139,7 +144,8 @@ std::string made_path(const char* name) {
 FileIdentity identity_of_name(const char* name) {
     if (!name || !*name) return {};
     struct stat st;
-    if (stat(name, &st) == 0) return of_stat(st);
+    struct statfs fs;
+    if (stat(name, &st) == 0) return of_stat(st, statfs(name, &fs) == 0 ? &fs : nullptr);
     if (errno != ENOENT) return {};
     // No file yet: the one it will make lies in its folder under its base
     // name.
@@ -160,8 +166,9 @@ FileIdentity identity_of_name(const char* name) {
 
 FileIdentity identity_of_descriptor(int fd) {
     struct stat st;
+    struct statfs fs;
     if (fd < 0 || fstat(fd, &st) != 0) return {};
-    return of_stat(st);
+    return of_stat(st, fstatfs(fd, &fs) == 0 ? &fs : nullptr);
 }
 
 bool same_file(const FileIdentity& a, const FileIdentity& b) {

@@ -44,19 +44,20 @@ int close_run_file(FILE* f);
 // one file whatever names, links or redirections lead to it.
 struct FileIdentity {
     bool known = false;
-    dev_t dev = 0;  // the file's, or for a name not yet made its folder's
+    bool fifo = false;  // a FIFO (a named pipe)
+    dev_t dev = 0;      // the file's, or for a name not yet made its folder's
     ino_t ino = 0;
     std::string made_as;  // a name not yet made: its base name, else empty
 };
 
-// The file a name leads to: an existing regular file by device and inode;
-// a name with no file yet by the folder and base name of the file it will
-// make, after the links that lead there (a link to a file not yet made
-// makes that file).  Anything else (a folder, a device, a pipe) is unknown
-// and never the same as another.
+// The file a name leads to: an existing regular file or FIFO by device and
+// inode; a name with no file yet by the folder and base name of the file it
+// will make, after the links that lead there (a link to a file not yet made
+// makes that file).  Anything else (a folder, a device, a pipe made by the
+// shell's "|") is unknown and never the same as another.
 FileIdentity identity_of_name(const char* name);
 
-// The regular file open on fd; unknown for anything else.
+// The regular file or FIFO open on fd; unknown for anything else.
 FileIdentity identity_of_descriptor(int fd);
 
 bool same_file(const FileIdentity& a, const FileIdentity& b);

@@ -32,6 +32,10 @@ void report_open_error(const char* name) {
     if (fwplat::stop_signal() == 0) report_file_error(ui_messages_en[kUiErrorOpening], errno, name);
 }
 
+// A write to a FIFO that a stop signal ended (see fwplat::note_fifo) is no
+// failure of the file: the run says it stopped.
+bool ended_by_stop(int error) { return error == EAGAIN && fwplat::stop_signal() != 0; }
+
 const char kStandardOutput[] = "(standard output)";
 const char kErrorStream[] = "(error stream)";
 const char kConsoleLog[] = "input.txt";  // every console line, as typed
@@ -141,6 +145,24 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     output_line_open = false;
     // A run stopped before it began touches no file.
     if (fwplat::stop_signal() != 0) return 0;
+    // A refused run writes nothing into the file it reads, not even the
+    // refusal.
+    auto refuse = [](const std::string& clash, const FileIdentity& read) {
+        const bool errors_into_input = same_file(identity_of_descriptor(STDERR_FILENO), read);
+        if (same_file(identity_of_descriptor(STDOUT_FILENO), read)) fwplat::discard_stream(stdout);
+        if (errors_into_input)
+            fwplat::discard_stream(stderr);
+        else
+            std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
+    };
+    // A FIFO in two roles is found by its name before any file is opened:
+    // opening it would wait for its other end, which would be the run
+    // itself.
+    if (const std::string clash = FileClash(input_name, output_name, false); !clash.empty()) {
+        const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
+        refuse(clash, named ? identity_of_name(input_name) : identity_of_descriptor(STDIN_FILENO));
+        return -1;
+    }
     // Every file of the run is opened before anything is written: the input
     // first (a run whose input cannot be opened touches no file), then the
     // output, made when it is missing but not yet cut, and the logs that
@@ -167,17 +189,14 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     };
     // A stop signal that came while a log was opened ends the run here.
     if (!KeepExistingLogs()) return give_up();
-    if (const std::string clash = FileClash(input_name, output_name); !clash.empty()) {
-        // Nothing is written into the input, not even the refusal.
-        const FileIdentity read = InputIdentity();
-        const bool errors_into_input = same_file(identity_of_descriptor(STDERR_FILENO), read);
-        if (same_file(identity_of_descriptor(STDOUT_FILENO), read)) fwplat::discard_stream(stdout);
-        if (errors_into_input)
-            fwplat::discard_stream(stderr);
-        else
-            std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
+    if (const std::string clash = FileClash(input_name, output_name, true); !clash.empty()) {
+        refuse(clash, InputIdentity());
         return give_up();
     }
+    // The prefix list is read before the output is cut: a stop signal that
+    // ends the wait for a FIFO there leaves the output as it was.
+    if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
+    if (fwplat::stop_signal() != 0) return give_up();
     if (output_to_file && settings_block.output_open_mode() == 'N') {
         if (const int error = cut_run_output(output_file); error != 0) {
             report_file_error(ui_messages_en[kUiErrorOpening], error, output_name);
@@ -188,7 +207,6 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     // The logs stay open for the run and are flushed after every line.
     const AppendLogRun logs_kept_open;
     AppendLog::take_failures();  // those of an earlier run were reported there
-    if (CListFile* list = GetListFile()) list->Load(prefix_list_name, GetLibDir());
     ShowBanner(input_name, output_name);
     // The banner is pushed out at once, also in a batch run: an output that
     // cannot take it is found before any input is read or any log opened.
@@ -213,9 +231,10 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     // A log that lost lines is reported as the output is, and fails the run.
     bool logs_failed = false;
     for (const AppendLog::Failure& f : AppendLog::take_failures()) {
+        logs_failed = true;
+        if (ended_by_stop(f.error)) continue;
         report_file_error(f.opening ? ui_messages_en[kUiErrorOpening] : kWriteErrorMessage, f.error,
                           f.name);
-        logs_failed = true;
     }
     return output_error || logs_failed ? -1 : result;
 }
@@ -229,6 +248,7 @@ struct RunRole {
     std::string subject;
     std::string object;
     FileIdentity id;
+    bool standard_output = false;
 };
 
 std::string role_subject(const char* what, const char* name) {
@@ -238,8 +258,8 @@ std::string role_subject(const char* what, const char* name) {
 }
 
 // A log, by the file kept open for it, else by the file its name will make.
-RunRole log_role(const char* name) {
-    FILE* kept = AppendLog::kept(name);
+RunRole log_role(const char* name, bool opened) {
+    FILE* kept = opened ? AppendLog::kept(name) : nullptr;
     return {role_subject("log", name), std::string("the log ") + name,
             kept ? identity_of_descriptor(fileno(kept)) : identity_of_name(name)};
 }
@@ -283,36 +303,62 @@ FileIdentity CEngine::InputIdentity() const {
     return identity_of_descriptor(input ? fileno(input) : -1);
 }
 
-std::string CEngine::FileClash(const char* input_name, const char* output_name) const {
+std::string CEngine::FileClash(const char* input_name, const char* output_name, bool opened) const {
+    // Before the files are opened only a FIFO is compared, by its name;
+    // once they are open, every file by the file open.
+    auto known = [opened](const FileIdentity& id) {
+        return opened || id.fifo ? id : FileIdentity{};
+    };
     // What the run reads: the input file, or what lies behind standard input.
     const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
     const std::string read_as =
         named ? "the input file " + std::string(input_name) : "standard input";
-    const FileIdentity read = InputIdentity();
+    const FileIdentity read = known(opened  ? InputIdentity()
+                                    : named ? identity_of_name(input_name)
+                                            : identity_of_descriptor(STDIN_FILENO));
 
     // What it writes: the output (or standard output), then every log it
     // may append to.
+    const bool output_named =
+        output_to_file && output_name && !fwplat::is_console_name(output_name);
+    const RunRole standard_output{"Standard output", "standard output",
+                                  known(identity_of_descriptor(STDOUT_FILENO)), true};
+    const RunRole error_stream{"Error stream", "the error stream",
+                               known(identity_of_descriptor(STDERR_FILENO))};
     std::vector<RunRole> written;
-    if (output_to_file && output_name && !fwplat::is_console_name(output_name))
-        written.push_back({role_subject("output file", output_name),
-                           std::string("the output file ") + output_name,
-                           identity_of_descriptor(output_file ? fileno(output_file) : -1)});
-    else
+    if (output_named)
         written.push_back(
-            {"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO)});
-    for (const char* log : RunLogNames()) written.push_back(log_role(log));
+            {role_subject("output file", output_name),
+             std::string("the output file ") + output_name,
+             known(opened ? identity_of_descriptor(output_file ? fileno(output_file) : -1)
+                          : identity_of_name(output_name))});
+    else
+        written.push_back(standard_output);
+    for (const char* log : RunLogNames()) {
+        RunRole role = log_role(log, opened);
+        role.id = known(role.id);
+        written.push_back(role);
+    }
 
     for (const RunRole& w : written)
         if (same_file(w.id, read)) return w.subject + " is " + read_as;
     // Standard output (labels and echoes beside an output file) and the
     // error stream (word classes, messages) must not feed the input either.
-    for (const RunRole& w : {RunRole{"Standard output", "", identity_of_descriptor(STDOUT_FILENO)},
-                             RunRole{"Error stream", "", identity_of_descriptor(STDERR_FILENO)}})
+    for (const RunRole& w : {standard_output, error_stream})
         if (same_file(w.id, read)) return w.subject + " is " + read_as;
     for (size_t i = 0; i < written.size(); ++i)
         for (size_t j = i + 1; j < written.size(); ++j)
             if (same_file(written[i].id, written[j].id))
                 return written[i].subject + " is " + written[j].object;
+    // Nor may they be a file the run writes: each writes at its own place
+    // in the file, over the other's text.  (Standard output and the error
+    // stream may be one file: the shell's 2>&1 shares one place.)
+    for (const RunRole& w : written)
+        if (output_named && same_file(standard_output.id, w.id))
+            return standard_output.subject + " is " + w.object;
+    for (const RunRole& w : written)
+        if (!w.standard_output && same_file(error_stream.id, w.id))
+            return error_stream.subject + " is " + w.object;
     return {};
 }
 
@@ -536,7 +582,7 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
         output_file = nullptr;
     }
     CheckConsoleStreams(true);
-    if (output_error)
+    if (output_error && !ended_by_stop(output_error))
         report_file_error(kWriteErrorMessage, output_error,
                           failed_stream                   ? failed_stream
                           : output_to_file && output_name ? output_name

@@ -13,7 +13,9 @@
 //   of its own with the stop signals blocked, while the program waits for
 //   its end where a stop signal can end the wait.  A run stopped there ends
 //   with the thread still waiting; the process takes it along.
-// Once open, the descriptor is put back into blocking mode.
+// Once open, the descriptor is put back into blocking mode, and a FIFO is
+// noted, so that a stop signal also ends a read or write that waits for its
+// other end (note_fifo).
 #include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
@@ -114,13 +116,17 @@ int open_named(const char* name, int flags, mode_t mode) {
         // A FIFO without a reader (ENXIO): wait for one, as open(2) does.
         const int error = errno;
         struct stat st;
-        if (error == ENXIO && access != O_RDONLY && stat(name, &st) == 0 && S_ISFIFO(st.st_mode))
-            return open_in_a_thread(name, flags, mode);
+        if (error == ENXIO && access != O_RDONLY && stat(name, &st) == 0 && S_ISFIFO(st.st_mode)) {
+            fd = open_in_a_thread(name, flags, mode);
+            if (fd >= 0) note_fifo(fd, false);
+            return fd;
+        }
         errno = error;
         return -1;
     }
     struct stat st;
-    if (access == O_RDONLY && fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode) && !wait_for_writer(fd)) {
+    const bool fifo = fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode);
+    if (fifo && access == O_RDONLY && !wait_for_writer(fd)) {
         ::close(fd);
         errno = EINTR;
         return -1;
@@ -129,6 +135,7 @@ int open_named(const char* name, int flags, mode_t mode) {
         const int fl = fcntl(fd, F_GETFL);
         if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
     }
+    if (fifo) note_fifo(fd, access == O_RDONLY);
     return fd;
 }
 
@@ -187,5 +194,37 @@ void discard_stream(FILE* f) {
 }
 
 void file_size_limit_fails_writes() { signal(SIGXFSZ, SIG_IGN); }
+
+namespace {
+
+// Whether the standard descriptor is a pipe or FIFO that no one reads.
+bool reader_gone(int fd) {
+    struct pollfd p = {fd, POLLOUT, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLERR) != 0;
+}
+
+void on_broken_pipe(int) {
+    const int saved = errno;
+    if (reader_gone(STDOUT_FILENO) || reader_gone(STDERR_FILENO)) {
+        // The usual end of a program whose reader left: by the signal itself,
+        // delivered again when this handler returns.
+        signal(SIGPIPE, SIG_DFL);
+        raise(SIGPIPE);
+    }
+    errno = saved;
+}
+
+}  // namespace
+
+void broken_pipes_fail_writes() {
+    struct sigaction old;
+    if (sigaction(SIGPIPE, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_broken_pipe;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGPIPE, &sa, nullptr);
+}
 
 }  // namespace fwplat

@@ -143,6 +143,14 @@ void discard_stream(FILE* f);
 // with the file's name.  Called at start-up.
 void file_size_limit_fails_writes();
 
+// A write to a FIFO whose reader has left (the output or a log) fails with
+// EPIPE, which the run reports, instead of ending the program by SIGPIPE.
+// Where standard output or the error stream is the pipe whose reader left,
+// the program still ends by SIGPIPE, silently, as programs in a pipeline
+// do.  A SIGPIPE ignored when the program starts stays ignored (every such
+// write fails with EPIPE).  Called at start-up.
+void broken_pipes_fail_writes();
+
 // ---- a run stopped by a signal (platform/stop_signals.cpp) ----
 // SIGINT, SIGTERM and SIGHUP (each unless it was ignored when the program
 // started, as under nohup) are caught from this call on: a signal is noted
@@ -156,6 +164,12 @@ int stop_signal();
 
 // Whether sig is one of the stop signals caught.
 bool catches_to_stop(int sig);
+
+// Notes a FIFO open on fd (open_named notes every FIFO it opens), so that a
+// stop signal also ends a read or write of it that waits for its other
+// end: the read, or the write of a FIFO that is full, fails with EAGAIN.
+// Does nothing for anything but a FIFO.
+void note_fifo(int fd, bool reading);
 
 // poll() of one descriptor that a stop signal ends: -1 with errno EINTR
 // when one came, also just before the wait began.

@@ -8,8 +8,18 @@
 // which a signal always ends: the stop signals are blocked from the check
 // of the note until ppoll() lets them through, so that a signal that comes
 // just before the wait cannot be missed by it.
+//
+// Reads and writes of a FIFO named by the user wait in read(2) and write(2)
+// themselves, which SA_RESTART takes up again after the signal.  So the
+// handler ends those waits: each FIFO open_named opened (noted here) is put
+// into non-blocking mode where its wait could go on, and the read or write
+// taken up again fails with EAGAIN at once instead of waiting.  A FIFO read
+// is ended so whatever it holds; a FIFO written only when it is full, so
+// that a reader that is still reading gets the rest of the run's lines.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -27,8 +37,42 @@ volatile sig_atomic_t g_stop = 0;
 bool g_catching = false;
 sigset_t g_caught;  // the stop signals caught
 
+// The FIFOs opened by name, changed only with the stop signals blocked, so
+// that the handler never reads half an entry.  A descriptor closed since,
+// or reused for another file, is told by its device and inode and left
+// alone.
+struct NotedFifo {
+    int fd;
+    dev_t dev;
+    ino_t ino;
+    bool reading;
+};
+constexpr int kNotedMax = 32;
+NotedFifo g_fifos[kNotedMax];
+volatile sig_atomic_t g_fifo_count = 0;
+
+// Called in the handler: only async-signal-safe calls.
+void end_fifo_waits() {
+    for (int i = 0; i < g_fifo_count; ++i) {
+        const NotedFifo& n = g_fifos[i];
+        struct stat st;
+        if (fstat(n.fd, &st) != 0 || !S_ISFIFO(st.st_mode) || st.st_dev != n.dev ||
+            st.st_ino != n.ino)
+            continue;
+        if (!n.reading) {
+            struct pollfd p = {n.fd, POLLOUT, 0};
+            if (poll(&p, 1, 0) != 0) continue;  // room for the next write
+        }
+        const int flags = fcntl(n.fd, F_GETFL);
+        if (flags >= 0) fcntl(n.fd, F_SETFL, flags | O_NONBLOCK);
+    }
+}
+
 void on_stop(int sig) {
+    const int saved = errno;
     if (g_stop == 0) g_stop = sig;
+    end_fifo_waits();
+    errno = saved;
 }
 
 // Bytes that the stream's buffer holds, read from the file but not yet
@@ -55,6 +99,22 @@ void catch_stop_signals() {
 }
 
 int stop_signal() { return g_stop; }
+
+void note_fifo(int fd, bool reading) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode)) return;
+    // A descriptor noted before (closed and opened again) takes its old
+    // entry.
+    sigset_t before;
+    const bool blocked = g_catching && sigprocmask(SIG_BLOCK, &g_caught, &before) == 0;
+    int at = 0;
+    while (at < g_fifo_count && g_fifos[at].fd != fd) ++at;
+    if (at < kNotedMax) {
+        g_fifos[at] = {fd, st.st_dev, st.st_ino, reading};
+        if (at == g_fifo_count) g_fifo_count = g_fifo_count + 1;
+    }
+    if (blocked) sigprocmask(SIG_SETMASK, &before, nullptr);
+}
 
 bool catches_to_stop(int sig) { return g_catching && sigismember(&g_caught, sig) == 1; }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/platform.h"
 #include "text/codepage.h"
 #include "text/strlex.h"
 #include "text/util.h"
@@ -80,7 +81,8 @@ int16_t CListFile::Load(const char* name, const char* dir) {
 
 int16_t CListFile::_LoadList(const char* path) {
     if (path == nullptr || path[0] == '\0') return 196;
-    FILE* f = std::fopen(path, "r");
+    // A FIFO waits for its writer, and is read, only until a stop signal.
+    FILE* f = fwplat::fopen_named(path, "r");
     if (f == nullptr) return 195;
 
     // fgets hands a longer line on in pieces; a last line without a line

@@ -104,7 +104,9 @@ void beep();
 
 // ---- files: the C library's calls under the engine's names ----
 
-// Handle or -1.  flags are open(2) flags; 0 opens read-only.
+// Handle or -1.  flags are open(2) flags; 0 opens read-only.  Opened as
+// fwplat::open_named opens (a FIFO waits for its other end only until a stop
+// signal), as is the stream of fw_misc_file_fopen.
 int fw_misc_file_open(const char* name, int flags);
 // Created or truncated, read-write, permissions rw for everyone (umask).
 int fw_misc_file_create(const char* name);

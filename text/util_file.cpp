@@ -12,7 +12,7 @@
 
 int fw_misc_file_open(const char* name, int flags) {
     if (name == nullptr) return -1;
-    return ::open(name, flags);
+    return fwplat::open_named(name, flags);
 }
 
 int fw_misc_file_create(const char* name) {
@@ -38,7 +38,7 @@ long fw_misc_file_tell(int handle) { return static_cast<long>(::lseek(handle, 0,
 
 FILE* fw_misc_file_fopen(const char* name, const char* mode) {
     if (name == nullptr || mode == nullptr) return nullptr;
-    return std::fopen(name, mode);
+    return fwplat::fopen_named(name, mode);
 }
 
 int fw_misc_file_fclose(FILE* stream) { return stream ? std::fclose(stream) : EOF; }

@@ -77,6 +77,7 @@ struct Start {
     int in_fd = -1;           // standard input, else empty
     int out_fd = -1;          // standard output, else the file stdout_name
     rlim_t file_limit = RLIM_INFINITY;
+    std::vector<std::string> env = {};  // NAME=value, set for the program
 };
 
 pid_t start(const TempDir& dir, const Start& s) {
@@ -101,6 +102,7 @@ pid_t start(const TempDir& dir, const Start& s) {
     // SIGXFSZ as a shell leaves it: the program itself makes a write past
     // the limit fail with EFBIG, as on a full disk, rather than die of it.
     signal(SIGXFSZ, SIG_DFL);
+    for (const std::string& e : s.env) putenv(const_cast<char*>(e.c_str()));
     const struct rlimit limit = {s.file_limit, s.file_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
     execv(argv[0], argv.data());
@@ -529,20 +531,29 @@ bool ends_within(pid_t pid, int ms) {
 }
 
 // A FIFO with no process at its other end keeps an open waiting, as the
-// run's input, output, option file or project file; a stop signal ends
-// that wait as it ends any other: the run says it stopped and ends with
-// 128 + the signal, within a second, having made no file.
+// run's input, output, option file or project file, and as every other
+// file the programs read (the prefix list, the words not to translate, the
+// help in the program folder); a stop signal ends that wait as it ends any
+// other: the run says it stopped and ends with 128 + the signal, within a
+// second, having made no file.
 TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
     const struct {
         const char* program;
         const char* fifo;
         std::vector<std::string> args;
         int sig;
+        bool program_folder = false;  // the FIFO's folder is the program folder
     } cases[] = {
         {"quiblexw", "text", {"text", "out.txt", "-SE-"}, SIGTERM},
         {"morvelw", "result", {"in.txt", "result", "-SE-"}, SIGINT},
         {"quiblexw", "more.opt", {"@more.opt", "in.txt", "out.txt"}, SIGHUP},
         {"morvelw", "work.pro", {"work.pro", "out.txt"}, SIGTERM},
+        {"morvelw", "list.pre", {"in.txt", "out.txt", "+list.pre"}, SIGTERM},
+        {"quiblexw", "list.pre", {"in.txt", "out.txt", "-N", "+list.pre"}, SIGINT},
+        {"quiblexw", "stop.not", {"in.txt", "out.txt", "#stop.not"}, SIGTERM},
+        {"morvelw", "stop.not", {"in.txt", "out.txt", "#stop.not"}, SIGHUP},
+        {"morvelw", "razuzuda.diz", {"-?"}, SIGTERM, true},
+        {"quiblexw", "razuzuda.diz", {"-?"}, SIGHUP, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fifo + " " + std::to_string(c.sig));
@@ -552,7 +563,9 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
         const int err =
             open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ASSERT_GE(err, 0);
-        const pid_t pid = start(dir, {c.program, c.args, "stdout.txt", err});
+        Start s{c.program, c.args, "stdout.txt", err};
+        if (c.program_folder) s.env = {"FWBIN=" + dir.path(), "FWLIB=" FW_BIN_DIR};
+        const pid_t pid = start(dir, s);
         close(err);
         ASSERT_TRUE(asleep(pid)) << "the run ended before it waited";
         kill(pid, c.sig);
@@ -564,6 +577,184 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
         EXPECT_EQ(dir.read("stderr.txt"), "stopped\n");
         EXPECT_EQ(dir.read("out.txt"), "<missing>");
         EXPECT_EQ(dir.read("stdout.txt"), "");
+    }
+}
+
+// A FIFO whose other end is there but does not go on: a writer that stops
+// in the middle of a line of an option file, the help or the prefix list,
+// a reader that takes no more of the output or of the log of typed lines.
+// The run waits in the read or the write itself; a stop signal ends that
+// wait too: the run says it stopped, on a line of its own, and ends with
+// 128 + the signal within a second.
+TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        std::vector<std::string> args;
+        const char* written;  // by a writer that stays, else a reader that reads nothing
+        int sig;
+        bool program_folder = false;  // the FIFO's folder is the program folder
+        bool typed = false;           // the text comes on standard input
+    } cases[] = {
+        {"quiblexw", "more.opt", {"@more.opt", "in.txt", "out.txt"}, "-SE", SIGTERM},
+        {"morvelw", "razuzuda.diz", {"-?"}, "Usage: mor", SIGINT, true},
+        {"quiblexw", "list.pre", {"in.txt", "out.txt", "+list.pre"}, "ab", SIGHUP},
+        {"morvelw", "result", {"in.txt", "result", "-SE-"}, nullptr, SIGTERM},
+        {"quiblexw", "result", {"in.txt", "result"}, nullptr, SIGINT},
+        {"morvelw", "input.txt", {"-SE-"}, nullptr, SIGHUP, false, true},
+        {"quiblexw", "input.txt", {"-O", "out.txt"}, nullptr, SIGTERM, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo + " " + std::to_string(c.sig));
+        TempDir dir;
+        dir.write("in.txt", sentences(3000));  // beyond what a FIFO holds
+        const std::string fifo = dir.path() + "/" + c.fifo;
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        // Opened for reading and writing, a FIFO waits for no other end.
+        const int other_end =
+            c.written ? open(fifo.c_str(), O_RDWR) : open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(other_end, 0);
+        if (c.written) {
+            const ssize_t n = static_cast<ssize_t>(std::strlen(c.written));
+            ASSERT_EQ(write(other_end, c.written, static_cast<size_t>(n)), n);
+        }
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
+        ASSERT_GE(err, 0);
+        Start s{c.program, c.args, "stdout.txt", err};
+        s.in_fd = in;
+        if (c.program_folder) s.env = {"FWBIN=" + dir.path(), "FWLIB=" FW_BIN_DIR};
+        const pid_t pid = start(dir, s);
+        close(err);
+        if (in >= 0) close(in);
+        ASSERT_TRUE(asleep(pid)) << "the run ended before it waited";
+        kill(pid, c.sig);
+        const bool ended = ends_within(pid, 1000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        close(other_end);
+        ASSERT_TRUE(ended) << "the run went on waiting";
+        EXPECT_EQ(status, 128 + c.sig);
+        const std::string said = dir.read("stderr.txt");
+        ASSERT_GE(said.size(), 8u);
+        EXPECT_EQ(said.substr(said.size() - 8), "stopped\n");
+        if (said.size() > 8) {
+            EXPECT_EQ(said[said.size() - 9], '\n') << said;
+        }
+        EXPECT_EQ(said.find("Error"), std::string::npos) << said;
+    }
+}
+
+// A FIFO the run writes (the output, a log) whose reader leaves is a write
+// that failed, as on a full disk: the run says which file and why, and ends
+// with 255, not silently by SIGPIPE.  A log lost so goes on with the run.
+TEST(ConsoleStreams, AFifoWhoseReaderLeavesIsAFailedWrite) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        std::vector<std::string> args;
+        bool typed;          // the text comes on standard input
+        const char* output;  // the output file, written whole, or none
+    } cases[] = {
+        {"quiblexw", "result", {"in.txt", "result", "-SE-"}, false, nullptr},
+        {"morvelw", "result", {"in.txt", "result"}, false, nullptr},
+        {"quiblexw", "output.txt", {"in.txt", "out.txt", "-SE-"}, false, "out.txt"},
+        {"morvelw", "input.txt", {"-SE-"}, true, nullptr},
+        {"quiblexw", "input.txt", {"-O", "out.txt", "-SE-"}, true, "out.txt"},
+    };
+    const std::string text = sentences(3000);  // beyond what a FIFO holds
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
+        TempDir dir;
+        dir.write("in.txt", text);
+        const std::string fifo = dir.path() + "/" + c.fifo;
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
+        ASSERT_GE(err, 0);
+        Start s{c.program, c.args, "stdout.txt", err};
+        s.in_fd = in;
+        const pid_t pid = start(dir, s);
+        close(err);
+        if (in >= 0) close(in);
+        // The reader takes the first lines and leaves.
+        struct pollfd p = {reader, POLLIN, 0};
+        const bool read_some = poll(&p, 1, 10000) == 1;
+        char buf[64];
+        const ssize_t got = read_some ? read(reader, buf, sizeof buf) : -1;
+        close(reader);
+        const bool ended = ends_within(pid, 30000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        ASSERT_GT(got, 0) << "nothing came through the FIFO";
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(status, 255);
+        const std::string said = dir.read("stderr.txt");
+        const std::string says = "Error 32 writing file " + std::string(c.fifo) + ": Broken pipe\n";
+        ASSERT_GE(said.size(), says.size());
+        EXPECT_EQ(said.substr(said.size() - says.size()), says);
+        // The run goes on with its output when a log is lost.
+        if (c.output) {
+            EXPECT_EQ(dir.read(c.output), text);
+        }
+    }
+}
+
+// One FIFO in two roles of a run would have the run wait for itself at its
+// other end: it is refused, by its name, before any file is opened, exit
+// 255, as two roles of one file are.
+TEST(ConsoleStreams, OneFifoInTwoRolesIsRefused) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        const char* link;  // a link to the FIFO, or none
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {"quiblexw", "f", nullptr, {"f", "f", "-SE-"}, "Output file f is the input file f"},
+        {"morvelw", "f", "g", {"f", "g", "-SE-"}, "Output file g is the input file f"},
+        {"quiblexw",
+         "output.txt",
+         nullptr,
+         {"in.txt", "output.txt", "-SE-"},
+         "Output file output.txt is the log output.txt"},
+        {"morvelw",
+         "thematic.txt",
+         "o",
+         {"in.txt", "o", "-N"},
+         "Output file o is the log thematic.txt"},
+        {"morvelw",
+         "meaning.txt",
+         nullptr,
+         {"meaning.txt", "out.txt", "-SE-"},
+         "Log meaning.txt is the input file meaning.txt"},
+        {"quiblexw", "input.txt", "output.txt", {"-SE-"}, "Log output.txt is the log input.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
+        TempDir dir;
+        dir.write("in.txt", sentences(1));
+        ASSERT_EQ(mkfifo((dir.path() + "/" + c.fifo).c_str(), 0644), 0);
+        if (c.link) {
+            ASSERT_EQ(symlink(c.fifo, (dir.path() + "/" + c.link).c_str()), 0);
+        }
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        const pid_t pid = start(dir, {c.program, c.args, "stdout.txt", err});
+        close(err);
+        const bool ended = ends_within(pid, 5000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        ASSERT_TRUE(ended) << "the run waited for itself";
+        EXPECT_EQ(status, 255);
+        EXPECT_EQ(dir.read("stderr.txt"), std::string(c.says) + ": nothing written\n");
+        EXPECT_EQ(dir.read("stdout.txt"), "");
+        EXPECT_EQ(dir.read("out.txt"), "<missing>");
     }
 }
 

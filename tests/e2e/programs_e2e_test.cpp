@@ -531,6 +531,71 @@ TEST(FilesOfARun, LinksToFilesNotMadeYetNeverMakeTwoFilesOne) {
     }
 }
 
+// Standard output beside the output file (morvelw's labels, the answers)
+// and the error stream (the word classes, the messages) are files of the
+// run too: led onto the output or a log, by a name or a link, each would
+// write at its own place in the file, over the other's text.  The run is
+// refused before anything is written (-N cuts nothing), exit 255; the
+// refusal goes to the error stream, also where that is the file.  One file
+// behind both standard streams (2>&1, one place in the file) is no clash.
+TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
+    const std::string text = "The man has a dog.\n";
+    const std::string before = "before\n";
+    const struct {
+        const char* program;
+        const char* args;
+        const char* redirections;  // of standard output and the error stream
+        const char* file;          // the file of two roles, else none
+        const char* says;
+        bool said_there = false;  // the error stream is that file
+    } cases[] = {
+        {"morvelw", "in.txt out.txt -SE-", ">>out.txt 2>stderr.txt", "out.txt",
+         "Standard output is the output file out.txt"},
+        {"quiblexw", "in.txt out.txt -SE- -N", ">>out.txt 2>stderr.txt", "out.txt",
+         "Standard output is the output file out.txt"},
+        {"quiblexw", "in.txt out.txt -SE-", ">>out-link.txt 2>stderr.txt", "out.txt",
+         "Standard output is the output file out.txt"},
+        {"morvelw", "in.txt out-link.txt -N", ">>out.txt 2>stderr.txt", "out.txt",
+         "Standard output is the output file out-link.txt"},
+        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>>out.txt", "out.txt",
+         "Error stream is the output file out.txt", true},
+        {"quiblexw", "in.txt out.txt -SE- -N", ">stdout.txt 2>>out-link.txt", "out.txt",
+         "Error stream is the output file out.txt", true},
+        {"quiblexw", "in.txt out.txt -SE-", ">>output.txt 2>stderr.txt", "output.txt",
+         "Standard output is the log output.txt"},
+        {"morvelw", "in.txt out.txt", ">stdout.txt 2>>thematic.txt", "thematic.txt",
+         "Error stream is the log thematic.txt", true},
+        {"quiblexw", "-SE-", ">stdout.txt 2>>input.txt", "input.txt",
+         "Error stream is the log input.txt", true},
+        // One file behind both standard streams.
+        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>&1", nullptr, ""},
+        {"quiblexw", "in.txt -SE-", ">stdout.txt 2>&1", nullptr, ""},
+        {"morvelw", "-SE-", ">stdout.txt 2>&1", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.args + " " + c.redirections);
+        TempDir dir;
+        dir.write("in.txt", text);
+        std::filesystem::create_symlink("out.txt", dir.path() + "/out-link.txt");
+        if (c.file) dir.write(c.file, before);
+        const Outcome o = run_in(dir, c.program, c.args, std::string("<in.txt ") + c.redirections);
+        if (!c.file) {
+            EXPECT_EQ(o.status, 0) << o.out;
+            continue;
+        }
+        EXPECT_EQ(o.status, 255);
+        const std::string refusal = std::string(c.says) + ": nothing written\n";
+        EXPECT_EQ(dir.read(c.file), c.said_there ? before + refusal : before);
+        if (!c.said_there) {
+            EXPECT_EQ(o.err, refusal);
+        }
+        // Nothing reached standard output.
+        if (std::string(c.redirections).rfind(">stdout.txt", 0) == 0) {
+            EXPECT_EQ(o.out, "");
+        }
+    }
+}
+
 // The standard streams a program is started without: a file the run opens
 // does not take their place.  A run without standard input reads nothing
 // (not a dictionary); without standard output it writes its text nowhere,
@@ -717,6 +782,54 @@ TEST(FilesOfARun, AnOptionFileLineIsOneOption) {
                                      "</dev/null >stdout.txt 2>stderr.txt");
             EXPECT_EQ(o.status, 0) << program << o.err;
             EXPECT_EQ(dir.read("out.txt"), c.output) << program;
+        }
+    }
+}
+
+// The entries of the dictionary list that -C<n> does not name keep the
+// default dictionaries ("-C3 c.dic", the help's own example, adds c.dic to
+// them); after a list, an entry set beyond its end is loaded all the same.
+// A dictionary that cannot be loaded is said, and fails the run.  Here
+// "zorp" is known only to the user's dictionary, the other words only to
+// the defaults.
+TEST(FilesOfARun, AnEntryOfTheDictionaryListSetAloneKeepsTheDefaults) {
+    const struct {
+        std::vector<std::string> options;  // each one argument
+        int status;
+        const char* found;  // of the 7 words
+        const char* says;   // the dictionary said to be missing, or none
+    } cases[] = {
+        {{"-C3    ./own.dic"}, 0, "7 (100%)", nullptr},
+        {{"-C1    ./own.dic"}, 0, "7 (100%)", nullptr},
+        {{"-C3    ./missing.dic"}, 1, "6 (85 %)", "./missing.dic"},
+        {{"-CDEEN ./own.dic", "-C3    basedeen.dic"}, 0, "7 (100%)", nullptr},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            std::string args = "in.txt out.txt";
+            for (const std::string& o : c.options) args += " '" + o + "'";
+            SCOPED_TRACE(std::string(program) + " " + args);
+            TempDir dir;
+            dir.write("in.txt", "The old man came home to zorp.\n");
+            dir.write("own.txt", "zorp*N[]zorp\n");
+            ASSERT_EQ(
+                std::system(("cd '" + dir.path() +
+                             "' && '" FW_BIN_DIR "/dictwriter' -k C own.txt own.dic >/dev/null")
+                                .c_str()),
+                0);
+            const Outcome o = run_in(dir, program, args, "</dev/null >stdout.txt 2>stderr.txt");
+            EXPECT_EQ(o.status, c.status) << o.err;
+            const std::string out = dir.read("out.txt");
+            EXPECT_NE(out.find(std::string("Words: 7 Found: ") + c.found), std::string::npos)
+                << out;
+            if (c.says) {
+                EXPECT_NE(o.err.find(std::string("Dictionary ") + c.says +
+                                     " Not Loaded: No such file or directory\n"),
+                          std::string::npos)
+                    << o.err;
+            } else {
+                EXPECT_EQ(o.err.find("Dictionary"), std::string::npos) << o.err;
+            }
         }
     }
 }
