@@ -5,6 +5,7 @@
 //
 // Unless said otherwise an action rebuilds the word array and the walk
 // resumes after the match.
+#include <cstring>
 #include <initializer_list>
 
 #include "rules/common/rule_actions.h"
@@ -59,11 +60,50 @@ constexpr GramBits kW24Features{24, bits({2, 3, 10})};
 // 'N' when the sense text holds N, else 'A'.
 unsigned char noun_or_adjective(const in_word& w) { return contains(w, 'N') ? 'N' : 'A'; }
 
+// The sense text gives the word itself as its verb reading: a 'V' and then the word's own text up
+// to the next class letter ("NuseVuse" for "Use", "freeVfree" for "Free"; the -s form "Files" has
+// "filesVfile").
+bool verb_reading_is_itself(const in_word& w) {
+    if (w.tran == nullptr) return false;
+    for (const char* v = std::strchr(w.tran, 'V'); v != nullptr; v = std::strchr(v + 1, 'V')) {
+        const char* t = v + 1;
+        size_t n = 0;
+        while (t[n] != '\0' && !is_upper(t[n]) && t[n] != '#' && t[n] != '\\') ++n;
+        if (ruleact::text_equals(&w, t, n)) return true;
+    }
+    return false;
+}
+
+// The first word can be a verb in its base form: a verb of the dictionary's or the rows' own
+// (class 'V' from 'V', or from 'X': the "Be" of "Be prepared"), or a noun or adjective whose sense
+// text reads the word itself as a verb.  An adjective only before a determiner or a pronoun, which
+// no adjective stands before ("Clear the screen", not "Empty lines").  A noun the rows before have
+// settled, an adverb, a question word, "there", a determiner or a verb form is no imperative.
+bool base_verb_first(CParser& p, const in_word& w, int at_word) {
+    if (w.cat == 'V' && !contains(w, 'V')) return w.cat0 == 'V' || w.cat0 == 'X';
+    if (!one_of(w.cat, "VZA") || !verb_reading_is_itself(w)) return false;
+    return w.cat != 'A' || one_of(at(p, at_word + 1).cat, "TOLMR");
+}
+
+// The first word opens a subject: the -s form of a verb follows it ("Love conquers all"), or, past
+// the nouns, names, adjectives and -ing words after it, "be", "have", a modal or "don't" ("Love is
+// blind", "Default values are used").
+bool opens_subject(CParser& p, int at_word) {
+    const in_word& after = at(p, at_word + 1);
+    if ((after.cat == 'Z' || after.cat == 'z') && after.number != 0) return true;
+    int k = at_word + 1;
+    while (one_of(at(p, k).cat, "NnZzAaG-?#\x89")) ++k;
+    return one_of(at(p, k).cat, "XYUx");
+}
+
 }  // namespace
 
-// Imperative: "*" and the first word.  The bracket becomes 'B' without a
-// text, the word a verb without tense.
+// Imperative: "*" and the first word, where that word can be a verb in its base form and opens no
+// subject.  The bracket becomes 'B' without a text, the word a verb without tense.  Otherwise both
+// keep their classes for the rows after.
 WalkStep table_a_1(CParser& p, const RuleMatch& m) {
+    if (!base_verb_first(p, at(p, m.end), m.end) || opens_subject(p, m.end))
+        return ruleact::untouched(p, WalkStep::Resume());
     in_word& s = at(p, m.start);
     s.cat = 'B';
     empty_tran(s);

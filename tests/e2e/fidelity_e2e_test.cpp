@@ -49,8 +49,8 @@ const Line kLines[] = {
     {"There's a letter for you.", "There is a letter for you."},
     {"I don't think we'll finish before dark.", "I do not think we will finish before dark."},
     // "'re" stands for "are" after a question word too.
-    {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
-    {"Who're you?", nullptr, "Who are you?"},
+    {"Where're you going tonight?", "Where are you going tonight?"},
+    {"Who're you?", "Who are you?"},
     {"What're they doing?", nullptr},
     // A "<" or ">" after a verb stays: on its own, glued to the number and
     // opening a key name.
@@ -207,8 +207,8 @@ const Line kLines[] = {
     {"It is good, isn't it?", nullptr},
     {"It doesn't this time.", "It does not this time."},
     {"What doesn't work?", "What does not work?"},
-    {"Where're you going tonight?", nullptr, "Where are you going tonight?"},
-    {"Who're you?", nullptr, "Who are you?"},
+    {"Where're you going tonight?", "Where are you going tonight?"},
+    {"Who're you?", "Who are you?"},
     // A word a rule re-classes keeps its text: "was" after a pronoun and
     // before an ordinal, "i" joined by a hyphen, a noun's number.
     {"He was the seventh son.", nullptr},
@@ -301,9 +301,9 @@ const Line kLines[] = {
     // quiblexw writes "let's" out also where it reads it as a noun.
     {"\"Let's go,\" she said.", nullptr, "\"Let us go,\" she said."},
     {"He said, \"Let's go.\"", nullptr, "He said, \"Let us go.\""},
-    // quiblexw writes "there're" out; the "are" it makes takes no ending
-    // after "There" read as a noun ("There ares" with Ctrl+A).
-    {"There're old people.", nullptr, "There are old people."},
+    // "There" opens no order: both programs write "there're" out, and the
+    // "are" they make takes no ending after it ("There ares" with Ctrl+A).
+    {"There're old people.", "There are old people."},
     // A mark standing alone between words ends no sentence and stays where
     // it stood, with the blank the writer put before it; the number word a
     // rule adds after "v1.4.3" writes no blank.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/temp_dir.h"
 #include "tests/e2e/written_back.h"
@@ -105,6 +107,65 @@ TEST(RuleChanges, SenseChoiceReachesTheLabels) {
     EXPECT_NE(dir.read("stdout.txt").find(" \\fast\\=> speedy\n"), std::string::npos)
         << dir.read("stdout.txt");
     EXPECT_EQ(dir.read("out.txt"), "She drove a fast car.\n");
+}
+
+// The word-class lines morvelw prints for `text` (one sentence a line), run
+// without a terminal.
+std::vector<std::string> morvelw_class_lines(const std::string& text) {
+    e2e::TempDir dir;
+    dir.write("in.txt", text);
+    const std::string cmd = "cd '" + dir.path() +
+                            "' && setsid -w '" FW_BIN_DIR
+                            "/morvelw' in.txt out.txt -SE- -N </dev/null >/dev/null 2>err.txt";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const std::string err = dir.read("err.txt");
+    const std::string marker = "Parts-of-Speech=";
+    std::vector<std::string> lines;
+    for (size_t at = err.find(marker); at != std::string::npos; at = err.find(marker, at)) {
+        at += marker.size();
+        lines.push_back(err.substr(at, err.find('\n', at) - at));
+    }
+    return lines;
+}
+
+// The start bracket becomes 'B' and the first word a verb only in an order:
+// a first word that can be a verb in its base form and opens no subject.  A
+// sentence that opens with a subject, a question word, "There", a
+// determiner, a quantifier or an adverb keeps its first word's class.
+TEST(RuleChanges, OnlyOrdersOpenWithTheImperativeBracket) {
+    const struct {
+        const char* sentence;
+        const char* classes;
+    } cases[] = {
+        {"Open the door.", "BVTN*"},
+        {"Keep cool.", "BVD*"},
+        {"Give me the book.", "BVMTN*"},
+        {"Let us go.", "BVMV*"},
+        {"Use this option to set the size.", "BVLNBVTN*"},
+        {"Note that the file is read twice.", "BVLTNXVD*"},
+        {"Clear the screen.", "BVTN*"},
+        {"Be prepared.", "BVv*"},
+        {"Love is blind.", "*NXN*"},
+        {"People like music.", "*NPN*"},
+        {"Love conquers all.", "*ZZL*"},
+        {"Default values are used.", "*NNXE*"},
+        {"Empty lines are ignored.", "*ANXE*"},
+        {"Debian uses the apt system.", "*NVTAN*"},
+        {"Systems fail often.", "*NVD*"},
+        {"When I was young, I played outside.", "*QRXA;REP*"},
+        {"What you see is what you get.", "*QRVXQRV*"},
+        {"There is a problem.", "*DXTN*"},
+        {"All men are mortal.", "*LNXD*"},
+        {"Many people agree.", "*LNV*"},
+        {"This works well.", "*LZD*"},
+        {"Never give up.", "*DV*"},
+    };
+    std::string text;
+    for (const auto& c : cases) text += std::string(c.sentence) + "\n";
+    const std::vector<std::string> lines = morvelw_class_lines(text);
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], cases[i].classes) << cases[i].sentence;
 }
 
 }  // namespace

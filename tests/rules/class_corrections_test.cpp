@@ -20,9 +20,31 @@ using namespace actiontest::endings;
 // setup "k.cat=X" changes a class behind the class string's back: the class
 // string shows whether the action rebuilt the array.
 const ActionCase kCases[] = {
-    {"Open the door: imperative", 1, "N:Open=NV T:the N:door", 0, 1,
+    // Code 1 reads an order where the first word can be a verb in its base
+    // form and opens no subject; otherwise bracket and word keep their
+    // classes, the array untouched.
+    {"Open the door: imperative", 1, "V:Open=openAopen T:the N:door", 0, 1,
      "1.tense=2 1.tf=1 1.v_flag=1 0.tran=x", "BVTN*", "BVTN*",
      "0.tran= 1.tense=0 1.tf=0 1.v_flag=0", kAfter},
+    {"a noun whose verb reading is the word itself", 1, "Z:Use=NuseVuse S:this N:option", 0, 1, "",
+     "BVSN*", "BVSN*", "", kAfter},
+    {"\"be\" the rows made a verb", 1, "V:Be v:prepared", 0, 1, "1.cat0=X", "BVv*", "BVv*", "",
+     kAfter},
+    {"an adjective before an article", 1, "A:Clear=clearVclear T:the N:screen", 0, 1, "", "BVTN*",
+     "BVTN*", "", kAfter},
+    {"an -s form: its verb reading is another text", 1, "Z:Files=filesVfile X:are E:kept", 0, 1, "",
+     "*ZXE*", "*ZXE*", "", kAfter},
+    {"a verb made of an -s form", 1, "V:Does T:the N:train", 0, 1, "1.cat0=v", "*VTN*", "*VTN*", "",
+     kAfter},
+    {"a noun the rows before settled", 1, "N:Return=NreturnVreturn D:now", 0, 1, "", "*ND*", "*ND*",
+     "", kAfter},
+    {"an adjective before its noun", 1, "A:Empty=emptyVempty N:lines{n1} P:at", 0, 1, "", "*ANP*",
+     "*ANP*", "", kAfter},
+    {"the -s form of a verb after it", 1, "Z:Love=NloveVlove Z:conquers=conquersVconquer{n1} L:all",
+     0, 1, "", "*ZZL*", "*ZZL*", "", kAfter},
+    {"nouns, then a modal", 1, "Z:Tag=NtagVtag A:short N:lines{n1} U:may X:be", 0, 1, "", "*ZANUX*",
+     "*ZANUX*", "", kAfter},
+    {"a question word", 1, "Q:When R:I X:was", 0, 1, "", "*QRX*", "*QRX*", "", kAfter},
     {"noun after a number before a preposition", 4, "H:5 Z:cuts=VN P:in A:big", 1, 4, "", "*HNPA*",
      "*HNPA*", "", kNext},
     {"no N in the sense text", 4, "H:5 Z:cuts=V P:in A:big", 1, 4, "0.cat=X", "XHZPA*", "XHZPA*",
