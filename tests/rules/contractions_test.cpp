@@ -248,8 +248,13 @@ TEST(ContractionRows, EveryRowKeepsTheWordBeforeTheApostrophe) {
         SCOPED_TRACE(std::string(r.form) + ", row " + std::to_string(listed.id));
         ASSERT_GE(r.keep, 1);
         ASSERT_LT(static_cast<size_t>(r.keep), std::strlen(r.form));
+        const std::string kept(r.form, static_cast<size_t>(r.keep));
         const std::string rest = r.form + r.keep;
         EXPECT_TRUE(rest[0] == '\'' || rest == "n't") << rest;
+        // "can" is the one word before "n't" that ends in "n" of its own.
+        if (rest == "'t") {
+            EXPECT_EQ(kept, "can");
+        }
     }
 }
 
