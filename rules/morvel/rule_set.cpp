@@ -30,9 +30,9 @@ std::span<const CodedActionEntry> table_c_action_map() {
 
 const WordRuleSet& morvel_rule_set() {
     static const WordRuleSet set{
-        {word_class_rules, table_a_action_map(), true},
-        {word_class_rules2, table_b_action_map(), true},
-        {clause_mark_rules, table_c_action_map(), true},
+        {word_class_rules.data(), table_a_action_map(), true},
+        {word_class_rules2.data(), table_b_action_map(), true},
+        {clause_mark_rules.data(), table_c_action_map(), true},
     };
     return set;
 }

@@ -1,37 +1,27 @@
-// quiblexw's contraction table of table A code 30, in its fixed order: a
-// written form, the condition on the word's "'s"/"'d" flags, how many
-// characters of its translation text stay (and the text that then replaces it,
-// if any), and the word inserted after it (rows read by
-// rules/common/contraction_split.h).  The rows both programs list alike stand
-// once, in rules/common/contraction_rows_00_51.inc and
-// rules/common/contraction_rows_55_72.inc; between them stand this program's
-// own rows 52 to 54, the three forms whose translation text is replaced (a row
-// that gives the new text does not read its count of characters kept).  Kept
-// by hand; tests/quiblex/contractions_test.cpp checks the rows and runs them on
-// small sentences.  The row number is given after each row.
+// quiblexw's contraction table of table A code 30: the rows it lists of the
+// table's one source (rules/common/contraction_rows.h), in source order, read
+// by rules/common/contraction_split.h; the ids array gives each row's id by
+// its position.
 #pragma once
 
+#include <array>
+
+#include "rules/common/contraction_rows.h"
 #include "rules/common/contraction_split.h"
+#include "rules/common/listed_rows.h"
 
 namespace quiblex {
 
 using ContractionRow = rulea::ContractionRow;
 
-inline constexpr int contraction_row_count = 73;
+inline constexpr int contraction_row_count =
+    rulerows::listed_count(rulerows::contraction_rows, rulerows::Program::quiblexw);
 
-namespace detail {
-using Cond = rulea::ContractionCond;
-// clang-format off
-inline constexpr ContractionRow contraction_rows[] = {
-#include "rules/common/contraction_rows_00_51.inc"
-    {"shan't", Cond::kAlways, 4, "shall", 'x', "not", 'K'},  // 52
-    {"was't", Cond::kAlways, 3, "was", 'X', "not", 'K'},  // 53
-    {"won't", Cond::kAlways, 3, "will", 'x', "not", 'K'},  // 54
-#include "rules/common/contraction_rows_55_72.inc"
-};
-// clang-format on
-}  // namespace detail
+inline constexpr std::array<ContractionRow, contraction_row_count> contraction_rows =
+    rulerows::select_rows<contraction_row_count>(rulerows::contraction_rows,
+                                                 rulerows::Program::quiblexw);
 
-using detail::contraction_rows;
+inline constexpr auto contraction_row_ids = rulerows::select_ids<contraction_row_count>(
+    rulerows::contraction_rows, rulerows::Program::quiblexw);
 
 }  // namespace quiblex

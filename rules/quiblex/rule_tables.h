@@ -1,24 +1,17 @@
 // The three rule tables of quiblexw's rule pass, in the order the pass walks
 // them: A (word_class_rules) and B (word_class_rules2) over the words, then C
-// (clause_mark_rules) over the group heads.
+// (clause_mark_rules) over the phrase groups.  Each is the rows quiblexw lists
+// of the table's one source (rules/common/table_a_rows.h, table_b_rows.h,
+// table_c_rows.h), selected at compile time in rules/quiblex/rule_tables.cpp;
+// rules/common/program_tables.h declares them.
 //
-// Each table ends with an entry whose pattern is null; a count constant is the
-// number of rules before it.  Row order is part of the data.  A rule's code
-// selects a coded action of this program's rule pass (codes of different
-// tables are unrelated); code 0 applies the template.
-//
-// Tables A and B are this program's own: A differs from morvelw's in many
-// rows, B holds morvelw's rows in a different order.  Table C is shared with
-// morvelw (rules/common/clause_mark_table.h).  morvelw declares the same names
-// in rules/morvel/rule_tables.h; a program links exactly one of the two, so
-// only code of this variant may include this header.
+// morvelw declares the same names in rules/morvel/rule_tables.h; a program
+// links exactly one of the two, so only code of this variant may include this
+// header.
 #pragma once
 
-#include "parser/parse_rule.h"
-#include "rules/common/clause_mark_table.h"
+#include "rules/common/listed_rows.h"
 
-inline constexpr int word_class_rule_count = 602;
-inline constexpr int word_class_rule2_count = 241;
+inline constexpr rulerows::Program rule_tables_program = rulerows::Program::quiblexw;
 
-extern const ParseRule word_class_rules[word_class_rule_count + 1];
-extern const ParseRule word_class_rules2[word_class_rule2_count + 1];
+#include "rules/common/program_tables.h"  // IWYU pragma: export

@@ -264,7 +264,7 @@ TEST(QuiblexClassActions, LetsPrintsItsAnswerWithoutALineEnd) {
 // Codes 1 and 2 through the walk of their own two rows: a capitalised word
 // right after the bracket keeps its class, elsewhere it becomes a name.
 TEST(QuiblexClassActions, CapitalAfterTheBracketIsKeptThroughTheWalk) {
-    const ParseRule rows[] = {word_class_rules[336], word_class_rules[337], {nullptr, nullptr, 0}};
+    const ParseRule rows[] = {table_a_row(343), table_a_row(344), {nullptr, nullptr, 0}};
     ASSERT_EQ(rows[0].op, 1);
     ASSERT_EQ(rows[1].op, 2);
     fwtest::Sentence s("Z:Paris V:met Z:London");
@@ -277,7 +277,7 @@ TEST(QuiblexClassActions, CapitalAfterTheBracketIsKeptThroughTheWalk) {
 
 // Code 37 acts once: the walk of its row ends after the first match.
 TEST(QuiblexClassActions, Code37EndsItsRowAfterOneMatch) {
-    const ParseRule rows[] = {word_class_rules[377], {nullptr, nullptr, 0}};
+    const ParseRule rows[] = {table_a_row(384), {nullptr, nullptr, 0}};
     ASSERT_EQ(rows[0].op, 37);
     fwtest::Sentence s("Z:a V:b Z:c V:d");
     parsertest::Rig<CEnglishParser> rig;

@@ -118,34 +118,6 @@ TEST(QuiblexContractions, SplitsIntoTwoWords) {
     for (const Case& c : kSplits) qtest::run(c);
 }
 
-TEST(QuiblexContractions, TableHasItsRowsAndSpotRowsHold) {
-    EXPECT_EQ(std::size(quiblex::contraction_rows), size_t(quiblex::contraction_row_count));
-    EXPECT_EQ(quiblex::contraction_row_count, 73);
-    const auto& first = quiblex::contraction_rows[0];
-    EXPECT_STREQ(first.form, "i'm");
-    EXPECT_EQ(first.keep, 1);
-    EXPECT_STREQ(first.inserted, "am");
-    const auto& last = quiblex::contraction_rows[72];
-    EXPECT_STREQ(last.form, "weren't");
-    EXPECT_EQ(last.keep, 4);
-    EXPECT_EQ(last.final_cls, 'K');
-    int replaced = 0, n_t = 0;
-    for (const auto& r : quiblex::contraction_rows) {
-        if (r.becomes != nullptr) ++replaced;
-        if (std::strcmp(r.inserted, "not") == 0) {
-            ++n_t;
-            // The kept part is the first word: "did" of "didn't", "can" of
-            // "can't".
-            if (r.becomes == nullptr) {
-                const std::string rest = r.form + r.keep;
-                EXPECT_TRUE(rest == "n't" || rest == "'t") << r.form;
-            }
-        }
-    }
-    EXPECT_EQ(replaced, 4);  // shan't, was't, won't, arn't
-    EXPECT_EQ(n_t, 17);
-}
-
 // The verdict of code 12 reaches the split of code 30 through the walk of
 // table A, whose verdict rows come first.
 TEST(QuiblexContractions, VerdictAndSplitInOneWalk) {

@@ -276,7 +276,7 @@ namespace {
 
 // The first row of quiblexw's table A with the code.
 const ParseRule* quiblex_row_of(uint8_t code) {
-    for (const ParseRule* r = word_class_rules; r->pattern != nullptr; ++r)
+    for (const ParseRule* r = word_class_rules.data(); r->pattern != nullptr; ++r)
         if (r->op == code) return r;
     ADD_FAILURE() << "no row with code " << int(code);
     return &word_class_rules[word_class_rule_count];

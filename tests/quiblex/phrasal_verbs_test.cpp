@@ -124,17 +124,17 @@ TEST(QuiblexPhrasalVerbs, TableCounts) {
 // the walk goes on right after the verb.
 TEST(QuiblexPhrasalVerbs, WhereTheWalkGoesOn) {
     struct WalkCase {
-        int row;
+        int row;  // id in table A
         const char* words;
         const char* classes;
     } cases[] = {
-        {401, "V:turn M:them P:away V:turn M:them P:away", "*VMVMP*"},
-        {599, "V:turned P:down V:turned P:down", "*VV*"},
+        {408, "V:turn M:them P:away V:turn M:them P:away", "*VMVMP*"},
+        {617, "V:turned P:down V:turned P:down", "*VV*"},
     };
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.row);
-        const ParseRule rows[] = {word_class_rules[c.row], {nullptr, nullptr, 0}};
-        ASSERT_EQ(rows[0].op, c.row == 401 ? 6 : 209);
+        const ParseRule rows[] = {table_a_row(c.row), {nullptr, nullptr, 0}};
+        ASSERT_EQ(rows[0].op, c.row == 408 ? 6 : 209);
         fwtest::Sentence s(c.words);
         parsertest::Rig<CEnglishParser> rig;
         rig.bind(s);

@@ -33,9 +33,9 @@ struct TableCodes {
 
 std::vector<TableCodes> tables() {
     return {
-        {"A", word_class_rules, quiblex::table_a_action_map(), {107}},
-        {"B", word_class_rules2, quiblex::table_b_action_map(), {54, 81, 112}},
-        {"C", clause_mark_rules, quiblex::table_c_action_map(), {4, 37}},
+        {"A", word_class_rules.data(), quiblex::table_a_action_map(), {107}},
+        {"B", word_class_rules2.data(), quiblex::table_b_action_map(), {54, 81, 112}},
+        {"C", clause_mark_rules.data(), quiblex::table_c_action_map(), {4, 37}},
     };
 }
 
@@ -89,28 +89,28 @@ PassOutcome run_pass(const char* words, std::vector<int> keys, int16_t terminato
 }
 
 // Single rows walked as the pass walks them, with the rule set's own maps: the
-// one-letter template of row 187 recodes only the word it stands for, and the
+// one-letter template of row 195 recodes only the word it stands for, and the
 // rows whose codes have no action, with no template of their own, change
 // nothing although they match.
 TEST(QuiblexRuleSet, RowsWalkedWithTheirOwnTemplates) {
     const WordRuleSet& set = quiblex::quiblex_rule_set();
     struct RowCase {
         const RuleTable& table;
-        int row;
+        const ParseRule& row;
         const char* words;
         const char* classes;
     } cases[] = {
-        {set.word_classes, 187, "H:5 Z:day N:trip", "*-ZN*"},
-        {set.word_classes, 487, "V:go N:home", "*VN*"},
-        {set.word_classes2, 105, "Y:has v:been", "*Yv*"},
-        {set.word_classes2, 208, "Q:who R:he", "*QR*"},
-        {set.word_classes2, 228, "N:x Z:raum", "*NZ*"},
-        {set.clause_marks, 42, "J:as N:x G:going R:it", "*JNGR*"},
-        {set.clause_marks, 75, "A:red R:it", "*AR*"},
+        {set.word_classes, table_a_row(195), "H:5 Z:day N:trip", "*-ZN*"},
+        {set.word_classes, table_a_row(493), "V:go N:home", "*VN*"},
+        {set.word_classes2, table_b_row(105), "Y:has v:been", "*Yv*"},
+        {set.word_classes2, table_b_row(208), "Q:who R:he", "*QR*"},
+        {set.word_classes2, table_b_row(228), "N:x Z:raum", "*NZ*"},
+        {set.clause_marks, table_c_row(42), "J:as N:x G:going R:it", "*JNGR*"},
+        {set.clause_marks, table_c_row(75), "A:red R:it", "*AR*"},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.words);
-        const ParseRule rows[] = {c.table.rules[c.row], {nullptr, nullptr, 0}};
+        const ParseRule rows[] = {c.row, {nullptr, nullptr, 0}};
         fwtest::Sentence s(c.words);
         parsertest::Rig<CEnglishParser> rig;
         rig.bind(s);

@@ -711,9 +711,9 @@ TEST(WordListAction, TheRowWalksEveryWordOfItsClasses) {
 TEST(WordListAction, RegisteredForCode76OfTableA) {
     EXPECT_EQ(FindCodedAction(quiblex_rule_set().word_classes, 76), &table_a_76);
     // The row that carries the code.
-    EXPECT_STREQ(word_class_rules[532].pattern, "[ZNVAD#]");
-    EXPECT_EQ(word_class_rules[532].op, 76);
-    EXPECT_EQ(word_class_rules[532].templ, nullptr);
+    EXPECT_STREQ(table_a_row(1532).pattern, "[ZNVAD#]");
+    EXPECT_EQ(table_a_row(1532).op, 76);
+    EXPECT_EQ(table_a_row(1532).templ, nullptr);
 }
 
 }  // namespace

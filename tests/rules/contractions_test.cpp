@@ -237,39 +237,25 @@ TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
     }
 }
 
-TEST(Contractions, TableCountsAndSpotRows) {
-    EXPECT_EQ(morvel::contraction_row_count, 73);
-    std::set<std::string> forms;
-    int replaced = 0;
-    for (const morvel::ContractionRow& r : morvel::contraction_rows) {
-        forms.insert(r.form);
-        if (r.keep < 0) {
-            ++replaced;
-            EXPECT_NE(r.becomes, nullptr);
+// The first part of a contraction is the word before its apostrophe ("did"
+// of "didn't", "can" of "can't", "he" of "he's"): a row whose count of
+// characters kept is off by one writes "didn not" or "di not".  Read over the
+// table's one source, so a row of either program is checked.
+TEST(ContractionRows, EveryRowKeepsTheWordBeforeTheApostrophe) {
+    for (const auto& listed : rulerows::contraction_rows) {
+        const rulea::ContractionRow& r = listed.row;
+        if (r.becomes != nullptr) continue;  // the row writes the word itself
+        SCOPED_TRACE(std::string(r.form) + ", row " + std::to_string(listed.id));
+        ASSERT_GE(r.keep, 1);
+        ASSERT_LT(static_cast<size_t>(r.keep), std::strlen(r.form));
+        const std::string kept(r.form, static_cast<size_t>(r.keep));
+        const std::string rest = r.form + r.keep;
+        EXPECT_TRUE(rest[0] == '\'' || rest == "n't") << rest;
+        // "can" is the one word before "n't" that ends in "n" of its own.
+        if (rest == "'t") {
+            EXPECT_EQ(kept, "can");
         }
     }
-    EXPECT_EQ(forms.size(), 53u);
-    EXPECT_EQ(replaced, 4);
-    const morvel::ContractionRow& first = morvel::contraction_rows[0];
-    EXPECT_STREQ(first.form, "i'm");
-    EXPECT_EQ(first.keep, 1);
-    EXPECT_EQ(first.made_with, 'R');
-    EXPECT_STREQ(first.inserted, "am");
-    EXPECT_EQ(first.final_cls, 'X');
-    const morvel::ContractionRow& last =
-        morvel::contraction_rows[morvel::contraction_row_count - 1];
-    EXPECT_STREQ(last.form, "weren't");
-    EXPECT_EQ(last.keep, 4);
-    EXPECT_EQ(last.final_cls, 'K');
-    const morvel::ContractionRow& shant = morvel::contraction_rows[52];
-    EXPECT_STREQ(shant.form, "shan't");
-    EXPECT_STREQ(shant.becomes, "shall");
-    EXPECT_EQ(shant.made_with, 'x');
-    const morvel::ContractionRow& hes = morvel::contraction_rows[29];
-    EXPECT_STREQ(hes.form, "he's");
-    EXPECT_EQ(hes.cond, rulea::ContractionCond::kHasSetIsClear);
-    EXPECT_STREQ(hes.inserted, "has");
-    EXPECT_EQ(hes.final_cls, 'Y');
 }
 
 // The rules of codes 12 and 30 from table A, walked in table order: the

@@ -314,9 +314,9 @@ TEST(MorvelRuleSet, EveryCodeIsBuiltOrWithoutActionAndNeverTwo) {
         std::set<int> without_action;
     };
     const Table tables[] = {
-        {"A", word_class_rules, morvel::table_a_action_map(), {107}},
-        {"B", word_class_rules2, morvel::table_b_action_map(), {54, 81, 112}},
-        {"C", clause_mark_rules, morvel::table_c_action_map(), {4, 37}},
+        {"A", word_class_rules.data(), morvel::table_a_action_map(), {107}},
+        {"B", word_class_rules2.data(), morvel::table_b_action_map(), {54, 81, 112}},
+        {"C", clause_mark_rules.data(), morvel::table_c_action_map(), {4, 37}},
     };
     for (const Table& t : tables) {
         SCOPED_TRACE(t.name);

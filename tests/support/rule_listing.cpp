@@ -90,112 +90,6 @@ bool read_first(std::string_view line, ListedRow& row) {
     return true;
 }
 
-// A code span at `c`: a run of backquotes, the text, the same run again; a
-// blank just inside each end is dropped when both are there.
-std::optional<std::string> code_span(Cursor& c) {
-    size_t n = 0;
-    while (c.at + n < c.s.size() && c.s[c.at + n] == '`') ++n;
-    if (n == 0) return std::nullopt;
-    const size_t start = c.at + n;
-    for (size_t i = start; i < c.s.size(); ++i) {
-        if (c.s[i] != '`') continue;
-        size_t run = 0;
-        while (i + run < c.s.size() && c.s[i + run] == '`') ++run;
-        if (run == n) {
-            std::string text(c.s.substr(start, i - start));
-            if (text.size() >= 2 && text.front() == ' ' && text.back() == ' ' &&
-                text.find_first_not_of(' ') != std::string::npos)
-                text = text.substr(1, text.size() - 2);
-            c.at = i + n;
-            return text;
-        }
-        i += run - 1;
-    }
-    return std::nullopt;
-}
-
-// The letters of a line's closing brackets, "(X 0xA2, Y 0x8E)", as a map from
-// a letter's UTF-8 text to its byte; the brackets are cut off `line`.
-bool read_letter_bytes(std::string_view& line, std::map<std::string, char>& bytes) {
-    if (!line.ends_with(")")) return true;
-    const size_t open = line.rfind(" (");
-    if (open == std::string_view::npos) return false;
-    std::string_view list = line.substr(open + 2, line.size() - open - 3);
-    line = line.substr(0, open);
-    while (!list.empty()) {
-        const size_t blank = list.find(' ');
-        if (blank == std::string_view::npos || list.substr(blank, 3) != " 0x" ||
-            list.size() < blank + 5)
-            return false;
-        const int hi = hex_digit(list[blank + 3]), lo = hex_digit(list[blank + 4]);
-        if (hi < 0 || lo < 0) return false;
-        bytes[std::string(list.substr(0, blank))] = static_cast<char>(hi * 16 + lo);
-        list = list.substr(blank + 5);
-        if (!list.empty() && !list.starts_with(", ")) return false;
-        if (!list.empty()) list = list.substr(2);
-    }
-    return true;
-}
-
-// Every character above ASCII in `text` (one UTF-8 sequence) as its byte.
-std::optional<std::string> letters_as_bytes(const std::string& text,
-                                            const std::map<std::string, char>& bytes) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        size_t len = 1;
-        while (i + len < text.size() && (static_cast<unsigned char>(text[i + len]) & 0xC0) == 0x80)
-            ++len;
-        auto found = bytes.find(text.substr(i, len));
-        if (found == bytes.end()) return std::nullopt;
-        out += found->second;
-        i += len;
-    }
-    return out;
-}
-
-// Second notation: - 10 `pattern` -> "template" | : action N[, template "T"]
-bool read_second(std::string_view line, ListedRow& row) {
-    std::map<std::string, char> bytes;
-    if (!read_letter_bytes(line, bytes)) return false;
-    Cursor c{line};
-    if (!c.take("- ") || !c.number(row.index) || !c.take(" ")) return false;
-    auto pattern = code_span(c);
-    if (!pattern) return false;
-    std::optional<std::string> templ;
-    if (c.take(kArrow)) {
-        if (c.s.substr(c.at).starts_with("`")) {
-            templ = code_span(c);
-            if (!templ || !c.done()) return false;
-        } else {
-            auto quoted = quoted_to_end(c.s.substr(c.at));
-            if (!quoted) return false;
-            templ = std::string(*quoted);
-        }
-    } else {
-        if (!c.take(" : action ") || !c.number(row.op)) return false;
-        if (!c.done()) {
-            if (!c.take(", template ")) return false;
-            auto quoted = quoted_to_end(c.s.substr(c.at));
-            if (!quoted) return false;
-            templ = std::string(*quoted);
-        }
-    }
-    auto pattern_bytes = letters_as_bytes(*pattern, bytes);
-    if (!pattern_bytes) return false;
-    row.pattern = *pattern_bytes;
-    if (templ) {
-        auto templ_bytes = letters_as_bytes(*templ, bytes);
-        if (!templ_bytes) return false;
-        row.templ = *templ_bytes;
-    }
-    return true;
-}
-
 std::string shown(const std::optional<std::string>& templ) {
     return templ ? "\"" + printable(*templ) + "\"" : std::string("(none)");
 }
@@ -226,7 +120,7 @@ std::vector<ListedRow> read_rule_listing(const std::string& path) {
         if (line.empty() || line[0] == '#') continue;
         ListedRow row;
         row.line = no;
-        const bool ok = line.starts_with("- ") ? read_second(line, row) : read_first(line, row);
+        const bool ok = read_first(line, row);
         EXPECT_TRUE(ok) << path << ":" << no << ": cannot read the row: " << line;
         if (ok) rows.push_back(std::move(row));
     }

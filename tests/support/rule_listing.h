@@ -1,20 +1,13 @@
 // A rule table read against its listing: a plain text file under
-// tests/*/listings/ with the table's rows, one per line, in one of the two
-// notations below.  The compiled table is compared with it row by row and
-// field by field, so that a changed, lost, added or moved row is named.
+// tests/parser/listings/ with the table's rows, one per line.  The compiled
+// table is compared with it row by row and field by field, so that a changed,
+// lost, added or moved row is named.
 //
-// Two notations are read, told apart by how a line starts.  In the first,
-// a line is the index, a colon, the pattern in double quotes, an arrow (the
+// A line is the index, a colon, the pattern in double quotes, an arrow (the
 // character U+2192) and either the template in double quotes or "code N"
-// with ", template" and the template where the row has one; a field runs
-// to its last double quote, and a byte 0x80-0xFF is written \x and two hex
-// digits.  In the second, a line is "- ", the index, the pattern as a code
-// span, and either the arrow and the template in double quotes (a code
-// span, the template itself, when it holds a double quote) or " : action N"
-// with ", template" and the template where the row has one; a code page 866
-// letter is written as itself in UTF-8, and its byte is given in brackets
-// at the end of the line ("(X 0xA2, Y 0x8E)").  Lines that start with '#'
-// and empty lines are comments.
+// with ", template" and the template where the row has one; a field runs to
+// its last double quote, and a byte 0x80-0xFF is written \x and two hex
+// digits.  Lines that start with '#' and empty lines are comments.
 #pragma once
 
 #include <optional>

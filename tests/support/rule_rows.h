@@ -1,6 +1,5 @@
-// Checks on the rows of a rule table (an array of ParseRule) that either
-// program's table tests run: a sample row byte for byte, and backquotes that
-// come in pairs.
+// Checks on the rows of a rule table (an array of ParseRule): a row byte for
+// byte, and backquotes that come in pairs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +12,6 @@
 
 namespace ruletest {
 
-// A row as it must stand in its table.
-struct Row {
-    char table;
-    int index;
-    const char* pattern;
-    const char* templ;  // null: the row has no template
-    int op;
-};
-
 // `got` has this pattern, template (null: none) and code, byte for byte.
 inline void expect_rule(const ParseRule& got, const char* pattern, const char* templ, int op) {
     ASSERT_NE(got.pattern, nullptr);
@@ -33,14 +23,6 @@ inline void expect_rule(const ParseRule& got, const char* pattern, const char* t
         EXPECT_EQ(std::string(got.templ), std::string(templ));
     }
     EXPECT_EQ(got.op, op);
-}
-
-// Row `want.index` of the `count` rules at `rows` has the pattern, template
-// and code of `want`, byte for byte.
-inline void expect_row(const ParseRule* rows, int count, const Row& want) {
-    SCOPED_TRACE(std::string("table ") + want.table + " row " + std::to_string(want.index));
-    ASSERT_LT(want.index, count);
-    expect_rule(rows[want.index], want.pattern, want.templ, want.op);
 }
 
 // Every pattern of the `count` rules at `rows` is not empty and holds an

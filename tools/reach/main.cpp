@@ -97,6 +97,13 @@ struct RunData {
     std::vector<std::vector<int>> first_turn;
     std::unordered_set<std::string> words;  // texts and lemmas, A-Z folded
     std::unordered_set<std::string> trans;  // translation texts
+    // Per sentence (a walk of table A): the rows of the rule pass's tables
+    // that acted, by table letter and id ("A 12 B 7"), and its words.
+    struct Sentence {
+        std::string rows;
+        std::string words;
+    };
+    std::vector<Sentence> sentences;
 
     explicit RunData(const std::vector<Table>& tables) {
         for (const Table& t : tables) {
@@ -133,6 +140,12 @@ class Counter : public rowcount::Counter {
         if (t < 0 || row < 0 || row >= tables_[static_cast<size_t>(t)].count) return;
         ++data_.counts[static_cast<size_t>(t)][static_cast<size_t>(row)];
         if (t == walk_table_ && walk_parser_ != nullptr) note_classes(*walk_parser_, t, row);
+        const Table& tab = tables_[static_cast<size_t>(t)];
+        if (t < 3 && tab.ids != nullptr && !data_.sentences.empty()) {
+            std::string& rows = data_.sentences.back().rows;
+            rows += (rows.empty() ? "" : " ") + tab.name.substr(tab.name.size() - 1) + " " +
+                    std::to_string(tab.ids[row]);
+        }
     }
 
     void walk_begins(const void* table, CParser& parser) override {
@@ -141,6 +154,17 @@ class Counter : public rowcount::Counter {
         const auto ti = static_cast<size_t>(t);
         WalkStats& s = data_.stats[ti];
         ++s.walks;
+        if (t == 0) {
+            RunData::Sentence sentence;
+            const int words = std::min<int>(parser.word_count, kParserArraySize - 1);
+            for (int i = 0; i < words && parser.words[i] != nullptr; ++i) {
+                const char* text = parser.words[i]->text;
+                if (text[0] == '\0') continue;
+                if (!sentence.words.empty()) sentence.words += ' ';
+                sentence.words.append(text, ::strnlen(text, sizeof parser.words[i]->text));
+            }
+            data_.sentences.push_back(std::move(sentence));
+        }
         walk_table_ = t;
         walk_parser_ = &parser;
         note_classes(parser, t, kBeforeRows);
@@ -294,6 +318,10 @@ void write_data(const RunData& d, const std::string& path) {
     };
     for (const std::string& w : d.words) put('W', w);
     for (const std::string& w : d.trans) put('T', w);
+    for (const RunData::Sentence& sentence : d.sentences) {
+        put('L', sentence.rows);
+        put('M', sentence.words);
+    }
 }
 
 bool read_data(RunData& d, const std::string& path) {
@@ -305,12 +333,18 @@ bool read_data(RunData& d, const std::string& path) {
         char kind = 0;
         ls >> kind;
         size_t t = 0;
-        if (kind == 'W' || kind == 'T') {
+        if (kind == 'W' || kind == 'T' || kind == 'L' || kind == 'M') {
             std::string hex, w;
             ls >> hex;
             for (size_t i = 0; i + 1 < hex.size(); i += 2)
                 w += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-            (kind == 'W' ? d.words : d.trans).insert(w);
+            if (kind == 'L') {
+                d.sentences.push_back({w, ""});
+            } else if (kind == 'M') {
+                if (!d.sentences.empty()) d.sentences.back().words = w;
+            } else {
+                (kind == 'W' ? d.words : d.trans).insert(w);
+            }
             continue;
         }
         ls >> t;
@@ -668,6 +702,7 @@ struct Options {
     std::vector<int> keys;
     std::string dictionary;
     std::string report;
+    std::string sentences;
     std::vector<std::string> texts;
 };
 
@@ -772,12 +807,19 @@ class Report {
         return n;
     }
 
+    // A row of a rule table by its id, or by its position where the table
+    // gives no ids.
+    std::string row_name(size_t t, int i) const {
+        const int* ids = tables_[t].ids;
+        return std::to_string(ids != nullptr ? ids[i] : i);
+    }
+
     RowInfo info(size_t t, int i, const std::vector<CompiledPattern>& pats) const {
         const Table& tab = tables_[t];
         if (tab.patterns == nullptr) return tab.row(i);
         const ParseRule& r = tab.patterns[i];
         RowInfo x;
-        x.number = std::to_string(i);
+        x.number = row_name(t, i);
         x.text = printable(r.pattern);
         if (r.templ != nullptr) x.text += "  -> " + printable(r.templ);
         if (r.op != 0) x.text += "  code " + std::to_string(r.op);
@@ -1059,7 +1101,7 @@ class Report {
         const char* pattern = tables_[t].patterns[i].pattern;
         for (int k = 0; k < i; ++k)
             if (std::strcmp(tables_[t].patterns[k].pattern, pattern) == 0) {
-                note = " (row " + std::to_string(k) + " has the same pattern)";
+                note = " (row " + row_name(t, k) + " has the same pattern)";
                 break;
             }
         if (static_cast<size_t>(tr.prefix) < lead) {
@@ -1110,7 +1152,7 @@ class Report {
             for (int k = u == t ? i : 0; k < tables_[u].count; ++k)
                 if (writes_[u][static_cast<size_t>(k)].count(c) != 0) {
                     if (shown++ < 8)
-                        rows += (rows.empty() ? "" : " ") + std::to_string(k);
+                        rows += (rows.empty() ? "" : " ") + row_name(u, k);
                     else
                         ++more;
                 }
@@ -1213,7 +1255,7 @@ class Report {
             for (const unsigned char c : writes_[t][static_cast<size_t>(k)])
                 rewrites = rewrites || c != ' ';
             if (r.op == 0 && rewrites && std::strcmp(r.pattern, rule.pattern) == 0)
-                return "silent: row " + std::to_string(k) +
+                return "silent: row " + row_name(t, k) +
                        " has the same pattern and its template rewrites the words first";
         }
         return "needs a sentence";
@@ -1381,10 +1423,14 @@ class Report {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: %s [--key N]... [--dictionary FILE] [--report FILE] TEXT...\n"
+                 "usage: %s [--key N]... [--dictionary FILE] [--report FILE] [--sentences FILE] "
+                 "TEXT...\n"
                  "  --key N          answer every key wait with N (default: 13 and 1, Ctrl+A)\n"
                  "  --dictionary F   count the entries of F (default: the program's basedeen.dic)\n"
-                 "  --report F       write the summary, the letters and every row to F\n",
+                 "  --report F       write the summary, the letters and every row to F\n"
+                 "  --sentences F    write to F, for each sentence of the first key's runs, the\n"
+                 "                   rows of tables A, B and C that acted on it (by table and\n"
+                 "                   id), a tab and its words\n",
                  program_name());
     return 2;
 }
@@ -1406,6 +1452,8 @@ int main(int argc, char** argv) {
             o.dictionary = argv[++i];
         } else if (a == "--report" && i + 1 < argc) {
             o.report = argv[++i];
+        } else if (a == "--sentences" && i + 1 < argc) {
+            o.sentences = argv[++i];
         } else if (a.rfind("--", 0) == 0) {
             return usage();
         } else {
@@ -1466,6 +1514,16 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("full list: %s\n", o.report.c_str());
+    }
+    if (!o.sentences.empty()) {
+        std::ofstream out(o.sentences);
+        for (const RunData::Sentence& sentence : per_key.front().sentences)
+            out << sentence.rows << '\t' << sentence.words << '\n';
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "%s: cannot write %s\n", program_name(), o.sentences.c_str());
+            return 1;
+        }
     }
     fw_data_free();
     return lex.read ? 0 : 1;

@@ -493,23 +493,24 @@ std::vector<Need> item_needs(const char* text) {
     return needs_of(ItemParser(tokens(text)).parse());
 }
 
-Table rule_table(std::string name, const ParseRule* rows, int count, bool ctrl_a_only) {
+Table rule_table(std::string name, const ParseRule* rows, int count, bool ctrl_a_only,
+                 const int* ids) {
     Table t;
     t.name = std::move(name);
     t.rows = rows;
     t.count = count;
     t.patterns = rows;
     t.ctrl_a_only = ctrl_a_only;
+    t.ids = ids;
     t.words_of = {rows};
     return t;
 }
 
-std::vector<Table> rule_pass_tables(const ParseRule* a, int a_count, const ParseRule* b,
-                                    int b_count, const ParseRule* c, int c_count) {
+std::vector<Table> rule_pass_tables(RulePassTable a, RulePassTable b, RulePassTable c) {
     std::vector<Table> t;
-    t.push_back(rule_table("table A", a, a_count));
-    t.push_back(rule_table("table B", b, b_count));
-    t.push_back(rule_table("table C", c, c_count));
+    t.push_back(rule_table("table A", a.rows, a.count, false, a.ids));
+    t.push_back(rule_table("table B", b.rows, b.count, false, b.ids));
+    t.push_back(rule_table("table C", c.rows, c.count, false, c.ids));
     for (Table& g : grammar_tables()) t.push_back(std::move(g));
     return t;
 }

@@ -66,6 +66,7 @@ struct Table {
     const void* rows = nullptr;  // the address its counter reports
     int count = 0;
     const ParseRule* patterns = nullptr;  // rule tables: their rows
+    const int* ids = nullptr;             // the rows' ids, by position; null: named by position
     bool ctrl_a_only = false;             // walked only by the grammar passes
     // The rule tables whose words, as their walks begin, stand for the words
     // this table's rows read (itself for a rule table).
@@ -80,12 +81,19 @@ std::vector<Table> program_tables();
 // ---- shared ----
 // The grammar passes' tables, walked by both programs with Ctrl+A.
 std::vector<Table> grammar_tables();
-// A rule table of the program: rows read from its patterns.
-Table rule_table(std::string name, const ParseRule* rows, int count, bool ctrl_a_only = false);
-// The tables of the rule pass, A, B and C (the program's rows), then the
-// grammar passes' tables.
-std::vector<Table> rule_pass_tables(const ParseRule* a, int a_count, const ParseRule* b,
-                                    int b_count, const ParseRule* c, int c_count);
+// A rule table of the program: rows read from its patterns, named by their
+// ids where `ids` gives them (by position), else by their position.
+Table rule_table(std::string name, const ParseRule* rows, int count, bool ctrl_a_only = false,
+                 const int* ids = nullptr);
+// One table of the rule pass: its rows, their count and their ids.
+struct RulePassTable {
+    const ParseRule* rows;
+    int count;
+    const int* ids;
+};
+// The tables of the rule pass, A, B and C (the program's rows, named by id),
+// then the grammar passes' tables.
+std::vector<Table> rule_pass_tables(RulePassTable a, RulePassTable b, RulePassTable c);
 // A table whose rows an action of table A runs: they read the words as
 // tables A and B (`a`, `b`) leave them.
 Table run_by_table_a(std::string name, const void* rows, int count, std::function<RowInfo(int)> row,

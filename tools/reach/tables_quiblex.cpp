@@ -205,12 +205,13 @@ RowInfo feature_row(int i) {
 const char* program_name() { return "quiblexw"; }
 
 std::vector<Table> program_tables() {
-    std::vector<Table> t =
-        rule_pass_tables(word_class_rules, word_class_rule_count, word_class_rules2,
-                         word_class_rule2_count, clause_mark_rules, clause_mark_rule_count);
+    std::vector<Table> t = rule_pass_tables(
+        {word_class_rules.data(), word_class_rule_count, word_class_rule_ids.data()},
+        {word_class_rules2.data(), word_class_rule2_count, word_class_rule2_ids.data()},
+        {clause_mark_rules.data(), clause_mark_rule_count, clause_mark_rule_ids.data()});
     auto add = [&](std::string name, const void* rows, int count, std::function<RowInfo(int)> row) {
-        t.push_back(run_by_table_a(std::move(name), rows, count, std::move(row), word_class_rules,
-                                   word_class_rules2));
+        t.push_back(run_by_table_a(std::move(name), rows, count, std::move(row),
+                                   word_class_rules.data(), word_class_rules2.data()));
     };
     add("word lists (code 76)", quiblex::word_list_rules, quiblex::kWordListRuleCount,
         word_list_row);

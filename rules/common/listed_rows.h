@@ -1,0 +1,91 @@
+// The rows of a table that both programs hold in one source, in one merged
+// order: each row with an id of its own and the programs that list it.  Each
+// program's array is the rows it lists, in source order, selected at compile
+// time; a row's position in a program's array (the number the rule walk and
+// the reach report count by) follows from the source, never written by hand.
+//
+// An id names a row for good: it does not change when rows are inserted,
+// moved or removed, and is never given to another row.  A new row takes an
+// id no row of its table has.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace rulerows {
+
+// The programs that list a row.
+enum class In : uint8_t { both, morvelw, quiblexw };
+using enum In;  // the tables' sources write `both`, `morvelw`, `quiblexw`
+
+// The program whose array is selected.
+enum class Program : uint8_t { morvelw, quiblexw };
+
+template <class Row>
+struct Listed {
+    int id;
+    In in;
+    Row row;
+};
+
+constexpr bool listed_in(In in, Program p) {
+    switch (in) {
+        case In::both:
+            return true;
+        case In::morvelw:
+            return p == Program::morvelw;
+        case In::quiblexw:
+            return p == Program::quiblexw;
+    }
+    return false;
+}
+
+// How many rows of `rows` program `p` lists.
+template <class Row, std::size_t N>
+constexpr int listed_count(const Listed<Row> (&rows)[N], Program p) {
+    int n = 0;
+    for (const Listed<Row>& r : rows) n += listed_in(r.in, p) ? 1 : 0;
+    return n;
+}
+
+// The rows program `p` lists, in source order; an array longer than that
+// ends with value-initialised rows (a rule table's end entry: null pattern).
+template <std::size_t Size, class Row, std::size_t N>
+constexpr std::array<Row, Size> select_rows(const Listed<Row> (&rows)[N], Program p) {
+    std::array<Row, Size> out{};
+    std::size_t k = 0;
+    for (const Listed<Row>& r : rows)
+        if (listed_in(r.in, p)) out[k++] = r.row;
+    return out;
+}
+
+// The ids of the rows program `p` lists, by their position in its array.
+template <std::size_t Count, class Row, std::size_t N>
+constexpr std::array<int, Count> select_ids(const Listed<Row> (&rows)[N], Program p) {
+    std::array<int, Count> out{};
+    std::size_t k = 0;
+    for (const Listed<Row>& r : rows)
+        if (listed_in(r.in, p)) out[k++] = r.id;
+    return out;
+}
+
+// No two rows of `rows` share an id.
+template <class Row, std::size_t N>
+constexpr bool ids_unique(const Listed<Row> (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i)
+        for (std::size_t k = i + 1; k < N; ++k)
+            if (rows[i].id == rows[k].id) return false;
+    return true;
+}
+
+// The position of the row `id` in a program's array, given its ids; -1 when
+// the program does not list it.
+template <std::size_t Count>
+constexpr int position_of(const std::array<int, Count>& ids, int id) {
+    for (std::size_t i = 0; i < Count; ++i)
+        if (ids[i] == id) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace rulerows
