@@ -124,7 +124,9 @@ short CEngine::HandleLine(char* line, short length, short mode) {
         if (line_count) {
             sentence_lines = line_count;
             result = TranslateLines(mode, line_count, '\n');
-            WriteSentence(mode, 0, "\n", line_count);
+            // A paragraph that ends inside a line (for its size) goes on on
+            // the same output line, as the line does.
+            WriteSentence(mode, 0, line_started_before ? "" : "\n", line_count);
             LineItem& last = line_items[line_count - 1];
             // The short-line test of the next line sees the count just
             // measured for this one.
