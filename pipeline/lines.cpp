@@ -139,6 +139,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             line_count = 0;
             continues_line = 0;
         }
+        if (!line_started_before) EndOpenSpan();
         if (r == -1) {
             WriteSourceText(line);
             return result ? result : 2;
@@ -175,8 +176,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     WriteSentence(mode, 1, end_string, line_count);
     if (end_string[0] == '.' && end_string[1] == '\0') WriteSourceText("\n");
     line_count = 0;
+    EndOpenSpan();
     return result;
 }
+
+void CEngine::EndOpenSpan() { no_translate_span = span_transliterate = 0; }
 
 int CEngine::gathered_length() const {
     int n = 0;

@@ -372,8 +372,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                     in_word* w = enque_word(queue, '#', p);
                     if (!w) return count;
                     untranslatable(w);
-                    if (span_transliterate) {
-                        xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
+                    // A word that the transcription leaves out ("the") is
+                    // written as it stands.
+                    if (span_transliterate) xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
+                    if (span_transliterate && w->tranbuf[0]) {
                         w->tran = w->tranbuf;
                         w->state = 3;
                         w->mark = '=';

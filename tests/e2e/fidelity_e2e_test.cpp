@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/written_back.h"
+#include "text/translit.h"
 
 namespace {
 
@@ -532,6 +533,32 @@ TEST(Fidelity, DashAtALineEndJoinsOnlyAWordBrokenThere) {
         {"It was a 2-\nway street.", "It was a 2- way street."},
         {"It was an exam-\nple of the work.", "It was an example of the work."},
         {"The well-\nknown dog ran.", "The well-known dog ran."},
+    };
+    e2e::expect_written_back(lines);
+}
+
+// A "{~" span that no "~}" closes ends with its paragraph, here where the
+// line ends with its sentence (it turned every later word of the text into
+// Russian letters); no word inside a span is lost, "The" included, whose
+// transcription is empty.
+TEST(Fidelity, AnUnclosedSpanEndsWithItsParagraph) {
+    const auto russian = [](const char* word) {
+        char t[96];
+        xliterate(t, word, 1, sizeof t);
+        return std::string(t);
+    };
+    const std::string first = "We saw the " + russian("dog") + " " + russian("and") + " the " +
+                              russian("cat") + ". The " + russian("man") + " " + russian("left") +
+                              ".";
+    const std::string closed = "The " + russian("man") + " left.";
+    const std::string wrapped = "He met " + russian("Ivan") + " " + russian("Petrov") + " " +
+                                russian("at") + " " + russian("noon") + ".";
+    const Line lines[] = {
+        {"We saw {~= the dog and the cat. The man left.", first.c_str()},
+        {"The cat and the dog.", nullptr},
+        {"{~=The man~} left.", closed.c_str()},
+        {"He met {~=Ivan\nPetrov at noon.", wrapped.c_str()},
+        {"Then he went home.", nullptr},
     };
     e2e::expect_written_back(lines);
 }
