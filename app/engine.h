@@ -527,6 +527,9 @@ class CEngine : public WordContext {
     void CompleteTokenCounts();
     int gathered_length() const;  // characters the gathered lines add to a sentence
     short SplitSentences(char* line, short mode, short result);
+    // Ends a no-translate span that no close marker ended: a span lasts to
+    // the end of its paragraph at most.
+    void EndOpenSpan();
     short TranslateLines(short mode, short count, short terminator);
     short TranslateSentence(char* text, QUE** queue, short terminator, short mode);
 

@@ -124,7 +124,9 @@ short CEngine::HandleLine(char* line, short length, short mode) {
         if (line_count) {
             sentence_lines = line_count;
             result = TranslateLines(mode, line_count, '\n');
-            WriteSentence(mode, 0, "\n", line_count);
+            // A paragraph that ends inside a line (for its size) goes on on
+            // the same output line, as the line does.
+            WriteSentence(mode, 0, line_started_before ? "" : "\n", line_count);
             LineItem& last = line_items[line_count - 1];
             // The short-line test of the next line sees the count just
             // measured for this one.
@@ -137,6 +139,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             line_count = 0;
             continues_line = 0;
         }
+        if (!line_started_before) EndOpenSpan();
         if (r == -1) {
             WriteSourceText(line);
             return result ? result : 2;
@@ -173,8 +176,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     WriteSentence(mode, 1, end_string, line_count);
     if (end_string[0] == '.' && end_string[1] == '\0') WriteSourceText("\n");
     line_count = 0;
+    EndOpenSpan();
     return result;
 }
+
+void CEngine::EndOpenSpan() { no_translate_span = span_transliterate = 0; }
 
 int CEngine::gathered_length() const {
     int n = 0;

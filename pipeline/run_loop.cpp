@@ -57,10 +57,14 @@ int end_line(char* line, int n) {
     return n;
 }
 
-// The bytes of a physical line longer than a piece.  A full piece ends at
-// its last blank, so that no word is cut in two; the bytes after the blank
-// are read again at the start of the next piece.  A piece without a blank
-// is cut where it is full.
+// The bytes of a physical line longer than a piece.  The pieces of a line
+// are its bytes as they stand, none left out and none added: a piece that
+// the line goes on after has no line end, so that the pieces, gathered,
+// are the line.  A full piece ends where a word ends or between two
+// characters that the tokeniser reads alike on either side of the cut, so
+// that no line end, sentence end or broken word is read where the line
+// goes on; the bytes after the cut are read again at the start of the next
+// piece.
 //
 // Input that can keep the run waiting (a terminal, a pipe) is waited for
 // where a stop signal can end the wait: get() then gives EOF and stopped()
@@ -83,37 +87,77 @@ class PieceSource {
     bool stopped() const { return stopped_; }
     void unget(int c) { std::ungetc(c, f_); }
 
-    // Ends the full piece line[0, n) after a blank; returns the bytes kept
-    // and holds the rest back.  The piece ends after the last word within
-    // its second half that ends in a letter or digit: a line end reads a
-    // mark before it as a sentence end (" . ", "e.g.", ":") and a dash
-    // before it as a word broken in two, which the piece end is not.
-    // Failing such a word, at its last blank.
+    // Cuts the full piece line[0, n); returns the bytes kept and holds the
+    // rest back.  The cut, the last one found in the first of these ways:
+    // - within the piece's second half, before the blanks after a word that
+    //   ends in a letter or digit (a mark before the cut would be read
+    //   without what follows it, as at a line end: " . ", "e.g.", ":");
+    // - within the second half, after a comma that a letter follows, or
+    //   between two letters or digits of a run without blanks: a paragraph
+    //   that must end there for its size ends between two of the run's
+    //   words, or cuts one in two without changing either half;
+    // - before the last blanks of the piece, or between two letters or
+    //   digits anywhere in it;
+    // - after any byte of the second half that is no sentence mark, dash
+    //   or part of a character of several bytes; failing that, where the
+    //   piece is full.
     int end_full_piece(const char* line, int n) {
-        int blank = 0;
-        for (int b = n; b > n / 2 && blank == 0; --b)
-            if (is_blank(line[b - 1]) && b >= 2 && ends_in_word(line, b - 1)) blank = b;
-        if (blank == 0) {
-            blank = n;
-            while (blank > 0 && !is_blank(line[blank - 1])) --blank;
-        }
-        if (blank <= 1 || blank == n) return n;
-        std::string rest(line + blank, static_cast<size_t>(n - blank));
+        int cut = last_cut(n, n / 2, [&](int j) { return after_word(line, j); });
+        if (cut == 0)
+            cut = last_cut(n, n / 2, [&](int j) {
+                return (line[j - 1] == ',' && letter(line[j])) || inside_run(line, j);
+            });
+        if (cut == 0)
+            cut = last_cut(n, 1, [&](int j) {
+                return (is_blank(line[j]) && !is_blank(line[j - 1])) || inside_run(line, j);
+            });
+        if (cut == 0)
+            cut = last_cut(n, n / 2, [&](int j) {
+                return std::strchr(".?!:;-", line[j - 1]) == nullptr && !continuation(line[j]);
+            });
+        if (cut == 0) return n;
+        std::string rest(line + cut, static_cast<size_t>(n - cut));
         held_ = rest.append(held_, next_);
         next_ = 0;
-        return blank;
+        return cut;
     }
 
   private:
     static bool is_blank(char c) { return c == ' ' || c == '\t'; }
-    // Whether the token that ends before line[end] ends in a letter or a
-    // digit; bytes above 0x7F (letters of the input's code page, or parts
-    // of them) are passed over to the last character before them.
-    static bool ends_in_word(const char* line, int end) {
-        int k = end;
+    static bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+    // A letter or digit, or a byte above 0x7F (a letter of the input's code
+    // page, or part of one).
+    static bool word_byte(char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u > 0x7F || std::isalnum(u) != 0;
+    }
+    // A byte that goes on a character of several bytes begun before it.
+    static bool continuation(char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u >= 0x80 && u <= 0xBF;
+    }
+    // The last j in [from, n) with ok(j), the piece then being line[0, j);
+    // 0 when there is none.
+    template <typename Ok>
+    static int last_cut(int n, int from, Ok ok) {
+        if (from < 1) from = 1;
+        for (int j = n - 1; j >= from; --j)
+            if (ok(j)) return j;
+        return 0;
+    }
+    // Whether line[j] begins the blanks after a token that ends in a letter
+    // or a digit; bytes above 0x7F (letters of the input's code page, or
+    // parts of them) are passed over to the last character before them.
+    static bool after_word(const char* line, int j) {
+        if (!is_blank(line[j]) || is_blank(line[j - 1])) return false;
+        int k = j;
         while (k > 0 && static_cast<unsigned char>(line[k - 1]) > 0x7F) --k;
-        if (k == 0 || is_blank(line[k - 1])) return k < end;
+        if (k == 0 || is_blank(line[k - 1])) return k < j;
         return std::isalnum(static_cast<unsigned char>(line[k - 1])) != 0;
+    }
+    // Whether j lies between two letters or digits of one run.
+    static bool inside_run(const char* line, int j) {
+        return word_byte(line[j - 1]) && word_byte(line[j]) && !continuation(line[j]);
     }
 
     FILE* f_;
@@ -422,8 +466,8 @@ short CEngine::ReadInputFile(short mode) {
     input_position = static_cast<int32_t>(position);
     std::fseek(f, position, SEEK_SET);
 
-    // A physical line longer than the buffer arrives in pieces: each piece
-    // holds at most 2047 characters, to which the line's LF is added.
+    // A physical line longer than the buffer arrives in pieces of at most
+    // 2047 characters; the last piece of the line ends in its LF.
     constexpr int kPiece = kLineBufferSize - 2;
     char* line = line_buffer;
     PieceSource source(f);
@@ -482,7 +526,12 @@ short CEngine::ReadInputFile(short mode) {
                 end_of_input = 1;
             }
         }
-        n = end_line(line, n);
+        // A piece that the line goes on after ends as it stands.
+        full = full && !end_of_input;
+        if (full)
+            line[--n] = '\0';
+        else
+            n = end_line(line, n);
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
         line_started_before = goes_on;
@@ -536,10 +585,15 @@ short CEngine::ReadConsole() {
         // A NUL reads as a blank, as in the file reader.
         for (int i = 0; i < n; ++i)
             if (line[i] == '\0') line[i] = ' ';
-        // Every line, also a last one without a line end and each piece of
-        // a long line, arrives with one LF and no blanks before it.
-        line[n++] = '\n';
-        n = end_line(line, n);
+        // Every line, also a last one without a line end, arrives with one
+        // LF and no blanks before it; a piece that the line goes on after
+        // ends as it stands.
+        if (full) {
+            line[n] = '\0';
+        } else {
+            line[n++] = '\n';
+            n = end_line(line, n);
+        }
         s.set_chars_read(s.chars_read() + n);
         ConvertInput(line, line);
         line_started_before = goes_on;

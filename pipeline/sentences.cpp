@@ -72,6 +72,9 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         if (!rest[0] || rest[0] == '\r' || rest[0] == '\n' || !lexer || !lexer->First(rest) ||
             close_only) {
             continues_line = 0;
+            // The line ended with the sentence: its paragraph is written
+            // out, and a span it left open ends with it.
+            if (!line_goes_on_after) EndOpenSpan();
             return result;
         }
         LineItem& first = line_items[0];

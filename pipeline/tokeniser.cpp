@@ -20,10 +20,15 @@ namespace {
 constexpr unsigned char kGlue = 0x1F;  // both glue sets hold this one character
 constexpr size_t kTokenBuffer = 3073;  // as the dictionary system's work buffer
 constexpr size_t kReplaceBuffer = 84;  // transcription and replacement results
-constexpr size_t kJoinBuffer = 256;    // a hyphenated first half joined with its rest
+constexpr size_t kJoinLookUp = 256;    // the longest joined word looked up with its dash
 constexpr size_t kClassifyCopy = 119;  // the classifier's copy of a word
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// The characters between tokens.
+bool token_break(unsigned char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\f' || c == '\v';
+}
 
 bool has_prefix(const char* p, const char* marker) {
     return marker[0] && marker[1] && p[0] == marker[0] && p[1] == marker[1];
@@ -249,8 +254,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     char token[kTokenBuffer];
     char replaced[kReplaceBuffer];
     char replaced2[kReplaceBuffer];
-    char first_half[kJoinBuffer];
-    first_half[0] = '\0';
+    std::string first_half;  // with its dash
     short first_half_pos = 0;
     bool half_waiting = false;
 
@@ -289,31 +293,36 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     };
 
     auto classify_joined = [&](const char* rest) -> bool {
-        char joined[kJoinBuffer];
-        std::strncpy(joined, first_half, kJoinBuffer - 1);
-        joined[kJoinBuffer - 1] = '\0';
-        std::strncat(joined, rest, kJoinBuffer - 1 - std::strlen(joined));
+        std::string joined = first_half + rest;
         DictionarySystem* sys = dic_system;
         bool found = false;
-        if (sys) {
+        if (sys && joined.size() < kJoinLookUp) {
             sys->cursor1.current = nullptr;
-            found = dic_find(sys, sys->queue1, joined, 1) != nullptr;
+            found = dic_find(sys, sys->queue1, joined.c_str(), 1) != nullptr;
         }
-        if (!found) {
-            // first half without its dash, then the rest
-            const size_t half = std::strlen(first_half);
-            std::strncpy(joined, first_half, kJoinBuffer - 1);
-            joined[half ? half - 1 : 0] = '\0';
-            std::strncat(joined, rest, kJoinBuffer - 1 - std::strlen(joined));
-        }
+        // Else the first half without its dash, then the rest.
+        if (!found) joined.erase(first_half.size() - 1, 1);
         half_waiting = false;
-        first_half[0] = '\0';
-        return ClassifyToken(queue, joined, &count, first_half_pos) != nullptr;
+        first_half.clear();
+        return ClassifyToken(queue, joined.data(), &count, first_half_pos) != nullptr;
     };
 
     auto flush_half = [&]() -> bool {
         half_waiting = false;
-        return ClassifyToken(queue, first_half, &count, first_half_pos) != nullptr;
+        return ClassifyToken(queue, first_half.data(), &count, first_half_pos) != nullptr;
+    };
+
+    // Whether word[k], a dash, breaks a word at a line end: the dash ends
+    // the token and a word of letters, and the next line begins with a
+    // letter.  Else ("stop-\"", "x-" before "(see", "2-", "well-to-")
+    // both lines stand as written.
+    auto broken_at_line_end = [&](const char* word, size_t k, size_t len, const char* after) {
+        if (k == 0 || k + 1 != len || !after || (*after != '\r' && *after != '\n')) return false;
+        for (size_t i = 0; i < k; ++i)
+            if (!IsSourceAlpha(static_cast<unsigned char>(word[i]))) return false;
+        const char* next = after;
+        while (token_break(static_cast<unsigned char>(*next))) ++next;
+        return IsSourceAlpha(static_cast<unsigned char>(*next)) != 0;
     };
 
     // The replacement list stays as it is while a text is read.
@@ -321,6 +330,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     const bool changes_nothing = ChangesNothing(changes_buf);
 
     CStrLex lex;  // blank, CR, LF, TAB, FF, VT
+    std::string long_token;
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
         if (measuring && enough_records > 0 && count > 0 && !half_waiting && queue[0] &&
             queue[1]->num >= enough_records) {
@@ -328,8 +338,13 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             break;
         }
         const short tok_start = static_cast<short>(at - text);
-        const char after = lex.LastEnd() ? *lex.LastEnd() : '\0';
         char* p = token;
+        // A token longer than the work buffer (a run without blanks) is
+        // read whole all the same.
+        if (static_cast<size_t>(lex.LastLen()) >= sizeof token) {
+            long_token.assign(at, static_cast<size_t>(lex.LastLen()));
+            p = long_token.data();
+        }
         size_t plen = 0;  // the length of p's text from here on
 
         if (!measuring) {
@@ -345,6 +360,9 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             size_t len = std::strlen(p);
             plen = len;
             if (no_translate_span || (len > 1 && has_suffix(p, len, close))) {
+                // A first half waiting for its rest is written before the
+                // span, where it stood.
+                if (half_waiting && !flush_half()) return count;
                 if (len > 1 && has_suffix(p, len, close)) {
                     p[len - 2] = '\0';
                     no_translate_span = 0;
@@ -354,8 +372,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                     in_word* w = enque_word(queue, '#', p);
                     if (!w) return count;
                     untranslatable(w);
-                    if (span_transliterate) {
-                        xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
+                    // A word that the transcription leaves out ("the") is
+                    // written as it stands.
+                    if (span_transliterate) xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
+                    if (span_transliterate && w->tranbuf[0]) {
                         w->tran = w->tranbuf;
                         w->state = 3;
                         w->mark = '=';
@@ -448,11 +468,9 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                                  (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])));
         size_t trail_from = k;
         if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
-            (after == '\r' || after == '\n')) {
+            broken_at_line_end(p, k, len, lex.LastEnd())) {
             if (half_waiting && !flush_half()) return count;
-            const size_t n = k + 1 < kJoinBuffer ? k + 1 : kJoinBuffer - 1;
-            std::memcpy(first_half, p, n);
-            first_half[n] = '\0';
+            first_half.assign(p, k + 1);
             first_half_pos = word_pos;
             half_waiting = true;
             trail_from = k + 1;

@@ -2,6 +2,7 @@
 // written_back.h).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tests/e2e/written_back.h"
+#include "text/translit.h"
 
 namespace {
 
@@ -471,6 +473,93 @@ TEST(Fidelity, PiecesOfALongLineAreNoLines) {
     Line lines[std::size(kCuts)] = {};
     for (size_t i = 0; i < texts.size(); ++i)
         lines[i] = {texts[i].first.c_str(), texts[i].second.c_str()};
+    e2e::expect_written_back(lines);
+}
+
+// A run without blanks longer than a piece comes back byte for byte: no
+// blank put inside a word at a piece end, and a dash at a piece end no
+// word broken at a line end (which joined the halves and lost what did not
+// fit the joined word: "aaa-bbb." came back as 363 of its 4,202
+// characters).  The runs: a dash right at the end of the first piece, a
+// list of numbered items, one of identifiers, a query of 22,004
+// characters, longer than a paragraph holds, and a word of 10,400 letters.
+TEST(Fidelity, RunsWithoutBlanksComeBackByteForByte) {
+    const auto cut_to = [](std::string run, size_t size) {
+        run.resize(size - 1);
+        return run + ".";
+    };
+    const std::string dash_at_piece_end =
+        std::string(2046, 'a') + "-" + std::string(2154, 'b') + ".";
+    std::string items;
+    for (int i = 0; i < 700; ++i) items += (i ? ",item-" : "item-") + std::to_string(i);
+    items += ".";
+    std::string ids, query;
+    unsigned x = 12345;
+    for (int i = 0; ids.size() < 8100; ++i) {
+        char id[40];
+        x = x * 1103515245u + 12345u;
+        std::snprintf(id, sizeof id, "%s%08x-%04x-4%03x-a%03x-%08x%04x", i ? "," : "", x, x >> 16,
+                      x & 0xFFF, (x >> 8) & 0xFFF, x ^ 0x5A5A5A5Au, x >> 20);
+        ids += id;
+    }
+    for (int i = 0; query.size() < 22100; ++i)
+        query += "&key-" + std::to_string(i) + "=value-" + std::to_string(i * 7) + "-x";
+    std::string letters;
+    while (letters.size() < 10400) letters += "abcdefghijklmnopqrstuvwxyz";
+    const std::string word = "See " + letters + " here.";
+    const std::string runs[] = {dash_at_piece_end, items, cut_to(ids, 8007), cut_to(query, 22004),
+                                word};
+    const size_t sizes[] = {4202, 6190, 8007, 22004, 10400 + 10};
+    Line lines[std::size(runs)] = {};
+    for (size_t i = 0; i < std::size(runs); ++i) {
+        ASSERT_EQ(runs[i].size(), sizes[i]);
+        lines[i] = {runs[i].c_str(), nullptr};
+    }
+    e2e::expect_written_back(lines);
+}
+
+// A word broken by a dash at a line end is joined only when the dash ends a
+// word of letters and the next line begins with a letter; otherwise both
+// lines come back as written, their marks where they stood (the halves were
+// joined across the marks: "She shouted \"\" stopand then ran away.").
+TEST(Fidelity, DashAtALineEndJoinsOnlyAWordBrokenThere) {
+    const Line lines[] = {
+        {"She shouted \"stop-\"\nand then ran away.", "She shouted \"stop-\" and then ran away."},
+        {"I was going to say-\n\"never mind\" to him.",
+         "I was going to say- \"never mind\" to him."},
+        {"Look at the x-\n(see below) here.", "Look at the x- (see below) here."},
+        {"The pre-\n[sic] text stays.", "The pre- [sic] text stays."},
+        {"It is well-\n\"known\" today.", "It is well- \"known\" today."},
+        {"It was a 2-\nway street.", "It was a 2- way street."},
+        {"It was an exam-\nple of the work.", "It was an example of the work."},
+        {"The well-\nknown dog ran.", "The well-known dog ran."},
+    };
+    e2e::expect_written_back(lines);
+}
+
+// A "{~" span that no "~}" closes ends with its paragraph, here where the
+// line ends with its sentence (it turned every later word of the text into
+// Russian letters); no word inside a span is lost, "The" included, whose
+// transcription is empty.
+TEST(Fidelity, AnUnclosedSpanEndsWithItsParagraph) {
+    const auto russian = [](const char* word) {
+        char t[96];
+        xliterate(t, word, 1, sizeof t);
+        return std::string(t);
+    };
+    const std::string first = "We saw the " + russian("dog") + " " + russian("and") + " the " +
+                              russian("cat") + ". The " + russian("man") + " " + russian("left") +
+                              ".";
+    const std::string closed = "The " + russian("man") + " left.";
+    const std::string wrapped = "He met " + russian("Ivan") + " " + russian("Petrov") + " " +
+                                russian("at") + " " + russian("noon") + ".";
+    const Line lines[] = {
+        {"We saw {~= the dog and the cat. The man left.", first.c_str()},
+        {"The cat and the dog.", nullptr},
+        {"{~=The man~} left.", closed.c_str()},
+        {"He met {~=Ivan\nPetrov at noon.", wrapped.c_str()},
+        {"Then he went home.", nullptr},
+    };
     e2e::expect_written_back(lines);
 }
 

@@ -70,19 +70,35 @@ inline std::vector<Item> items(const std::string& text) {
 
 // Whether the check can judge a text (as the engine reads it, in its own
 // code page): no no-translate marker (control lines, spans), and no word
-// broken by a dash at the end of a line, blanks after it or not (the
-// tokeniser joins its halves, without the dash unless the dictionary
-// knows the word with it).
+// broken by a dash at the end of a line that the tokeniser joins with its
+// rest, without the dash unless the dictionary knows the word with it: a
+// token of letters and the dash, marks before them or not, then blanks or
+// not, the line end, and a next line that begins with a letter.  Every
+// other dash at a line end ("stop-\"", "x-" before "(see", "2-",
+// "well-to-") comes back where it stood, and is judged.
 inline bool judged(const std::string& text) {
     if (text.find("{~") != std::string::npos || text.find("~}") != std::string::npos) return false;
     const auto line_end = [](char c) { return c == '\n' || c == '\r'; };
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (!IsSourceDash(static_cast<unsigned char>(text[i]))) continue;
-        size_t j = i;
-        while (j < text.size() && !blank(static_cast<unsigned char>(text[j]))) ++j;
+    const auto letter = [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return isoemalpha(u) || isruoemalpha(u);
+    };
+    const auto mark = [&](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return !blank(u) && !letter(c) && !std::isdigit(u);
+    };
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (!IsSourceDash(static_cast<unsigned char>(text[i])) || !letter(text[i - 1])) continue;
+        size_t a = i - 1;
+        while (a > 0 && letter(text[a - 1])) --a;
+        while (a > 0 && mark(text[a - 1])) --a;
+        if (a > 0 && !blank(static_cast<unsigned char>(text[a - 1]))) continue;
+        size_t j = i + 1;
         while (j < text.size() && blank(static_cast<unsigned char>(text[j])) && !line_end(text[j]))
             ++j;
-        if (j == text.size() || line_end(text[j])) return false;
+        if (j == text.size() || !line_end(text[j])) continue;
+        while (j < text.size() && blank(static_cast<unsigned char>(text[j]))) ++j;
+        if (j < text.size() && letter(text[j])) return false;
     }
     return true;
 }

@@ -141,8 +141,29 @@ TEST_F(Tokeniser, HyphenatedLineEndJoinsTheHalves) {
     EXPECT_EQ(at(1)->pos, 3);
     // A dash that does not end the line stays in the word.
     EXPECT_EQ(tokens("an exam- ple"), "W?an W?exam D- W?ple");
-    // A first half that nothing follows keeps its dash.
-    EXPECT_EQ(tokens("an exam-\n"), "W?an W?exam-");
+}
+
+// Only a word of letters whose last character is the dash, before a line
+// that begins with a letter, is joined; every other dash at a line end
+// stays where it stood, and so do the marks around it.
+TEST_F(Tokeniser, DashAtALineEndJoinsOnlyLetters) {
+    const struct {
+        const char* text;
+        const char* records;
+    } kCases[] = {
+        {"an exam-\n  ple", "W?an W?example"},  // the next line's indentation
+        {"(exam-\nple)", "D( W?example D)"},
+        {"an exam-\n", "W?an W?exam D-"},  // nothing follows
+        {"\"stop-\"\nand", "D\" W?stop D- D\" W?and"},
+        {"say-\n\"never", "W?say D- D\" W?never"},
+        {"x-\n(see", "W?x D- D( W?see"},
+        {"pre-\n[sic]", "W?pre D- D[ W?sic D]"},
+        {"well-\n\"known\"", "W?well D- D\" W?known D\""},
+        {"route 66-\nway", "W?route WH66 D- W?way"},
+        {"well-to-\ndo", "W?well-to D- W?do"},
+        {"an exam-\n-ple", "W?an W?exam D- D- W?ple"},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(tokens(c.text), c.records) << c.text;
 }
 
 TEST_F(Tokeniser, NoTranslateSpans) {
