@@ -663,7 +663,10 @@ TEST(ConsoleStreams, AFifoWhoseReaderLeavesIsAFailedWrite) {
         {"morvelw", "input.txt", {"-SE-"}, true, nullptr},
         {"quiblexw", "input.txt", {"-O", "out.txt", "-SE-"}, true, "out.txt"},
     };
-    const std::string text = sentences(3000);  // beyond what a FIFO holds
+    // Beyond what a FIFO holds (about 180 KB), so the run still writes when
+    // the reader leaves; no more, since a run that loses only a log reads
+    // the whole text, slowly under the sanitizers.
+    const std::string text = sentences(600);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
         TempDir dir;
@@ -687,7 +690,7 @@ TEST(ConsoleStreams, AFifoWhoseReaderLeavesIsAFailedWrite) {
         char buf[64];
         const ssize_t got = read_some ? read(reader, buf, sizeof buf) : -1;
         close(reader);
-        const bool ended = ends_within(pid, 30000);
+        const bool ended = ends_within(pid, 60000);
         if (!ended) kill(pid, SIGKILL);
         const int status = exit_status(pid);
         ASSERT_GT(got, 0) << "nothing came through the FIFO";
