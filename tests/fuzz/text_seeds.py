@@ -45,6 +45,10 @@ SEEDS = {
             "-ple.",
         ]
     ),
+    # A word broken at a line end right after a sentence end inside its
+    # token: the sentence, and with it the token, begins after the mark.
+    "line_end_dash_after_stop": EVERY_OTHER
+    + text(["The list of bugs is long.Lmo-", "eRondon is a short flight."]),
     # A no-translate span that nothing closes, transcribed, across a line
     # of its paragraph, and the paragraph after it.
     "unclosed_span": EVERY_OTHER

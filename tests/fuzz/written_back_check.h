@@ -19,6 +19,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,10 @@ inline std::vector<Item> items(const std::string& text) {
 // broken by a dash at the end of a line that the tokeniser joins with its
 // rest, without the dash unless the dictionary knows the word with it: a
 // token of letters and the dash, marks before them or not, then blanks or
-// not, the line end, and a next line that begins with a letter.  Every
-// other dash at a line end ("stop-\"", "x-" before "(see", "2-",
-// "well-to-") comes back where it stood, and is judged.
+// not, the line end, and a next line that begins with a letter.  A token
+// may also begin after a mark that ends a sentence inside it
+// ("long.Lmo-").  Every other dash at a line end ("stop-\"", "x-" before
+// "(see", "2-", "well-to-") comes back where it stood, and is judged.
 inline bool judged(const std::string& text) {
     if (text.find("{~") != std::string::npos || text.find("~}") != std::string::npos) return false;
     const auto line_end = [](char c) { return c == '\n' || c == '\r'; };
@@ -91,8 +93,10 @@ inline bool judged(const std::string& text) {
         if (!IsSourceDash(static_cast<unsigned char>(text[i])) || !letter(text[i - 1])) continue;
         size_t a = i - 1;
         while (a > 0 && letter(text[a - 1])) --a;
-        while (a > 0 && mark(text[a - 1])) --a;
-        if (a > 0 && !blank(static_cast<unsigned char>(text[a - 1]))) continue;
+        bool sentence_mark = false;
+        for (; a > 0 && mark(text[a - 1]); --a)
+            if (std::strchr(".?!:;", text[a - 1]) != nullptr) sentence_mark = true;
+        if (a > 0 && !blank(static_cast<unsigned char>(text[a - 1])) && !sentence_mark) continue;
         size_t j = i + 1;
         while (j < text.size() && blank(static_cast<unsigned char>(text[j])) && !line_end(text[j]))
             ++j;
