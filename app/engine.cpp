@@ -150,6 +150,11 @@ short CEngine::Init(const char* argv0_in, int /*ignored*/) {
         settings_block.set_project_path(path);
     }
 
+    // The facade, with the finder's prefix list from the dictionary folder
+    // that FWLIB, -D or a project named: the one folder every file of the
+    // folder is looked for in.
+    if (!OpenFacade()) return 0;
+
     // 9. The program's lists and word files.
     if (settings_block.program_kind() == 2) {
         if (!CreateListFile()) return 0;

@@ -812,6 +812,57 @@ TEST(FilesOfARun, AnOptionFileLineIsOneOption) {
     }
 }
 
+// FWLIB and -D name one dictionary folder: every file looked for there (the
+// prefix lists, the dictionaries, the word files) is looked for alike, with
+// the same messages and exit status, whether FWLIB names it, -D names it
+// over another FWLIB, or -D names it over the program folder.
+TEST(FilesOfARun, FwlibAndTheDOptionNameOneDictionaryFolder) {
+    const struct {
+        const char* change;  // to the folder, a shell command run in it
+        int status;
+        const char* out;   // the output file
+        const char* says;  // on the error stream
+    } cases[] = {
+        {"echo cat=dog >changes.cha", 0, "The dog sleeps.\n", nullptr},
+        {"rm prefde.pre", 1, "<missing>",
+         "Error 2 opening file lib/prefde.pre: No such file or directory\n"},
+        {"rm basedeen.dic", 1, "The cat sleeps.\n",
+         "Dictionary lib/basedeen.dic Not Loaded: No such file or directory\n"},
+    };
+    const char* const ways[] = {
+        "FWLIB=lib '%s' in.txt out.txt -SE- -N",
+        "FWLIB=other '%s' in.txt out.txt -SE- -N -D lib",
+        "env -u FWLIB '%s' in.txt out.txt -SE- -N -D lib",
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + ": " + c.change);
+            std::string first_err;
+            for (const char* way : ways) {
+                TempDir dir;
+                dir.write("in.txt", "The cat sleeps.\n");
+                const std::string path = FW_BIN_DIR "/" + std::string(program);
+                char run[512];
+                std::snprintf(run, sizeof run, way, path.c_str());
+                const std::string cmd =
+                    "cd '" + dir.path() +
+                    "' && mkdir lib other && cp '" FW_SAMPLE_DIC_DIR "'/* lib/ && (cd lib && " +
+                    c.change + ") && " + run + " </dev/null >stdout.txt 2>stderr.txt";
+                const int raw = std::system(cmd.c_str());
+                SCOPED_TRACE(run);
+                EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status);
+                EXPECT_EQ(dir.read("out.txt"), c.out);
+                const std::string err = dir.read("stderr.txt");
+                if (c.says) {
+                    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+                }
+                if (first_err.empty()) first_err = err;
+                EXPECT_EQ(err, first_err);
+            }
+        }
+    }
+}
+
 // The entries of the dictionary list that -C<n> does not name keep the
 // default dictionaries ("-C3 c.dic", the help's own example, adds c.dic to
 // them); after a list, an entry set beyond its end is loaded all the same.
