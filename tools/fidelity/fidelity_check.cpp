@@ -48,13 +48,20 @@
 //     and that word is one the lexicon knows whose spelling tells how it is
 //     said: not one beginning with "h", "u", "eu", "one", "once" or a digit,
 //     not a capital inside it ("SQL", "macOS"), not unknown ("nroff");
-//   - a capital on a word written in small letters that is the first word
-//     of the line, the pronoun "i" before a verb, or a name headword
-//     standing alone (not glued to a mark: "/usr/include/linux", "-i"): a
-//     noun some sense of the lexicon writes with a capital, none in small
-//     letters, and no form of another word ("sellers" is a plural);
+//   - a capital on a word written in small letters that is the pronoun
+//     "i" before a verb, or a name headword standing alone (not glued to a
+//     mark: "/usr/include/linux", "-i"): a noun some sense of the lexicon
+//     writes with a capital, none in small letters, and no form of another
+//     word ("sellers" is a plural); never on the first word of a sentence
+//     as such, which the programs leave as written;
 //   - "since" before a number of years written "for the past" (or "for"
-//     with words between), "extend" after "the" or "an" written "extent".
+//     with words between), "extend" after "the" or "an" written "extent";
+//   - with Ctrl+A, "is"/"are" or "has"/"have" made to agree with a noun
+//     that opens the sentence, alone or after one determiner, in the
+//     number its form plainly shows: "are"/"have" after a plural form the
+//     lexicon knows as the plural of another noun ("The trees are"), "is"/
+//     "has" after "a", "an", "this", "that", "each", "every" or "another"
+//     and a noun that is no plural form ("A dog is").
 // Any other change is flagged by its kind and counted: a contraction
 // written out wrongly, an article, a capital (also one of the writer's
 // lowered), a noun's number, or another change (words and marks lost or
@@ -599,13 +606,43 @@ bool article_meant(const Lexicon& lex, const Run& r) {
     return lower(y) == want && (x[0] == 'A') == (y[0] == 'A');
 }
 
-// A word written in small letters given its capital: the first word of the
-// sentence, the pronoun "i" ("i think", "i'm"), or a name headword standing
-// alone ("london" -> "London").
+// With Ctrl+A, "is"/"are" or "has"/"have" made to agree with the noun right
+// before it, where that noun opens the sentence (alone or after one
+// determiner) and its form plainly shows its number: "are"/"have" after a
+// plural form of another noun that is no word of its own ("The trees are",
+// not "The news", "The series"), after no singular determiner; "is"/"has"
+// after "a", "an", "this", "that", "each", "every" or "another" and a noun
+// that is no plural form ("A dog is", not "The sheep is").
+bool agreement_meant(const Lexicon& lex, const Run& r) {
+    static const std::set<std::string> kSingularDeterminers = {
+        "a", "an", "this", "that", "each", "every", "another", "either", "neither"};
+    const std::string in = lower(r.a[r.i0].text), out = lower(r.b[r.j0].text);
+    const bool plural = out == "are" || out == "have";
+    if (!(in == "is" && out == "are") && !(in == "are" && out == "is") &&
+        !(in == "has" && out == "have") && !(in == "have" && out == "has"))
+        return false;
+    if (r.i0 == 0 || !r.a[r.i0 - 1].word) return false;
+    const size_t at = r.i0 - 1;
+    std::string determiner;
+    if (!first_word(r.a, at)) {
+        if (at == 0 || !r.a[at - 1].word || !first_word(r.a, at - 1)) return false;
+        determiner = lower(r.a[at - 1].text);
+        if (kDeterminers.count(determiner) == 0) return false;
+    }
+    const std::string noun = lower(r.a[at].text);
+    const std::vector<std::string> lemmas = bases(lex, noun, kNoun);
+    const bool lemma = lex.lemmas[kNoun].count(noun) != 0;
+    if (plural) return !lemma && !lemmas.empty() && kSingularDeterminers.count(determiner) == 0;
+    return lemma && lemmas.size() == 1 && kSingularDeterminers.count(determiner) != 0;
+}
+
+// A word written in small letters given its capital: the pronoun "i" ("i
+// think", "i'm"), or a name headword standing alone ("london" -> "London").
+// The programs give no other word a capital: not the first of a sentence
+// ("the man came." stays).
 bool capital_meant(const Lexicon& lex, const Run& r) {
     const Token& t = r.a[r.i0];
     if (!t.word || !all_small(t.text) || r.b[r.j0].text != capitalised(t.text)) return false;
-    if (first_word(r.a, r.i0)) return true;
     if (!stands_alone(r.in_line, t)) return false;
     if (starts_with(t.text, "i'")) return true;  // "i'm", "i've"
     if (t.text == "i") {
@@ -705,6 +742,7 @@ Kind judge(const Lexicon& lex, const Run& r) {
             if ((in == "a" && out == "an") || (in == "an" && out == "a"))
                 return article_meant(lex, r) ? kMeant : kArticle;
             if (in == out) return capital_meant(lex, r) ? kMeant : kCapital;
+            if (agreement_meant(lex, r)) return kMeant;
         }
         if (in.find('\'') != std::string::npos && in.find('\'') > 0 && m >= 1 &&
             (m == 2 || in == "can't")) {
@@ -1131,7 +1169,8 @@ int main(int argc, char** argv) {
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
     std::printf(
-        "changes the rules mean (contractions written out, articles, since, extend, capitals): "
+        "changes the rules mean (contractions written out, articles, since, extend, capitals, "
+        "agreement): "
         "%ld\n",
         meant);
     std::printf(
