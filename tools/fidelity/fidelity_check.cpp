@@ -56,12 +56,13 @@
 //     as such, which the programs leave as written;
 //   - "since" before a number of years written "for the past" (or "for"
 //     with words between), "extend" after "the" or "an" written "extent";
-//   - with Ctrl+A, "is"/"are" or "has"/"have" made to agree with a noun
-//     that opens the sentence, alone or after one determiner, in the
-//     number its form plainly shows: "are"/"have" after a plural form the
-//     lexicon knows as the plural of another noun ("The trees are"), "is"/
-//     "has" after "a", "an", "this", "that", "each", "every" or "another"
-//     and a noun that is no plural form ("A dog is").
+//   - with Ctrl+A, "is"/"are" or "has"/"have" made to agree with the noun
+//     before it that ends a subject opening the sentence (a determiner,
+//     adjectives and nouns before it; an adverb at most before them), in
+//     the number its form plainly shows: "are"/"have" after a plural form
+//     the lexicon knows as the plural of another noun ("The trees are"),
+//     "is"/"has" after "a", "an", "this", "that", "each", "every" or
+//     "another" and a noun that is no plural form ("A dog is").
 // Any other change is flagged by its kind and counted: a contraction
 // written out wrongly, an article, a capital (also one of the writer's
 // lowered), a noun's number, or another change (words and marks lost or
@@ -606,13 +607,22 @@ bool article_meant(const Lexicon& lex, const Run& r) {
     return lower(y) == want && (x[0] == 'A') == (y[0] == 'A');
 }
 
+// A word that may stand in a subject before its noun: an adjective or a
+// noun ("The tall trees", "The apple trees"), no determiner or pronoun.
+bool modifier(const Lexicon& lex, const std::string& w) {
+    return kDeterminers.count(w) == 0 && kPronouns.count(w) == 0 &&
+           (!bases(lex, w, kAdj).empty() || !bases(lex, w, kNoun).empty());
+}
+
 // With Ctrl+A, "is"/"are" or "has"/"have" made to agree with the noun right
-// before it, where that noun opens the sentence (alone or after one
-// determiner) and its form plainly shows its number: "are"/"have" after a
-// plural form of another noun that is no word of its own ("The trees are",
-// not "The news", "The series"), after no singular determiner; "is"/"has"
-// after "a", "an", "this", "that", "each", "every" or "another" and a noun
-// that is no plural form ("A dog is", not "The sheep is").
+// before it, where that noun ends a subject that opens the sentence (a
+// determiner, adjectives and nouns before it; before them at most an
+// adverb and a comma: "Yesterday the trees are") and its form plainly
+// shows its number: "are"/"have" after a plural form of another noun that
+// is no word of its own ("The trees are", not "The news", "The series"),
+// with no singular determiner; "is"/"has" after a noun that is no plural
+// form, with "a", "an", "this", "that", "each", "every" or "another" ("A
+// dog is", not "The sheep is").
 bool agreement_meant(const Lexicon& lex, const Run& r) {
     static const std::set<std::string> kSingularDeterminers = {
         "a", "an", "this", "that", "each", "every", "another", "either", "neither"};
@@ -622,14 +632,16 @@ bool agreement_meant(const Lexicon& lex, const Run& r) {
         !(in == "has" && out == "have") && !(in == "have" && out == "has"))
         return false;
     if (r.i0 == 0 || !r.a[r.i0 - 1].word) return false;
-    const size_t at = r.i0 - 1;
+    const auto word_at = [&](size_t k) { return r.a[k].word ? lower(r.a[k].text) : ""; };
+    size_t first = r.i0 - 1;  // the subject's first word
+    while (first > 0 && modifier(lex, word_at(first - 1))) --first;
     std::string determiner;
-    if (!first_word(r.a, at)) {
-        if (at == 0 || !r.a[at - 1].word || !first_word(r.a, at - 1)) return false;
-        determiner = lower(r.a[at - 1].text);
-        if (kDeterminers.count(determiner) == 0) return false;
-    }
-    const std::string noun = lower(r.a[at].text);
+    if (first > 0 && kDeterminers.count(word_at(first - 1)) != 0) determiner = word_at(--first);
+    size_t opener = first;
+    if (opener > 0 && r.a[opener - 1].text == ",") --opener;
+    if (opener > 0 && r.a[opener - 1].word && adverb_between(lex, word_at(opener - 1))) --opener;
+    if (!first_word(r.a, opener)) return false;
+    const std::string noun = word_at(r.i0 - 1);
     const std::vector<std::string> lemmas = bases(lex, noun, kNoun);
     const bool lemma = lex.lemmas[kNoun].count(noun) != 0;
     if (plural) return !lemma && !lemmas.empty() && kSingularDeterminers.count(determiner) == 0;
