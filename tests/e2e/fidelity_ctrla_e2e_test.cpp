@@ -101,11 +101,17 @@ std::vector<std::string> print_lines(const char* program, const char* how,
     return lines;
 }
 
+// Writes in.txt of `dir`: the texts `in` of the lines, one a line.
+template <typename Lines>
+void write_input(const e2e::TempDir& dir, const Lines& lines) {
+    std::string text;
+    for (const auto& l : lines) text += std::string(l.in) + "\n";
+    dir.write("in.txt", text);
+}
+
 TEST(FidelityCtrlA, TheGrammarPassesChangeNoSentence) {
     e2e::TempDir dir;
-    std::string text;
-    for (const CtrlALine& l : kCtrlALines) text += std::string(l.in) + "\n";
-    dir.write("in.txt", text);
+    write_input(dir, kCtrlALines);
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         const std::vector<std::string> plain = print_lines(program, "--pty --key 13", dir);
@@ -141,9 +147,7 @@ TEST(FidelityCtrlA, TheVerbAfterAPlainSubjectFollowsItsNumber) {
         {"They have a farm.", nullptr},
     };
     e2e::TempDir dir;
-    std::string text;
-    for (const auto& l : lines) text += std::string(l.in) + "\n";
-    dir.write("in.txt", text);
+    write_input(dir, lines);
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         const std::vector<std::string> plain = print_lines(program, "--pty --key 13", dir);
@@ -171,9 +175,7 @@ TEST(FidelityCtrlA, TheCheckCountsTheAgreementAsMeant) {
         {"The dogs has a bone.", "meant: has  ->  have"},
     };
     e2e::TempDir dir;
-    std::string text;
-    for (const auto& l : lines) text += std::string(l.in) + "\n";
-    dir.write("in.txt", text);
+    write_input(dir, lines);
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         const CheckRun run =
