@@ -150,9 +150,9 @@ short CEngine::Init(const char* argv0_in, int /*ignored*/) {
         settings_block.set_project_path(path);
     }
 
-    // The facade, with the finder's prefix list from the dictionary folder
-    // that FWLIB, -D or a project named: the one folder every file of the
-    // folder is looked for in.
+    // The facade opens once the command line has named the dictionary
+    // folder (FWLIB, -D or a project): the finder reads its prefix list
+    // there, as every other file of that folder is read.
     if (!OpenFacade()) return 0;
 
     // 9. The program's lists and word files.

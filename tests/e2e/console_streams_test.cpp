@@ -534,9 +534,9 @@ bool ends_within(pid_t pid, int ms) {
 // run's input, output, option file or project file, and as every other
 // file the programs read (the prefix list, the words not to translate and
 // the replacement list, named or in the current folder, the help in the
-// program folder); a stop signal ends that wait as it ends any
-// other: the run says it stopped and ends with 128 + the signal, within a
-// second, having made no file.
+// program folder); a stop signal ends that wait as it ends any other: the
+// run says it stopped and ends with 128 + the signal, within a second,
+// having made no file.
 TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
     const struct {
         const char* program;
@@ -633,7 +633,8 @@ TEST(ConsoleStreams, AWordFileThatIsAFifoIsReadAsAFile) {
 
 // A FIFO whose other end is there but does not go on: a writer that stops
 // in the middle of a line of an option file, the help, the prefix list or
-// a word file, a reader that takes no more of the output or of the log of typed lines.
+// a word file, a reader that takes no more of the output or of the log of
+// typed lines.
 // The run waits in the read or the write itself; a stop signal ends that
 // wait too: the run says it stopped, on a line of its own, and ends with
 // 128 + the signal within a second.
