@@ -150,6 +150,11 @@ short CEngine::Init(const char* argv0_in, int /*ignored*/) {
         settings_block.set_project_path(path);
     }
 
+    // The facade opens once the command line has named the dictionary
+    // folder (FWLIB, -D or a project): the finder reads its prefix list
+    // there, as every other file of that folder is read.
+    if (!OpenFacade()) return 0;
+
     // 9. The program's lists and word files.
     if (settings_block.program_kind() == 2) {
         if (!CreateListFile()) return 0;

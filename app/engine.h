@@ -122,6 +122,10 @@ class CEngine : public WordContext {
     // becomes "CON" (the console).
     void NormaliseConsoleNames(short which);
     void ResetSession();  // pipeline
+    // Opens the engine facade that OpenKernel made (pipeline).  Called once
+    // the command line has named the dictionary folder, where the finder
+    // reads its prefix list; 0 when that fails (the missing file noted).
+    short OpenFacade();
 
     // ---- settings record ----
     void ClearSettings();

@@ -15,9 +15,10 @@
 
 namespace {
 
+// A file to read: anything but a folder (a FIFO is read as a file is).
 bool file_exists(const char* path) {
     struct stat st;
-    return stat(path, &st) == 0 && S_ISREG(st.st_mode);
+    return stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 // The name as given when that file exists; a bare name that is not in the

@@ -26,11 +26,12 @@ char* alloc_text(size_t size) { return static_cast<char*>(std::calloc(size, 1));
 
 // The line items and their texts are sized for the largest paragraph and
 // line the options accept (-LH 25, -LS 3072): the kernel opens before the
-// command line is applied, and a later option must not outgrow them.
+// command line is applied, and a later option must not outgrow them.  The
+// facade is made here and opened by OpenFacade, after the command line.
 short CEngine::OpenKernel() {
     if (!fw_comm_init_kernel(this)) return 0;
     de_en_engine = new (std::nothrow) CDeEnEngine();
-    if (!de_en_engine || !de_en_engine->OpenEngine(this)) return 0;
+    if (!de_en_engine) return 0;
     if (!(sentence_text = alloc_text(kSentenceTextSize))) return 0;
     if (!(output_text = alloc_text(kLineBufferSize))) return 0;
     if (!(line_buffer = alloc_text(kLineBufferSize))) return 0;
@@ -45,6 +46,8 @@ short CEngine::OpenKernel() {
     if (GetSemanticLabels() && !ResetLabelTable(0)) return 0;
     return CreateFindBuffers() ? 1 : 0;
 }
+
+short CEngine::OpenFacade() { return de_en_engine && de_en_engine->OpenEngine(this) ? 1 : 0; }
 
 void CEngine::CloseKernel() {
     if (de_en_engine) {

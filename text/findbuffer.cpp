@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -41,21 +42,24 @@ int16_t _LoadBuffer(const char* name, char* dest, size_t dest_size) {
     if (name == nullptr || dest == nullptr) return 196;
     int h = fw_misc_file_open(name, O_RDONLY);
     if (h < 0) return 195;
-    long len = fw_misc_file_lseek(h, 0, SEEK_END);
-    if (len < 0 || static_cast<size_t>(len) >= kFindTextMax ||
-        static_cast<size_t>(len) + 2 > dest_size || fw_misc_file_lseek(h, 0, SEEK_SET) != 0) {
+    if (dest_size < 2) {
         fw_misc_file_close(h);
         return 202;
     }
+    // Read to its end, so that a FIFO is read as a file is: at most `most`
+    // bytes, and one more tells a longer file.
+    const size_t most = std::min(kFindTextMax - 1, dest_size - 2);
     size_t got = 0;
-    while (got < static_cast<size_t>(len)) {
-        int n = fw_misc_file_read(h, dest + got, static_cast<unsigned>(len - got));
-        if (n <= 0) break;
+    int n = 0;
+    while (got <= most &&
+           (n = fw_misc_file_read(h, dest + got, static_cast<unsigned>(most + 1 - got))) > 0)
         got += static_cast<size_t>(n);
-    }
     fw_misc_file_close(h);
+    if (n < 0 || got > most) {
+        dest[0] = '\0';
+        return 202;
+    }
     dest[got] = '\0';
-    if (got < static_cast<size_t>(len)) return 202;
     dest[got + 1] = '\0';
     return 0;
 }

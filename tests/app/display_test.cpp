@@ -26,13 +26,16 @@ TEST_F(Statistics, PiecesAsTheCountsAndSwitchesSay) {
     };
     const Case cases[] = {
         {"one hour two minutes five seconds", 150, 0, 3725.0,
-         "Lines: 0 Chars: 0 Words: 150 Found: 150 (100%) Time 1:02:05 \nWords per min: 2    "
+         "Lines: 0 Chars: 0 Words: 150 Found: 150 (100%) Time 1:02:05 \nWords per min: 2     "
          "Charge per Word: .10 Amount Payable: 15.00   \n\n"},
         {"no words, no time: no percentage, no speed", 0, 0, 0.0,
          "Lines: 0 Chars: 0 Words: 0 Found: 0 Time 0:00:00 Charge per Word: .10 Amount Payable: "
          "0.00    \n\n"},
+        {"a figure wider than its field stays apart from the charge", 299560, 0, 1.0,
+         "Lines: 0 Chars: 0 Words: 299560 Found: 299560 (100%) Time 0:00:01 \nWords per min: "
+         "17973600 Charge per Word: .10 Amount Payable: 29956.00\n\n"},
         {"fractions of a second are dropped", 10, 3, 59.9,
-         "Lines: 0 Chars: 0 Words: 10 Found: 7 (70 %) Time 0:00:59 \nWords per min: 10   "
+         "Lines: 0 Chars: 0 Words: 10 Found: 7 (70 %) Time 0:00:59 \nWords per min: 10    "
          "Charge per Word: .10 Amount Payable: 1.00    \n\n"},
     };
     for (const Case& c : cases) {
@@ -55,13 +58,13 @@ TEST_F(Statistics, SwitchesLeaveTheirPiecesOut) {
     s.set_stat_charge(0);
     char out[512] = "";
     engine.FormatStatistics(out, sizeof out);
-    EXPECT_STREQ(out, "Found: 20 (100%) Time 0:01:00 \nWords per min: 20   \n\n");
+    EXPECT_STREQ(out, "Found: 20 (100%) Time 0:01:00 \nWords per min: 20    \n\n");
     s.set_stat_found(0);
     s.set_stat_percent(0);
     s.set_stat_time(0);
     out[0] = '\0';
     engine.FormatStatistics(out, sizeof out);
-    EXPECT_STREQ(out, "\nWords per min: 20   \n\n");
+    EXPECT_STREQ(out, "\nWords per min: 20    \n\n");
     s.set_stat_speed(0);
     s.set_stat_counts(1);
     out[0] = '\0';

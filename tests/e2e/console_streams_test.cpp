@@ -532,10 +532,11 @@ bool ends_within(pid_t pid, int ms) {
 
 // A FIFO with no process at its other end keeps an open waiting, as the
 // run's input, output, option file or project file, and as every other
-// file the programs read (the prefix list, the words not to translate, the
-// help in the program folder); a stop signal ends that wait as it ends any
-// other: the run says it stopped and ends with 128 + the signal, within a
-// second, having made no file.
+// file the programs read (the prefix list, the words not to translate and
+// the replacement list, named or in the current folder, the help in the
+// program folder); a stop signal ends that wait as it ends any other: the
+// run says it stopped and ends with 128 + the signal, within a second,
+// having made no file.
 TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
     const struct {
         const char* program;
@@ -552,6 +553,8 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
         {"quiblexw", "list.pre", {"in.txt", "out.txt", "-N", "+list.pre"}, SIGINT},
         {"quiblexw", "stop.not", {"in.txt", "out.txt", "#stop.not"}, SIGTERM},
         {"morvelw", "stop.not", {"in.txt", "out.txt", "#stop.not"}, SIGHUP},
+        {"quiblexw", "words.not", {"in.txt", "out.txt"}, SIGINT},
+        {"morvelw", "changes.cha", {"in.txt", "out.txt"}, SIGTERM},
         {"morvelw", "razuzuda.diz", {"-?"}, SIGTERM, true},
         {"quiblexw", "razuzuda.diz", {"-?"}, SIGHUP, true},
     };
@@ -580,9 +583,58 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
     }
 }
 
+// A word file in the current folder that is a FIFO is waited for and read
+// to its end as a file is: its words are not looked up ("cat" has no
+// class), its replacements are made.
+TEST(ConsoleStreams, AWordFileThatIsAFifoIsReadAsAFile) {
+    const struct {
+        const char* program;
+        const char* fifo;
+        const char* written;
+        const char* classes;  // the word-class line
+        const char* out;      // the output file
+    } cases[] = {
+        {"morvelw", "words.not", "cat\n", "*T#Z*", "The cat sleeps.\n"},
+        {"quiblexw", "words.not", "cat\n", "*T#Z*", "The cat sleeps.\n"},
+        {"morvelw", "changes.cha", "cat=dog\n", "*TNZ*", "The dog sleeps.\n"},
+        {"quiblexw", "changes.cha", "cat=dog\n", "*TNZ*", "The dog sleeps.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
+        TempDir dir;
+        dir.write("in.txt", "The cat sleeps.\n");
+        const std::string fifo = dir.path() + "/" + c.fifo;
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(err, 0);
+        const pid_t pid = start(dir, {c.program, {"in.txt", "out.txt", "-SE-"}, "stdout.txt", err});
+        close(err);
+        const bool waited = asleep(pid);
+        // The run holds the FIFO open for reading: the writer does not wait.
+        const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) {
+            const ssize_t n = static_cast<ssize_t>(std::strlen(c.written));
+            EXPECT_EQ(write(writer, c.written, static_cast<size_t>(n)), n);
+            close(writer);
+        }
+        const bool ended = ends_within(pid, 10000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        ASSERT_TRUE(waited) << "the run did not wait for the FIFO";
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(status, 0);
+        const std::vector<std::string> lines = class_lines(dir.read("stderr.txt"));
+        ASSERT_EQ(lines.size(), 1u) << dir.read("stderr.txt");
+        EXPECT_EQ(lines[0], std::string("\n  Parts-of-Speech=") + c.classes + "\n");
+        EXPECT_EQ(dir.read("out.txt"), c.out);
+    }
+}
+
 // A FIFO whose other end is there but does not go on: a writer that stops
-// in the middle of a line of an option file, the help or the prefix list,
-// a reader that takes no more of the output or of the log of typed lines.
+// in the middle of a line of an option file, the help, the prefix list or
+// a word file, a reader that takes no more of the output or of the log of
+// typed lines.
 // The run waits in the read or the write itself; a stop signal ends that
 // wait too: the run says it stopped, on a line of its own, and ends with
 // 128 + the signal within a second.
@@ -599,6 +651,8 @@ TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
         {"quiblexw", "more.opt", {"@more.opt", "in.txt", "out.txt"}, "-SE", SIGTERM},
         {"morvelw", "razuzuda.diz", {"-?"}, "Usage: mor", SIGINT, true},
         {"quiblexw", "list.pre", {"in.txt", "out.txt", "+list.pre"}, "ab", SIGHUP},
+        {"quiblexw", "changes.cha", {"in.txt", "out.txt"}, "cat=", SIGTERM},
+        {"morvelw", "words.not", {"in.txt", "out.txt"}, "ca", SIGHUP},
         {"morvelw", "result", {"in.txt", "result", "-SE-"}, nullptr, SIGTERM},
         {"quiblexw", "result", {"in.txt", "result"}, nullptr, SIGINT},
         {"morvelw", "input.txt", {"-SE-"}, nullptr, SIGHUP, false, true},

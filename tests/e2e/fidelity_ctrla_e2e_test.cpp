@@ -4,8 +4,10 @@
 // without a contraction as it came in.  fidelity_check starts the program
 // and types the keys (--pty) and prints what it wrote.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,30 +70,48 @@ const CtrlALine kCtrlALines[] = {
     {"I choose not to wrap open(), as open() is used by many other functions.", false},
 };
 
+struct CheckRun {
+    int status;
+    std::string out;
+};
+
+// fidelity_check with `options` over in.txt of `dir`, run on `program`.
+CheckRun run_check(const char* program, const std::string& options, const e2e::TempDir& dir) {
+    const std::string cmd = std::string("'" FW_BIN_DIR "/fidelity_check' ") + options + " '" +
+                            FW_BIN_DIR "/" + program + "' '" + dir.path() + "/in.txt'";
+    CheckRun run{-1, ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return run;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p) != nullptr) run.out += buf;
+    const int raw = pclose(p);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
 // The lines `program` wrote for in.txt of `dir`, its key waits answered as
 // `how` says.
 std::vector<std::string> print_lines(const char* program, const char* how,
                                      const e2e::TempDir& dir) {
-    const std::string cmd = std::string("'" FW_BIN_DIR "/fidelity_check' --print ") + how +
-                            " '" FW_BIN_DIR "/" + program + "' '" + dir.path() + "/in.txt'";
+    const CheckRun run = run_check(program, std::string("--print ") + how, dir);
+    EXPECT_EQ(run.status, 0) << program << " " << how;
     std::vector<std::string> lines;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return lines;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p) != nullptr) {
-        std::string line = buf;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
-    }
-    EXPECT_EQ(pclose(p), 0) << cmd;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// Writes in.txt of `dir`: the texts `in` of the lines, one a line.
+template <typename Lines>
+void write_input(const e2e::TempDir& dir, const Lines& lines) {
+    std::string text;
+    for (const auto& l : lines) text += std::string(l.in) + "\n";
+    dir.write("in.txt", text);
 }
 
 TEST(FidelityCtrlA, TheGrammarPassesChangeNoSentence) {
     e2e::TempDir dir;
-    std::string text;
-    for (const CtrlALine& l : kCtrlALines) text += std::string(l.in) + "\n";
-    dir.write("in.txt", text);
+    write_input(dir, kCtrlALines);
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         const std::vector<std::string> plain = print_lines(program, "--pty --key 13", dir);
@@ -127,9 +147,7 @@ TEST(FidelityCtrlA, TheVerbAfterAPlainSubjectFollowsItsNumber) {
         {"They have a farm.", nullptr},
     };
     e2e::TempDir dir;
-    std::string text;
-    for (const auto& l : lines) text += std::string(l.in) + "\n";
-    dir.write("in.txt", text);
+    write_input(dir, lines);
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         const std::vector<std::string> plain = print_lines(program, "--pty --key 13", dir);
@@ -141,6 +159,32 @@ TEST(FidelityCtrlA, TheVerbAfterAPlainSubjectFollowsItsNumber) {
             EXPECT_EQ(plain[i], lines[i].in);
             EXPECT_EQ(ctrl_a[i], lines[i].ctrl_a != nullptr ? lines[i].ctrl_a : lines[i].in);
         }
+    }
+}
+
+// The check counts that agreement as a change the rules mean: with either
+// program on a terminal of its own and Ctrl+A, every sentence comes back as
+// meant and no word is lost.
+TEST(FidelityCtrlA, TheCheckCountsTheAgreementAsMeant) {
+    const struct {
+        const char* in;
+        const char* note;  // what the check says of the change
+    } lines[] = {
+        {"The trees is tall.", "meant: is  ->  are"},
+        {"A dog are barking.", "meant: are  ->  is"},
+        {"The dogs has a bone.", "meant: has  ->  have"},
+    };
+    e2e::TempDir dir;
+    write_input(dir, lines);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        const CheckRun run =
+            run_check(program, "--pty --key 1 --min-sentences 100 --no-loss --show 10", dir);
+        EXPECT_EQ(run.status, 0) << run.out;
+        for (const auto& l : lines)
+            EXPECT_NE(run.out.find(std::string("\n    ") + l.note + "\n"), std::string::npos)
+                << l.in << "\n"
+                << run.out;
     }
 }
 

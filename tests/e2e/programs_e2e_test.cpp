@@ -31,11 +31,14 @@ struct Outcome {
 
 // Runs a program in the folder with the shell's redirections given
 // (standard output to stdout.txt and the error stream to stderr.txt unless
-// they say otherwise), the dictionaries and word files from `lib`.
+// they say otherwise), the dictionaries and word files from `lib`; `feed`
+// is a shell command whose output is piped into the program.
 Outcome run_in(const TempDir& dir, const std::string& program, const std::string& args,
-               const std::string& redirections, const std::string& lib = FW_SAMPLE_DIC_DIR) {
-    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib + "/' '" FW_BIN_DIR "/" +
-                            program + "' " + args + " " + redirections;
+               const std::string& redirections, const std::string& lib = FW_SAMPLE_DIC_DIR,
+               const std::string& feed = "") {
+    const std::string cmd = "cd '" + dir.path() + "' && " + (feed.empty() ? "" : feed + " | ") +
+                            "FWLIB='" + lib + "/' '" FW_BIN_DIR "/" + program + "' " + args + " " +
+                            redirections;
     const int raw = std::system(cmd.c_str());
     Outcome o;
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -123,6 +126,29 @@ TEST_F(Programs, InputFileGivesBannerHeaderTextAndStatistics) {
             opening_pattern(program, "IN.TXT OUT.TXT") + lit(kTranslation) +
             lit(closing("Lines: 4 Chars: 67 Words: 13 Found: 11 (84 %) ", 13));
         EXPECT_TRUE(std::regex_match(out, std::regex(expected))) << program << "\n" << out;
+    }
+}
+
+// Words per minute are shown once the clock has moved on a second or more
+// while the text was read (the text comes a second late through a pipe),
+// on a line of their own, and a figure of five digits or more stays apart
+// from the charge after it.
+TEST_F(Programs, WordsPerMinuteStandApartFromTheCharge) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += kInput;  // 2,600 words
+    dir.write("in.txt", text);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        std::remove((dir.path() + "/out.txt").c_str());
+        const Outcome o = run_in(dir, program, "CON out.txt", ">stdout.txt 2>stderr.txt",
+                                 FW_SAMPLE_DIC_DIR, "{ sleep 1.2; cat in.txt; }");
+        EXPECT_EQ(o.status, 0) << o.err;
+        const std::string out = dir.read("out.txt");
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(out, m, std::regex("\nWords per min: ([0-9]+)( *)Charge")))
+            << out;
+        EXPECT_GE(m[1].str().size(), 5u) << out;
+        EXPECT_EQ(m[2].str(), " ") << out;
     }
 }
 
@@ -782,6 +808,57 @@ TEST(FilesOfARun, AnOptionFileLineIsOneOption) {
                                      "</dev/null >stdout.txt 2>stderr.txt");
             EXPECT_EQ(o.status, 0) << program << o.err;
             EXPECT_EQ(dir.read("out.txt"), c.output) << program;
+        }
+    }
+}
+
+// FWLIB and -D name one dictionary folder: every file looked for there (the
+// prefix lists, the dictionaries, the word files) is looked for alike, with
+// the same messages and exit status, whether FWLIB names it, -D names it
+// over another FWLIB, or -D names it over the program folder.
+TEST(FilesOfARun, FwlibAndTheDOptionNameOneDictionaryFolder) {
+    const struct {
+        const char* change;  // to the folder, a shell command run in it
+        int status;
+        const char* out;   // the output file
+        const char* says;  // on the error stream
+    } cases[] = {
+        {"echo cat=dog >changes.cha", 0, "The dog sleeps.\n", nullptr},
+        {"rm prefde.pre", 1, "<missing>",
+         "Error 2 opening file lib/prefde.pre: No such file or directory\n"},
+        {"rm basedeen.dic", 1, "The cat sleeps.\n",
+         "Dictionary lib/basedeen.dic Not Loaded: No such file or directory\n"},
+    };
+    const char* const ways[] = {
+        "FWLIB=lib '%s' in.txt out.txt -SE- -N",
+        "FWLIB=other '%s' in.txt out.txt -SE- -N -D lib",
+        "env -u FWLIB '%s' in.txt out.txt -SE- -N -D lib",
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + ": " + c.change);
+            std::string first_err;
+            for (const char* way : ways) {
+                TempDir dir;
+                dir.write("in.txt", "The cat sleeps.\n");
+                const std::string path = FW_BIN_DIR "/" + std::string(program);
+                char run[512];
+                std::snprintf(run, sizeof run, way, path.c_str());
+                const std::string cmd =
+                    "cd '" + dir.path() +
+                    "' && mkdir lib other && cp '" FW_SAMPLE_DIC_DIR "'/* lib/ && (cd lib && " +
+                    c.change + ") && " + run + " </dev/null >stdout.txt 2>stderr.txt";
+                const int raw = std::system(cmd.c_str());
+                SCOPED_TRACE(run);
+                EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status);
+                EXPECT_EQ(dir.read("out.txt"), c.out);
+                const std::string err = dir.read("stderr.txt");
+                if (c.says) {
+                    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+                }
+                if (first_err.empty()) first_err = err;
+                EXPECT_EQ(err, first_err);
+            }
         }
     }
 }

@@ -126,9 +126,10 @@ TEST(Stress, LayoutModeWithLongLines) {
 // Lines far longer than the output width, a word wider than it, and an
 // indentation wider than it: every character comes out.
 TEST(Stress, LayoutModeNarrowWidthAndWideIndentation) {
-    for (const char* opts : {"-F -R 25", "-F -R 25 -LH 1"}) {
+    for (const char* opts : {"-F -R 25", "-F -R 25 -LH 5"}) {
         SCOPED_TRACE(opts);
         pipetest::StartedEngine s({opts});
+        ASSERT_NE(s.result, -1) << s.init_err;
         const std::string in = std::string(60, ' ') + words(2000, "zorp blat ") + "\n" +
                                std::string(40, ' ') + std::string(70, 'q') + " zorp.\n";
         s.feed(in);

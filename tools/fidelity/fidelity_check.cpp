@@ -48,13 +48,21 @@
 //     and that word is one the lexicon knows whose spelling tells how it is
 //     said: not one beginning with "h", "u", "eu", "one", "once" or a digit,
 //     not a capital inside it ("SQL", "macOS"), not unknown ("nroff");
-//   - a capital on a word written in small letters that is the first word
-//     of the line, the pronoun "i" before a verb, or a name headword
-//     standing alone (not glued to a mark: "/usr/include/linux", "-i"): a
-//     noun some sense of the lexicon writes with a capital, none in small
-//     letters, and no form of another word ("sellers" is a plural);
+//   - a capital on a word written in small letters that is the pronoun
+//     "i" before a verb, or a name headword standing alone (not glued to a
+//     mark: "/usr/include/linux", "-i"): a noun some sense of the lexicon
+//     writes with a capital, none in small letters, and no form of another
+//     word ("sellers" is a plural); never on the first word of a sentence
+//     as such, which the programs leave as written;
 //   - "since" before a number of years written "for the past" (or "for"
-//     with words between), "extend" after "the" or "an" written "extent".
+//     with words between), "extend" after "the" or "an" written "extent";
+//   - with Ctrl+A, "is"/"are" or "has"/"have" made to agree with the noun
+//     before it that ends a subject opening the sentence (a determiner,
+//     adjectives and nouns before it; an adverb at most before them), in
+//     the number its form plainly shows: "are"/"have" after a plural form
+//     the lexicon knows as the plural of another noun ("The trees are"),
+//     "is"/"has" after "a", "an", "this", "that", "each", "every" or
+//     "another" and a noun that is no plural form ("A dog is").
 // Any other change is flagged by its kind and counted: a contraction
 // written out wrongly, an article, a capital (also one of the writer's
 // lowered), a noun's number, or another change (words and marks lost or
@@ -599,13 +607,54 @@ bool article_meant(const Lexicon& lex, const Run& r) {
     return lower(y) == want && (x[0] == 'A') == (y[0] == 'A');
 }
 
-// A word written in small letters given its capital: the first word of the
-// sentence, the pronoun "i" ("i think", "i'm"), or a name headword standing
-// alone ("london" -> "London").
+// A word that may stand in a subject before its noun: an adjective or a
+// noun ("The tall trees", "The apple trees"), no determiner or pronoun.
+bool modifier(const Lexicon& lex, const std::string& w) {
+    return kDeterminers.count(w) == 0 && kPronouns.count(w) == 0 &&
+           (!bases(lex, w, kAdj).empty() || !bases(lex, w, kNoun).empty());
+}
+
+// With Ctrl+A, "is"/"are" or "has"/"have" made to agree with the noun right
+// before it, where that noun ends a subject that opens the sentence (a
+// determiner, adjectives and nouns before it; before them at most an
+// adverb and a comma: "Yesterday the trees are") and its form plainly
+// shows its number: "are"/"have" after a plural form of another noun that
+// is no word of its own ("The trees are", not "The news", "The series"),
+// with no singular determiner; "is"/"has" after a noun that is no plural
+// form, with "a", "an", "this", "that", "each", "every" or "another" ("A
+// dog is", not "The sheep is").
+bool agreement_meant(const Lexicon& lex, const Run& r) {
+    static const std::set<std::string> kSingularDeterminers = {
+        "a", "an", "this", "that", "each", "every", "another", "either", "neither"};
+    const std::string in = lower(r.a[r.i0].text), out = lower(r.b[r.j0].text);
+    const bool plural = out == "are" || out == "have";
+    if (!(in == "is" && out == "are") && !(in == "are" && out == "is") &&
+        !(in == "has" && out == "have") && !(in == "have" && out == "has"))
+        return false;
+    if (r.i0 == 0 || !r.a[r.i0 - 1].word) return false;
+    const auto word_at = [&](size_t k) { return r.a[k].word ? lower(r.a[k].text) : ""; };
+    size_t first = r.i0 - 1;  // the subject's first word
+    while (first > 0 && modifier(lex, word_at(first - 1))) --first;
+    std::string determiner;
+    if (first > 0 && kDeterminers.count(word_at(first - 1)) != 0) determiner = word_at(--first);
+    size_t opener = first;
+    if (opener > 0 && r.a[opener - 1].text == ",") --opener;
+    if (opener > 0 && r.a[opener - 1].word && adverb_between(lex, word_at(opener - 1))) --opener;
+    if (!first_word(r.a, opener)) return false;
+    const std::string noun = word_at(r.i0 - 1);
+    const std::vector<std::string> lemmas = bases(lex, noun, kNoun);
+    const bool lemma = lex.lemmas[kNoun].count(noun) != 0;
+    if (plural) return !lemma && !lemmas.empty() && kSingularDeterminers.count(determiner) == 0;
+    return lemma && lemmas.size() == 1 && kSingularDeterminers.count(determiner) != 0;
+}
+
+// A word written in small letters given its capital: the pronoun "i" ("i
+// think", "i'm"), or a name headword standing alone ("london" -> "London").
+// The programs give no other word a capital: not the first of a sentence
+// ("the man came." stays).
 bool capital_meant(const Lexicon& lex, const Run& r) {
     const Token& t = r.a[r.i0];
     if (!t.word || !all_small(t.text) || r.b[r.j0].text != capitalised(t.text)) return false;
-    if (first_word(r.a, r.i0)) return true;
     if (!stands_alone(r.in_line, t)) return false;
     if (starts_with(t.text, "i'")) return true;  // "i'm", "i've"
     if (t.text == "i") {
@@ -705,6 +754,7 @@ Kind judge(const Lexicon& lex, const Run& r) {
             if ((in == "a" && out == "an") || (in == "an" && out == "a"))
                 return article_meant(lex, r) ? kMeant : kArticle;
             if (in == out) return capital_meant(lex, r) ? kMeant : kCapital;
+            if (agreement_meant(lex, r)) return kMeant;
         }
         if (in.find('\'') != std::string::npos && in.find('\'') > 0 && m >= 1 &&
             (m == 2 || in == "can't")) {
@@ -1131,7 +1181,8 @@ int main(int argc, char** argv) {
     long meant = 0;
     for (const auto& [change, count] : t.meant) meant += count;
     std::printf(
-        "changes the rules mean (contractions written out, articles, since, extend, capitals): "
+        "changes the rules mean (contractions written out, articles, since, extend, capitals, "
+        "agreement): "
         "%ld\n",
         meant);
     std::printf(
