@@ -350,14 +350,13 @@ std::vector<CEngine::RunRole> CEngine::RunRoles(const char* input_name, const ch
     // may append to, a log by the file kept open for it, else by the file
     // its name will make.
     if (output_to_file && output_name && !fwplat::is_console_name(output_name))
-        roles.push_back(
-            {role_subject("output file", output_name),
-             std::string("the output file ") + output_name,
-             opened ? identity_of_descriptor(output_file ? fileno(output_file) : -1)
-                    : identity_of_name(output_name)});
+        roles.push_back({role_subject("output file", output_name),
+                         std::string("the output file ") + output_name,
+                         opened ? identity_of_descriptor(output_file ? fileno(output_file) : -1)
+                                : identity_of_name(output_name)});
     else
-        roles.push_back({"Standard output", "standard output",
-                         identity_of_descriptor(STDOUT_FILENO), true});
+        roles.push_back(
+            {"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO), true});
     for (const char* log : RunLogNames()) {
         FILE* kept = opened ? AppendLog::kept(log) : nullptr;
         roles.push_back({role_subject("log", log), std::string("the log ") + log,

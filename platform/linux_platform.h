@@ -35,8 +35,8 @@ class LinuxPlatform : public Platform {
 
     std::string tty_path_;
     int text_fd_;
-    int pending_ = -1;   // second code of an extended key
-    int terminal_ = -1;  // has_terminal() once found: 0 or 1
+    int pending_ = -1;         // second code of an extended key
+    int terminal_ = -1;        // has_terminal() once found: 0 or 1
     std::string pasted_;       // text a key wait took from the terminal...
     size_t pasted_taken_ = 0;  // ...of which the text reader has this much
 };

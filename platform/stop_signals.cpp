@@ -82,17 +82,16 @@ void end_fifo_waits() {
 }
 
 // At the program's end, after a stop: what the standard streams still
-// hold goes out as far as their files take it and the rest is dropped (a
-// pipe back in blocking mode would keep the end waiting for a reader that
-// does not read), then each pipe the handler changed is given back in
-// blocking mode.  No stop signal changes one again from here on.
+// hold goes out as far as their files take it (a stop signal ends a write
+// held up there too) and the rest is dropped, since a pipe back in
+// blocking mode would keep the end waiting for a reader that does not
+// read; then each pipe the handler changed is given back in blocking mode,
+// and no stop signal changes one again.
 void give_back_blocking_mode() {
     if (g_stop == 0) return;
+    for (FILE* f : {stdout, stderr}) std::fflush(f);
     sigprocmask(SIG_BLOCK, &g_caught, nullptr);
-    for (FILE* f : {stdout, stderr}) {
-        std::fflush(f);
-        __fpurge(f);
-    }
+    for (FILE* f : {stdout, stderr}) __fpurge(f);
     for (int i = 0; i < g_fifo_count; ++i) {
         const NotedFifo& n = g_fifos[i];
         if (!n.made_nonblocking || !still_noted(n)) continue;

@@ -357,8 +357,7 @@ class TerminalConsole {
     // lines written; false when it ended or the time ran out first.
     bool waits_for_key(size_t classes) {
         return until([&] {
-            return reading_keys(master_) &&
-                   class_lines(dir_.read("stderr.txt")).size() >= classes;
+            return reading_keys(master_) && class_lines(dir_.read("stderr.txt")).size() >= classes;
         });
     }
     // Waits until the key is taken: the terminal edits lines again.
@@ -424,8 +423,7 @@ TEST(ConsoleStreams, TextPastedOnTheTerminalIsNeverTakenAsAKey) {
             EXPECT_TRUE(t.waits_for_key(3)) << dir.read("out.txt");
             EXPECT_TRUE(t.type("\x01"));
             EXPECT_EQ(t.end_of_input(), 0);
-            EXPECT_EQ(dir.read("out.txt"),
-                      "It rains.\nA dog are barking.\nThe trees are tall.\n");
+            EXPECT_EQ(dir.read("out.txt"), "It rains.\nA dog are barking.\nThe trees are tall.\n");
             EXPECT_EQ(dir.read("input.txt"), typed + pasted);
             EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), 3u);
         }

@@ -547,60 +547,63 @@ TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
     const struct {
         const char* program;
         const char* args;
-        const char* redirections;         // of standard output and the error stream
-        std::vector<const char*> files;  // the files of two roles, else none
+        const char* redirections;  // of standard output and the error stream
+        const char* files;         // the files of two roles, a blank between two
         const char* says;
         bool said_nowhere = false;  // the error stream is a file of the run
     } cases[] = {
-        {"morvelw", "in.txt out.txt -SE-", ">>out.txt 2>stderr.txt", {"out.txt"},
+        {"morvelw", "in.txt out.txt -SE-", ">>out.txt 2>stderr.txt", "out.txt",
          "Standard output is the output file out.txt"},
-        {"quiblexw", "in.txt out.txt -SE- -N", ">>out.txt 2>stderr.txt", {"out.txt"},
+        {"quiblexw", "in.txt out.txt -SE- -N", ">>out.txt 2>stderr.txt", "out.txt",
          "Standard output is the output file out.txt"},
-        {"quiblexw", "in.txt out.txt -SE-", ">>out-link.txt 2>stderr.txt", {"out.txt"},
+        {"quiblexw", "in.txt out.txt -SE-", ">>out-link.txt 2>stderr.txt", "out.txt",
          "Standard output is the output file out.txt"},
-        {"morvelw", "in.txt out-link.txt -N", ">>out.txt 2>stderr.txt", {"out.txt"},
+        {"morvelw", "in.txt out-link.txt -N", ">>out.txt 2>stderr.txt", "out.txt",
          "Standard output is the output file out-link.txt"},
-        {"quiblexw", "in.txt out.txt -SE-", ">>output.txt 2>stderr.txt", {"output.txt"},
+        {"quiblexw", "in.txt out.txt -SE-", ">>output.txt 2>stderr.txt", "output.txt",
          "Standard output is the log output.txt"},
         // The error stream is a file of the run: the output, a log, the
         // input, the file behind standard output as a console run's output.
-        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>>out.txt", {"out.txt"},
+        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>>out.txt", "out.txt",
          "Error stream is the output file out.txt", true},
-        {"quiblexw", "in.txt out.txt -SE- -N", ">stdout.txt 2>>out-link.txt", {"out.txt"},
+        {"quiblexw", "in.txt out.txt -SE- -N", ">stdout.txt 2>>out-link.txt", "out.txt",
          "Error stream is the output file out.txt", true},
-        {"morvelw", "in.txt out.txt", ">stdout.txt 2>>thematic.txt", {"thematic.txt"},
+        {"morvelw", "in.txt out.txt", ">stdout.txt 2>>thematic.txt", "thematic.txt",
          "Error stream is the log thematic.txt", true},
-        {"quiblexw", "-SE-", ">stdout.txt 2>>input.txt", {"input.txt"},
+        {"quiblexw", "-SE-", ">stdout.txt 2>>input.txt", "input.txt",
          "Error stream is the log input.txt", true},
-        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>>in.txt", {},
+        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>>in.txt", "",
          "Error stream is the input file in.txt", true},
-        {"quiblexw", "in.txt -SE-", ">>output.txt 2>&1", {"output.txt"},
+        {"quiblexw", "in.txt -SE-", ">>output.txt 2>&1", "output.txt",
          "Standard output is the log output.txt", true},
         // The clash is another, and the error stream is a file of the run.
-        {"quiblexw", "in.txt out.txt -SE-", ">>out.txt 2>>output.txt", {"out.txt", "output.txt"},
+        {"quiblexw", "in.txt out.txt -SE-", ">>out.txt 2>>output.txt", "out.txt output.txt",
          "Standard output is the output file out.txt", true},
-        {"morvelw", "in.txt out.txt -N", ">>out.txt 2>>meaning.txt", {"out.txt", "meaning.txt"},
+        {"morvelw", "in.txt out.txt -N", ">>out.txt 2>>meaning.txt", "out.txt meaning.txt",
          "Standard output is the output file out.txt", true},
         // One file behind both standard streams.
-        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>&1", {}, ""},
-        {"quiblexw", "in.txt -SE-", ">stdout.txt 2>&1", {}, ""},
-        {"morvelw", "-SE-", ">stdout.txt 2>&1", {}, ""},
+        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>&1", "", ""},
+        {"quiblexw", "in.txt -SE-", ">stdout.txt 2>&1", "", ""},
+        {"morvelw", "-SE-", ">stdout.txt 2>&1", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.args + " " + c.redirections);
         TempDir dir;
         dir.write("in.txt", text);
         std::filesystem::create_symlink("out.txt", dir.path() + "/out-link.txt");
-        for (const char* file : c.files) dir.write(file, before);
+        std::istringstream files(c.files);
+        const std::vector<std::string> names{std::istream_iterator<std::string>(files), {}};
+        for (const std::string& name : names) dir.write(name, before);
         const Outcome o = run_in(dir, c.program, c.args, std::string("<in.txt ") + c.redirections);
         if (*c.says == '\0') {
             EXPECT_EQ(o.status, 0) << o.out;
             continue;
         }
         EXPECT_EQ(o.status, 255);
-        for (const char* file : c.files) EXPECT_EQ(dir.read(file), before) << file;
+        for (const std::string& name : names) EXPECT_EQ(dir.read(name), before) << name;
         EXPECT_EQ(dir.read("in.txt"), text);
-        EXPECT_EQ(o.err, c.said_nowhere ? "<missing>" : std::string(c.says) + ": nothing written\n");
+        EXPECT_EQ(o.err,
+                  c.said_nowhere ? "<missing>" : std::string(c.says) + ": nothing written\n");
         // Nothing reached standard output.
         if (std::string(c.redirections).rfind(">stdout.txt", 0) == 0) {
             EXPECT_EQ(o.out, "");
