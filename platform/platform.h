@@ -181,7 +181,10 @@ void broken_pipes_fail_writes();
 // started, as under nohup) are caught from this call on: a signal is noted
 // and asks the run to stop, which it does at the end of the line it is at.
 // Reads and writes that a signal interrupts go on (SA_RESTART), so none is
-// cut; the waits for input and for a key end at once.
+// cut; the waits for input and for a key end at once.  Standard output and
+// the error stream, where they are pipes or FIFOs, are noted (note_fifo),
+// and one that a stop put into non-blocking mode is given back in blocking
+// mode before the program ends.
 void catch_stop_signals();
 
 // The signal that asked the run to stop, or 0.  Costs no system call.
