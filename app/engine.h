@@ -491,16 +491,35 @@ class CEngine : public WordContext {
     bool KeepExistingLogs();
     // The file the run reads: the input file, or the one behind standard input.
     FileIdentity InputIdentity() const;
+    // A file of the run in one of its roles, named as a refusal names it:
+    // as the subject, then as the object ("Output file x is the log x").
+    struct RunRole {
+        std::string subject;
+        std::string object;
+        FileIdentity id;
+        bool standard_output = false;  // standard output as the run's output
+    };
+    // The files of the run: what it reads first, then every file it writes
+    // (the output, or standard output for the console, then each log).
+    // Once `opened`, the input, the output and the logs kept open are known
+    // by their open files, a log not made yet by the file its name will
+    // make; before that, by their names.
+    std::vector<RunRole> RunRoles(const char* input_name, const char* output_name,
+                                  bool opened) const;
     // Before anything is written: a file this run writes (the output or
     // standard output, a log, and standard output and the error stream
     // beside them) that is the file it reads, or two files it writes that
     // are one file (standard output and the error stream excepted).  Once
-    // `opened`, the output and the logs kept open are compared by their
-    // open files, a log not made yet by the file its name will make; before
-    // that, only FIFOs are compared, found by their names.  The two roles,
-    // as the refusal says them ("Output file x is the log x"); empty when
-    // every file has a role of its own.
+    // `opened`, every file of the run is compared; before that, only FIFOs,
+    // found by their names.  The two roles, as the refusal says them
+    // ("Output file x is the log x"); empty when every file has a role of
+    // its own.
     std::string FileClash(const char* input_name, const char* output_name, bool opened) const;
+    // Refuses the run for the clash: says so on the error stream unless the
+    // error stream is a file of the run, which a refused run leaves as it
+    // was; standard output, when it is one, takes nothing more either.
+    void RefuseRun(const std::string& clash, const char* input_name, const char* output_name,
+                   bool opened) const;
     // A write that failed on standard output or the error stream (flushed
     // first when `flush`) is kept in output_error, naming the stream, unless
     // a failure is kept already.

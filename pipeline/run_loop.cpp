@@ -68,24 +68,42 @@ int end_line(char* line, int n) {
 //
 // Input that can keep the run waiting (a terminal, a pipe) is waited for
 // where a stop signal can end the wait: get() then gives EOF and stopped()
-// says why.
+// says why.  Text that a key wait took from the terminal (a paste) is read
+// there before anything more the terminal gives.
 class PieceSource {
   public:
     explicit PieceSource(FILE* f) : f_(f) {
         struct stat st;
         waits_ = fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode);
+        fwplat::read_text_from(f);
     }
+    ~PieceSource() { fwplat::read_text_from(nullptr); }
+    PieceSource(const PieceSource&) = delete;
+    PieceSource& operator=(const PieceSource&) = delete;
 
     int get() {
         if (next_ < held_.size()) return static_cast<unsigned char>(held_[next_++]);
-        if (waits_ && !fwplat::wait_for_input(f_)) {
-            stopped_ = true;
-            return EOF;
+        if (waits_) {
+            held_.clear();
+            next_ = 0;
+            if (fwplat::take_pasted_line(f_, &held_))
+                return static_cast<unsigned char>(held_[next_++]);
+            if (!fwplat::wait_for_input(f_)) {
+                stopped_ = true;
+                return EOF;
+            }
         }
         return getc_unlocked(f_);  // the run reads its input on one thread
     }
     bool stopped() const { return stopped_; }
-    void unget(int c) { std::ungetc(c, f_); }
+    // The byte c, the last one get() gave, is read again next, whichever
+    // source gave it (the bytes held back are read before the stream).
+    void unget(int c) {
+        if (next_ > 0)
+            held_[--next_] = static_cast<char>(c);
+        else
+            std::ungetc(c, f_);
+    }
 
     // Cuts the full piece line[0, n); returns the bytes kept and holds the
     // rest back.  The cut, the last one found in the first of these ways:
@@ -189,22 +207,11 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     output_line_open = false;
     // A run stopped before it began touches no file.
     if (fwplat::stop_signal() != 0) return 0;
-    // A refused run writes nothing into the file it reads, not even the
-    // refusal.
-    auto refuse = [](const std::string& clash, const FileIdentity& read) {
-        const bool errors_into_input = same_file(identity_of_descriptor(STDERR_FILENO), read);
-        if (same_file(identity_of_descriptor(STDOUT_FILENO), read)) fwplat::discard_stream(stdout);
-        if (errors_into_input)
-            fwplat::discard_stream(stderr);
-        else
-            std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
-    };
     // A FIFO in two roles is found by its name before any file is opened:
     // opening it would wait for its other end, which would be the run
     // itself.
     if (const std::string clash = FileClash(input_name, output_name, false); !clash.empty()) {
-        const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
-        refuse(clash, named ? identity_of_name(input_name) : identity_of_descriptor(STDIN_FILENO));
+        RefuseRun(clash, input_name, output_name, false);
         return -1;
     }
     // Every file of the run is opened before anything is written: the input
@@ -234,7 +241,7 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
     // A stop signal that came while a log was opened ends the run here.
     if (!KeepExistingLogs()) return give_up();
     if (const std::string clash = FileClash(input_name, output_name, true); !clash.empty()) {
-        refuse(clash, InputIdentity());
+        RefuseRun(clash, input_name, output_name, true);
         return give_up();
     }
     // The prefix list is read before the output is cut: a stop signal that
@@ -285,27 +292,10 @@ int CEngine::Run(short /*unused*/, const char* input_name, const char* output_na
 
 namespace {
 
-// A file of the run in one of its roles, named as the clash message names
-// it: first as the subject, then as the object ("Output file x is the log
-// x").
-struct RunRole {
-    std::string subject;
-    std::string object;
-    FileIdentity id;
-    bool standard_output = false;
-};
-
 std::string role_subject(const char* what, const char* name) {
     std::string subject = std::string(what) + " " + name;
     subject[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(subject[0])));
     return subject;
-}
-
-// A log, by the file kept open for it, else by the file its name will make.
-RunRole log_role(const char* name, bool opened) {
-    FILE* kept = opened ? AppendLog::kept(name) : nullptr;
-    return {role_subject("log", name), std::string("the log ") + name,
-            kept ? identity_of_descriptor(fileno(kept)) : identity_of_name(name)};
 }
 
 }  // namespace
@@ -347,49 +337,56 @@ FileIdentity CEngine::InputIdentity() const {
     return identity_of_descriptor(input ? fileno(input) : -1);
 }
 
+std::vector<CEngine::RunRole> CEngine::RunRoles(const char* input_name, const char* output_name,
+                                                bool opened) const {
+    std::vector<RunRole> roles;
+    // What the run reads: the input file, or what lies behind standard input.
+    const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
+    roles.push_back({"", named ? "the input file " + std::string(input_name) : "standard input",
+                     opened  ? InputIdentity()
+                     : named ? identity_of_name(input_name)
+                             : identity_of_descriptor(STDIN_FILENO)});
+    // What it writes: the output (or standard output), then every log it
+    // may append to, a log by the file kept open for it, else by the file
+    // its name will make.
+    if (output_to_file && output_name && !fwplat::is_console_name(output_name))
+        roles.push_back({role_subject("output file", output_name),
+                         std::string("the output file ") + output_name,
+                         opened ? identity_of_descriptor(output_file ? fileno(output_file) : -1)
+                                : identity_of_name(output_name)});
+    else
+        roles.push_back(
+            {"Standard output", "standard output", identity_of_descriptor(STDOUT_FILENO), true});
+    for (const char* log : RunLogNames()) {
+        FILE* kept = opened ? AppendLog::kept(log) : nullptr;
+        roles.push_back({role_subject("log", log), std::string("the log ") + log,
+                         kept ? identity_of_descriptor(fileno(kept)) : identity_of_name(log)});
+    }
+    return roles;
+}
+
 std::string CEngine::FileClash(const char* input_name, const char* output_name, bool opened) const {
     // Before the files are opened only a FIFO is compared, by its name;
     // once they are open, every file by the file open.
     auto known = [opened](const FileIdentity& id) {
         return opened || id.fifo ? id : FileIdentity{};
     };
-    // What the run reads: the input file, or what lies behind standard input.
-    const bool named = input_from_file && input_name && !fwplat::is_console_name(input_name);
-    const std::string read_as =
-        named ? "the input file " + std::string(input_name) : "standard input";
-    const FileIdentity read = known(opened  ? InputIdentity()
-                                    : named ? identity_of_name(input_name)
-                                            : identity_of_descriptor(STDIN_FILENO));
-
-    // What it writes: the output (or standard output), then every log it
-    // may append to.
-    const bool output_named =
-        output_to_file && output_name && !fwplat::is_console_name(output_name);
+    std::vector<RunRole> written = RunRoles(input_name, output_name, opened);
+    for (RunRole& role : written) role.id = known(role.id);
+    const RunRole read = written.front();
+    written.erase(written.begin());
+    const bool output_named = !written.front().standard_output;
     const RunRole standard_output{"Standard output", "standard output",
                                   known(identity_of_descriptor(STDOUT_FILENO)), true};
     const RunRole error_stream{"Error stream", "the error stream",
                                known(identity_of_descriptor(STDERR_FILENO))};
-    std::vector<RunRole> written;
-    if (output_named)
-        written.push_back(
-            {role_subject("output file", output_name),
-             std::string("the output file ") + output_name,
-             known(opened ? identity_of_descriptor(output_file ? fileno(output_file) : -1)
-                          : identity_of_name(output_name))});
-    else
-        written.push_back(standard_output);
-    for (const char* log : RunLogNames()) {
-        RunRole role = log_role(log, opened);
-        role.id = known(role.id);
-        written.push_back(role);
-    }
 
     for (const RunRole& w : written)
-        if (same_file(w.id, read)) return w.subject + " is " + read_as;
+        if (same_file(w.id, read.id)) return w.subject + " is " + read.object;
     // Standard output (labels and echoes beside an output file) and the
     // error stream (word classes, messages) must not feed the input either.
     for (const RunRole& w : {standard_output, error_stream})
-        if (same_file(w.id, read)) return w.subject + " is " + read_as;
+        if (same_file(w.id, read.id)) return w.subject + " is " + read.object;
     for (size_t i = 0; i < written.size(); ++i)
         for (size_t j = i + 1; j < written.size(); ++j)
             if (same_file(written[i].id, written[j].id))
@@ -404,6 +401,22 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name, 
         if (!w.standard_output && same_file(error_stream.id, w.id))
             return error_stream.subject + " is " + w.object;
     return {};
+}
+
+void CEngine::RefuseRun(const std::string& clash, const char* input_name, const char* output_name,
+                        bool opened) const {
+    const std::vector<RunRole> roles = RunRoles(input_name, output_name, opened);
+    auto run_file = [&](int fd) {
+        const FileIdentity id = identity_of_descriptor(fd);
+        for (const RunRole& role : roles)
+            if (same_file(id, role.id)) return true;
+        return false;
+    };
+    if (run_file(STDOUT_FILENO)) fwplat::discard_stream(stdout);
+    if (run_file(STDERR_FILENO))
+        fwplat::discard_stream(stderr);
+    else
+        std::fprintf(stderr, "%s: nothing written\n", clash.c_str());
 }
 
 void CEngine::CloseInputFile() {

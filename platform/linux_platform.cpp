@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -78,24 +79,88 @@ const EscapeKey kEscapeKeys[] = {
     {"[23~", 224, 133}, {"[24~", 224, 134},
 };
 
+// Whether the terminal open on fd holds input not yet read: whole lines
+// in line editing (canonical), else any byte, a line begun too.
+bool input_waiting(int fd, bool canonical) {
+    if (canonical) {
+        int n = 0;
+        return ioctl(fd, FIONREAD, &n) == 0 && n > 0;
+    }
+    struct pollfd p = {fd, POLLIN, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+}
+
+// The bytes as the terminal's normal mode would have taken them in: its
+// input mapping (ICRNL: a carriage return read as a line feed, and the
+// rest) applied, which the raw mode of the key wait leaves out.
+std::string as_normal_mode_reads(const std::string& raw, const struct termios& normal) {
+    const tcflag_t in = normal.c_iflag;
+    std::string text;
+    for (const char byte : raw) {
+        auto c = static_cast<unsigned char>(byte);
+        if (in & ISTRIP) c &= 0x7F;
+        if ((in & IUCLC) && (normal.c_lflag & IEXTEN)) c = static_cast<unsigned char>(tolower(c));
+        if (c == '\r') {
+            if (in & IGNCR) continue;
+            if (in & ICRNL) c = '\n';
+        } else if (c == '\n' && (in & INLCR)) {
+            c = '\r';
+        }
+        text += static_cast<char>(c);
+    }
+    return text;
+}
+
 }  // namespace
 
 LinuxPlatform::LinuxPlatform(std::string tty_path, int text_fd)
     : tty_path_(std::move(tty_path)), text_fd_(text_fd) {}
 
-bool LinuxPlatform::text_waiting(int fd, bool canonical) const {
+bool LinuxPlatform::reads_text_from(int fd) const {
     struct stat tty, text;
-    if (fstat(fd, &tty) != 0 || fstat(text_fd_, &text) != 0) return false;
-    if (!S_ISCHR(tty.st_mode) || !S_ISCHR(text.st_mode) || tty.st_rdev != text.st_rdev)
-        return false;
-    if (canonical) {
-        // Whole lines typed or pasted ahead.
-        int n = 0;
-        return ioctl(fd, FIONREAD, &n) == 0 && n > 0;
+    if (text_fd_ < 0 || fstat(fd, &tty) != 0 || fstat(text_fd_, &text) != 0) return false;
+    if (!S_ISCHR(tty.st_mode) || !S_ISCHR(text.st_mode)) return false;
+    if (tty.st_rdev == text.st_rdev) return true;
+    // /dev/tty is a device of its own standing for the controlling
+    // terminal, the one whose session is this process's.
+    const pid_t session = tcgetsid(fd);
+    return session >= 0 && isatty(text_fd_) == 1 && tcgetsid(text_fd_) == session;
+}
+
+void LinuxPlatform::take_paste(int fd, int first, const struct termios& normal) {
+    std::string raw(1, static_cast<char>(first));
+    char buf[4096];  // the most a terminal holds unread
+    // What has come so far (fd does not block)...
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0)
+            raw.append(buf, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
     }
-    // Out of line editing, a line begun but not ended shows too.
-    struct pollfd p = {fd, POLLIN, 0};
-    return poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+    // ...and what came before the terminal was back in its normal mode,
+    // which it gives, as it came, as one line of its own.  What comes later
+    // is read by the text reader itself.
+    restore_terminal();
+    int queued = 0;
+    if (ioctl(fd, FIONREAD, &queued) == 0 && queued > 0) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n > 0) raw.append(buf, static_cast<size_t>(n));
+    }
+    pasted_ += as_normal_mode_reads(raw, normal);
+}
+
+bool LinuxPlatform::take_pasted_line(std::string* into) {
+    if (pasted_taken_ >= pasted_.size()) return false;
+    const size_t end = pasted_.find('\n', pasted_taken_);
+    const size_t next = end == std::string::npos ? pasted_.size() : end + 1;
+    into->append(pasted_, pasted_taken_, next - pasted_taken_);
+    pasted_taken_ = next;
+    if (pasted_taken_ == pasted_.size()) {
+        pasted_.clear();
+        pasted_taken_ = 0;
+    }
+    return true;
 }
 
 LinuxPlatform::~LinuxPlatform() = default;
@@ -149,16 +214,19 @@ int LinuxPlatform::read_key() {
     }
     // Without a terminal (found once for the run) there is nothing to read.
     if (!has_terminal()) return -1;
-    int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
+    // Text waiting for the text reader is the next input, not the answer:
+    // the rest of a paste taken from the terminal, or lines on it.
+    constexpr int kEnter = 13;
+    if (pasted_taken_ < pasted_.size()) return kEnter;
+    int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return -1;
     struct termios tio;
     if (tcgetattr(fd, &tio) != 0) {
         close(fd);
         return -1;
     }
-    // Text waiting on the terminal is the next input line, not the answer.
-    constexpr int kEnter = 13;
-    if (text_waiting(fd, true)) {
+    const bool text_here = reads_text_from(fd);
+    if (text_here && input_waiting(fd, true)) {
         close(fd);
         return kEnter;
     }
@@ -173,9 +241,14 @@ int LinuxPlatform::read_key() {
     tcsetattr(fd, TCSANOW, &tio);
 
     int key = kEnter;
-    if (!(g_saved_tio.c_lflag & ICANON) || !text_waiting(fd, false)) {
+    // Out of line editing, a line begun but not ended shows too.
+    if (!(g_saved_tio.c_lflag & ICANON) || !(text_here && input_waiting(fd, false))) {
         key = read_byte(-1);
-        if (key == 27) {
+        if (key >= 0 && key != 27 && text_here && input_waiting(fd, false)) {
+            // More bytes than one key's at once: a paste, the next text.
+            take_paste(fd, key, g_saved_tio);
+            key = kEnter;
+        } else if (key == 27) {
             key = translate_escape();
         } else if (key == 127) {
             key = 8;  // Backspace as the PC console reports it
@@ -255,6 +328,15 @@ void set_held_output(void (*flush)(void*), void* context) {
 }
 
 bool watched() { return current().has_terminal(); }
+
+void read_text_from(FILE* f) { current().read_text_from(f != nullptr ? fileno(f) : -1); }
+
+bool take_pasted_line(FILE* f, std::string* into) {
+    return !holds_read_bytes(f) && current().take_pasted_line(into);
+}
+
+// glibc's stream fields, as gnulib's freadahead reads them.
+bool holds_read_bytes(FILE* f) { return f->_IO_read_ptr < f->_IO_read_end; }
 
 void buffer_error_stream() {
     if (isatty(STDERR_FILENO) != 1)

@@ -34,6 +34,16 @@ class Platform {
     // reads from.  Asked often (before every key wait and pause): an answer
     // that costs a system call is found once and kept.
     virtual bool has_terminal() = 0;
+
+    // The descriptor the run reads its text from, -1 when it reads none.
+    // Where that is the terminal the keys come from, text typed or pasted
+    // there is the next text, never a key (see LinuxPlatform).
+    virtual void read_text_from(int /*fd*/) {}
+
+    // Text a key wait took from the terminal (a paste that came during the
+    // wait): its next line, up to and including the line end, is appended
+    // to *into.  False when none is held.
+    virtual bool take_pasted_line(std::string* /*into*/) { return false; }
 };
 
 // The platform in force; a LinuxPlatform until set_current() says otherwise.
@@ -79,6 +89,21 @@ void set_held_output(void (*flush)(void*), void* context);
 
 // Whether a person may be watching: the program has a controlling terminal.
 bool watched();
+
+// The run reads its text from f from now on (nullptr: no longer), so that
+// the key wait leaves text typed or pasted on the terminal to it when f is
+// that terminal.
+void read_text_from(FILE* f);
+
+// The next line of text a key wait took from the terminal, appended to
+// *into, for the reader of f, the stream the text comes from; false when
+// there is none.  Bytes f holds already came before it: until f has given
+// them all, none is taken.
+bool take_pasted_line(FILE* f, std::string* into);
+
+// Whether the stream holds bytes read from its file that the program has
+// not taken yet.
+bool holds_read_bytes(FILE* f);
 
 // Gives the error stream a full buffer when it is not a terminal (a file or a
 // pipe), so that a batch run writes it in blocks; on a terminal it stays
@@ -156,7 +181,10 @@ void broken_pipes_fail_writes();
 // started, as under nohup) are caught from this call on: a signal is noted
 // and asks the run to stop, which it does at the end of the line it is at.
 // Reads and writes that a signal interrupts go on (SA_RESTART), so none is
-// cut; the waits for input and for a key end at once.
+// cut; the waits for input and for a key end at once.  Standard output and
+// the error stream, where they are pipes or FIFOs, are noted (note_fifo),
+// and one that a stop put into non-blocking mode is given back in blocking
+// mode before the program ends.
 void catch_stop_signals();
 
 // The signal that asked the run to stop, or 0.  Costs no system call.

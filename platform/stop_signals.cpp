@@ -16,13 +16,20 @@
 // taken up again fails with EAGAIN at once instead of waiting.  A FIFO read
 // is ended so whatever it holds; a FIFO written only when it is full, so
 // that a reader that is still reading gets the rest of the run's lines.
+// Standard output and the error stream, where they are pipes or FIFOs, are
+// noted alike.  Such a pipe is shared with the processes around the program
+// (the rest of a shell's pipeline): before the program ends, a pipe the
+// handler put into non-blocking mode is given back in blocking mode.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdio_ext.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -46,25 +53,50 @@ struct NotedFifo {
     dev_t dev;
     ino_t ino;
     bool reading;
+    volatile sig_atomic_t made_nonblocking;  // by the handler
 };
 constexpr int kNotedMax = 32;
 NotedFifo g_fifos[kNotedMax];
 volatile sig_atomic_t g_fifo_count = 0;
 
+// Whether the noted descriptor is still open on the FIFO noted.
+bool still_noted(const NotedFifo& n) {
+    struct stat st;
+    return fstat(n.fd, &st) == 0 && S_ISFIFO(st.st_mode) && st.st_dev == n.dev &&
+           st.st_ino == n.ino;
+}
+
 // Called in the handler: only async-signal-safe calls.
 void end_fifo_waits() {
     for (int i = 0; i < g_fifo_count; ++i) {
-        const NotedFifo& n = g_fifos[i];
-        struct stat st;
-        if (fstat(n.fd, &st) != 0 || !S_ISFIFO(st.st_mode) || st.st_dev != n.dev ||
-            st.st_ino != n.ino)
-            continue;
+        NotedFifo& n = g_fifos[i];
+        if (!still_noted(n)) continue;
         if (!n.reading) {
             struct pollfd p = {n.fd, POLLOUT, 0};
             if (poll(&p, 1, 0) != 0) continue;  // room for the next write
         }
         const int flags = fcntl(n.fd, F_GETFL);
-        if (flags >= 0) fcntl(n.fd, F_SETFL, flags | O_NONBLOCK);
+        if (flags < 0 || (flags & O_NONBLOCK) != 0) continue;
+        if (fcntl(n.fd, F_SETFL, flags | O_NONBLOCK) == 0) n.made_nonblocking = 1;
+    }
+}
+
+// At the program's end, after a stop: what the standard streams still
+// hold goes out as far as their files take it (a stop signal ends a write
+// held up there too) and the rest is dropped, since a pipe back in
+// blocking mode would keep the end waiting for a reader that does not
+// read; then each pipe the handler changed is given back in blocking mode,
+// and no stop signal changes one again.
+void give_back_blocking_mode() {
+    if (g_stop == 0) return;
+    for (FILE* f : {stdout, stderr}) std::fflush(f);
+    sigprocmask(SIG_BLOCK, &g_caught, nullptr);
+    for (FILE* f : {stdout, stderr}) __fpurge(f);
+    for (int i = 0; i < g_fifo_count; ++i) {
+        const NotedFifo& n = g_fifos[i];
+        if (!n.made_nonblocking || !still_noted(n)) continue;
+        const int flags = fcntl(n.fd, F_GETFL);
+        if (flags >= 0) fcntl(n.fd, F_SETFL, flags & ~O_NONBLOCK);
     }
 }
 
@@ -74,10 +106,6 @@ void on_stop(int sig) {
     end_fifo_waits();
     errno = saved;
 }
-
-// Bytes that the stream's buffer holds, read from the file but not yet
-// taken by the program (glibc's stream fields, as gnulib's freadahead).
-bool holds_bytes(FILE* f) { return f->_IO_read_ptr < f->_IO_read_end; }
 
 }  // namespace
 
@@ -96,6 +124,9 @@ void catch_stop_signals() {
         if (sigaction(sig, &sa, nullptr) == 0) sigaddset(&g_caught, sig);
     }
     g_catching = true;
+    note_fifo(STDOUT_FILENO, false);
+    note_fifo(STDERR_FILENO, false);
+    std::atexit(give_back_blocking_mode);
 }
 
 int stop_signal() { return g_stop; }
@@ -110,7 +141,7 @@ void note_fifo(int fd, bool reading) {
     int at = 0;
     while (at < g_fifo_count && g_fifos[at].fd != fd) ++at;
     if (at < kNotedMax) {
-        g_fifos[at] = {fd, st.st_dev, st.st_ino, reading};
+        g_fifos[at] = {fd, st.st_dev, st.st_ino, reading, 0};
         if (at == g_fifo_count) g_fifo_count = g_fifo_count + 1;
     }
     if (blocked) sigprocmask(SIG_SETMASK, &before, nullptr);
@@ -138,7 +169,7 @@ int poll_until_stopped(struct pollfd* p, int timeout_ms) {
 }
 
 bool wait_for_input(FILE* f) {
-    if (!g_catching || f == nullptr || holds_bytes(f)) return true;
+    if (!g_catching || f == nullptr || holds_read_bytes(f)) return true;
     struct pollfd p = {fileno(f), POLLIN, 0};
     for (;;) {
         if (poll_until_stopped(&p, -1) >= 0) return true;

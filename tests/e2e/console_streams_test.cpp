@@ -321,6 +321,149 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
     }
 }
 
+// A person at a terminal running the program without an input file: the
+// terminal (a pseudo-terminal here) is the program's controlling terminal
+// and its standard input, with the line editing a shell leaves; the text
+// goes to out.txt, the word classes to stderr.txt.  Every wait is bounded.
+class TerminalConsole {
+  public:
+    TerminalConsole(const TempDir& dir, const char* program) : dir_(dir) {
+        int slave = -1;
+        if (openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0) return;
+        const int err =
+            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        Start s{program, {"-SE-", "-O", "out.txt"}, "stdout.txt", err, slave};
+        s.in_fd = slave;
+        pid_ = start(dir, s);
+        close(slave);
+        close(err);
+    }
+    ~TerminalConsole() {
+        if (pid_ > 0 && !ended_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (master_ >= 0) close(master_);
+    }
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    // What the person types or pastes: written at once, as a terminal sends
+    // it (Enter is a carriage return).
+    bool type(const std::string& bytes) {
+        return write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    // Waits until the program waits for a key with `classes` word-class
+    // lines written; false when it ended or the time ran out first.
+    bool waits_for_key(size_t classes) {
+        return until([&] {
+            return reading_keys(master_) && class_lines(dir_.read("stderr.txt")).size() >= classes;
+        });
+    }
+    // Waits until the key is taken: the terminal edits lines again.
+    bool key_taken() {
+        return until([&] { return !reading_keys(master_); });
+    }
+    // Ends the input (Ctrl+D on an empty line) and waits for the end of the
+    // run: its exit status, -1 when it did not end in time.
+    int end_of_input() {
+        if (!key_taken() || !type("\x04")) return -1;
+        until([] { return false; });
+        return ended_ ? WEXITSTATUS(status_) : -1;
+    }
+
+  private:
+    // Polls `done` until it holds (true), the run ends or 15 s pass (false).
+    template <typename Done>
+    bool until(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+            if (ended_) return false;
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return false;
+    }
+
+    const TempDir& dir_;
+    int master_ = -1;
+    pid_t pid_ = -1;
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+// Lines pasted on the terminal are text, never the answer to a key wait:
+// pasted ahead of the waits, the waits they meet end as for Enter; pasted
+// during a wait, the paste is the next text, whole, read line by line with
+// the terminal's own line ends.  The wait that no text meets takes the key
+// (Ctrl+A here: the grammar passes mend the last sentence).  Every line
+// reaches the output and input.txt whole, without a carriage return.
+TEST(ConsoleStreams, TextPastedOnTheTerminalIsNeverTakenAsAKey) {
+    const std::string typed = "It rains.\n";
+    const std::string pasted = "A dog are barking.\nThe trees is tall.\n";
+    auto as_sent = [](std::string text) {
+        for (char& c : text)
+            if (c == '\n') c = '\r';
+        return text;
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const bool during_a_wait : {false, true}) {
+            SCOPED_TRACE(std::string(program) + (during_a_wait ? ", during a wait" : ", ahead"));
+            TempDir dir;
+            TerminalConsole t(dir, program);
+            if (during_a_wait) {
+                ASSERT_TRUE(t.type(as_sent(typed)));
+                ASSERT_TRUE(t.waits_for_key(1));
+                ASSERT_TRUE(t.type(as_sent(pasted)));
+            } else {
+                ASSERT_TRUE(t.type(as_sent(typed + pasted)));
+            }
+            // The first wait that takes a key: the last sentence's.
+            EXPECT_TRUE(t.waits_for_key(3)) << dir.read("out.txt");
+            EXPECT_TRUE(t.type("\x01"));
+            EXPECT_EQ(t.end_of_input(), 0);
+            EXPECT_EQ(dir.read("out.txt"), "It rains.\nA dog are barking.\nThe trees are tall.\n");
+            EXPECT_EQ(dir.read("input.txt"), typed + pasted);
+            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), 3u);
+        }
+    }
+}
+
+// Keys pressed at the waits of a console run on a terminal are keys: Ctrl+A
+// runs the grammar passes, an ordinary key and an arrow key (an escape
+// sequence, several bytes at once) leave the sentence as the rule pass
+// left it.
+TEST(ConsoleStreams, KeysAtTheWaitsOfATerminalRunAreKeys) {
+    const struct {
+        const char* line;
+        const char* key;
+        const char* written;
+    } steps[] = {
+        {"The trees is tall.", "\x01", "The trees are tall."},
+        {"A dog are barking.", "x", "A dog are barking."},
+        {"The trees is tall.", "\x1b[A", "The trees is tall."},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        TerminalConsole t(dir, program);
+        std::string typed, written;
+        size_t waits = 0;
+        for (const auto& step : steps) {
+            ASSERT_TRUE(t.key_taken());
+            ASSERT_TRUE(t.type(std::string(step.line) + "\r"));
+            ASSERT_TRUE(t.waits_for_key(++waits)) << step.line;
+            ASSERT_TRUE(t.type(step.key));
+            typed += std::string(step.line) + "\n";
+            written += std::string(step.written) + "\n";
+        }
+        EXPECT_EQ(t.end_of_input(), 0);
+        EXPECT_EQ(dir.read("out.txt"), written);
+        EXPECT_EQ(dir.read("input.txt"), typed);
+    }
+}
+
 // Ended by a signal while it waits for a key (Ctrl+C, a hang-up, a kill),
 // the program gives the terminal back as it found it, and what it wrote
 // before the wait is kept.
@@ -697,6 +840,76 @@ TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
             EXPECT_EQ(said[said.size() - 9], '\n') << said;
         }
         EXPECT_EQ(said.find("Error"), std::string::npos) << said;
+    }
+}
+
+// Standard output or the error stream on a pipe whose reader does not read
+// (`morvelw big.txt | sleep 60`): the run waits in the write that the full
+// pipe holds up, and a stop signal ends that wait: 128 + the signal within
+// a second, "stopped" where the error stream takes it, the output file
+// whole lines.  The pipe, shared with the processes around the program, is
+// left in blocking mode.  A reader that leaves ends the run silently by
+// SIGPIPE, as pipes do.
+TEST(ConsoleStreams, AStopSignalEndsAWriteThatAPipeHoldsUp) {
+    const struct {
+        const char* program;
+        bool errors;  // the error stream is the pipe, else standard output
+        int sig;      // 0: the reader leaves
+    } cases[] = {
+        {"morvelw", false, SIGTERM}, {"quiblexw", false, SIGINT}, {"morvelw", false, SIGHUP},
+        {"quiblexw", true, SIGTERM}, {"morvelw", true, SIGINT},   {"quiblexw", true, SIGHUP},
+        {"morvelw", false, 0},       {"quiblexw", true, 0},
+    };
+    const std::string text = sentences(3000);  // beyond what a pipe and a buffer hold
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + (c.errors ? " error stream " : " standard output ") +
+                     std::to_string(c.sig));
+        TempDir dir;
+        dir.write("in.txt", text);
+        int pipe_fds[2];
+        ASSERT_EQ(pipe(pipe_fds), 0);
+        const int file =
+            open((dir.path() + "/stream.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(file, 0);
+        // Beside the pipe, the other standard stream is stream.txt; with the
+        // error stream on the pipe the text goes to out.txt.
+        Start s{c.program, {"in.txt", "-SE-"}, "", c.errors ? pipe_fds[1] : file};
+        s.out_fd = c.errors ? file : pipe_fds[1];
+        if (c.errors) s.args.insert(s.args.begin() + 1, "out.txt");
+        const pid_t pid = start(dir, s);
+        close(file);
+        ASSERT_TRUE(asleep(pid)) << "the run ended before the pipe was full";
+        if (c.sig != 0) {
+            kill(pid, c.sig);
+        } else {
+            close(pipe_fds[0]);
+            pipe_fds[0] = -1;
+        }
+        const bool ended = ends_within(pid, 1000);
+        if (!ended) kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(ended) << "the run went on waiting";
+        const int flags = fcntl(pipe_fds[1], F_GETFL);
+        close(pipe_fds[1]);
+        if (pipe_fds[0] >= 0) close(pipe_fds[0]);
+        const std::string beside = dir.read("stream.txt");
+        EXPECT_EQ(beside.find("Error"), std::string::npos);
+        if (c.sig == 0) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+            EXPECT_EQ(beside.find("stopped"), std::string::npos);
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.sig) << status;
+        EXPECT_EQ(flags & O_NONBLOCK, 0);
+        if (c.errors) {
+            const std::string written = dir.read("out.txt");
+            EXPECT_EQ(text.substr(0, written.size()), written);
+            EXPECT_TRUE(written.empty() || written.back() == '\n');
+        } else {
+            ASSERT_GE(beside.size(), 8u);
+            EXPECT_EQ(beside.substr(beside.size() - 8), "stopped\n");
+        }
     }
 }
 

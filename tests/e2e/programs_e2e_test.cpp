@@ -561,9 +561,12 @@ TEST(FilesOfARun, LinksToFilesNotMadeYetNeverMakeTwoFilesOne) {
 // and the error stream (the word classes, the messages) are files of the
 // run too: led onto the output or a log, by a name or a link, each would
 // write at its own place in the file, over the other's text.  The run is
-// refused before anything is written (-N cuts nothing), exit 255; the
-// refusal goes to the error stream, also where that is the file.  One file
-// behind both standard streams (2>&1, one place in the file) is no clash.
+// refused before anything is written (-N cuts nothing), exit 255, and
+// every file of the run is left as it was: where the error stream is one
+// of them (the output, a log, the input, or standard output as the output
+// of a console run), the refusal is said nowhere, the exit status alone
+// says it; elsewhere the error stream says it.  One file behind both
+// standard streams (2>&1, one place in the file) is no clash.
 TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
     const std::string text = "The man has a dog.\n";
     const std::string before = "before\n";
@@ -571,9 +574,9 @@ TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
         const char* program;
         const char* args;
         const char* redirections;  // of standard output and the error stream
-        const char* file;          // the file of two roles, else none
+        const char* files;         // the files of two roles, a blank between two
         const char* says;
-        bool said_there = false;  // the error stream is that file
+        bool said_nowhere = false;  // the error stream is a file of the run
     } cases[] = {
         {"morvelw", "in.txt out.txt -SE-", ">>out.txt 2>stderr.txt", "out.txt",
          "Standard output is the output file out.txt"},
@@ -583,38 +586,50 @@ TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
          "Standard output is the output file out.txt"},
         {"morvelw", "in.txt out-link.txt -N", ">>out.txt 2>stderr.txt", "out.txt",
          "Standard output is the output file out-link.txt"},
+        {"quiblexw", "in.txt out.txt -SE-", ">>output.txt 2>stderr.txt", "output.txt",
+         "Standard output is the log output.txt"},
+        // The error stream is a file of the run: the output, a log, the
+        // input, the file behind standard output as a console run's output.
         {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>>out.txt", "out.txt",
          "Error stream is the output file out.txt", true},
         {"quiblexw", "in.txt out.txt -SE- -N", ">stdout.txt 2>>out-link.txt", "out.txt",
          "Error stream is the output file out.txt", true},
-        {"quiblexw", "in.txt out.txt -SE-", ">>output.txt 2>stderr.txt", "output.txt",
-         "Standard output is the log output.txt"},
         {"morvelw", "in.txt out.txt", ">stdout.txt 2>>thematic.txt", "thematic.txt",
          "Error stream is the log thematic.txt", true},
         {"quiblexw", "-SE-", ">stdout.txt 2>>input.txt", "input.txt",
          "Error stream is the log input.txt", true},
+        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>>in.txt", "",
+         "Error stream is the input file in.txt", true},
+        {"quiblexw", "in.txt -SE-", ">>output.txt 2>&1", "output.txt",
+         "Standard output is the log output.txt", true},
+        // The clash is another, and the error stream is a file of the run.
+        {"quiblexw", "in.txt out.txt -SE-", ">>out.txt 2>>output.txt", "out.txt output.txt",
+         "Standard output is the output file out.txt", true},
+        {"morvelw", "in.txt out.txt -N", ">>out.txt 2>>meaning.txt", "out.txt meaning.txt",
+         "Standard output is the output file out.txt", true},
         // One file behind both standard streams.
-        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>&1", nullptr, ""},
-        {"quiblexw", "in.txt -SE-", ">stdout.txt 2>&1", nullptr, ""},
-        {"morvelw", "-SE-", ">stdout.txt 2>&1", nullptr, ""},
+        {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>&1", "", ""},
+        {"quiblexw", "in.txt -SE-", ">stdout.txt 2>&1", "", ""},
+        {"morvelw", "-SE-", ">stdout.txt 2>&1", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.args + " " + c.redirections);
         TempDir dir;
         dir.write("in.txt", text);
         std::filesystem::create_symlink("out.txt", dir.path() + "/out-link.txt");
-        if (c.file) dir.write(c.file, before);
+        std::istringstream files(c.files);
+        const std::vector<std::string> names{std::istream_iterator<std::string>(files), {}};
+        for (const std::string& name : names) dir.write(name, before);
         const Outcome o = run_in(dir, c.program, c.args, std::string("<in.txt ") + c.redirections);
-        if (!c.file) {
+        if (*c.says == '\0') {
             EXPECT_EQ(o.status, 0) << o.out;
             continue;
         }
         EXPECT_EQ(o.status, 255);
-        const std::string refusal = std::string(c.says) + ": nothing written\n";
-        EXPECT_EQ(dir.read(c.file), c.said_there ? before + refusal : before);
-        if (!c.said_there) {
-            EXPECT_EQ(o.err, refusal);
-        }
+        for (const std::string& name : names) EXPECT_EQ(dir.read(name), before) << name;
+        EXPECT_EQ(dir.read("in.txt"), text);
+        EXPECT_EQ(o.err,
+                  c.said_nowhere ? "<missing>" : std::string(c.says) + ": nothing written\n");
         // Nothing reached standard output.
         if (std::string(c.redirections).rfind(">stdout.txt", 0) == 0) {
             EXPECT_EQ(o.out, "");
