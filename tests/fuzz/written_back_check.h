@@ -159,8 +159,7 @@ inline bool judged(const std::string& text) {
             (line_end(head[2]) || std::strchr("=\\/-", head[2]) != nullptr))
             return false;
         if (head.size() == 2 && head == "{~") return false;
-        if (head.compare(0, 2, "~}") == 0 && (head.size() == 2 || line_end(head[2])))
-            return false;
+        if (head.compare(0, 2, "~}") == 0 && (head.size() == 2 || line_end(head[2]))) return false;
     }
     const auto letter = [](char c) {
         const unsigned char u = static_cast<unsigned char>(c);
