@@ -566,10 +566,11 @@ TEST(Fidelity, AnUnclosedSpanEndsWithItsParagraph) {
 
 // Words between the no-translate marks come back as they stand, the marks
 // left out: no contraction written out ("I don't know" came back "I do not
-// know"), no capital added at the start of a sentence or on a name; after a
-// list marker as anywhere (the span was not read there: "1) {~ london ~}
-// now." came back "1) {~ London now."), and across the lines of a
-// paragraph.
+// know"), no capital added at the start of a sentence or on a name, no word
+// lost to the grammar passes (with Ctrl+A, quiblexw wrote "Look at the."
+// for "Look at the {~ a ~}."); after a list marker as anywhere (the span
+// was not read there: "1) {~ london ~} now." came back "1) {~ London
+// now."), and across the lines of a paragraph.
 TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
     char russian[16];
     xliterate(russian, "london", 1, sizeof russian);
@@ -580,6 +581,7 @@ TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
         {"He said {~it's done~} twice.", "He said it's done twice."},
         {"{~ london is big ~} and so it is.", "london is big and so it is."},
         {"We flew to {~ london ~} on {~ friday ~}.", "We flew to london on friday."},
+        {"Look at the {~ a ~}.", "Look at the a."},
         {"1) {~ london ~} now.", "1) london now."},
         {"- {~ we'll see ~} now.", "- we'll see now."},
         {"2. {~ i don't know ~} now.", "2. i don't know now."},

@@ -116,24 +116,23 @@ inline std::vector<Item> input_items(const std::string& text) {
             token.erase(0, 2);
         }
         const bool closes = token.size() > 1 && ends(token, "~}");
-        if (closes || (span && token.find("~}") == std::string::npos)) {
-            if (closes) {
-                token.resize(token.size() - 2);
-                span = false;
-            }
-            add_items(token, true, out);
-            continue;
+        const bool exact = closes || (span && token.find("~}") == std::string::npos);
+        if (closes) {
+            token.resize(token.size() - 2);
+            span = false;
+        } else if (token.find("~}") != std::string::npos) {
+            // A mark inside a token may end a span where a sentence ends
+            // after it ("~}." ends one, "~}," does not): from there on the
+            // words are judged as any word.
+            span = false;
         }
-        // A mark inside a token may end a span where a sentence ends after
-        // it ("~}." ends one, "~}," does not), or open one where a sentence
-        // begins ("long.{~x"): from there on the words are judged as any
-        // word, and the marks need not come back (each parts the words
-        // around it).
-        if (token.find("~}") != std::string::npos) span = false;
+        // A mark inside a token may also open a span where a sentence
+        // begins ("long.{~x"); such marks need not come back, and each
+        // parts the words around it.
         for (const char* mark : {"{~", "~}"})
             for (size_t at = token.find(mark); at != std::string::npos; at = token.find(mark))
                 token.replace(at, 2, " ");
-        add_items(token, false, out);
+        add_items(token, exact, out);
     }
     return out;
 }
