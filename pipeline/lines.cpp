@@ -52,6 +52,23 @@ bool starts_with_marker(const char* line, const char* marker) {
     return marker[0] && marker[1] && line[0] == marker[0] && line[1] == marker[1];
 }
 
+// Where the text of a list item begins, given where its first word begins:
+// at a token before that word which opens a no-translate span, before or
+// after the list marker ("1) {~ london ~} now", "{~ 1) london ~} now"), so
+// that the span is read with the text and not written with the marker.
+short text_from_open_mark(const char* line, short start, const char* open) {
+    if (start <= 0 || static_cast<size_t>(start) > std::strlen(line)) return start;
+    for (short at = 0; at < start;) {
+        if (token_break(static_cast<unsigned char>(line[at]))) {
+            ++at;
+            continue;
+        }
+        if (starts_with_marker(line + at, open)) return at;
+        while (at < start && !token_break(static_cast<unsigned char>(line[at]))) ++at;
+    }
+    return start;
+}
+
 }  // namespace
 
 short CEngine::HandleLine(char* line, short length, short mode) {
@@ -226,7 +243,11 @@ short CEngine::MeasureLine(short length, char* line) {
         return -1;
     }
     short result = 0;
-    if (markers) result = ParseBullets(scratch_queue, &item.text_start);
+    if (markers) {
+        result = ParseBullets(scratch_queue, &item.text_start);
+        item.text_start =
+            text_from_open_mark(line, item.text_start, settings_block.no_translate_open());
+    }
     clrtrans(scratch_queue);
     return result;
 }

@@ -89,9 +89,11 @@ const char* tran_of(const in_word& w) { return w.tran ? w.tran : w.tranbuf; }
 // The word is written as its translation.  A record whose look-up or split
 // failed (state 255) is shown in its source form rather than dropped; a
 // transcribed word is written as its transcription whatever class the rules
-// gave it.
+// gave it.  Any other word between the no-translate marks is written as it
+// stands, whatever the rules and the grammar passes made of it.
 bool written_translated(const in_word& w, const char* direction) {
     const char* tran = tran_of(w);
+    if (w.span_word) return w.transcribed && tran[0];
     return (w.state > 1 && w.state != 255 &&
             !fw_codr_is_spec_char(static_cast<unsigned char>(tran[0]), direction)) ||
            (w.transcribed && tran[0]);
@@ -342,7 +344,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                     if (!first_alt) o.put(settings_block.alt_close());
                 }
             } else {
-                if (w->cat != 'H' && w->cat != '#' && w->text[0] != '_') {
+                if (w->cat != 'H' && w->cat != '#' && w->text[0] != '_' && !w->span_word) {
                     settings_block.set_unknown_words(settings_block.unknown_words() + 1);
                     sentence_flagged = 1;
                 }

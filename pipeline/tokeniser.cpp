@@ -19,7 +19,7 @@ namespace {
 
 constexpr unsigned char kGlue = 0x1F;  // both glue sets hold this one character
 constexpr size_t kTokenBuffer = 3073;  // as the dictionary system's work buffer
-constexpr size_t kReplaceBuffer = 84;  // transcription and replacement results
+constexpr size_t kReplaceBuffer = 84;  // the German letter transcription's result
 constexpr size_t kJoinLookUp = 256;    // the longest joined word looked up with its dash
 constexpr size_t kClassifyCopy = 119;  // the classifier's copy of a word
 
@@ -252,8 +252,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     short count = 0;
 
     char token[kTokenBuffer];
-    char replaced[kReplaceBuffer];
-    char replaced2[kReplaceBuffer];
+    char replaced[kReplaceBuffer];  // the German letters transcribed
+    // The replacement list's result, whole: a word it makes long is written
+    // whole, as a long word of the text is.
+    std::string changed;
     std::string first_half;  // with its dash
     short first_half_pos = 0;
     bool half_waiting = false;
@@ -372,6 +374,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                     in_word* w = enque_word(queue, '#', p);
                     if (!w) return count;
                     untranslatable(w);
+                    w->span_word = 1;
                     // A word that the transcription leaves out ("the") is
                     // written as it stands.
                     if (span_transliterate) xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
@@ -413,14 +416,15 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         size_t len = plen;
         if (len >= 1 && len <= 79) {
             if (settings_block.opt_P() &&
-                fw_codr_create_spec_chars(replaced, p, settings_block.direction()))
+                fw_codr_create_spec_chars(replaced, p, settings_block.direction())) {
                 p = replaced;
-            if (!changes_nothing) {
-                char* target = (p == replaced) ? replaced2 : replaced;
-                ChangeWord(changes_buf, p, target, kReplaceBuffer);
-                p = target;
+                plen = std::strlen(p);
             }
-            if (p == replaced || p == replaced2) plen = std::strlen(p);
+            if (!changes_nothing) {
+                ChangeWord(changes_buf, p, changed);
+                p = changed.data();
+                plen = changed.size();
+            }
         }
 
         // Leading punctuation.

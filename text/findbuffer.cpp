@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "text/util.h"
@@ -318,8 +319,8 @@ bool ChangesNothing(const CFindBuffer* fb) {
     return lines == nullptr || std::strcmp(lines, "\r\n") == 0;
 }
 
-char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) {
-    if (out == nullptr || out_size == 0) return out;
+void ChangeWord(CFindBuffer* fb, const char* text, std::string& out) {
+    out.clear();
     // The lines with a key, in buffer order, read once: each starts after a
     // LF, its key runs up to '=', CR or the end.  An empty key would match
     // everywhere and is passed over.
@@ -338,28 +339,33 @@ char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) 
         keys.push_back({line, key_len, line[key_len] == '=' ? line + key_len : nullptr});
     }
 
-    size_t o = 0;
     const char* p = text ? text : "";
     if (keys.empty()) {
-        o = strnlen(p, out_size - 1);
-        std::memcpy(out, p, o);
-        out[o] = '\0';
-        return out;
+        out = p;
+        return;
     }
-    while (*p && o + 1 < out_size) {
+    while (*p) {
         bool replaced = false;
         for (const Line& k : keys) {
             if (*p == '\0') break;
             if (*p != k.key[0] || std::strncmp(p, k.key, k.key_len) != 0) continue;
             p += k.key_len;
             if (k.eq) {
-                o += copy_until(k.eq + 1, "\r", out + o, out_size - o);
+                out.append(k.eq + 1, std::strcspn(k.eq + 1, "\r"));
                 replaced = true;
                 break;
             }
         }
-        if (!replaced && *p) out[o++] = *p++;
+        if (!replaced && *p) out += *p++;
     }
-    out[o] = '\0';
+}
+
+char* ChangeWord(CFindBuffer* fb, const char* text, char* out, size_t out_size) {
+    if (out == nullptr || out_size == 0) return out;
+    std::string whole;
+    ChangeWord(fb, text, whole);
+    const size_t n = whole.size() < out_size - 1 ? whole.size() : out_size - 1;
+    std::memcpy(out, whole.data(), n);
+    out[n] = '\0';
     return out;
 }

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // Default buffer size; files and texts put into a buffer must be shorter
 // than kFindTextMax bytes.
@@ -149,6 +150,9 @@ class CFindBuffer {
 // regard to case, also inside words.  Lines with an empty key are ignored.
 // The output is cut to out_size - 1 characters.  Returns out.
 char* ChangeWord(CFindBuffer* buffer, const char* text, char* out, size_t out_size);
+// The same, the whole result in out: at most the text's length times the
+// longest value of the list (below kFindTextMax).
+void ChangeWord(CFindBuffer* buffer, const char* text, std::string& out);
 // True when ChangeWord would copy every text as it is: no buffer, no text,
 // or only the leading CR LF.
 bool ChangesNothing(const CFindBuffer* buffer);

@@ -128,6 +128,9 @@ struct in_word {
     uint8_t variant;      // index of the chosen translation variant
     uint8_t has_alts;     // 1 when the chosen translation holds ';' alternatives
     uint8_t transcribed;  // 1: a "{~=...~}" word; tranbuf holds its transcription (866)
+    // 1: a word between the no-translate marks ("{~ ... ~}"), written as it
+    // stands: no rule splits it or writes it out.
+    uint8_t span_word;
     char* owned_text1;
     char* owned_text2;
     char* inf;               // copy of a grammar-code text

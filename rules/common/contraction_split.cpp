@@ -89,6 +89,8 @@ bool ContractionSplit::is_form(const in_word& w) const {
 WalkStep ContractionSplit::run(CParser& p, const RuleMatch& m) const {
     in_word* w = p.WordAt(m.start);
     if (w == nullptr) return options_.ending;
+    // A word between the no-translate marks stays as the writer wrote it.
+    if (w->span_word) return rebuilt_if(p, false, options_.ending);
     // A split changes texts, translations and the array; the verdict on
     // "'d" a class.
     bool wrote = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -561,6 +562,86 @@ TEST(Fidelity, AnUnclosedSpanEndsWithItsParagraph) {
         {"Then he went home.", nullptr},
     };
     e2e::expect_written_back(lines);
+}
+
+// Words between the no-translate marks come back as they stand, the marks
+// left out: no contraction written out ("I don't know" came back "I do not
+// know"), no capital added at the start of a sentence or on a name, no word
+// lost to the grammar passes (with Ctrl+A, quiblexw wrote "Look at the."
+// for "Look at the {~ a ~}."); after a list marker as anywhere (the span
+// was not read there: "1) {~ london ~} now." came back "1) {~ London
+// now."), and across the lines of a paragraph.
+TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
+    char russian[16];
+    xliterate(russian, "london", 1, sizeof russian);
+    const std::string transcribed = std::string("1) ") + russian + " now.";
+    const Line lines[] = {
+        {"Keep {~ I don't know ~} now.", "Keep I don't know now."},
+        {"We said {~ we'll see ~} then.", "We said we'll see then."},
+        {"He said {~it's done~} twice.", "He said it's done twice."},
+        {"{~ london is big ~} and so it is.", "london is big and so it is."},
+        {"We flew to {~ london ~} on {~ friday ~}.", "We flew to london on friday."},
+        {"Look at the {~ a ~}.", "Look at the a."},
+        {"1) {~ london ~} now.", "1) london now."},
+        {"- {~ we'll see ~} now.", "- we'll see now."},
+        {"2. {~ i don't know ~} now.", "2. i don't know now."},
+        {"3) He said {~ it's done ~} twice.", "3) He said it's done twice."},
+        {"{~ 4) london ~} now.", "4) london now."},
+        {"- {~ I don't know\nlondon ~} today.", "- I don't know london today."},
+        {"1) {~= london ~} now.", transcribed.c_str()},
+    };
+    e2e::expect_written_back(lines);
+}
+
+// A word the replacement list makes longer than a word record holds is
+// written whole, as a long word of the text is; it was cut to 83
+// characters ("We concatenate" came back "We con" and 80 "x", "enate"
+// lost).  Inside a word, a word of its own, and a value of 5,000 bytes; the
+// list is `changes.cha` of the folder the programs run in, without a
+// terminal and with every key wait answered by Ctrl+A.
+TEST(Fidelity, AReplacementIsWrittenWhole) {
+    const std::string x90(90, 'x');
+    const std::string b5000(5000, 'b');
+    const struct {
+        std::string list;
+        std::string in;
+        std::string out;
+    } kCases[] = {
+        {"cat=" + x90, "We concatenate the files.", "We con" + x90 + "enate the files."},
+        {"cat=" + x90, "The cat sat.", "The " + x90 + " sat."},
+        {"a=" + b5000, "The cat sat on a mat and ate bananas.",
+         "The c" + b5000 + "t s" + b5000 + "t on " + b5000 + " m" + b5000 + "t " + b5000 + "nd " +
+             b5000 + "te b" + b5000 + "n" + b5000 + "n" + b5000 + "s."},
+    };
+    // Runs of one letter as their length, for a readable failure.
+    const auto squeezed = [](const std::string& s) {
+        std::string out;
+        for (size_t i = 0; i < s.size();) {
+            size_t j = i;
+            while (j < s.size() && s[j] == s[i]) ++j;
+            out += j - i > 8 ? "<" + std::to_string(j - i) + " " + s[i] + ">" : s.substr(i, j - i);
+            i = j;
+        }
+        return out;
+    };
+    const char* const runs[] = {
+        "setsid -w '" FW_BIN_DIR "/morvelw'",
+        "setsid -w '" FW_BIN_DIR "/quiblexw'",
+        "'" FW_BIN_DIR "/drive_morvelw' --key 1",
+        "'" FW_BIN_DIR "/drive_quiblexw' --key 1",
+    };
+    for (const auto& c : kCases) {
+        for (const char* run : runs) {
+            SCOPED_TRACE(squeezed(c.list) + " " + run);
+            e2e::TempDir dir;
+            dir.write("changes.cha", c.list + "\n");
+            dir.write("in.txt", c.in + "\n");
+            const std::string cmd = "cd '" + dir.path() + "' && " + run +
+                                    " in.txt out.txt -SE- -N </dev/null >/dev/null 2>&1";
+            ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+            EXPECT_EQ(squeezed(dir.read("out.txt")), squeezed(c.out + "\n"));
+        }
+    }
 }
 
 }  // namespace

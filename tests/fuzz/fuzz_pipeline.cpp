@@ -131,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The echoed source lines would hide a loss.
     if (!(choice & 0x20) && fuzzcheck::judged(read)) {
         const std::vector<std::string> lost =
-            fuzzcheck::missing(fuzzcheck::items(read), fuzzcheck::items(written()));
+            fuzzcheck::missing(fuzzcheck::input_items(read), fuzzcheck::items(written()));
         if (!lost.empty()) {
             std::fprintf(stderr, "\nnot written back:");
             for (const std::string& item : lost) std::fprintf(stderr, " [%s]", item.c_str());

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seeds of the input-text fuzz targets that hold dashes at line
-ends, an unclosed no-translate span and lines read in pieces into
-corpus/pipeline/ beside this script.
+ends, no-translate spans (unclosed, after list markers) and lines read in
+pieces into corpus/pipeline/ beside this script.
 
 A seed is what fuzz_pipeline.cpp reads: a byte of settings (0: the input as
 it is, the default options), a byte of keys (bit set: Ctrl+A after that
@@ -60,6 +60,35 @@ SEEDS = {
             "Petrov at noon.",
             "",
             "Then he went home.",
+        ]
+    ),
+    # No-translate spans after list markers ("1)", "-", "2."), before one,
+    # across the lines of a paragraph, and around contractions, names and
+    # the first word of a sentence: their words come back as they stand,
+    # which the check of what comes back judges.
+    "spans_after_list_markers": ALL_CTRL_A
+    + text(
+        [
+            "1) {~ london ~} now.",
+            "- {~ we'll see ~} now.",
+            "2. {~ i don't know ~} now.",
+            "3) {~ (london) ~} and {~paris~} now.",
+            "{~ 4) london is big ~} now.",
+            "5) He said {~it's done~} twice.",
+            "- {~ I don't know",
+            "london ~} today.",
+            "",
+            "Keep {~ I don't know. london is ~} big.",
+            "{~ it's mine ~}, he said.",
+        ]
+    ),
+    "spans_in_sentences": EVERY_OTHER
+    + text(
+        [
+            "Keep {~ I don't know ~} now.",
+            "{~ london is big ~} and so it is.",
+            "We flew to {~ london ~} on {~ friday ~} and she'd {~ a apple ~}.",
+            "The {~ trees is ~} tall, {~ it's ~} here.",
         ]
     ),
     # A dash at the end of the first piece of a run without blanks.

@@ -12,6 +12,15 @@
 // byte that is not blank (a NUL reads as a blank).  Each item of the input
 // is found in the output at the first place after the item found before it.
 //
+// Words between the no-translate marks "{~" and "~}" come back as they
+// stand, letter for letter; the marks themselves are not looked for.  The
+// check follows a span on its line, as the tokeniser reads it: a token
+// that begins with "{~" opens it, one that ends with "~}" closes it.  A
+// span that goes on past its line (it ends with its paragraph) is judged
+// on its line alone: its words on later lines are judged as any word, and
+// so are the words after a mark inside a token, where a sentence may begin
+// or end.
+//
 // Known fault, left out of the comparison: a word the finder reads with
 // its accents folded comes back without them ("caf\x82" is written "cafe"),
 // so an e with an acute accent compares as a plain e.
@@ -30,6 +39,8 @@ namespace fuzzcheck {
 struct Item {
     std::string text;  // in small letters
     bool word;
+    std::string written;  // a word as written
+    bool exact;           // a word between the no-translate marks: its letters must come back
 };
 
 inline bool word_byte(unsigned char c) {
@@ -42,8 +53,9 @@ inline char folded(unsigned char c) {
     return static_cast<char>(small == 0x82 ? 'e' : small);
 }
 
-inline std::vector<Item> items(const std::string& text) {
-    std::vector<Item> out;
+// Appends the items of `text`; with `exact`, its words keep their letters
+// as written.
+inline void add_items(const std::string& text, bool exact, std::vector<Item>& out) {
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (blank(c)) {
@@ -57,20 +69,78 @@ inline std::vector<Item> items(const std::string& text) {
                 w += folded(static_cast<unsigned char>(text[j]));
             size_t quotes = 0;
             while (quotes < w.size() && w[w.size() - 1 - quotes] == '\'') ++quotes;
+            const std::string as_written = text.substr(i, j - i - quotes);
             w.resize(w.size() - quotes);
-            out.push_back({w, true});
-            for (size_t q = 0; q < quotes; ++q) out.push_back({"'", false});
+            out.push_back({w, true, as_written, exact});
+            for (size_t q = 0; q < quotes; ++q) out.push_back({"'", false, {}, false});
             i = j;
         } else {
-            out.push_back({std::string(1, static_cast<char>(c)), false});
+            out.push_back({std::string(1, static_cast<char>(c)), false, {}, false});
             ++i;
         }
+    }
+}
+
+// The items of a text as written back.
+inline std::vector<Item> items(const std::string& text) {
+    std::vector<Item> out;
+    add_items(text, false, out);
+    return out;
+}
+
+// The items of an input text: the no-translate marks left out, the words
+// of a span kept as written.
+inline std::vector<Item> input_items(const std::string& text) {
+    const auto line_end = [](char c) { return c == '\n' || c == '\r'; };
+    const auto starts = [](const std::string& t, const char* mark) {
+        return t.size() >= 2 && t[0] == mark[0] && t[1] == mark[1];
+    };
+    const auto ends = [](const std::string& t, const char* mark) {
+        return t.size() >= 2 && t[t.size() - 2] == mark[0] && t[t.size() - 1] == mark[1];
+    };
+    std::vector<Item> out;
+    bool span = false;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (blank(c)) {
+            if (line_end(text[i])) span = false;
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < text.size() && !blank(static_cast<unsigned char>(text[j]))) ++j;
+        std::string token = text.substr(i, j - i);
+        i = j;
+        if (starts(token, "{~")) {
+            span = true;
+            token.erase(0, 2);
+        }
+        const bool closes = token.size() > 1 && ends(token, "~}");
+        const bool exact = closes || (span && token.find("~}") == std::string::npos);
+        if (closes) {
+            token.resize(token.size() - 2);
+            span = false;
+        } else if (token.find("~}") != std::string::npos) {
+            // A mark inside a token may end a span where a sentence ends
+            // after it ("~}." ends one, "~}," does not): from there on the
+            // words are judged as any word.
+            span = false;
+        }
+        // A mark inside a token may also open a span where a sentence
+        // begins ("long.{~x"); such marks need not come back, and each
+        // parts the words around it.
+        for (const char* mark : {"{~", "~}"})
+            for (size_t at = token.find(mark); at != std::string::npos; at = token.find(mark))
+                token.replace(at, 2, " ");
+        add_items(token, exact, out);
     }
     return out;
 }
 
 // Whether the check can judge a text (as the engine reads it, in its own
-// code page): no no-translate marker (control lines, spans), and no word
+// code page): no control line (a line that begins with "{~" and then a
+// line end, '=', '\\', '/' or '-', or with "~}" and a line end), no span
+// written in Russian letters ("{~="), and no word
 // broken by a dash at the end of a line that the tokeniser joins with its
 // rest, without the dash unless the dictionary knows the word with it: a
 // token of letters and the dash, marks before them or not, then blanks or
@@ -79,8 +149,17 @@ inline std::vector<Item> items(const std::string& text) {
 // ("long.Lmo-").  Every other dash at a line end ("stop-\"", "x-" before
 // "(see", "2-", "well-to-") comes back where it stood, and is judged.
 inline bool judged(const std::string& text) {
-    if (text.find("{~") != std::string::npos || text.find("~}") != std::string::npos) return false;
     const auto line_end = [](char c) { return c == '\n' || c == '\r'; };
+    if (text.find("{~=") != std::string::npos) return false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (at > 0 && !line_end(text[at - 1])) continue;
+        const std::string head = text.substr(at, 3);
+        if (head.size() == 3 && head.compare(0, 2, "{~") == 0 &&
+            (line_end(head[2]) || std::strchr("=\\/-", head[2]) != nullptr))
+            return false;
+        if (head.size() == 2 && head == "{~") return false;
+        if (head.compare(0, 2, "~}") == 0 && (head.size() == 2 || line_end(head[2]))) return false;
+    }
     const auto letter = [](char c) {
         const unsigned char u = static_cast<unsigned char>(c);
         return isoemalpha(u) || isruoemalpha(u);
@@ -156,6 +235,16 @@ inline std::vector<std::string> missing(const std::vector<Item>& in, const std::
         const std::vector<std::vector<std::string>> ways =
             item.word ? written_as(item.text) : std::vector<std::vector<std::string>>{{item.text}};
         bool found = false;
+        if (item.exact) {
+            for (size_t k = j; k < out.size() && !found; ++k) {
+                if (out[k].word && out[k].written == item.written) {
+                    j = k + 1;
+                    found = true;
+                }
+            }
+            if (!found) lost.push_back(item.written);
+            continue;
+        }
         for (size_t k = j; k < out.size() && !found; ++k) {
             for (const std::vector<std::string>& way : ways) {
                 if (k + way.size() > out.size()) continue;

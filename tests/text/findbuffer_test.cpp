@@ -217,6 +217,9 @@ TEST(FindBuffer, ChangeWordReplacesKeysEverywhere) {
         char out[64];
         EXPECT_EQ(ChangeWord(&l.fb, c.text, out, sizeof out), out);
         EXPECT_STREQ(out, c.result) << "lines [" << c.lines << "] text [" << c.text << "]";
+        std::string whole = "left over";
+        ChangeWord(&l.fb, c.text, whole);
+        EXPECT_EQ(whole, c.result) << "lines [" << c.lines << "] text [" << c.text << "]";
     }
 }
 
@@ -230,6 +233,8 @@ TEST(FindBuffer, ChangeWordEndsWithAnEmptyKey) {
     EXPECT_EQ(std::string(out.data()), text);
 }
 
+// The bounded form cuts the result at the end of its output; the other
+// holds it whole.
 TEST(FindBuffer, ChangeWordStaysInsideTheOutput) {
     Loaded l("a=0123456789\r\n");
     char out[12];
@@ -237,6 +242,9 @@ TEST(FindBuffer, ChangeWordStaysInsideTheOutput) {
     ChangeWord(&l.fb, "aaaa", out, 8);
     EXPECT_STREQ(out, "0123456");
     EXPECT_EQ(out[8], 'G');
+    std::string whole;
+    ChangeWord(&l.fb, "aaaa", whole);
+    EXPECT_EQ(whole, "0123456789012345678901234567890123456789");
     ChangeWord(&l.fb, "bbbbbbbbbbbb", out, 8);
     EXPECT_STREQ(out, "bbbbbbb");
     ChangeWord(nullptr, "text", out, 8);
