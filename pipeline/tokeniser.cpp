@@ -46,6 +46,12 @@ void append_glue(char* glue, unsigned char c) {
     }
 }
 
+bool glue_only(const char* s) {
+    for (; *s; ++s)
+        if (static_cast<unsigned char>(*s) != kGlue) return false;
+    return true;
+}
+
 void move_glue(char* pending, in_word* w) {
     if (!w) return;
     std::memcpy(w->glue_pre, pending, kGlueSize);
@@ -265,26 +271,31 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             d->text[1] = '\0';
         }
     };
-    // A delimiter, or glue kept for a neighbour in ANSI mode.  False when
-    // no record could be made.
-    auto put_char = [&](unsigned char c, unsigned char spacing, short pos, bool allow_glue,
+    // A delimiter, or in ANSI mode a glue byte kept where it stood: right
+    // after the record its token made last, else before the next record of
+    // its token (held until that record takes it).  A glue byte that fits
+    // neither (a token of glue alone, more glue than a record holds) is a
+    // mark of its own.  `after` is the rest of the token.  False when no
+    // record could be made.
+    bool token_made = false;  // the token has made a record
+    auto put_char = [&](unsigned char c, unsigned char spacing, short pos, const char* after,
                         in_word** made) -> bool {
         *made = nullptr;
-        if (allow_glue && ansi && c == kGlue) {
-            if (std::strlen(pending_glue) < 3) {
-                append_glue(pending_glue, c);
-                return true;
-            }
-            in_word* prev =
-                queue[0] ? as_word(queue[1]) : nullptr;  // empty: last is the pair itself
-            if (prev && std::strlen(prev->glue_post) < 3) {
-                append_glue(prev->glue_post, c);
+        if (ansi && c == kGlue) {
+            char* glue = nullptr;
+            if (token_made && queue[0])
+                glue = as_word(queue[1])->glue_post;
+            else if (!glue_only(after))
+                glue = pending_glue;
+            if (glue && std::strlen(glue) < 3) {
+                append_glue(glue, c);
                 return true;
             }
         }
         in_word* d = enque_dlm(queue, c, spacing);
         if (!d) return false;
         d->pos = pos;
+        token_made = true;
         // Glue waiting for a word that a mark comes before is written
         // before the mark.
         move_glue(pending_glue, d);
@@ -338,6 +349,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             break;
         }
         const short tok_start = static_cast<short>(at - text);
+        token_made = false;
         char* p = token;
         // A token longer than the work buffer (a run without blanks) is
         // read whole all the same.
@@ -434,7 +446,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             else if (IsSourceApostrophe(c))
                 c = '\'';
             in_word* d = nullptr;
-            if (!put_char(c, ' ', tok_start, true, &d)) return count;
+            if (!put_char(c, ' ', tok_start, p + 1, &d)) return count;
             keep_backquote(d, own);
             if (d) last_delim = d;
             ++p;
@@ -446,7 +458,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 // After glue alone, the first mark made still opens the
                 // token, with the blank before it.
                 const bool opens = last_delim == nullptr;
-                if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, true, &d)) return count;
+                if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, p + 1, &d)) return count;
                 if (d && stop) d->text[0] = '.';  // class '#', printed as the full stop
                 if (d) last_delim = d;
                 ++p;
@@ -480,9 +492,11 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             bool ok;
             if (half_waiting) {
                 ok = classify_joined(p);
+                token_made = ok;
             } else {
                 in_word* w = ClassifyToken(queue, p, &count, word_pos);
                 ok = w != nullptr;
+                token_made = ok;
                 p[k] = keep;
                 if (ok && stops_alone && !w->whole_text) {
                     w->whole_text = static_cast<char*>(std::malloc(len + 1));
@@ -518,7 +532,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             // which keeps the blank the writer put before it.
             const bool opens = cut == 0 && k == 0 && i == 0;
             in_word* d = nullptr;
-            if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, true, &d)) return count;
+            if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, p + i + 1, &d)) return count;
             if (d && stop) d->text[0] = '.';
             keep_backquote(d, own);
         }
