@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "dict/dicsys.h"
@@ -108,6 +109,14 @@ short CEngine::IsLeadingPunct(const char* token) {
     if (!c || !IsSourcePunct(c) || c == '.' || c == '_' || c == '?') return 0;
     if ((c == '#' || c == '/') && IsSourceAlpha(static_cast<unsigned char>(token[1]))) return 0;
     return 1;
+}
+
+bool CEngine::BreaksWordAtLineEnd(const char* word, size_t length, const char* next_line) {
+    if (length == 0) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (!IsSourceAlpha(static_cast<unsigned char>(word[i]))) return false;
+    while (token_break(static_cast<unsigned char>(*next_line))) ++next_line;
+    return IsSourceAlpha(static_cast<unsigned char>(*next_line)) != 0;
 }
 
 short CEngine::IsTrailingPunct(const char* token, const char* at) {
@@ -260,8 +269,14 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     char token[kTokenBuffer];
     char replaced[kReplaceBuffer];
     char replaced2[kReplaceBuffer];
+    // A word broken by a dash at a line end waits for its rest: its pieces
+    // as written, each with its dash, and the first half they make joined.
+    struct Piece {
+        std::string text;
+        short pos;
+    };
+    std::vector<Piece> pieces;
     std::string first_half;  // with its dash
-    short first_half_pos = 0;
     bool half_waiting = false;
 
     // A backquote is read as a quote but written back as the writer typed it.
@@ -303,7 +318,9 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         return true;
     };
 
-    auto classify_joined = [&](const char* rest) -> bool {
+    // The waiting first half and its rest: with the dash where the
+    // dictionary knows the word so, else without it.
+    auto joined_with = [&](const std::string& rest) -> std::string {
         std::string joined = first_half + rest;
         DictionarySystem* sys = dic_system;
         bool found = false;
@@ -311,16 +328,28 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             sys->cursor1.current = nullptr;
             found = dic_find(sys, sys->queue1, joined.c_str(), 1) != nullptr;
         }
-        // Else the first half without its dash, then the rest.
         if (!found) joined.erase(first_half.size() - 1, 1);
-        half_waiting = false;
-        first_half.clear();
-        return ClassifyToken(queue, joined.data(), &count, first_half_pos) != nullptr;
+        return joined;
     };
 
+    auto classify_joined = [&](const char* rest) -> bool {
+        std::string joined = joined_with(rest);
+        const short pos = pieces.front().pos;
+        half_waiting = false;
+        first_half.clear();
+        pieces.clear();
+        return ClassifyToken(queue, joined.data(), &count, pos) != nullptr;
+    };
+
+    // Pieces that no rest followed are written as they stand.
     auto flush_half = [&]() -> bool {
         half_waiting = false;
-        return ClassifyToken(queue, first_half.data(), &count, first_half_pos) != nullptr;
+        first_half.clear();
+        std::vector<Piece> written;
+        written.swap(pieces);
+        for (Piece& piece : written)
+            if (ClassifyToken(queue, piece.text.data(), &count, piece.pos) == nullptr) return false;
+        return true;
     };
 
     // Whether word[k], a dash, breaks a word at a line end: the dash ends
@@ -328,12 +357,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     // letter.  Else ("stop-\"", "x-" before "(see", "2-", "well-to-")
     // both lines stand as written.
     auto broken_at_line_end = [&](const char* word, size_t k, size_t len, const char* after) {
-        if (k == 0 || k + 1 != len || !after || (*after != '\r' && *after != '\n')) return false;
-        for (size_t i = 0; i < k; ++i)
-            if (!IsSourceAlpha(static_cast<unsigned char>(word[i]))) return false;
-        const char* next = after;
-        while (token_break(static_cast<unsigned char>(*next))) ++next;
-        return IsSourceAlpha(static_cast<unsigned char>(*next)) != 0;
+        return k + 1 == len && after && (*after == '\r' || *after == '\n') &&
+               BreaksWordAtLineEnd(word, k, after);
     };
 
     // The replacement list stays as it is while a text is read.
@@ -481,10 +506,15 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         size_t trail_from = k;
         if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
             broken_at_line_end(p, k, len, lex.LastEnd())) {
-            if (half_waiting && !flush_half()) return count;
-            first_half.assign(p, k + 1);
-            first_half_pos = word_pos;
-            half_waiting = true;
+            // A word broken at several line ends joins piece by piece
+            // ("inspec-", "t-", "or").
+            if (half_waiting) {
+                first_half = joined_with(std::string(p, k)) + p[k];
+            } else {
+                first_half.assign(p, k + 1);
+                half_waiting = true;
+            }
+            pieces.push_back({std::string(p, k + 1), word_pos});
             trail_from = k + 1;
         } else {
             const char keep = p[k];
