@@ -626,6 +626,11 @@ class CEngine : public WordContext {
     in_word* ClassifyToken(QUE** queue, char* word, short* count, short pos);
     short IsLeadingPunct(const char* token);
     short IsTrailingPunct(const char* token, const char* at);
+    // Whether a dash at a line end, after word[0..length), breaks a word:
+    // the word is letters and the next line (`next_line`, blanks before it
+    // passed over) begins with a letter.  The tokeniser joins such a word
+    // with its rest, and the line end is no paragraph's end.
+    bool BreaksWordAtLineEnd(const char* word, size_t length, const char* next_line);
 
     // Output text (pipeline/output_text.cpp).
     short AssembleOutputText(QUE** queue, char* out, short mode);

@@ -563,12 +563,19 @@ in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
         w->cat = '?';
         w->number = 0;
         w->person = 0;
+        in_word* last = dl;
         if (dl != nullptr && rest[0]) {
             in_word* nw = enque_word(nullptr, '?', rest);
             if (nw != nullptr) {
                 nw->pos = static_cast<int16_t>(dl->pos + dl->len);
                 link_after(sentence, dl, nw);
+                last = nw;
             }
+        }
+        // Glue after the word goes with its last part.
+        if (last != nullptr) {
+            std::memcpy(last->glue_post, w->glue_post, sizeof w->glue_post);
+            w->glue_post[0] = 0;
         }
         from_split_ = 1;
     }

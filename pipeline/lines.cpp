@@ -117,6 +117,18 @@ short CEngine::HandleLine(char* line, short length, short mode) {
         return 2;
     }
 
+    // Whether the gathered line `last` ends in a word that a dash breaks
+    // and this line goes on with (marks before the word's letters or not).
+    auto ends_in_broken_word = [&](const char* last) {
+        size_t end = std::strlen(last);
+        while (end > 0 && line_end(last[end - 1])) --end;
+        if (end < 2 || !IsSourceDash(static_cast<unsigned char>(last[end - 1]))) return false;
+        size_t begin = end - 1;
+        while (begin > 0 && IsSourceAlpha(static_cast<unsigned char>(last[begin - 1]))) --begin;
+        if (begin > 0 && !IsSourcePunct(static_cast<unsigned char>(last[begin - 1]))) return false;
+        return BreaksWordAtLineEnd(last + begin, end - 1 - begin, line);
+    };
+
     int max_lines = GetMaxLines();
     if (max_lines > kMaxLinesLimit) max_lines = kMaxLinesLimit;
     short result = 0;
@@ -130,7 +142,10 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     // The joined text of a sentence must fit its buffer: a paragraph that
     // this line would make too long ends before it, so nothing is cut off.
     if (!ends && line_count > 0 && gathered_length() + length > kSentenceTextSize - 1) ends = true;
-    if (!ends && !continues_line && !line_started_before && line_count >= 1) {
+    // A line that ends in a word broken by a dash is no short last line of
+    // its paragraph: the word goes on in this line.
+    if (!ends && !continues_line && !line_started_before && line_count >= 1 &&
+        !ends_in_broken_word(line_items[line_count - 1].text)) {
         const LineItem& last = line_items[line_count - 1];
         if (length > 2 * last.length)
             ends = true;

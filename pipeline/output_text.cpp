@@ -12,17 +12,34 @@
 
 namespace {
 
-// Appends to the text of the sentence.
+// Appends to the text of the sentence.  Glue held for a record is written
+// right before the record's own text, after the blank that parts it from
+// the text before, as the writer put it ("saw \x1fitem"); a record that
+// writes nothing of its own has it written at its end (flush).
 class Out {
   public:
     explicit Out(std::string& s) : s_(s) {}
+    void hold(const char* glue) { held_ += glue; }
     void put(const char* t) {
-        if (t) s_ += t;
+        if (!t) return;
+        for (; *t == ' '; ++t) s_ += ' ';
+        if (*t) {
+            flush();
+            s_ += t;
+        }
     }
-    void put(char c) { s_ += c; }
+    void put(char c) {
+        if (c != ' ') flush();
+        s_ += c;
+    }
+    void flush() {
+        s_ += held_;
+        held_.clear();
+    }
 
   private:
     std::string& s_;
+    std::string held_;
 };
 
 // Text is in code page 850, a transcription in 866 (ru): each is tested and
@@ -189,7 +206,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
 
     for (in_word* w = first; w; prev = w, w = w->next_word()) {
         if (w->glue_pre[0]) {
-            o.put(w->glue_pre);
+            o.hold(w->glue_pre);
             w->glue_pre[0] = '\0';
         }
         if (w->kind == 'D') {
@@ -368,6 +385,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                 }
             }
         }
+        o.flush();
         if (w->glue_post[0]) {
             o.put(w->glue_post);
             w->glue_post[0] = '\0';

@@ -14,6 +14,9 @@
 
 namespace {
 
+// A blank, a tab, a form feed or a vertical tab.
+bool blank_in_line(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
+
 void copy_cut(char* dst, const char* src, size_t size) {
     std::strncpy(dst, src, size - 1);
     dst[size - 1] = '\0';
@@ -58,10 +61,10 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         // them would be lost.
         std::string end = end_string;
         const char* gap = p;
-        while (gap > text + start && (gap[-1] == ' ' || gap[-1] == '\t')) --gap;
+        while (gap > text + start && blank_in_line(gap[-1])) --gap;
         bool words_before = i > 0;
         for (const char* c = text + start; c < gap && !words_before; ++c)
-            words_before = *c != ' ' && *c != '\t';
+            words_before = !blank_in_line(*c);
         if (gap < p && words_before) end.insert(0, gap, static_cast<size_t>(p - gap));
         WriteSentence(mode, 1, end.c_str(), static_cast<short>(i + 1));
         line_count = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/engine.h"
 #include "dict/dicsys.h"
@@ -44,6 +45,12 @@ void append_glue(char* glue, unsigned char c) {
         glue[n] = static_cast<char>(c);
         glue[n + 1] = '\0';
     }
+}
+
+bool glue_only(const char* s) {
+    for (; *s; ++s)
+        if (static_cast<unsigned char>(*s) != kGlue) return false;
+    return true;
 }
 
 void move_glue(char* pending, in_word* w) {
@@ -102,6 +109,14 @@ short CEngine::IsLeadingPunct(const char* token) {
     if (!c || !IsSourcePunct(c) || c == '.' || c == '_' || c == '?') return 0;
     if ((c == '#' || c == '/') && IsSourceAlpha(static_cast<unsigned char>(token[1]))) return 0;
     return 1;
+}
+
+bool CEngine::BreaksWordAtLineEnd(const char* word, size_t length, const char* next_line) {
+    if (length == 0) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (!IsSourceAlpha(static_cast<unsigned char>(word[i]))) return false;
+    while (token_break(static_cast<unsigned char>(*next_line))) ++next_line;
+    return IsSourceAlpha(static_cast<unsigned char>(*next_line)) != 0;
 }
 
 short CEngine::IsTrailingPunct(const char* token, const char* at) {
@@ -256,8 +271,14 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     // The replacement list's result, whole: a word it makes long is written
     // whole, as a long word of the text is.
     std::string changed;
+    // A word broken by a dash at a line end waits for its rest: its pieces
+    // as written, each with its dash, and the first half they make joined.
+    struct Piece {
+        std::string text;
+        short pos;
+    };
+    std::vector<Piece> pieces;
     std::string first_half;  // with its dash
-    short first_half_pos = 0;
     bool half_waiting = false;
 
     // A backquote is read as a quote but written back as the writer typed it.
@@ -267,26 +288,31 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             d->text[1] = '\0';
         }
     };
-    // A delimiter, or glue kept for a neighbour in ANSI mode.  False when
-    // no record could be made.
-    auto put_char = [&](unsigned char c, unsigned char spacing, short pos, bool allow_glue,
+    // A delimiter, or in ANSI mode a glue byte kept where it stood: right
+    // after the record its token made last, else before the next record of
+    // its token (held until that record takes it).  A glue byte that fits
+    // neither (a token of glue alone, more glue than a record holds) is a
+    // mark of its own.  `after` is the rest of the token.  False when no
+    // record could be made.
+    bool token_made = false;  // the token has made a record
+    auto put_char = [&](unsigned char c, unsigned char spacing, short pos, const char* after,
                         in_word** made) -> bool {
         *made = nullptr;
-        if (allow_glue && ansi && c == kGlue) {
-            if (std::strlen(pending_glue) < 3) {
-                append_glue(pending_glue, c);
-                return true;
-            }
-            in_word* prev =
-                queue[0] ? as_word(queue[1]) : nullptr;  // empty: last is the pair itself
-            if (prev && std::strlen(prev->glue_post) < 3) {
-                append_glue(prev->glue_post, c);
+        if (ansi && c == kGlue) {
+            char* glue = nullptr;
+            if (token_made && queue[0])
+                glue = as_word(queue[1])->glue_post;
+            else if (!glue_only(after))
+                glue = pending_glue;
+            if (glue && std::strlen(glue) < 3) {
+                append_glue(glue, c);
                 return true;
             }
         }
         in_word* d = enque_dlm(queue, c, spacing);
         if (!d) return false;
         d->pos = pos;
+        token_made = true;
         // Glue waiting for a word that a mark comes before is written
         // before the mark.
         move_glue(pending_glue, d);
@@ -294,7 +320,9 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         return true;
     };
 
-    auto classify_joined = [&](const char* rest) -> bool {
+    // The waiting first half and its rest: with the dash where the
+    // dictionary knows the word so, else without it.
+    auto joined_with = [&](const std::string& rest) -> std::string {
         std::string joined = first_half + rest;
         DictionarySystem* sys = dic_system;
         bool found = false;
@@ -302,16 +330,28 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             sys->cursor1.current = nullptr;
             found = dic_find(sys, sys->queue1, joined.c_str(), 1) != nullptr;
         }
-        // Else the first half without its dash, then the rest.
         if (!found) joined.erase(first_half.size() - 1, 1);
-        half_waiting = false;
-        first_half.clear();
-        return ClassifyToken(queue, joined.data(), &count, first_half_pos) != nullptr;
+        return joined;
     };
 
+    auto classify_joined = [&](const char* rest) -> bool {
+        std::string joined = joined_with(rest);
+        const short pos = pieces.front().pos;
+        half_waiting = false;
+        first_half.clear();
+        pieces.clear();
+        return ClassifyToken(queue, joined.data(), &count, pos) != nullptr;
+    };
+
+    // Pieces that no rest followed are written as they stand.
     auto flush_half = [&]() -> bool {
         half_waiting = false;
-        return ClassifyToken(queue, first_half.data(), &count, first_half_pos) != nullptr;
+        first_half.clear();
+        std::vector<Piece> written;
+        written.swap(pieces);
+        for (Piece& piece : written)
+            if (ClassifyToken(queue, piece.text.data(), &count, piece.pos) == nullptr) return false;
+        return true;
     };
 
     // Whether word[k], a dash, breaks a word at a line end: the dash ends
@@ -319,12 +359,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     // letter.  Else ("stop-\"", "x-" before "(see", "2-", "well-to-")
     // both lines stand as written.
     auto broken_at_line_end = [&](const char* word, size_t k, size_t len, const char* after) {
-        if (k == 0 || k + 1 != len || !after || (*after != '\r' && *after != '\n')) return false;
-        for (size_t i = 0; i < k; ++i)
-            if (!IsSourceAlpha(static_cast<unsigned char>(word[i]))) return false;
-        const char* next = after;
-        while (token_break(static_cast<unsigned char>(*next))) ++next;
-        return IsSourceAlpha(static_cast<unsigned char>(*next)) != 0;
+        return k + 1 == len && after && (*after == '\r' || *after == '\n') &&
+               BreaksWordAtLineEnd(word, k, after);
     };
 
     // The replacement list stays as it is while a text is read.
@@ -340,6 +376,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             break;
         }
         const short tok_start = static_cast<short>(at - text);
+        token_made = false;
         char* p = token;
         // A token longer than the work buffer (a run without blanks) is
         // read whole all the same.
@@ -438,7 +475,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             else if (IsSourceApostrophe(c))
                 c = '\'';
             in_word* d = nullptr;
-            if (!put_char(c, ' ', tok_start, true, &d)) return count;
+            if (!put_char(c, ' ', tok_start, p + 1, &d)) return count;
             keep_backquote(d, own);
             if (d) last_delim = d;
             ++p;
@@ -450,7 +487,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 // After glue alone, the first mark made still opens the
                 // token, with the blank before it.
                 const bool opens = last_delim == nullptr;
-                if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, true, &d)) return count;
+                if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, p + 1, &d)) return count;
                 if (d && stop) d->text[0] = '.';  // class '#', printed as the full stop
                 if (d) last_delim = d;
                 ++p;
@@ -473,10 +510,15 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         size_t trail_from = k;
         if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
             broken_at_line_end(p, k, len, lex.LastEnd())) {
-            if (half_waiting && !flush_half()) return count;
-            first_half.assign(p, k + 1);
-            first_half_pos = word_pos;
-            half_waiting = true;
+            // A word broken at several line ends joins piece by piece
+            // ("inspec-", "t-", "or").
+            if (half_waiting) {
+                first_half = joined_with(std::string(p, k)) + p[k];
+            } else {
+                first_half.assign(p, k + 1);
+                half_waiting = true;
+            }
+            pieces.push_back({std::string(p, k + 1), word_pos});
             trail_from = k + 1;
         } else {
             const char keep = p[k];
@@ -484,9 +526,11 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             bool ok;
             if (half_waiting) {
                 ok = classify_joined(p);
+                token_made = ok;
             } else {
                 in_word* w = ClassifyToken(queue, p, &count, word_pos);
                 ok = w != nullptr;
+                token_made = ok;
                 p[k] = keep;
                 if (ok && stops_alone && !w->whole_text) {
                     w->whole_text = static_cast<char*>(std::malloc(len + 1));
@@ -522,7 +566,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             // which keeps the blank the writer put before it.
             const bool opens = cut == 0 && k == 0 && i == 0;
             in_word* d = nullptr;
-            if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, true, &d)) return count;
+            if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, p + i + 1, &d)) return count;
             if (d && stop) d->text[0] = '.';
             keep_backquote(d, own);
         }

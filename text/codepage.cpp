@@ -1,6 +1,8 @@
 // Code pages and character classes: tables and byte-level functions.
 //
-// The tables below are kept by hand.  tests/text/codepage_test.cpp checks
+// The tables below are kept by hand, but for where each character of code
+// page 1252 stands in code page 850 (text/cp1252_in_cp850.inc, written by
+// tools/codepage/cp1252_in_cp850.py).  tests/text/codepage_test.cpp checks
 // their sizes and sample rows, holds every letter of them to the system's
 // iconv, and sweeps every byte through each conversion.
 #include "text/codepage.h"
@@ -132,16 +134,6 @@ constexpr bool in_pairs(const unsigned char (*pairs)[2], unsigned b) {
     return false;
 }
 
-// Maps b between two pair tables, lower members tested before upper ones
-// row by row.  Returns -1 when b is in no row.
-int map_pairs(const unsigned char (*from)[2], const unsigned char (*to)[2], unsigned b) {
-    for (int i = 0; i < kLatinPairCount; ++i) {
-        if (from[i][0] == b) return to[i][0];
-        if (from[i][1] == b) return to[i][1];
-    }
-    return -1;
-}
-
 // Maps b from one column of the Russian letter table to another; -1 when b
 // is no letter in the source column.
 int map_russian(unsigned b, int from, int to) {
@@ -152,7 +144,7 @@ int map_russian(unsigned b, int from, int to) {
 
 // Typographic ANSI punctuation (the same bytes in 1251 and 1252) as ASCII;
 // -1 for any other byte.
-int typographic(unsigned b) {
+constexpr int typographic(unsigned b) {
     switch (b) {
         case 0x82:
             return ',';
@@ -178,7 +170,7 @@ int typographic(unsigned b) {
 
 // OEM block graphics as the nearest ASCII: verticals ':', single horizontal
 // '-', double horizontal '=', every other graphic '+'; -1 outside the block.
-int box_drawing(unsigned b) {
+constexpr int box_drawing(unsigned b) {
     if (b < 0xB0 || b > 0xDF) return -1;
     switch (b) {
         case 0xB3:
@@ -193,11 +185,62 @@ int box_drawing(unsigned b) {
     }
 }
 
-unsigned char first_of(int a, int b, unsigned ch) {
+constexpr unsigned char first_of(int a, int b, unsigned ch) {
     if (a >= 0) return static_cast<unsigned char>(a);
     if (b >= 0) return static_cast<unsigned char>(b);
     return static_cast<unsigned char>(ch);
 }
+
+// The byte of code page 850 for each byte 0x80-0xFF of code page 1252, 0
+// where 850 has no such character (see the top of this file).
+constexpr unsigned char kCp1252InCp850[128] = {
+#include "text/cp1252_in_cp850.inc"
+};
+
+// The block graphics that keep their ASCII look on the way to ANSI.
+constexpr bool straight_line(unsigned b) {
+    return b == 0xB3 || b == 0xBA || b == 0xC4 || b == 0xCD;
+}
+
+// The Latin conversions of every byte, worked out when the program is
+// built.  A character that both code pages have goes over as itself, both
+// ways, the 17 letter pairs among them; the typographic signs become ASCII
+// on the way in.  The characters of 1252 that 850 lacks (the euro sign, the
+// letters with a caron, oe, ...) and the five bytes 1252 leaves undefined
+// take, from the top down, the bytes of 850 that hold no character of 1252
+// (its block graphics but the straight lines, dotless i, ...), so that a
+// text read from ANSI comes back to ANSI byte for byte.  The graphics left
+// over are written as the nearest ASCII sign.
+struct LatinCodePages {
+    unsigned char to_oem[256] = {}, to_ansi[256] = {};
+    constexpr LatinCodePages() {
+        bool taken[256] = {};  // an OEM byte that some ANSI byte becomes
+        for (unsigned b = 0; b < 0x80; ++b) {
+            to_oem[b] = to_ansi[b] = static_cast<unsigned char>(b);
+            taken[b] = true;
+        }
+        for (unsigned b = 0x80; b < 256; ++b) {
+            const unsigned o = kCp1252InCp850[b - 0x80];
+            if (o != 0) {
+                to_ansi[o] = static_cast<unsigned char>(b);
+                taken[o] = true;
+            }
+            to_oem[b] = first_of(typographic(b), -1, o);
+        }
+        unsigned spare = 0xFF;
+        for (unsigned b = 0x80; b < 256; ++b) {
+            if (kCp1252InCp850[b - 0x80] != 0 || typographic(b) >= 0) continue;
+            while (taken[spare] || straight_line(spare)) --spare;
+            to_oem[b] = static_cast<unsigned char>(spare);
+            to_ansi[spare] = static_cast<unsigned char>(b);
+            taken[spare] = true;
+        }
+        for (unsigned o = 0x80; o < 256; ++o)
+            if (!taken[o]) to_ansi[o] = first_of(box_drawing(o), -1, o);
+    }
+};
+
+constexpr LatinCodePages kLatinCodePages;
 
 template <unsigned char (*F)(int)>
 char* apply_in_place(char* s) {
@@ -479,14 +522,8 @@ int16_t IsSourceQmark(int ch) { return isqmark(ch, fw_codr_get_internal_code());
 // ---- conversions: each rule of a row is tried in turn, the first that names
 // the byte decides ----
 
-unsigned char _ansitooem(int ch) {
-    unsigned b = byte_of(ch);
-    return first_of(typographic(b), map_pairs(latin_pairs_ansi, latin_pairs_oem, b), b);
-}
-unsigned char _oemtoansi(int ch) {
-    unsigned b = byte_of(ch);
-    return first_of(map_pairs(latin_pairs_oem, latin_pairs_ansi, b), box_drawing(b), b);
-}
+unsigned char _ansitooem(int ch) { return kLatinCodePages.to_oem[byte_of(ch)]; }
+unsigned char _oemtoansi(int ch) { return kLatinCodePages.to_ansi[byte_of(ch)]; }
 unsigned char _ruansitooem(int ch) {
     unsigned b = byte_of(ch);
     if (b >= 0xC0 && b <= 0xEF) return static_cast<unsigned char>(b - 0x40);

@@ -31,6 +31,9 @@
 // Latin letter pairs {lower, upper}: 17 rows and a zero row.  Row i of the
 // ANSI table (code page 1252) is the same letter as row i of the OEM table
 // (code page 850).  Look-ups take the first matching row, lower member first.
+// They give the letter classes and case changes; the conversions go by the
+// code pages themselves (see below), which agree but for oe, a letter that
+// 850 lacks.
 constexpr int kLatinPairCount = 17;
 extern const unsigned char latin_pairs_ansi[kLatinPairCount + 1][2];
 extern const unsigned char latin_pairs_oem[kLatinPairCount + 1][2];
@@ -129,6 +132,11 @@ int16_t IsSourceQmark(int ch);
 // ---- code-page conversions ----
 // Bytes no rule names pass unchanged.  ANSI typographic punctuation becomes
 // ASCII on the way in; block graphics become + : - = on the way to ANSI.
+// The Latin pair goes by every character the two code pages share, not by
+// the letter pairs alone, and gives the characters of 1252 that 850 lacks
+// bytes of 850 of their own: a text read from ANSI comes back to ANSI byte
+// for byte but for its typographic punctuation, and only the graphics of
+// 850 that no byte of 1252 stands for are written as + : - =.
 unsigned char _ansitooem(int ch);    // 1252 -> 850
 unsigned char _oemtoansi(int ch);    // 850 -> 1252
 unsigned char _ruansitooem(int ch);  // 1251 -> 866

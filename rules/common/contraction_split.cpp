@@ -57,8 +57,13 @@ in_word* make_second(const CParser& p, int start, unsigned char made_with, const
 }
 
 // Links a word make_second made in directly after entry `start` and gives
-// it the class `final_cls`.
+// it the class `final_cls`.  What is glued to the end of the writer's word
+// goes after the second word, which now ends it ("don't\x1f").
 void link_second(CParser& p, int start, in_word* w, unsigned char final_cls) {
+    if (in_word* first = p.WordAt(start)) {
+        std::memcpy(w->glue_post, first->glue_post, sizeof w->glue_post);
+        first->glue_post[0] = '\0';
+    }
     p.word_count = insert_wrd(p.sentence, p.words, p.classes, w, start + 1);
     w->cat = final_cls;
 }

@@ -254,13 +254,14 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
          "-FI ansi",
          "Zorp m\x84"
          "dchen.\n"},
-        // The glue character of ANSI input goes with the next word, a number
-        // too: before a mark that comes first it is written before the mark,
-        // and where no word follows, at the end of its sentence.
+        // The glue character of ANSI input stays where it stood, beside the
+        // mark or the word (a number too) it was written by.
         {"ANSI glue",
          "Zorp \x1f(blat) flim \x1f"
          "12 glop.\nGlop blat\x1f\n",
-         "-FI ansi", "Zorp\x1f (blat) flim\x1f 12 glop.\nGlop blat\x1f\n"},
+         "-FI ansi",
+         "Zorp \x1f(blat) flim \x1f"
+         "12 glop.\nGlop blat\x1f\n"},
         {"KOI8 bytes under a Latin source are kept", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n", "-FI koi8",
          "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n"},
         // Russian letters of code page 1251 or KOI8-R under a Russian or

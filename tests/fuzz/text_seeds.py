@@ -1,25 +1,40 @@
 #!/usr/bin/env python3
 """Writes the seeds of the input-text fuzz targets that hold dashes at line
-ends, no-translate spans (unclosed, after list markers) and lines read in
-pieces into corpus/pipeline/ beside this script.
+ends, no-translate spans (unclosed, after list markers), lines read in
+pieces, control bytes, NUL bytes and ANSI text into corpus/pipeline/ beside
+this script.
 
 A seed is what fuzz_pipeline.cpp reads: a byte of settings (0: the input as
-it is, the default options), a byte of keys (bit set: Ctrl+A after that
-sentence, which runs the grammar passes), then the text.  A line longer
-than 2,047 bytes is read in pieces; the runs here put a dash, a comma and
-the middle of a word at the ends of the pieces.
+it is, the default options; 1: the input in ANSI), a byte of keys (bit set:
+Ctrl+A after that sentence, which runs the grammar passes), then the text.
+A line longer than 2,047 bytes is read in pieces; the runs here put a dash,
+a comma and the middle of a word at the ends of the pieces.
 """
 import os
 
 CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "pipeline")
 ALL_CTRL_A = b"\x00\xff"
 EVERY_OTHER = b"\x00\x55"
+ANSI_EVERY_OTHER = b"\x01\x55"
 
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
 
 def text(lines):
-    return ("\n".join(lines) + "\n").encode("ascii")
+    return ("\n".join(lines) + "\n").encode("latin-1")
+
+
+# Code page 1252's typographic quotes, apostrophes and dashes, read as ASCII.
+TYPOGRAPHIC = b"\x82\x84\x91\x92\x93\x94\x96\x97\xab\xad\xb4\xbb"
+
+
+def every_ansi_byte():
+    """Every other byte 0x80-0xFF of code page 1252 at the start, inside and
+    at the end of a word, eight words a sentence."""
+    words = [bytes([b]) + b"ab" + bytes([b]) + b"cd" + bytes([b])
+             for b in range(0x80, 0x100) if b not in TYPOGRAPHIC]
+    return b"".join(b"Zorp " + b" ".join(words[i:i + 8]) + b".\n"
+                    for i in range(0, len(words), 8))
 
 
 SEEDS = {
@@ -91,6 +106,51 @@ SEEDS = {
             "The {~ trees is ~} tall, {~ it's ~} here.",
         ]
     ),
+    # A word broken by dashes at several line ends in a row, in a paragraph
+    # and where the short lines would end one.
+    "line_end_breaks": EVERY_OTHER
+    + text(
+        [
+            "The inspec-",
+            "t-",
+            "or came.",
+            "The grea-",
+            "se-",
+            "proof paper is here.",
+            "It was extra-",
+            "ordi-",
+            "nari-",
+            "ly good, and well-",
+            "kno-",
+            "wn.",
+        ]
+    ),
+    # Form feeds, vertical tabs and other control bytes between words and
+    # before marks, and a page break on a line of its own.
+    "control_bytes": EVERY_OTHER
+    + text(
+        [
+            "Was it in the tin\f? Yes it was\v. He said\f: no\v, he did not\f\f!",
+            "Was it in the \f tin \f\t ? Yes\a, it was\x1b. Then\x7f he left\x02.",
+            "\f",
+            "New page\x1f here.",
+        ]
+    ),
+    # NUL bytes inside words, before marks, at line ends and alone.
+    "nul_bytes": ALL_CTRL_A
+    + text(["A wo\0rd here.\0", "Is it in the tin\0? Yes\0.", "\0\0", "The exam-\0", "ple."]),
+    # ANSI letters and signs, and the glue byte of ANSI text around words
+    # and marks.
+    "ansi_letters": ANSI_EVERY_OTHER
+    + text(
+        [
+            "The se\xf1or from M\xe1laga met \xc5sa and Bj\xf8rn.",
+            "\xc9mile drove a \x8akoda to \x8eilina for \x805 or \xa33.",
+            "We saw item-BBB \x1f\x1f\x1f\x1f: yes. We don't\x1f go \x1f(c\x1f)\x1f.",
+            "We saw \x1fitem here. \x1f\x1f\x1f\x1f\x1fThen \x1f\x1f we left\x1f.",
+        ]
+    )
+    + every_ansi_byte(),
     # A dash at the end of the first piece of a run without blanks.
     "piece_end_dash": ALL_CTRL_A + text(["a" * 2046 + "-" + "b" * 2000 + "."]),
     # A list joined by commas, longer than a piece.

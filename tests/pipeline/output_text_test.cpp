@@ -115,11 +115,13 @@ TEST_F(OutputText, AlternativesBetweenTheBrackets) {
     EXPECT_STREQ(out, " Bank");
 }
 
+// Glue before a word is written after the blank before it, right before
+// the word, where the writer put it.
 TEST_F(OutputText, GlueTravelsWithTheWord) {
     Sentence s(std::vector<WordSpec>{W('N', "cat").tr("cat")});
     std::strcpy(s.at(1)->glue_pre, "<");
     std::strcpy(s.at(1)->glue_post, ">");
-    EXPECT_EQ(assemble(s), "< cat>");
+    EXPECT_EQ(assemble(s), " <cat>");
     EXPECT_EQ(s.at(1)->glue_pre[0], '\0');
     EXPECT_EQ(s.at(1)->glue_post[0], '\0');
 }

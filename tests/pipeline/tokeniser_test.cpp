@@ -225,24 +225,28 @@ TEST_F(Tokeniser, LongTokensAreCutNeverOverflow) {
 
 namespace {
 
-TEST(TokeniserGlue, InAnsiModeTheGlueCharacterTravelsWithTheNextWord) {
+TEST(TokeniserGlue, InAnsiModeTheGlueCharacterStaysBesideItsWord) {
     pipetest::StartedEngine s;
     CEngine& e = *s.engine;
     e.settings_block.set_input_code_mode(1);
     QUE* q[2] = {nullptr, nullptr};
+    // Glue after a word goes with it, glue before a word with that word.
     char text[] =
         "a\x1F b \x1F"
         "c";
     e.TokeniseSentence(text, q, '.');
     EXPECT_EQ(pipetest::describe(q), "W?a W?b W?c");
-    in_word* b = reinterpret_cast<in_word*>(q[0]->next);
+    in_word* a = reinterpret_cast<in_word*>(q[0]);
+    in_word* b = reinterpret_cast<in_word*>(a->que.next);
     in_word* c = reinterpret_cast<in_word*>(b->que.next);
-    EXPECT_STREQ(b->glue_pre, "\x1F");
+    EXPECT_STREQ(a->glue_post, "\x1F");
+    EXPECT_STREQ(b->glue_pre, "");
+    EXPECT_STREQ(b->glue_post, "");
     EXPECT_STREQ(c->glue_pre, "\x1F");
     clrtrans(q);
     // More glue than the word can take, in an empty queue: the fourth
-    // becomes a delimiter (the empty queue has no last record to glue to),
-    // which drops the three pending; the fifth waits for the word.
+    // becomes a delimiter, which takes the three before it; the fifth goes
+    // on after it, before the word.
     initque(q);
     std::memset(e.pending_glue, 0, sizeof e.pending_glue);
     char text3[] =
@@ -250,7 +254,10 @@ TEST(TokeniserGlue, InAnsiModeTheGlueCharacterTravelsWithTheNextWord) {
         "a";
     e.TokeniseSentence(text3, q, '=');
     EXPECT_EQ(pipetest::describe(q), "D\x1F W?a");
-    EXPECT_STREQ(reinterpret_cast<in_word*>(q[1])->glue_pre, "\x1F");
+    in_word* d = reinterpret_cast<in_word*>(q[0]);
+    EXPECT_STREQ(d->glue_pre, "\x1F\x1F\x1F");
+    EXPECT_STREQ(d->glue_post, "\x1F");
+    EXPECT_STREQ(reinterpret_cast<in_word*>(q[1])->glue_pre, "");
     clrtrans(q);
     // In OEM mode the character is an ordinary delimiter.
     e.settings_block.set_input_code_mode(0);

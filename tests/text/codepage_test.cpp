@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -205,42 +206,51 @@ TEST(CodePageConversion, ByteOnlyTheHighHalfOfTheArgumentCounts) {
     EXPECT_EQ(isruoemalpha(static_cast<char>(0xF1)), 1);
 }
 
+// The Latin pair over every byte, against iconv: a character of 1252 that
+// 850 has becomes that character and comes back; the typographic signs
+// become ASCII; every other byte of 1252 (the euro sign, s and z with a
+// caron, oe, the five undefined bytes) takes a byte of 850 that stands for
+// no character of 1252, one of its own, and comes back too.
 TEST(CodePageConversion, LatinPairSweepAllBytes) {
-    int letters = 0;
+    std::set<unsigned> spare;
     for (unsigned b = 0; b < 256; ++b) {
-        bool letter = false;
-        for (int i = 0; i < kLatinPairCount; ++i)
-            letter |= latin_pairs_ansi[i][0] == b || latin_pairs_ansi[i][1] == b;
-        unsigned got = _ansitooem(b);
+        const unsigned got = _ansitooem(b);
         if (typographic(b) >= 0) {
             EXPECT_EQ(static_cast<int>(got), typographic(b)) << b;
-        } else if (letter) {
-            ++letters;
-            // ANSI capital OE comes back as i-circumflex, the first OEM row
-            // holding 0x8C.
-            EXPECT_EQ(_oemtoansi(got), b == 0x8C ? 0xEE : b) << b;
-            if (b != 0x9C && b != 0x8C) {
-                EXPECT_EQ(static_cast<int>(got), iconv_byte("CP1252", "CP850", b)) << b;
-            }
+            continue;
+        }
+        EXPECT_EQ(_oemtoansi(got), b) << b;
+        const int same = iconv_byte("CP1252", "CP850", b);
+        if (same >= 0) {
+            EXPECT_EQ(static_cast<int>(got), same) << b;
         } else {
-            EXPECT_EQ(got, b) << b;
+            EXPECT_EQ(iconv_byte("CP850", "CP1252", got), -1) << b;
+            EXPECT_TRUE(spare.insert(got).second) << b;
         }
     }
-    EXPECT_EQ(letters, 33);  // 17 pairs, sharp s counted once
+    EXPECT_EQ(spare.size(), 23u);  // 18 characters 850 lacks, 5 undefined
+    // The pair tables' letters by their own rows (oe, which 850 lacks,
+    // aside).
+    for (int i = 0; i < 16; ++i)
+        for (int side = 0; side < 2; ++side)
+            EXPECT_EQ(_ansitooem(latin_pairs_ansi[i][side]), latin_pairs_oem[i][side]) << i;
 
-    for (unsigned b = 0; b < 256; ++b) {
-        bool letter = false;
-        for (int i = 0; i < kLatinPairCount; ++i)
-            letter |= latin_pairs_oem[i][0] == b || latin_pairs_oem[i][1] == b;
-        unsigned got = _oemtoansi(b);
-        if (letter) {
-            EXPECT_EQ(_ansitooem(got), b) << b;
-        } else if (block_graphic(b) >= 0) {
-            EXPECT_EQ(static_cast<int>(got), block_graphic(b)) << b;
-        } else {
-            EXPECT_EQ(got, b) << b;
+    // On the way to ANSI a character of 850 that 1252 has goes over as
+    // itself; a block graphic that no byte of 1252 stands for as the
+    // nearest ASCII sign, the straight lines as lines.
+    int graphics = 0;
+    for (unsigned o = 0; o < 256; ++o) {
+        const unsigned got = _oemtoansi(o);
+        const int same = iconv_byte("CP850", "CP1252", o);
+        if (same >= 0) {
+            EXPECT_EQ(static_cast<int>(got), same) << o;
+        } else if (spare.count(o) == 0) {
+            ++graphics;
+            EXPECT_EQ(static_cast<int>(got), block_graphic(o)) << o;
         }
     }
+    EXPECT_EQ(graphics, 8);
+    for (unsigned line : {0xB3, 0xBA, 0xC4, 0xCD}) EXPECT_EQ(spare.count(line), 0u) << line;
 }
 
 TEST(CodePageConversion, EdgeBytes) {
@@ -249,8 +259,9 @@ TEST(CodePageConversion, EdgeBytes) {
         unsigned char (*f)(int);
         unsigned in, out;
     } cases[] = {
-        {"oem->ansi i-circumflex first", _oemtoansi, 0x8C, 0xEE},
-        {"ansi->oem OE", _ansitooem, 0x8C, 0x8C},
+        {"oem->ansi i-circumflex", _oemtoansi, 0x8C, 0xEE},
+        {"oem->ansi pound sign", _oemtoansi, 0x9C, 0xA3},
+        {"ansi->oem pound sign", _ansitooem, 0xA3, 0x9C},
         {"ansi->oem sharp s", _ansitooem, 0xDF, 0xE1},
         {"oem->ansi sharp s", _oemtoansi, 0xE1, 0xDF},
         {"866->1251 single vertical", _ruoemtoansi, 0xB3, ':'},
@@ -270,8 +281,9 @@ TEST(CodePageConversion, EdgeBytes) {
         {"1251->866 left quote", _ruansitooem, 0xAB, '"'},
         {"1252->850 left single quote", _ansitooem, 0x91, '`'},
         {"1252->850 acute accent", _ansitooem, 0xB4, '\''},
-        {"1252->850 s-caron is no letter", _ansitooem, 0x9A, 0x9A},
-        {"850->1252 A-acute is a block here", _oemtoansi, 0xB5, '+'},
+        {"1252->850 A-acute", _ansitooem, 0xC1, 0xB5},
+        {"850->1252 A-acute", _oemtoansi, 0xB5, 0xC1},
+        {"850->1252 corner left over", _oemtoansi, 0xB0, '+'},
         {"850->1252 A-grave pair first", _oemtoansi, 0xB7, 0xC0},
     };
     for (const auto& c : cases) EXPECT_EQ(c.f(c.in), c.out) << c.what;
@@ -805,8 +817,9 @@ TEST(CodePageDictionary, SpecialLettersFollowTheirWord) {
         {"a1\x84", "DE", "a1\xE4"},
         // Russian yo with "RU" as the part after the first two letters.
         {"\xF1", "ENRU", "\xB8"},
-        // After Latin letters yo is read as 850, where 0xF1 is no letter.
-        {"ab\xF1", "DERU", "ab\xF1"},
+        // After Latin letters yo is read as 850, where 0xF1 is the
+        // plus-minus sign.
+        {"ab\xF1", "DERU", "ab\xB1"},
         // No language: nothing is special; box graphics become ASCII.
         {"\xA0 \xB3 a", nullptr, "\xE0 : a"},
     };

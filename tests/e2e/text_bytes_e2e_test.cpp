@@ -1,0 +1,149 @@
+// The bytes of a text through both programs with the default dictionaries:
+// the letters and signs of code page 1252 read and written as ANSI, the
+// glue byte 0x1F of ANSI text, blanks and control bytes before a mark, a
+// NUL byte, and a word broken by dashes at several line ends.  Each text
+// runs without a terminal (no key wait) and with every key wait answered
+// by an ordinary key and by Ctrl+A, which runs the grammar passes
+// (drive_morvelw and drive_quiblexw, see bench/drive_program.cpp).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/e2e/temp_dir.h"
+
+namespace {
+
+using e2e::TempDir;
+using namespace std::string_literals;
+
+struct Case {
+    const char* name;
+    std::string in;
+    std::string out;  // empty: written back as it came
+};
+
+// Runs both programs the three ways over each text with `options` and
+// checks the output file.
+void expect_written(const Case* cases, size_t n, const std::string& options) {
+    const char* const ways[] = {"", "--key 13", "--key 1"};
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const char* way : ways) {
+            const std::string exe =
+                way[0] == '\0' ? std::string("setsid -w '" FW_BIN_DIR "/") + program + "'"
+                               : std::string("'" FW_BIN_DIR "/drive_") + program + "' " + way;
+            for (size_t i = 0; i < n; ++i) {
+                const Case& c = cases[i];
+                SCOPED_TRACE(std::string(program) + " " + way + " " + options + ": " + c.name);
+                TempDir dir;
+                dir.write("in.txt", c.in);
+                const std::string cmd = "cd '" + dir.path() + "' && " + exe +
+                                        " in.txt out.txt -SE- -N " + options +
+                                        " </dev/null >/dev/null 2>stderr.txt";
+                const int raw = std::system(cmd.c_str());
+                ASSERT_TRUE(WIFEXITED(raw)) << cmd;
+                EXPECT_EQ(WEXITSTATUS(raw), 0) << dir.read("stderr.txt");
+                EXPECT_EQ(dir.read("out.txt"), c.out.empty() ? c.in : c.out);
+            }
+        }
+    }
+}
+
+template <size_t N>
+void expect_written(const Case (&cases)[N], const std::string& options) {
+    expect_written(cases, N, options);
+}
+
+// The bytes 0x80-0xFF of code page 1252 but its typographic quotes,
+// apostrophes and dashes (read as ASCII ones): the letters among them, the
+// signs and the five bytes the code page leaves undefined, each at the
+// start, inside and at the end of a word, eight words a sentence.
+std::string every_ansi_byte() {
+    const std::string typographic = "\x82\x84\x91\x92\x93\x94\x96\x97\xAB\xAD\xB4\xBB";
+    std::string text;
+    int words = 0;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const char c = static_cast<char>(b);
+        if (typographic.find(c) != std::string::npos) continue;
+        if (words % 8 == 0) text += "Zorp";
+        text += std::string(" ") + c + "ab" + c + "cd" + c;
+        if (++words % 8 == 0) text += ".\n";
+    }
+    return text + ".\n";
+}
+
+TEST(TextBytes, AnsiLettersAndSignsComeBackAsThemselves) {
+    const Case cases[] = {
+        {"Latin letters", "The se\xF1or from M\xE1laga met \xC5sa and Bj\xF8rn.\n", ""},
+        {"letters with a caron, oe, and signs",
+         "\xC9mile drove a \x8Akoda to \x8Eilina for \x80"
+         "5, \xA3"
+         "3 or 2\xBD hours.\n"
+         "The \x8C"
+         "uvre of Z\xF6"
+         "e and \xC6sop was na\xEFve, not \xFC"
+         "ber-cool\x99.\n",
+         ""},
+        {"every byte", every_ansi_byte(), ""},
+        // Typographic quotes and dashes are read and written as ASCII.
+        {"typographic signs", "He said \x93yes\x94 \x96 the man\x92s dog.\n",
+         "He said \"yes\" - the man's dog.\n"},
+    };
+    expect_written(cases, "-FI ansi -FO ansi");
+}
+
+TEST(TextBytes, GlueStaysWhereItStood) {
+    const Case cases[] = {
+        {"after a hyphenated word", "We saw item-BBB \x1f\x1f\x1f\x1f: yes.\n", ""},
+        {"more than a word holds", "We saw item-BBB\x1f\x1f\x1f\x1f yes.\n", ""},
+        {"before a word", "We saw \x1fitem here. \x1f\x1f\x1f\x1f\x1fThen we left.\n", ""},
+        {"after a word", "We saw item\x1f here.\n", ""},
+        {"around marks", "A \x1f\x1f b \x1f(c\x1f)\x1f d\x1f.\n", ""},
+        {"after a contraction", "We don't\x1f go.\n", "We do not\x1f go.\n"},
+    };
+    expect_written(cases, "-FI ansi -FO ansi");
+}
+
+// A blank, tab, form feed or vertical tab before the mark that ends a
+// sentence stays as it stood; other control bytes before a mark stay too.
+TEST(TextBytes, ControlBytesBeforeAMarkStay) {
+    const Case cases[] = {
+        {"form feed", "Was it in the tin\f? Yes it was\f.\n", ""},
+        {"vertical tab", "Was it in the tin\v? Yes it was\v.\n", ""},
+        {"tab", "Was it in the tin\t? Yes it was\t.\n", ""},
+        {"blanks and page breaks", "Was it in the tin \f\t ? Yes it was\f\f!\n", ""},
+        {"bell, escape, delete", "Was it in the tin\a? Yes\x1b, it was\x7f.\n", ""},
+        {"inside the sentence", "He said\f: no\v, he did not\f!\n",
+         "He said : no , he did not\f!\n"},
+    };
+    expect_written(cases, "");
+    expect_written(cases, "-FI ansi -FO ansi");
+}
+
+// A NUL byte reads as a blank, and the rest of its line comes back.
+TEST(TextBytes, NulReadsAsABlank) {
+    const Case cases[] = {
+        {"inside a word", "A wo\0rd here.\n"s, "A wo rd here.\n"},
+        {"before a mark and at the line end", "Is it in the tin\0? Yes.\0\nNo.\n"s,
+         "Is it in the tin ? Yes.\nNo.\n"},
+    };
+    expect_written(cases, "");
+}
+
+// A word broken by a dash at several line ends in a row is joined piece by
+// piece as at one line end: with the dash where the dictionary knows the
+// word so, else without it; the short lines end no paragraph.
+TEST(TextBytes, WordBrokenAtSeveralLineEndsIsJoined) {
+    const Case cases[] = {
+        {"two breaks", "The inspec-\nt-\nor came.\n", "The inspector came.\n"},
+        {"two breaks, a compound", "The grea-\nse-\nproof paper.\n", "The greaseproof paper.\n"},
+        {"three breaks", "It was extra-\nordi-\nnari-\nly good.\n",
+         "It was extraordinarily good.\n"},
+        {"a dash the dictionary knows", "It is well-\nkno-\nwn here.\n",
+         "It is well-known here.\n"},
+    };
+    expect_written(cases, "");
+}
+
+}  // namespace

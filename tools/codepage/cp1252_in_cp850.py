@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes text/cp1252_in_cp850.inc: for each byte 0x80-0xFF of code page
+1252, the byte of the same character in code page 850, or 0 where 850 has no
+such character (and for the five bytes that 1252 leaves undefined).  The
+table comes from Python's own code-page codecs; text/codepage.cpp builds the
+ANSI <-> OEM conversions of Latin text on it, and tests/text/codepage_test.cpp
+holds every conversion to the C library's iconv.
+
+    cp1252_in_cp850.py          write the file into the tree
+    cp1252_in_cp850.py --check  exit 1 when the file in the tree is not
+                                what this writes
+"""
+import os
+import sys
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+TABLE = os.path.join(REPO, "text", "cp1252_in_cp850.inc")
+
+
+def cp850_byte(ansi):
+    try:
+        return bytes([ansi]).decode("cp1252").encode("cp850")[0]
+    except UnicodeError:
+        return 0
+
+
+def table():
+    lines = [
+        "// Written by tools/codepage/cp1252_in_cp850.py: for each byte 0x80-0xFF",
+        "// of code page 1252 (a row of 8), the byte of the same character in code",
+        "// page 850, 0 where 850 has no such character.",
+    ]
+    for row in range(0x80, 0x100, 8):
+        cells = ", ".join("0x%02X" % cp850_byte(b) for b in range(row, row + 8))
+        lines.append("%s,  // 0x%02X" % (cells, row))
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    text = table()
+    if sys.argv[1:] == ["--check"]:
+        with open(TABLE, encoding="ascii") as f:
+            if f.read() != text:
+                sys.exit("%s is not what %s writes: run it and commit the file"
+                         % (os.path.relpath(TABLE, REPO), os.path.relpath(__file__, REPO)))
+        return
+    if sys.argv[1:]:
+        sys.exit(__doc__)
+    with open(TABLE, "w", encoding="ascii") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    main()
