@@ -59,6 +59,9 @@ short CEngine::InitEngine(short init_arg1, short program_kind, short mode_letter
     if (Init(argv0, init_arg) == 0) return -1;
     handler_id = SetFWEngine(this, static_cast<uint8_t>(program_kind & 0xFF));
     if (handler_id == -1) return -1;
+    // After the command line: these fields are 0 for the run even when a
+    // project file it loaded carried others, so no option may set one
+    // (app/README.md, "Start-up").
     EngineSettings& s = settings_block;
     s.set_project_state(0);
     s.set_save_input(0);

@@ -5,6 +5,7 @@
 // everything else through the Latin ones; English text in ANSI goes word by
 // word, Russian words of it through the Russian table.
 #include <cstring>
+#include <iterator>
 
 #include "app/engine.h"
 #include "text/codepage.h"
@@ -112,110 +113,98 @@ char* oem_to_ansi(AnsiTable table, const char* t, char* o) {
 }  // namespace
 
 // ---- dispatchers by code mode ----
+namespace {
+
+// The code modes of the settings fields input_code_mode and output_code_mode
+// (options -FI and -FO): the code page a text is read or written in, or
+// text typed on the other keyboard layout (qwerty).  Inside, text is in the
+// OEM code pages.
+enum CodeMode : int16_t { kOem, kAnsi, kMac, kKoi8, kIso, kQwerty, kHtml };
+
+using Conversion = char* (*)(CEngine&, const char*, char*);
+
+template <char* (CEngine::*Member)(const char*, char*)>
+char* by(CEngine& e, const char* t, char* o) {
+    return (e.*Member)(t, o);
+}
+char* as_is(CEngine&, const char* t, char* o) { return copy_text(t, o); }
+char* latin_keys_to_russian(CEngine&, const char* t, char* o) {
+    copy_text(t, o);
+    strruscase(o);
+    return o;
+}
+char* russian_keys_to_latin(CEngine&, const char* t, char* o) {
+    copy_text(t, o);
+    strlatcase(o);
+    return o;
+}
+
+// What each dispatcher does in one code mode.
+struct ModeConversions {
+    CodeMode mode;
+    Conversion input;           // ConvertInput: text read in the input mode, to OEM
+    Conversion output;          // ConvertOutput: OEM text of the source language, out
+    Conversion target_output;   // ConvertTargetOutput: OEM text of the target language, out
+    Conversion output_to_ansi;  // OutputToAnsi: text in the output mode, to ANSI
+    Conversion ansi_to_target;  // AnsiToTargetOutput: ANSI text of the target language, out
+    Conversion ansi_to_source;  // AnsiToSourceOutput: ANSI text of the source language, out
+};
+
+// One row per code mode, in the order of their numbers.  html, and any
+// number without a mode, leaves every text as it is.
+using E = CEngine;
+// clang-format off
+constexpr ModeConversions kConversions[] = {
+    //          input                      output                     target_output
+    //          output_to_ansi             ansi_to_target             ansi_to_source
+    {kOem,      as_is,                     as_is,                     as_is,
+                by<&E::TargetOemToAnsi>,   by<&E::TargetAnsiToOem>,   by<&E::SourceAnsiToOem>},
+    {kAnsi,     by<&E::SourceAnsiToOem>,   by<&E::SourceOemToAnsi>,   by<&E::TargetOemToAnsi>,
+                as_is,                     as_is,                     as_is},
+    {kMac,      by<&E::SourceMacToOem>,    by<&E::SourceOemToMac>,    by<&E::TargetOemToMac>,
+                by<&E::TargetMacToAnsi>,   by<&E::TargetAnsiToMac>,   by<&E::SourceAnsiToMac>},
+    {kKoi8,     by<&E::SourceKoi8ToOem>,   by<&E::SourceOemToKoi8>,   by<&E::TargetOemToKoi8>,
+                by<&E::TargetKoi8ToAnsi>,  by<&E::TargetAnsiToKoi8>,  by<&E::SourceAnsiToKoi8>},
+    {kIso,      by<&E::SourceIsoToOem>,    by<&E::SourceOemToIso>,    by<&E::TargetOemToIso>,
+                by<&E::TargetIsoToAnsi>,   by<&E::TargetAnsiToIso>,   by<&E::SourceAnsiToIso>},
+    {kQwerty,   latin_keys_to_russian,     russian_keys_to_latin,     russian_keys_to_latin,
+                as_is,                     as_is,                     latin_keys_to_russian},
+    {kHtml,     as_is,                     as_is,                     as_is,
+                as_is,                     as_is,                     as_is},
+};
+// clang-format on
+
+constexpr bool rows_in_mode_order() {
+    for (size_t i = 0; i < std::size(kConversions); ++i)
+        if (kConversions[i].mode != static_cast<CodeMode>(i)) return false;
+    return true;
+}
+static_assert(rows_in_mode_order(), "kConversions: each code mode's row at its number");
+
+const ModeConversions& conversions(int16_t mode) {
+    return mode >= 0 && static_cast<size_t>(mode) < std::size(kConversions) ? kConversions[mode]
+                                                                            : kConversions[kHtml];
+}
+
+}  // namespace
+
 char* CEngine::ConvertInput(const char* text, char* out) {
-    switch (settings_block.input_code_mode()) {
-        case 1:
-            return SourceAnsiToOem(text, out);
-        case 2:
-            return SourceMacToOem(text, out);
-        case 3:
-            return SourceKoi8ToOem(text, out);
-        case 4:
-            return SourceIsoToOem(text, out);
-        case 5:
-            copy_text(text, out);
-            strruscase(out);
-            return out;
-        default:
-            return copy_text(text, out);
-    }
+    return conversions(settings_block.input_code_mode()).input(*this, text, out);
 }
-
 char* CEngine::ConvertOutput(const char* text, char* out) {
-    switch (settings_block.output_code_mode()) {
-        case 1:
-            return SourceOemToAnsi(text, out);
-        case 2:
-            return SourceOemToMac(text, out);
-        case 3:
-            return SourceOemToKoi8(text, out);
-        case 4:
-            return SourceOemToIso(text, out);
-        case 5:
-            copy_text(text, out);
-            strlatcase(out);
-            return out;
-        default:
-            return copy_text(text, out);
-    }
+    return conversions(settings_block.output_code_mode()).output(*this, text, out);
 }
-
 char* CEngine::ConvertTargetOutput(const char* text, char* out) {
-    switch (settings_block.output_code_mode()) {
-        case 1:
-            return TargetOemToAnsi(text, out);
-        case 2:
-            return TargetOemToMac(text, out);
-        case 3:
-            return TargetOemToKoi8(text, out);
-        case 4:
-            return TargetOemToIso(text, out);
-        case 5:
-            copy_text(text, out);
-            strlatcase(out);
-            return out;
-        default:
-            return copy_text(text, out);
-    }
+    return conversions(settings_block.output_code_mode()).target_output(*this, text, out);
 }
-
 char* CEngine::OutputToAnsi(const char* text, char* out) {
-    switch (settings_block.output_code_mode()) {
-        case 0:
-            return TargetOemToAnsi(text, out);
-        case 2:
-            return TargetMacToAnsi(text, out);
-        case 3:
-            return TargetKoi8ToAnsi(text, out);
-        case 4:
-            return TargetIsoToAnsi(text, out);
-        default:
-            return copy_text(text, out);
-    }
+    return conversions(settings_block.output_code_mode()).output_to_ansi(*this, text, out);
 }
-
 char* CEngine::AnsiToTargetOutput(const char* text, char* out) {
-    switch (settings_block.output_code_mode()) {
-        case 0:
-            return TargetAnsiToOem(text, out);
-        case 2:
-            return TargetAnsiToMac(text, out);
-        case 3:
-            return TargetAnsiToKoi8(text, out);
-        case 4:
-            return TargetAnsiToIso(text, out);
-        default:
-            return copy_text(text, out);
-    }
+    return conversions(settings_block.output_code_mode()).ansi_to_target(*this, text, out);
 }
-
 char* CEngine::AnsiToSourceOutput(const char* text, char* out) {
-    switch (settings_block.output_code_mode()) {
-        case 0:
-            return SourceAnsiToOem(text, out);
-        case 2:
-            return SourceAnsiToMac(text, out);
-        case 3:
-            return SourceAnsiToKoi8(text, out);
-        case 4:
-            return SourceAnsiToIso(text, out);
-        case 5:
-            copy_text(text, out);
-            strruscase(out);
-            return out;
-        default:
-            return copy_text(text, out);
-    }
+    return conversions(settings_block.output_code_mode()).ansi_to_source(*this, text, out);
 }
 
 // ---- conversion members ----

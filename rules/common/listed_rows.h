@@ -70,14 +70,27 @@ constexpr std::array<int, Count> select_ids(const Listed<Row> (&rows)[N], Progra
     return out;
 }
 
-// No two rows of `rows` share an id.
+// The id that two rows of `rows` share (the first such), or -1.
 template <class Row, std::size_t N>
-constexpr bool ids_unique(const Listed<Row> (&rows)[N]) {
+constexpr int shared_id(const Listed<Row> (&rows)[N]) {
     for (std::size_t i = 0; i < N; ++i)
         for (std::size_t k = i + 1; k < N; ++k)
-            if (rows[i].id == rows[k].id) return false;
-    return true;
+            if (rows[i].id == rows[k].id) return rows[i].id;
+    return -1;
 }
+
+// The build's check that no two rows of the table `Rows` share an id, given
+// SharedId = shared_id(Rows) (listed_rows.cpp): when two do, the compiler
+// names the table and the id in "IdsUnique<table, id>" as it reports the
+// failed assertion.
+template <const auto& Rows, int SharedId>
+struct IdsUnique {
+    static_assert(SharedId < 0,
+                  "two rows of a table share an id: the table and the id are those of "
+                  "IdsUnique<table, id> above; the newer row takes an id no row of the table "
+                  "has had");
+    static constexpr bool value = SharedId < 0;
+};
 
 // The position of the row `id` in a program's array, given its ids; -1 when
 // the program does not list it.

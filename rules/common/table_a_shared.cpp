@@ -62,7 +62,7 @@ WalkStep table_a_80(CParser& p, const RuleMatch& m) {
         set_cat(x.l, 'V');
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // Preposition, adverb, -ing form: the preposition is the infinitive marker 'B', the -ing form a
@@ -117,7 +117,7 @@ WalkStep table_a_89(CParser& p, const RuleMatch& m) {
         x.l->state = 0;
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // "}", a comma or C, "{": the middle word joins the two bracketed parts.
@@ -139,7 +139,7 @@ WalkStep table_a_93(CParser& p, const RuleMatch& m) {
         make_name(x.bl);
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // An adjective or noun marked to take "of" and an -ing form (w28 mark 21 or w32 mark 12): "of" is
@@ -151,7 +151,7 @@ WalkStep table_a_97(CParser& p, const RuleMatch& m) {
         set_cat(x.second(), 'b');
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // The first 'V' word of the match before its last entry (else the last
@@ -163,7 +163,7 @@ WalkStep table_a_99(CParser& p, const RuleMatch& m) {
         make_name(w);
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // A 't' word whose second letter is a capital ("GNU") is a name (class 0x89).
@@ -173,7 +173,7 @@ WalkStep table_a_100(CParser& p, const RuleMatch& m) {
         x.f->cat = kNameClass;
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // Two 't' words joined by a conjunction: both plural, and the conjunction '&' (template).
@@ -291,7 +291,7 @@ WalkStep table_a_116(CParser& p, const RuleMatch& m) {
         x.l->tense = 2;
         return rebuilt(p);
     }
-    return WalkStep::Resume();
+    return untouched(p, WalkStep::Resume());
 }
 
 // "be" ... a '_' mark ... a past form: the past form is the verb, in the number, tense and person
@@ -314,7 +314,7 @@ WalkStep table_a_117(CParser& p, const RuleMatch& m) {
 WalkStep table_a_120(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* l = x.l;
-    if (l == nullptr || l->number != 0) return WalkStep::Resume();
+    if (l == nullptr || l->number != 0) return untouched(p, WalkStep::Resume());
     if (x.f != nullptr) {
         l->tense = x.f->tense;
         l->person = x.f->person;
@@ -393,7 +393,7 @@ WalkStep table_a_188(CParser& p, const RuleMatch& m) {
     Match x(p, m);
     in_word* f = x.f;
     in_word* l = x.l;
-    if (f == nullptr || l == nullptr) return WalkStep::Resume();
+    if (f == nullptr || l == nullptr) return untouched(p, WalkStep::Resume());
     if (is(f, "am") || ends_with(f, "m")) {
         f->person = 1;
         f->number = 0;

@@ -1,5 +1,6 @@
 // Item tables of the sense choices by a neighbour (codes 138 to 173) and of
-// the collocations (codes 206 and 207), in table order, kept by hand;
+// the collocations (codes 206 and 207), in table order, kept by hand, in the
+// notation of rules/common/item_tables.h;
 // tests/rules/neighbour_senses_test.cpp and tests/rules/collocations_test.cpp
 // check them and run them on small sentences.
 #include "rules/morvel/collocations.h"
@@ -316,13 +317,5 @@ const CollocationItem collocation_items[] = {
     {207, nullptr, "F is \"term\"; F1 is \"of\"; (L w12.29 or L w16.11)", "F -w12.30; F +w12.28"},
 };
 const size_t collocation_item_count = sizeof collocation_items / sizeof collocation_items[0];
-
-// A fishing word, in the notation of the items.
-const char* const fishing_word_condition =
-    "F is one of \"fish\", \"angle\", \"prawn\", \"trawl\", \"fished\", \"angled\", \"prawned\", "
-    "\"trawled\", \"fishes\", \"angles\", \"prawns\", \"trawls\", \"fishing\", \"angling\", "
-    "\"prawning\", \"trawling\"; or F ends in \"fish\", \"fished\", \"fishes\" or \"fishing\"; or "
-    "F1 is \"fishing\", \"angling\", \"prawning\" or \"trawling\", or ends in \"fishing\"; or F1 "
-    "w8.17 or F1 w20.17";
 
 }  // namespace morvel

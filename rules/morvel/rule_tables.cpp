@@ -2,10 +2,6 @@
 // in source order, then the end entry.
 #include "rules/morvel/rule_tables.h"
 
-static_assert(rulerows::ids_unique(rulerows::table_a_rows));
-static_assert(rulerows::ids_unique(rulerows::table_b_rows));
-static_assert(rulerows::ids_unique(rulerows::table_c_rows));
-
 constexpr std::array<ParseRule, word_class_rule_count + 1> word_class_rules =
     rulerows::select_rows<word_class_rule_count + 1>(rulerows::table_a_rows, rule_tables_program);
 constexpr std::array<ParseRule, word_class_rule2_count + 1> word_class_rules2 =

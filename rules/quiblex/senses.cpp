@@ -1,10 +1,12 @@
 // quiblexw's own table A actions that choose a word's sense by its
-// neighbours (codes 138 to 183): the sense of a verb chosen by its object
-// noun, classes chosen by a word's own text (the class picks the sense),
-// senses of nouns and relative words, and the answer "I don't know whether
-// ..." printed to standard output (152).  The codes of this range that
-// morvelw runs alike are in rules/common/table_a_shared.cpp; its own senses
-// by a neighbour are item tables (rules/morvel/neighbour_senses.cpp).
+// neighbours (codes 138 to 183).  Codes 138 to 173 but 152 run their items
+// (neighbour_sense_items, sense_items.cpp) through the item reader both
+// programs share, as morvelw's run its own (rules/morvel/neighbour_senses.cpp):
+// the sense of a verb chosen by its object noun, classes chosen by a word's
+// own text (the class picks the sense), senses of nouns.  The others are
+// written out: the answer "I don't know whether ..." printed to standard
+// output (152), relative words, prepositions.  The codes of this range that
+// morvelw runs alike are in rules/common/table_a_shared.cpp.
 //
 // Every action goes on after the match.  f is the first matched word, l the
 // last, bl the word before the last; queue successors are read through
@@ -14,10 +16,10 @@
 //
 // A sense chosen here is the word's meaning for the later passes; the word
 // is written back as the writer wrote it ("fired the clerk" stays).
-#include <cstdio>
-#include <cstring>
+#include "rules/quiblex/senses.h"
 
 #include "platform/platform.h"
+#include "rules/common/item_tables.h"
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
 #include "words/gram_bits.h"
@@ -30,27 +32,13 @@ namespace {
 
 using namespace ruleact;
 
+WalkStep run_sense(CParser& p, const RuleMatch& m, uint8_t code) {
+    return rulea::run_sense_items(p, m, neighbour_sense_items, neighbour_sense_item_count, code);
+}
+
 // A living being: a person or one of three animal features.
 bool creature(const in_word* w) {
     return has(w, kPerson) || has(w, kAnimal) || has(w, kBird) || has(w, kInsect);
-}
-
-// The verb's meaning becomes `tran` when it is one of `forms` and `further`
-// holds (the verb is written as the writer wrote it); a failed guard takes
-// the template path.
-WalkStep verb_sense(const Match& x, bool guard, const char* forms, bool further, const char* tran) {
-    if (!guard) return WalkStep::Template();
-    const bool chosen = is_one_of(x.f, forms) && further;
-    if (chosen) set_meaning(x.f, tran);
-    return rebuilt_if(x.p, chosen);
-}
-
-// "fired" or "sacked" (of a person) means dismissed; the word stays.
-void dismiss(in_word* w, GramBits sense) {
-    clear(w, sense);
-    set(w, kLetterCyrE);
-    set(w, kLetterPlus);
-    set_meaning(w, "dismiss");
 }
 
 void put_text(const in_word* w) {
@@ -59,264 +47,119 @@ void put_text(const in_word* w) {
 
 }  // namespace
 
-// ---- verb senses chosen by the object noun ----
+// ---- senses chosen by a neighbour: the items of neighbour_sense_items ----
 
 // "shadow" a person means "follow".
-WalkStep table_a_138(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kPerson), "shadow|shadowed|shadows", true, "follow");
-}
+WalkStep table_a_138(CParser& p, const RuleMatch& m) { return run_sense(p, m, 138); }
+
 // "pan" a person means "criticize".
-WalkStep table_a_139(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kPerson), "pan|panned|pans", true, "criticize");
-}
-// "mug" a person means "pilfer".
-WalkStep table_a_143(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kPerson), "mug|mugged|mugs", true, "pilfer");
-}
-// "mug" a noun with the letter 's' means "study".
-WalkStep table_a_145(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kLetterSmallS), "mug|mugged|mugs", true, "study");
-}
-// "mug" a noun with the letter 'L' means "study".
-WalkStep table_a_146(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kLetterL), "mug|mugged|mugs", true, "study");
-}
-// "raise" a person or an animal means "breed".
-WalkStep table_a_148(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, true, "raise|raised|raises", creature(x.l), "breed");
-}
-// "broil" food means "cook".
-WalkStep table_a_149(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, true, "broil|broiled|broils", field(x.l, kFoodField) != 0, "cook");
-}
-// "check" a noun with the letter 'b' means "control".
-WalkStep table_a_153(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kLetterSmallB), "check|checked|checks", true, "control");
-}
-// "confine" a person (or a word with the letter 0xEF) means "imprison"; "confined" needs both.
-WalkStep table_a_155(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool guard = has(x.l, kPerson) || has(x.l, kLetterCyrSmallYa);
-    const bool further = !is(x.f, "confined") || (has(x.l, kPerson) && has(x.l, kLetterCyrSmallYa));
-    return verb_sense(x, guard, "confine|confined", further, "imprison");
-}
-// "bloat" food means "preserve".
-WalkStep table_a_157(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, true, "bloat|bloated|bloats", field(x.l, kFoodField) != 0, "preserve");
-}
-// "ferret" an animal, a fish or a bird means "hunt".
-WalkStep table_a_158(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool game = has(x.l, kAnimal) || has(x.l, kFish) || has(x.l, kBird);
-    return verb_sense(x, true, "ferret|ferreted|ferrets", game, "hunt");
-}
-// "dust" a noun with the letter 0x99 means "clean".
-WalkStep table_a_160(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, true, "dust|dusted|dusts", has(x.l, kLetterCyrShcha), "clean");
-}
-// "hang" a person means "kill".
-WalkStep table_a_164(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kPerson), "hang|hanged", true, "kill");
-}
-// "jug" a plant means "boil".
-WalkStep table_a_165(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, field(x.l, kPlantField) == 1, "jug|jugged|jugs", true, "boil");
-}
-// "lap" a drink means "drink".
-WalkStep table_a_166(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kDrink), "lap|lapped|laps", true, "drink");
-}
-// "master" a noun with the letter 'L' means "learn" ("masters" only of a person).
-WalkStep table_a_167(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool further = !is(x.f, "masters") || has(x.l, kPerson);
-    return verb_sense(x, has(x.l, kLetterL), "master|mastered|masters", further, "learn");
-}
-// "scald" food means "cook".
-WalkStep table_a_169(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, field(x.l, kFoodField) == 1, "scald|scalded|scalds", true, "cook");
-}
-// "seize" a city means "capture".
-WalkStep table_a_170(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, has(x.l, kCity), "seize|seized", true, "capture");
-}
-// "stew" a plant means "cook".
-WalkStep table_a_171(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    return verb_sense(x, field(x.l, kPlantField) == 1, "stew|stewed|stews", true, "cook");
-}
-
-// "crunch" or "gobble" food means "eat" ("ate" in the past).
-WalkStep table_a_156(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool food = field(x.l, kFoodField) != 0;
-    bool wrote = false;
-    if (is_one_of(x.f, "crunch|crunches|gobble") && tense_of(x.f) != 1 && food) {
-        set_meaning(x.f, "eat");
-        wrote = true;
-    }
-    if (is_one_of(x.f, "gobble|gobbled") && tense_of(x.f) == 1 && food) {
-        set_meaning(x.f, "ate");
-        wrote = true;
-    }
-    return rebuilt_if(p, wrote);
-}
-
-// "grow" a person or an animal: the verb loses the letter 0x8B and takes the plant letter, as for
-// plants (code 162).
-WalkStep table_a_161(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (is_one_of(x.f, "grow|grows") && creature(x.l)) {
-        clear(x.f, kLetterCyrEl);
-        set_field(x.f, kPlantField, 1);
-    }
-    // Bits of w12 and w4 only.
-    return rebuilt_if(p, false);
-}
-// "grow" a plant means "plant" (the plant letter in place of 0x8B).
-WalkStep table_a_162(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool plant = is_one_of(x.f, "grow|grows") && field(x.l, kPlantField) != 0;
-    if (plant) {
-        clear(x.f, kLetterCyrEl);
-        set_field(x.f, kPlantField, 1);
-        set_meaning(x.f, "plant");
-    }
-    return rebuilt_if(p, plant);
-}
-
-// Of a person: "hail" means "greet", "fire" and "sack" mean "dismiss".
-WalkStep table_a_163(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool person = has(x.l, kPerson);
-    bool wrote = false;
-    if (person && is_one_of(x.f, "hail|hailed|hails")) {
-        set_meaning(x.f, "greet");
-        wrote = true;
-    }
-    if (person && is_one_of(x.f, "fire|fired|fires")) {
-        dismiss(x.f, kLetterW);
-        wrote = true;
-    }
-    if (person && is_one_of(x.f, "sack|sacked|sacks")) {
-        dismiss(x.f, kContainer);
-        wrote = true;
-    }
-    return rebuilt_if(p, wrote);
-}
-
-// A subject ... a participle: "bloated" after food is 'C'; a person "fired" or "sacked" is
-// dismissed.
-WalkStep table_a_147(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const WordWatch watch(x.l);
-    if (field(x.f, kFoodField) != 0 && is(x.l, "bloated")) set_cat(x.l, 'C');
-    bool wrote = false;
-    if (has(x.f, kPerson) && is(x.l, "fired")) {
-        dismiss(x.l, kLetterW);
-        wrote = true;
-    }
-    if (has(x.f, kPerson) && is(x.l, "sacked")) {
-        dismiss(x.l, kContainer);
-        wrote = true;
-    }
-    return rebuilt_if(p, watch, wrote);
-}
-
-// ---- classes chosen by a word's own text ----
+WalkStep table_a_139(CParser& p, const RuleMatch& m) { return run_sense(p, m, 139); }
 
 // "attractive" before a noun: 'F' before a word with a person, else an adjective; the class picks
 // its sense.
-WalkStep table_a_140(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const WordWatch watch(x.f);
-    set_cat(x.f, field(x.l, kPersonField) != 0 ? 'F' : 'A');
-    return rebuilt_if(p, watch);
-}
-// "baste" ... a word with a person: 'M', the class that picks its sense.
-WalkStep table_a_141(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const WordWatch watch(x.f);
-    if (field(x.l, kPersonField) != 0) set_cat(x.f, 'M');
-    return rebuilt_if(p, watch);
-}
-// "baste" ... clothing or cloth: 'F', the class that picks its sense.
-WalkStep table_a_142(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const WordWatch watch(x.f);
-    if (has(x.l, kClothing) || has(x.l, kCloth)) set_cat(x.f, 'F');
-    return rebuilt_if(p, watch);
-}
-// "bear" ... a person: 'M', the class that picks its sense.
-WalkStep table_a_144(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const WordWatch watch(x.f);
-    if (has(x.l, kPerson)) set_cat(x.f, 'M');
-    return rebuilt_if(p, watch);
-}
-// A drinking verb ... "purl": "purl" is 'M', the class that picks its sense.
-WalkStep table_a_154(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (!has(x.f, kDrink)) return WalkStep::Template();
-    const bool chosen = is(x.l, "purl");
-    if (chosen) set_cat(x.l, 'M');
-    return rebuilt_if(p, chosen);
-}
-// A person ... "pansy": "pansy" is 'M', the class that picks its sense.
-WalkStep table_a_168(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (!has(x.f, kPerson)) return WalkStep::Template();
-    const bool chosen = is(x.l, "pansy");
-    if (chosen) set_cat(x.l, 'M');
-    return rebuilt_if(p, chosen);
-}
-// A person ... "tope": "tope" is 'C', the class that picks its sense.
-WalkStep table_a_172(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (!has(x.f, kPerson)) return WalkStep::Template();
-    const bool chosen = is(x.l, "tope");
-    if (chosen) set_cat(x.l, 'C');
-    return rebuilt_if(p, chosen);
-}
+WalkStep table_a_140(CParser& p, const RuleMatch& m) { return run_sense(p, m, 140); }
 
-// ---- noun and function-word senses ----
+// "baste" ... a word with a person: 'M', the class that picks its sense.
+WalkStep table_a_141(CParser& p, const RuleMatch& m) { return run_sense(p, m, 141); }
+
+// "baste" ... clothing or cloth: 'F', the class that picks its sense.
+WalkStep table_a_142(CParser& p, const RuleMatch& m) { return run_sense(p, m, 142); }
+
+// "mug" a person means "pilfer".
+WalkStep table_a_143(CParser& p, const RuleMatch& m) { return run_sense(p, m, 143); }
+
+// "bear" ... a person: 'M', the class that picks its sense.
+WalkStep table_a_144(CParser& p, const RuleMatch& m) { return run_sense(p, m, 144); }
+
+// "mug" a noun with the letter 's' means "study".
+WalkStep table_a_145(CParser& p, const RuleMatch& m) { return run_sense(p, m, 145); }
+
+// "mug" a noun with the letter 'L' means "study".
+WalkStep table_a_146(CParser& p, const RuleMatch& m) { return run_sense(p, m, 146); }
+
+// A subject ... a participle: "bloated" after food is 'C'; a person "fired" or "sacked" is
+// dismissed.
+WalkStep table_a_147(CParser& p, const RuleMatch& m) { return run_sense(p, m, 147); }
+
+// "raise" a person or an animal means "breed".
+WalkStep table_a_148(CParser& p, const RuleMatch& m) { return run_sense(p, m, 148); }
+
+// "broil" food means "cook".
+WalkStep table_a_149(CParser& p, const RuleMatch& m) { return run_sense(p, m, 149); }
 
 // A person's "career" means "job".
-WalkStep table_a_150(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool job = is(x.l, "career") && (has(x.f, kPerson) || cat(x.f) == 'R');
-    if (job) set_meaning(x.l, "job");
-    return rebuilt_if(p, job);
-}
+WalkStep table_a_150(CParser& p, const RuleMatch& m) { return run_sense(p, m, 150); }
+
+// "caustic" speech is "sarcastic", "lip service" "hypocritical"; a verb-sense word ends a sentence
+// after "not" as a verb, after "to" a noun-sense word is a verb, after an adverb an
+// adjective-sense word an adjective.
+WalkStep table_a_151(CParser& p, const RuleMatch& m) { return run_sense(p, m, 151); }
+
+// "check" a noun with the letter 'b' means "control".
+WalkStep table_a_153(CParser& p, const RuleMatch& m) { return run_sense(p, m, 153); }
+
+// A drinking verb ... "purl": "purl" is 'M', the class that picks its sense.
+WalkStep table_a_154(CParser& p, const RuleMatch& m) { return run_sense(p, m, 154); }
+
+// "confine" a person (or a word with the letter 0xEF) means "imprison"; "confined" needs both.
+WalkStep table_a_155(CParser& p, const RuleMatch& m) { return run_sense(p, m, 155); }
+
+// "crunch" or "gobble" food means "eat" ("ate" in the past).
+WalkStep table_a_156(CParser& p, const RuleMatch& m) { return run_sense(p, m, 156); }
+
+// "bloat" food means "preserve".
+WalkStep table_a_157(CParser& p, const RuleMatch& m) { return run_sense(p, m, 157); }
+
+// "ferret" an animal, a fish or a bird means "hunt".
+WalkStep table_a_158(CParser& p, const RuleMatch& m) { return run_sense(p, m, 158); }
+
 // "flat" ... a city means "apartment".
-WalkStep table_a_159(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const bool apartment = is(x.f, "flat") && has(x.l, kCity);
-    if (apartment) set_meaning(x.f, "apartment");
-    return rebuilt_if(p, apartment);
-}
+WalkStep table_a_159(CParser& p, const RuleMatch& m) { return run_sense(p, m, 159); }
+
+// "dust" a noun with the letter 0x99 means "clean".
+WalkStep table_a_160(CParser& p, const RuleMatch& m) { return run_sense(p, m, 160); }
+
+// "grow" a person or an animal: the verb loses the letter 0x8B and takes the plant letter, as for
+// plants (code 162).
+WalkStep table_a_161(CParser& p, const RuleMatch& m) { return run_sense(p, m, 161); }
+
+// "grow" a plant means "plant" (the plant letter in place of 0x8B).
+WalkStep table_a_162(CParser& p, const RuleMatch& m) { return run_sense(p, m, 162); }
+
+// Of a person: "hail" means "greet", "fire" and "sack" mean "dismiss".
+WalkStep table_a_163(CParser& p, const RuleMatch& m) { return run_sense(p, m, 163); }
+
+// "hang" a person means "kill".
+WalkStep table_a_164(CParser& p, const RuleMatch& m) { return run_sense(p, m, 164); }
+
+// "jug" a plant means "boil".
+WalkStep table_a_165(CParser& p, const RuleMatch& m) { return run_sense(p, m, 165); }
+
+// "lap" a drink means "drink".
+WalkStep table_a_166(CParser& p, const RuleMatch& m) { return run_sense(p, m, 166); }
+
+// "master" a noun with the letter 'L' means "learn" ("masters" only of a person).
+WalkStep table_a_167(CParser& p, const RuleMatch& m) { return run_sense(p, m, 167); }
+
+// A person ... "pansy": "pansy" is 'M', the class that picks its sense.
+WalkStep table_a_168(CParser& p, const RuleMatch& m) { return run_sense(p, m, 168); }
+
+// "scald" food means "cook".
+WalkStep table_a_169(CParser& p, const RuleMatch& m) { return run_sense(p, m, 169); }
+
+// "seize" a city means "capture".
+WalkStep table_a_170(CParser& p, const RuleMatch& m) { return run_sense(p, m, 170); }
+
+// "stew" a plant means "cook".
+WalkStep table_a_171(CParser& p, const RuleMatch& m) { return run_sense(p, m, 171); }
+
+// A person ... "tope": "tope" is 'C', the class that picks its sense.
+WalkStep table_a_172(CParser& p, const RuleMatch& m) { return run_sense(p, m, 172); }
+
 // "married with" a person: "with" means "to".
-WalkStep table_a_173(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    if (!has(x.l, kPerson)) return WalkStep::Template();
-    set_meaning(x.bl, "to");
-    return rebuilt(p);
-}
+WalkStep table_a_173(CParser& p, const RuleMatch& m) { return run_sense(p, m, 173); }
+
+// ---- written out ----
 
 namespace {
 bool person_like(const in_word* w) { return has(w, kPerson) || field(w, kPersonField) == 1; }
@@ -347,27 +190,6 @@ WalkStep table_a_179(CParser& p, const RuleMatch& m) {
                       cat_in(x.l, "VXxUY");
     if (that) set_meaning(x.bl, "that");
     return rebuilt_if(p, that);
-}
-
-// "caustic" speech is "sarcastic", "lip service" "hypocritical"; a verb-sense word ends a sentence
-// after "not" as a verb, after "to" a noun-sense word is a verb, after an adverb an
-// adjective-sense word an adjective.
-WalkStep table_a_151(CParser& p, const RuleMatch& m) {
-    Match x(p, m);
-    const WordWatch watch(x.l);
-    bool wrote = false;
-    if (is(x.f, "caustic") && has(x.l, kSpeech)) {
-        set_meaning(x.f, "sarcastic");
-        wrote = true;
-    }
-    if (is(x.f, "lip") && is(x.l, "service")) {
-        set_meaning(x.f, "hypocritical");
-        wrote = true;
-    }
-    if (cat(x.f) == 'K' && tran_has(x.l, 'V') && cat(succ(x.l)) == '*') set_cat(x.l, 'V');
-    if (cat(x.f) == 'B' && tran_has(x.l, 'N')) set_cat(x.l, 'V');
-    if (cat_in(x.f, "Dd") && tran_has(x.l, 'A')) set_cat(x.l, 'A');
-    return rebuilt_if(p, watch, wrote);
 }
 
 // "the ditch" means the English Channel; "can" after a determiner or preposition is the noun (a

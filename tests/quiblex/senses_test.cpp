@@ -6,6 +6,8 @@
 // setup "k.cat=..." changes a class behind the class string's back, so that
 // the class string shows whether the action rebuilt.  "more" checks m_code and
 // the numbered rule flags ("k.f166=1").
+#include "rules/quiblex/senses.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,12 +16,20 @@
 
 #include "rules/quiblex/actions.h"
 #include "tests/quiblex/action_case.h"
+#include "tests/support/item_tables.h"
 
 using qtest::Case;
 
 namespace {
 
 using namespace actiontest::endings;
+
+// The items the actions of codes 138 to 173 (but 152) run: none of them
+// silently dead.
+TEST(QuiblexSenseItems, EveryItemReads) {
+    itemtest::expect_every_item_reads(quiblex::neighbour_sense_items,
+                                      quiblex::neighbour_sense_item_count);
+}
 
 struct MoreCase {
     Case c;

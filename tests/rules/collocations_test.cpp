@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/rules/action_case.h"
+#include "tests/support/item_tables.h"
 
 namespace {
 
@@ -48,21 +49,9 @@ TEST(CollocationTable, CountsAndSpotRows) {
 // Every condition, gate and effect list of both tables reads completely, so
 // no item is silently dead.
 TEST(CollocationTable, EveryItemReads) {
-    const struct {
-        const morvel::CollocationItem* items;
-        size_t count;
-    } tables[] = {{morvel::collocation_items, morvel::collocation_item_count},
-                  {morvel::neighbour_sense_items, morvel::neighbour_sense_item_count}};
-    for (const auto& t : tables)
-        for (size_t k = 0; k < t.count; ++k) {
-            const morvel::CollocationItem& it = t.items[k];
-            SCOPED_TRACE(std::to_string(it.code) + ": " + it.condition + " => " + it.effects);
-            EXPECT_TRUE(morvel::colloc_condition_ok(it.condition));
-            EXPECT_TRUE(morvel::colloc_effects_ok(it.effects));
-            if (it.gate != nullptr) {
-                EXPECT_TRUE(morvel::colloc_condition_ok(it.gate)) << it.gate;
-            }
-        }
+    itemtest::expect_every_item_reads(morvel::collocation_items, morvel::collocation_item_count);
+    itemtest::expect_every_item_reads(morvel::neighbour_sense_items,
+                                      morvel::neighbour_sense_item_count);
     EXPECT_TRUE(morvel::colloc_condition_ok(morvel::fishing_word_condition));
 }
 

@@ -493,6 +493,33 @@ std::vector<Need> item_needs(const char* text) {
     return needs_of(ItemParser(tokens(text)).parse());
 }
 
+std::function<RowInfo(int)> item_rows(const rulea::CollocationItem* items) {
+    // A code's gate is written on its first item.
+    auto gate_of = [items](int i) -> const char* {
+        for (int k = i; k >= 0 && items[k].code == items[i].code; --k)
+            if (items[k].gate != nullptr) return items[k].gate;
+        return nullptr;
+    };
+    return [items, gate_of](int i) {
+        const rulea::CollocationItem& it = items[i];
+        RowInfo r;
+        r.number = "code " + std::to_string(it.code);
+        const char* gate = gate_of(i);
+        r.text = std::string(gate != nullptr ? std::string("[") + gate + "] " : "") + it.condition +
+                 " => " + it.effects;
+        if (gate != nullptr)
+            for (Need& n : item_needs(gate)) r.needs.push_back(std::move(n));
+        // "a fishing word" stands for a condition of its own.
+        std::string cond = it.condition;
+        const std::string fishing = "a fishing word";
+        if (const size_t at = cond.find(fishing); at != std::string::npos)
+            cond.replace(at, fishing.size(),
+                         std::string("(") + rulea::fishing_word_condition + ")");
+        for (Need& n : item_needs(cond.c_str())) r.needs.push_back(std::move(n));
+        return r;
+    };
+}
+
 Table rule_table(std::string name, const ParseRule* rows, int count, bool ctrl_a_only,
                  const int* ids) {
     Table t;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "parser/parse_rule.h"
+#include "rules/common/item_tables.h"
 
 namespace reach {
 
@@ -102,10 +103,13 @@ Table run_by_table_a(std::string name, const void* rows, int count, std::functio
 // Needs from a condition in the notation of the meaning labels and themes
 // (rules/morvel/meaning_labels.h).
 std::vector<Need> notation_needs(const char* condition);
-// Needs from the text of a collocation item (rules/morvel/collocations.h):
+// Needs from the text of a collocation item (rules/common/item_tables.h):
 // the tests it names, each a need of its own where the text joins them with
 // "and", alternatives where it joins them with "or".
 std::vector<Need> item_needs(const char* text);
+// The rows of an item table: each item with its code's gate, and the needs
+// of both.
+std::function<RowInfo(int)> item_rows(const rulea::CollocationItem* items);
 // A need of one test.
 Need one(Test t);
 Test class_test(std::string classes);

@@ -158,34 +158,6 @@ RowInfo feature_row(int i) {
     return r;
 }
 
-// A code's gate is written on its first item.
-const char* gate_of(const morvel::CollocationItem* items, int i) {
-    for (int k = i; k >= 0 && items[k].code == items[i].code; --k)
-        if (items[k].gate != nullptr) return items[k].gate;
-    return nullptr;
-}
-
-std::function<RowInfo(int)> item_rows(const morvel::CollocationItem* items) {
-    return [items](int i) {
-        const morvel::CollocationItem& it = items[i];
-        RowInfo r;
-        r.number = "code " + std::to_string(it.code);
-        const char* gate = gate_of(items, i);
-        r.text = std::string(gate != nullptr ? std::string("[") + gate + "] " : "") + it.condition +
-                 " => " + it.effects;
-        if (gate != nullptr)
-            for (Need& n : item_needs(gate)) r.needs.push_back(std::move(n));
-        // "a fishing word" stands for a condition of its own.
-        std::string cond = it.condition;
-        const std::string fishing = "a fishing word";
-        if (const size_t at = cond.find(fishing); at != std::string::npos)
-            cond.replace(at, fishing.size(),
-                         std::string("(") + morvel::fishing_word_condition + ")");
-        for (Need& n : item_needs(cond.c_str())) r.needs.push_back(std::move(n));
-        return r;
-    };
-}
-
 RowInfo theme_row(int i) {
     const morvel::ThemeRule& t = morvel::theme_rules[i];
     RowInfo r;

@@ -1,9 +1,11 @@
 // quiblexw's tables for the rule-reach tool: the three rule tables, the
-// word-list rules of code 76 and the feature rules of codes 206 and 207.
+// word-list rules of code 76, the item table of the sense choices and the
+// feature rules of codes 206 and 207.
 #include <string>
 
 #include "rules/quiblex/feature_rules.h"
 #include "rules/quiblex/rule_tables.h"
+#include "rules/quiblex/senses.h"
 #include "rules/quiblex/word_lists.h"
 #include "tools/reach/reach.h"
 #include "words/gram_bits.h"
@@ -215,6 +217,9 @@ std::vector<Table> program_tables() {
     };
     add("word lists (code 76)", quiblex::word_list_rules, quiblex::kWordListRuleCount,
         word_list_row);
+    add("sense choices (codes 138-173)", quiblex::neighbour_sense_items,
+        static_cast<int>(quiblex::neighbour_sense_item_count),
+        item_rows(quiblex::neighbour_sense_items));
     add("feature rules (codes 206 and 207)", quiblex::feature_rules,
         static_cast<int>(quiblex::feature_rule_count), feature_row);
     return t;
