@@ -363,6 +363,76 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                BreaksWordAtLineEnd(word, k, after);
     };
 
+    // Where a token of an open span closes it: at the close marker that
+    // ends the token, or that only marks follow ("~},", "london~})"); null
+    // when the token does not close the span.
+    auto span_close = [&](char* p, size_t len) -> char* {
+        if (has_suffix(p, len, close)) return p + len - 2;
+        for (size_t i = len; i-- > 0;) {
+            if (i + 1 < len && has_prefix(p + i, close)) return p + i;
+            const auto c = static_cast<unsigned char>(p[i]);
+            if (c >= 0x80 || c == '_' || !IsSourcePunct(c)) return nullptr;
+        }
+        return nullptr;
+    };
+    // A token of a no-translate span, from the open marker if it has one:
+    // its word is written as it stands (or as its transcription after
+    // "{~="), and marks after the close marker are written after it, as a
+    // word's trailing marks are.  False when no record could be made.
+    auto span_token = [&](char* p) -> bool {
+        if (has_prefix(p, open)) {
+            no_translate_span = 1;
+            if (p[2] == '=') {
+                p += 3;
+                span_transliterate = 1;
+            } else {
+                p += 2;
+            }
+        }
+        // A first half waiting for its rest is written before the span,
+        // where it stood.
+        if (half_waiting && !flush_half()) return false;
+        const char* marks = "";
+        if (char* at = span_close(p, std::strlen(p))) {
+            marks = at + 2;
+            *at = '\0';
+            no_translate_span = 0;
+            if (span_transliterate == 1) span_transliterate = 2;
+        }
+        if (*p) {
+            in_word* w = enque_word(queue, '#', p);
+            if (!w) return false;
+            untranslatable(w);
+            w->span_word = 1;
+            // A word that the transcription leaves out ("the") is written
+            // as it stands.
+            if (span_transliterate) xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
+            if (span_transliterate && w->tranbuf[0]) {
+                w->tran = w->tranbuf;
+                w->state = 3;
+                w->mark = '=';
+                w->transcribed = 1;
+            }
+        }
+        if (span_transliterate == 2) span_transliterate = 0;
+        for (const char* m = marks; *m; ++m) {
+            auto c = static_cast<unsigned char>(*m);
+            const unsigned char own = c;
+            if (IsSourceQmark(c))
+                c = '"';
+            else if (IsSourceApostrophe(c))
+                c = '\'';
+            const bool stop = c == '.';
+            in_word* d = nullptr;
+            if (!put_char(stop ? '#' : c, 0, 0, m + 1, &d)) return false;
+            if (d && stop) d->text[0] = '.';
+            keep_backquote(d, own);
+        }
+        return true;
+    };
+
+    auto span_opens = [&](const char* p) { return !measuring && has_prefix(p, open); };
+
     // The replacement list stays as it is while a text is read.
     CFindBuffer* const changes_buf = GetChangesBuffer();
     const bool changes_nothing = ChangesNothing(changes_buf);
@@ -387,42 +457,9 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         size_t plen = 0;  // the length of p's text from here on
 
         if (!measuring) {
-            if (has_prefix(p, open)) {
-                no_translate_span = 1;
-                if (p[2] == '=') {
-                    p += 3;
-                    span_transliterate = 1;
-                } else {
-                    p += 2;
-                }
-            }
-            size_t len = std::strlen(p);
-            plen = len;
-            if (no_translate_span || (len > 1 && has_suffix(p, len, close))) {
-                // A first half waiting for its rest is written before the
-                // span, where it stood.
-                if (half_waiting && !flush_half()) return count;
-                if (len > 1 && has_suffix(p, len, close)) {
-                    p[len - 2] = '\0';
-                    no_translate_span = 0;
-                    if (span_transliterate == 1) span_transliterate = 2;
-                }
-                if (*p) {
-                    in_word* w = enque_word(queue, '#', p);
-                    if (!w) return count;
-                    untranslatable(w);
-                    w->span_word = 1;
-                    // A word that the transcription leaves out ("the") is
-                    // written as it stands.
-                    if (span_transliterate) xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
-                    if (span_transliterate && w->tranbuf[0]) {
-                        w->tran = w->tranbuf;
-                        w->state = 3;
-                        w->mark = '=';
-                        w->transcribed = 1;
-                    }
-                }
-                if (span_transliterate == 2) span_transliterate = 0;
+            plen = std::strlen(p);
+            if (has_prefix(p, open) || no_translate_span || span_close(p, plen)) {
+                if (!span_token(p)) return count;
                 continue;
             }
             if (has_prefix(p, close)) {
@@ -480,7 +517,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             if (d) last_delim = d;
             ++p;
             ++cut;
-            while (*p && IsSourcePunct(static_cast<unsigned char>(*p)) && *p != '_') {
+            while (*p && IsSourcePunct(static_cast<unsigned char>(*p)) && *p != '_' &&
+                   !span_opens(p)) {
                 c = static_cast<unsigned char>(*p);
                 const bool stop = c == '.';
                 if (stop) c = '#';
@@ -496,6 +534,12 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         }
         if (!*p) continue;
         if (last_delim && !half_waiting) last_delim->mark = ' ';
+        // A span opened after marks ("({~ it's mine ~})"): its words follow
+        // them without a blank.
+        if (span_opens(p)) {
+            if (!span_token(p)) return count;
+            continue;
+        }
         const short word_pos = static_cast<short>(tok_start + cut);
 
         // Trailing punctuation.

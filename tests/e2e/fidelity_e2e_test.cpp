@@ -570,7 +570,9 @@ TEST(Fidelity, AnUnclosedSpanEndsWithItsParagraph) {
 // lost to the grammar passes (with Ctrl+A, quiblexw wrote "Look at the."
 // for "Look at the {~ a ~}."); after a list marker as anywhere (the span
 // was not read there: "1) {~ london ~} now." came back "1) {~ London
-// now."), and across the lines of a paragraph.
+// now."), across the lines of a paragraph, and with marks glued to the
+// markers ("({~ it's mine ~})" came back "({~ it is mine )", "~}," kept the
+// span open).
 TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
     char russian[16];
     xliterate(russian, "london", 1, sizeof russian);
@@ -589,6 +591,13 @@ TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
         {"{~ 4) london ~} now.", "4) london now."},
         {"- {~ I don't know\nlondon ~} today.", "- I don't know london today."},
         {"1) {~= london ~} now.", transcribed.c_str()},
+        // Marks glued to the markers: the span opens after the marks before
+        // "{~" and closes at a "~}" that marks follow.
+        {"{~ it's mine ~}, he said.", "it's mine, he said."},
+        {"He said ({~ it's mine ~}) and left.", "He said (it's mine) and left."},
+        {"She said \"{~we'll see~}\" twice.", "She said \"we'll see\" twice."},
+        {"We flew to {~london~}. then it rained.", "We flew to london. then it rained."},
+        {"A stray ~}, here.", "A stray, here."},
     };
     e2e::expect_written_back(lines);
 }

@@ -95,6 +95,7 @@ SEEDS = {
             "",
             "Keep {~ I don't know. london is ~} big.",
             "{~ it's mine ~}, he said.",
+            "6) He said ({~ it's mine ~}) and \"{~we'll see~}\", then {~london~}. then.",
         ]
     ),
     "spans_in_sentences": EVERY_OTHER

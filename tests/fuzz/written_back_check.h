@@ -15,7 +15,8 @@
 // Words between the no-translate marks "{~" and "~}" come back as they
 // stand, letter for letter; the marks themselves are not looked for.  The
 // check follows a span on its line, as the tokeniser reads it: a token
-// that begins with "{~" opens it, one that ends with "~}" closes it.  A
+// that begins with "{~", or with marks and then "{~", opens it, one that
+// ends with "~}", or with "~}" and marks, closes it.  A
 // span that goes on past its line (it ends with its paragraph) is judged
 // on its line alone: its words on later lines are judged as any word, and
 // so are the words after a mark inside a token, where a sentence may begin
@@ -88,6 +89,19 @@ inline std::vector<Item> items(const std::string& text) {
     return out;
 }
 
+// Whether the token begins with marks that the tokeniser cuts off before
+// its word: a mark other than '.', '?' and '_', and no '#' or '/' before a
+// letter.
+inline bool leading_mark(const std::string& token) {
+    const unsigned char c = static_cast<unsigned char>(token[0]);
+    if (!IsSourcePunct(c) || c == '.' || c == '?' || c == '_') return false;
+    if ((c == '#' || c == '/') && token.size() > 1) {
+        const unsigned char n = static_cast<unsigned char>(token[1]);
+        if (isoemalpha(n) || isruoemalpha(n)) return false;
+    }
+    return true;
+}
+
 // The items of an input text: the no-translate marks left out, the words
 // of a span kept as written.
 inline std::vector<Item> input_items(const std::string& text) {
@@ -111,15 +125,49 @@ inline std::vector<Item> input_items(const std::string& text) {
         while (j < text.size() && !blank(static_cast<unsigned char>(text[j]))) ++j;
         std::string token = text.substr(i, j - i);
         i = j;
+        // Marks before the open marker ("({~") are read as marks, and the
+        // span opens after them.
+        size_t lead = 0;
+        if (!starts(token, "{~") && leading_mark(token)) {
+            lead = 1;
+            while (lead < token.size() && token[lead] != '_' &&
+                   IsSourcePunct(static_cast<unsigned char>(token[lead])) &&
+                   !starts(token.substr(lead), "{~"))
+                ++lead;
+            if (!starts(token.substr(lead), "{~")) lead = 0;
+        }
+        if (lead > 0) {
+            add_items(token.substr(0, lead), false, out);
+            token.erase(0, lead);
+        }
         if (starts(token, "{~")) {
             span = true;
             token.erase(0, 2);
         }
-        const bool closes = token.size() > 1 && ends(token, "~}");
+        // The close marker ends the token, or only marks follow it ("~},",
+        // "~})"), which are read as marks.
+        size_t close_at = std::string::npos;
+        if (ends(token, "~}")) {
+            close_at = token.size() - 2;
+        } else {
+            for (size_t k = token.size(); k-- > 0;) {
+                if (k + 1 < token.size() && starts(token.substr(k), "~}")) {
+                    close_at = k;
+                    break;
+                }
+                const auto m = static_cast<unsigned char>(token[k]);
+                if (m >= 0x80 || m == '_' || !IsSourcePunct(m)) break;
+            }
+        }
+        const bool closes = close_at != std::string::npos;
         const bool exact = closes || (span && token.find("~}") == std::string::npos);
         if (closes) {
-            token.resize(token.size() - 2);
+            std::string marks = token.substr(close_at + 2);
+            token.resize(close_at);
             span = false;
+            add_items(token, exact, out);
+            add_items(marks, false, out);
+            continue;
         } else if (token.find("~}") != std::string::npos) {
             // A mark inside a token may end a span where a sentence ends
             // after it ("~}." ends one, "~}," does not): from there on the
