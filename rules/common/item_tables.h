@@ -1,8 +1,8 @@
 // Table A actions driven by item tables: both programs' senses of a word
-// chosen by its neighbour (codes 138 to 173 but 152;
-// rules/morvel/neighbour_senses.cpp, rules/quiblex/senses.cpp) and
-// morvelw's verb, noun and adjective collocations (codes 206 and 207,
-// rules/morvel/collocations.cpp).  The items are data; this is their reader.
+// chosen by its neighbour (codes 138 to 173 but 152; neighbour_senses.h, the
+// items in sense_items.h) and morvelw's verb, noun and adjective
+// collocations (codes 206 and 207, rules/morvel/collocations.cpp).  The items
+// are data; this is their reader.
 //
 // An item is a condition and its effects, both written as short texts that
 // name the words of the match:

@@ -4,6 +4,10 @@
 //                 (table_a_shared.cpp; codes 12, 14 and 16 are the
 //                 contraction verdicts, contraction_verdicts.h)
 //   OWN(code)     each program its own action, <program>::table_a_<code>
+//   ITEMS(code)   the one action both programs run, each on its own items of
+//                 the senses chosen by a neighbour,
+//                 rulea::NeighbourSenses<program>::table_a_<code>
+//                 (neighbour_senses.h)
 // Each program declares its own actions and names the shared ones with
 // RULEA_DECLARE_CODES in its namespace, and puts RULEA_MAP_ENTRIES into its
 // table A map; the codes only one program maps stay with that program
@@ -12,9 +16,10 @@
 
 #include "parser/parser.h"
 #include "parser/rule_walk.h"
+#include "rules/common/neighbour_senses.h"
 
 // clang-format off
-#define RULEA_CODES(SHARED, OWN) \
+#define RULEA_CODES(SHARED, OWN, ITEMS) \
     OWN(1)      \
     OWN(2)      \
     OWN(3)      \
@@ -110,41 +115,41 @@
     SHARED(128) \
     OWN(130)    \
     SHARED(137) \
-    OWN(138)    \
-    OWN(139)    \
-    OWN(141)    \
-    OWN(142)    \
-    OWN(143)    \
-    OWN(144)    \
-    OWN(145)    \
-    OWN(146)    \
-    OWN(147)    \
-    OWN(148)    \
-    OWN(149)    \
-    OWN(150)    \
-    OWN(151)    \
+    ITEMS(138)  \
+    ITEMS(139)  \
+    ITEMS(141)  \
+    ITEMS(142)  \
+    ITEMS(143)  \
+    ITEMS(144)  \
+    ITEMS(145)  \
+    ITEMS(146)  \
+    ITEMS(147)  \
+    ITEMS(148)  \
+    ITEMS(149)  \
+    ITEMS(150)  \
+    ITEMS(151)  \
     OWN(152)    \
-    OWN(153)    \
-    OWN(154)    \
-    OWN(155)    \
-    OWN(156)    \
-    OWN(157)    \
-    OWN(158)    \
-    OWN(159)    \
-    OWN(160)    \
-    OWN(161)    \
-    OWN(162)    \
-    OWN(163)    \
-    OWN(164)    \
-    OWN(165)    \
-    OWN(166)    \
-    OWN(167)    \
-    OWN(168)    \
-    OWN(169)    \
-    OWN(170)    \
-    OWN(171)    \
-    OWN(172)    \
-    OWN(173)    \
+    ITEMS(153)  \
+    ITEMS(154)  \
+    ITEMS(155)  \
+    ITEMS(156)  \
+    ITEMS(157)  \
+    ITEMS(158)  \
+    ITEMS(159)  \
+    ITEMS(160)  \
+    ITEMS(161)  \
+    ITEMS(162)  \
+    ITEMS(163)  \
+    ITEMS(164)  \
+    ITEMS(165)  \
+    ITEMS(166)  \
+    ITEMS(167)  \
+    ITEMS(168)  \
+    ITEMS(169)  \
+    ITEMS(170)  \
+    ITEMS(171)  \
+    ITEMS(172)  \
+    ITEMS(173)  \
     OWN(174)    \
     SHARED(175) \
     SHARED(176) \
@@ -174,14 +179,17 @@
 #define RULEA_DECLARE(code) WalkStep table_a_##code(CParser& parser, const RuleMatch& m);
 #define RULEA_USING(code) using rulea::table_a_##code;
 #define RULEA_ENTRY(code) {code, &table_a_##code},
+// After the program's rule_tables.h, which names its program.
+#define RULEA_ITEMS_ENTRY(code) \
+    {code, &rulea::NeighbourSenses<rule_tables_program>::table_a_##code},
 
 namespace rulea {
-RULEA_CODES(RULEA_DECLARE, RULEA_NONE)
+RULEA_CODES(RULEA_DECLARE, RULEA_NONE, RULEA_NONE)
 }  // namespace rulea
 
 // In a program's namespace: the shared actions named, the program's own
 // declared.
-#define RULEA_DECLARE_CODES RULEA_CODES(RULEA_USING, RULEA_DECLARE)
+#define RULEA_DECLARE_CODES RULEA_CODES(RULEA_USING, RULEA_DECLARE, RULEA_NONE)
 
 // In a program's table A map: one entry for each code, in code order.
-#define RULEA_MAP_ENTRIES RULEA_CODES(RULEA_ENTRY, RULEA_ENTRY)
+#define RULEA_MAP_ENTRIES RULEA_CODES(RULEA_ENTRY, RULEA_ENTRY, RULEA_ITEMS_ENTRY)

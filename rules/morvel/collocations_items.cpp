@@ -1,94 +1,10 @@
-// Item tables of the sense choices by a neighbour (codes 138 to 173) and of
-// the collocations (codes 206 and 207), in table order, kept by hand, in the
-// notation of rules/common/item_tables.h;
-// tests/rules/neighbour_senses_test.cpp and tests/rules/collocations_test.cpp
-// check them and run them on small sentences.
+// Item table of the collocations (codes 206 and 207), in table order, kept
+// by hand, in the notation of rules/common/item_tables.h;
+// tests/rules/collocations_test.cpp checks it and runs it on small
+// sentences.
 #include "rules/morvel/collocations.h"
 
 namespace morvel {
-
-const CollocationItem neighbour_sense_items[] = {
-    {138, "L w4.10", "F is \"shadow\", \"shadowed\" or \"shadows\"", "F translation := \"follow\""},
-    {139, "L w4.10", "F is \"pan\", \"panned\" or \"pans\"", "F translation := \"criticize\""},
-    {141, nullptr, "L w4[8..9] nonzero", "F class 'M'"},
-    {141, nullptr, "L is \"of\" and F ends in \"onvention\"", "F -w8.25, +w20.10, +w8.7"},
-    {142, nullptr, "L w20.30 or L w20.5", "F class 'F'"},
-    {143, "L w4.10", "F is \"mug\", \"mugged\" or \"mugs\"", "F translation := \"pilfer\""},
-    {144, nullptr, "L w4.10", "F class 'M'"},
-    {145, "L w20.11", "F is \"mug\", \"mugged\" or \"mugs\"", "F translation := \"study\""},
-    {146, "L w20.12", "F is \"mug\", \"mugged\" or \"mugs\"", "F translation := \"study\""},
-    {147, nullptr, "F w4[2..3] nonzero and L is \"bloated\"", "L class 'C'"},
-    {147, nullptr, "F w4.10 and L is \"fired\"",
-     "L -w16.28, +w20.20, +w8.11; L translation := \"dismiss\""},
-    {147, nullptr, "F w4.10 and L is \"sacked\"",
-     "L -w12.31, +w20.20, +w8.11; L translation := \"dismiss\""},
-    {148, nullptr,
-     "F is \"raise\", \"raised\" or \"raises\", and (L w4.10 or L w12.5 or L w20.7 or L w12.3)",
-     "F translation := \"breed\""},
-    {149, nullptr, "L w4[2..3] nonzero and F is \"broil\", \"broiled\" or \"broils\"",
-     "F translation := \"cook\""},
-    {150, nullptr, "L is \"career\" and (F w4.10 or F class 'R')", "L translation := \"job\""},
-    {151, nullptr, "F is \"caustic\" and L w4.11", "F translation := \"sarcastic\"; F +w12.4"},
-    {151, nullptr, "F is \"wild\" and L is \"game\"", "L -w12.26"},
-    {151, nullptr, "F is \"lip\" and L is \"service\"",
-     "F -w12.8, -w8.21, +w12.17; F translation := \"hypocritical\""},
-    {151, nullptr, "F w12.10 and L is \"arms\"", "L -w12.8, +w16.28"},
-    {151, nullptr, "L is \"room\" and F is \"much\", \"sufficient\", \"elbow\" or \"enough\"",
-     "L rule_flags2[15] := 1"},
-    {151, nullptr, "F w24.2 and L is \"mine\"", "F class 'A'; L class 'N'; L -w16.28, +w16.21"},
-    {151, nullptr, "F class 'K', L translation holds 'V' and L1 class '*'", "L class 'V'"},
-    {151, nullptr, "F class 'B' and L translation holds 'N'", "L class 'V'"},
-    {151, nullptr, "F class 'D' or 'd', and L translation holds 'A'", "L class 'A'"},
-    {153, "L w20.24", "F is \"check\", \"checked\" or \"checks\"", "F translation := \"control\""},
-    {154, "F w20.14", "L is \"purl\"", "L class 'M'"},
-    {155, "L w4.10 or L w12.21",
-     "F is \"confine\"; or F is \"confined\" with both L w4.10 and L w12.21",
-     "F translation := \"imprison\""},
-    {156, nullptr,
-     "F is \"crunch\", \"crunches\" or \"gobble\", F tense is not 1, L w4[2..3] nonzero",
-     "F translation := \"eat\""},
-    {156, nullptr, "F is \"gobble\" or \"gobbled\", F tense is 1, L w4[2..3] nonzero",
-     "F translation := \"ate\""},
-    {157, nullptr, "L w4[2..3] nonzero and F is \"bloat\", \"bloated\" or \"bloats\"",
-     "F translation := \"preserve\""},
-    {158, nullptr,
-     "F is \"ferret\", \"ferreted\" or \"ferrets\", and (L w12.5 or L w12.15 or L w20.7)",
-     "F translation := \"hunt\""},
-    {159, nullptr, "F is \"flat\" and L w20.29", "F translation := \"apartment\""},
-    {159, nullptr, "F ends in \"onvention\" and F1 is \"of\"", "F -w8.25, +w20.10, +w8.7"},
-    {159, nullptr, "F is \"founder\" and L w12.5",
-     "F translation := \"inflamation\"; F -w20.21, +w20.27"},
-    {159, nullptr, "L is \"founder\" and F w12.5",
-     "L translation := \"inflamation\"; L -w20.21, +w20.27"},
-    {159, nullptr, "L is \"founder\" and F w12.8",
-     "L translation := \"inflamation\"; L -w20.21, +w20.27"},
-    {160, nullptr, "L w24.3 and F is \"dust\", \"dusted\" or \"dusts\"",
-     "F translation := \"clean\""},
-    {161, nullptr, "F is \"grow\" or \"grows\", and (L w4.10 or L w12.5 or L w20.7 or L w12.3)",
-     "F -w12.0; F w4[4..5] := 1"},
-    {162, nullptr, "L w4[4..5] nonzero and F is \"grow\" or \"grows\"",
-     "F -w12.0; F w4[4..5] := 1; F translation := \"plant\""},
-    {163, nullptr, "F is \"hail\", \"hailed\" or \"hails\", and L w4.10",
-     "F translation := \"greet\""},
-    {163, nullptr, "F is \"fire\", \"fired\" or \"fires\", and L w4.10",
-     "F -w16.28, +w20.20, +w8.11; F translation := \"dismiss\""},
-    {163, nullptr, "F is \"sack\", \"sacked\" or \"sacks\", and L w4.10",
-     "F -w12.31, +w20.20, +w8.11; F translation := \"dismiss\""},
-    {164, "L w4.10", "F is \"hang\" or \"hanged\"", "F translation := \"kill\""},
-    {165, "L w4[4..5] = 1", "F is \"jug\", \"jugged\" or \"jugs\"", "F translation := \"boil\""},
-    {166, "L w20.14", "F is \"lap\", \"lapped\" or \"laps\"", "F translation := \"drink\""},
-    {167, "L w20.12", "F is \"master\" or \"mastered\"; or F is \"masters\" and L w4.10",
-     "F translation := \"learn\""},
-    {168, "F w4.10", "L is \"pansy\"", "L class 'M'"},
-    {169, "L w4[2..3] = 1", "F is \"scald\", \"scalded\" or \"scalds\"",
-     "F translation := \"cook\""},
-    {170, "L w20.29", "F is \"seize\" or \"seized\"", "F translation := \"capture\""},
-    {171, "L w4[4..5] = 1", "F is \"stew\", \"stewed\" or \"stews\"", "F translation := \"cook\""},
-    {172, "F w4.10", "L is \"tope\"", "L class 'C'"},
-    {173, "L w4.10", "always", "P translation := \"to\""},
-};
-const size_t neighbour_sense_item_count =
-    sizeof neighbour_sense_items / sizeof neighbour_sense_items[0];
 
 const CollocationItem collocation_items[] = {
     {206, nullptr, "F w4.11; (F1 is \"with\", \"of\" or L w20.12)", "F m_code := 1"},

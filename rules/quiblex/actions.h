@@ -32,13 +32,14 @@ int32_t quiblex_rule_pass(CEnglishParser& parser);
 // ---- table A actions ----
 // Every one is declared here from its code: the codes both programs map (the
 // shared actions named, quiblexw's own declared), then the codes only
-// quiblexw maps, one line per code in code order.
+// quiblexw maps, one line per code in code order (OWN its own action, ITEMS
+// the action both programs run on their own items, as in table_a_codes.h).
 RULEA_DECLARE_CODES
 // clang-format off
-#define QUIBLEX_OWN_CODES(OWN) \
-    OWN(63)  \
-    OWN(140)
+#define QUIBLEX_OWN_CODES(OWN, ITEMS) \
+    OWN(63)    \
+    ITEMS(140)
 // clang-format on
-QUIBLEX_OWN_CODES(RULEA_DECLARE)
+QUIBLEX_OWN_CODES(RULEA_DECLARE, RULEA_NONE)
 
 }  // namespace quiblex

@@ -10,7 +10,8 @@ namespace quiblex {
 
 namespace {
 // The codes both programs map, then quiblexw's own, one entry each.
-const CodedActionEntry table_a_actions[] = {RULEA_MAP_ENTRIES QUIBLEX_OWN_CODES(RULEA_ENTRY)};
+const CodedActionEntry table_a_actions[] = {
+    RULEA_MAP_ENTRIES QUIBLEX_OWN_CODES(RULEA_ENTRY, RULEA_ITEMS_ENTRY)};
 }  // namespace
 
 std::span<const CodedActionEntry> table_a_action_map() { return table_a_actions; }

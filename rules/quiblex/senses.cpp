@@ -1,12 +1,10 @@
-// quiblexw's own table A actions that choose a word's sense by its
-// neighbours (codes 138 to 183).  Codes 138 to 173 but 152 run their items
-// (neighbour_sense_items, sense_items.cpp) through the item reader both
-// programs share, as morvelw's run its own (rules/morvel/neighbour_senses.cpp):
-// the sense of a verb chosen by its object noun, classes chosen by a word's
-// own text (the class picks the sense), senses of nouns.  The others are
-// written out: the answer "I don't know whether ..." printed to standard
-// output (152), relative words, prepositions.  The codes of this range that
-// morvelw runs alike are in rules/common/table_a_shared.cpp.
+// quiblexw's own table A actions among those that choose a word's sense by
+// its neighbours (codes 138 to 183): the sense of "chase" and the answer
+// "I don't know whether ..." printed to standard output (152), prepositions
+// (174), relative words (177 to 179), "the ditch" and "can" (183).  Codes
+// 138 to 173 but 152 run the items both programs choose senses with
+// (rules/common/neighbour_senses.h); the codes of this range that morvelw
+// runs alike are in rules/common/table_a_shared.cpp.
 //
 // Every action goes on after the match.  f is the first matched word, l the
 // last, bl the word before the last; queue successors are read through
@@ -16,10 +14,7 @@
 //
 // A sense chosen here is the word's meaning for the later passes; the word
 // is written back as the writer wrote it ("fired the clerk" stays).
-#include "rules/quiblex/senses.h"
-
 #include "platform/platform.h"
-#include "rules/common/item_tables.h"
 #include "rules/common/rule_actions.h"
 #include "rules/quiblex/actions.h"
 #include "words/gram_bits.h"
@@ -32,10 +27,6 @@ namespace {
 
 using namespace ruleact;
 
-WalkStep run_sense(CParser& p, const RuleMatch& m, uint8_t code) {
-    return rulea::run_sense_items(p, m, neighbour_sense_items, neighbour_sense_item_count, code);
-}
-
 // A living being: a person or one of three animal features.
 bool creature(const in_word* w) {
     return has(w, kPerson) || has(w, kAnimal) || has(w, kBird) || has(w, kInsect);
@@ -45,124 +36,8 @@ void put_text(const in_word* w) {
     if (w != nullptr) fwplat::put_stdout(w->text, text_length(*w));
 }
 
-}  // namespace
-
-// ---- senses chosen by a neighbour: the items of neighbour_sense_items ----
-
-// "shadow" a person means "follow".
-WalkStep table_a_138(CParser& p, const RuleMatch& m) { return run_sense(p, m, 138); }
-
-// "pan" a person means "criticize".
-WalkStep table_a_139(CParser& p, const RuleMatch& m) { return run_sense(p, m, 139); }
-
-// "attractive" before a noun: 'F' before a word with a person, else an adjective; the class picks
-// its sense.
-WalkStep table_a_140(CParser& p, const RuleMatch& m) { return run_sense(p, m, 140); }
-
-// "baste" ... a word with a person: 'M', the class that picks its sense.
-WalkStep table_a_141(CParser& p, const RuleMatch& m) { return run_sense(p, m, 141); }
-
-// "baste" ... clothing or cloth: 'F', the class that picks its sense.
-WalkStep table_a_142(CParser& p, const RuleMatch& m) { return run_sense(p, m, 142); }
-
-// "mug" a person means "pilfer".
-WalkStep table_a_143(CParser& p, const RuleMatch& m) { return run_sense(p, m, 143); }
-
-// "bear" ... a person: 'M', the class that picks its sense.
-WalkStep table_a_144(CParser& p, const RuleMatch& m) { return run_sense(p, m, 144); }
-
-// "mug" a noun with the letter 's' means "study".
-WalkStep table_a_145(CParser& p, const RuleMatch& m) { return run_sense(p, m, 145); }
-
-// "mug" a noun with the letter 'L' means "study".
-WalkStep table_a_146(CParser& p, const RuleMatch& m) { return run_sense(p, m, 146); }
-
-// A subject ... a participle: "bloated" after food is 'C'; a person "fired" or "sacked" is
-// dismissed.
-WalkStep table_a_147(CParser& p, const RuleMatch& m) { return run_sense(p, m, 147); }
-
-// "raise" a person or an animal means "breed".
-WalkStep table_a_148(CParser& p, const RuleMatch& m) { return run_sense(p, m, 148); }
-
-// "broil" food means "cook".
-WalkStep table_a_149(CParser& p, const RuleMatch& m) { return run_sense(p, m, 149); }
-
-// A person's "career" means "job".
-WalkStep table_a_150(CParser& p, const RuleMatch& m) { return run_sense(p, m, 150); }
-
-// "caustic" speech is "sarcastic", "lip service" "hypocritical"; a verb-sense word ends a sentence
-// after "not" as a verb, after "to" a noun-sense word is a verb, after an adverb an
-// adjective-sense word an adjective.
-WalkStep table_a_151(CParser& p, const RuleMatch& m) { return run_sense(p, m, 151); }
-
-// "check" a noun with the letter 'b' means "control".
-WalkStep table_a_153(CParser& p, const RuleMatch& m) { return run_sense(p, m, 153); }
-
-// A drinking verb ... "purl": "purl" is 'M', the class that picks its sense.
-WalkStep table_a_154(CParser& p, const RuleMatch& m) { return run_sense(p, m, 154); }
-
-// "confine" a person (or a word with the letter 0xEF) means "imprison"; "confined" needs both.
-WalkStep table_a_155(CParser& p, const RuleMatch& m) { return run_sense(p, m, 155); }
-
-// "crunch" or "gobble" food means "eat" ("ate" in the past).
-WalkStep table_a_156(CParser& p, const RuleMatch& m) { return run_sense(p, m, 156); }
-
-// "bloat" food means "preserve".
-WalkStep table_a_157(CParser& p, const RuleMatch& m) { return run_sense(p, m, 157); }
-
-// "ferret" an animal, a fish or a bird means "hunt".
-WalkStep table_a_158(CParser& p, const RuleMatch& m) { return run_sense(p, m, 158); }
-
-// "flat" ... a city means "apartment".
-WalkStep table_a_159(CParser& p, const RuleMatch& m) { return run_sense(p, m, 159); }
-
-// "dust" a noun with the letter 0x99 means "clean".
-WalkStep table_a_160(CParser& p, const RuleMatch& m) { return run_sense(p, m, 160); }
-
-// "grow" a person or an animal: the verb loses the letter 0x8B and takes the plant letter, as for
-// plants (code 162).
-WalkStep table_a_161(CParser& p, const RuleMatch& m) { return run_sense(p, m, 161); }
-
-// "grow" a plant means "plant" (the plant letter in place of 0x8B).
-WalkStep table_a_162(CParser& p, const RuleMatch& m) { return run_sense(p, m, 162); }
-
-// Of a person: "hail" means "greet", "fire" and "sack" mean "dismiss".
-WalkStep table_a_163(CParser& p, const RuleMatch& m) { return run_sense(p, m, 163); }
-
-// "hang" a person means "kill".
-WalkStep table_a_164(CParser& p, const RuleMatch& m) { return run_sense(p, m, 164); }
-
-// "jug" a plant means "boil".
-WalkStep table_a_165(CParser& p, const RuleMatch& m) { return run_sense(p, m, 165); }
-
-// "lap" a drink means "drink".
-WalkStep table_a_166(CParser& p, const RuleMatch& m) { return run_sense(p, m, 166); }
-
-// "master" a noun with the letter 'L' means "learn" ("masters" only of a person).
-WalkStep table_a_167(CParser& p, const RuleMatch& m) { return run_sense(p, m, 167); }
-
-// A person ... "pansy": "pansy" is 'M', the class that picks its sense.
-WalkStep table_a_168(CParser& p, const RuleMatch& m) { return run_sense(p, m, 168); }
-
-// "scald" food means "cook".
-WalkStep table_a_169(CParser& p, const RuleMatch& m) { return run_sense(p, m, 169); }
-
-// "seize" a city means "capture".
-WalkStep table_a_170(CParser& p, const RuleMatch& m) { return run_sense(p, m, 170); }
-
-// "stew" a plant means "cook".
-WalkStep table_a_171(CParser& p, const RuleMatch& m) { return run_sense(p, m, 171); }
-
-// A person ... "tope": "tope" is 'C', the class that picks its sense.
-WalkStep table_a_172(CParser& p, const RuleMatch& m) { return run_sense(p, m, 172); }
-
-// "married with" a person: "with" means "to".
-WalkStep table_a_173(CParser& p, const RuleMatch& m) { return run_sense(p, m, 173); }
-
-// ---- written out ----
-
-namespace {
 bool person_like(const in_word* w) { return has(w, kPerson) || field(w, kPersonField) == 1; }
+
 }  // namespace
 
 // A person, "which", a noun: "which" means "whose".

@@ -1,13 +1,12 @@
 // quiblexw's senses chosen by neighbours and its agreement, flags and
 // answers, table A codes 137 to 194 (its own, rules/quiblex/senses.cpp and
-// agreement.cpp, and the ones both programs share): each action on small
+// agreement.cpp, and the ones both programs share, with its own items of the
+// senses chosen by a neighbour): each action on small
 // sentences, with the classes of the queue and of the class string, chosen
 // fields, the canned answers on standard output and where the walk goes on.  A
 // setup "k.cat=..." changes a class behind the class string's back, so that
 // the class string shows whether the action rebuilt.  "more" checks m_code and
 // the numbered rule flags ("k.f166=1").
-#include "rules/quiblex/senses.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,20 +15,12 @@
 
 #include "rules/quiblex/actions.h"
 #include "tests/quiblex/action_case.h"
-#include "tests/support/item_tables.h"
 
 using qtest::Case;
 
 namespace {
 
 using namespace actiontest::endings;
-
-// The items the actions of codes 138 to 173 (but 152) run: none of them
-// silently dead.
-TEST(QuiblexSenseItems, EveryItemReads) {
-    itemtest::expect_every_item_reads(quiblex::neighbour_sense_items,
-                                      quiblex::neighbour_sense_item_count);
-}
 
 struct MoreCase {
     Case c;

@@ -46,12 +46,10 @@ TEST(CollocationTable, CountsAndSpotRows) {
     EXPECT_TRUE(brayes);
 }
 
-// Every condition, gate and effect list of both tables reads completely, so
+// Every condition, gate and effect list of the table reads completely, so
 // no item is silently dead.
 TEST(CollocationTable, EveryItemReads) {
     itemtest::expect_every_item_reads(morvel::collocation_items, morvel::collocation_item_count);
-    itemtest::expect_every_item_reads(morvel::neighbour_sense_items,
-                                      morvel::neighbour_sense_item_count);
     EXPECT_TRUE(morvel::colloc_condition_ok(morvel::fishing_word_condition));
 }
 

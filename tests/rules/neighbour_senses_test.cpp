@@ -1,12 +1,16 @@
 // Senses chosen by a neighbouring word (codes 138 to 173 of table A): the
-// item table and the actions on small sentences.
+// items of both programs (rules/common/sense_items.h), morvelw's items, and
+// its actions on small sentences.
+#include "rules/common/neighbour_senses.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
-#include "rules/morvel/collocations.h"
 #include "tests/rules/action_case.h"
+#include "tests/support/item_tables.h"
 
 namespace {
 
@@ -16,13 +20,24 @@ using namespace actiontest::endings;
 // set afterwards.
 using Case = actiontest::FlagCase;
 
+// The items of both programs, each once: every condition, gate and effect
+// list reads, so no item is silently dead.
+TEST(SenseItems, EveryItemReads) {
+    std::vector<rulea::CollocationItem> all;
+    for (const auto& listed : rulerows::sense_items) all.push_back(listed.row);
+    itemtest::expect_every_item_reads(all.data(), all.size());
+}
+
+// morvelw's items.
+const auto& items = rulea::neighbour_sense_items<rulerows::Program::morvelw>;
+
 TEST(NeighbourSenseTable, CountsAndSpotRows) {
-    ASSERT_EQ(morvel::neighbour_sense_item_count, 52u);
+    ASSERT_EQ(items.size(), 52u);
     std::map<int, int> per_code;
     int gates = 0;
-    for (size_t k = 0; k < morvel::neighbour_sense_item_count; ++k) {
-        ++per_code[morvel::neighbour_sense_items[k].code];
-        if (morvel::neighbour_sense_items[k].gate != nullptr) ++gates;
+    for (const rulea::CollocationItem& it : items) {
+        ++per_code[it.code];
+        if (it.gate != nullptr) ++gates;
     }
     EXPECT_EQ(per_code.size(), 34u);  // codes 138 to 173 but 140 and 152
     EXPECT_EQ(per_code.count(140), 0u);
@@ -35,22 +50,20 @@ TEST(NeighbourSenseTable, CountsAndSpotRows) {
     EXPECT_EQ(per_code[156], 2);
     EXPECT_EQ(gates, 18);
 
-    const morvel::CollocationItem& first = morvel::neighbour_sense_items[0];
+    const rulea::CollocationItem& first = items[0];
     EXPECT_EQ(first.code, 138);
     EXPECT_STREQ(first.gate, "L w4.10");
     EXPECT_STREQ(first.condition, "F is \"shadow\", \"shadowed\" or \"shadows\"");
     EXPECT_STREQ(first.effects, "F translation := \"follow\"");
-    const morvel::CollocationItem& last = morvel::neighbour_sense_items[51];
+    const rulea::CollocationItem& last = items[51];
     EXPECT_EQ(last.code, 173);
     EXPECT_STREQ(last.condition, "always");
     EXPECT_STREQ(last.effects, "P translation := \"to\"");
     // The word data keeps its spellings.
     bool inflamation = false;
-    for (size_t k = 0; k < morvel::neighbour_sense_item_count; ++k)
+    for (const rulea::CollocationItem& it : items)
         inflamation =
-            inflamation ||
-            std::string(morvel::neighbour_sense_items[k].effects).find("\"inflamation\"") !=
-                std::string::npos;
+            inflamation || std::string(it.effects).find("\"inflamation\"") != std::string::npos;
     EXPECT_TRUE(inflamation);
 }
 

@@ -3,6 +3,7 @@
 // collocations, the themes and the meaning labels.
 #include <string>
 
+#include "rules/common/neighbour_senses.h"
 #include "rules/morvel/collocations.h"
 #include "rules/morvel/meaning_labels.h"
 #include "rules/morvel/rule_tables.h"
@@ -201,9 +202,9 @@ std::vector<Table> program_tables() {
     };
     add("word features (code 76)", morvel::word_feature_entries, morvel::kWordFeatureCount,
         feature_row);
-    add("sense choices (codes 138-173)", morvel::neighbour_sense_items,
-        static_cast<int>(morvel::neighbour_sense_item_count),
-        item_rows(morvel::neighbour_sense_items));
+    const auto& senses = rulea::neighbour_sense_items<rulerows::Program::morvelw>;
+    add("sense choices (codes 138-173)", senses.data(), static_cast<int>(senses.size()),
+        item_rows(senses.data()));
     add("collocations (codes 206 and 207)", morvel::collocation_items,
         static_cast<int>(morvel::collocation_item_count), item_rows(morvel::collocation_items));
     add("themes (codes 195-205)", morvel::theme_rules, morvel::kThemeRuleCount, theme_row);

@@ -3,9 +3,9 @@
 // feature rules of codes 206 and 207.
 #include <string>
 
+#include "rules/common/neighbour_senses.h"
 #include "rules/quiblex/feature_rules.h"
 #include "rules/quiblex/rule_tables.h"
-#include "rules/quiblex/senses.h"
 #include "rules/quiblex/word_lists.h"
 #include "tools/reach/reach.h"
 #include "words/gram_bits.h"
@@ -217,9 +217,9 @@ std::vector<Table> program_tables() {
     };
     add("word lists (code 76)", quiblex::word_list_rules, quiblex::kWordListRuleCount,
         word_list_row);
-    add("sense choices (codes 138-173)", quiblex::neighbour_sense_items,
-        static_cast<int>(quiblex::neighbour_sense_item_count),
-        item_rows(quiblex::neighbour_sense_items));
+    const auto& senses = rulea::neighbour_sense_items<rulerows::Program::quiblexw>;
+    add("sense choices (codes 138-173)", senses.data(), static_cast<int>(senses.size()),
+        item_rows(senses.data()));
     add("feature rules (codes 206 and 207)", quiblex::feature_rules,
         static_cast<int>(quiblex::feature_rule_count), feature_row);
     return t;
