@@ -104,6 +104,16 @@ bool of_giving(const in_word* w) {
                      "sent|passed|told|asked|denied|allowed|charged|paid|taught");
 }
 
+// Participles that say how someone feels or what they are sure of, with a
+// clause after them ("He's convinced that", "She's pleased that").
+bool of_feeling(const in_word* w) {
+    return is_one_of(w,
+                     "convinced|persuaded|pleased|delighted|surprised|amazed|astonished|shocked|"
+                     "worried|concerned|disappointed|satisfied|relieved|annoyed|determined|"
+                     "assured|frightened|scared|thrilled|saddened|horrified|disturbed|alarmed|"
+                     "encouraged|excited|embarrassed|upset|troubled|gratified|dismayed");
+}
+
 // A word that begins an object: an article, a determiner, a pronoun, a noun,
 // a number or a word no dictionary knows.
 bool object_start(const in_word* w) { return is_word(w) && cat_in(w, "TOMNnZIHSsLR#?"); }
@@ -130,7 +140,14 @@ R read_participle(const in_word* verb, bool person) {
         if (own_infinitive(verb)) return R::kHas;
         return either_infinitive(verb) ? R::kAsWritten : R::kIs;
     }
-    if (is(after, "that")) return person ? R::kHas : R::kIs;
+    // A clause after it: after a person a perfect ("She's decided that we
+    // stay"), but an adjective of feeling ("He's convinced that he's
+    // right"), and a verb of two objects reads either way ("He's told that
+    // ..."); after a thing a passive ("It's said that").
+    if (is(after, "that")) {
+        if (!person || of_feeling(verb)) return R::kIs;
+        return of_giving(verb) ? R::kAsWritten : R::kHas;
+    }
     if (object_start(after)) {
         if (of_naming(verb)) return person ? R::kAsWritten : R::kIs;
         return of_giving(verb) && !person ? R::kAsWritten : R::kHas;

@@ -188,6 +188,13 @@ const Line kLines[] = {
     {"She's already left a note.", "She has already left a note."},
     {"He's gone.", "He has gone."},
     {"She's never been there.", "She has never been there."},
+    // A clause after the participle: after a person a perfect, but a
+    // feeling is an adjective and a verb of two objects reads either way.
+    {"She's said that he left.", "She has said that he left."},
+    {"She's decided that we stay.", "She has decided that we stay."},
+    {"He's convinced that he is right.", "He is convinced that he is right."},
+    {"She's pleased that it worked.", "She is pleased that it worked."},
+    {"He's told that he must go.", nullptr},
     // Where the words do not tell the reading, or the word is no
     // contraction, it stays as the writer wrote it.
     {"We weighed the why's and the how's of it.", nullptr},
