@@ -421,6 +421,15 @@ const std::set<std::string> kComplementVerbs = {
     "called", "named",   "termed",   "dubbed", "titled", "labeled",  "labelled", "considered",
     "deemed", "thought", "believed", "known",  "said",   "supposed", "expected"};
 
+// Participles of a feeling or a certainty, read as adjectives before a
+// clause ("He's convinced that he's right").
+const std::set<std::string> kFeelings = {
+    "convinced",  "persuaded",   "pleased",    "delighted", "surprised",    "amazed",
+    "astonished", "shocked",     "worried",    "concerned", "disappointed", "satisfied",
+    "relieved",   "annoyed",     "determined", "assured",   "frightened",   "scared",
+    "thrilled",   "saddened",    "horrified",  "disturbed", "alarmed",      "encouraged",
+    "excited",    "embarrassed", "upset",      "troubled",  "gratified",    "dismayed"};
+
 bool adverb_between(const Lexicon& lex, const std::string& w) {
     return lex.lemmas[kAdv].count(w) != 0 && !base_verb(lex, w) && !past_form(lex, w) &&
            !ing_form(lex, w) && kDeterminers.count(w) == 0 && kPronouns.count(w) == 0;
@@ -502,7 +511,9 @@ unsigned s_readings(const Lexicon& lex, const std::string& first, const std::str
             }
             return r;
         }
-        if (after == "that") return impersonal ? kIs : 0;  // "It's said that"
+        // A clause: "It's said that", "She's said that", "He's convinced
+        // that" (a feeling, as an adjective).
+        if (after == "that") return impersonal || kFeelings.count(w) != 0 ? kIs : kHas;
         if (object) {
             if (kComplementVerbs.count(w) != 0)
                 return impersonal ? kIs : 0;  // "It's called a war."
