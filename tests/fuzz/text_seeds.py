@@ -96,6 +96,7 @@ SEEDS = {
             "Keep {~ I don't know. london is ~} big.",
             "{~ it's mine ~}, he said.",
             "6) He said ({~ it's mine ~}) and \"{~we'll see~}\", then {~london~}. then.",
+            "- ine ~}:){~ london ~} we ~}, go ~}:){~we'll see~}.",
         ]
     ),
     "spans_in_sentences": EVERY_OTHER
@@ -124,6 +125,10 @@ SEEDS = {
             "ly good, and well-",
             "kno-",
             "wn.",
+            "My \xd4\xd4\x10\x0fexam-",
+            "pid went, and my \xd4\xd4,exa-",
+            "mi-",
+            "ner too.",
         ]
     ),
     # Form feeds, vertical tabs and other control bytes between words and

@@ -125,40 +125,41 @@ inline std::vector<Item> input_items(const std::string& text) {
         while (j < text.size() && !blank(static_cast<unsigned char>(text[j]))) ++j;
         std::string token = text.substr(i, j - i);
         i = j;
-        // Marks before the open marker ("({~") are read as marks, and the
-        // span opens after them.
-        size_t lead = 0;
-        if (!starts(token, "{~") && leading_mark(token)) {
-            lead = 1;
-            while (lead < token.size() && token[lead] != '_' &&
-                   IsSourcePunct(static_cast<unsigned char>(token[lead])) &&
-                   !starts(token.substr(lead), "{~"))
-                ++lead;
-            if (!starts(token.substr(lead), "{~")) lead = 0;
-        }
-        if (lead > 0) {
-            add_items(token.substr(0, lead), false, out);
-            token.erase(0, lead);
+        // The close marker ends the token, or only marks follow it ("~},",
+        // "~})", "~}:){~"), which are read as marks.
+        const auto close_of = [&](const std::string& t) {
+            if (ends(t, "~}")) return t.size() - 2;
+            for (size_t k = t.size(); k-- > 0;) {
+                if (k + 1 < t.size() && starts(t.substr(k), "~}")) return k;
+                const auto m = static_cast<unsigned char>(t[k]);
+                if (m >= 0x80 || m == '_' || !IsSourcePunct(m)) break;
+            }
+            return std::string::npos;
+        };
+        // Outside a span, a token that neither opens nor closes one loses a
+        // close marker it begins with ("~}:){~x"), and marks before the open
+        // marker ("({~") are read as marks, the span opening after them.
+        if (!span && !starts(token, "{~") && close_of(token) == std::string::npos) {
+            if (starts(token, "~}")) token.erase(0, 2);
+            size_t lead = 0;
+            if (!token.empty() && !starts(token, "{~") && leading_mark(token)) {
+                lead = 1;
+                while (lead < token.size() && token[lead] != '_' &&
+                       IsSourcePunct(static_cast<unsigned char>(token[lead])) &&
+                       !starts(token.substr(lead), "{~"))
+                    ++lead;
+                if (!starts(token.substr(lead), "{~")) lead = 0;
+            }
+            if (lead > 0) {
+                add_items(token.substr(0, lead), false, out);
+                token.erase(0, lead);
+            }
         }
         if (starts(token, "{~")) {
             span = true;
             token.erase(0, 2);
         }
-        // The close marker ends the token, or only marks follow it ("~},",
-        // "~})"), which are read as marks.
-        size_t close_at = std::string::npos;
-        if (ends(token, "~}")) {
-            close_at = token.size() - 2;
-        } else {
-            for (size_t k = token.size(); k-- > 0;) {
-                if (k + 1 < token.size() && starts(token.substr(k), "~}")) {
-                    close_at = k;
-                    break;
-                }
-                const auto m = static_cast<unsigned char>(token[k]);
-                if (m >= 0x80 || m == '_' || !IsSourcePunct(m)) break;
-            }
-        }
+        const size_t close_at = close_of(token);
         const bool closes = close_at != std::string::npos;
         const bool exact = closes || (span && token.find("~}") == std::string::npos);
         if (closes) {
@@ -221,7 +222,13 @@ inline bool judged(const std::string& text) {
         size_t a = i - 1;
         while (a > 0 && letter(text[a - 1])) --a;
         bool sentence_mark = false;
-        for (; a > 0 && mark(text[a - 1]); --a)
+        // Marks before the letters, which the tokeniser cuts off the token
+        // (its marks, letters of the code page among them: "\xd4\xd4,exam-").
+        const auto cut = [&](char c) {
+            return mark(c) || (!blank(static_cast<unsigned char>(c)) &&
+                               IsSourcePunct(static_cast<unsigned char>(c)));
+        };
+        for (; a > 0 && cut(text[a - 1]); --a)
             if (std::strchr(".?!:;", text[a - 1]) != nullptr) sentence_mark = true;
         if (a > 0 && !blank(static_cast<unsigned char>(text[a - 1])) && !sentence_mark) continue;
         size_t j = i + 1;
