@@ -81,6 +81,15 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     if (!line_started_before && starts_with_marker(line, open)) {
         const char* r = line + 2;
         if (line_end(r[0]) || (r[0] == '=' && line_end(r[1]))) {
+            // The paragraph gathered before the block is written before
+            // its lines, which go out as they come.
+            if (line_count) {
+                sentence_lines = line_count;
+                TranslateLines(mode, line_count, '\n');
+                WriteSentence(mode, 0, "\n", line_count);
+                line_count = 0;
+                continues_line = 0;
+            }
             if (r[0] == '=') block_transliterate = 1;
             no_translate_block = 1;
             no_translate_span = 1;

@@ -571,6 +571,20 @@ TEST(Fidelity, AnUnclosedSpanEndsWithItsParagraph) {
     e2e::expect_written_back(lines);
 }
 
+// The paragraph gathered before a no-translate block is written before the
+// block's lines: it waited for the paragraph's end, while the block's lines
+// went out at once ("it is mine, london" came before "Keep it. London is
+// big").
+TEST(Fidelity, ANoTranslateBlockComesAfterTheTextBeforeIt) {
+    const Line lines[] = {
+        {"Keep it. london is big\n{~", "Keep it. London is big"},
+        {"it is mine, london\n~}", "it is mine, london"},
+        {"We saw london, and\nleft it\n{~", "We saw London, and left it"},
+        {"then london, as it stands.", nullptr},
+    };
+    e2e::expect_written_back(lines);
+}
+
 // Words between the no-translate marks come back as they stand, the marks
 // left out: no contraction written out ("I don't know" came back "I do not
 // know"), no capital added at the start of a sentence or on a name, no word

@@ -243,8 +243,9 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
         // moved past it.
         {"numbered lines without a mark", "zorp blat\n1 flim flam glop\n2 glop flim flam\n", "",
          "zorp blat\n1 flim flam glop\n2 glop flim flam\n"},
+        // A block ends the paragraph before it, which is written first.
         {"block", "zorp blat\n{~\nraw   text {x}\n~}\nflim.\n", "",
-         "raw   text {x}\nzorp blat flim.\n"},
+         "zorp blat\nraw   text {x}\nflim.\n"},
         {"span", "Zorp {~Blat Flim~} glop.\n", "", "Zorp Blat Flim glop.\n"},
         {"line window", "Aaa zorp.\nBbb blat.\nCcc flim.\nDdd glop.\n", "-LB 2 -LE 3",
          "Bbb blat.\nCcc flim.\n"},
