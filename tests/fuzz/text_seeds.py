@@ -81,6 +81,21 @@ SEEDS = {
     # across the lines of a paragraph, and around contractions, names and
     # the first word of a sentence: their words come back as they stand,
     # which the check of what comes back judges.
+    # No-translate blocks after a paragraph not yet ended, one that closes
+    # and one that runs to the end of the text: the paragraph comes first.
+    "block_after_paragraph": EVERY_OTHER
+    + text(
+        [
+            "Keep it. london is big",
+            "{~ ",
+            "it is mine, london",
+            "~}",
+            "We saw london, and",
+            "left it",
+            "{~=",
+            "then london, as it stands.",
+        ]
+    ),
     "spans_after_list_markers": ALL_CTRL_A
     + text(
         [

@@ -188,8 +188,8 @@ inline std::vector<Item> input_items(const std::string& text) {
 
 // Whether the check can judge a text (as the engine reads it, in its own
 // code page): no control line (a line that begins with "{~" and then a
-// line end, '=', '\\', '/' or '-', or with "~}" and a line end), no span
-// written in Russian letters ("{~="), and no word
+// line end, blanks or not before it, '=', '\\', '/' or '-', or with "~}"
+// and a line end), no span written in Russian letters ("{~="), and no word
 // broken by a dash at the end of a line that the tokeniser joins with its
 // rest, without the dash unless the dictionary knows the word with it: a
 // token of letters and the dash, marks before them or not, then blanks or
@@ -200,14 +200,19 @@ inline std::vector<Item> input_items(const std::string& text) {
 inline bool judged(const std::string& text) {
     const auto line_end = [](char c) { return c == '\n' || c == '\r'; };
     if (text.find("{~=") != std::string::npos) return false;
+    // The reader drops the blanks that end a line ("{~ " is "{~").
+    const auto ends_line = [&](size_t k) {
+        while (k < text.size() && blank(static_cast<unsigned char>(text[k])) && !line_end(text[k]))
+            ++k;
+        return k == text.size() || line_end(text[k]);
+    };
     for (size_t at = 0; at < text.size(); ++at) {
         if (at > 0 && !line_end(text[at - 1])) continue;
         const std::string head = text.substr(at, 3);
-        if (head.size() == 3 && head.compare(0, 2, "{~") == 0 &&
-            (line_end(head[2]) || std::strchr("=\\/-", head[2]) != nullptr))
+        if (head.compare(0, 2, "{~") == 0 &&
+            (ends_line(at + 2) || (head.size() == 3 && std::strchr("=\\/-", head[2]) != nullptr)))
             return false;
-        if (head.size() == 2 && head == "{~") return false;
-        if (head.compare(0, 2, "~}") == 0 && (head.size() == 2 || line_end(head[2]))) return false;
+        if (head.compare(0, 2, "~}") == 0 && ends_line(at + 2)) return false;
     }
     const auto letter = [](char c) {
         const unsigned char u = static_cast<unsigned char>(c);
