@@ -209,6 +209,20 @@ TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
     }
 }
 
+// The state of the process as the system shows it ('R' running, 'S'
+// asleep, 'Z' ended), '\0' when it is gone.
+char run_state(pid_t pid) {
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    char buf[512] = "";
+    const int fd = open(stat.c_str(), O_RDONLY);
+    const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
+    if (fd >= 0) close(fd);
+    if (n <= 0) return '\0';
+    buf[n] = '\0';
+    const char* state = std::strrchr(buf, ')');  // "pid (name) S ..."
+    return state == nullptr || state[1] == '\0' ? '\0' : state[2];
+}
+
 // Whether the program has switched the terminal to reading single keys.
 bool reading_keys(int master) {
     struct termios tio;
@@ -355,9 +369,13 @@ class TerminalConsole {
     }
     // Waits until the program waits for a key with `classes` word-class
     // lines written; false when it ended or the time ran out first.
+    // The program has its terminal out of line editing before it looks for
+    // text already there and then sleeps for the key: a key sent before it
+    // sleeps would be text typed ahead.
     bool waits_for_key(size_t classes) {
         return until([&] {
-            return reading_keys(master_) && class_lines(dir_.read("stderr.txt")).size() >= classes;
+            return reading_keys(master_) && run_state(pid_) == 'S' &&
+                   class_lines(dir_.read("stderr.txt")).size() >= classes;
         });
     }
     // Waits until the key is taken: the terminal edits lines again.
@@ -647,17 +665,10 @@ TEST(ConsoleStreams, ControlCharactersReachATerminalInCaretForm) {
 // batch run without a terminal it sleeps only where it waits for a FIFO's
 // other end); false when it ended first.
 bool asleep(pid_t pid) {
-    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
     for (;;) {
-        char buf[512] = "";
-        const int fd = open(stat.c_str(), O_RDONLY);
-        const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
-        if (fd >= 0) close(fd);
-        if (n <= 0) return false;
-        buf[n] = '\0';
-        const char* state = std::strrchr(buf, ')');  // "pid (name) S ..."
-        if (state == nullptr || state[1] == '\0' || state[2] == 'Z') return false;
-        if (state[2] == 'S') return true;
+        const char state = run_state(pid);
+        if (state == '\0' || state == 'Z') return false;
+        if (state == 'S') return true;
         sched_yield();
     }
 }
