@@ -6,7 +6,7 @@
 //   OWN(code)     each program its own action, <program>::table_a_<code>
 //   ITEMS(code)   the one action both programs run, each on its own items of
 //                 the senses chosen by a neighbour,
-//                 rulea::NeighbourSenses<program>::table_a_<code>
+//                 rulea::neighbour_sense<program, code>
 //                 (neighbour_senses.h)
 // Each program declares its own actions and names the shared ones with
 // RULEA_DECLARE_CODES in its namespace, and puts RULEA_MAP_ENTRIES into its
@@ -180,8 +180,7 @@
 #define RULEA_USING(code) using rulea::table_a_##code;
 #define RULEA_ENTRY(code) {code, &table_a_##code},
 // After the program's rule_tables.h, which names its program.
-#define RULEA_ITEMS_ENTRY(code) \
-    {code, &rulea::NeighbourSenses<rule_tables_program>::table_a_##code},
+#define RULEA_ITEMS_ENTRY(code) {code, &rulea::neighbour_sense<rule_tables_program, code>},
 
 namespace rulea {
 RULEA_CODES(RULEA_DECLARE, RULEA_NONE, RULEA_NONE)
