@@ -279,15 +279,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     };
     std::vector<Piece> pieces;
     std::string first_half;  // with its dash
-    bool half_waiting = false;
+    const auto half_waiting = [&] { return !pieces.empty(); };
 
-    // A backquote is read as a quote but written back as the writer typed it.
-    auto keep_backquote = [](in_word* d, unsigned char own) {
-        if (d != nullptr && own == 0x60) {
-            d->text[0] = static_cast<char>(own);
-            d->text[1] = '\0';
-        }
-    };
     // A delimiter, or in ANSI mode a glue byte kept where it stood: right
     // after the record its token made last, else before the next record of
     // its token (held until that record takes it).  A glue byte that fits
@@ -320,6 +313,26 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         return true;
     };
 
+    // A mark of the text: with `as_quote`, a quote or an apostrophe is read
+    // as the plain one, a backquote written back as the writer typed it; a
+    // full stop is class '#', printed as the stop.
+    auto put_mark = [&](unsigned char c, bool as_quote, unsigned char spacing, short pos,
+                        const char* after, in_word** made) -> bool {
+        const unsigned char own = c;
+        if (as_quote && IsSourceQmark(c))
+            c = '"';
+        else if (as_quote && IsSourceApostrophe(c))
+            c = '\'';
+        const bool stop = c == '.';
+        if (!put_char(stop ? '#' : c, spacing, pos, after, made)) return false;
+        if (*made && stop) (*made)->text[0] = '.';
+        if (*made && own == 0x60) {
+            (*made)->text[0] = static_cast<char>(own);
+            (*made)->text[1] = '\0';
+        }
+        return true;
+    };
+
     // The waiting first half and its rest: with the dash where the
     // dictionary knows the word so, else without it.
     auto joined_with = [&](const std::string& rest) -> std::string {
@@ -337,7 +350,6 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     auto classify_joined = [&](const char* rest) -> bool {
         std::string joined = joined_with(rest);
         const short pos = pieces.front().pos;
-        half_waiting = false;
         first_half.clear();
         pieces.clear();
         return ClassifyToken(queue, joined.data(), &count, pos) != nullptr;
@@ -345,7 +357,6 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
 
     // Pieces that no rest followed are written as they stand.
     auto flush_half = [&]() -> bool {
-        half_waiting = false;
         first_half.clear();
         std::vector<Piece> written;
         written.swap(pieces);
@@ -391,7 +402,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         }
         // A first half waiting for its rest is written before the span,
         // where it stood.
-        if (half_waiting && !flush_half()) return false;
+        if (half_waiting() && !flush_half()) return false;
         const char* marks = "";
         if (char* at = span_close(p, std::strlen(p))) {
             marks = at + 2;
@@ -416,17 +427,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         }
         if (span_transliterate == 2) span_transliterate = 0;
         for (const char* m = marks; *m; ++m) {
-            auto c = static_cast<unsigned char>(*m);
-            const unsigned char own = c;
-            if (IsSourceQmark(c))
-                c = '"';
-            else if (IsSourceApostrophe(c))
-                c = '\'';
-            const bool stop = c == '.';
             in_word* d = nullptr;
-            if (!put_char(stop ? '#' : c, 0, 0, m + 1, &d)) return false;
-            if (d && stop) d->text[0] = '.';
-            keep_backquote(d, own);
+            if (!put_mark(static_cast<unsigned char>(*m), true, 0, 0, m + 1, &d)) return false;
         }
         return true;
     };
@@ -440,7 +442,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
     CStrLex lex;  // blank, CR, LF, TAB, FF, VT
     std::string long_token;
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
-        if (measuring && enough_records > 0 && count > 0 && !half_waiting && queue[0] &&
+        if (measuring && enough_records > 0 && count > 0 && !half_waiting() && queue[0] &&
             queue[1]->num >= enough_records) {
             if (stopped) *stopped = true;
             break;
@@ -505,35 +507,27 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         short cut = 0;
         in_word* last_delim = nullptr;
         if (IsLeadingPunct(p)) {
-            unsigned char c = static_cast<unsigned char>(*p);
-            const unsigned char own = c;
-            if (IsSourceQmark(c))
-                c = '"';
-            else if (IsSourceApostrophe(c))
-                c = '\'';
             in_word* d = nullptr;
-            if (!put_char(c, ' ', tok_start, p + 1, &d)) return count;
-            keep_backquote(d, own);
+            if (!put_mark(static_cast<unsigned char>(*p), true, ' ', tok_start, p + 1, &d))
+                return count;
             if (d) last_delim = d;
             ++p;
             ++cut;
             while (*p && IsSourcePunct(static_cast<unsigned char>(*p)) && *p != '_' &&
                    !span_opens(p)) {
-                c = static_cast<unsigned char>(*p);
-                const bool stop = c == '.';
-                if (stop) c = '#';
                 // After glue alone, the first mark made still opens the
                 // token, with the blank before it.
                 const bool opens = last_delim == nullptr;
-                if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, p + 1, &d)) return count;
-                if (d && stop) d->text[0] = '.';  // class '#', printed as the full stop
+                if (!put_mark(static_cast<unsigned char>(*p), false, opens ? ' ' : 0,
+                              opens ? tok_start : 0, p + 1, &d))
+                    return count;
                 if (d) last_delim = d;
                 ++p;
                 ++cut;
             }
         }
         if (!*p) continue;
-        if (last_delim && !half_waiting) last_delim->mark = ' ';
+        if (last_delim && !half_waiting()) last_delim->mark = ' ';
         // A span opened after marks ("({~ it's mine ~})"): its words follow
         // them without a blank.
         if (span_opens(p)) {
@@ -556,19 +550,17 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             broken_at_line_end(p, k, len, lex.LastEnd())) {
             // A word broken at several line ends joins piece by piece
             // ("inspec-", "t-", "or").
-            if (half_waiting) {
+            if (half_waiting())
                 first_half = joined_with(std::string(p, k)) + p[k];
-            } else {
+            else
                 first_half.assign(p, k + 1);
-                half_waiting = true;
-            }
             pieces.push_back({std::string(p, k + 1), word_pos});
             trail_from = k + 1;
         } else {
             const char keep = p[k];
             p[k] = '\0';
             bool ok;
-            if (half_waiting) {
+            if (half_waiting()) {
                 ok = classify_joined(p);
                 token_made = ok;
             } else {
@@ -596,26 +588,16 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2]))))
             continue;
         for (size_t i = trail_from; i < len; ++i) {
-            unsigned char c = static_cast<unsigned char>(p[i]);
-            const unsigned char own = c;
-            if (i == len - 1) {
-                if (IsSourceQmark(c))
-                    c = '"';
-                else if (IsSourceApostrophe(c))
-                    c = '\'';
-            }
-            const bool stop = c == '.';
-            if (stop) c = '#';
             // A token of marks alone ("?:", ".,") opens with its first mark,
             // which keeps the blank the writer put before it.
             const bool opens = cut == 0 && k == 0 && i == 0;
             in_word* d = nullptr;
-            if (!put_char(c, opens ? ' ' : 0, opens ? tok_start : 0, p + i + 1, &d)) return count;
-            if (d && stop) d->text[0] = '.';
-            keep_backquote(d, own);
+            if (!put_mark(static_cast<unsigned char>(p[i]), i == len - 1, opens ? ' ' : 0,
+                          opens ? tok_start : 0, p + i + 1, &d))
+                return count;
         }
     }
     // A first half that no second part followed keeps its dash.
-    if (half_waiting) flush_half();
+    if (half_waiting()) flush_half();
     return count;
 }
