@@ -76,6 +76,14 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     const char* open = settings_block.no_translate_open();
     const char* close = settings_block.no_translate_close();
 
+    // The paragraph gathered so far, translated and written with `end`.
+    auto write_gathered = [&](const char* end) {
+        sentence_lines = line_count;
+        const short result = TranslateLines(mode, line_count, '\n');
+        WriteSentence(mode, 0, end, line_count);
+        return result;
+    };
+
     // A control line is a whole line: a piece that goes on a long line is
     // none.
     if (!line_started_before && starts_with_marker(line, open)) {
@@ -84,9 +92,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             // The paragraph gathered before the block is written before
             // its lines, which go out as they come.
             if (line_count) {
-                sentence_lines = line_count;
-                TranslateLines(mode, line_count, '\n');
-                WriteSentence(mode, 0, "\n", line_count);
+                write_gathered("\n");
                 line_count = 0;
                 continues_line = 0;
             }
@@ -163,11 +169,9 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     }
     if (ends) {
         if (line_count) {
-            sentence_lines = line_count;
-            result = TranslateLines(mode, line_count, '\n');
             // A paragraph that ends inside a line (for its size) goes on on
             // the same output line, as the line does.
-            WriteSentence(mode, 0, line_started_before ? "" : "\n", line_count);
+            result = write_gathered(line_started_before ? "" : "\n");
             LineItem& last = line_items[line_count - 1];
             // The short-line test of the next line sees the count just
             // measured for this one.
