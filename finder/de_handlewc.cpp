@@ -48,12 +48,6 @@ void join_into(QUE** sentence, in_word* w, in_word* before, in_word* stop, const
     w->len = static_cast<int16_t>(len);
 }
 
-void link_after(QUE** sentence, in_word* after, in_word* x) {
-    x->que.next = after->que.next;
-    after->que.next = &x->que;
-    if (sentence != nullptr && sentence[1] == &after->que) sentence[1] = &x->que;
-}
-
 // Links the gap word back where it stood among the records from w up to
 // (not including) stop, by its position in the line.  Returns how many of
 // them stand before it.
@@ -65,7 +59,7 @@ int link_in_place(QUE** sentence, in_word* w, in_word* stop, in_word* gap) {
         after = r;
         ++before;
     }
-    link_after(sentence, after, gap);
+    finder_link_after(sentence, after, gap);
     return before;
 }
 
@@ -249,7 +243,7 @@ class WordByWord {
   private:
     void GapBeforeParts() {
         if (*prev_ != nullptr) {
-            link_after(sentence_, *prev_, gap_);
+            finder_link_after(sentence_, *prev_, gap_);
         } else if (sentence_ != nullptr) {
             gap_->que.next = sentence_[0];
             sentence_[0] = &gap_->que;
@@ -268,7 +262,7 @@ class WordByWord {
         r->state = 2;
         r->pos = handled_ ? handled_->pos : w_->pos;
         in_word* after = handled_ ? handled_ : (prev_rec_ ? prev_rec_ : w_);
-        link_after(sentence_, after, r);
+        finder_link_after(sentence_, after, r);
         return r;
     }
 
@@ -292,7 +286,7 @@ class WordByWord {
     }
 
     void GapAfter(in_word* r) {
-        link_after(sentence_, r, gap_);
+        finder_link_after(sentence_, r, gap_);
         gap_->que.id = part_no_++;
         gap_back_ = true;
         handled_ = r;

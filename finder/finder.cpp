@@ -28,18 +28,6 @@ DicFile* succ_dic(const DicFile* d) {
 
 bool is_bracket(const in_word* w) { return w != nullptr && w->spacing == '*'; }
 
-// Links x into the sentence queue q after `after`, keeping q's last pointer.
-void link_after(QUE** q, in_word* after, in_word* x) {
-    x->que.next = after->que.next;
-    after->que.next = &x->que;
-    if (q != nullptr && q[1] == &after->que) q[1] = &x->que;
-}
-
-void strip_trailing_blanks(char* s) {
-    size_t n = std::strlen(s);
-    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
-}
-
 }  // namespace
 
 // ---- exact entries found before ------------------------------------------
@@ -139,6 +127,17 @@ char* finder_append(char* dst, const char* src, size_t size) {
     if (used + 1 >= size || src == nullptr) return dst;
     finder_copy(dst + used, src, size - used);
     return dst;
+}
+
+void finder_trim_end(char* s) {
+    size_t n = std::strlen(s);
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
+}
+
+void finder_link_after(QUE** sentence, in_word* after, in_word* x) {
+    x->que.next = after->que.next;
+    after->que.next = &x->que;
+    if (sentence != nullptr && sentence[1] == &after->que) sentence[1] = &x->que;
 }
 
 CFinder::CFinder(const char* language) : lexer(" *") {
@@ -568,7 +567,7 @@ bool CFinder::FollowRedirection(in_word* w, WordSearch& search, const char* targ
     ++search.redirections;
     char text[kWordTextSize];
     finder_copy(text, target, sizeof text);
-    strip_trailing_blanks(text);
+    finder_trim_end(text);
     finder_copy(w->text, text, sizeof w->text);
     w->len = static_cast<int16_t>(std::strlen(w->text));
     finder_copy(key, w->text, kFinderKeySize);
@@ -761,7 +760,7 @@ bool CFinder::SplitAtDelimiter(in_word* w) {
             dl->text[2] = 0;
             dl->len = 2;
         }
-        link_after(sentence, w, dl);
+        finder_link_after(sentence, w, dl);
     }
     // The first part is looked up as a word of its own.
     if (w->cat == 'A' && w->tense) {
@@ -776,7 +775,7 @@ bool CFinder::SplitAtDelimiter(in_word* w) {
         in_word* nw = enque_word(nullptr, '?', rest);
         if (nw != nullptr) {
             nw->pos = static_cast<int16_t>(dl->pos + dl->len);
-            link_after(sentence, dl, nw);
+            finder_link_after(sentence, dl, nw);
             last = nw;
         }
     }

@@ -246,6 +246,11 @@ class CDeFinder : public CFinder {
     CListFile prefixes;
     int16_t prefix_length = 0;
     tagLIST_ITEM* prefix_item = nullptr;
+
+  private:
+    // MorphAnalys's steps: a "zu" form split in two, an ending cut off.
+    bool SplitZuForm(char* key, in_word* w);
+    bool CutEnding(char* key, in_word* w);
 };
 
 // Helpers shared by the finder's files and its tests.
@@ -260,3 +265,8 @@ int de_ge_participle(const char* text, char* out, size_t out_size);
 char* finder_copy(char* dst, const char* src, size_t size);
 // Bounded append.
 char* finder_append(char* dst, const char* src, size_t size);
+// Drops the blanks, tabs and carriage returns at the end of s.
+void finder_trim_end(char* s);
+// Links x into the sentence queue after `after`, keeping the queue's last
+// pointer (sentence may be null).
+void finder_link_after(QUE** sentence, in_word* after, in_word* x);
