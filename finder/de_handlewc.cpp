@@ -199,34 +199,15 @@ class WordByWord {
             ++q;
             if (gap_ != nullptr) GapBeforeParts();
         }
-        bool after_blank = false;
-        bool failed = false;
         char stop = 0;
-        for (;;) {
-            if (*q == 0 || *q == '/' || *q == ';' || *q == '\\') {
-                stop = *q;
-                break;
+        if (!TakeParts(&q, &stop)) {
+            // No record could be made for a part.
+            if (handled_ != nullptr) {
+                if (in_word* after = handled_->next_word()) after->state = 255;
             }
-            Part part;
-            read_part(&q, after_blank, &part);
-            after_blank = part.term == ' ';
-            in_word* r = RecordFor(part.cls);
-            if (r == nullptr) {
-                failed = true;
-                break;
-            }
-            Take(r, &part);
-            if (part.term == '~' && gap_ != nullptr && !gap_back_) GapAfter(r);
-            if (part.term == ';') {
-                stop = ';';
-                break;
-            }
-        }
-        if (failed && handled_ != nullptr) {
-            if (in_word* after = handled_->next_word()) after->state = 255;
-        }
-        if (!failed && handled_ != nullptr && rec_ != nullptr && rec_ != end_ &&
-            rec_->spacing != '*' && handled_->next_word() == rec_) {
+        } else if (handled_ != nullptr && rec_ != nullptr && rec_ != end_ && rec_->spacing != '*' &&
+                   handled_->next_word() == rec_) {
+            // Matched records left over join the first word.
             join_into(sentence_, w_, handled_, end_, gap_);
         }
         if (stop != 0 && *q == stop) PlaceTail(stop, q + 1);
@@ -241,6 +222,30 @@ class WordByWord {
     }
 
   private:
+    // Gives each part from *q on to its record, up to the end of the text
+    // or the '/', ';' or '\' after the parts (then in *stop; *q is left
+    // there).  False when no record could be made for a part.
+    bool TakeParts(const char** q, char* stop) {
+        bool after_blank = false;
+        for (;;) {
+            if (**q == 0 || **q == '/' || **q == ';' || **q == '\\') {
+                *stop = **q;
+                return true;
+            }
+            Part part;
+            read_part(q, after_blank, &part);
+            after_blank = part.term == ' ';
+            in_word* r = RecordFor(part.cls);
+            if (r == nullptr) return false;
+            Take(r, &part);
+            if (part.term == '~' && gap_ != nullptr && !gap_back_) GapAfter(r);
+            if (part.term == ';') {
+                *stop = ';';
+                return true;
+            }
+        }
+    }
+
     void GapBeforeParts() {
         if (*prev_ != nullptr) {
             finder_link_after(sentence_, *prev_, gap_);

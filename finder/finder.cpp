@@ -465,9 +465,10 @@ void CFinder::FirstExactLine(WordSearch& search) {
                        search.memo->size() < ExactLineMemo::kMaxFacts;
 }
 
-// Reads the exact entry line into w: a redirection is followed; an entry
-// settles the word, unless it defers to a later dictionary, once the
-// combinations that begin with the word are tried.
+// Reads the exact entry line into w.  A redirection is followed; an entry
+// is read, the combinations that begin with the word are tried, and then,
+// unless the entry defers to a later dictionary, the word is settled with
+// its lemma.
 CFinder::Step CFinder::ReadExactLine(in_word* w, in_word** prev, WordSearch& search,
                                      in_word** next) {
     finder_copy(results[2], search.line, kFinderResultSize);

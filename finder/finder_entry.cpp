@@ -27,10 +27,10 @@ void set_lemma(in_word* w, const char* text) {
 }
 
 // Gives w the lemma of an entry without a source form: its headword, cut
-// at a '\\' and without blanks at the end.
+// at a '\' and without blanks at the end.
 void set_lemma_from_headword(in_word* w, const char* head) {
     // Most entries are found under the word's own text: the lemma it has
-    // already reads as the headword (no '\\' to cut at, no blanks to
+    // already reads as the headword (no '\' to cut at, no blanks to
     // trim, short enough).
     if (w->lemma != nullptr && std::strcmp(w->lemma, head) == 0) {
         const size_t n = std::strlen(head);
@@ -47,7 +47,7 @@ void set_lemma_from_headword(in_word* w, const char* head) {
 
 // A translation already read ends its first text in ';' (its word-by-word
 // parts and bracketed groups passed over, up to a class code, '#' or
-// '\\'): a further meaning may follow it.
+// '\'): a further meaning may follow it.
 bool open_for_further_meaning(const char* tranbuf) {
     const char* p = tranbuf + 1;
     if (tranbuf[0] == 'W') p = tranbuf + std::strlen(tranbuf);
