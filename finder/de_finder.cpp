@@ -101,49 +101,81 @@ int16_t CDeFinder::ConvertAccent(const char* text, char* out) {
     return count;
 }
 
-char* CDeFinder::MorphAnalys(char* k, int16_t, in_word* w, char*) {
-    // A separable-prefix word with "zu" after its prefix becomes "zu" and
-    // the word without it.
-    if (w->state == 0) {
-        prefix_item = fw_comm_find_word_in_list(prefixes.GetList(), k, 0);
-        prefix_length = prefix_item ? static_cast<int16_t>(std::strlen(prefix_item->key)) : 0;
-        const size_t pl = static_cast<size_t>(prefix_length);
-        if (prefix_item != nullptr && std::strlen(k) >= pl + 5 &&
-            std::strncmp(k + pl, "zu", 2) == 0 && std::strlen(w->text) >= pl + 2) {
-            std::memmove(k + pl, k + pl + 2, std::strlen(k + pl + 2) + 1);
-            std::memmove(w->text + pl, w->text + pl + 2, std::strlen(w->text + pl + 2) + 1);
-            in_word* nw = enque_word(nullptr, '?', w->text);
-            if (nw == nullptr) {
-                w->state = 255;
-                return nullptr;
-            }
-            nw->state = 1;
-            nw->m_code |= 0x08;
-            nw->pos = static_cast<int16_t>(w->pos);
-            nw->que.next = w->que.next;
-            w->que.next = &nw->que;
-            if (sentence != nullptr && sentence[1] == &w->que) sentence[1] = &nw->que;
-            finder_copy(w->text, "zu", sizeof w->text);
-            w->len = 2;
-            w->cat = 'b';
-            w->state = 1;
-            return nullptr;
+char* CDeFinder::MorphAnalys(char* key, int16_t, in_word* w, char*) {
+    if (w->state == 0 && SplitZuForm(key, w)) return nullptr;
+    dic_mode_letter = 0;
+    flexion = nullptr;
+    const bool matched = CutEnding(key, w);
+    // A participle ending: "ge" after the prefix, or else at the front,
+    // makes the stem an infinitive, searched in mode 'E' (SetDicMode).
+    if (matched && (ending_index == 20 || ending_index == 21 || ending_index == 24)) {
+        char conv[kFinderKeySize];
+        const size_t pl = prefix_item ? static_cast<size_t>(prefix_length) : 0;
+        if (pl < std::strlen(key) && de_ge_participle(key + pl, conv, sizeof conv)) {
+            w->tense = 1;
+            dic_mode_letter = 'E';
+            finder_copy(key + pl, conv, static_cast<size_t>(kFinderKeySize) - pl);
+        } else if (de_ge_participle(key, conv, sizeof conv)) {
+            w->tense = 1;
+            dic_mode_letter = 'E';
+            finder_copy(key, conv, kFinderKeySize);
         }
     }
+    if (std::strlen(key) <= 1) return nullptr;
+    if (!matched) {
+        w->cat = '?';
+    } else {
+        w->state = 1;
+    }
+    return key;
+}
 
+// A separable-prefix word with "zu" after its prefix becomes "zu" and,
+// in a record of its own after it, the word without the "zu".  The prefix
+// is found on the way (prefix_item, prefix_length).  True when w was split,
+// or could not be (its state then 255).
+bool CDeFinder::SplitZuForm(char* key, in_word* w) {
+    prefix_item = fw_comm_find_word_in_list(prefixes.GetList(), key, 0);
+    prefix_length = prefix_item ? static_cast<int16_t>(std::strlen(prefix_item->key)) : 0;
+    const size_t pl = static_cast<size_t>(prefix_length);
+    if (prefix_item == nullptr || std::strlen(key) < pl + 5 ||
+        std::strncmp(key + pl, "zu", 2) != 0 || std::strlen(w->text) < pl + 2)
+        return false;
+    std::memmove(key + pl, key + pl + 2, std::strlen(key + pl + 2) + 1);
+    std::memmove(w->text + pl, w->text + pl + 2, std::strlen(w->text + pl + 2) + 1);
+    in_word* nw = enque_word(nullptr, '?', w->text);
+    if (nw == nullptr) {
+        w->state = 255;
+        return true;
+    }
+    nw->state = 1;
+    nw->m_code |= 0x08;
+    nw->pos = static_cast<int16_t>(w->pos);
+    finder_link_after(sentence, w, nw);
+    finder_copy(w->text, "zu", sizeof w->text);
+    w->len = 2;
+    w->cat = 'b';
+    w->state = 1;
+    return true;
+}
+
+// Cuts off the key the first ending of the ending table that it ends in;
+// the ending, its row's attributes and index are kept (ending,
+// ending_attrs, ending_extra, ending_index, ending_length) and w takes the
+// row's class.  False, the key whole and those fields cleared, when none
+// fits.
+bool CDeFinder::CutEnding(char* key, in_word* w) {
     ending_length = 0;
     ending_extra = nullptr;
     ending_attrs = nullptr;
-    dic_mode_letter = 0;
     ending_index = 0;
-    flexion = nullptr;
     ending[0] = 0;
-    const int16_t key_len = static_cast<int16_t>(std::strlen(k));
-    bool matched = false;
-    for (int i = 0; i < de_ending_count && !matched; ++i) {
+    const int16_t key_len = static_cast<int16_t>(std::strlen(key));
+    for (int i = 0; i < de_ending_count; ++i) {
         const DeEndingRow& row = de_ending_table[i];
+        // The row's endings, separated by blanks, are tried in turn.
         const char* p = row.endings;
-        while (*p && !matched) {
+        while (*p) {
             while (*p == ' ') ++p;
             const char* b = p;
             while (*p && *p != ' ') ++p;
@@ -152,73 +184,52 @@ char* CDeFinder::MorphAnalys(char* k, int16_t, in_word* w, char*) {
             char one[kFinderEndingSize];
             std::memcpy(one, b, n);
             one[n] = 0;
-            if (isflex(k, key_len, one) == static_cast<int16_t>(n)) {
-                finder_copy(ending, one, sizeof ending);
-                ending_attrs = row.attrs + 1;
-                ending_extra = row.extra;
-                w->cat = static_cast<unsigned char>(row.attrs[0]);
-                k[key_len - n] = 0;
-                ending_length = static_cast<int16_t>(n);
-                ending_index = row.index;
-                matched = true;
-            }
+            if (isflex(key, key_len, one) != static_cast<int16_t>(n)) continue;
+            finder_copy(ending, one, sizeof ending);
+            ending_attrs = row.attrs + 1;
+            ending_extra = row.extra;
+            w->cat = static_cast<unsigned char>(row.attrs[0]);
+            key[key_len - n] = 0;
+            ending_length = static_cast<int16_t>(n);
+            ending_index = row.index;
+            return true;
         }
     }
-    if (matched && (ending_index == 20 || ending_index == 21 || ending_index == 24)) {
-        char conv[kFinderKeySize];
-        const size_t pl = prefix_item ? static_cast<size_t>(prefix_length) : 0;
-        if (pl < std::strlen(k) && de_ge_participle(k + pl, conv, sizeof conv)) {
-            w->tense = 1;
-            dic_mode_letter = 'E';
-            finder_copy(k + pl, conv, static_cast<size_t>(kFinderKeySize) - pl);
-        } else if (de_ge_participle(k, conv, sizeof conv)) {
-            w->tense = 1;
-            dic_mode_letter = 'E';
-            finder_copy(k, conv, kFinderKeySize);
-        }
-    }
-    if (std::strlen(k) <= 1) return nullptr;
-    if (!matched) {
-        w->cat = '?';
-    } else {
-        w->state = 1;
-    }
-    return k;
+    return false;
 }
 
-int16_t CDeFinder::IsSynMorphOk(unsigned char d, unsigned char e) {
-    const int16_t i = ending_index;
-    switch (e) {
+int16_t CDeFinder::IsSynMorphOk(unsigned char dic_cat, unsigned char end_cat) {
+    switch (end_cat) {
         case 'd':
         case 'a':
-            return (i == 2 && in_set(d, "NZ")) || in_set(d, "AdIEeG");
+            return (ending_index == 2 && in_set(dic_cat, "NZ")) || in_set(dic_cat, "AdIEeG");
         case 'A':
-            return in_set(d, "VZEeI");
+            return in_set(dic_cat, "VZEeI");
         case 'G':
-            return !(i == 2 && !in_set(d, "VzZdAev"));
+            return !(ending_index == 2 && !in_set(dic_cat, "VzZdAev"));
         case 'g':
-            return in_set(d, "VzZe");
+            return in_set(dic_cat, "VzZe");
         case 'z':
-            if (i >= 2 && i <= 4)
-                return (i == 2 && d == 'I') || (i == 3 && in_set(d, "Ad")) || in_set(d, "VZeh");
-            return in_set(d, "AdGNEeIhVZ");
+            if (ending_index >= 2 && ending_index <= 4)
+                return (ending_index == 2 && dic_cat == 'I') ||
+                       (ending_index == 3 && in_set(dic_cat, "Ad")) || in_set(dic_cat, "VZeh");
+            return in_set(dic_cat, "AdGNEeIhVZ");
         case 'E':
-            return in_set(d, "VZeh");
+            return in_set(dic_cat, "VZeh");
         case 'Z':
-            return in_set(d, "VZhEeAdN");
+            return in_set(dic_cat, "VZhEeAdN");
         case 'n':
         case 'N':
-            return in_set(d, "NZEeGAd");
+            return in_set(dic_cat, "NZEeGAd");
         default:
             return 0;
     }
 }
 
-int16_t CDeFinder::WordMorphFlexFound(unsigned char e, const char* entry, const char* rest,
-                                      const char* k) {
-    (void)k;
+int16_t CDeFinder::WordMorphFlexFound(unsigned char end_cat, const char* entry, const char* rest,
+                                      const char*) {
     if (entry != nullptr && entry[0] == '$') return -1;
-    const DeFlexionRow* row = de_find_flexions(e, ending_index);
+    const DeFlexionRow* row = de_find_flexions(end_cat, ending_index);
     if (row == nullptr) return rest[0] == 0 ? 0 : -1;
     const size_t n = std::strlen(rest);
     for (int i = 0; i < row->count; ++i) {
@@ -243,99 +254,110 @@ void apply_digits(const char* d, in_word* w) {
         }
     }
 }
+
+// The text, in small letters, ends in "en" after a stem that is none of
+// de_stem_test's.
+bool en_after_plain_stem(const char* text) {
+    char low[kWordTextSize];
+    finder_copy(low, text, sizeof low);
+    stroemlwr(low);
+    const size_t n = std::strlen(low);
+    if (n < 2 || std::strcmp(low + n - 2, "en") != 0) return false;
+    low[n - 2] = 0;
+    return !de_stem_test(low);
+}
+
+// MorphCorr for an ending of class 'z' (index, flexion: the ending's, as
+// the stem search left them).
+void correct_z_ending(unsigned char dic_cat, int16_t index, const char* flexion, int16_t accent,
+                      in_word* w) {
+    if (index >= 2 && index <= 4) {
+        if (index == 2 && dic_cat == 'I') {
+            w->cat = 'A';
+            return;
+        }
+        if (index == 3 && in_set(dic_cat, "Ad")) {
+            w->tense = 2;
+            w->cat = 'A';
+            w->mark = 'a';
+            return;
+        }
+        w->cat = 'V';
+        w->person = 2;
+        if (!in_set(dic_cat, "VZeh")) return;
+        if (index == 4) {
+            if (flexion == nullptr || flexion[0] != 'd') {
+                w->tense = 1;
+                if (accent) w->m_code |= 0x02;
+            }
+        } else if (index == 3) {
+            if ((dic_cat == 'h' && accent) || en_after_plain_stem(w->text)) w->m_code |= 0x02;
+        }
+        if (dic_cat == 'h') w->tense = 1;
+        return;
+    }
+    const bool no_flexion = flexion == nullptr || flexion[0] == 0;
+    if (in_set(dic_cat, "AdGEeI")) {
+        w->cat = 'A';
+    } else if ((index == 11 || index == 13 || index == 14) && in_set(dic_cat, "NZ")) {
+        w->cat = 'N';
+        w->cases = 2;
+    } else if (dic_cat == 'h') {
+        w->cat = 'V';
+        if (accent) w->m_code |= 0x02;
+        if (index == 12) {
+            w->number = 1;
+            w->person = 3;
+            w->tense = 1;
+        }
+    } else if (dic_cat == 'N' || (dic_cat == 'Z' && no_flexion)) {
+        w->cat = 'N';
+    } else if (in_set(dic_cat, "VZ")) {
+        w->cat = 'V';
+        if (index == 10) w->person = 1;
+        if (index == 12) w->m_code |= 0x04;
+    }
+}
 }  // namespace
 
-unsigned char CDeFinder::MorphCorr(unsigned char d, unsigned char e, in_word* w, const char*) {
-    const int16_t i = ending_index;
-    const char* f = flexion;
-    const bool no_flexion = f == nullptr || f[0] == 0;
-    switch (e) {
+unsigned char CDeFinder::MorphCorr(unsigned char dic_cat, unsigned char end_cat, in_word* w,
+                                   const char*) {
+    const bool no_flexion = flexion == nullptr || flexion[0] == 0;
+    switch (end_cat) {
         case 'd':
         case 'a':
             apply_digits(ending_attrs, w);
-            if (i == 2 && in_set(d, "NZ")) {
+            if (ending_index == 2 && in_set(dic_cat, "NZ")) {
                 w->cat = 'N';
                 w->number = 1;
-            } else if (in_set(d, "AdEeG")) {
+            } else if (in_set(dic_cat, "AdEeG")) {
                 w->cat = 'A';
-                if (d != 'd' && w->tense) w->mark = 'a';
+                if (dic_cat != 'd' && w->tense) w->mark = 'a';
             }
             break;
         case 'A':
-            if (in_set(d, "VZEeI")) {
+            if (in_set(dic_cat, "VZEeI")) {
                 w->cat = 'A';
                 w->tense = 1;
-                if (i == 24) w->cases = 4;
+                if (ending_index == 24) w->cases = 4;
             }
             break;
         case 'G':
-            w->cat = (i == 2 && !in_set(d, "VzZdAev")) ? d : 'A';
+            w->cat = (ending_index == 2 && !in_set(dic_cat, "VzZdAev")) ? dic_cat : 'A';
             break;
         case 'g':
-            if (!in_set(d, "VZe")) w->cat = d;
+            if (!in_set(dic_cat, "VZe")) w->cat = dic_cat;
             break;
         case 'z':
-            if (i >= 2 && i <= 4) {
-                if (i == 2 && d == 'I') {
-                    w->cat = 'A';
-                } else if (i == 3 && in_set(d, "Ad")) {
-                    w->tense = 2;
-                    w->cat = 'A';
-                    w->mark = 'a';
-                } else {
-                    w->cat = 'V';
-                    w->person = 2;
-                    if (in_set(d, "VZeh")) {
-                        if (i == 4) {
-                            if (f == nullptr || f[0] != 'd') {
-                                w->tense = 1;
-                                if (accent) w->m_code |= 0x02;
-                            }
-                        } else if (i == 3) {
-                            if (d == 'h' && accent) {
-                                w->m_code |= 0x02;
-                            } else {
-                                char low[kWordTextSize];
-                                finder_copy(low, w->text, sizeof low);
-                                stroemlwr(low);
-                                const size_t n = std::strlen(low);
-                                if (n >= 2 && std::strcmp(low + n - 2, "en") == 0) {
-                                    low[n - 2] = 0;
-                                    if (!de_stem_test(low)) w->m_code |= 0x02;
-                                }
-                            }
-                        }
-                        if (d == 'h') w->tense = 1;
-                    }
-                }
-            } else if (in_set(d, "AdGEeI")) {
-                w->cat = 'A';
-            } else if ((i == 11 || i == 13 || i == 14) && in_set(d, "NZ")) {
-                w->cat = 'N';
-                w->cases = 2;
-            } else if (d == 'h') {
-                w->cat = 'V';
-                if (accent) w->m_code |= 0x02;
-                if (i == 12) {
-                    w->number = 1;
-                    w->person = 3;
-                    w->tense = 1;
-                }
-            } else if (d == 'N' || (d == 'Z' && no_flexion)) {
-                w->cat = 'N';
-            } else if (in_set(d, "VZ")) {
-                w->cat = 'V';
-                if (i == 10) w->person = 1;
-                if (i == 12) w->m_code |= 0x04;
-            }
+            correct_z_ending(dic_cat, ending_index, flexion, accent, w);
             break;
         case 'E':
-            if (in_set(d, "VZeh")) {
+            if (in_set(dic_cat, "VZeh")) {
                 if (dic_mode_letter == 'E') {
                     w->cat = 'E';
                 } else {
                     w->cat = 'V';
-                    if (d == 'h' || std::strcmp(ending, "etet") == 0) {
+                    if (dic_cat == 'h' || std::strcmp(ending, "etet") == 0) {
                         w->tense = 1;
                         w->person = 2;
                         w->number = 1;
@@ -346,11 +368,11 @@ unsigned char CDeFinder::MorphCorr(unsigned char d, unsigned char e, in_word* w,
             }
             break;
         case 'Z':
-            if (d == 'N') {
+            if (dic_cat == 'N') {
                 w->cat = 'N';
-            } else if (in_set(d, "VZh")) {
+            } else if (in_set(dic_cat, "VZh")) {
                 w->cat = 'V';
-                if (no_flexion || f[0] == 'd') {
+                if (no_flexion || flexion[0] == 'd') {
                     w->person = 1;
                 } else {
                     w->tense = 1;
@@ -358,16 +380,16 @@ unsigned char CDeFinder::MorphCorr(unsigned char d, unsigned char e, in_word* w,
                 }
                 const size_t n = std::strlen(ending);
                 if (n > 0 && ending[n - 1] == 'n') w->number = 1;
-            } else if (in_set(d, "EeAd")) {
+            } else if (in_set(dic_cat, "EeAd")) {
                 w->cat = 'A';
             }
             break;
         case 'n':
         case 'N':
-            if (i == 2 && in_set(d, "NZ")) {
+            if (ending_index == 2 && in_set(dic_cat, "NZ")) {
                 apply_digits(ending_attrs, w);
                 w->cat = 'N';
-            } else if (in_set(d, "EeGAd")) {
+            } else if (in_set(dic_cat, "EeGAd")) {
                 w->cat = 'A';
             }
             break;
@@ -377,130 +399,140 @@ unsigned char CDeFinder::MorphCorr(unsigned char d, unsigned char e, in_word* w,
     return w->cat;
 }
 
-void CDeFinder::MorphCorr1(unsigned char c, int16_t accent_flag, in_word* w) {
+void CDeFinder::MorphCorr1(unsigned char cat, int16_t accent_flag, in_word* w) {
     if (!accent_flag) return;
-    if (c == 'N' || c == 'Z') w->cat = 'N';
-    if (in_set(c, "hVvUXY")) w->m_code |= 0x02;
+    if (cat == 'N' || cat == 'Z') w->cat = 'N';
+    if (in_set(cat, "hVvUXY")) w->m_code |= 0x02;
 }
 
-unsigned char CDeFinder::WcMorphCorr(unsigned char c, in_word* w, unsigned char c1, uint8_t,
-                                     uint8_t, uint8_t) {
-    if (c == 'n') {
+unsigned char CDeFinder::WcMorphCorr(unsigned char cat, in_word* w, unsigned char first_cat,
+                                     uint8_t, uint8_t, uint8_t) {
+    if (cat == 'n') {
         w->number = 1;
         return 'N';
     }
-    if (c == 'V' && !in_set(c1, "VXz")) return c1;
-    return c;
+    if (cat == 'V' && !in_set(first_cat, "VXz")) return first_cat;
+    return cat;
 }
 
-void CDeFinder::XLiterate(const char* t, char* out, const char* source) {
-    if (t == nullptr || t[0] != '=') return;
+void CDeFinder::XLiterate(const char* entry, char* out, const char* source) {
+    if (entry == nullptr || entry[0] != '=') return;
     const bool opt_l = settings != nullptr && settings->opt_L() != 0;
-    if (!opt_l || isruoemalnum(static_cast<unsigned char>(t[1]))) {
-        finder_copy(out, t + 1, kTranBufSize);
+    if (!opt_l || isruoemalnum(static_cast<unsigned char>(entry[1]))) {
+        finder_copy(out, entry + 1, kTranBufSize);
     } else {
         out[0] = 0;
         xliterate(out, source ? source : "", 1, kTranBufSize);
     }
 }
 
-char* CDeFinder::GetGram(char* r, in_word* w, unsigned char c, int16_t n) {
-    if (n == 0) r = GetExtSyn(r, w);
-    if (*r == '[') {
-        r = er_get_wgram(3, r, w, c);
-        if (w->gram_en.w0 & 1u) accent = 0;
-        while (*r == ' ') ++r;
-        if (w->tranbuf[0] == 0) finder_copy(w->tranbuf, r, sizeof w->tranbuf);
-        if (w->cat != '?') c = w->cat;
-        if ((c == 'V' && w->cat0 == 'v') || (c == 'Z' && w->cat0 == 'z')) w->tense = 0;
-    } else if (n == 0) {
-        switch (c) {
-            case '#':
-                if (*r == '#') ++r;
-                w->person = 3;
-                break;
-            case 'E':
-            case 'F':
-            case 'G':
-            case 'V':
-            case 'Z':
-            case 'h':
-                w->cases = 8;
-                if (c == 'E' || c == 'F' || c == 'h' || w->cat0 == 'E') w->tense = 1;
-                if (c == 'h') {
-                    c = 'V';
-                    w->cat0 = w->cat = 'V';
-                } else if (c == 'F') {
-                    c = 'E';
-                    w->cat0 = w->cat = 'E';
-                    w->role = 'n';
-                }
-                w->cat_en = 'V';
-                break;
-            case 'O':
-            case 'S':
-                if (w->cat0 == 'd') w->gram_en.w24 &= ~(1u << 29);
-                w->person = 3;
-                break;
-            case 'U':
-                w->cases = 8;
-                w->person = 3;
-                break;
-            case 'Y':
-                w->cases = 8;
-                break;
-            case 'a':
-                w->mark = 'a';
-                break;
-            case 'n':
-                w->number = 1;
-                break;
-            case 'v':
-                w->person = 3;
-                w->cases = 8;
-                w->cat_en = 'V';
-                break;
-            case 'y':
-                w->cases = 2;
-                break;
-            case 'z':
-                w->number = 1;
-                w->person = 3;
-                w->cases = 8;
-                w->cat_en = 'V';
-                break;
-            case 0xEA:
-                w->cases = 8;
-                w->tense = 1;
-                break;
-            default:
-                break;
-        }
+namespace {
+// The grammar that the class alone gives a word whose entry has no
+// bracketed grammar codes.  Returns the class the entry is then read as
+// ('h' as 'V', 'F' as 'E').
+unsigned char apply_class_grammar(unsigned char cat, in_word* w) {
+    switch (cat) {
+        case '#':
+            w->person = 3;
+            break;
+        case 'E':
+        case 'F':
+        case 'G':
+        case 'V':
+        case 'Z':
+        case 'h':
+            w->cases = 8;
+            if (cat == 'E' || cat == 'F' || cat == 'h' || w->cat0 == 'E') w->tense = 1;
+            if (cat == 'h') {
+                cat = 'V';
+                w->cat0 = w->cat = 'V';
+            } else if (cat == 'F') {
+                cat = 'E';
+                w->cat0 = w->cat = 'E';
+                w->role = 'n';
+            }
+            w->cat_en = 'V';
+            break;
+        case 'O':
+        case 'S':
+            if (w->cat0 == 'd') w->gram_en.w24 &= ~(1u << 29);
+            w->person = 3;
+            break;
+        case 'U':
+            w->cases = 8;
+            w->person = 3;
+            break;
+        case 'Y':
+            w->cases = 8;
+            break;
+        case 'a':
+            w->mark = 'a';
+            break;
+        case 'n':
+            w->number = 1;
+            break;
+        case 'v':
+            w->person = 3;
+            w->cases = 8;
+            w->cat_en = 'V';
+            break;
+        case 'y':
+            w->cases = 2;
+            break;
+        case 'z':
+            w->number = 1;
+            w->person = 3;
+            w->cases = 8;
+            w->cat_en = 'V';
+            break;
+        case 0xEA:
+            w->cases = 8;
+            w->tense = 1;
+            break;
+        default:
+            break;
     }
-    while (*r == ' ') ++r;
-    if (n == 0 || w->cat == '?') {
-        unsigned char cc = c;
+    return cat;
+}
+}  // namespace
+
+char* CDeFinder::GetGram(char* rest, in_word* w, unsigned char cat, int16_t no_syntax) {
+    if (no_syntax == 0) rest = GetExtSyn(rest, w);
+    if (*rest == '[') {
+        rest = er_get_wgram(3, rest, w, cat);
+        if (w->gram_en.w0 & 1u) accent = 0;
+        while (*rest == ' ') ++rest;
+        if (w->tranbuf[0] == 0) finder_copy(w->tranbuf, rest, sizeof w->tranbuf);
+        if (w->cat != '?') cat = w->cat;
+        if ((cat == 'V' && w->cat0 == 'v') || (cat == 'Z' && w->cat0 == 'z')) w->tense = 0;
+    } else if (no_syntax == 0) {
+        if (cat == '#' && *rest == '#') ++rest;
+        cat = apply_class_grammar(cat, w);
+    }
+    while (*rest == ' ') ++rest;
+    if (no_syntax == 0 || w->cat == '?') {
+        unsigned char cc = cat;
         if (cc == 'n' || cc == 'v' || cc == 'z') cc = static_cast<unsigned char>(cc - 'a' + 'A');
         w->cat = cc;
         w->syn[0] = static_cast<char>(cc);
     }
     if (settings == nullptr || settings->mode_letter() == 0) {
         const bool opt_l = settings != nullptr && settings->opt_L() != 0;
-        if (*r == '=' || w->tranbuf[0] == '=') {
+        if (*rest == '=' || w->tranbuf[0] == '=') {
             if (w->mark != 'w') {
                 char from[kTranBufSize];
-                finder_copy(from, w->tranbuf[0] == '=' ? w->tranbuf : r, sizeof from);
+                finder_copy(from, w->tranbuf[0] == '=' ? w->tranbuf : rest, sizeof from);
                 XLiterate(from, w->tranbuf, w->text);
                 w->tran = w->tranbuf;
             }
-            if (std::strlen(r) > 1 || opt_l) w->state = opt_l ? 3 : 0;
-            if (*r == '=' && w->mark != '\'') w->mark = '=';
+            if (std::strlen(rest) > 1 || opt_l) w->state = opt_l ? 3 : 0;
+            if (*rest == '=' && w->mark != '\'') w->mark = '=';
         } else {
             if (w->cat != '#') w->state = 3;
-            if (w->tranbuf[0] == 0) finder_copy(w->tranbuf, r, sizeof w->tranbuf);
+            if (w->tranbuf[0] == 0) finder_copy(w->tranbuf, rest, sizeof w->tranbuf);
             w->tran = w->tranbuf;
         }
     }
-    if (n == 0) w->syn[0] = static_cast<char>(w->cat);
-    return r;
+    if (no_syntax == 0) w->syn[0] = static_cast<char>(w->cat);
+    return rest;
 }

@@ -28,30 +28,6 @@ DicFile* succ_dic(const DicFile* d) {
 
 bool is_bracket(const in_word* w) { return w != nullptr && w->spacing == '*'; }
 
-// Links x into the sentence queue q after `after`, keeping q's last pointer.
-void link_after(QUE** q, in_word* after, in_word* x) {
-    x->que.next = after->que.next;
-    after->que.next = &x->que;
-    if (q != nullptr && q[1] == &after->que) q[1] = &x->que;
-}
-
-void strip_trailing_blanks(char* s) {
-    size_t n = std::strlen(s);
-    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
-}
-
-// A redirection: the word takes the text that follows "*=" in its entry
-// (trailing blanks dropped) and is looked up again under it.  `key` is a
-// search key buffer (kFinderKeySize).
-void redirect(in_word* w, char* key, const char* target_text) {
-    char target[kWordTextSize];
-    finder_copy(target, target_text, sizeof target);
-    strip_trailing_blanks(target);
-    finder_copy(w->text, target, sizeof w->text);
-    w->len = static_cast<int16_t>(std::strlen(w->text));
-    finder_copy(key, w->text, kFinderKeySize);
-}
-
 }  // namespace
 
 // ---- exact entries found before ------------------------------------------
@@ -94,14 +70,17 @@ struct ExactLineMemo {
         place(static_cast<uint32_t>(facts_.size() - 1));
     }
     size_t size() const { return facts_.size(); }
-    void clear() {
+    // Empties the memo when a dictionary was opened or closed since its
+    // facts were kept, or another system or queue is searched.
+    void keep_for(const DictionarySystem* searched_sys, QUE** searched_queue) {
+        if (generation_ == dic_generation() && sys_ == searched_sys && queue_ == searched_queue)
+            return;
         facts_.clear();
         slots_.assign(slots_.size(), Slot{});
+        generation_ = dic_generation();
+        sys_ = searched_sys;
+        queue_ = searched_queue;
     }
-
-    uint64_t generation = 0;
-    const DictionarySystem* sys = nullptr;
-    QUE** queue = nullptr;
 
   private:
     // A slot of the open table: a tag from the key's hash (never 0 for a
@@ -127,6 +106,9 @@ struct ExactLineMemo {
     std::deque<Fact> facts_;  // in place while more are added
     std::vector<Slot> slots_;
     size_t mask_ = 0;
+    uint64_t generation_ = 0;
+    const DictionarySystem* sys_ = nullptr;
+    QUE** queue_ = nullptr;
 };
 
 void ExactLineMemoDeleter::operator()(ExactLineMemo* m) const { delete m; }
@@ -147,8 +129,19 @@ char* finder_append(char* dst, const char* src, size_t size) {
     return dst;
 }
 
-CFinder::CFinder(const char* lang) : lexer(" *") {
-    if (lang) finder_copy(language, lang, sizeof language);
+void finder_trim_end(char* s) {
+    size_t n = std::strlen(s);
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
+}
+
+void finder_link_after(QUE** sentence, in_word* after, in_word* x) {
+    x->que.next = after->que.next;
+    after->que.next = &x->que;
+    if (sentence != nullptr && sentence[1] == &after->que) sentence[1] = &x->que;
+}
+
+CFinder::CFinder(const char* language) : lexer(" *") {
+    if (language) finder_copy(this->language, language, sizeof this->language);
 }
 
 CFinder::~CFinder() { CloseFinder(); }
@@ -276,7 +269,7 @@ void CFinder::SaveNew(in_word* w, const char* key_text) {
 
 // ---- the sentence loop ------------------------------------------------------
 
-int16_t CFinder::FindWords(int16_t m, QUE** queue) {
+int16_t CFinder::FindWords(int16_t mode, QUE** queue) {
     QUE** saved = sentence;
     if (queue != nullptr) sentence = queue;
     in_word* prev = nullptr;
@@ -286,7 +279,7 @@ int16_t CFinder::FindWords(int16_t m, QUE** queue) {
         w->que.id = static_cast<int16_t>(number++ % 256);
         if (w->kind == 'W' && (w->cat == '?' || w->state == 1) && w->len >= 1 &&
             w->len <= kFinderMaxWordLength && IsValidWordBegin(w->text)) {
-            in_word* next = FindWord(m, w, &prev);
+            in_word* next = FindWord(mode, w, &prev);
             // Records that the look-up made or joined are numbered as they
             // are reached.
             w = next;
@@ -315,393 +308,489 @@ bool CFinder::TryCombinations(char* k, in_word* w, in_word** prev, int16_t flag,
     return comb_applied_;
 }
 
-in_word* CFinder::FindWord(int16_t m, in_word* w, in_word** prev) {
-    mode = m;
+struct CFinder::WordSearch {
+    // For the whole look-up:
+    bool one_dictionary = false;    // the queue holds one dictionary
+    ExactLineMemo* memo = nullptr;  // its exact entries found before, or null
+    int redirections = 0;           // followed so far
+    // For one attempt:
+    int defer_memory = 0;  // the entry-class memory: 0 empty, else a class or ':'
+    int allow_comb = 1;    // combinations may still be tried
+    // The exact entry line being read and its dictionary; the kept fact it
+    // came from, or whether it is to be kept as one, and if so the key and
+    // the line as they were found.
+    const char* line = nullptr;
+    DicFile* dic = nullptr;
+    const ExactLineMemo::Fact* fact = nullptr;
+    bool keep_fact = false;
+    std::string found_key;
+    std::string found_line;
+    // The stem being searched and the class its ending gave (StemSearch's
+    // walk only).
+    const char* stem = nullptr;
+    size_t stem_len = 0;
+    unsigned char end_class = 0;
+};
+
+namespace {
+
+// The look-up goes on after w.
+in_word* go_on_after(in_word* w, in_word** prev) {
+    *prev = w;
+    return w->next_word();
+}
+
+// The second part of a hyphen or slash split follows its delimiter.
+bool follows_split(const in_word* before) {
+    return before != nullptr && before->kind == 'D' && (before->cat == '-' || before->cat == '/') &&
+           (before->mark == '/' || before->mark == '!');
+}
+
+// Keys shorter than three letters (unless they hold a hyphen or slash) and
+// keys with a full stop are looked up no further.
+bool is_short_or_dotted(const char* key) {
+    const size_t key_len = std::strlen(key);
+    const bool has_dash = std::strchr(key, '-') || std::strchr(key, '/');
+    return (key_len < 3 && !has_dash) || std::strchr(key, '.');
+}
+
+bool saves_new_words(const EngineSettings* settings) {
+    return settings != nullptr && settings->save_new_words();
+}
+
+}  // namespace
+
+// One word, step by step: its exact entry, a short key given up, its stem,
+// a known prefix, a hyphen or slash split, else unknown.  A redirection
+// from a stem entry, a prefix stripped or a split begins a new attempt
+// with the word as it then stands.
+in_word* CFinder::FindWord(int16_t mode, in_word* w, in_word** prev) {
+    this->mode = mode;
     SetDicQue();
     in_word* dummy_prev = nullptr;
     if (prev == nullptr) prev = &dummy_prev;
-    if (!opened || dic_queue == nullptr) {
-        *prev = w;
-        return w->next_word();
-    }
-    DictionarySystem* sys = dic_system;
-    int redirections = 0;
-    const bool one_dictionary = dic_queue[0] != nullptr && dic_queue[0]->next == nullptr;
-    ExactLineMemo* memo = nullptr;
-    if (one_dictionary && !fwsearch::plain()) {
+    if (!opened || dic_queue == nullptr) return go_on_after(w, prev);
+    WordSearch search;
+    search.one_dictionary = dic_queue[0] != nullptr && dic_queue[0]->next == nullptr;
+    if (search.one_dictionary && !fwsearch::plain()) {
         if (!line_memo_) line_memo_.reset(new ExactLineMemo);
-        memo = line_memo_.get();
-        if (memo->generation != dic_generation() || memo->sys != sys || memo->queue != dic_queue) {
-            memo->clear();
-            memo->generation = dic_generation();
-            memo->sys = sys;
-            memo->queue = dic_queue;
-        }
+        line_memo_->keep_for(dic_system, dic_queue);
+        search.memo = line_memo_.get();
     }
-    // The second part of a hyphen or slash split follows its delimiter.
-    const in_word* before = *prev;
-    from_split_ = before != nullptr && before->kind == 'D' &&
-                  (before->cat == '-' || before->cat == '/') &&
-                  (before->mark == '/' || before->mark == '!');
+    from_split_ = follows_split(*prev);
 
-    for (;;) {                 // one attempt
-        int defer_memory = 0;  // the entry-class memory: 0 empty, else a class or ':'
-        int allow_comb = 1;
-        bool contraction_tried = false;
+    for (;;) {
+        search.defer_memory = 0;
+        search.allow_comb = 1;
         ClearCursor();
+        MakeSearchKey(w);
+        in_word* next = nullptr;
+        if (FindExact(w, prev, search, &next) == Step::kSettled) return next;
+        if (is_short_or_dotted(key)) return GiveUpShortKey(w, prev, search.defer_memory);
 
-        // Search key: lower case, accents folded, cut to the word's length.
-        char lower[kWordTextSize];
-        finder_copy(lower, w->text, sizeof lower);
-        StrLwr(lower);
-        std::free(w->lemma);
-        w->lemma = strdup(lower);
-        accent = ConvertAccent(lower, key);
-        if (w->len >= 0 && w->len < kFinderKeySize &&
-            static_cast<size_t>(w->len) < std::strlen(key))
-            key[w->len] = 0;
-
-        // The exact entry, redirections, deferrals and the
-        // combinations that begin with the key.
-        enum class Outcome { kNotFound, kNoFurtherDictionary };
-        Outcome outcome = Outcome::kNotFound;
-        for (;;) {
-            const ExactLineMemo::Fact* fact = nullptr;
-            if (memo != nullptr) {
-                fact = memo->find(std::string_view(key));
-                if (fact != nullptr && fact->combinations) fact = nullptr;
-            }
-            char* line;
-            DicFile* d;
-            if (fact != nullptr) {
-                SetCursor(fact->dic);
-                dic_clear_errno();
-                d = fact->dic;
-                line = const_cast<char*>(fact->line.c_str());
-            } else {
-                line = dic_find(sys, dic_queue, key, 0);
-                d = queue_cursor(sys, dic_queue)->current;
-            }
-            // A line found here in the one dictionary is kept as a fact.
-            bool keep_fact = memo != nullptr && fact == nullptr && line != nullptr &&
-                             d != nullptr && d == reinterpret_cast<DicFile*>(dic_queue[0]) &&
-                             !d->whole_body && d->body != nullptr &&
-                             memo->size() < ExactLineMemo::kMaxFacts;
-            bool redirected = false;
-            outcome = Outcome::kNotFound;
-            while (line != nullptr) {
-                finder_copy(results[2], line, kFinderResultSize);
-                current_dic = d;
-                std::string found_key, found_line;
-                if (keep_fact) {
-                    found_key = key;
-                    found_line = results[2];
-                }
-                char* star = std::strchr(results[2], '*');
-                if (star != nullptr && star[1] == '=') {
-                    if (redirections >= kMaxRedirections) break;  // a loop of redirections
-                    ++redirections;
-                    redirect(w, key, star + 2);
-                    defer_memory = 0;
-                    allow_comb = 1;
-                    redirected = true;
-                    break;
-                }
-                const int defers = ReadEntry(w, results[2], 0, &defer_memory, &allow_comb);
-
-                // Combinations that begin with the word.
-                in_word* after = w->next_word();
-                const size_t kl = std::strlen(key);
-                if (allow_comb && after != nullptr && !is_bracket(after) &&
-                    kl + 1 < static_cast<size_t>(kFinderKeySize)) {
-                    key[kl] = ' ';
-                    key[kl + 1] = 0;
-                    comb_applied_ = false;
-                    // A kept fact: nothing follows that begins with the key,
-                    // and there is no further dictionary to try.
-                    if (fact == nullptr) {
-                        const char* cand;
-                        if (one_dictionary) {
-                            cand = d ? dicnext(d) : nullptr;
-                            if (keep_fact) {
-                                const bool more = cand != nullptr &&
-                                                  stroemancmp(cand, key, kl + 1, language) == 0;
-                                memo->add(ExactLineMemo::Fact{std::move(found_key),
-                                                              std::move(found_line), d, more});
-                            }
-                        } else {
-                            ClearCursor();
-                            cand = dic_find(sys, dic_queue, key, 1);
-                        }
-                        in_word* r = FindWordComb(cand, key, static_cast<int16_t>(kl + 1),
-                                                  results[0], w, prev, nullptr, 0);
-                        if (comb_applied_) return r;
-                    }
-                    SetCursor(d);
-                    key[kl] = 0;
-                }
-                if (!defers) {
-                    comb_applied_ = false;
-                    in_word* r = RebuildLemma(w, prev, d);
-                    if (comb_applied_) return r;
-                    // Found with its accents folded ("caf\x82" as "cafe"): the
-                    // entry's spelling is not the writer's.
-                    if (accent) w->read_as_form = 1;
-                    MorphCorr1(w->cat, accent, w);
-                    *prev = w;
-                    return w->next_word();
-                }
-                // The entry defers to a later dictionary: its first line for
-                // exactly this headword is read next.
-                keep_fact = false;
-                fact = nullptr;
-                SetCursor(d);
-                d = dic_get_next(sys, dic_queue);
-                line = nullptr;
-                if (d == nullptr) {
-                    outcome = Outcome::kNoFurtherDictionary;
-                    break;
-                }
-                const size_t klen = std::strlen(key);
-                for (char* l = dicfind(d, key, 1); l != nullptr; l = dicnext(d)) {
-                    if (std::strncmp(l, key, klen) != 0) break;
-                    if (l[klen] == '*') {
-                        line = l;
-                        break;
-                    }
-                }
-            }
-            if (redirected) continue;
-            if (outcome == Outcome::kNoFurtherDictionary) break;
-
-            // Not found exactly: combinations that begin with the key.
-            const size_t kl = std::strlen(key);
-            in_word* r = nullptr;
-            if (TryCombinations(key, w, prev, 0, &r)) return r;
-            key[kl] = 0;
-            if (!contraction_tried) {
-                contraction_tried = true;
-                char* t = ContrAnalys(key, w->len, w);
-                if (t != nullptr) {
-                    if (t != key) finder_copy(key, t, kFinderKeySize);
-                    continue;
-                }
-            }
-            break;
-        }
-
-        // Short or dotted keys are given up.
-        const size_t key_len = std::strlen(key);
-        const bool has_dash = std::strchr(key, '-') || std::strchr(key, '/');
-        if ((key_len < 3 && !has_dash) || std::strchr(key, '.')) {
-            if (mode == 0 && settings && settings->save_new_words()) SaveNew(w, key);
-            if (std::strchr(key, '.') || defer_memory == ':' || key_len < 3) w->cat = '#';
-            PrefAnalys(key, w);
-            w->person = 3;
-            w->gender = 1;
-            current_dic = nullptr;
-            *prev = w;
-            return w->next_word();
-        }
-
-        // An ending is cut off and the stem searched.
+        // Cutting the ending off for the stem changes the key: the whole
+        // key is kept aside and comes back when the stem settles nothing.
         finder_copy(key3, key, kFinderKeySize);
-        char* stem = nullptr;
-        if (!(key_len < 3 || key[0] == key[1])) {
-            stem = MorphAnalys(key, static_cast<int16_t>(key_len), w, nullptr);
-            if (!ContinueSearchAfterMorphAnalys(w)) {
-                *prev = w;
-                return w->next_word();
-            }
-        }
-        if (stem != nullptr) {
-            const StemOutcome r =
-                StemSearch(w, prev, stem, &allow_comb, &defer_memory, &redirections);
-            if (r == StemOutcome::kApplied) return stem_result_;
-            if (r == StemOutcome::kRedirected) continue;
-        }
+        const Step stem = FindStem(w, prev, search, &next);
+        if (stem == Step::kSettled) return next;
+        if (stem == Step::kRedirected) continue;
         finder_copy(key, key3, kFinderKeySize);
 
-        // A known prefix is stripped and the attempt repeats.
-        if (std::strchr(key, '/') == nullptr) {
-            if (PrefAnalys(key, w) != nullptr) continue;
-        }
-
-        // A hyphen or slash splits the word; otherwise it is unknown.
-        char* sep = std::strpbrk(key, "-/");
-        const long at = sep ? sep - key : -1;
-        if (sep == nullptr || at <= 0 || at >= w->len) {
-            if (settings && settings->save_new_words()) SaveNew(w, key);
-            DefUnknownWord(w);
-            current_dic = nullptr;
-            *prev = w;
-            return w->next_word();
-        }
-        if (mode == 0 && settings && settings->save_new_words()) SaveNew(w, key);
-        const char ch = *sep;
-        const bool doubled = ch == '-' && sep[1] == '-';
-        char rest[kWordTextSize];
-        finder_copy(rest, w->text + at + 1 + (doubled ? 1 : 0), sizeof rest);
-        in_word* dl = enque_dlm(nullptr, static_cast<unsigned char>(ch), 0);
-        if (ch == '/') w->mark = '/';
-        w->text[at] = 0;
-        w->len = static_cast<int16_t>(at);
-        if (dl != nullptr) {
-            dl->mark = doubled ? '!' : '/';
-            dl->pos = static_cast<int16_t>(w->pos + w->len);
-            if (doubled) {
-                dl->text[1] = '-';
-                dl->text[2] = 0;
-                dl->len = 2;
-            }
-            link_after(sentence, w, dl);
-        }
-        if (w->cat == 'A' && w->tense) {
-            w->tense = 0;
-            w->mark = 0;
-        }
-        w->cat = '?';
-        w->number = 0;
-        w->person = 0;
-        in_word* last = dl;
-        if (dl != nullptr && rest[0]) {
-            in_word* nw = enque_word(nullptr, '?', rest);
-            if (nw != nullptr) {
-                nw->pos = static_cast<int16_t>(dl->pos + dl->len);
-                link_after(sentence, dl, nw);
-                last = nw;
-            }
-        }
-        // Glue after the word goes with its last part.
-        if (last != nullptr) {
-            std::memcpy(last->glue_post, w->glue_post, sizeof w->glue_post);
-            w->glue_post[0] = 0;
-        }
-        from_split_ = 1;
+        if (std::strchr(key, '/') == nullptr && PrefAnalys(key, w) != nullptr) continue;
+        if (!SplitAtDelimiter(w)) return SettleUnknown(w, prev);
     }
 }
 
+void CFinder::MakeSearchKey(in_word* w) {
+    char lower[kWordTextSize];
+    finder_copy(lower, w->text, sizeof lower);
+    StrLwr(lower);
+    // The lemma, until an entry gives another.
+    std::free(w->lemma);
+    w->lemma = strdup(lower);
+    accent = ConvertAccent(lower, key);
+    if (w->len >= 0 && w->len < kFinderKeySize && static_cast<size_t>(w->len) < std::strlen(key))
+        key[w->len] = 0;
+}
+
+CFinder::Step CFinder::FindExact(in_word* w, in_word** prev, WordSearch& search, in_word** next) {
+    bool contraction_tried = false;
+    for (;;) {
+        FirstExactLine(search);
+        Step step = Step::kNotFound;
+        while (search.line != nullptr) {
+            step = ReadExactLine(w, prev, search, next);
+            if (step != Step::kDeferred) break;
+            // With no further dictionary the deferring entry leaves the
+            // key to the short-key and stem steps.
+            if (!DeferToNextDictionary(search)) return Step::kNotFound;
+        }
+        if (step == Step::kSettled) return step;
+        if (step == Step::kRedirected) continue;
+
+        // Not found exactly: combinations that begin with the key.
+        const size_t kl = std::strlen(key);
+        if (TryCombinations(key, w, prev, 0, next)) return Step::kSettled;
+        key[kl] = 0;
+        if (contraction_tried) return Step::kNotFound;
+        contraction_tried = true;
+        char* expanded = ContrAnalys(key, w->len, w);
+        if (expanded == nullptr) return Step::kNotFound;
+        if (expanded != key) finder_copy(key, expanded, kFinderKeySize);
+    }
+}
+
+// The first entry line for exactly the key, from the facts kept or from a
+// search of the queue.
+void CFinder::FirstExactLine(WordSearch& search) {
+    search.fact = nullptr;
+    if (search.memo != nullptr) {
+        search.fact = search.memo->find(std::string_view(key));
+        if (search.fact != nullptr && search.fact->combinations) search.fact = nullptr;
+    }
+    if (search.fact != nullptr) {
+        SetCursor(search.fact->dic);
+        dic_clear_errno();
+        search.dic = search.fact->dic;
+        search.line = search.fact->line.c_str();
+    } else {
+        search.line = dic_find(dic_system, dic_queue, key, 0);
+        search.dic = queue_cursor(dic_system, dic_queue)->current;
+    }
+    // A line found here in the one dictionary is kept as a fact.
+    const DicFile* d = search.dic;
+    search.keep_fact = search.memo != nullptr && search.fact == nullptr && search.line != nullptr &&
+                       d != nullptr && d == reinterpret_cast<DicFile*>(dic_queue[0]) &&
+                       !d->whole_body && d->body != nullptr &&
+                       search.memo->size() < ExactLineMemo::kMaxFacts;
+}
+
+// Reads the exact entry line into w.  A redirection is followed; an entry
+// is read, the combinations that begin with the word are tried, and then,
+// unless the entry defers to a later dictionary, the word is settled with
+// its lemma.
+CFinder::Step CFinder::ReadExactLine(in_word* w, in_word** prev, WordSearch& search,
+                                     in_word** next) {
+    finder_copy(results[2], search.line, kFinderResultSize);
+    current_dic = search.dic;
+    if (search.keep_fact) {
+        search.found_key = key;
+        search.found_line = results[2];
+    }
+    const char* star = std::strchr(results[2], '*');
+    if (star != nullptr && star[1] == '=')
+        return FollowRedirection(w, search, star + 2) ? Step::kRedirected : Step::kNotFound;
+    const int defers = ReadEntry(w, results[2], 0, &search.defer_memory, &search.allow_comb);
+    if (TryCombinationsAfterEntry(w, prev, search, next)) return Step::kSettled;
+    if (defers) return Step::kDeferred;
+
+    comb_applied_ = false;
+    in_word* r = RebuildLemma(w, prev, search.dic);
+    if (comb_applied_) {
+        *next = r;
+        return Step::kSettled;
+    }
+    // Found with its accents folded ("caf\x82" as "cafe"): the entry's
+    // spelling is not the writer's.
+    if (accent) w->read_as_form = 1;
+    MorphCorr1(w->cat, accent, w);
+    *next = go_on_after(w, prev);
+    return Step::kSettled;
+}
+
+// The combinations that begin with the word of an exact entry: the lines
+// that begin with the key and a blank.  With one dictionary they follow
+// the entry's line, and the first line read is kept as a fact with whether
+// one of them follows it; a fact kept says that none does, and that there
+// is no further dictionary to try.
+bool CFinder::TryCombinationsAfterEntry(in_word* w, in_word** prev, WordSearch& search,
+                                        in_word** next) {
+    const in_word* after = w->next_word();
+    const size_t kl = std::strlen(key);
+    if (!search.allow_comb || after == nullptr || is_bracket(after) ||
+        kl + 1 >= static_cast<size_t>(kFinderKeySize))
+        return false;
+    key[kl] = ' ';
+    key[kl + 1] = 0;
+    comb_applied_ = false;
+    if (search.fact == nullptr) {
+        const char* cand;
+        if (search.one_dictionary) {
+            cand = search.dic ? dicnext(search.dic) : nullptr;
+            if (search.keep_fact) {
+                const bool more = cand != nullptr && stroemancmp(cand, key, kl + 1, language) == 0;
+                search.memo->add(ExactLineMemo::Fact{
+                    std::move(search.found_key), std::move(search.found_line), search.dic, more});
+            }
+        } else {
+            ClearCursor();
+            cand = dic_find(dic_system, dic_queue, key, 1);
+        }
+        in_word* r =
+            FindWordComb(cand, key, static_cast<int16_t>(kl + 1), results[0], w, prev, nullptr, 0);
+        if (comb_applied_) {
+            *next = r;
+            return true;
+        }
+    }
+    SetCursor(search.dic);
+    key[kl] = 0;
+    return false;
+}
+
+// An entry deferred to a later dictionary: that dictionary's first line
+// for exactly this headword is read next (none: search.line is null).
+// False when there is no further dictionary.
+bool CFinder::DeferToNextDictionary(WordSearch& search) {
+    search.keep_fact = false;
+    search.fact = nullptr;
+    SetCursor(search.dic);
+    search.dic = dic_get_next(dic_system, dic_queue);
+    search.line = nullptr;
+    if (search.dic == nullptr) return false;
+    const size_t klen = std::strlen(key);
+    for (char* l = dicfind(search.dic, key, 1); l != nullptr; l = dicnext(search.dic)) {
+        if (std::strncmp(l, key, klen) != 0) break;
+        if (l[klen] == '*') {
+            search.line = l;
+            break;
+        }
+    }
+    return true;
+}
+
+// A redirection: the word takes the text that follows "*=" in its entry
+// (trailing blanks dropped) and is looked up again under it.  False, and
+// nothing changed, when the chain of redirections is already too long (a
+// loop of them).
+bool CFinder::FollowRedirection(in_word* w, WordSearch& search, const char* target) {
+    if (search.redirections >= kMaxRedirections) return false;
+    ++search.redirections;
+    char text[kWordTextSize];
+    finder_copy(text, target, sizeof text);
+    finder_trim_end(text);
+    finder_copy(w->text, text, sizeof w->text);
+    w->len = static_cast<int16_t>(std::strlen(w->text));
+    finder_copy(key, w->text, kFinderKeySize);
+    search.defer_memory = 0;
+    search.allow_comb = 1;
+    return true;
+}
+
+// A short or dotted key: a key with a full stop, shorter than three
+// letters or whose entry deferred to no dictionary makes a '#' word; a
+// known prefix is still read off it.
+in_word* CFinder::GiveUpShortKey(in_word* w, in_word** prev, int defer_memory) {
+    if (mode == 0 && saves_new_words(settings)) SaveNew(w, key);
+    if (std::strchr(key, '.') || defer_memory == ':' || std::strlen(key) < 3) w->cat = '#';
+    PrefAnalys(key, w);
+    w->person = 3;
+    w->gender = 1;
+    current_dic = nullptr;
+    return go_on_after(w, prev);
+}
+
+CFinder::Step CFinder::FindStem(in_word* w, in_word** prev, WordSearch& search, in_word** next) {
+    const size_t key_len = std::strlen(key);
+    if (key_len < 3 || key[0] == key[1]) return Step::kNotFound;
+    const char* stem = MorphAnalys(key, static_cast<int16_t>(key_len), w, nullptr);
+    // The word was settled by the ending analysis itself (a "zu" form
+    // split in two).
+    if (!ContinueSearchAfterMorphAnalys(w)) {
+        *next = go_on_after(w, prev);
+        return Step::kSettled;
+    }
+    if (stem == nullptr) return Step::kNotFound;
+    return StemSearch(w, prev, stem, search, next);
+}
+
 // The stem walk: every dictionary that answers for the stem is asked for
-// the entries that begin with it; each is rated by its class and by what
-// follows the stem in its headword.
-CFinder::StemOutcome CFinder::StemSearch(in_word* w, in_word** prev, const char* stem_in,
-                                         int* allow_comb, int* defer_memory, int* redirections) {
-    DictionarySystem* sys = dic_system;
-    const unsigned char end_class = w->cat;
-    char stem[kFinderKeySize];
-    finder_copy(stem, stem_in, sizeof stem);
-    const size_t stem_len = std::strlen(stem);
+// the entries that begin with it, and the best of them is read into w.
+CFinder::Step CFinder::StemSearch(in_word* w, in_word** prev, const char* stem, WordSearch& search,
+                                  in_word** next) {
+    // The stem is kept apart: it may be the key, which the walk rewrites.
+    char own_stem[kFinderKeySize];
+    finder_copy(own_stem, stem, sizeof own_stem);
+    search.stem = own_stem;
+    search.stem_len = std::strlen(own_stem);
+    search.end_class = w->cat;
     int16_t search_mode = SetDicMode();
-    if (stem_len == 2 && search_mode == 1) search_mode = 2;
-    *allow_comb = 1;
+    if (search.stem_len == 2 && search_mode == 1) search_mode = 2;
+    search.allow_comb = 1;
     ClearCursor();
-    char* line = dic_find(sys, dic_queue, stem, search_mode);
-    bool accepted = false;
+    char* line = dic_find(dic_system, dic_queue, own_stem, search_mode);
 
     for (;;) {
-        DicFile* d = queue_cursor(sys, dic_queue)->current;
-        accepted = false;
-        int slot = -1;
+        DicFile* d = queue_cursor(dic_system, dic_queue)->current;
+        int slot = -1;  // the results buffer of the entry accepted, if one is
         if (line != nullptr && d != nullptr) {
-            // The candidates are copied first: the combination look-ups
-            // below reuse the dictionaries' read buffer.
-            std::vector<std::string> candidates;
-            for (char* l = line; l != nullptr && stroemancmp(l, stem, stem_len, language) == 0;
-                 l = dicnext(d)) {
-                candidates.emplace_back(l);
-            }
-            bool answered = false;
-            bool seen_single = false;
-            std::string skip_prefix;
-            for (const std::string& cand : candidates) {
-                if (!skip_prefix.empty() && cand.compare(0, skip_prefix.size(), skip_prefix) == 0)
-                    continue;
-                finder_copy(work, cand.c_str(), kFinderWorkSize);
-                char* last_star = std::strrchr(work, '*');
-                if (last_star == nullptr) continue;
-                *last_star = 0;
-                std::string head(work);
-                const unsigned char cls = static_cast<unsigned char>(last_star[1]);
-                const size_t blank = head.find(' ');
-                const bool multi = blank != std::string::npos;
-                if (multi) head.resize(blank);
-                if (!multi && !IsSynMorphOk(cls, end_class)) continue;
-                const char* head_rest = head.size() > stem_len ? head.c_str() + stem_len : "";
-                const int16_t quality =
-                    WordMorphFlexFound(end_class, last_star + 1, head_rest, key);
-                if (quality == -1) continue;
-                if (!multi) {
-                    answered = true;
-                    seen_single = true;
-                    slot = quality == 3 ? 2 : quality;
-                    if (slot < 0 || slot > 2) slot = 0;
-                    if (slot == 2) finder_copy(key, head.c_str(), kFinderKeySize);
-                    finder_copy(results[slot], cand.c_str(), kFinderResultSize);
-                    accepted = true;
-                } else if (!seen_single) {
-                    answered = true;  // answered by a combination
-                }
-                if (last_star[1] == '=' && *redirections < kMaxRedirections) {
-                    ++*redirections;
-                    redirect(w, key, last_star + 2);
-                    *defer_memory = 0;
-                    *allow_comb = 1;
-                    return StemOutcome::kRedirected;
-                }
-                if (*allow_comb) {
-                    *allow_comb = DefineFindWc(key, cls, quality);
-                    in_word* after = w->next_word();
-                    if (*allow_comb && answered && after != nullptr && !is_bracket(after)) {
-                        std::string hk = head + " ";
-                        finder_copy(key2, hk.c_str(), kFinderKeySize);
-                        SetCursor(d);
-                        const char* first = dicfind(d, key2, 1);
-                        comb_applied_ = false;
-                        in_word* r =
-                            FindWordComb(first, key2, static_cast<int16_t>(std::strlen(key2)),
-                                         results[0], w, prev, nullptr, 0);
-                        if (comb_applied_) {
-                            std::free(w->lemma);
-                            w->lemma = strdup(head.c_str());
-                            w->cat = MorphCorr(w->cat0, end_class, w, head.c_str());
-                            // Read as a form of its headword, as a word found
-                            // through its stem is ("takes it off" under "take
-                            // ~ off"): written as the writer wrote it.
-                            w->read_as_form = 1;
-                            stem_result_ = r;
-                            return StemOutcome::kApplied;
-                        }
-                        SetCursor(d);
-                        skip_prefix = hk;
-                    }
-                }
-                if (!multi && quality == 3) break;
-            }
+            const Step step = ReadStemCandidates(w, prev, search, line, d, &slot, next);
+            if (step != Step::kNotFound) return step;
         }
-        if (accepted) {
+        if (slot >= 0) {
             current_dic = d;
-            const int defers = ReadEntry(w, results[slot], end_class, defer_memory, allow_comb);
-            if (!defers) {
+            if (!ReadEntry(w, results[slot], search.end_class, &search.defer_memory,
+                           &search.allow_comb)) {
                 w->read_as_form = 1;
                 comb_applied_ = false;
                 in_word* r = RebuildLemma(w, prev, d);
-                if (comb_applied_) {
-                    stem_result_ = r;
-                    return StemOutcome::kApplied;
-                }
-                *prev = w;
-                stem_result_ = w->next_word();
-                return StemOutcome::kApplied;
+                *next = comb_applied_ ? r : go_on_after(w, prev);
+                return Step::kSettled;
             }
         }
         // The next dictionary of the queue.
         SetCursor(d);
-        DicFile* nd = d ? dic_get_next(sys, dic_queue) : nullptr;
-        if (nd == nullptr) return StemOutcome::kNone;
-        if (!accepted) {
-            line = dic_find_rest(sys, dic_queue, stem, search_mode);
+        DicFile* nd = d ? dic_get_next(dic_system, dic_queue) : nullptr;
+        if (nd == nullptr) return Step::kNotFound;
+        if (slot < 0) {
+            line = dic_find_rest(dic_system, dic_queue, own_stem, search_mode);
         } else {
-            line = dicfind(nd, stem, static_cast<int16_t>(*allow_comb));
+            line = dicfind(nd, own_stem, static_cast<int16_t>(search.allow_comb));
         }
     }
+}
+
+// The entries of dictionary d that begin with the stem, from `line` on:
+// each is rated by its class and by what follows the stem in its headword
+// (WordMorphFlexFound), and the one accepted is copied into results[*slot]
+// (0 to 2, best last).  A redirection is followed, and the combinations
+// that begin with an answering headword are tried.
+CFinder::Step CFinder::ReadStemCandidates(in_word* w, in_word** prev, WordSearch& search,
+                                          char* line, DicFile* d, int* slot, in_word** next) {
+    // The candidates are copied first: the combination look-ups below
+    // reuse the dictionaries' read buffer.
+    std::vector<std::string> candidates;
+    for (char* l = line;
+         l != nullptr && stroemancmp(l, search.stem, search.stem_len, language) == 0;
+         l = dicnext(d)) {
+        candidates.emplace_back(l);
+    }
+    bool answered = false;
+    bool seen_single = false;
+    std::string skip_prefix;  // the combinations of this headword were tried
+    for (const std::string& cand : candidates) {
+        if (!skip_prefix.empty() && cand.compare(0, skip_prefix.size(), skip_prefix) == 0) continue;
+        finder_copy(work, cand.c_str(), kFinderWorkSize);
+        char* last_star = std::strrchr(work, '*');
+        if (last_star == nullptr) continue;
+        *last_star = 0;
+        // A headword of several words answers by its first.
+        std::string head(work);
+        const unsigned char cls = static_cast<unsigned char>(last_star[1]);
+        const size_t blank = head.find(' ');
+        const bool multi = blank != std::string::npos;
+        if (multi) head.resize(blank);
+        if (!multi && !IsSynMorphOk(cls, search.end_class)) continue;
+        const char* head_rest = head.size() > search.stem_len ? head.c_str() + search.stem_len : "";
+        const int16_t quality = WordMorphFlexFound(search.end_class, last_star + 1, head_rest, key);
+        if (quality == -1) continue;
+        if (!multi) {
+            answered = true;
+            seen_single = true;
+            *slot = quality == 3 ? 2 : quality;
+            if (*slot < 0 || *slot > 2) *slot = 0;
+            if (*slot == 2) finder_copy(key, head.c_str(), kFinderKeySize);
+            finder_copy(results[*slot], cand.c_str(), kFinderResultSize);
+        } else if (!seen_single) {
+            answered = true;  // answered by a combination
+        }
+        if (last_star[1] == '=' && FollowRedirection(w, search, last_star + 2))
+            return Step::kRedirected;
+        if (search.allow_comb) {
+            search.allow_comb = DefineFindWc(key, cls, quality);
+            const in_word* after = w->next_word();
+            if (search.allow_comb && answered && after != nullptr && !is_bracket(after)) {
+                if (TryHeadwordCombinations(w, prev, search, d, head.c_str(), next))
+                    return Step::kSettled;
+                skip_prefix = head + " ";
+            }
+        }
+        if (!multi && quality == 3) break;
+    }
+    return Step::kNotFound;
+}
+
+// The combinations in d whose headword begins with a stem entry's headword
+// and a blank.  When one applies, w is read as a form of the headword, as
+// a word found through its stem is ("takes it off" under "take ~ off"),
+// and is written as the writer wrote it.
+bool CFinder::TryHeadwordCombinations(in_word* w, in_word** prev, WordSearch& search, DicFile* d,
+                                      const char* head, in_word** next) {
+    finder_copy(key2, head, kFinderKeySize);
+    finder_append(key2, " ", kFinderKeySize);
+    SetCursor(d);
+    const char* first = dicfind(d, key2, 1);
+    comb_applied_ = false;
+    in_word* r = FindWordComb(first, key2, static_cast<int16_t>(std::strlen(key2)), results[0], w,
+                              prev, nullptr, 0);
+    if (!comb_applied_) {
+        SetCursor(d);
+        return false;
+    }
+    std::free(w->lemma);
+    w->lemma = strdup(head);
+    w->cat = MorphCorr(w->cat0, search.end_class, w, head);
+    w->read_as_form = 1;
+    *next = r;
+    return true;
+}
+
+// Splits w at the first hyphen or slash of the key that stands inside it:
+// w keeps the text before it and is looked up again, a delimiter record (a
+// doubled hyphen is one) and a record of the rest follow it, and the glue
+// after w goes with the last of them.  False, and nothing changed, when
+// there is none.
+bool CFinder::SplitAtDelimiter(in_word* w) {
+    const char* sep = std::strpbrk(key, "-/");
+    const long at = sep ? sep - key : -1;
+    if (sep == nullptr || at <= 0 || at >= w->len) return false;
+    if (mode == 0 && saves_new_words(settings)) SaveNew(w, key);
+    const char ch = *sep;
+    const bool doubled = ch == '-' && sep[1] == '-';
+    char rest[kWordTextSize];
+    finder_copy(rest, w->text + at + 1 + (doubled ? 1 : 0), sizeof rest);
+    in_word* dl = enque_dlm(nullptr, static_cast<unsigned char>(ch), 0);
+    if (ch == '/') w->mark = '/';
+    w->text[at] = 0;
+    w->len = static_cast<int16_t>(at);
+    if (dl != nullptr) {
+        dl->mark = doubled ? '!' : '/';
+        dl->pos = static_cast<int16_t>(w->pos + w->len);
+        if (doubled) {
+            dl->text[1] = '-';
+            dl->text[2] = 0;
+            dl->len = 2;
+        }
+        finder_link_after(sentence, w, dl);
+    }
+    // The first part is looked up as a word of its own.
+    if (w->cat == 'A' && w->tense) {
+        w->tense = 0;
+        w->mark = 0;
+    }
+    w->cat = '?';
+    w->number = 0;
+    w->person = 0;
+    in_word* last = dl;
+    if (dl != nullptr && rest[0]) {
+        in_word* nw = enque_word(nullptr, '?', rest);
+        if (nw != nullptr) {
+            nw->pos = static_cast<int16_t>(dl->pos + dl->len);
+            finder_link_after(sentence, dl, nw);
+            last = nw;
+        }
+    }
+    if (last != nullptr) {
+        std::memcpy(last->glue_post, w->glue_post, sizeof w->glue_post);
+        w->glue_post[0] = 0;
+    }
+    from_split_ = true;
+    return true;
+}
+
+in_word* CFinder::SettleUnknown(in_word* w, in_word** prev) {
+    if (saves_new_words(settings)) SaveNew(w, key);
+    DefUnknownWord(w);
+    current_dic = nullptr;
+    return go_on_after(w, prev);
 }

@@ -154,10 +154,6 @@ class CFinder {
     // of a stem search, 0 for an exact entry.
     int ReadEntry(in_word* w, char* entry, unsigned char morph_class, int* defer_memory,
                   int* allow_comb);
-    // The stem walk over the dictionaries (after MorphAnalys gave a stem).
-    enum class StemOutcome { kNone, kApplied, kRedirected };
-    StemOutcome StemSearch(in_word* w, in_word** prev, const char* stem, int* allow_comb,
-                           int* defer_memory, int* redirections);
     // Rebuilds w's lemma after an entry; may apply a combination that
     // begins with the source form, whose result is returned (else null).
     in_word* RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic);
@@ -166,6 +162,40 @@ class CFinder {
     // tried when k has no room for it.  True when one was applied, its
     // result (which may be null) in *found.
     bool TryCombinations(char* k, in_word* w, in_word** prev, int16_t flag, in_word** found);
+
+    // ---- the steps of one word's look-up (finder.cpp), in the order
+    // FindWord takes them ----
+    // How a step ended: nothing found (the next step is tried), the word
+    // settled (*next is the record the look-up goes on from, *prev the one
+    // before it), the word redirected to another headword (the search
+    // begins again under it), or its entry deferred to a later dictionary.
+    enum class Step { kNotFound, kSettled, kRedirected, kDeferred };
+    // What one word's look-up carries from step to step.
+    struct WordSearch;
+    // The key: w's text in small letters, accents folded, cut to its length.
+    void MakeSearchKey(in_word* w);
+    // The exact entry for the key, then the combinations that begin with
+    // it, then the key read as a contraction.
+    Step FindExact(in_word* w, in_word** prev, WordSearch& search, in_word** next);
+    void FirstExactLine(WordSearch& search);
+    Step ReadExactLine(in_word* w, in_word** prev, WordSearch& search, in_word** next);
+    bool TryCombinationsAfterEntry(in_word* w, in_word** prev, WordSearch& search, in_word** next);
+    bool DeferToNextDictionary(WordSearch& search);
+    bool FollowRedirection(in_word* w, WordSearch& search, const char* target);
+    // A short or dotted key, looked up no further.
+    in_word* GiveUpShortKey(in_word* w, in_word** prev, int defer_memory);
+    // An ending cut off the key and the stem searched.
+    Step FindStem(in_word* w, in_word** prev, WordSearch& search, in_word** next);
+    Step StemSearch(in_word* w, in_word** prev, const char* stem, WordSearch& search,
+                    in_word** next);
+    Step ReadStemCandidates(in_word* w, in_word** prev, WordSearch& search, char* line, DicFile* d,
+                            int* slot, in_word** next);
+    bool TryHeadwordCombinations(in_word* w, in_word** prev, WordSearch& search, DicFile* d,
+                                 const char* head, in_word** next);
+    // A hyphen or slash inside the word splits it; else it is unknown.
+    bool SplitAtDelimiter(in_word* w);
+    in_word* SettleUnknown(in_word* w, in_word** prev);
+
     // Records an unknown word in the new-word list.
     void SaveNew(in_word* w, const char* key_text);
     // The cursor of the searched queue.
@@ -182,7 +212,6 @@ class CFinder {
     bool comb_applied_ = false;
     // The word being looked up came from a hyphen or slash split.
     bool from_split_ = false;
-    in_word* stem_result_ = nullptr;
     // The exact entries found for search keys (see finder.cpp), or null.
     std::unique_ptr<ExactLineMemo, ExactLineMemoDeleter> line_memo_;
 };
@@ -217,6 +246,11 @@ class CDeFinder : public CFinder {
     CListFile prefixes;
     int16_t prefix_length = 0;
     tagLIST_ITEM* prefix_item = nullptr;
+
+  private:
+    // MorphAnalys's steps: a "zu" form split in two, an ending cut off.
+    bool SplitZuForm(char* key, in_word* w);
+    bool CutEnding(char* key, in_word* w);
 };
 
 // Helpers shared by the finder's files and its tests.
@@ -231,3 +265,8 @@ int de_ge_participle(const char* text, char* out, size_t out_size);
 char* finder_copy(char* dst, const char* src, size_t size);
 // Bounded append.
 char* finder_append(char* dst, const char* src, size_t size);
+// Drops the blanks, tabs and carriage returns at the end of s.
+void finder_trim_end(char* s);
+// Links x into the sentence queue after `after`, keeping the queue's last
+// pointer (sentence may be null).
+void finder_link_after(QUE** sentence, in_word* after, in_word* x);

@@ -155,8 +155,8 @@ int16_t CFinder::GetModel(in_word* w, const char* text) {
     return 1;
 }
 
-in_word* CFinder::FindWordComb(const char* e, char* k, int16_t n, char* b, in_word* w, in_word** p,
-                               const char*, int16_t flag) {
+in_word* CFinder::FindWordComb(const char* entry, char* key, int16_t key_len, char* buf, in_word* w,
+                               in_word** prev, const char*, int16_t flag) {
     comb_applied_ = false;
     if (dic_system == nullptr || dic_queue == nullptr || work == nullptr) return nullptr;
     DicCursor* cursor = dic_queue == dic_system->queue2   ? &dic_system->cursor2
@@ -168,11 +168,12 @@ in_word* CFinder::FindWordComb(const char* e, char* k, int16_t n, char* b, in_wo
     int best_len = 0;
     DicFile* best_dic = nullptr;
     in_word* start = w;
-    size_t len = static_cast<size_t>(n);
+    size_t len = static_cast<size_t>(key_len);
     for (;;) {
-        while (e != nullptr && best_gap == nullptr && stroemancmp(e, k, len, language) == 0) {
+        while (entry != nullptr && best_gap == nullptr &&
+               stroemancmp(entry, key, len, language) == 0) {
             // The line is copied before anything else reads a dictionary.
-            finder_copy(work, e, kFinderWorkSize);
+            finder_copy(work, entry, kFinderWorkSize);
             in_word* gap = nullptr;
             in_word* r = std::strlen(work) >= len ? FindWc(start, work + len, &gap) : nullptr;
             if (r != nullptr) {
@@ -180,33 +181,33 @@ in_word* CFinder::FindWordComb(const char* e, char* k, int16_t n, char* b, in_wo
                 best_gap = gap;
                 best_len = static_cast<int>(len);
                 best_dic = cur;
-                finder_copy(b, work, kFinderResultSize);
+                finder_copy(buf, work, kFinderResultSize);
                 // Longer headwords that begin with this one are tried next.
                 if (char* star = std::strchr(work, '*')) *star = 0;
-                finder_copy(k, work, kFinderKeySize);
-                finder_append(k, " ", kFinderKeySize);
-                len = std::strlen(k);
+                finder_copy(key, work, kFinderKeySize);
+                finder_append(key, " ", kFinderKeySize);
+                len = std::strlen(key);
                 start = r;
             }
-            e = cur ? dicnext(cur) : nullptr;
+            entry = cur ? dicnext(cur) : nullptr;
         }
         if (best != nullptr) {
             current_dic = best_dic;
             comb_applied_ = true;
-            if (static_cast<size_t>(best_len) > std::strlen(b))
-                best_len = static_cast<int>(std::strlen(b));
-            return HandleWc(b + best_len, w, p, best, best_gap, flag);
+            if (static_cast<size_t>(best_len) > std::strlen(buf))
+                best_len = static_cast<int>(std::strlen(buf));
+            return HandleWc(buf + best_len, w, prev, best, best_gap, flag);
         }
         cur = dic_get_next(dic_system, dic_queue);
         if (cur == nullptr) return nullptr;
-        e = dicfind(cur, k, 1);
+        entry = dicfind(cur, key, 1);
     }
 }
 
-in_word* CFinder::FindWordw(int16_t m, in_word* w, in_word** p) {
-    mode = m;
+in_word* CFinder::FindWordw(int16_t mode, in_word* w, in_word** prev) {
+    this->mode = mode;
     in_word* dummy = nullptr;
-    if (p == nullptr) p = &dummy;
+    if (prev == nullptr) prev = &dummy;
     in_word* best_last = nullptr;
     Match best;
     const char* best_text = nullptr;
@@ -222,24 +223,24 @@ in_word* CFinder::FindWordw(int16_t m, in_word* w, in_word** p) {
         }
     }
     if (best_last == nullptr || results[0] == nullptr) {
-        *p = w;
+        *prev = w;
         return w->next_word();
     }
     // Only the winner's gap word leaves the sentence.
     unlink_gap(sentence, best);
     finder_copy(results[0], best_text, kFinderResultSize);
-    return HandleWc(results[0], w, p, best_last, best.gap, 2);
+    return HandleWc(results[0], w, prev, best_last, best.gap, 2);
 }
 
-int16_t CFinder::FindWordsw(int16_t m, QUE** queue) {
+int16_t CFinder::FindWordsw(int16_t mode, QUE** queue) {
     QUE** saved = sentence;
     if (queue != nullptr) sentence = queue;
-    mode = m;
+    this->mode = mode;
     in_word* prev = nullptr;
     in_word* w = sentence ? as_word(sentence[0]) : nullptr;
     while (w != nullptr) {
         if (w->kind == 'W' && w->cat != 'w' && w->cat != 'W') {
-            w = FindWordw(m, w, &prev);
+            w = FindWordw(mode, w, &prev);
             continue;
         }
         prev = w;
@@ -250,11 +251,11 @@ int16_t CFinder::FindWordsw(int16_t m, QUE** queue) {
     return 1;
 }
 
-int16_t CFinder::lexcmp(const char* s, const char* q, const char* set) {
+int16_t CFinder::lexcmp(const char* text, const char* pattern, const char* set) {
     const char* lang = settings != nullptr ? settings->direction() : language;
-    for (; *s && *q; ++s, ++q) {
-        const unsigned char a = static_cast<unsigned char>(*s);
-        const unsigned char b = static_cast<unsigned char>(*q);
+    for (; *text && *pattern; ++text, ++pattern) {
+        const unsigned char a = static_cast<unsigned char>(*text);
+        const unsigned char b = static_cast<unsigned char>(*pattern);
         if (b == '?') continue;
         if (b == '&') {
             if (set != nullptr && std::strchr(set, a) != nullptr) continue;
@@ -266,5 +267,5 @@ int16_t CFinder::lexcmp(const char* s, const char* q, const char* set) {
             continue;
         return 0;
     }
-    return *q == 0 ? 1 : 0;
+    return *pattern == 0 ? 1 : 0;
 }

@@ -18,17 +18,55 @@ char* skip_blanks(char* p) {
     return p;
 }
 
-void trim_end(char* s) {
-    size_t n = std::strlen(s);
-    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\r' || s[n - 1] == '\t')) s[--n] = 0;
-}
-
 // Gives w the lemma `text`.  The one it has is kept when it reads the same
 // (most entries are found under the word's own text).
 void set_lemma(in_word* w, const char* text) {
     if (w->lemma != nullptr && std::strcmp(w->lemma, text) == 0) return;
     std::free(w->lemma);
     w->lemma = strdup(text);
+}
+
+// Gives w the lemma of an entry without a source form: its headword, cut
+// at a '\' and without blanks at the end.
+void set_lemma_from_headword(in_word* w, const char* head) {
+    // Most entries are found under the word's own text: the lemma it has
+    // already reads as the headword (no '\' to cut at, no blanks to
+    // trim, short enough).
+    if (w->lemma != nullptr && std::strcmp(w->lemma, head) == 0) {
+        const size_t n = std::strlen(head);
+        if (n < static_cast<size_t>(kWordTextSize) && std::strchr(head, '\\') == nullptr &&
+            (n == 0 || (head[n - 1] != ' ' && head[n - 1] != '\r' && head[n - 1] != '\t')))
+            return;
+    }
+    char text[kWordTextSize];
+    finder_copy(text, head, sizeof text);
+    if (char* bs = std::strchr(text, '\\')) *bs = 0;
+    finder_trim_end(text);
+    set_lemma(w, text);
+}
+
+// A translation already read ends its first text in ';' (its word-by-word
+// parts and bracketed groups passed over, up to a class code, '#' or
+// '\'): a further meaning may follow it.
+bool open_for_further_meaning(const char* tranbuf) {
+    const char* p = tranbuf + 1;
+    if (tranbuf[0] == 'W') p = tranbuf + std::strlen(tranbuf);
+    while (*p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (ch == 'W') {
+            const char* slash = std::strchr(p, '/');
+            p = slash ? slash + 1 : p + std::strlen(p);
+            continue;
+        }
+        if (ch == '{' || ch == '[') {
+            const char* close = std::strchr(p, ch == '{' ? '}' : ']');
+            p = close ? close + 1 : p + std::strlen(p);
+            continue;
+        }
+        if ((ch >= 'A' && ch <= 'Z') || ch == '#' || ch == '\\') break;
+        ++p;
+    }
+    return p > tranbuf && p[-1] == ';';
 }
 
 }  // namespace
@@ -50,7 +88,7 @@ char* CFinder::GetSource(char* rest, char** headword, int16_t keep) {
     const size_t cut = n < sizeof source_buf_ ? n : sizeof source_buf_ - 1;
     std::memcpy(source_buf_, src, cut);
     source_buf_[cut] = 0;
-    trim_end(source_buf_);
+    finder_trim_end(source_buf_);
     if (end != nullptr && end[1] == '\\') *headword = end + 2;
     return source_buf_;
 }
@@ -64,7 +102,7 @@ int CFinder::ReadEntry(in_word* w, char* entry, unsigned char morph_class, int* 
     if (star == nullptr) return 0;
     *star = 0;
     char* rest = star + 1;
-    trim_end(rest);
+    finder_trim_end(rest);
     if (*rest == 0) return 0;
 
     // Accent variants: "without|^with".
@@ -107,21 +145,7 @@ int CFinder::ReadEntry(in_word* w, char* entry, unsigned char morph_class, int* 
 
 in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
     if (entry_source_ == nullptr) {
-        // Most entries are found under the word's own text: the lemma it
-        // has already reads as the headword (no '\\' to cut at, no blanks
-        // to trim, short enough).
-        const char* head = entry_headword_ ? entry_headword_ : "";
-        if (w->lemma != nullptr && std::strcmp(w->lemma, head) == 0) {
-            const size_t n = std::strlen(head);
-            if (n < static_cast<size_t>(kWordTextSize) && std::strchr(head, '\\') == nullptr &&
-                (n == 0 || (head[n - 1] != ' ' && head[n - 1] != '\r' && head[n - 1] != '\t')))
-                return nullptr;
-        }
-        char text[kWordTextSize];
-        finder_copy(text, head, sizeof text);
-        if (char* bs = std::strchr(text, '\\')) *bs = 0;
-        trim_end(text);
-        set_lemma(w, text);
+        set_lemma_from_headword(w, entry_headword_ ? entry_headword_ : "");
         return nullptr;
     }
     char source[kWordTextSize];
@@ -142,7 +166,7 @@ in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
     char* star = std::strchr(results[1], '*');
     if (star != nullptr && star[1] != 0) {
         char* rest = star + 1;
-        trim_end(rest);
+        finder_trim_end(rest);
         if (left_nothing) w->cat0 = static_cast<unsigned char>(rest[0]);
         char* head = results[1];
         *star = 0;
@@ -152,7 +176,7 @@ in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
         } else if (head != results[1]) {
             char text[kWordTextSize];
             finder_copy(text, head, sizeof text);
-            trim_end(text);
+            finder_trim_end(text);
             set_lemma(w, text);
         } else {
             set_lemma(w, source);
@@ -173,54 +197,32 @@ in_word* CFinder::RebuildLemma(in_word* w, in_word** prev, DicFile* own_dic) {
     return nullptr;
 }
 
-char* CFinder::GetGram(char* r, in_word* w, unsigned char c, int16_t no_syntax) {
+char* CFinder::GetGram(char* rest, in_word* w, unsigned char cat, int16_t no_syntax) {
     const bool letter_mode = settings != nullptr && settings->mode_letter() != 0;
-    if (*r == '[') {
+    if (*rest == '[') {
         if (!(w->state && w->cat0 == 'Z')) {
-            r = re_get_wgram(2, r, w, c);
-        } else if (char* close = std::strchr(r, ']')) {
-            r = close + 1;
+            rest = re_get_wgram(2, rest, w, cat);
+        } else if (char* close = std::strchr(rest, ']')) {
+            rest = close + 1;
         }
-        r = skip_blanks(r);
-        if (w->tranbuf[0] == 0 && !letter_mode) finder_copy(w->tranbuf, r, sizeof w->tranbuf);
-    } else if (w->state == 0 && c >= 'a' && c <= 'z') {
-        re_set_rgram(w, c);
+        rest = skip_blanks(rest);
+        if (w->tranbuf[0] == 0 && !letter_mode) finder_copy(w->tranbuf, rest, sizeof w->tranbuf);
+    } else if (w->state == 0 && cat >= 'a' && cat <= 'z') {
+        re_set_rgram(w, cat);
     }
-    r = skip_blanks(r);
+    rest = skip_blanks(rest);
     if (!letter_mode) {
-        if (*r == '=') {
-            if (w->mark != 'w') XLiterate(r, w->tranbuf, w->text);
-            if (r[1] != 0 || (settings && settings->opt_L())) w->state = 3;
+        if (*rest == '=') {
+            if (w->mark != 'w') XLiterate(rest, w->tranbuf, w->text);
+            if (rest[1] != 0 || (settings && settings->opt_L())) w->state = 3;
             w->mark = '=';
         } else {
             w->state = 3;
             if (w->cat == '#' && w->mark != 'w') w->mark = '=';
             if (w->tranbuf[0] == 0) {
-                finder_copy(w->tranbuf, r, sizeof w->tranbuf);
-            } else {
-                // A further meaning after a ';' that ends the translation.
-                const char* p = w->tranbuf + 1;
-                if (w->tranbuf[0] == 'W') {
-                    p = w->tranbuf + std::strlen(w->tranbuf);
-                }
-                while (*p) {
-                    const unsigned char ch = static_cast<unsigned char>(*p);
-                    if (ch == 'W') {
-                        const char* slash = std::strchr(p, '/');
-                        p = slash ? slash + 1 : p + std::strlen(p);
-                        continue;
-                    }
-                    if (ch == '{' || ch == '[') {
-                        const char* close = std::strchr(p, ch == '{' ? '}' : ']');
-                        p = close ? close + 1 : p + std::strlen(p);
-                        continue;
-                    }
-                    if ((ch >= 'A' && ch <= 'Z') || ch == '#' || ch == '\\') break;
-                    ++p;
-                }
-                if (p > w->tranbuf && p[-1] == ';') {
-                    finder_append(w->tranbuf, *r == ';' ? r + 1 : r, sizeof w->tranbuf);
-                }
+                finder_copy(w->tranbuf, rest, sizeof w->tranbuf);
+            } else if (open_for_further_meaning(w->tranbuf)) {
+                finder_append(w->tranbuf, *rest == ';' ? rest + 1 : rest, sizeof w->tranbuf);
             }
         }
         w->tran = w->tranbuf;
@@ -234,17 +236,17 @@ char* CFinder::GetGram(char* r, in_word* w, unsigned char c, int16_t no_syntax) 
         }
     }
     if (w->cat == 'v' && w->cat0 == 'U') w->cat = 'U';
-    return r;
+    return rest;
 }
 
-void CFinder::XLiterate(const char* t, char* out, const char*) {
-    if (t != nullptr && t[0] == '=') finder_copy(out, t + 1, kTranBufSize);
+void CFinder::XLiterate(const char* entry, char* out, const char*) {
+    if (entry != nullptr && entry[0] == '=') finder_copy(out, entry + 1, kTranBufSize);
 }
 
-char* CFinder::PrefAnalys(char* k, in_word* w) {
+char* CFinder::PrefAnalys(char* key, in_word* w) {
     CListFile* list = engine ? engine->list_file : nullptr;
     if (list == nullptr) return nullptr;
-    tagLIST_ITEM* item = fw_comm_find_word_in_list(list->GetList(), k, 0);
+    tagLIST_ITEM* item = fw_comm_find_word_in_list(list->GetList(), key, 0);
     if (item == nullptr || item->key == nullptr) return nullptr;
     int p = static_cast<int>(std::strlen(item->key));
     if (p == 0) return nullptr;
@@ -255,9 +257,9 @@ char* CFinder::PrefAnalys(char* k, in_word* w) {
         w->state = 2;
         return nullptr;
     }
-    if (k[p] != '-' && std::strchr(k + p, '-') != nullptr) return nullptr;
+    if (key[p] != '-' && std::strchr(key + p, '-') != nullptr) return nullptr;
     if (item->value) finder_append(w->pretext, item->value, sizeof w->pretext);
-    if (k[p] == '-') {
+    if (key[p] == '-') {
         ++p;
         finder_append(w->pretext, "-", sizeof w->pretext);
     } else {
@@ -270,7 +272,7 @@ char* CFinder::PrefAnalys(char* k, in_word* w) {
     finder_append(w->prefix, head, sizeof w->prefix);
     w->len = static_cast<int16_t>(w->len - p);
     std::memmove(w->text, w->text + p, std::strlen(w->text + p) + 1);
-    std::memmove(k, k + p, std::strlen(k + p) + 1);
+    std::memmove(key, key + p, std::strlen(key + p) + 1);
     w->state = 1;
     return item->key;
 }
