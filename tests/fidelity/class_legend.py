@@ -71,8 +71,8 @@ def read_legend(path):
         if both:
             lines = {p: both.group(1) for p in PROGRAMS}
         if not classes or not sentence or sorted(lines) != sorted(PROGRAMS):
-            sys.exit('FAIL: legend row %d is not "| `class` | meaning | `sentence` | `class line` |"'
-                     ' (or "morvelw `...`, quiblexw `...`"): %s' % (n, row))
+            sys.exit('FAIL: legend row %d is not "| `class` | meaning | `sentence` | '
+                     '`class line` |" (or "morvelw `...`, quiblexw `...`"): %s' % (n, row))
         for b in classes:
             legend.setdefault(b, n)
         examples.append((n, classes, sentence.group(1), lines))
@@ -101,7 +101,7 @@ def scan(bin_dir, program, key, texts, work):
 def main():
     if len(sys.argv) < 4:
         sys.exit(__doc__)
-    bin_dir, readme, texts = sys.argv[1], sys.argv[2], sys.argv[3:]
+    bin_dir, readme, texts = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
     legend, examples = read_legend(readme)
     faults = []
     with tempfile.TemporaryDirectory() as work:
