@@ -88,10 +88,7 @@ class ProjectTest : public apptest::EngineFixture {
 
     // Back to the defaults of a fresh start, with another dictionary list.
     void reset_engine() {
-        engine.ClearSettings();
-        engine.settings_block.set_program_kind(2);
-        engine.SetDefaultSettings();
-        engine.SetDirectories(nullptr);
+        apptest::set_startup_settings(engine);
         engine.dictionary_count = 0;
         engine.ParseDictionaryOption("DEEN", "other.dic:3");
         engine.input_position = 0;
@@ -623,10 +620,7 @@ TEST(ProjectStartup, ProjectNamedAsInputSetsTheRun) {
         fwplat::ScriptedPlatform platform;
         fwplat::ScopedPlatform scoped{platform};
         CEngine writer(0, nullptr);
-        writer.ClearSettings();
-        writer.settings_block.set_program_kind(2);
-        writer.SetDefaultSettings();
-        writer.SetDirectories(nullptr);
+        apptest::set_startup_settings(writer);
         ASSERT_EQ(writer.CreateDicSystem(1), 1);
         char last_line[kLineBufferSize] = "typed last time";
         writer.line_buffer = last_line;

@@ -18,9 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/engine.h"
 #include "app/project.h"
-#include "platform/scripted_platform.h"
+#include "tests/app/app_fixture.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -165,10 +164,7 @@ void write_project_of_an_old_run(const TempDir& dir, const std::string& name) {
         fwplat::ScriptedPlatform platform;
         fwplat::ScopedPlatform scoped{platform};
         CEngine writer(0, nullptr);
-        writer.ClearSettings();
-        writer.settings_block.set_program_kind(2);
-        writer.SetDefaultSettings();
-        writer.SetDirectories(nullptr);
+        apptest::set_startup_settings(writer);
         writer.SetLibDir(FW_SAMPLE_DIC_DIR);
         ASSERT_EQ(writer.CreateDicSystem(1), 1);
         writer.SetListEntry(0, writer.dic_list_current, "basedeen.dic");
