@@ -369,8 +369,10 @@ void CEngine::ApplyProjectBody() {
         const std::string new_dir = dir_part(current_path.c_str());
         const std::string old_lib = stored.lib_dir();
 
-        // 3. The stored record over the settings.
+        // 3. The stored record over the settings, but for the counters and
+        // times, which stay this run's: a run counts itself alone.
         stored.set_project_state(0);
+        stored.keep_run_counters(s);
         s = stored;
 
         // 4. Re-basing: the program's own directories are those of the
@@ -489,6 +491,9 @@ void CEngine::BuildProjectBody(short with_input, uint16_t strings_length, const 
     if (!project_body || project_body->size < kProjectBodyFixed + strings_length) return;
     uint8_t* b = project_body->bytes;
     settings_block.write_to(b + kProjectBodyOffSettings);
+    // A project keeps a configuration, not a run: no counters or times.
+    std::memset(b + kProjectBodyOffSettings + EngineSettings::off_run_counters, 0,
+                EngineSettings::size_run_counters);
     put16(b + kProjectBodyOffStringsLength, strings_length);
     uint8_t* area = b + kProjectBodyOffStrings;
     const size_t list_length =

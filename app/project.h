@@ -19,7 +19,9 @@
 //            and prompt take effect
 //     2   2  e: length of the strings area, terminators included
 //     4   4  input position (meaningful when save_input is set)
-//     8 6271 the settings record, its four pointer slots written as 0
+//     8 6271 the settings record, its four pointer slots written as 0; so
+//            are the run's counters and times (chars_counted to
+//            elapsed_seconds), which a run reading the file keeps its own of
 //  6279   e  strings area: "\n-C", the direction in capitals, a blank and
 //            the dictionary list "name:priority;name:priority", NUL; then,
 //            when save_input is set, the last input line, NUL

@@ -145,6 +145,20 @@ class EngineSettings {
     const uint8_t* data() const { return b_; }
     char* text_at(size_t off) { return reinterpret_cast<char*>(b_ + off); }
 
+    // The counters and times of a run, chars_counted to elapsed_seconds: what
+    // one run counted and timed, not how it is configured.  A project file
+    // carries them as 0, and loading one leaves the run's own.
+    static constexpr size_t off_run_counters = off_chars_counted;
+    static constexpr size_t size_run_counters =
+        off_elapsed_seconds + size_elapsed_seconds - off_chars_counted;
+    static constexpr bool is_run_counter(size_t off) {
+        return off >= off_run_counters && off < off_run_counters + size_run_counters;
+    }
+    // Takes the counters and times of `run` in place of this record's.
+    void keep_run_counters(const EngineSettings& run) {
+        std::memcpy(b_ + off_run_counters, run.b_ + off_run_counters, size_run_counters);
+    }
+
     // Subject-name list i (0..3): 16 slots of 9 bytes (8 characters and a
     // terminator); the first empty slot ends the list.
     static constexpr size_t kSubjectListSize = 144;

@@ -48,17 +48,20 @@ inline std::string field_value(const EngineSettings& s, const std::string& name)
     return "";
 }
 
-// A program object as Init leaves it before the command line: cleared
-// record, defaults, directories, program kind 2, dictionary lists (no
-// dictionaries loaded).  The clock is fixed.
+// The settings of a program object as Init leaves them before the command
+// line: cleared record, program kind 2, defaults, directories.
+inline void set_startup_settings(CEngine& e) {
+    e.ClearSettings();
+    e.settings_block.set_program_kind(2);
+    e.SetDefaultSettings();
+    e.SetDirectories(nullptr);
+}
+
+// A program object as Init leaves it before the command line: its start-up
+// settings, dictionary lists (no dictionaries loaded).  The clock is fixed.
 class EngineFixture : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine.ClearSettings();
-        engine.settings_block.set_program_kind(2);
-        engine.SetDefaultSettings();
-        engine.SetDirectories(nullptr);
-    }
+    void SetUp() override { set_startup_settings(engine); }
     void TearDown() override { engine.DestroyDicSystem(); }
     // The dictionary system and its lists, for the list options.
     void with_dictionary_lists() { ASSERT_EQ(engine.CreateDicSystem(1), 1); }

@@ -268,10 +268,7 @@ TEST_F(Programs, ProjectNamedAsInputBringsItsPrompt) {
         fwplat::ScriptedPlatform platform;
         fwplat::ScopedPlatform scoped{platform};
         CEngine writer(0, nullptr);
-        writer.ClearSettings();
-        writer.settings_block.set_program_kind(2);
-        writer.SetDefaultSettings();
-        writer.SetDirectories(nullptr);
+        apptest::set_startup_settings(writer);
         writer.SetLibDir(lib().c_str());
         writer.settings_block.set_project_path(dir.file("work.pro").c_str());
         writer.DeriveProjectFileNames(dir.file("work.pro").c_str());

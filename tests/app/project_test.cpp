@@ -88,10 +88,7 @@ class ProjectTest : public apptest::EngineFixture {
 
     // Back to the defaults of a fresh start, with another dictionary list.
     void reset_engine() {
-        engine.ClearSettings();
-        engine.settings_block.set_program_kind(2);
-        engine.SetDefaultSettings();
-        engine.SetDirectories(nullptr);
+        apptest::set_startup_settings(engine);
         engine.dictionary_count = 0;
         engine.ParseDictionaryOption("DEEN", "other.dic:3");
         engine.input_position = 0;
@@ -117,6 +114,9 @@ class ProjectTest : public apptest::EngineFixture {
         engine.SetPriceText("1.50");
         s.set_class_filter("NV");
         s.set_input_start(77);
+        s.set_chars_counted(9);
+        s.set_lines_read(100);
+        s.set_words(50);
         s.set_elapsed_seconds(2.5);
         s.set_start_time(123456);
         s.set_project_state(1);
@@ -175,6 +175,10 @@ TEST_F(ProjectTest, WriterPutsEveryHeaderAndBodyFieldAtItsOffset) {
     for (size_t off : {EngineSettings::off_extra_buffer1, EngineSettings::off_extra_buffer2,
                        EngineSettings::off_input_name_ptr, EngineSettings::off_output_name_ptr})
         EXPECT_EQ(get32(b, kSettings + off), 0u) << "pointer slot at " << off;
+    // A project keeps no run's counters or times.
+    EXPECT_EQ(
+        b.substr(kSettings + EngineSettings::off_run_counters, EngineSettings::size_run_counters),
+        std::string(EngineSettings::size_run_counters, '\0'));
 
     const std::string strings =
         std::string("\n-CENRU a.dic:1;b.dic:2") + '\0' + "the last line" + '\0';
@@ -215,16 +219,20 @@ TEST_F(ProjectTest, WriteReadWriteGivesTheSameBytesAndEverySettingBack) {
     const EngineSettings written = engine.settings_block;
 
     reset_engine();
+    engine.settings_block.set_lines_read(3);
+    const EngineSettings reader = engine.settings_block;
     ASSERT_EQ(engine.ReadProject(path.c_str()), 0);
     EXPECT_EQ(engine.project_error, 0);
     EXPECT_EQ(engine.project_body, nullptr);
 
-    // Every field comes back, except what the reader clears; the pointer
-    // slots stay 0.
+    // Every field comes back, except what the reader clears and the run's
+    // counters and times, which stay the reader's; the pointer slots stay 0.
     for (size_t i = 0; i < settings_field_count; ++i) {
         const std::string name = settings_fields[i].name;
         std::string expected = field_value(written, name);
         if (name == "project_state" || name == "reserved_274") expected = "0";
+        if (EngineSettings::is_run_counter(settings_fields[i].offset))
+            expected = field_value(reader, name);
         if (settings_fields[i].kind == SettingKind::Pointer)
             EXPECT_EQ(engine.settings_block.get_int(settings_fields[i].offset), 0) << name;
         else
@@ -612,10 +620,7 @@ TEST(ProjectStartup, ProjectNamedAsInputSetsTheRun) {
         fwplat::ScriptedPlatform platform;
         fwplat::ScopedPlatform scoped{platform};
         CEngine writer(0, nullptr);
-        writer.ClearSettings();
-        writer.settings_block.set_program_kind(2);
-        writer.SetDefaultSettings();
-        writer.SetDirectories(nullptr);
+        apptest::set_startup_settings(writer);
         ASSERT_EQ(writer.CreateDicSystem(1), 1);
         char last_line[kLineBufferSize] = "typed last time";
         writer.line_buffer = last_line;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "tests/app/app_fixture.h"
@@ -233,6 +236,39 @@ TEST_F(SettingsDefaults, ClearedRecordGetsEveryDefault) {
     EXPECT_EQ(engine.input_name_ptr, engine.settings_block.input_name());
     EXPECT_EQ(engine.stop_words_name, engine.settings_block.stop_words_name());
     EXPECT_EQ(engine.subject_list2, engine.settings_block.subject_list(2));
+}
+
+// A project saved before a field existed holds 0 there, and loading it
+// sets the field to 0 whatever its default (app/README.md, "Adding an
+// option", step 5).  So only the fields that project files have carried
+// since they were first written may default to anything but 0: these.  A
+// new field belongs in no list here: give it a meaning whose default is 0.
+TEST_F(SettingsDefaults, OnlyFieldsOlderThanEveryProjectDefaultToNonZero) {
+    std::set<std::string> carried_by_every_project;
+    std::istringstream names(R"(
+        direction direction_copy prefix_list_name stop_words_name input_kind input_name
+        output_name unknown_log_name unknown_log2_name changes_name project_save_mode
+        output_open_mode beep opt_M opt_AR semantic_labels out_right reserved_4752 in_right
+        reserved_4774 show_header max_lines line_length separator input_start input_end
+        use_subjects class_filter_on class_filter save_classes no_translate_open
+        no_translate_close alt_open alt_close stat_counts stat_found stat_percent stat_speed
+        stat_time stat_charge price_per_word price_text active_direction reserved_5741
+        reserved_5745 reserved_5747 reserved_5749 spell_list_name)");
+    for (std::string name; names >> name;) carried_by_every_project.insert(name);
+    engine.ClearSettings();
+    engine.SetDefaultSettings();
+    const uint8_t* b = engine.settings_block.data();
+    for (size_t i = 0; i < settings_field_count; ++i) {
+        const SettingsField& f = settings_fields[i];
+        // The run's counters and times: a project never sets them.
+        if (EngineSettings::is_run_counter(f.offset)) continue;
+        if (std::all_of(b + f.offset, b + f.offset + f.size, [](uint8_t c) { return c == 0; }))
+            continue;
+        EXPECT_EQ(carried_by_every_project.count(f.name), 1u)
+            << f.name << " defaults to " << field_value(engine.settings_block, f.name)
+            << ", but every project saved before it existed sets it to 0 (app/README.md, "
+               "\"Adding an option\", step 5)";
+    }
 }
 
 TEST_F(SettingsDefaults, SeparatorWidthTakesOnlyZeroAndThreeToFifteen) {

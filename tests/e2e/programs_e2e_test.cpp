@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "app/project.h"
+#include "tests/app/app_fixture.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -149,6 +151,80 @@ TEST_F(Programs, WordsPerMinuteStandApartFromTheCharge) {
             << out;
         EXPECT_GE(m[1].str().size(), 5u) << out;
         EXPECT_EQ(m[2].str(), " ") << out;
+    }
+}
+
+// A project file as a program using the engine leaves it after a run long
+// ago: the sample dictionaries, the input in.txt and a charge of .20 a
+// word, and in the stored record that run's counters and times (100 lines,
+// 1,000 characters, 50 words, its clock in 2001), set at their offsets.
+void write_project_of_an_old_run(const TempDir& dir, const std::string& name) {
+    const std::string path = dir.path() + "/" + name;
+    {
+        fwplat::ScriptedPlatform platform;
+        fwplat::ScopedPlatform scoped{platform};
+        CEngine writer(0, nullptr);
+        apptest::set_startup_settings(writer);
+        writer.SetLibDir(FW_SAMPLE_DIC_DIR);
+        ASSERT_EQ(writer.CreateDicSystem(1), 1);
+        writer.SetListEntry(0, writer.dic_list_current, "basedeen.dic");
+        writer.SetListEntry(1, writer.dic_list_current, "baseen.dig");
+        writer.dic_list_current[1].priority = 1;
+        writer.SetInputName("in.txt");
+        writer.SetPriceText(".20");
+        writer.settings_block.set_project_path(path.c_str());
+        const short written = writer.WriteProject(1, 0, path.c_str());
+        writer.DestroyDicSystem();
+        ASSERT_EQ(written, 0);
+    }
+    std::string bytes = dir.read(name);
+    ASSERT_GE(bytes.size(), kProjectHeaderSize + kProjectBodyFixed);
+    uint8_t* record =
+        reinterpret_cast<uint8_t*>(bytes.data()) + kProjectHeaderSize + kProjectBodyOffSettings;
+    EngineSettings stored;
+    stored.read_from(record);
+    stored.set_lines_read(100);
+    stored.set_lines_written(90);
+    stored.set_chars_read(1000);
+    stored.set_words(50);
+    stored.set_sentences(10);
+    stored.set_start_time(1000000000);
+    stored.set_last_time(1000000000);
+    stored.set_translate_seconds(3600);
+    stored.set_elapsed_seconds(7200);
+    stored.write_to(record);
+    dir.write(name, bytes);
+}
+
+// A run's statistics count that run alone: a project named as input brings
+// its settings (the charge per word) but not the counters and times of the
+// run that saved it.  The time is below a minute, as the run's own (the
+// words per minute, shown when the clock's second turned, left out).
+TEST_F(Programs, ProjectBringsItsSettingsButNotAnEarlierRunsStatistics) {
+    dir.write("in.txt", "The man walks home.\n");
+    write_project_of_an_old_run(dir, "work.pro");
+    const std::regex statistics("\nLines: [^\n]*\n");
+    const std::regex per_minute("\nWords per min: [0-9]+ *");
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        struct {
+            const char* args;
+            const char* charge;
+        } runs[] = {{"in.txt", "Charge per Word: .10 Amount Payable: 0.40"},
+                    {"work.pro", "Charge per Word: .20 Amount Payable: 0.80"}};
+        for (const auto& r : runs) {
+            const Outcome o = run(program, r.args);
+            EXPECT_EQ(o.status, 0) << r.args << "\n" << o.err;
+            const std::string out = std::regex_replace(o.out, per_minute, "");
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(out, m, statistics)) << r.args << "\n" << o.out;
+            const std::string line = std::regex_replace(
+                m.str(), std::regex("Time 0:00:[0-5][0-9] "), "Time <under a minute> ");
+            EXPECT_EQ(line, std::string("\nLines: 1 Chars: 20 Words: 4 Found: 4 (100%) Time "
+                                        "<under a minute> ") +
+                                r.charge + "    \n")
+                << r.args;
+        }
     }
 }
 
