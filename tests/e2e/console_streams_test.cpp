@@ -120,6 +120,22 @@ int exit_status(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Starts the program as s says on a pseudo-terminal of its own, its
+// controlling terminal (and its standard input where text_here says so),
+// the error stream going to stderr.txt in the folder; the terminal's
+// master side in *master.  -1 when no terminal or file could be had.
+pid_t start_on_terminal(const TempDir& dir, Start s, int* master, bool text_here = false) {
+    int slave = -1;
+    if (openpty(master, &slave, nullptr, nullptr, nullptr) != 0) return -1;
+    s.err_fd = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    s.terminal = slave;
+    if (text_here) s.in_fd = slave;
+    const pid_t pid = s.err_fd >= 0 ? start(dir, s) : -1;
+    close(slave);
+    if (s.err_fd >= 0) close(s.err_fd);
+    return pid;
+}
+
 // Runs the program without a terminal; its error stream is read through a
 // pipe, which no file-size limit touches.
 struct Outcome {
@@ -243,6 +259,41 @@ bool in_syscall(pid_t pid, long nr) {
     return n > 0 && std::strtol(buf, nullptr, 10) == nr && run_state(pid) == 'S';
 }
 
+// A run of the program on the terminal whose master side is given, its
+// error stream stderr.txt in the folder: every key wait is answered with
+// Enter, once the program sleeps for the key, until the run ends or 60 s
+// pass (then it is killed).  at_wait(n) is called at the n-th wait,
+// before the key is typed.  The waits counted; *status, the run's wait
+// status, -1 when it did not end.
+template <typename AtWait>
+size_t answer_every_wait(const TempDir& dir, pid_t pid, int master, int* status, AtWait at_wait) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool done = false;
+    *status = -1;
+    auto exited = [&] { return done = done || waitpid(pid, status, WNOHANG) == pid; };
+    size_t waits = 0;
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        // The next wait, or the end of the run.
+        while (!exited() && !(reading_keys(master) && run_state(pid) == 'S') &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (done || !reading_keys(master)) break;
+        at_wait(++waits);
+        if (write(master, "\r", 1) != 1) break;
+        // The key is taken once the terminal reads lines again or the
+        // next word-class line is out.
+        while (!exited() && reading_keys(master) &&
+               class_lines(dir.read("stderr.txt")).size() == waits &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!done) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return waits;
+}
+
 // On a terminal, the output file and the console streams, here files that
 // the C library would otherwise hold in blocks, have every line when the
 // program asks for a key: the output up to the sentence before, the
@@ -253,45 +304,20 @@ TEST(ConsoleStreams, TerminalRunHasWrittenEverythingWhenAKeyIsAsked) {
         TempDir dir;
         const std::string text = sentences(1);
         dir.write("in.txt", text);
-        int master = -1, slave = -1;
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(err, 0);
-        const pid_t pid =
-            start(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
-        close(slave);
-        close(err);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        bool done = false;
-        auto exited = [&] { return done = done || waitpid(pid, nullptr, WNOHANG) == pid; };
-        size_t waits = 0;
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            // The next wait, or the end of the run.
-            while (!exited() && !reading_keys(master) &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (done || !reading_keys(master)) break;
-            ++waits;
-            ASSERT_LE(waits, kCount);
-            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), waits);
+        int master = -1;
+        const pid_t pid = start_on_terminal(
+            dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1}, &master);
+        ASSERT_GT(pid, 0);
+        int status = -1;
+        const size_t waits = answer_every_wait(dir, pid, master, &status, [&](size_t wait) {
+            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), wait);
             std::string before;
-            for (size_t i = 0; i + 1 < waits; ++i) before += std::string(kSentences[i]) + "\n";
+            for (size_t i = 0; i + 1 < wait && i < kCount; ++i)
+                before += std::string(kSentences[i]) + "\n";
             EXPECT_EQ(dir.read("out.txt"), before);
-            ASSERT_EQ(write(master, "\r", 1), 1);
-            // The key is taken once the terminal reads lines again or the
-            // next word-class line is out.
-            while (!exited() && reading_keys(master) &&
-                   class_lines(dir.read("stderr.txt")).size() == waits &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        if (!done) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        });
         close(master);
-        EXPECT_TRUE(done) << "the run did not end";
+        EXPECT_NE(status, -1) << "the run did not end";
         EXPECT_EQ(waits, kCount);
         EXPECT_EQ(dir.read("out.txt"), text);
     }
@@ -349,39 +375,91 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
     }
 }
 
-// A person at a terminal running the program without an input file: the
-// terminal (a pseudo-terminal here) is the program's controlling terminal
-// and its standard input, with the line editing a shell leaves; the text
-// goes to out.txt, the word classes to stderr.txt.  Every wait is bounded.
-class TerminalConsole {
+// A process on the master side of a pseudo-terminal: what a person types
+// is written to the terminal, and what the terminal shows is read as it
+// comes, so that the process never waits for a full terminal.  Every wait
+// is bounded; the process is killed when it has not ended with the object.
+class OnTerminal {
   public:
-    TerminalConsole(const TempDir& dir, const char* program) : dir_(dir) {
-        int slave = -1;
-        if (openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0) return;
-        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Start s{program, {"-SE-", "-O", "out.txt"}, "stdout.txt", err, slave};
-        s.in_fd = slave;
-        pid_ = start(dir, s);
-        close(slave);
-        close(err);
-    }
-    ~TerminalConsole() {
+    ~OnTerminal() {
         if (pid_ > 0 && !ended_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
         if (master_ >= 0) close(master_);
     }
-    TerminalConsole(const TerminalConsole&) = delete;
-    TerminalConsole& operator=(const TerminalConsole&) = delete;
+    OnTerminal(const OnTerminal&) = delete;
+    OnTerminal& operator=(const OnTerminal&) = delete;
 
     // What the person types or pastes: written at once, as a terminal sends
     // it (Enter is a carriage return).
     bool type(const std::string& bytes) {
         return write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     }
+    // Everything the terminal has shown so far: the echo of what is typed,
+    // and what the processes write to the terminal itself.
+    const std::string& shown() {
+        take_shown();
+        return shown_;
+    }
+    // Polls `done` until it holds (true), the process ends or 30 s pass
+    // (false).
+    template <typename Done>
+    bool until(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
+            if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+            if (ended_) return false;
+            if (done()) return true;
+            take_shown();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return false;
+    }
+
+  protected:
+    OnTerminal() = default;
+    // The process pid runs on the terminal whose master side is master.
+    void watch(int master, pid_t pid) {
+        master_ = master;
+        pid_ = pid;
+        if (master_ >= 0) fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+    // Waits until the process ends: its exit status, -1 when it did not end
+    // in time.
+    int exit_status() {
+        until([] { return false; });
+        return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+    int master_ = -1;
+    pid_t pid_ = -1;
+
+  private:
+    void take_shown() {
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(master_, buf, sizeof buf)) > 0) shown_.append(buf, static_cast<size_t>(n));
+    }
+
+    std::string shown_;
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+// A person at a terminal running the program without an input file: the
+// terminal (a pseudo-terminal here) is the program's controlling terminal
+// and its standard input, with the line editing a shell leaves; the text
+// goes to out.txt, the word classes to stderr.txt.
+class TerminalConsole : public OnTerminal {
+  public:
+    TerminalConsole(const TempDir& dir, const char* program) : dir_(dir) {
+        int master = -1;
+        const pid_t pid = start_on_terminal(
+            dir, {program, {"-SE-", "-O", "out.txt"}, "stdout.txt", -1}, &master, true);
+        watch(master, pid);
+    }
+
     // Waits until the program waits for a key with `classes` word-class
     // lines written; false when it ended or the time ran out first.
     // The program has its terminal out of line editing before it looks for
@@ -409,46 +487,15 @@ class TerminalConsole {
     bool writes(const std::string& name, const std::string& text) {
         return until([&] { return dir_.read(name) == text; });
     }
-    // Everything the terminal has shown so far: the echo of what is typed,
-    // and what the program writes to the terminal itself.
-    const std::string& shown() {
-        take_shown();
-        return shown_;
-    }
     // Ends the input (Ctrl+D on an empty line) and waits for the end of the
     // run: its exit status, -1 when it did not end in time.
     int end_of_input() {
         if (!key_taken() || !type("\x04")) return -1;
-        until([] { return false; });
-        return ended_ ? WEXITSTATUS(status_) : -1;
+        return exit_status();
     }
 
   private:
-    // Polls `done` until it holds (true), the run ends or 15 s pass (false).
-    template <typename Done>
-    bool until(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
-            if (ended_) return false;
-            if (done()) return true;
-            take_shown();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return false;
-    }
-    void take_shown() {
-        char buf[4096];
-        ssize_t n;
-        while ((n = read(master_, buf, sizeof buf)) > 0) shown_.append(buf, static_cast<size_t>(n));
-    }
-
     const TempDir& dir_;
-    std::string shown_;
-    int master_ = -1;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-    int status_ = 0;
 };
 
 // Lines pasted on the terminal are text, never the answer to a key wait:
@@ -642,13 +689,14 @@ std::vector<pid_t> children(pid_t pid) {
 // A person's interactive shell with job control on a pseudo-terminal, in
 // the folder given: commands are typed, and a command run with run() is
 // known done by a file it makes.  The program it starts is found among its
-// children.  Every wait is bounded.
-class ShellTerminal {
+// children.
+class ShellTerminal : public OnTerminal {
   public:
     ShellTerminal(const TempDir& dir, std::vector<std::string> shell) : dir_(dir) {
-        pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
-        if (pid_ != 0) {
-            if (pid_ > 0) fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+        int master = -1;
+        const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid != 0) {
+            watch(master, pid);
             return;
         }
         if (chdir(dir.path().c_str()) != 0) _exit(127);
@@ -664,18 +712,8 @@ class ShellTerminal {
     }
     ~ShellTerminal() {
         if (program_ > 0) kill(program_, SIGKILL);
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        if (master_ >= 0) close(master_);
     }
-    ShellTerminal(const ShellTerminal&) = delete;
-    ShellTerminal& operator=(const ShellTerminal&) = delete;
 
-    bool type(const std::string& bytes) {
-        return write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    }
     bool run(const std::string& command) {
         const std::string done = ".done" + std::to_string(++runs_);
         return type(command + "; : >" + done + "\r") &&
@@ -706,34 +744,11 @@ class ShellTerminal {
         struct termios tio;
         return tcgetattr(master_, &tio) == 0 && (tio.c_lflag & (ICANON | ECHO)) == 0;
     }
-    // Polls `done` until it holds (true), or the shell ends or 30 s pass.
-    template <typename Done>
-    bool until(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        char buf[4096];
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done()) return true;
-            while (read(master_, buf, sizeof buf) > 0) {
-            }
-            if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = -1;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return false;
-    }
     // Leaves the shell; false when it does not end.
-    bool leave() {
-        if (!type("exit\r")) return false;
-        until([] { return false; });
-        return pid_ < 0;
-    }
+    bool leave() { return type("exit\r") && exit_status() == 0; }
 
   private:
     const TempDir& dir_;
-    int master_ = -1;
-    pid_t pid_ = -1;
     pid_t program_ = -1;
     int runs_ = 0;
 };
@@ -830,46 +845,22 @@ TEST(ConsoleStreams, ASignalIgnoredAtStartStaysIgnoredAtAKeyWait) {
         SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.sig));
         TempDir dir;
         dir.write("in.txt", text);
-        int master = -1, slave = -1;
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(err, 0);
-        Start s{c.program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave};
+        Start s{c.program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1};
         s.ignored = {c.sig};
-        const pid_t pid = start(dir, s);
-        close(slave);
-        close(err);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        bool done = false;
+        int master = -1;
+        const pid_t pid = start_on_terminal(dir, s, &master);
+        ASSERT_GT(pid, 0);
         int status = -1;
-        auto exited = [&] { return done = done || waitpid(pid, &status, WNOHANG) == pid; };
-        size_t waits = 0;
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            while (!exited() && !(reading_keys(master) && run_state(pid) == 'S') &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (done || !reading_keys(master)) break;
+        const size_t waits = answer_every_wait(dir, pid, master, &status, [&](size_t wait) {
             // At the second wait, the signal; the run waits on.
-            if (++waits == 2) {
-                if (c.typed != nullptr) {
-                    ASSERT_EQ(write(master, c.typed, 1), 1);
-                } else {
-                    kill(pid, c.sig);
-                }
+            if (wait != 2) return;
+            if (c.typed != nullptr) {
+                EXPECT_EQ(write(master, c.typed, 1), 1);
+            } else {
+                kill(pid, c.sig);
             }
-            ASSERT_EQ(write(master, "\r", 1), 1);
-            while (!exited() && reading_keys(master) &&
-                   class_lines(dir.read("stderr.txt")).size() == waits &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        if (!done) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        });
         close(master);
-        EXPECT_TRUE(done) << "the run did not end";
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_EQ(waits, kCount);
         EXPECT_EQ(dir.read("out.txt"), text);
@@ -888,15 +879,10 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
         SCOPED_TRACE(sig);
         TempDir dir;
         dir.write("in.txt", sentences(1));
-        int master = -1, slave = -1;
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(err, 0);
-        const pid_t pid =
-            start(dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
-        close(slave);
-        close(err);
+        int master = -1;
+        const pid_t pid = start_on_terminal(
+            dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1}, &master);
+        ASSERT_GT(pid, 0);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         // The second key wait: the first sentence is out.
         int waits = 0;
@@ -1276,15 +1262,10 @@ TEST(ConsoleStreams, AStopSignalWhileAnOptionFileIsReadSaysOnlyStopped) {
         ASSERT_GE(writer, 0);
         const ssize_t n = static_cast<ssize_t>(std::strlen(c.written));
         ASSERT_EQ(write(writer, c.written, static_cast<size_t>(n)), n);
-        int master = -1, slave = -1;
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(err, 0);
-        const pid_t pid =
-            start(dir, {c.program, {"@more.opt", "in.txt", "out.txt"}, "stdout.txt", err, slave});
-        close(slave);
-        close(err);
+        int master = -1;
+        const pid_t pid = start_on_terminal(
+            dir, {c.program, {"@more.opt", "in.txt", "out.txt"}, "stdout.txt", -1}, &master);
+        ASSERT_GT(pid, 0);
         ASSERT_TRUE(asleep(pid)) << "the run ended before it waited";
         if (c.typed != nullptr) {
             ASSERT_EQ(write(master, c.typed, 1), 1);
