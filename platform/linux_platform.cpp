@@ -315,6 +315,13 @@ std::string as_echoed(const std::string& text, const struct termios& normal) {
     return shown;
 }
 
+// Whether the terminal is one that may mark pastes: a terminal that says
+// it is dumb (or nothing) gets no requests it may show as text.
+bool terminal_marks_pastes() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
 std::string without_paste_marks(std::string s) {
     for (const char* mark : {kPasteStart, kPasteEnd})
         for (size_t at; (at = s.find(mark)) != std::string::npos;) s.erase(at, std::strlen(mark));
@@ -540,7 +547,7 @@ void LinuxPlatform::part(const std::string& raw, size_t typed_before, const stru
 int LinuxPlatform::wait_in_key_mode(int fd, bool text_here) {
     g_tty_fd = fd;
     tcgetattr(fd, &g_found);
-    g_paste_marks = text_here ? 1 : 0;
+    g_paste_marks = text_here && terminal_marks_pastes() ? 1 : 0;
     install_handlers();
     g_waiting = 1;
     enter_key_mode();

@@ -455,8 +455,9 @@ class TerminalConsole : public OnTerminal {
   public:
     TerminalConsole(const TempDir& dir, const char* program) : dir_(dir) {
         int master = -1;
-        const pid_t pid = start_on_terminal(
-            dir, {program, {"-SE-", "-O", "out.txt"}, "stdout.txt", -1}, &master, true);
+        Start s{program, {"-SE-", "-O", "out.txt"}, "stdout.txt", -1};
+        s.env = {"TERM=xterm"};  // a terminal that marks pastes
+        const pid_t pid = start_on_terminal(dir, s, &master, true);
         watch(master, pid);
     }
 
