@@ -435,6 +435,8 @@ bool LinuxPlatform::take_pasted_line(FILE* f, std::string* into) {
         const size_t next = end == std::string::npos ? pasted_.size() : end + 1;
         into->append(pasted_, pasted_taken_, next - pasted_taken_);
         pasted_taken_ = next;
+        // A line begun there goes on with what the terminal gives next.
+        pasted_line_open_ = end == std::string::npos;
         if (pasted_taken_ == pasted_.size()) {
             pasted_.clear();
             pasted_taken_ = 0;
@@ -443,6 +445,10 @@ bool LinuxPlatform::take_pasted_line(FILE* f, std::string* into) {
     }
     // Keys pressed after a wait, before the next line is typed: keys for
     // the waits to come.
+    if (pasted_line_open_) {
+        pasted_line_open_ = false;
+        return false;
+    }
     if (f != text_ || std::feof(f) || !at_line_start(f) || !text_from_terminal()) return false;
     if (!wait_for_input(f)) return false;
     for (;;) {

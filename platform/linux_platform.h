@@ -44,11 +44,12 @@ class LinuxPlatform : public Platform {
 
     std::string tty_path_;
     FILE* text_;
-    int text_terminal_ = -1;   // whether text_ is the terminal, once found: 0 or 1
-    int terminal_ = -1;        // has_terminal() once found: 0 or 1
-    std::deque<int> keys_;     // codes of keys taken and not yet asked for
-    std::string pasted_;       // text a key wait took from the terminal...
-    size_t pasted_taken_ = 0;  // ...of which the text reader has this much
+    int text_terminal_ = -1;         // whether text_ is the terminal, once found: 0 or 1
+    int terminal_ = -1;              // has_terminal() once found: 0 or 1
+    std::deque<int> keys_;           // codes of keys taken and not yet asked for
+    std::string pasted_;             // text a key wait took from the terminal...
+    size_t pasted_taken_ = 0;        // ...of which the text reader has this much
+    bool pasted_line_open_ = false;  // the last of it taken ends in no line end
 };
 
 }  // namespace fwplat
