@@ -765,6 +765,12 @@ short CEngine::ReadOptionFile(const char* name) {
         // A line longer than its limit is read no further than that.
         while ((c = std::fgetc(f)) != EOF && c != '\n' && line.size() <= kOptionFileLineMax + 1)
             line += static_cast<char>(c);
+        // A stop signal that ended the read (a FIFO whose writer stopped
+        // mid-line) ends the command line: the part read is no option.
+        if (c == EOF && fwplat::stop_signal() != 0) {
+            result = kProjectRefused;
+            break;
+        }
         if (c != EOF && c != '\n') {
             note_bad_option(bad_option, "(a line of an option file is longer than 267 characters)");
             result = 2;

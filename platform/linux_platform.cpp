@@ -24,43 +24,145 @@ namespace fwplat {
 
 namespace {
 
-// Terminal state saved while a key is awaited, so that a signal arriving in
-// the middle of the wait can put the terminal back before the program dies.
+// The terminal while a key is awaited, where the signal handlers reach it:
+// a signal that ends the program puts the terminal back as the wait found
+// it, Ctrl+Z does so for as long as the run is stopped, and the key mode
+// comes back when the run goes on (`fg`).  Everything the handlers call is
+// async-signal-safe.
 int g_tty_fd = -1;
-struct termios g_saved_tio;
-volatile sig_atomic_t g_tio_saved = 0;
-const int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction g_old_actions[4];
+struct termios g_found;                   // the terminal as the wait found it
+struct termios g_key_mode;                // keys one by one, no echo
+volatile sig_atomic_t g_waiting = 0;      // a wait is on: key mode is wanted
+volatile sig_atomic_t g_in_key_mode = 0;  // the terminal is in key mode
+volatile sig_atomic_t g_paste_marks = 0;  // pastes are asked to come marked
 
-void restore_terminal() {
-    if (g_tio_saved && g_tty_fd >= 0) tcsetattr(g_tty_fd, TCSANOW, &g_saved_tio);
-    g_tio_saved = 0;
+// Bracketed paste: while it is on, the terminal sends a paste between
+// kPasteStart and kPasteEnd.
+constexpr char kPasteMarksOn[] = "\x1b[?2004h";
+constexpr char kPasteMarksOff[] = "\x1b[?2004l";
+constexpr char kPasteStart[] = "\x1b[200~";
+constexpr char kPasteEnd[] = "\x1b[201~";
+
+// Writes to the terminal, which is open without blocking: a full terminal
+// is waited for, until a stop signal.
+void put_tty(const char* text, size_t n) {
+    while (n > 0) {
+        const ssize_t w = write(g_tty_fd, text, n);
+        if (w < 0 && errno == EAGAIN) {
+            struct pollfd p = {g_tty_fd, POLLOUT, 0};
+            if (poll_until_stopped(&p, -1) < 0 && errno != EINTR) return;
+            if (stop_signal() != 0) return;
+            continue;
+        }
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return;
+        text += w;
+        n -= static_cast<size_t>(w);
+    }
 }
 
-void on_signal(int sig) {
-    restore_terminal();
+void leave_key_mode() {
+    if (!g_in_key_mode) return;
+    g_in_key_mode = 0;
+    tcsetattr(g_tty_fd, TCSANOW, &g_found);
+    if (g_paste_marks) put_tty(kPasteMarksOff, sizeof kPasteMarksOff - 1);
+}
+
+// Key mode, while a wait is on, also again after a stop, when the shell
+// may have put its own modes back.  The terminal as it is found then, out
+// of key mode, is the one put back.  A run in the background of its
+// terminal (its shell's `bg`) leaves the terminal alone, which it may not
+// change there; it gets key mode when it comes to the foreground.
+void enter_key_mode() {
+    if (!g_waiting) return;
+    const pid_t foreground = tcgetpgrp(g_tty_fd);
+    if (foreground > 0 && foreground != getpgrp()) return;
+    if (!g_in_key_mode) {
+        struct termios found;
+        if (tcgetattr(g_tty_fd, &found) == 0) g_found = found;
+        g_key_mode = g_found;
+        g_key_mode.c_lflag &= ~(ICANON | ECHO);
+        g_key_mode.c_iflag &= ~(ICRNL | INLCR | IXON);
+        g_key_mode.c_cc[VMIN] = 1;
+        g_key_mode.c_cc[VTIME] = 0;
+        g_in_key_mode = 1;
+    }
+    tcsetattr(g_tty_fd, TCSANOW, &g_key_mode);
+    if (g_paste_marks) put_tty(kPasteMarksOn, sizeof kPasteMarksOn - 1);
+}
+
+void end_wait() {
+    g_waiting = 0;
+    leave_key_mode();
+}
+
+// A signal that ends the program.
+void on_end(int sig) {
+    end_wait();
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
-// A signal that the run catches to stop (see stop_signals.cpp) keeps its
-// handler: it ends the wait, and the key read puts the terminal back.
-bool g_handler_set[4];
+// Ctrl+Z: the terminal as it was found while the run is stopped; key mode
+// again when it goes on.
+struct sigaction g_on_suspend;
+
+void on_suspend(int) {
+    const int saved = errno;
+    leave_key_mode();
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t suspend;
+    sigemptyset(&suspend);
+    sigaddset(&suspend, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+    raise(SIGTSTP);  // stopped here until continued
+    sigaction(SIGTSTP, &g_on_suspend, nullptr);
+    enter_key_mode();
+    errno = saved;
+}
+
+// Going on after any stop (SIGSTOP too, after which the shell may have
+// put its own terminal modes back).
+void on_continue(int) {
+    const int saved = errno;
+    enter_key_mode();
+    errno = saved;
+}
+
+// The signals the wait handles while it has the terminal in key mode.  A
+// signal that the run catches to stop (see stop_signals.cpp) keeps its
+// handler: it ends the wait, and the wait puts the terminal back.  A
+// signal ignored, or handled by anyone else, stays as it is.
+struct WaitSignal {
+    int sig;
+    void (*handler)(int);
+    struct sigaction old;
+    bool set;
+};
+WaitSignal g_wait_signals[] = {
+    {SIGINT, on_end, {}, false},      {SIGTERM, on_end, {}, false},
+    {SIGHUP, on_end, {}, false},      {SIGQUIT, on_end, {}, false},
+    {SIGTSTP, on_suspend, {}, false}, {SIGCONT, on_continue, {}, false},
+};
 
 void install_handlers() {
-    struct sigaction sa;
-    std::memset(&sa, 0, sizeof sa);
-    sa.sa_handler = on_signal;
-    sigemptyset(&sa.sa_mask);
-    for (int i = 0; i < 4; ++i) {
-        g_handler_set[i] = !catches_to_stop(kSignals[i]);
-        if (g_handler_set[i]) sigaction(kSignals[i], &sa, &g_old_actions[i]);
+    for (WaitSignal& w : g_wait_signals) {
+        w.set = false;
+        if (catches_to_stop(w.sig)) continue;
+        if (sigaction(w.sig, nullptr, &w.old) != 0 || w.old.sa_handler != SIG_DFL) continue;
+        struct sigaction sa;
+        std::memset(&sa, 0, sizeof sa);
+        sa.sa_handler = w.handler;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        if (w.sig == SIGTSTP) g_on_suspend = sa;
+        w.set = sigaction(w.sig, &sa, nullptr) == 0;
     }
 }
 
 void remove_handlers() {
-    for (int i = 0; i < 4; ++i)
-        if (g_handler_set[i]) sigaction(kSignals[i], &g_old_actions[i], nullptr);
+    for (WaitSignal& w : g_wait_signals)
+        if (w.set) sigaction(w.sig, &w.old, nullptr);
 }
 
 // Scan codes of the keys that a PC console reports as extended keys.
@@ -76,18 +178,103 @@ const EscapeKey kEscapeKeys[] = {
     {"[6~", 224, 81},   {"OP", 0, 59},      {"OQ", 0, 60},    {"OR", 0, 61},    {"OS", 0, 62},
     {"[11~", 0, 59},    {"[12~", 0, 60},    {"[13~", 0, 61},  {"[14~", 0, 62},  {"[15~", 0, 63},
     {"[17~", 0, 64},    {"[18~", 0, 65},    {"[19~", 0, 66},  {"[20~", 0, 67},  {"[21~", 0, 68},
-    {"[23~", 224, 133}, {"[24~", 224, 134},
+    {"[23~", 224, 133}, {"[24~", 224, 134}, {"[[A", 0, 59},   {"[[B", 0, 60},   {"[[C", 0, 61},
+    {"[[D", 0, 62},     {"[[E", 0, 63},
 };
 
-// Whether the terminal open on fd holds input not yet read: whole lines
-// in line editing (canonical), else any byte, a line begun too.
-bool input_waiting(int fd, bool canonical) {
-    if (canonical) {
-        int n = 0;
-        return ioctl(fd, FIONREAD, &n) == 0 && n > 0;
+constexpr unsigned char kEsc = 27;
+constexpr int kEnter = 13;
+
+bool line_end(unsigned char c) { return c == '\r' || c == '\n'; }
+
+// A character of text: a printable one, a blank, or a byte above 0x7F (a
+// letter of the text's code page, or part of a UTF-8 character).
+bool text_byte(unsigned char c) { return c == '\t' || (c >= 0x20 && c != 0x7F); }
+
+bool starts(const std::string& s, size_t at, const char* what) {
+    return s.compare(at, std::strlen(what), what) == 0;
+}
+
+// The bytes of the key that begins at s[at]: an escape sequence (the Linux
+// console's "ESC [ [ A" forms too; ESC and a character, as Alt and that
+// key send it), a UTF-8 character, or one byte.  *whole is false when s
+// ends inside the key, so that bytes still to come may lengthen it.
+size_t key_length(const std::string& s, size_t at, bool* whole) {
+    const size_t n = s.size();
+    auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    *whole = true;
+    const unsigned char c = byte(at);
+    if (c == kEsc) {
+        if (at + 1 >= n) {
+            *whole = false;
+            return 1;
+        }
+        const unsigned char d = byte(at + 1);
+        if (d == '[') {
+            size_t i = at + 2;
+            if (i < n && byte(i) == '[') {
+                if (i + 1 < n) return 4;
+                *whole = false;
+                return n - at;
+            }
+            // Parameter and intermediate bytes, then the final byte.
+            while (i < n && byte(i) >= 0x20 && byte(i) <= 0x3F) ++i;
+            if (i >= n) {
+                *whole = false;
+                return n - at;
+            }
+            return byte(i) >= 0x40 && byte(i) <= 0x7E ? i + 1 - at : i - at;
+        }
+        if (d == 'O') {
+            if (at + 2 < n) return 3;
+            *whole = false;
+            return 2;
+        }
+        if (!text_byte(d)) return 1;
+        return 1 + key_length(s, at + 1, whole);
     }
+    if (c >= 0xC0 && c <= 0xF4) {
+        const size_t bytes = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        size_t i = 1;
+        while (i < bytes && at + i < n && (byte(at + i) & 0xC0) == 0x80) ++i;
+        if (i < bytes && at + i >= n) *whole = false;
+        return i;
+    }
+    return 1;
+}
+
+// Whether s ends inside a key or inside a paste that came marked.
+bool ends_inside(const std::string& s, bool* in_paste) {
+    const size_t start = s.rfind(kPasteStart);
+    *in_paste = start != std::string::npos && s.find(kPasteEnd, start) == std::string::npos;
+    bool whole = true;
+    for (size_t at = 0; at < s.size(); at += key_length(s, at, &whole)) {
+    }
+    return !whole;
+}
+
+// The escape sequence after ESC as the table has it: the modifier
+// parameter of Shift, Alt or Ctrl with a key ("[1;5A", "[3;5~") left out.
+std::string without_modifiers(std::string seq) {
+    const size_t semicolon = seq.find(';');
+    if (seq.size() < 3 || seq[0] != '[' || semicolon == std::string::npos) return seq;
+    seq.erase(semicolon, seq.size() - 1 - semicolon);
+    if (seq.size() == 3 && seq[1] == '1' && seq[2] != '~') seq.erase(1, 1);
+    return seq;
+}
+
+// Whether the terminal open on fd (in line mode) has something to read:
+// a line, or the end of input typed.
+bool readable(int fd) {
     struct pollfd p = {fd, POLLIN, 0};
-    return poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLIN) != 0;
+}
+
+// Whether the reader of f is at the start of a line: it has read nothing
+// yet, or the last byte it read from its file ends a line (glibc's stream
+// fields).
+bool at_line_start(FILE* f) {
+    return f->_IO_read_end == f->_IO_read_base || f->_IO_read_end[-1] == '\n';
 }
 
 // The bytes as the terminal's normal mode would have taken them in: its
@@ -111,59 +298,180 @@ std::string as_normal_mode_reads(const std::string& raw, const struct termios& n
     return text;
 }
 
+// Text as the terminal's normal mode echoes what is typed: nothing without
+// echo, control characters in caret form where it shows them so.
+std::string as_echoed(const std::string& text, const struct termios& normal) {
+    std::string shown;
+    if (!(normal.c_lflag & ECHO)) return shown;
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c < 0x20 || c == 0x7F) && c != '\t' && c != '\n' && (normal.c_lflag & ECHOCTL)) {
+            shown += '^';
+            shown += static_cast<char>(c ^ 0x40);
+        } else {
+            shown += byte;
+        }
+    }
+    return shown;
+}
+
+// Whether the terminal is one that may mark pastes: a terminal that says
+// it is dumb (or nothing) gets no requests it may show as text.
+bool terminal_marks_pastes() {
+    const char* term = std::getenv("TERM");
+    return term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+std::string without_paste_marks(std::string s) {
+    for (const char* mark : {kPasteStart, kPasteEnd})
+        for (size_t at; (at = s.find(mark)) != std::string::npos;) s.erase(at, std::strlen(mark));
+    return s;
+}
+
 }  // namespace
 
-LinuxPlatform::LinuxPlatform(std::string tty_path, int text_fd)
-    : tty_path_(std::move(tty_path)), text_fd_(text_fd) {}
+LinuxPlatform::LinuxPlatform(std::string tty_path, FILE* text)
+    : tty_path_(std::move(tty_path)), text_(text) {}
+
+LinuxPlatform::~LinuxPlatform() = default;
+
+void LinuxPlatform::read_text_from(FILE* f) {
+    text_ = f;
+    text_terminal_ = -1;
+}
 
 bool LinuxPlatform::reads_text_from(int fd) const {
     struct stat tty, text;
-    if (text_fd_ < 0 || fstat(fd, &tty) != 0 || fstat(text_fd_, &text) != 0) return false;
+    if (text_ == nullptr) return false;
+    const int text_fd = fileno(text_);
+    if (fstat(fd, &tty) != 0 || fstat(text_fd, &text) != 0) return false;
     if (!S_ISCHR(tty.st_mode) || !S_ISCHR(text.st_mode)) return false;
     if (tty.st_rdev == text.st_rdev) return true;
     // /dev/tty is a device of its own standing for the controlling
     // terminal, the one whose session is this process's.
     const pid_t session = tcgetsid(fd);
-    return session >= 0 && isatty(text_fd_) == 1 && tcgetsid(text_fd_) == session;
+    return session >= 0 && isatty(text_fd) == 1 && tcgetsid(text_fd) == session;
 }
 
-void LinuxPlatform::take_paste(int fd, int first, const struct termios& normal) {
-    std::string raw(1, static_cast<char>(first));
-    char buf[4096];  // the most a terminal holds unread
-    // What has come so far (fd does not block)...
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n > 0)
-            raw.append(buf, static_cast<size_t>(n));
-        else if (n == 0 || errno != EINTR)
+bool LinuxPlatform::text_from_terminal() {
+    if (text_terminal_ < 0) {
+        text_terminal_ = 0;
+        if (text_ != nullptr && has_terminal()) {
+            const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            if (fd >= 0) {
+                text_terminal_ = reads_text_from(fd) ? 1 : 0;
+                close(fd);
+            }
+        }
+    }
+    return text_terminal_ == 1;
+}
+
+void LinuxPlatform::push_key(const std::string& bytes) {
+    const auto c = static_cast<unsigned char>(bytes[0]);
+    if (c == kEsc) {
+        const std::string seq = without_modifiers(bytes.substr(1));
+        for (const EscapeKey& k : kEscapeKeys) {
+            if (seq == k.seq) {
+                keys_.push_back(k.prefix);
+                keys_.push_back(k.scan);
+                return;
+            }
+        }
+        keys_.push_back(27);  // Escape, or a key the console has no code for
+    } else if (c == 0) {
+        keys_.push_back(0);  // Ctrl+@, an extended key on the PC console
+        keys_.push_back(3);
+    } else if (c == 0x7F) {
+        keys_.push_back(8);  // Backspace as the PC console reports it
+    } else if (line_end(c)) {
+        keys_.push_back(kEnter);
+    } else {
+        // A character of several bytes answers with its last one, which is
+        // neither 0 nor 224.
+        keys_.push_back(static_cast<unsigned char>(bytes.back()));
+    }
+}
+
+int LinuxPlatform::next_key() {
+    const int k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+// c, the first byte of a line read from f, or of what follows keys at its
+// start: a key is taken whole (an escape sequence as far as the line goes)
+// and true returned; text is given back to f, and false returned.  Enter
+// (an empty line) is a key where enter_is_key says so.  ESC followed by a
+// character that begins no escape sequence is the Escape key alone: the
+// character is the text's.
+bool LinuxPlatform::take_key(FILE* f, int c, bool enter_is_key) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((line_end(u) && !enter_is_key) || text_byte(u)) {
+        std::ungetc(c, f);
+        return false;
+    }
+    std::string key(1, static_cast<char>(c));
+    while (u == kEsc && holds_read_bytes(f)) {
+        const int d = getc_unlocked(f);
+        key += static_cast<char>(d);
+        bool whole = false;
+        size_t length = key_length(key, 0, &whole);
+        if (key.size() == 2 && d != '[' && d != 'O') length = 1;
+        if (length < key.size()) {
+            std::ungetc(d, f);
+            key.pop_back();
             break;
+        }
+        if (whole) break;
     }
-    // ...and what came before the terminal was back in its normal mode,
-    // which it gives, as it came, as one line of its own.  What comes later
-    // is read by the text reader itself.
-    restore_terminal();
-    int queued = 0;
-    if (ioctl(fd, FIONREAD, &queued) == 0 && queued > 0) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n > 0) raw.append(buf, static_cast<size_t>(n));
-    }
-    pasted_ += as_normal_mode_reads(raw, normal);
-}
-
-bool LinuxPlatform::take_pasted_line(std::string* into) {
-    if (pasted_taken_ >= pasted_.size()) return false;
-    const size_t end = pasted_.find('\n', pasted_taken_);
-    const size_t next = end == std::string::npos ? pasted_.size() : end + 1;
-    into->append(pasted_, pasted_taken_, next - pasted_taken_);
-    pasted_taken_ = next;
-    if (pasted_taken_ == pasted_.size()) {
-        pasted_.clear();
-        pasted_taken_ = 0;
-    }
+    push_key(key);
     return true;
 }
 
-LinuxPlatform::~LinuxPlatform() = default;
+bool LinuxPlatform::take_pasted_line(FILE* f, std::string* into) {
+    if (pasted_taken_ < pasted_.size()) {
+        const size_t end = pasted_.find('\n', pasted_taken_);
+        const size_t next = end == std::string::npos ? pasted_.size() : end + 1;
+        into->append(pasted_, pasted_taken_, next - pasted_taken_);
+        pasted_taken_ = next;
+        // A line begun there goes on with what the terminal gives next.
+        pasted_line_open_ = end == std::string::npos;
+        if (pasted_taken_ == pasted_.size()) {
+            pasted_.clear();
+            pasted_taken_ = 0;
+        }
+        return true;
+    }
+    // Keys pressed after a wait, before the next line is typed: keys for
+    // the waits to come.
+    if (pasted_line_open_) {
+        pasted_line_open_ = false;
+        return false;
+    }
+    if (f != text_ || std::feof(f) || !at_line_start(f) || !text_from_terminal()) return false;
+    if (!wait_for_input(f)) return false;
+    for (;;) {
+        const int c = getc_unlocked(f);
+        if (c == EOF || !take_key(f, c, false) || !holds_read_bytes(f)) return false;
+    }
+}
+
+// Lines typed ahead on the terminal in its line mode, or the end of input
+// typed: keys at the start of the lines are keys; the first text, and the
+// end, are the text reader's.  True when the wait is answered so: by the
+// first key taken, else as for Enter.
+bool LinuxPlatform::take_keys_ahead(int fd) {
+    FILE* f = text_;
+    if (std::feof(f)) return true;
+    if (!readable(fd)) return false;
+    if (!at_line_start(f)) return true;  // the rest of a long line
+    for (;;) {
+        const int c = getc_unlocked(f);
+        if (c == EOF || !take_key(f, c, true)) return true;
+        if (!holds_read_bytes(f) && !readable(fd)) return true;
+    }
+}
 
 int LinuxPlatform::read_byte(int timeout_ms) {
     struct pollfd p = {g_tty_fd, POLLIN, 0};
@@ -181,85 +489,142 @@ int LinuxPlatform::read_byte(int timeout_ms) {
     }
 }
 
-int LinuxPlatform::translate_escape() {
-    char seq[8];
-    size_t n = 0;
-    int c = read_byte(30);
-    if (c < 0) return 27;  // a lone Escape key
-    seq[n++] = static_cast<char>(c);
-    if (c == '[' || c == 'O') {
-        // Read up to the final byte of the sequence.
-        for (;;) {
-            c = read_byte(30);
+void LinuxPlatform::read_waiting(std::string* into) {
+    char buf[4096];  // the most a terminal holds unread
+    for (;;) {
+        const ssize_t n = read(g_tty_fd, buf, sizeof buf);
+        if (n > 0)
+            into->append(buf, static_cast<size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            return;
+    }
+}
+
+// What the terminal gave during a wait, raw, the first typed_before bytes
+// taken in by its normal mode before the wait (and echoed then): parted
+// into keys and text.  Keys come first; text begins with the first
+// character of text, or with a paste that came marked, and is text when a
+// line end or such a paste follows, or two different characters: else
+// those characters are keys too (a key held down, a letter pressed
+// alone).  The text, as the normal mode takes it in, goes to the text
+// reader; what the normal mode has not echoed is added to *shown.
+void LinuxPlatform::part(const std::string& raw, size_t typed_before, const struct termios& normal,
+                         bool text_here, std::string* shown) {
+    bool whole = true;
+    size_t at = 0;
+    auto is_text = [&](size_t i) {
+        return text_here &&
+               (starts(raw, i, kPasteStart) || text_byte(static_cast<unsigned char>(raw[i])));
+    };
+    while (at < raw.size() && !is_text(at)) {
+        const size_t n = key_length(raw, at, &whole);
+        push_key(raw.substr(at, n));
+        at += n;
+    }
+    if (at == raw.size()) return;
+    bool text = false;
+    std::string first;
+    for (size_t i = at; i < raw.size() && !text; i += key_length(raw, i, &whole)) {
+        const std::string key = raw.substr(i, key_length(raw, i, &whole));
+        if (line_end(static_cast<unsigned char>(key[0])) || starts(raw, i, kPasteStart)) {
+            text = true;
+        } else if (text_byte(static_cast<unsigned char>(key[0]))) {
+            if (first.empty()) first = key;
+            text = key != first;
+        }
+    }
+    if (!text) {
+        while (at < raw.size()) {
+            const size_t n = key_length(raw, at, &whole);
+            push_key(raw.substr(at, n));
+            at += n;
+        }
+        return;
+    }
+    const size_t fresh = typed_before > at ? typed_before : at;
+    const std::string came = as_normal_mode_reads(without_paste_marks(raw.substr(fresh)), normal);
+    pasted_ += raw.substr(at, fresh - at) + came;
+    *shown += as_echoed(came, normal);
+}
+
+// The wait itself, on the terminal open on fd, which it puts in key mode
+// and back: keys answer it; text (see part()) answers it as Enter.  -1
+// when a stop signal ends it, or the terminal does.
+int LinuxPlatform::wait_in_key_mode(int fd, bool text_here) {
+    g_tty_fd = fd;
+    tcgetattr(fd, &g_found);
+    g_paste_marks = text_here && terminal_marks_pastes() ? 1 : 0;
+    install_handlers();
+    g_waiting = 1;
+    enter_key_mode();
+
+    // What the terminal holds already was typed in its normal mode.
+    std::string raw;
+    read_waiting(&raw);
+    size_t typed_before = raw.size();
+    const size_t pasted_before = pasted_.size();
+    std::string shown;
+    while (keys_.empty() && pasted_.size() == pasted_before) {
+        if (raw.empty()) {
+            const int c = read_byte(-1);
             if (c < 0) break;
-            if (n < sizeof seq - 1) seq[n++] = static_cast<char>(c);
-            if (c >= 0x40 && c <= 0x7E) break;
+            raw += static_cast<char>(c);
+            read_waiting(&raw);
         }
-    }
-    seq[n] = '\0';
-    for (const EscapeKey& k : kEscapeKeys) {
-        if (std::strcmp(k.seq, seq) == 0) {
-            pending_ = k.scan;
-            return k.prefix;
+        // A key or a paste whose bytes are still coming is taken whole; a
+        // key waits for them a moment, a paste to its end.
+        bool in_paste = false;
+        while (ends_inside(raw, &in_paste) || (in_paste && text_here)) {
+            const int c = read_byte(in_paste ? -1 : 30);
+            if (c < 0) break;
+            raw += static_cast<char>(c);
+            read_waiting(&raw);
         }
+        const struct termios normal = g_found;
+        part(raw, typed_before, normal, text_here, &shown);
+        raw.clear();
+        typed_before = 0;
     }
-    return 27;
+    end_wait();
+    remove_handlers();
+    const bool took_text = pasted_.size() != pasted_before;
+    // Text is followed by what came before the terminal was back in its
+    // normal mode, which it gives, as it came, as one line of its own.
+    // What comes later is read by the text reader itself.
+    int queued = 0;
+    if (took_text && ioctl(fd, FIONREAD, &queued) == 0 && queued > 0) {
+        std::string late;
+        read_waiting(&late);
+        const std::string came = as_normal_mode_reads(without_paste_marks(late), g_found);
+        pasted_ += came;
+        shown += as_echoed(came, g_found);
+    }
+    if (!shown.empty()) put_tty(shown.data(), shown.size());
+    g_tty_fd = -1;
+    if (!keys_.empty()) return next_key();
+    return took_text ? kEnter : -1;
 }
 
 int LinuxPlatform::read_key() {
-    if (pending_ >= 0) {
-        int k = pending_;
-        pending_ = -1;
-        return k;
-    }
+    if (!keys_.empty()) return next_key();
     // Without a terminal (found once for the run) there is nothing to read.
     if (!has_terminal()) return -1;
     // Text waiting for the text reader is the next input, not the answer:
-    // the rest of a paste taken from the terminal, or lines on it.
-    constexpr int kEnter = 13;
+    // the rest of a paste taken from the terminal.
     if (pasted_taken_ < pasted_.size()) return kEnter;
-    int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return -1;
     struct termios tio;
     if (tcgetattr(fd, &tio) != 0) {
         close(fd);
         return -1;
     }
-    const bool text_here = reads_text_from(fd);
-    if (text_here && input_waiting(fd, true)) {
-        close(fd);
-        return kEnter;
-    }
-    g_tty_fd = fd;
-    g_saved_tio = tio;
-    g_tio_saved = 1;
-    install_handlers();
-    tio.c_lflag &= ~(ICANON | ECHO);
-    tio.c_iflag &= ~(ICRNL | INLCR | IXON);
-    tio.c_cc[VMIN] = 1;
-    tio.c_cc[VTIME] = 0;
-    tcsetattr(fd, TCSANOW, &tio);
-
-    int key = kEnter;
-    // Out of line editing, a line begun but not ended shows too.
-    if (!(g_saved_tio.c_lflag & ICANON) || !(text_here && input_waiting(fd, false))) {
-        key = read_byte(-1);
-        if (key >= 0 && key != 27 && text_here && input_waiting(fd, false)) {
-            // More bytes than one key's at once: a paste, the next text.
-            take_paste(fd, key, g_saved_tio);
-            key = kEnter;
-        } else if (key == 27) {
-            key = translate_escape();
-        } else if (key == 127) {
-            key = 8;  // Backspace as the PC console reports it
-        } else if (key == '\n') {
-            key = kEnter;
-        }
-    }
-
-    restore_terminal();
-    remove_handlers();
-    g_tty_fd = -1;
+    const bool text_here = text_from_terminal();
+    int key = -1;
+    if (text_here && (holds_read_bytes(text_) || ((tio.c_lflag & ICANON) && take_keys_ahead(fd))))
+        key = keys_.empty() ? kEnter : next_key();
+    else
+        key = wait_in_key_mode(fd, text_here);
     close(fd);
     return key;
 }
@@ -329,10 +694,10 @@ void set_held_output(void (*flush)(void*), void* context) {
 
 bool watched() { return current().has_terminal(); }
 
-void read_text_from(FILE* f) { current().read_text_from(f != nullptr ? fileno(f) : -1); }
+void read_text_from(FILE* f) { current().read_text_from(f); }
 
 bool take_pasted_line(FILE* f, std::string* into) {
-    return !holds_read_bytes(f) && current().take_pasted_line(into);
+    return !holds_read_bytes(f) && current().take_pasted_line(f, into);
 }
 
 // glibc's stream fields, as gnulib's freadahead reads them.

@@ -3,6 +3,8 @@
 
 #include <termios.h>
 
+#include <cstdio>
+#include <deque>
 #include <string>
 
 #include "platform/platform.h"
@@ -11,12 +13,12 @@ namespace fwplat {
 
 class LinuxPlatform : public Platform {
   public:
-    // tty_path names the terminal that keys are read from; text_fd is the
-    // descriptor the program reads its text from (-1: none, until
-    // read_text_from() names one).  When text_fd is that same terminal, text
-    // typed or pasted on it is left for the text reader: the key wait
-    // returns at once as for the Enter key.
-    explicit LinuxPlatform(std::string tty_path = "/dev/tty", int text_fd = -1);
+    // tty_path names the terminal that keys are read from; text is the
+    // stream the program reads its text from (nullptr: none, until
+    // read_text_from() names one).  When text is read from that same
+    // terminal, what the terminal holds is parted at the key wait: keys
+    // answer waits, text is left to the text reader.
+    explicit LinuxPlatform(std::string tty_path = "/dev/tty", FILE* text = nullptr);
     ~LinuxPlatform() override;
 
     int read_key() override;
@@ -24,21 +26,30 @@ class LinuxPlatform : public Platform {
     std::time_t now() override;
     bool stdout_is_terminal() override;
     bool has_terminal() override;
-    void read_text_from(int fd) override { text_fd_ = fd; }
-    bool take_pasted_line(std::string* into) override;
+    void read_text_from(FILE* f) override;
+    bool take_pasted_line(FILE* f, std::string* into) override;
 
   private:
-    int read_byte(int timeout_ms);
-    int translate_escape();
     bool reads_text_from(int fd) const;
-    void take_paste(int fd, int first, const struct termios& normal);
+    bool text_from_terminal();
+    bool take_keys_ahead(int fd);
+    bool take_key(FILE* f, int c, bool enter_is_key);
+    int read_byte(int timeout_ms);
+    void read_waiting(std::string* into);
+    int wait_in_key_mode(int fd, bool text_here);
+    void part(const std::string& raw, size_t typed_before, const struct termios& normal,
+              bool text_here, std::string* shown);
+    void push_key(const std::string& bytes);
+    int next_key();
 
     std::string tty_path_;
-    int text_fd_;
-    int pending_ = -1;         // second code of an extended key
-    int terminal_ = -1;        // has_terminal() once found: 0 or 1
-    std::string pasted_;       // text a key wait took from the terminal...
-    size_t pasted_taken_ = 0;  // ...of which the text reader has this much
+    FILE* text_;
+    int text_terminal_ = -1;         // whether text_ is the terminal, once found: 0 or 1
+    int terminal_ = -1;              // has_terminal() once found: 0 or 1
+    std::deque<int> keys_;           // codes of keys taken and not yet asked for
+    std::string pasted_;             // text a key wait took from the terminal...
+    size_t pasted_taken_ = 0;        // ...of which the text reader has this much
+    bool pasted_line_open_ = false;  // the last of it taken ends in no line end
 };
 
 }  // namespace fwplat

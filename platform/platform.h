@@ -35,15 +35,19 @@ class Platform {
     // that costs a system call is found once and kept.
     virtual bool has_terminal() = 0;
 
-    // The descriptor the run reads its text from, -1 when it reads none.
+    // The stream the run reads its text from, nullptr when it reads none.
     // Where that is the terminal the keys come from, text typed or pasted
-    // there is the next text, never a key (see LinuxPlatform).
-    virtual void read_text_from(int /*fd*/) {}
+    // there is the next text, never a key, and keys are never text (see
+    // LinuxPlatform).
+    virtual void read_text_from(FILE* /*f*/) {}
 
-    // Text a key wait took from the terminal (a paste that came during the
-    // wait): its next line, up to and including the line end, is appended
-    // to *into.  False when none is held.
-    virtual bool take_pasted_line(std::string* /*into*/) { return false; }
+    // Called before the reader of f takes its next byte from f, when f
+    // holds none read already.  Text a key wait took from the terminal (a
+    // paste that came during the wait): its next line, up to and including
+    // the line end, is appended to *into, and true returned.  Else false;
+    // keys pressed ahead at the start of the terminal's next line are taken
+    // from f first, for the waits to come.
+    virtual bool take_pasted_line(FILE* /*f*/, std::string* /*into*/) { return false; }
 };
 
 // The platform in force; a LinuxPlatform until set_current() says otherwise.
@@ -98,7 +102,9 @@ void read_text_from(FILE* f);
 // The next line of text a key wait took from the terminal, appended to
 // *into, for the reader of f, the stream the text comes from; false when
 // there is none.  Bytes f holds already came before it: until f has given
-// them all, none is taken.
+// them all, none is taken.  Called before every byte the reader takes from
+// f: at the start of a line typed on the terminal, the keys pressed ahead
+// of the text (a control key, an arrow key) are taken from f as keys.
 bool take_pasted_line(FILE* f, std::string* into);
 
 // Whether the stream holds bytes read from its file that the program has
@@ -205,7 +211,7 @@ int poll_until_stopped(struct pollfd* p, int timeout_ms);
 
 // Waits until the stream has bytes to read or is at its end; false when a
 // stop signal came first.  Returns true at once when the stream holds
-// bytes already read or stop signals are not caught.
+// bytes already read, has met its end, or stop signals are not caught.
 bool wait_for_input(FILE* f);
 
 // ---- what reaches a terminal (platform/terminal_text.cpp) ----

@@ -169,7 +169,7 @@ int poll_until_stopped(struct pollfd* p, int timeout_ms) {
 }
 
 bool wait_for_input(FILE* f) {
-    if (!g_catching || f == nullptr || holds_read_bytes(f)) return true;
+    if (!g_catching || f == nullptr || holds_read_bytes(f) || std::feof(f)) return true;
     struct pollfd p = {fileno(f), POLLIN, 0};
     for (;;) {
         if (poll_until_stopped(&p, -1) >= 0) return true;

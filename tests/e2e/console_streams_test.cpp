@@ -4,6 +4,7 @@
 // output that fails half-way through the run is reported with the reason and
 // a status that is not 0; a run on a terminal has written every line, also
 // to a file or pipe behind the console streams, before it waits for a key.
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -78,6 +80,7 @@ struct Start {
     int out_fd = -1;          // standard output, else the file stdout_name
     rlim_t file_limit = RLIM_INFINITY;
     std::vector<std::string> env = {};  // NAME=value, set for the program
+    std::vector<int> ignored = {};      // signals ignored, as nohup or trap '' leave them
 };
 
 pid_t start(const TempDir& dir, const Start& s) {
@@ -102,6 +105,7 @@ pid_t start(const TempDir& dir, const Start& s) {
     // SIGXFSZ as a shell leaves it: the program itself makes a write past
     // the limit fail with EFBIG, as on a full disk, rather than die of it.
     signal(SIGXFSZ, SIG_DFL);
+    for (const int sig : s.ignored) signal(sig, SIG_IGN);
     for (const std::string& e : s.env) putenv(const_cast<char*>(e.c_str()));
     const struct rlimit limit = {s.file_limit, s.file_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -114,6 +118,22 @@ int exit_status(pid_t pid) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Starts the program as s says on a pseudo-terminal of its own, its
+// controlling terminal (and its standard input where text_here says so),
+// the error stream going to stderr.txt in the folder; the terminal's
+// master side in *master.  -1 when no terminal or file could be had.
+pid_t start_on_terminal(const TempDir& dir, Start s, int* master, bool text_here = false) {
+    int slave = -1;
+    if (openpty(master, &slave, nullptr, nullptr, nullptr) != 0) return -1;
+    s.err_fd = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    s.terminal = slave;
+    if (text_here) s.in_fd = slave;
+    const pid_t pid = s.err_fd >= 0 ? start(dir, s) : -1;
+    close(slave);
+    if (s.err_fd >= 0) close(s.err_fd);
+    return pid;
 }
 
 // Runs the program without a terminal; its error stream is read through a
@@ -229,6 +249,51 @@ bool reading_keys(int master) {
     return tcgetattr(master, &tio) == 0 && (tio.c_lflag & ICANON) == 0;
 }
 
+// Whether the process is blocked in the system call numbered nr.
+bool in_syscall(pid_t pid, long nr) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/syscall";
+    char buf[64] = "";
+    const int fd = open(path.c_str(), O_RDONLY);
+    const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
+    if (fd >= 0) close(fd);
+    return n > 0 && std::strtol(buf, nullptr, 10) == nr && run_state(pid) == 'S';
+}
+
+// A run of the program on the terminal whose master side is given, its
+// error stream stderr.txt in the folder: every key wait is answered with
+// Enter, once the program sleeps for the key, until the run ends or 60 s
+// pass (then it is killed).  at_wait(n) is called at the n-th wait,
+// before the key is typed.  The waits counted; *status, the run's wait
+// status, -1 when it did not end.
+template <typename AtWait>
+size_t answer_every_wait(const TempDir& dir, pid_t pid, int master, int* status, AtWait at_wait) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    bool done = false;
+    *status = -1;
+    auto exited = [&] { return done = done || waitpid(pid, status, WNOHANG) == pid; };
+    size_t waits = 0;
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+        // The next wait, or the end of the run.
+        while (!exited() && !(reading_keys(master) && run_state(pid) == 'S') &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (done || !reading_keys(master)) break;
+        at_wait(++waits);
+        if (write(master, "\r", 1) != 1) break;
+        // The key is taken once the terminal reads lines again or the
+        // next word-class line is out.
+        while (!exited() && reading_keys(master) &&
+               class_lines(dir.read("stderr.txt")).size() == waits &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!done) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    return waits;
+}
+
 // On a terminal, the output file and the console streams, here files that
 // the C library would otherwise hold in blocks, have every line when the
 // program asks for a key: the output up to the sentence before, the
@@ -239,45 +304,20 @@ TEST(ConsoleStreams, TerminalRunHasWrittenEverythingWhenAKeyIsAsked) {
         TempDir dir;
         const std::string text = sentences(1);
         dir.write("in.txt", text);
-        int master = -1, slave = -1;
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(err, 0);
-        const pid_t pid =
-            start(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
-        close(slave);
-        close(err);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        bool done = false;
-        auto exited = [&] { return done = done || waitpid(pid, nullptr, WNOHANG) == pid; };
-        size_t waits = 0;
-        while (!done && std::chrono::steady_clock::now() < deadline) {
-            // The next wait, or the end of the run.
-            while (!exited() && !reading_keys(master) &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (done || !reading_keys(master)) break;
-            ++waits;
-            ASSERT_LE(waits, kCount);
-            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), waits);
+        int master = -1;
+        const pid_t pid = start_on_terminal(
+            dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1}, &master);
+        ASSERT_GT(pid, 0);
+        int status = -1;
+        const size_t waits = answer_every_wait(dir, pid, master, &status, [&](size_t wait) {
+            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), wait);
             std::string before;
-            for (size_t i = 0; i + 1 < waits; ++i) before += std::string(kSentences[i]) + "\n";
+            for (size_t i = 0; i + 1 < wait && i < kCount; ++i)
+                before += std::string(kSentences[i]) + "\n";
             EXPECT_EQ(dir.read("out.txt"), before);
-            ASSERT_EQ(write(master, "\r", 1), 1);
-            // The key is taken once the terminal reads lines again or the
-            // next word-class line is out.
-            while (!exited() && reading_keys(master) &&
-                   class_lines(dir.read("stderr.txt")).size() == waits &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        if (!done) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
+        });
         close(master);
-        EXPECT_TRUE(done) << "the run did not end";
+        EXPECT_NE(status, -1) << "the run did not end";
         EXPECT_EQ(waits, kCount);
         EXPECT_EQ(dir.read("out.txt"), text);
     }
@@ -335,38 +375,92 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
     }
 }
 
-// A person at a terminal running the program without an input file: the
-// terminal (a pseudo-terminal here) is the program's controlling terminal
-// and its standard input, with the line editing a shell leaves; the text
-// goes to out.txt, the word classes to stderr.txt.  Every wait is bounded.
-class TerminalConsole {
+// A process on the master side of a pseudo-terminal: what a person types
+// is written to the terminal, and what the terminal shows is read as it
+// comes, so that the process never waits for a full terminal.  Every wait
+// is bounded; the process is killed when it has not ended with the object.
+class OnTerminal {
   public:
-    TerminalConsole(const TempDir& dir, const char* program) : dir_(dir) {
-        int slave = -1;
-        if (openpty(&master_, &slave, nullptr, nullptr, nullptr) != 0) return;
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        Start s{program, {"-SE-", "-O", "out.txt"}, "stdout.txt", err, slave};
-        s.in_fd = slave;
-        pid_ = start(dir, s);
-        close(slave);
-        close(err);
-    }
-    ~TerminalConsole() {
+    ~OnTerminal() {
         if (pid_ > 0 && !ended_) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
         if (master_ >= 0) close(master_);
     }
-    TerminalConsole(const TerminalConsole&) = delete;
-    TerminalConsole& operator=(const TerminalConsole&) = delete;
+    OnTerminal(const OnTerminal&) = delete;
+    OnTerminal& operator=(const OnTerminal&) = delete;
 
     // What the person types or pastes: written at once, as a terminal sends
     // it (Enter is a carriage return).
     bool type(const std::string& bytes) {
         return write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     }
+    // Everything the terminal has shown so far: the echo of what is typed,
+    // and what the processes write to the terminal itself.
+    const std::string& shown() {
+        take_shown();
+        return shown_;
+    }
+    // Polls `done` until it holds (true), the process ends or 30 s pass
+    // (false).
+    template <typename Done>
+    bool until(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
+            if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+            if (ended_) return false;
+            if (done()) return true;
+            take_shown();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return false;
+    }
+
+  protected:
+    OnTerminal() = default;
+    // The process pid runs on the terminal whose master side is master.
+    void watch(int master, pid_t pid) {
+        master_ = master;
+        pid_ = pid;
+        if (master_ >= 0) fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    }
+    // Waits until the process ends: its exit status, -1 when it did not end
+    // in time.
+    int exit_status() {
+        until([] { return false; });
+        return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+    }
+
+    int master_ = -1;
+    pid_t pid_ = -1;
+
+  private:
+    void take_shown() {
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(master_, buf, sizeof buf)) > 0) shown_.append(buf, static_cast<size_t>(n));
+    }
+
+    std::string shown_;
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+// A person at a terminal running the program without an input file: the
+// terminal (a pseudo-terminal here) is the program's controlling terminal
+// and its standard input, with the line editing a shell leaves; the text
+// goes to out.txt, the word classes to stderr.txt.
+class TerminalConsole : public OnTerminal {
+  public:
+    TerminalConsole(const TempDir& dir, const char* program) : dir_(dir) {
+        int master = -1;
+        Start s{program, {"-SE-", "-O", "out.txt"}, "stdout.txt", -1};
+        s.env = {"TERM=xterm"};  // a terminal that marks pastes
+        const pid_t pid = start_on_terminal(dir, s, &master, true);
+        watch(master, pid);
+    }
+
     // Waits until the program waits for a key with `classes` word-class
     // lines written; false when it ended or the time ran out first.
     // The program has its terminal out of line editing before it looks for
@@ -382,60 +476,60 @@ class TerminalConsole {
     bool key_taken() {
         return until([&] { return !reading_keys(master_); });
     }
+    // Waits until the program pauses (sleeps) with the terminal in its line
+    // mode: morvelw's pause before a meaning label.
+    bool pauses() {
+        return until([&] {
+            return !reading_keys(master_) &&
+                   (in_syscall(pid_, SYS_clock_nanosleep) || in_syscall(pid_, SYS_nanosleep));
+        });
+    }
+    // Waits until the file `name` holds `text`.
+    bool writes(const std::string& name, const std::string& text) {
+        return until([&] { return dir_.read(name) == text; });
+    }
     // Ends the input (Ctrl+D on an empty line) and waits for the end of the
     // run: its exit status, -1 when it did not end in time.
     int end_of_input() {
         if (!key_taken() || !type("\x04")) return -1;
-        until([] { return false; });
-        return ended_ ? WEXITSTATUS(status_) : -1;
+        return exit_status();
     }
 
   private:
-    // Polls `done` until it holds (true), the run ends or 15 s pass (false).
-    template <typename Done>
-    bool until(Done done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (!ended_ && waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
-            if (ended_) return false;
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return false;
-    }
-
     const TempDir& dir_;
-    int master_ = -1;
-    pid_t pid_ = -1;
-    bool ended_ = false;
-    int status_ = 0;
 };
 
 // Lines pasted on the terminal are text, never the answer to a key wait:
 // pasted ahead of the waits, the waits they meet end as for Enter; pasted
 // during a wait, the paste is the next text, whole, read line by line with
-// the terminal's own line ends.  The wait that no text meets takes the key
+// the terminal's own line ends, also where the terminal marks it as a
+// paste (bracketed paste).  The wait that no text meets takes the key
 // (Ctrl+A here: the grammar passes mend the last sentence).  Every line
-// reaches the output and input.txt whole, without a carriage return.
+// reaches the output and input.txt whole, without a carriage return or a
+// mark, and is shown on the terminal as typed lines are.  The marking of
+// pastes is off again when the run ends.
 TEST(ConsoleStreams, TextPastedOnTheTerminalIsNeverTakenAsAKey) {
     const std::string typed = "It rains.\n";
     const std::string pasted = "A dog are barking.\nThe trees is tall.\n";
-    auto as_sent = [](std::string text) {
-        for (char& c : text)
-            if (c == '\n') c = '\r';
-        return text;
+    auto replaced = [](std::string text, const std::string& by) {
+        std::string out;
+        for (const char c : text) out += c == '\n' ? by : std::string(1, c);
+        return out;
     };
+    enum When { kAhead, kDuringAWait, kMarkedDuringAWait };
     for (const char* program : {"morvelw", "quiblexw"}) {
-        for (const bool during_a_wait : {false, true}) {
-            SCOPED_TRACE(std::string(program) + (during_a_wait ? ", during a wait" : ", ahead"));
+        for (const When when : {kAhead, kDuringAWait, kMarkedDuringAWait}) {
+            SCOPED_TRACE(std::string(program) + " " + std::to_string(when));
             TempDir dir;
             TerminalConsole t(dir, program);
-            if (during_a_wait) {
-                ASSERT_TRUE(t.type(as_sent(typed)));
-                ASSERT_TRUE(t.waits_for_key(1));
-                ASSERT_TRUE(t.type(as_sent(pasted)));
+            if (when == kAhead) {
+                ASSERT_TRUE(t.type(replaced(typed + pasted, "\r")));
             } else {
-                ASSERT_TRUE(t.type(as_sent(typed + pasted)));
+                ASSERT_TRUE(t.type(replaced(typed, "\r")));
+                ASSERT_TRUE(t.waits_for_key(1));
+                const std::string paste = replaced(pasted, "\r");
+                ASSERT_TRUE(
+                    t.type(when == kDuringAWait ? paste : "\x1b[200~" + paste + "\x1b[201~"));
             }
             // The first wait that takes a key: the last sentence's.
             EXPECT_TRUE(t.waits_for_key(3)) << dir.read("out.txt");
@@ -444,6 +538,12 @@ TEST(ConsoleStreams, TextPastedOnTheTerminalIsNeverTakenAsAKey) {
             EXPECT_EQ(dir.read("out.txt"), "It rains.\nA dog are barking.\nThe trees are tall.\n");
             EXPECT_EQ(dir.read("input.txt"), typed + pasted);
             EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), 3u);
+            const std::string& shown = t.shown();
+            EXPECT_NE(shown.find(replaced(pasted, "\r\n")), std::string::npos) << shown;
+            const size_t marking = shown.rfind("\x1b[?2004");
+            if (marking != std::string::npos) {
+                EXPECT_EQ(shown.substr(marking, 8), "\x1b[?2004l") << shown;
+            }
         }
     }
 }
@@ -482,6 +582,293 @@ TEST(ConsoleStreams, KeysAtTheWaitsOfATerminalRunAreKeys) {
     }
 }
 
+// One keypress is one key, whatever its bytes: a letter of two bytes, an
+// escape sequence (the Linux console's F1 is ESC [ [ A, two codes), Alt and
+// a letter.  A key held down, or pressed several times quickly, is several
+// keys, each answering a wait in turn as keys typed ahead with an input
+// file do, also where the presses after the first come once the wait has
+// ended, before the next line is typed.  None of them is text: input.txt
+// holds the lines typed, whole, and the output their sentences.
+TEST(ConsoleStreams, OneKeypressIsOneKeyAndNeverText) {
+    const struct {
+        const char* at_wait;  // sent at the first wait, in one write
+        const char* after;    // sent once that wait has ended, before the next line
+        size_t later;         // the waits after the first that these keys answer
+        bool passes;          // the keys are Ctrl+A: the grammar passes run
+    } cases[] = {
+        {"\xc3\xa9", "", 0, false},    {"\xc3\xbc", "", 0, false},     {"\x1b[[A", "", 1, false},
+        {"\x1bx", "", 0, false},       {"\x01\x01\x01", "", 2, true},  {"xxxx", "", 3, false},
+        {"\x01", "\x01\x01", 2, true}, {"\x1b[A", "\x1b[B", 3, false},
+    };
+    const std::string line = "The trees is tall.";
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " case " + std::to_string(&c - cases));
+            TempDir dir;
+            TerminalConsole t(dir, program);
+            const std::string written = c.passes ? "The trees are tall.\n" : line + "\n";
+            ASSERT_TRUE(t.type(line + "\r"));
+            ASSERT_TRUE(t.waits_for_key(1));
+            ASSERT_TRUE(t.type(c.at_wait));
+            ASSERT_TRUE(t.key_taken());
+            ASSERT_TRUE(t.type(c.after));
+            std::string typed = line + "\n", out = written;
+            for (size_t i = 0; i < c.later; ++i) {
+                ASSERT_TRUE(t.type(line + "\r"));
+                typed += line + "\n";
+                out += written;
+            }
+            // The first wait that no key pressed before answers.
+            ASSERT_TRUE(t.type("A dog are barking.\r"));
+            EXPECT_TRUE(t.waits_for_key(c.later + 2)) << dir.read("input.txt");
+            EXPECT_TRUE(t.type("\x01"));
+            EXPECT_EQ(t.end_of_input(), 0);
+            EXPECT_EQ(dir.read("input.txt"), typed + "A dog are barking.\n");
+            EXPECT_EQ(dir.read("out.txt"), out + "A dog is barking.\n");
+        }
+    }
+}
+
+// A key pressed while the program is busy before a wait (morvelw's pause
+// before a meaning label, or right behind the line, before the program has
+// read it) answers that wait, and never enters the text.
+TEST(ConsoleStreams, AKeyPressedWhileBusyAnswersTheNextWait) {
+    const struct {
+        const char* program;
+        const char* line;
+        const char* written;  // with Ctrl+A
+        bool in_pause;        // the key is pressed in the pause, else with the line
+    } cases[] = {
+        {"morvelw", "The years is long.", "The years are long.", true},
+        {"morvelw", "The trees is tall.", "The trees are tall.", false},
+        {"quiblexw", "The trees is tall.", "The trees are tall.", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.line);
+        TempDir dir;
+        TerminalConsole t(dir, c.program);
+        if (c.in_pause) {
+            ASSERT_TRUE(t.type(std::string(c.line) + "\r"));
+            ASSERT_TRUE(t.pauses());
+            ASSERT_TRUE(t.type("\x01"));
+        } else {
+            ASSERT_TRUE(t.type(std::string(c.line) + "\r\x01"));
+        }
+        const std::string written = std::string(c.written) + "\n";
+        EXPECT_TRUE(t.writes("out.txt", written)) << dir.read("out.txt");
+        ASSERT_TRUE(t.type("It rains.\r"));
+        EXPECT_TRUE(t.waits_for_key(2)) << dir.read("input.txt");
+        EXPECT_TRUE(t.type("x"));
+        EXPECT_EQ(t.end_of_input(), 0);
+        EXPECT_EQ(dir.read("input.txt"), std::string(c.line) + "\nIt rains.\n");
+        EXPECT_EQ(dir.read("out.txt"), written + "It rains.\n");
+    }
+}
+
+// The processes whose parent is pid.
+std::vector<pid_t> children(pid_t pid) {
+    std::vector<pid_t> found;
+    DIR* proc = opendir("/proc");
+    if (proc == nullptr) return found;
+    while (const struct dirent* e = readdir(proc)) {
+        const pid_t p = static_cast<pid_t>(std::atoi(e->d_name));
+        if (p <= 0) continue;
+        const std::string stat = "/proc/" + std::string(e->d_name) + "/stat";
+        char buf[512] = "";
+        const int fd = open(stat.c_str(), O_RDONLY);
+        const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
+        if (fd >= 0) close(fd);
+        if (n <= 0) continue;
+        buf[n] = '\0';
+        const char* after = std::strrchr(buf, ')');  // "pid (name) S ppid ..."
+        if (after != nullptr && std::atoi(after + 3) == pid) found.push_back(p);
+    }
+    closedir(proc);
+    return found;
+}
+
+// A person's interactive shell with job control on a pseudo-terminal, in
+// the folder given: commands are typed, and a command run with run() is
+// known done by a file it makes.  The program it starts is found among its
+// children.
+class ShellTerminal : public OnTerminal {
+  public:
+    ShellTerminal(const TempDir& dir, std::vector<std::string> shell) : dir_(dir) {
+        int master = -1;
+        const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+        if (pid != 0) {
+            watch(master, pid);
+            return;
+        }
+        if (chdir(dir.path().c_str()) != 0) _exit(127);
+        setenv("HISTFILE", "/dev/null", 1);
+        setenv("PS1", "$ ", 1);
+        unsetenv("ENV");
+        for (int fd = 3; fd < 1024; ++fd) close(fd);
+        std::vector<char*> argv;
+        for (std::string& a : shell) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    ~ShellTerminal() {
+        if (program_ > 0) kill(program_, SIGKILL);
+    }
+
+    bool run(const std::string& command) {
+        const std::string done = ".done" + std::to_string(++runs_);
+        return type(command + "; : >" + done + "\r") &&
+               until([&] { return access((dir_.path() + "/" + done).c_str(), F_OK) == 0; });
+    }
+    // Starts the program in the foreground, its text from the terminal;
+    // its pid, -1 when it did not start.
+    pid_t start(const char* program) {
+        if (!type(std::string("'") + FW_BIN_DIR + "/" + program +
+                  "' -SE- -O out.txt >stdout.txt 2>stderr.txt\r"))
+            return -1;
+        until([&] {
+            for (const pid_t p : children(pid_)) {
+                char exe[4096];
+                const std::string link = "/proc/" + std::to_string(p) + "/exe";
+                const ssize_t n = readlink(link.c_str(), exe, sizeof exe - 1);
+                if (n <= 0) continue;
+                exe[n] = '\0';
+                const char* slash = std::strrchr(exe, '/');
+                if (slash != nullptr && std::strcmp(slash + 1, program) == 0) program_ = p;
+            }
+            return program_ > 0;
+        });
+        return program_;
+    }
+    // Whether the terminal reads single keys without echo.
+    bool in_key_mode() {
+        struct termios tio;
+        return tcgetattr(master_, &tio) == 0 && (tio.c_lflag & (ICANON | ECHO)) == 0;
+    }
+    // Leaves the shell; false when it does not end.
+    bool leave() { return type("exit\r") && exit_status() == 0; }
+
+  private:
+    const TempDir& dir_;
+    pid_t program_ = -1;
+    int runs_ = 0;
+};
+
+// Ctrl+Z through a shell's job control, at a key wait, while the person
+// types a line, or while the program is busy (morvelw's pause before a
+// meaning label), then `fg`: while the run is stopped, the terminal is as
+// the shell had it before the run (`stty -a` shows the same), and the run
+// goes on in the mode it was in: at a key wait, keys one by one without
+// echo (Ctrl+A runs the grammar passes, and is no line of text).  After
+// the run the terminal is as before it.  bash puts its own terminal modes
+// back when a job stops; dash does not.
+TEST(ConsoleStreams, CtrlZAndFgGiveTheTerminalBackAndTakeItAgain) {
+    enum State { kAtAWait, kTyping, kBusy };
+    const struct {
+        std::vector<std::string> shell;
+        const char* program;
+        State state;
+    } cases[] = {
+        {{"bash", "--norc", "--noprofile", "--noediting", "-i"}, "morvelw", kAtAWait},
+        {{"bash", "--norc", "--noprofile", "--noediting", "-i"}, "quiblexw", kAtAWait},
+        {{"dash", "-i"}, "morvelw", kAtAWait},
+        {{"dash", "-i"}, "quiblexw", kAtAWait},
+        {{"bash", "--norc", "--noprofile", "--noediting", "-i"}, "quiblexw", kTyping},
+        {{"dash", "-i"}, "morvelw", kBusy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shell[0] + " " + c.program + " " + std::to_string(c.state));
+        TempDir dir;
+        ShellTerminal sh(dir, c.shell);
+        ASSERT_TRUE(sh.run("stty -a >before.txt"));
+        const pid_t pid = sh.start(c.program);
+        ASSERT_GT(pid, 0);
+        const std::string line = c.state == kBusy ? "The years is long." : "The trees is tall.";
+        const std::string written =
+            c.state == kBusy ? "The years are long." : "The trees are tall.";
+        auto at_key_wait = [&] {
+            return run_state(pid) == 'S' && sh.in_key_mode() &&
+                   class_lines(dir.read("stderr.txt")).size() == 1;
+        };
+        auto waits_for_line = [&] {
+            return in_syscall(pid, SYS_ppoll) && !sh.in_key_mode() &&
+                   class_lines(dir.read("stderr.txt")).empty();
+        };
+        if (c.state == kAtAWait) {
+            ASSERT_TRUE(sh.type(line + "\r"));
+            ASSERT_TRUE(sh.until(at_key_wait));
+        } else if (c.state == kTyping) {
+            ASSERT_TRUE(sh.until(waits_for_line));
+        } else {
+            ASSERT_TRUE(sh.type(line + "\r"));
+            ASSERT_TRUE(sh.until([&] { return in_syscall(pid, SYS_clock_nanosleep); }));
+        }
+        ASSERT_TRUE(sh.type("\x1a"));
+        ASSERT_TRUE(sh.until([&] { return run_state(pid) == 'T'; }));
+        ASSERT_TRUE(sh.run("stty -a >during.txt"));
+        EXPECT_EQ(dir.read("during.txt"), dir.read("before.txt"));
+        ASSERT_TRUE(sh.type("fg\r"));
+        if (c.state == kTyping) {
+            ASSERT_TRUE(sh.until([&] { return run_state(pid) != 'T' && waits_for_line(); }));
+            ASSERT_TRUE(sh.type(line + "\r"));
+        }
+        EXPECT_TRUE(sh.until(at_key_wait)) << "no key mode after fg";
+        ASSERT_TRUE(sh.type("\x01"));
+        ASSERT_TRUE(sh.until([&] { return !sh.in_key_mode(); }));
+        ASSERT_TRUE(sh.type("\x04"));
+        EXPECT_TRUE(sh.until([&] {
+            const char state = run_state(pid);
+            return state == '\0' || state == 'Z';
+        }));
+        ASSERT_TRUE(sh.run("stty -a >after.txt"));
+        EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
+        EXPECT_TRUE(sh.leave());
+        EXPECT_EQ(dir.read("input.txt"), line + "\n");
+        EXPECT_EQ(dir.read("out.txt"), written + "\n");
+    }
+}
+
+// A signal ignored when the program starts (nohup ignores SIGHUP, a shell's
+// trap '' INT ignores SIGINT) stays ignored at a key wait too, sent or
+// typed (Ctrl+C, Ctrl+\): the run neither ends nor stops, and writes every
+// line.
+TEST(ConsoleStreams, ASignalIgnoredAtStartStaysIgnoredAtAKeyWait) {
+    const struct {
+        const char* program;
+        int sig;
+        const char* typed;  // the key that sends it, else it is sent
+    } cases[] = {
+        {"morvelw", SIGHUP, nullptr}, {"quiblexw", SIGHUP, nullptr}, {"quiblexw", SIGINT, "\x03"},
+        {"morvelw", SIGINT, "\x03"},  {"morvelw", SIGQUIT, "\x1c"},  {"quiblexw", SIGTERM, nullptr},
+    };
+    const std::string text = sentences(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.sig));
+        TempDir dir;
+        dir.write("in.txt", text);
+        Start s{c.program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1};
+        s.ignored = {c.sig};
+        int master = -1;
+        const pid_t pid = start_on_terminal(dir, s, &master);
+        ASSERT_GT(pid, 0);
+        int status = -1;
+        const size_t waits = answer_every_wait(dir, pid, master, &status, [&](size_t wait) {
+            // At the second wait, the signal; the run waits on.
+            if (wait != 2) return;
+            if (c.typed != nullptr) {
+                EXPECT_EQ(write(master, c.typed, 1), 1);
+            } else {
+                kill(pid, c.sig);
+            }
+        });
+        close(master);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(waits, kCount);
+        EXPECT_EQ(dir.read("out.txt"), text);
+        EXPECT_EQ(dir.read("stderr.txt").find("stopped"), std::string::npos);
+    }
+}
+
 // Ended by a signal while it waits for a key (Ctrl+C, a hang-up, a kill),
 // the program gives the terminal back as it found it, and what it wrote
 // before the wait is kept.
@@ -493,15 +880,10 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
         SCOPED_TRACE(sig);
         TempDir dir;
         dir.write("in.txt", sentences(1));
-        int master = -1, slave = -1;
-        ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(err, 0);
-        const pid_t pid =
-            start(dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave});
-        close(slave);
-        close(err);
+        int master = -1;
+        const pid_t pid = start_on_terminal(
+            dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1}, &master);
+        ASSERT_GT(pid, 0);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         // The second key wait: the first sentence is out.
         int waits = 0;
@@ -851,6 +1233,55 @@ TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
             EXPECT_EQ(said[said.size() - 9], '\n') << said;
         }
         EXPECT_EQ(said.find("Error"), std::string::npos) << said;
+    }
+}
+
+// An option file that is a FIFO whose writer has sent part of a line and
+// goes on no further, and a stop signal, sent or typed on the terminal
+// (Ctrl+C): the part is no option.  The run says it stopped, and nothing
+// else, and ends with 128 + the signal.
+TEST(ConsoleStreams, AStopSignalWhileAnOptionFileIsReadSaysOnlyStopped) {
+    const struct {
+        const char* program;
+        const char* written;
+        int sig;
+        const char* typed;  // the key that sends it, else it is sent
+    } cases[] = {
+        {"quiblexw", "-R 7", SIGTERM, nullptr},
+        {"morvelw", "-R 7", SIGINT, "\x03"},
+        {"morvelw", "-R 7", SIGHUP, nullptr},
+        {"quiblexw", "-SE\n-R", SIGINT, "\x03"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " " + c.written + " " + std::to_string(c.sig));
+        TempDir dir;
+        dir.write("in.txt", sentences(1));
+        const std::string fifo = dir.path() + "/more.opt";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+        // Opened for reading and writing, a FIFO waits for no other end.
+        const int writer = open(fifo.c_str(), O_RDWR);
+        ASSERT_GE(writer, 0);
+        const ssize_t n = static_cast<ssize_t>(std::strlen(c.written));
+        ASSERT_EQ(write(writer, c.written, static_cast<size_t>(n)), n);
+        int master = -1;
+        const pid_t pid = start_on_terminal(
+            dir, {c.program, {"@more.opt", "in.txt", "out.txt"}, "stdout.txt", -1}, &master);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(asleep(pid)) << "the run ended before it waited";
+        if (c.typed != nullptr) {
+            ASSERT_EQ(write(master, c.typed, 1), 1);
+        } else {
+            kill(pid, c.sig);
+        }
+        const bool ended = ends_within(pid, 5000);
+        if (!ended) kill(pid, SIGKILL);
+        const int status = exit_status(pid);
+        close(writer);
+        close(master);
+        ASSERT_TRUE(ended) << "the run went on waiting";
+        EXPECT_EQ(status, 128 + c.sig);
+        EXPECT_EQ(dir.read("stderr.txt"), "stopped\n");
+        EXPECT_EQ(dir.read("out.txt"), "<missing>");
     }
 }
 

@@ -47,13 +47,18 @@ TEST_F(PtyKeys, PlainControlAndExtendedKeys) {
         std::string typed;
         std::vector<int> codes;
     } cases[] = {
-        {"\x01", {1}},                         // Ctrl+A
-        {"a", {'a'}},           {"\r", {13}},  // Enter
-        {"\x1b[A", {224, 72}},                 // Up arrow
-        {"\x1b[D", {224, 75}},                 // Left arrow
-        {"\x1b[3~", {224, 83}},                // Delete
-        {"\x1bOP", {0, 59}},                   // F1
-        {"\x7f", {8}},                         // Backspace
+        {"\x01", {1}},  // Ctrl+A
+        {"a", {'a'}},
+        {"\r", {13}},                 // Enter
+        {"\x1b[A", {224, 72}},        // Up arrow
+        {"\x1b[D", {224, 75}},        // Left arrow
+        {"\x1b[3~", {224, 83}},       // Delete
+        {"\x1bOP", {0, 59}},          // F1
+        {"\x7f", {8}},                // Backspace
+        {"\x1b[[A", {0, 59}},         // F1 on the Linux console
+        {"\x1b[1;5A", {224, 72}},     // Ctrl+Up arrow
+        {"\xc3\xa9", {0xA9}},         // a letter of two bytes
+        {"\x01\x01\x01", {1, 1, 1}},  // a key held down
     };
     for (const Case& c : cases) {
         type(c.typed);
@@ -82,19 +87,22 @@ TEST_F(PtyKeys, TextTypedAheadIsLeftForTheReader) {
     ASSERT_EQ(tcgetattr(slave_, &t), 0);
     t.c_lflag |= ICANON;  // line editing, as a shell leaves the terminal
     ASSERT_EQ(tcsetattr(slave_, TCSANOW, &t), 0);
-    fwplat::LinuxPlatform p(slave_name_, slave_);
+    FILE* text = fdopen(dup(slave_), "r");
+    ASSERT_NE(text, nullptr);
+    fwplat::LinuxPlatform p(slave_name_, text);
     type("The cat sleeps on the mat.\nA dog");
     struct pollfd ready = {slave_, POLLIN, 0};
     ASSERT_EQ(poll(&ready, 1, 5000), 1);  // the terminal has taken the line in
     EXPECT_EQ(p.read_key(), 13);
     char buf[64];
-    ssize_t n = read(slave_, buf, sizeof buf);
-    ASSERT_GT(n, 0);
-    EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), "The cat sleeps on the mat.\n");
+    ASSERT_NE(std::fgets(buf, sizeof buf, text), nullptr);
+    EXPECT_STREQ(buf, "The cat sleeps on the mat.\n");
+    // The line begun: two letters or more, the start of the next line.
     EXPECT_EQ(p.read_key(), 13);
-    n = read(slave_, buf, sizeof buf);
-    ASSERT_GT(n, 0);
-    EXPECT_EQ(std::string(buf, static_cast<size_t>(n)), "A dog");
+    std::string begun;
+    EXPECT_TRUE(p.take_pasted_line(text, &begun));
+    EXPECT_EQ(begun, "A dog");
+    std::fclose(text);
     struct termios after;
     ASSERT_EQ(tcgetattr(slave_, &after), 0);
     EXPECT_TRUE(after.c_lflag & ICANON);
