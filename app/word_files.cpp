@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "platform/platform.h"
 #include "text/findbuffer.h"
 #include "text/util.h"
 
@@ -66,9 +67,10 @@ void CEngine::LoadWordFiles() {
         if (file.buffer->Load(path) == 0) continue;
         // A word file may be missing; one that is there and cannot be
         // loaded is said once, with its reason, and the run, which goes on
-        // without it, ends with status 1 as for a dictionary.
+        // without it, ends with status 1 as for a dictionary.  A stop signal
+        // that ended the wait for a FIFO is no fault of the file.
         const int error = errno;
-        if (error == ENOENT) continue;
+        if (error == ENOENT || fwplat::stop_signal() != 0) continue;
         bool already = false;
         for (const std::string& r : reported_dictionaries) already = already || r == path;
         if (already) continue;
