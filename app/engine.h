@@ -209,8 +209,9 @@ class CEngine : public WordContext {
     // Says on the error stream each dictionary a search found damaged since
     // the last call (once for each); cheap when there is none.
     void ReportDictionaryDamage();
-    // Dictionaries not loaded and dictionaries found damaged so far (the
-    // damage not yet said is said first): a run with any ends with status 1.
+    // Dictionaries not loaded, dictionaries found damaged and word files
+    // that are there but not loaded, so far (the damage not yet said is
+    // said first): a run with any ends with status 1.
     int DictionaryTroubles();
     void RenumberDictionaries();
     // Writes the dictionaries of queue 1, 2 or 3 into the list from entry
@@ -379,7 +380,8 @@ class CEngine : public WordContext {
     // The option or name that ended the command line (shown before the
     // help), empty when none.
     char bad_option[272]{};
-    // Dictionaries already reported as not loaded (each is said once).
+    // Dictionaries and word files already reported as not loaded (each is
+    // said once).
     std::vector<std::string> reported_dictionaries;
     int dictionary_troubles{};  // see DictionaryTroubles
     uint64_t damage_seen{};     // dic_damage_count() when last reported

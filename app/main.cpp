@@ -12,18 +12,22 @@
 namespace {
 char missing_name[260];
 int missing_errno = 0;
+const char* missing_reason = nullptr;
 }  // namespace
 
-void note_missing_file(const char* path, int error_number) {
+void note_missing_file(const char* path, int error_number, const char* reason) {
     if (missing_name[0] || !path) return;
     std::snprintf(missing_name, sizeof missing_name, "%s", path);
     missing_errno = error_number;
+    missing_reason = reason;
 }
 const char* missing_file() { return missing_name[0] ? missing_name : nullptr; }
 int missing_file_error() { return missing_errno; }
+const char* missing_file_reason() { return missing_reason; }
 void clear_missing_file() {
     missing_name[0] = '\0';
     missing_errno = 0;
+    missing_reason = nullptr;
 }
 
 int engine_main(int argc, char** argv) {
@@ -51,7 +55,9 @@ int engine_main(int argc, char** argv) {
         // A bad command line or a refused project has said so already; a
         // file whose wait a stop signal ended is no missing file.
         if (engine->command_result == 0 && fwplat::stop_signal() == 0) {
-            if (const char* name = missing_file())
+            if (const char* name = missing_file(); name && missing_file_reason())
+                std::fprintf(stderr, "File %s not loaded: %s\n", name, missing_file_reason());
+            else if (name)
                 report_file_error(ui_messages_en[kUiErrorOpening], missing_file_error(), name);
             else
                 std::fputs("No memory\n", stderr);

@@ -7,16 +7,23 @@
 // runs up to the white space before the next such '-'.  A token that starts
 // with '-' is an option; any other token (an absolute path starting with '/'
 // included) is a group of positional names.  An option that reads no value
-// (a switch such as -N or -SE-) takes no argument after it: the arguments
-// that follow it up to the next option are names given by position again.
+// (a switch such as -N or -SE-, a letter the programs do not know) takes no
+// argument after it: the arguments that follow it up to the next option are
+// names given by position again.  A lone '-' followed by more arguments is
+// the console at once (see console_name), so that a name after it is the
+// file it names.
 // SetOption results: 0 accepted, 2 bad value, 3 price without text, 4
 // missing file or directory name.
 //
 // An option file holds one option, or a group of names, a line, passed
-// whole to SetOption; '*' starts a comment line.  A file that cannot be
+// whole to SetOption; '*' starts a comment line.  In a token, the names
+// after a lone '-' or after a letter the programs do not know are names
+// by position, as on the command line.  A file that cannot be
 // read, a bad option or a name too many in it, a file that names itself and
 // files nested deeper than 8 end the command line as a bad option on the
 // command line does.
+#include "app/options.h"
+
 #include <sys/stat.h>
 
 #include <cctype>
@@ -314,14 +321,16 @@ short switch_q(CEngine& e, const Option& o) {
     return 0;
 }
 
-// -#+ and -#-: the word-class filter on or off; -# and the class letters:
-// the classes it keeps ("all", in any case, empties them).
+// -#+ and -#-: the word-class filter on or off, its letters kept; -# and
+// the class letters: the classes it keeps ("all", in any case, empties
+// them), -#- and the letters: the classes it leaves out.
 short class_filter(CEngine& e, const Option& o) {
     EngineSettings& s = e.settings_block;
     if (o.c2 == '-')
         s.set_class_filter_on(0);
     else if (o.c2 == '+' || is_space(o.c2))
         s.set_class_filter_on(1);
+    if ((o.c2 == '-' || o.c2 == '+') && !o.c3) return 0;
     if (!o.c2 || !o.c3) return 2;
     const char* v = o.value_at(2);
     if (iequal(v, "all")) {
@@ -502,48 +511,67 @@ struct OptionRow {
     // its own characters, so that a word after it on the command line is a
     // name by position (see is_switch).
     bool (*is_switch)(const Option&);
+    // The forms the handler reads, as the help writes them, '|' between
+    // two; a form that reads a value is followed by a blank and the value's
+    // name ("-LI n").  The two-letter switches of the letter are rows of
+    // kTwoLetterSwitches and not listed here.  The help's test reads this.
+    const char* forms;
 };
 
 // One row for each option letter.  The letters that are not here (K, V,
 // Y, Z and any other character) are accepted and ignored.
 constexpr OptionRow kOptionRows[] = {
-    {'I', input_file, never},
-    {'O', output_file, never},
-    {'D', library_folder, never},
-    {'J', dictionary_path, never},
-    {'R', right_margin, never},
-    {'$', price, never},
+    {'I', input_file, never, "-I name"},
+    {'O', output_file, [](const Option& o) { return o.c2 == '+' || o.c2 == '-'; },
+     "-O name|-O+|-O-"},
+    {'D', library_folder, never, "-D dir"},
+    {'J', dictionary_path, never, "-J path"},
+    {'R', right_margin, never, "-R n|-RI n"},
+    {'$', price, never, "-$ text"},
     // -TU reads the character after it, also when it is the blank before
     // the next word.
-    {'T', mode_and_capitals, [](const Option& o) { return o.u2 != 'U' || o.c3 != '\0'; }},
-    {'A', append_output, always},
-    {'N', new_output, always},
-    {'L', lines_and_left_margins,
-     [](const Option& o) { return o.u2 == 'A' || o.c2 == '-' || o.c2 == '+'; }},
-    {'C', columns_and_dictionaries, never},
-    {'P', input_window, [](const Option& o) { return o.c2 == '-' || o.c2 == '+'; }},
-    {'Q', switch_q, always},
-    {'#', class_filter, never},
-    {'U', unknown_words, always},
-    {'S', subjects, [](const Option& o) { return o.u2 != 'L'; }},
-    {'W', switch_wo, always},
+    {'T', mode_and_capitals, [](const Option& o) { return o.u2 != 'U' || o.c3 != '\0'; },
+     "-T|-TU letter|-TU-"},
+    {'A', append_output, always, "-A"},
+    {'N', new_output, always, "-N"},
+    {'L', lines_and_left_margins, [](const Option& o) { return o.c2 == '-' || o.c2 == '+'; },
+     "-L EN|-L+|-L-|-LI n|-LO n|-LB n|-LE n|-LH n|-LS n"},
+    {'C', columns_and_dictionaries, never, "-C list|-CB n|-CE n"},
+    {'P', input_window, [](const Option& o) { return o.c2 == '-' || o.c2 == '+'; },
+     "-P n|-P+|-P-|-PE n"},
+    {'Q', switch_q, always, "-Q|-Q+|-Q-"},
+    // -#+ and -#- alone keep the letters; glued to them (-#-VN) or after a
+    // blank (-# VN) the letters are the value.
+    {'#', class_filter, [](const Option& o) { return (o.c2 == '-' || o.c2 == '+') && !o.c3; },
+     "-# letters|-#+|-#-"},
+    {'U', unknown_words, always, "-U|-U-"},
+    // -SL and -SL- alone read no names (-SL+ and a list does).
+    {'S', subjects,
+     [](const Option& o) {
+         return o.u2 != 'L' || o.c3 == '\0' || (o.c3 == '-' && o.token[4] == '\0');
+     },
+     "-SL+ a,b,c|-SL-"},
+    {'W', switch_wo, always, ""},
     // -ES and -EW without their sign read the character after them.
     {'E', separator_and_e,
-     [](const Option& o) { return (o.u2 != 'S' && o.u2 != 'W') || o.c3 == '+' || o.c3 == '-'; }},
-    {'M', messages, always},
-    {'X', transliterate, always},
-    {'B', beep, always},
-    {'F', code_modes_and_words_per_line,
-     [](const Option& o) { return o.u2 != 'I' && o.u2 != 'O'; }},
-    {'G', parsing, always},
-    {'@', switch_at, always},
-    {'\\', line_not_sentence, always},
-    {'{', marker, never},
-    {'}', marker, never},
-    {'<', marker, never},
-    {'>', marker, never},
-    {'H', help, always},
-    {'?', help_asked, always},
+     [](const Option& o) { return (o.u2 != 'S' && o.u2 != 'W') || o.c3 == '+' || o.c3 == '-'; },
+     "-E|-E-|-EE|-EE-|-ES n|-ES-|-EW n"},
+    {'M', messages, always, "-M|-M-|-ME|-MR"},
+    {'X', transliterate, always, "-X|-X-"},
+    {'B', beep, always, "-B|-B-|-BI"},
+    {'F', code_modes_and_words_per_line, [](const Option& o) { return o.u2 != 'I' && o.u2 != 'O'; },
+     "-F|-F-|-FI name|-FO name"},
+    {'G', parsing, always, "-G|-G-"},
+    {'@', switch_at, always, "-@"},
+    {'\\', line_not_sentence, always, "-\\"},
+    // A marker's characters are glued to its letter: nothing after the
+    // argument is read.
+    {'{', marker, always, "-{xy"},
+    {'}', marker, always, "-}xy"},
+    {'<', marker, always, "-<xy"},
+    {'>', marker, always, "->xy"},
+    {'H', help, always, "-H|-HE|-HR"},
+    {'?', help_asked, always, "-?"},
 };
 
 const OptionRow* option_row(char c1) {
@@ -553,17 +581,28 @@ const OptionRow* option_row(char c1) {
     return nullptr;
 }
 
+// The two-letter switch the option is, or null.
+const TwoLetterSwitch* two_letter_switch(const Option& o) {
+    for (const TwoLetterSwitch& sw : kTwoLetterSwitches)
+        if (sw.letter == upper(o.c1) && sw.second == o.u2) return &sw;
+    return nullptr;
+}
+
 // Whether the option `arg` (a whole argument or word, starting with '-')
 // reads nothing after its own characters: a word that follows it is then
-// no value of it.  The options that read a value (a name, a number, a list,
-// a marker), and those that read the character after their letters when it
-// is missing (-TU; -ES and -EW without their sign), are not switches.
-// Letters the program does not know keep what follows, as they always did.
+// no value of it.  The options that read a value (a name, a number, a
+// list), and those that read the character after their letters when it is
+// missing (-TU; -ES and -EW without their sign), are not switches.  Every
+// two-letter switch is one, whatever its letter's row says, and so is a
+// letter the programs do not know: it reads nothing.
 bool is_switch(const char* arg) {
     const Option o(arg);
+    if (two_letter_switch(o)) return true;
     const OptionRow* row = option_row(o.c1);
-    return row && row->is_switch(o);
+    return row == nullptr || row->is_switch(o);
 }
+
+bool is_lone_dash(const char* arg) { return arg[0] == '-' && arg[1] == '\0'; }
 
 // A lone '-': the console, as input first, then as output; 2 when both are
 // taken.
@@ -644,11 +683,25 @@ short CEngine::ProcessCommandLine() {
     bool after_switch = false;
     for (; i < argc && argv && argv[i]; ++i) {
         const char* arg = argv[i];
+        // The options so far apply first, then the names (or the console),
+        // in order.
         if (after_switch && is_name_word(arg)) {
-            // The options so far apply first, then the names, in order.
             if (!line.empty())
                 if (const short r = apply_line(); r != 0) return r;
             if (const short r = TakeNameArgument(arg); r != 0) return r;
+            continue;
+        }
+        // A lone '-' with more after it is the console now: joined to the
+        // words after it, it would be one option whose letter is a blank.
+        // (A lone '-' at the very end stays no option at all.)
+        if (is_lone_dash(arg) && i + 1 < argc && argv[i + 1]) {
+            if (!line.empty())
+                if (const short r = apply_line(); r != 0) return r;
+            if (const short r = SetOption(arg); r != 0) {
+                note_bad_option(bad_option, arg);
+                return r;
+            }
+            after_switch = true;
             continue;
         }
         if (!line.empty()) line += ' ';
@@ -809,15 +862,22 @@ short CEngine::SetOption(const char* token) {
     if (!token) return 0;
     if (token[0] != '-') return positional_names(*this, token);
     if (token[1] == '\0') return console_name(*this);
-    const Option o(token);
-    for (const TwoLetterSwitch& sw : kTwoLetterSwitches) {
-        if (sw.letter == upper(o.c1) && sw.second == o.u2) {
-            settings_block.put_short(sw.field, on_off(o.c3));
-            return 0;
-        }
+    // "- name": the console, and the name after it is the file it names.
+    if (is_space(token[1])) {
+        if (const short r = console_name(*this); r != 0) return r;
+        return positional_names(*this, token + 1);
     }
-    const OptionRow* row = option_row(o.c1);
-    return row ? row->apply(*this, o) : 0;
+    const Option o(token);
+    if (const TwoLetterSwitch* sw = two_letter_switch(o)) {
+        settings_block.put_short(sw->field, on_off(o.c3));
+        return 0;
+    }
+    if (const OptionRow* row = option_row(o.c1)) return row->apply(*this, o);
+    // A letter the programs do not know is ignored; the names after it (in
+    // a line of an option file) are names.
+    const char* rest = token;
+    while (*rest && !is_space(*rest)) ++rest;
+    return positional_names(*this, rest);
 }
 
 short CEngine::RefuseProject(const char* name, short code) {
@@ -901,4 +961,27 @@ short CEngine::ParseNameList(const char* text, char* list) {
         while (*p && std::strchr(kCut, *p)) ++p;
     }
     return 1;
+}
+
+std::vector<OptionForm> option_forms() {
+    std::vector<OptionForm> forms;
+    for (const OptionRow& row : kOptionRows) {
+        for (const char* p = row.forms; *p;) {
+            const char* end = std::strchr(p, '|');
+            if (!end) end = p + std::strlen(p);
+            const std::string text(p, static_cast<size_t>(end - p));
+            const size_t blank = text.find(' ');
+            forms.push_back({text.substr(0, blank), blank != std::string::npos, false});
+            p = *end ? end + 1 : end;
+        }
+    }
+    for (const TwoLetterSwitch& sw : kTwoLetterSwitches)
+        forms.push_back({std::string{'-', sw.letter, sw.second}, false, true});
+    return forms;
+}
+
+std::string option_letters() {
+    std::string letters;
+    for (const OptionRow& row : kOptionRows) letters += row.letter;
+    return letters;
 }

@@ -325,18 +325,19 @@ short CEngine::ReadProject(const char* name_in) {
     if (std::fread(project_body->bytes, 1, project_body->size, f) != project_body->size)
         return fail(f, kProjectBadFile);
 
-    if (body_has_signature(*project_body)) {
-        if (project_body->size < kProjectBodyOffStrings) return fail(f, kProjectBadFile);
-        EngineSettings stored;
-        read_stored_settings(*project_body, &stored);
-        StringsArea strings;
-        if (!find_strings(*project_body, stored.save_input() != 0, &strings))
-            return fail(f, kProjectBadFile);
-        // Every writer stores a direction of four letters; the list's
-        // place in the strings area depends on it.
-        if (std::strlen(stored.direction()) != 4 || !stored_values_in_range(*this, stored))
-            return fail(f, kProjectBadFile);
-    }
+    // A body without its signature is no body: the file would otherwise be
+    // taken for the input text it names.
+    if (!body_has_signature(*project_body)) return fail(f, kProjectBadFile);
+    if (project_body->size < kProjectBodyOffStrings) return fail(f, kProjectBadFile);
+    EngineSettings stored;
+    read_stored_settings(*project_body, &stored);
+    StringsArea strings;
+    if (!find_strings(*project_body, stored.save_input() != 0, &strings))
+        return fail(f, kProjectBadFile);
+    // Every writer stores a direction of four letters; the list's
+    // place in the strings area depends on it.
+    if (std::strlen(stored.direction()) != 4 || !stored_values_in_range(*this, stored))
+        return fail(f, kProjectBadFile);
 
     ApplyProjectBody();
     DeriveProjectFileNames(name);

@@ -15,8 +15,7 @@
 //
 // Body, from offset 176 to the end of the file:
 //
-//     0   2  body signature 0xCACE; without it only the header's subjects
-//            and prompt take effect
+//     0   2  body signature 0xCACE; a body without it is refused (202)
 //     2   2  e: length of the strings area, terminators included
 //     4   4  input position (meaningful when save_input is set)
 //     8 6271 the settings record, its four pointer slots written as 0; so

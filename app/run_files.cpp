@@ -1,8 +1,10 @@
 #include "app/run_files.h"
 
 #include <fcntl.h>
+#include <linux/kcmp.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -173,4 +175,38 @@ FileIdentity identity_of_descriptor(int fd) {
 
 bool same_file(const FileIdentity& a, const FileIdentity& b) {
     return a.known && b.known && a.dev == b.dev && a.ino == b.ino && a.made_as == b.made_as;
+}
+
+namespace {
+
+// Whether two descriptors of this process share one open of a file, and so
+// one offset.  The kernel says so (kcmp); where it will not (a kernel
+// without it, a filter that forbids it), the offset tells: moved on one
+// descriptor, it moves on the other only when they share it.  The offset
+// is put back at once.
+bool one_open(int fd_a, int fd_b) {
+    const pid_t self = getpid();
+    const long same = syscall(SYS_kcmp, self, self, KCMP_FILE, fd_a, fd_b);
+    if (same >= 0) return same == 0;
+    const off_t at = lseek(fd_a, 0, SEEK_CUR);
+    if (at < 0 || lseek(fd_b, 0, SEEK_CUR) != at) return false;
+    if (lseek(fd_a, at + 1, SEEK_SET) != at + 1) return false;
+    const bool moved = lseek(fd_b, 0, SEEK_CUR) == at + 1;
+    lseek(fd_a, at, SEEK_SET);
+    return moved;
+}
+
+}  // namespace
+
+bool one_file_at_two_places(int fd_a, int fd_b) {
+    struct stat a, b;
+    if (fstat(fd_a, &a) != 0 || fstat(fd_b, &b) != 0 || !S_ISREG(a.st_mode) ||
+        !S_ISREG(b.st_mode) || a.st_dev != b.st_dev || a.st_ino != b.st_ino)
+        return false;
+    const int flags_a = fcntl(fd_a, F_GETFL);
+    const int flags_b = fcntl(fd_b, F_GETFL);
+    if (flags_a < 0 || flags_b < 0) return false;
+    if ((flags_a & O_APPEND) && (flags_b & O_APPEND)) return false;
+    // The flags belong to the open: flags that differ are two opens.
+    return flags_a != flags_b || !one_open(fd_a, fd_b);
 }

@@ -61,3 +61,11 @@ FileIdentity identity_of_name(const char* name);
 FileIdentity identity_of_descriptor(int fd);
 
 bool same_file(const FileIdentity& a, const FileIdentity& b);
+
+// Whether two descriptors write one regular file at two places: the file
+// opened twice (`>f 2>f`), each open with an offset of its own, so that
+// each writes over the other's text.  Descriptors that share one open
+// (`>f 2>&1`) write at one place, and two opens that both append
+// (`>>f 2>>f`) write at the file's end whatever their places: neither loses
+// a byte.
+bool one_file_at_two_places(int fd_a, int fd_b);

@@ -4,21 +4,25 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <string>
 
 #include "app/engine.h"
+#include "platform/platform.h"
 #include "text/findbuffer.h"
 #include "text/util.h"
 
 namespace {
 
-// A file to read: anything but a folder (a FIFO is read as a file is).
+// Whether there is a file of that name (a folder too: it is said as one
+// when it is read; a FIFO is read as a file is).
 bool file_exists(const char* path) {
     struct stat st;
-    return stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
+    return stat(path, &st) == 0;
 }
 
 // The name as given when that file exists; a bare name that is not in the
@@ -50,15 +54,35 @@ void CEngine::DeleteFindBuffers() {
 }
 
 void CEngine::LoadWordFiles() {
-    char path[kPathMax];
-    if (stop_words) {
-        word_file_path(settings_block.stop_words_name(), settings_block.lib_dir(), path,
-                       sizeof path);
-        stop_words->Load(path);
-    }
-    if (changes) {
-        word_file_path(settings_block.changes_name(), settings_block.lib_dir(), path, sizeof path);
-        changes->Load(path);
+    const struct {
+        CFindBuffer* buffer;
+        const char* name;
+    } files[] = {{stop_words, settings_block.stop_words_name()},
+                 {changes, settings_block.changes_name()}};
+    for (const auto& file : files) {
+        if (!file.buffer) continue;
+        char path[kPathMax];
+        word_file_path(file.name, settings_block.lib_dir(), path, sizeof path);
+        errno = 0;
+        if (file.buffer->Load(path) == 0) continue;
+        // A word file may be missing; one that is there and cannot be
+        // loaded is said once, with its reason, and the run, which goes on
+        // without it, ends with status 1 as for a dictionary.  A stop signal
+        // that ended the wait for a FIFO is no fault of the file.
+        const int error = errno;
+        if (error == ENOENT || fwplat::stop_signal() != 0) continue;
+        bool already = false;
+        for (const std::string& r : reported_dictionaries) already = already || r == path;
+        if (already) continue;
+        reported_dictionaries.emplace_back(path);
+        char size_limit[64];
+        std::snprintf(size_limit, sizeof size_limit, "it is longer than %zu bytes",
+                      kFindTextMax - 1);
+        const std::string why = error == EFBIG ? size_limit
+                                : error != 0   ? std::strerror(error)
+                                               : "it cannot be read";
+        PrintMessage((std::string("Word file ") + path + " not loaded: " + why).c_str());
+        ++dictionary_troubles;
     }
 }
 

@@ -63,7 +63,9 @@ int16_t CDeFinder::OpenFinder(CEngine* eng) {
         char path[512];
         finder_copy(path, lib, sizeof path);
         finder_append(path, kDePrefixListName, sizeof path);
-        note_missing_file(path, ENOENT);
+        // Why it failed: the system's reason, or a file without a prefix.
+        const int error = prefixes.LoadError();
+        note_missing_file(path, error, error == 0 ? "it holds no prefix line" : nullptr);
         CloseFinder();
         return 0;
     }

@@ -222,8 +222,9 @@ class CDeFinder : public CFinder {
     ~CDeFinder() override;
 
     // Opens the finder part, then loads kDePrefixListName (as named, then
-    // in the library directory).  A missing list is noted for the start-up
-    // report (note_missing_file) and the result is 0.
+    // in the library directory).  A list that cannot be read, or that holds
+    // no prefix, is noted with its reason for the start-up report
+    // (note_missing_file) and the result is 0.
     int16_t OpenFinder(CEngine* eng) override;
     void DefUnknownWord(in_word* w) override;
     int16_t SetDicMode() override;

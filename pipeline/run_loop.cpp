@@ -393,13 +393,17 @@ std::string CEngine::FileClash(const char* input_name, const char* output_name, 
                 return written[i].subject + " is " + written[j].object;
     // Nor may they be a file the run writes: each writes at its own place
     // in the file, over the other's text.  (Standard output and the error
-    // stream may be one file: the shell's 2>&1 shares one place.)
+    // stream may be one file when they share one place, as 2>&1 does.)
     for (const RunRole& w : written)
         if (output_named && same_file(standard_output.id, w.id))
             return standard_output.subject + " is " + w.object;
     for (const RunRole& w : written)
         if (!w.standard_output && same_file(error_stream.id, w.id))
             return error_stream.subject + " is " + w.object;
+    // Nor may the two be one file opened twice (>f 2>f): each would write
+    // at its own place, over the other's text.
+    if (one_file_at_two_places(STDOUT_FILENO, STDERR_FILENO))
+        return error_stream.subject + " is " + standard_output.object + ", opened a second time";
     return {};
 }
 
@@ -413,7 +417,9 @@ void CEngine::RefuseRun(const std::string& clash, const char* input_name, const 
         return false;
     };
     if (run_file(STDOUT_FILENO)) fwplat::discard_stream(stdout);
-    if (run_file(STDERR_FILENO))
+    // The error stream on the file of standard output at a place of its own
+    // would write over what that file holds.
+    if (run_file(STDERR_FILENO) || one_file_at_two_places(STDOUT_FILENO, STDERR_FILENO))
         fwplat::discard_stream(stderr);
     else
         std::fprintf(stderr, "%s: nothing written\n", clash.c_str());

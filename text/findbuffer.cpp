@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -55,9 +56,11 @@ int16_t _LoadBuffer(const char* name, char* dest, size_t dest_size) {
     while (got <= most &&
            (n = fw_misc_file_read(h, dest + got, static_cast<unsigned>(most + 1 - got))) > 0)
         got += static_cast<size_t>(n);
+    const int error = n < 0 ? errno : EFBIG;
     fw_misc_file_close(h);
     if (n < 0 || got > most) {
         dest[0] = '\0';
+        errno = error;
         return 202;
     }
     dest[got] = '\0';

@@ -26,8 +26,9 @@ constexpr size_t kFindKeyMax = 260;
 // Reads a whole file, in binary, into dest and puts two NULs after it; a
 // FIFO is read to its end as a file is.
 // 0; 195 the file cannot be opened; 196 a null argument; 202 the file has
-// kFindTextMax bytes or more, does not fit dest_size (data and two NULs),
-// or cannot be read whole (dest then holds an empty text).  The first form
+// kFindTextMax bytes or more, or does not fit dest_size (data and two NULs)
+// (errno EFBIG), or cannot be read whole (errno the read's) (dest then
+// holds an empty text).  errno is kept from a failed open.  The first form
 // REQUIRES kFindTextMax + 1 bytes.
 int16_t _LoadBuffer(const char* name, char* dest);
 int16_t _LoadBuffer(const char* name, char* dest, size_t dest_size);

@@ -1,5 +1,8 @@
 #include "text/listfile.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -72,7 +75,10 @@ int16_t CListFile::Load(const char* name, const char* dir) {
     int16_t r = _LoadList(name);
     if (r == 0 || dir == nullptr || name == nullptr) return r;
     size_t dl = std::strlen(dir), nl = std::strlen(name);
-    if (dl + nl >= kPathMax) return 195;
+    if (dl + nl >= kPathMax) {
+        load_error = ENAMETOOLONG;
+        return 195;
+    }
     char path[kPathMax];
     std::memcpy(path, dir, dl);
     std::memcpy(path + dl, name, nl + 1);
@@ -80,19 +86,37 @@ int16_t CListFile::Load(const char* name, const char* dir) {
 }
 
 int16_t CListFile::_LoadList(const char* path) {
+    load_error = EINVAL;
     if (path == nullptr || path[0] == '\0') return 196;
     // A FIFO waits for its writer, and is read, only until a stop signal.
     FILE* f = fwplat::fopen_named(path, "r");
-    if (f == nullptr) return 195;
+    if (f == nullptr) {
+        load_error = errno;
+        return 195;
+    }
+    // A folder opens, and then cannot be read.
+    struct stat st;
+    if (fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(f);
+        load_error = EISDIR;
+        return 195;
+    }
 
     // fgets hands a longer line on in pieces; a last line without a line
     // feed is read like any other.
     char line[kListWordSize];
     count = 0;
+    errno = 0;
     while (std::fgets(line, sizeof line, f)) {
         if (is_entry_line(line) && count < kMaxEntries) ++count;
     }
+    if (std::ferror(f)) {
+        load_error = errno != 0 ? errno : EIO;
+        std::fclose(f);
+        return 195;
+    }
     if (!AllocateList()) {
+        load_error = count > 0 ? ENOMEM : 0;
         std::fclose(f);
         return 196;
     }
@@ -104,6 +128,7 @@ int16_t CListFile::_LoadList(const char* path) {
         if (is_entry_line(line) && GetWord(line)) ++loaded;
     }
     std::fclose(f);
+    load_error = 0;
     return 0;
 }
 

@@ -39,11 +39,14 @@ class CListFile {
 
     // Loads the file `name`; when that fails and `dir` is given (ending with
     // its separator), dir followed by name, whose result is returned.
-    // 0 loaded; 195 the file cannot be opened (or the joined path is 260
-    // characters or more); 196 no name, no entry lines, or no memory.
-    // A list already loaded is replaced.
+    // 0 loaded; 195 the file cannot be opened or read (a folder, or the
+    // joined path is 260 characters or more); 196 no name, no entry lines,
+    // or no memory.  A list already loaded is replaced.
     int16_t Load(const char* name, const char* dir);
     int16_t _LoadList(const char* path);
+    // Why the last load failed: the C library's error number, or 0 for a
+    // file read whole that holds no entry line.
+    int LoadError() const { return load_error; }
 
     // A zeroed array for `count` entries and 12 spare items; the old list is
     // freed first.  1, or 0 when count is 0 or memory runs out.
@@ -86,4 +89,5 @@ class CListFile {
     tagLIST_ITEM* current = nullptr;
     tagLIST_ITEM* list = nullptr;
     size_t capacity = 0;  // items in the array, the end marker included
+    int load_error = 0;   // see LoadError
 };

@@ -1,8 +1,11 @@
 // Options, positional names, option files and the lists they fill.
+#include "app/options.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,7 +120,12 @@ TEST(Options, NamesAndFiles) {
         {"- - -X", 0, {{"input_name", "-"}, {"output_name", "-"}, {"output_to_file", "1"}}},
         {"- - - -X", 2, {{"transliterate", "0"}}},
         {"-X -", 0, {{"input_from_file", "0"}, {"transliterate", "1"}}},
-        {"- name.txt", 0, {{"input_from_file", "0"}, {"input_name", "*.*"}}},
+        // A name after a lone '-' is the file it names, and a name after a
+        // letter the programs do not know is a name.
+        {"- name.txt", 0, {{"input_name", "-"}, {"output_name", "name.txt"}}},
+        {"in.txt - name.txt", 2, {{"output_name", "-"}}},
+        {"-K name.txt", 0, {{"input_name", "name.txt"}, {"output_to_file", "0"}}},
+        {"in.txt -Kx out.txt", 0, {{"input_name", "in.txt"}, {"output_name", "out.txt"}}},
     });
 }
 
@@ -198,8 +206,11 @@ TEST(Options, SwitchesByLetter) {
         {"-# all", 0, {{"class_filter", ""}, {"class_filter_on", "1"}}},
         {"-# ALL", 0, {{"class_filter", ""}}},
         {"-# NVA", 0, {{"class_filter", "NVA"}}},
-        {"-#-", 2, {{"class_filter_on", "0"}, {"class_filter", "VN"}}},
-        {"-#+", 2, {{"class_filter_on", "1"}}},
+        // Alone, -#- and -#+ switch the filter and keep its letters.
+        {"-#-", 0, {{"class_filter_on", "0"}, {"class_filter", "VN"}}},
+        {"-#- -#+", 0, {{"class_filter_on", "1"}, {"class_filter", "VN"}}},
+        {"-#-NV", 0, {{"class_filter_on", "0"}, {"class_filter", "NV"}}},
+        {"-#", 2, {{"class_filter_on", "1"}, {"class_filter", "VN"}}},
         {"-# " + std::string(65, 'N'), 2, {{"class_filter", "VN"}}},
         {"-# " + std::string(64, 'N'), 0, {{"class_filter", std::string(64, 'N')}}},
         {"-U", 0, {{"save_new_words", "1"}}},
@@ -259,6 +270,7 @@ TEST(Options, SwitchesByLetter) {
         {"-H", 0, {{"help_requested", "1"}}},
         {"-?", 0, {{"help_requested", "1"}}},
         {"-K -V -Y -Z -% -!", 0, {}},
+        {"-K", 0, {{"input_from_file", "0"}}},
     });
 }
 
@@ -511,6 +523,7 @@ TEST(Options, SwitchesTakeNoValue) {
     dir.write("x.opt", "-X\n");
     dir.write("names.opt", "-N story.txt result.txt\n");
     dir.write("switches.opt", "-SE- @" + dir.file("x.opt") + "\n");
+    dir.write("unknown.opt", "-K r.txt\n");
     const std::string x_opt = "@" + dir.file("x.opt");
     const struct {
         std::vector<std::string> args;
@@ -544,6 +557,7 @@ TEST(Options, SwitchesTakeNoValue) {
          0,
          {{"input_from_file", "0"}, {"output_to_file", "0"}, {"output_open_mode", "N"}}},
         {{"@" + dir.file("switches.opt")}, 0, {{"show_header", "0"}, {"transliterate", "0"}}},
+        {{"s.txt", "@" + dir.file("unknown.opt")}, 0, {{"output_name", "r.txt"}}},
         // Letters whose forms differ: the switch forms leave the next word a
         // name, the forms with a value take it.
         {{"s.txt", "-T", "r.txt"}, 0, {{"mode_letter", "84"}, {"output_name", "r.txt"}}},
@@ -561,7 +575,20 @@ TEST(Options, SwitchesTakeNoValue) {
         {{"s.txt", "-LH", "9", "-P", "100"}, 0, {{"max_lines", "9"}, {"input_start", "100"}}},
         {{"s.txt", "-SL+", "law,sport"}, 0, {{"use_subjects", "1"}, {"subj1", "sport"}}},
         {{"-", "-", "-X"}, 0, {{"input_name", "-"}, {"output_name", "-"}, {"transliterate", "1"}}},
-        {{"- name.txt"}, 0, {{"input_from_file", "0"}}},
+        // A lone '-' before a name is the console, the name the file it
+        // names; a letter the programs do not know reads no value; the
+        // switch forms of -O, -#, -SL and the markers read none either.
+        {{"- name.txt"}, 0, {{"input_name", "-"}, {"output_name", "name.txt"}}},
+        {{"-", "my result.txt"}, 0, {{"input_name", "-"}, {"output_name", "my result.txt"}}},
+        {{"-", "-", "-X"}, 0, {{"input_name", "-"}, {"output_name", "-"}}},
+        {{"-X", "-"}, 0, {{"input_from_file", "0"}, {"transliterate", "1"}}},
+        {{"s.txt", "-K", "r.txt"}, 0, {{"output_name", "r.txt"}}},
+        {{"s.txt", "-O-", "r.txt"}, 0, {{"project_save_mode", "0"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-#-", "r.txt"}, 0, {{"class_filter_on", "0"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-SL-", "r.txt"}, 0, {{"use_subjects", "0"}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-SL", "r.txt"}, 0, {{"output_name", "r.txt"}}},
+        {{"s.txt", "-{[[", "r.txt"}, 0, {{"alt_open", "[["}, {"output_name", "r.txt"}}},
+        {{"s.txt", "-#", "VN"}, 0, {{"class_filter", "VN"}, {"output_to_file", "0"}}},
     };
     for (const auto& c : cases) {
         std::string what;
@@ -602,6 +629,71 @@ TEST(Options, CommandLineIsJoinedAndBounded) {
         e.SetDefaultSettings();
         EXPECT_EQ(e.ProcessCommandLine(), 2);
         EXPECT_STREQ(e.GetInputName(), "*.*");
+    }
+}
+
+// What a token writes when applied alone: the settings fields whose bytes
+// it changes and the program object's own values it changes, on a fresh
+// engine and on one whose numbers all hold another value (so that a form
+// that writes a field's default is seen too).
+std::set<std::string> fields_written(const std::string& token) {
+    std::set<std::string> written;
+    for (const bool other_values : {false, true}) {
+        auto e = fresh_engine();
+        EngineSettings& s = e->settings_block;
+        for (size_t i = 0; other_values && i < settings_field_count; ++i) {
+            const SettingsField& f = settings_fields[i];
+            if (f.kind == SettingKind::Short) s.put_short(f.offset, 0x5A5A);
+            if (f.kind == SettingKind::Int) s.put_int(f.offset, 0x5A5A5A5A);
+            if (f.kind == SettingKind::Char) *s.text_at(f.offset) = 0x5A;
+        }
+        const EngineSettings before = s;
+        const std::vector<std::string> own = {"help_requested", "input_from_file", "output_to_file",
+                                              "subject_count", "dictionary_count"};
+        std::vector<std::string> own_before;
+        for (const std::string& name : own) own_before.push_back(value_of(*e, name));
+        e->SetOption(token.c_str());
+        for (size_t i = 0; i < settings_field_count; ++i) {
+            const SettingsField& f = settings_fields[i];
+            if (std::memcmp(before.data() + f.offset, s.data() + f.offset, f.size) != 0)
+                written.insert(f.name);
+        }
+        for (size_t i = 0; i < own.size(); ++i)
+            if (value_of(*e, own[i]) != own_before[i]) written.insert(own[i]);
+        e->DestroyDicSystem();
+    }
+    return written;
+}
+
+// The option table lists every form the programs read (the help shows
+// those, see Programs.HelpShowsEveryOption): a form a handler reads, or a
+// two-letter switch, that writes a field no listed form of its letter
+// writes is missing from the table.  Each letter of the table is tried with
+// every second character, alone and with '-' or '+' after it.
+TEST(Options, TheTableListsEveryFormTheOptionsRead) {
+    const std::vector<OptionForm> forms = option_forms();
+    for (const char letter : option_letters()) {
+        SCOPED_TRACE(std::string("-") + letter);
+        std::set<std::string> listed;
+        for (const OptionForm& f : forms) {
+            if (f.form.size() < 2 || f.form[1] != letter) continue;
+            std::vector<std::string> tokens{f.form};
+            if (f.two_letter_switch) tokens.push_back(f.form + "-");
+            if (f.takes_value)
+                for (const char* value : {" 7", " 100", " word", " #word", " +word"})
+                    tokens.push_back(f.form + value);
+            for (const std::string& token : tokens)
+                for (const std::string& field : fields_written(token)) listed.insert(field);
+        }
+        for (int second = ' '; second <= '~'; ++second) {
+            for (const char* after : {"", "-", "+"}) {
+                const std::string token = std::string("-") + letter + static_cast<char>(second) +
+                                          (second == ' ' ? "" : after);
+                for (const std::string& field : fields_written(token))
+                    EXPECT_EQ(listed.count(field), 1u)
+                        << token << " writes " << field << ", which no listed form writes";
+            }
+        }
     }
 }
 

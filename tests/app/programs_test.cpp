@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/options.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -92,23 +93,12 @@ TEST_F(Programs, HelpDescribesWhatTheOptionsDo) {
     EXPECT_NE(dir.read("out.txt"), "");
 }
 
-// The help names every form of every option the programs take (the letter
-// with what may follow it), each as a word of its own: a form missing from
-// it is one a user cannot find.
+// The help names every form of every option the programs take, as the
+// option table lists them (the letter with what may follow it), each as a
+// word of its own: a form missing from it is one a user cannot find.  A
+// two-letter switch is shown on; the help says once that '-' after one
+// turns it off.
 TEST_F(Programs, HelpShowsEveryOption) {
-    const char* const forms[] = {
-        "-?",   "-H",   "-HE",  "-HR",  "-I",    "-O",  "-O+",  "-O-",   "-N",   "-A",  "-AM",
-        "-AM-", "-AR",  "-AR-", "-D",   "-J",    "-C",  "-CB",  "-CE",   "-LB",  "-LE", "-P",
-        "-PE",  "-P+",  "-P-",  "-LH",  "-LS",   "-LI", "-RI",  "-LO",   "-R",   "-L",  "-L+",
-        "-L-",  "-LA",  "-LA-", "-G",   "-G-",   "-T",  "-TU",  "-TU-",  "-U",   "-U-", "-UW",
-        "-X",   "-X-",  "-F",   "-F-",  "-FL",   "-FI", "-FO",  "-SE",   "-SE-", "-SO", "-WW",
-        "-SL+", "-SL-", "-SI",  "-SM",  "-ST",   "-WI", "-WO",  "-WM",   "-E",   "-E-", "-EE",
-        "-EE-", "-ES",  "-ES-", "-EW",  "-M",    "-M-", "-ME",  "-MR",   "-MM",  "-MA", "-#",
-        "-#+",  "-#-",  "-$",   "-\\N", "-\\N-", "-\\", "-\\T", "-\\T-", "-B",   "-B-", "-BW",
-        "-BI",  "-Q",   "-Q+",  "-Q-",  "-Q?",   "-@",
-    };
-    // The markers take their characters right after the letter: -{xy.
-    const char* const marker_forms[] = {"-{", "-}", "-<", "->"};
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         const Outcome o = run(program, "-?");
@@ -119,12 +109,9 @@ TEST_F(Programs, HelpShowsEveryOption) {
             if (c == ',' || c == ';' || c == '(' || c == ')') c = ' ';
         std::istringstream in(text);
         for (std::string w; in >> w;) words.insert(w);
-        for (const char* form : forms) EXPECT_EQ(words.count(form), 1u) << "not shown: " << form;
-        for (const char* form : marker_forms) {
-            bool shown = false;
-            for (const std::string& w : words) shown = shown || w.rfind(form, 0) == 0;
-            EXPECT_TRUE(shown) << "not shown: " << form;
-        }
+        for (const OptionForm& f : option_forms())
+            EXPECT_EQ(words.count(f.form), 1u) << "not shown: " << f.form;
+        EXPECT_NE(o.err.find("is turned off by '-' after it"), std::string::npos);
     }
 }
 

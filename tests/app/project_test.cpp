@@ -301,6 +301,7 @@ TEST_F(ProjectTest, UnsoundFilesAreRefusedWithTheirCode) {
         {"no file at all", [](std::string& b) { b = "<missing>"; }, 195},
         {"shorter than the header", [](std::string& b) { b.resize(100); }, 202},
         {"exactly the header", [](std::string& b) { b.resize(176); }, 202},
+        {"a body without its signature", [](std::string& b) { b[kBody] = 0; }, 202},
         {"another signature", [](std::string& b) { b[10] = 'X'; }, 202},
         {"version 0x0251", [](std::string& b) { b[82] = 0x51; }, 205},
         {"version 0x0251 and no body",
@@ -367,23 +368,6 @@ TEST_F(ProjectTest, WrongChecksumIsAccepted) {
     ASSERT_EQ(CheckProjectHeader(reinterpret_cast<const uint8_t*>(b.data())), 0);
     dir.write("sum.pro", b);
     EXPECT_EQ(engine.ReadProject(path.c_str()), 0);
-}
-
-TEST_F(ProjectTest, BodyWithoutSignatureAppliesOnlyTheHeader) {
-    configure();
-    std::strcpy(prompt_text, "From the header");
-    const std::string path = dir.file("nosig.pro");
-    std::string b = write(path);
-    b[kBody] = 0;
-    dir.write("nosig.pro", b);
-    reset_engine();
-    std::strcpy(prompt_text, "Before");
-    engine.settings_block.set_project_path(path.c_str());
-    ASSERT_EQ(engine.ReadProject(path.c_str()), 0);
-    EXPECT_STREQ(engine.subject_en, "Physics");
-    EXPECT_STREQ(prompt_text, "From the header");
-    EXPECT_EQ(engine.GetOutRight(), 72);
-    EXPECT_EQ(list_entry(0), "other.dic");
 }
 
 // Fields without their terminator are cut to their fields.

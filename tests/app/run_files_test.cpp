@@ -2,8 +2,10 @@
 // and names that cannot be opened.
 #include "app/run_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -58,6 +60,46 @@ TEST(RunFiles, MissingFileGivesNullWithErrnoSet) {
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(open_run_file(nullptr, "rb"), nullptr);
     close_run_file(nullptr);
+}
+
+// Two descriptors of one regular file write at two places when they are
+// two opens, unless both append; one open shared (dup, as 2>&1) is one
+// place.  The check writes nothing and leaves each offset where it was.
+TEST(RunFiles, OneFileAtTwoPlacesIsToldByTheOpens) {
+    TempDir dir;
+    dir.write("f.txt", "before\n");
+    dir.write("g.txt", "other\n");
+    const std::string f = dir.file("f.txt");
+    const std::string g = dir.file("g.txt");
+    const struct {
+        const char* what;
+        std::string first, second;  // the files opened; no second: a dup
+        int first_flags, second_flags;
+        bool two_places;
+    } cases[] = {
+        {"one open shared", f, "", O_WRONLY, 0, false},
+        {"opened twice", f, f, O_WRONLY, O_WRONLY, true},
+        {"opened twice, read and write", f, f, O_RDWR, O_RDWR, true},
+        {"one appends, one not", f, f, O_WRONLY | O_APPEND, O_WRONLY, true},
+        {"both append", f, f, O_WRONLY | O_APPEND, O_WRONLY | O_APPEND, false},
+        {"two files", f, g, O_WRONLY, O_WRONLY, false},
+        {"a device", "/dev/null", "/dev/null", O_WRONLY, O_WRONLY, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int a = open(c.first.c_str(), c.first_flags);
+        ASSERT_GE(a, 0);
+        const int b = c.second.empty() ? dup(a) : open(c.second.c_str(), c.second_flags);
+        ASSERT_GE(b, 0);
+        const off_t at = lseek(a, 3, SEEK_SET);
+        EXPECT_EQ(one_file_at_two_places(a, b), c.two_places);
+        EXPECT_EQ(one_file_at_two_places(b, a), c.two_places);
+        EXPECT_EQ(lseek(a, 0, SEEK_CUR), at);
+        close(a);
+        close(b);
+    }
+    EXPECT_EQ(dir.read("f.txt"), "before\n");
+    EXPECT_EQ(dir.read("g.txt"), "other\n");
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -644,7 +646,8 @@ TEST(FilesOfARun, LinksToFilesNotMadeYetNeverMakeTwoFilesOne) {
 // of them (the output, a log, the input, or standard output as the output
 // of a console run), the refusal is said nowhere, the exit status alone
 // says it; elsewhere the error stream says it.  One file behind both
-// standard streams (2>&1, one place in the file) is no clash.
+// standard streams is no clash when they share one place in it (2>&1) or
+// both append; opened twice, each at a place of its own (>f 2>f), it is.
 TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
     const std::string text = "The man has a dog.\n";
     const std::string before = "before\n";
@@ -685,10 +688,25 @@ TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
          "Standard output is the output file out.txt", true},
         {"morvelw", "in.txt out.txt -N", ">>out.txt 2>>meaning.txt", "out.txt meaning.txt",
          "Standard output is the output file out.txt", true},
-        // One file behind both standard streams.
+        // One file behind both standard streams, opened twice ("<>" opens
+        // a file without cutting it, as ">" would; here as ">f 2>f").
+        {"quiblexw", "in.txt -SE-", "1<>f.txt 2<>f.txt", "f.txt",
+         "Error stream is standard output, opened a second time", true},
+        {"morvelw", "in.txt -SE-", "1<>f.txt 2<>f.txt", "f.txt",
+         "Error stream is standard output, opened a second time", true},
+        {"morvelw", "in.txt out.txt -SE-", "1<>f.txt 2<>f.txt", "f.txt",
+         "Error stream is standard output, opened a second time", true},
+        {"quiblexw", "in.txt out.txt -SE-", ">>f.txt 2<>f.txt", "f.txt",
+         "Error stream is standard output, opened a second time", true},
+        {"quiblexw", "in.txt -SE-", ">f.txt 2>f.txt", "",
+         "Error stream is standard output, opened a second time", true},
+        {"morvelw", "in.txt out.txt", ">f.txt 2>f.txt", "",
+         "Error stream is standard output, opened a second time", true},
+        // One file behind both standard streams, at one place.
         {"morvelw", "in.txt out.txt -SE-", ">stdout.txt 2>&1", "", ""},
         {"quiblexw", "in.txt -SE-", ">stdout.txt 2>&1", "", ""},
         {"morvelw", "-SE-", ">stdout.txt 2>&1", "", ""},
+        {"quiblexw", "in.txt -SE-", ">>stdout.txt 2>>stdout.txt", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.args + " " + c.redirections);
@@ -706,6 +724,16 @@ TEST(FilesOfARun, AStandardStreamOntoAFileOfTheRunIsRefused) {
         EXPECT_EQ(o.status, 255);
         for (const std::string& name : names) EXPECT_EQ(dir.read(name), before) << name;
         EXPECT_EQ(dir.read("in.txt"), text);
+        // No file made, and nothing written into one the shell made.
+        const auto named = [&](const char* name) {
+            return std::find(names.begin(), names.end(), name) != names.end();
+        };
+        if (!named("out.txt")) {
+            EXPECT_EQ(dir.read("out.txt"), "<missing>");
+        }
+        if (!named("f.txt") && std::strstr(c.redirections, "f.txt")) {
+            EXPECT_EQ(dir.read("f.txt"), "");
+        }
         EXPECT_EQ(o.err,
                   c.said_nowhere ? "<missing>" : std::string(c.says) + ": nothing written\n");
         // Nothing reached standard output.
@@ -876,7 +904,8 @@ TEST(FilesOfARun, ADamagedDictionaryGivesNoWordsFromItsBody) {
 // A line of an option file is one option, passed whole, or one group of
 // names: what follows an option on its line is no option of its own (so
 // "-SE- -N" does not start the output anew).  An option letter the programs
-// do not know is accepted and ignored; blanks around a line mean nothing.
+// do not know is accepted and ignored (a name after it is a name, see
+// CommandLine.NoNameIsDropped); blanks around a line mean nothing.
 TEST(FilesOfARun, AnOptionFileLineIsOneOption) {
     const std::string text = "Zorp blat.\n";
     const struct {
@@ -885,7 +914,7 @@ TEST(FilesOfARun, AnOptionFileLineIsOneOption) {
     } cases[] = {
         {"-SE- -N\n", "before\nZorp blat.\n"},
         {"-N\n-SE-\n", "Zorp blat.\n"},
-        {"-K what\n-SE-\n", "before\nZorp blat.\n"},
+        {"-K\n-SE-\n", "before\nZorp blat.\n"},
         {"  -SE-  \r\n", "before\nZorp blat.\n"},
         {"* in.txt other.txt\n-SE-", "before\nZorp blat.\n"},
     };

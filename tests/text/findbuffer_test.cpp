@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -82,7 +83,11 @@ TEST_F(FindBufferTest, FileSizeLimit) {
     for (const Case& c : cases) {
         CFindBuffer fb;
         fb.SetModified(1);
+        errno = 0;
         EXPECT_EQ(fb.Load(write(c.file).c_str()), c.result) << c.file.size();
+        if (c.result != 0) {
+            EXPECT_EQ(errno, EFBIG) << c.file.size();  // what the caller says
+        }
         EXPECT_EQ(fb.GetModified(), 0);
         EXPECT_EQ(std::strlen(fb.GetText()), c.text_len) << c.file.size();
     }

@@ -1,8 +1,10 @@
 #include "text/listfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -76,25 +78,35 @@ TEST_F(ListFileTest, WhichLinesBecomeItems) {
     }
 }
 
+// A failed load says why: the system's error number, or 0 for a file read
+// whole without an entry line.
 TEST_F(ListFileTest, LoadFailures) {
     struct Case {
         const char* what;
-        const char* text;  // null: no file
+        const char* text;  // null: no file; "/": a folder
         int16_t result;
+        int error;  // LoadError
     } cases[] = {
-        {"only comments", "* one\n* two\n", 196},
-        {"empty file", "", 196},
-        {"only skipped lines", "1\n \n-\n", 196},
-        {"missing file", nullptr, 195},
+        {"only comments", "* one\n* two\n", 196, 0},
+        {"empty file", "", 196, 0},
+        {"only skipped lines", "1\n \n-\n", 196, 0},
+        {"missing file", nullptr, 195, ENOENT},
+        {"a folder", "/", 195, EISDIR},
     };
     for (const Case& c : cases) {
         std::string p = dir_ + "/x.pre";
         unlink(p.c_str());
-        if (c.text) write(c.text, "x.pre");
+        rmdir(p.c_str());
+        if (c.text && std::string(c.text) == "/")
+            mkdir(p.c_str(), 0755);
+        else if (c.text)
+            write(c.text, "x.pre");
         CListFile l;
         EXPECT_EQ(l.Load(p.c_str(), nullptr), c.result) << c.what;
+        EXPECT_EQ(l.LoadError(), c.error) << c.what;
         EXPECT_EQ(l.GetList(), nullptr) << c.what;
     }
+    rmdir((dir_ + "/x.pre").c_str());
     CListFile l;
     EXPECT_EQ(l.Load(nullptr, nullptr), 196);
     EXPECT_EQ(l.Load("", nullptr), 196);

@@ -1,0 +1,221 @@
+// The command line and the files a run reads, as a user meets them through
+// the two programs: every name given is the file it names or the run is
+// refused with a message; a switch leaves the name after it a name; a
+// damaged project file is refused; every refusal says its real reason.
+// Each run is in a temporary folder of its own, without a terminal, with
+// the 600-word sample dictionaries and word files (FWLIB).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "tests/e2e/temp_dir.h"
+
+namespace {
+
+using e2e::TempDir;
+
+struct Outcome {
+    int status;
+    std::string err;
+};
+
+// Runs the program in the folder with the arguments (as a shell reads
+// them), standard input from `input`, standard output to stdout.txt and the
+// error stream to stderr.txt; FWLIB names `lib`.
+Outcome run(const TempDir& dir, const std::string& program, const std::string& args,
+            const std::string& input = "/dev/null", const std::string& lib = FW_SAMPLE_DIC_DIR) {
+    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib + "/' '" FW_BIN_DIR "/" +
+                            program + "' " + args + " <" + input + " >stdout.txt 2>stderr.txt";
+    const int raw = std::system(cmd.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.read("stderr.txt")};
+}
+
+const char* const kPrograms[] = {"morvelw", "quiblexw"};
+const char kText[] = "Zorp blat.\n";
+
+// A name after a lone '-' is the file it names (the console is the input);
+// a name after a letter the programs do not know is a name, on the command
+// line as in an option file.  Where the names are too many, the run is
+// refused and the name is said.
+TEST(CommandLine, NoNameIsDropped) {
+    const struct {
+        const char* args;
+        const char* input;  // standard input
+        int status;
+        const char* written;  // the file that holds the text, or none
+        const char* says;     // on the error stream, when refused
+    } cases[] = {
+        {"- o9.txt -SE-", "in.txt", 0, "o9.txt", nullptr},
+        {"-SE- - o9.txt", "in.txt", 0, "o9.txt", nullptr},
+        {"- 'my o9.txt' -SE-", "in.txt", 0, "my o9.txt", nullptr},
+        {"in.txt -K out.txt -SE-", "/dev/null", 0, "out.txt", nullptr},
+        {"in.txt -SE- -Vx out.txt", "/dev/null", 0, "out.txt", nullptr},
+        {"in.txt @k.opt -SE-", "/dev/null", 0, "out.txt", nullptr},
+        {"in.txt - out.txt -SE-", "/dev/null", 1, nullptr, "Bad option: out.txt\n"},
+        {"in.txt other.txt -K out.txt", "/dev/null", 1, nullptr, "Bad option: out.txt\n"},
+    };
+    for (const char* program : kPrograms) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " " + c.args);
+            TempDir dir;
+            dir.write("in.txt", kText);
+            dir.write("k.opt", "-K out.txt\n");
+            const Outcome o = run(dir, program, c.args, c.input);
+            EXPECT_EQ(o.status, c.status) << o.err;
+            if (c.written) {
+                EXPECT_EQ(dir.read(c.written), kText);
+            }
+            if (c.says) {
+                EXPECT_EQ(o.err.substr(0, std::string(c.says).size()), c.says) << o.err;
+            }
+            for (const char* name : {"o9.txt", "my o9.txt", "out.txt", "other.txt"}) {
+                if (!c.written || std::string(name) != c.written) {
+                    EXPECT_EQ(dir.read(name), "<missing>") << name;
+                }
+            }
+        }
+    }
+}
+
+// Every form of the option table that reads no value (every two-letter
+// switch, on and off, among them) leaves the word after it a name: the
+// output file named after it is written.  A switch added to the table is
+// tried here with the rest.  (The help forms end the run before any file.)
+TEST(CommandLine, ASwitchLeavesTheNameAfterItAName) {
+    std::vector<std::string> switches;
+    for (const OptionForm& f : option_forms()) {
+        if (f.takes_value || f.form == "-?" || f.form == "-H") continue;
+        switches.push_back(f.form);
+        if (f.two_letter_switch) switches.push_back(f.form + "-");
+    }
+    ASSERT_GT(switches.size(), 40u);
+    for (const char* program : kPrograms) {
+        for (const std::string& form : switches) {
+            SCOPED_TRACE(std::string(program) + " in.txt -SE- " + form + " out.txt");
+            TempDir dir;
+            dir.write("in.txt", kText);
+            const Outcome o = run(dir, program, "in.txt -SE- '" + form + "' out.txt");
+            EXPECT_EQ(o.status, 0) << o.err;
+            EXPECT_NE(dir.read("out.txt"), "<missing>") << o.err;
+        }
+    }
+}
+
+// A project file without its body, or with a body that does not begin with
+// the body's signature (the fuzz corpus's no_body_signature.pro), is
+// damaged: it is said, exit status 1, and no file is made; it is not read
+// as the input text.
+TEST(CommandLine, AProjectWithoutItsBodyIsRefused) {
+    std::ifstream file(FW_SOURCE_DIR "/tests/fuzz/corpus/project/no_body_signature.pro",
+                       std::ios::binary);
+    const std::string seed{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(seed.size(), 176u);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"the fuzz corpus's file", seed},
+        {"the header alone", seed.substr(0, 176)},
+        {"a body of zeros", seed.substr(0, 176) + std::string(6300, '\0')},
+    };
+    for (const char* program : kPrograms) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + ": " + c.what);
+            TempDir dir;
+            dir.write("work.pro", c.bytes);
+            const Outcome o = run(dir, program, "work.pro out.txt");
+            EXPECT_EQ(o.status, 1);
+            EXPECT_EQ(o.err,
+                      "Project work.pro not loaded: it is not a project file, or it is damaged\n");
+            EXPECT_EQ(dir.read("out.txt"), "<missing>");
+            EXPECT_EQ(dir.read("stdout.txt"), "");
+        }
+    }
+}
+
+// A file of the dictionary folder that is there but cannot serve is said
+// with its real reason: a prefix list that is empty, holds only comments
+// or is a folder stops the run before any file is opened; a word file of
+// 16,000 bytes or more, or a folder, is said and left out, and the run,
+// which goes on, ends with status 1.  15,999 bytes load.
+TEST(CommandLine, EveryRefusalNamesItsReason) {
+    const std::string big_list = "cat=dog\n" + std::string(15999 - 8 - 1, 'x') + "\n";
+    const struct {
+        const char* change;  // a shell command run in the dictionary folder
+        int status;
+        const char* out;   // the output file
+        const char* says;  // the error stream holds it, the folder's path before it
+    } cases[] = {
+        {": >prefde.pre", 1, "<missing>", "/prefde.pre not loaded: it holds no prefix line\n"},
+        {"printf '* one\\n* two\\n' >prefde.pre", 1, "<missing>",
+         "/prefde.pre not loaded: it holds no prefix line\n"},
+        {"rm prefde.pre && mkdir prefde.pre", 1, "<missing>", "/prefde.pre: Is a directory\n"},
+        {"cp ../big.cha changes.cha", 0, "The dog sleeps.\n", nullptr},
+        {"cp ../big.cha changes.cha && echo x >>changes.cha", 1, "The cat sleeps.\n",
+         "/changes.cha not loaded: it is longer than 15999 bytes\n"},
+        {"rm changes.cha && mkdir changes.cha", 1, "The cat sleeps.\n",
+         "/changes.cha not loaded: Is a directory\n"},
+        {"cp ../big.cha words.not && echo x >>words.not", 1, "The cat sleeps.\n",
+         "/words.not not loaded: it is longer than 15999 bytes\n"},
+    };
+    for (const char* program : kPrograms) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + ": " + c.change);
+            TempDir dir;
+            dir.write("in.txt", "The cat sleeps.\n");
+            dir.write("big.cha", big_list);
+            const std::string prepare = "cd '" + dir.path() + "' && mkdir lib && cp '" +
+                                        FW_SAMPLE_DIC_DIR + "'/* lib/ && cd lib && " + c.change;
+            ASSERT_EQ(std::system(prepare.c_str()), 0);
+            const Outcome o =
+                run(dir, program, "in.txt out.txt -SE-", "/dev/null", dir.path() + "/lib");
+            EXPECT_EQ(o.status, c.status) << o.err;
+            EXPECT_EQ(dir.read("out.txt"), c.out);
+            if (c.says) {
+                EXPECT_NE(o.err.find(dir.path() + "/lib" + c.says), std::string::npos) << o.err;
+            } else {
+                EXPECT_EQ(o.err.find("not loaded"), std::string::npos) << o.err;
+            }
+            EXPECT_EQ(o.err.find("No such file"), std::string::npos) << o.err;
+        }
+    }
+    // A prefix list that cannot be read says so (not when the run may read
+    // every file).
+    if (geteuid() != 0) {
+        TempDir dir;
+        dir.write("in.txt", "The cat sleeps.\n");
+        const std::string prepare = "cd '" + dir.path() + "' && mkdir lib && cp '" +
+                                    FW_SAMPLE_DIC_DIR + "'/* lib/ && chmod 000 lib/prefde.pre";
+        ASSERT_EQ(std::system(prepare.c_str()), 0);
+        const Outcome o =
+            run(dir, "quiblexw", "in.txt out.txt -SE-", "/dev/null", dir.path() + "/lib");
+        EXPECT_EQ(o.status, 1);
+        EXPECT_NE(o.err.find("/lib/prefde.pre: Permission denied\n"), std::string::npos) << o.err;
+    }
+}
+
+// The help says that -#- turns the class filter off, and it does: alone,
+// -#- and -#+ are accepted and leave the name after them a name.
+TEST(CommandLine, TheHelpAndTheClassFilterSwitchAgree) {
+    for (const char* program : kPrograms) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        const Outcome help = run(dir, program, "-?");
+        EXPECT_NE(help.err.find(" -#+ -#-  filter on / off"), std::string::npos) << help.err;
+        dir.write("in.txt", kText);
+        for (const char* form : {"-#-", "-#+"}) {
+            const Outcome o = run(dir, program, std::string("in.txt ") + form + " -SE-");
+            EXPECT_EQ(o.status, 0) << form << o.err;
+            EXPECT_EQ(o.err.find("Bad"), std::string::npos) << form << o.err;
+        }
+    }
+}
+
+}  // namespace
