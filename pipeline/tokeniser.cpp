@@ -10,6 +10,7 @@
 
 #include "app/engine.h"
 #include "dict/dicsys.h"
+#include "pipeline/pipeline.h"
 #include "text/codepage.h"
 #include "text/findbuffer.h"
 #include "text/strlex.h"
@@ -103,6 +104,16 @@ const ByteKinds& byte_kinds() {
 }
 
 }  // namespace
+
+const char* fw_pipe_span_close(const char* token, size_t length, const char* close) {
+    if (has_suffix(token, length, close)) return token + length - 2;
+    for (size_t i = length; i-- > 0;) {
+        if (i + 1 < length && has_prefix(token + i, close)) return token + i;
+        const auto c = static_cast<unsigned char>(token[i]);
+        if (c >= 0x80 || c == '_' || !IsSourcePunct(c)) return nullptr;
+    }
+    return nullptr;
+}
 
 short CEngine::IsLeadingPunct(const char* token) {
     const unsigned char c = static_cast<unsigned char>(token[0]);
@@ -374,17 +385,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                BreaksWordAtLineEnd(word, k, after);
     };
 
-    // Where a token of an open span closes it: at the close marker that
-    // ends the token, or that only marks follow ("~},", "london~})"); null
-    // when the token does not close the span.
     auto span_close = [&](char* p, size_t len) -> char* {
-        if (has_suffix(p, len, close)) return p + len - 2;
-        for (size_t i = len; i-- > 0;) {
-            if (i + 1 < len && has_prefix(p + i, close)) return p + i;
-            const auto c = static_cast<unsigned char>(p[i]);
-            if (c >= 0x80 || c == '_' || !IsSourcePunct(c)) return nullptr;
-        }
-        return nullptr;
+        return const_cast<char*>(fw_pipe_span_close(p, len, close));
     };
     // A token of a no-translate span, from the open marker if it has one:
     // its word is written as it stands (or as its transcription after

@@ -105,6 +105,22 @@ TEST(TextBytes, GlueStaysWhereItStood) {
     expect_written(cases, "-FI ansi -FO ansi");
 }
 
+// A span that a close marker closes keeps its words across empty lines,
+// which end a paragraph (its words after them were read as any words, and
+// its close marker dropped as a stray one: "Paris now."); one that none
+// closes ends with its paragraph, as it ends at a later open marker.
+TEST(TextBytes, ClosedSpanGoesOnAcrossEmptyLines) {
+    const Case cases[] = {
+        {"closed", "We saw {~ london\n\nparis ~} now.\n", "We saw london\n\nparis now.\n"},
+        {"closed after a list", "We saw {~ london.\n\n1) paris\n\n2) rome ~} now.\n",
+         "We saw london.\n\n1) paris\n\n2) rome now.\n"},
+        {"unclosed", "We saw {~ london\n\nparis now.\n", "We saw london\n\nParis now.\n"},
+        {"opened again", "We saw {~ london\n\nparis {~ rome ~} now.\n",
+         "We saw london\n\nParis rome now.\n"},
+    };
+    expect_written(cases, "");
+}
+
 // A blank, tab, form feed or vertical tab before the mark that ends a
 // sentence stays as it stood; other control bytes before a mark stay too.
 TEST(TextBytes, ControlBytesBeforeAMarkStay) {
