@@ -460,7 +460,7 @@ class CEngine : public WordContext {
     short marker_seen{};
     short block_transliterate{};
     short span_transliterate{};
-    char pending_glue[4]{};
+    char pending_glue[4]{};  // the glue waiting for the next record: kGlueHeld bytes
     char* sentence_end{};
 
     // ---- text pipeline (pipeline/): members added by the pipeline ----

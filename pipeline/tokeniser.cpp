@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr unsigned char kGlue = 0x1F;  // both glue sets hold this one character
+constexpr unsigned char kGlue = kGlueByte;  // both glue sets hold this one character
 constexpr size_t kTokenBuffer = 3073;  // as the dictionary system's work buffer
 constexpr size_t kReplaceBuffer = 84;  // the German letter transcription's result
 constexpr size_t kJoinLookUp = 256;    // the longest joined word looked up with its dash
@@ -42,7 +42,7 @@ bool has_suffix(const char* p, size_t len, const char* marker) {
 
 void append_glue(char* glue, unsigned char c) {
     const size_t n = std::strlen(glue);
-    if (n < 3) {
+    if (n < kGlueHeld) {
         glue[n] = static_cast<char>(c);
         glue[n + 1] = '\0';
     }
@@ -54,10 +54,14 @@ bool glue_only(const char* s) {
     return true;
 }
 
+static_assert(sizeof CEngine::pending_glue == kGlueHeld + 1, "the glue a record holds");
+
+// Gives the glue waiting in `pending` (kGlueHeld bytes and a zero) to w.
 void move_glue(char* pending, in_word* w) {
     if (!w) return;
-    std::memcpy(w->glue_pre, pending, kGlueSize);
-    std::memset(pending, 0, 4);
+    std::memset(w->glue_pre, 0, sizeof w->glue_pre);
+    std::memcpy(w->glue_pre, pending, kGlueHeld + 1);
+    std::memset(pending, 0, kGlueHeld + 1);
 }
 
 void untranslatable(in_word* w) {
@@ -308,7 +312,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 glue = as_word(queue[1])->glue_post;
             else if (!glue_only(after))
                 glue = pending_glue;
-            if (glue && std::strlen(glue) < 3) {
+            if (glue && std::strlen(glue) < kGlueHeld) {
                 append_glue(glue, c);
                 return true;
             }
@@ -415,6 +419,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         if (*p) {
             in_word* w = enque_word(queue, '#', p);
             if (!w) return false;
+            // Glue before the open marker ("\x1f{~") sticks to the word.
+            move_glue(pending_glue, w);
             untranslatable(w);
             w->span_word = 1;
             // A word that the transcription leaves out ("the") is written

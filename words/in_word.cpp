@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "words/labels.h"
@@ -531,3 +532,30 @@ int16_t fw_wrds_set_max_words(int16_t n) {
 }
 
 int16_t fw_wrds_get_max_words() { return max_words; }
+
+size_t glue_pre_place(const char* pretext) {
+    const char* blank = std::strrchr(pretext, ' ');
+    return blank ? static_cast<size_t>(blank - pretext) + 1 : 0;
+}
+
+std::string with_glue(const in_word& w, std::string text, size_t pre_at) {
+    text.insert(pre_at < text.size() ? pre_at : text.size(), w.glue_pre);
+    for (const char* c = w.glue_post; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) == kGlueByte) text += *c;
+    return text;
+}
+
+void drop_glue(in_word& w) {
+    w.glue_pre[0] = '\0';
+    char* kept = w.glue_post;
+    for (const char* c = w.glue_post; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) != kGlueByte) *kept++ = *c;
+    *kept = '\0';
+}
+
+size_t without_glue(const char* text) {
+    size_t n = 0;
+    for (; *text != '\0'; ++text)
+        if (static_cast<unsigned char>(*text) != kGlueByte) ++n;
+    return n;
+}
