@@ -281,8 +281,8 @@ int CEngine::FirstSpanMarker(const char* line, bool starts_line, bool* in_block)
         const char* word = at;
         if (IsLeadingPunct(word)) {
             ++word;
-            while (word < end && IsSourcePunct(static_cast<unsigned char>(*word)) &&
-                   *word != '_' && !starts_with_marker(word, open))
+            while (word < end && IsSourcePunct(static_cast<unsigned char>(*word)) && *word != '_' &&
+                   !starts_with_marker(word, open))
                 ++word;
         }
         if (starts_with_marker(at, open) || (word < end && starts_with_marker(word, open)))

@@ -277,8 +277,8 @@ class LineFeed : public LinesAhead {
     Read read_;
     std::deque<Held> held_;
     size_t held_bytes_ = 0;
-    size_t looked_ = 0;      // the first held lines, looked through: no marker in them
-    bool in_block_ = false;  // held_[looked_] lies inside a block
+    size_t looked_ = 0;              // the first held lines, looked through: no marker in them
+    bool in_block_ = false;          // held_[looked_] lies inside a block
     bool last_full_ = false;         // the line read last goes on in the next
     bool last_full_before_ = false;  // the line read before it did
 };

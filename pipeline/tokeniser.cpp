@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr unsigned char kGlue = kGlueByte;  // both glue sets hold this one character
+// Both glue sets hold this one character.
+constexpr unsigned char kGlue = kGlueByte;
 constexpr size_t kTokenBuffer = 3073;  // as the dictionary system's work buffer
 constexpr size_t kReplaceBuffer = 84;  // the German letter transcription's result
 constexpr size_t kJoinLookUp = 256;    // the longest joined word looked up with its dash

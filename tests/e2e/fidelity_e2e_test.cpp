@@ -625,7 +625,8 @@ TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
         // its words on the later lines were read as any words, and its
         // close marker dropped as a stray one ("it is an apple in London
         // now.", "Paris now.", "2) Paris now.").
-        {"Keep {~ this.\nit's a apple in london ~} now.", "Keep this.\nit's a apple in london now."},
+        {"Keep {~ this.\nit's a apple in london ~} now.",
+         "Keep this.\nit's a apple in london now."},
         {"We saw {~ london.\nparis ~} now.", "We saw london.\nparis now."},
         {"1) {~ london\n2) paris ~} now.", "1) london\n2) paris now."},
     };

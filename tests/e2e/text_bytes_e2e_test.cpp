@@ -109,8 +109,8 @@ TEST(TextBytes, GlueStaysWhereItStood) {
         {"inside a phrase after a contraction", "I won't be\x1f able to come.\n",
          "I will not be\x1f able to come.\n"},
         {"before the second word of a phrase", "None \x1fof it was true.\n", ""},
-        {"after an adverb moved to its verb", "Nobody who owns a cat ever truly\x1f owns a house.\n",
-         ""},
+        {"after an adverb moved to its verb",
+         "Nobody who owns a cat ever truly\x1f owns a house.\n", ""},
         {"around an adverb moved to its verb", "I have ever\x1f \x1fgrown these.\n", ""},
         {"before a span", "The \x1f{~ london ~} now.\n", "The \x1flondon now.\n"},
     };
