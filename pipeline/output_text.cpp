@@ -52,6 +52,14 @@ void put_pretext(Out& o, const char* pretext) {
     o.put(pretext + at);
 }
 
+// A word's own text, with the glue between the words it joins.
+void put_words(Out& o, const in_word& w, const char* text) {
+    if (w.glue_inside[0] == '\0')
+        o.put(text);
+    else
+        o.put(with_glue_inside(w, text).c_str());
+}
+
 // Text is in code page 850, a transcription in 866 (ru): each is tested and
 // capitalised by its own code page's letters.
 bool upper(char c, bool ru = false) {
@@ -335,7 +343,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                         else if (prev->spacing == '*' || prev->cat == '(')
                             t += (t[1] ? 2 : 1);
                     }
-                    o.put(t);
+                    put_words(o, *w, t);
                     const bool alts_on =
                         (mode == 0 || settings_block.opt_E()) &&
                         (settings_block.opt_MM() || settings_block.all_alternatives() ||
@@ -393,7 +401,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                             o.put(w->prefix);
                         }
                     }
-                    o.put(written_text(w));
+                    put_words(o, *w, written_text(w));
                 }
             }
         }

@@ -154,6 +154,9 @@ struct in_word {
     char pretext[kPretextSize];
     char glue_pre[kGlueSize];
     char glue_post[kGlueSize];
+    // Where the glue inside a record that joins words of the text stands
+    // (see glue_inside_add).
+    char glue_inside[kGlueSize];
 
     int16_t& caps() { return que.did; }
     int16_t caps() const { return que.did; }
@@ -243,8 +246,20 @@ size_t glue_pre_place(const char* pretext);
 std::string with_glue(const in_word& w, std::string text, size_t pre_at);
 
 // Takes w's glue away (with_glue has put it where w's text goes): its
-// glue_pre and the glue bytes of its glue_post (the rest stays).
+// glue_pre, the glue inside it and the glue bytes of its glue_post (the
+// rest stays).
 void drop_glue(in_word& w);
+
+// A record that joins words of the text (a combination read as one) keeps
+// the glue between them in glue_inside, one byte a glue byte: 1 + 2 * k
+// for glue before word k of the record's written words, 2 + 2 * k after
+// it.  Adds a glue byte before or after word `word`; when glue_inside is
+// full, the glue goes to glue_post.
+void glue_inside_add(in_word& w, size_t word, bool after);
+
+// `words`, the written words of w, with the glue inside w at its places;
+// a place past the last word is at the end.
+std::string with_glue_inside(const in_word& w, const std::string& words);
 
 // How many characters of `text` are no glue.
 size_t without_glue(const char* text);
