@@ -47,6 +47,7 @@ class Out {
 // A word's pretext: the words moved in front of it, then the glue before
 // the word, then the rest (a prefix cut off it).
 void put_pretext(Out& o, const char* pretext) {
+    if (pretext[0] == '\0') return;
     const size_t at = glue_pre_place(pretext);
     o.before_glue(std::string(pretext, at));
     o.put(pretext + at);
