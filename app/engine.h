@@ -13,8 +13,10 @@
 // 10 WriteSourceText, 11 WriteTargetText, 12 SetOption.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,24 @@ constexpr int kWorkText512 = 512;
 constexpr int kMaxLinesLimit = 25;
 constexpr int kLineLengthLimit = 3073;  // -LS 3072, stored plus 1
 constexpr int kLabelTableRecords = 33;
+
+// The lines a reader of the run (pipeline/run_loop.cpp) has read past the
+// one the line handler holds, for the look for the marker that closes a
+// no-translate span: they are handed to the line handler in turn, before
+// any line read after them.
+class LinesAhead {
+  public:
+    virtual ~LinesAhead() = default;
+    // Which no-translate marker comes first in the lines not yet handed on
+    // (see CEngine::FirstSpanMarker): the lines are read for it as far as
+    // needed, up to the end of the input or kReadAheadLimit bytes held;
+    // 0 when neither comes first within them.
+    virtual int first_span_marker() = 0;
+};
+// How many bytes of input the look for a span's close marker holds at
+// most: a span whose close marker comes later is read as one that none
+// closes.
+constexpr size_t kReadAheadLimit = size_t{1} << 20;
 
 class CEngine : public WordContext {
   public:
@@ -442,7 +462,7 @@ class CEngine : public WordContext {
     short marker_seen{};
     short block_transliterate{};
     short span_transliterate{};
-    char pending_glue[4]{};
+    char pending_glue[4]{};  // the glue waiting for the next record: kGlueHeld bytes
     char* sentence_end{};
 
     // ---- text pipeline (pipeline/): members added by the pipeline ----
@@ -528,6 +548,11 @@ class CEngine : public WordContext {
     void CheckConsoleStreams(bool flush);
     short ReadInputFile(short mode);
     short ReadConsole();
+    // Hands every line that `read` gives (read(line, full): false at the
+    // end; `full`: the physical line goes on in the next) to the line
+    // handler, converted, until the end, a failed write or a stop signal;
+    // the look for a span's close marker reads on through `read`.
+    void HandleLines(const std::function<bool(std::string&, bool&)>& read, short mode);
     short DetectInputCodePage(const char* text);
     short DetectLanguage(const char* text);
 
@@ -552,9 +577,25 @@ class CEngine : public WordContext {
     void CompleteTokenCounts();
     int gathered_length() const;  // characters the gathered lines add to a sentence
     short SplitSentences(char* line, short mode, short result);
-    // Ends a no-translate span that no close marker ended: a span lasts to
-    // the end of its paragraph at most.
+    // Ends a no-translate span (and its transcription).
     void EndOpenSpan();
+    // At the end of a paragraph: ends a span still open unless a close
+    // marker closes it, that is, unless the first no-translate marker ahead
+    // (in `text`, the line that follows, when not null, then in the lines
+    // not yet handled) closes a span rather than opening one.
+    void EndUnclosedSpan(const char* text);
+    // The first no-translate marker of a line (converted), as the tokeniser
+    // reads a line of an open span: kSpanCloses for a token that closes a
+    // span ("~}", "london~}", "~}),"), kSpanOpens for one that opens one
+    // after marks or none ("{~", "({~"); 0 when the line holds neither.  A
+    // control line that opens a block (`starts_line`: the line starts a
+    // physical line) sets *in_block, and the block's lines are passed over
+    // until the line that closes it, which closes a span too.
+    int FirstSpanMarker(const char* line, bool starts_line, bool* in_block);
+    static constexpr int kSpanOpens = 1;
+    static constexpr int kSpanCloses = 2;
+    // The run's reader while it reads (null otherwise).
+    LinesAhead* lines_ahead = nullptr;
     short TranslateLines(short mode, short count, short terminator);
     short TranslateSentence(char* text, QUE** queue, short terminator, short mode);
 

@@ -25,17 +25,43 @@ void release(in_word* r) {
     free_record(r);
 }
 
+// How many words the text holds, blank-separated.
+size_t words_in(const char* text) {
+    size_t n = 0;
+    for (const char* c = text; *c != '\0'; ++c)
+        if (*c != ' ' && (c == text || c[-1] == ' ')) ++n;
+    return n;
+}
+
+// Keeps the glue bytes of `glue` inside w, before or after its word `word`.
+void glue_inside(in_word* w, const char* glue, size_t word, bool after) {
+    for (const char* c = glue; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) == kGlueByte) glue_inside_add(*w, word, after);
+}
+
 // Releases the records after `before` up to (not including) stop or the
 // gap word, appending their texts, each after a blank, to w's text; w's len
 // then reaches from its pos to the end of the last one (never beyond its
-// text, which is cut at its field's end).
+// text, which is cut at its field's end).  The glue around each word stays
+// beside it, inside w (glue_inside).
 void join_into(QUE** sentence, in_word* w, in_word* before, in_word* stop, const in_word* gap) {
     in_word* r = before->next_word();
     int end = w->pos + w->len;
     while (r != nullptr && r != stop && r != gap) {
         in_word* next = r->next_word();
+        const size_t words = words_in(w->text);
+        if (words > 0 && w->glue_post[0] != '\0') {
+            // The glue after w's own words stays there.
+            glue_inside(w, w->glue_post, words - 1, true);
+            char* kept = w->glue_post;
+            for (const char* c = w->glue_post; *c != '\0'; ++c)
+                if (static_cast<unsigned char>(*c) != kGlueByte) *kept++ = *c;
+            *kept = '\0';
+        }
+        glue_inside(w, r->glue_pre, words, false);
         finder_append(w->text, " ", sizeof w->text);
         finder_append(w->text, r->text, sizeof w->text);
+        glue_inside(w, r->glue_post, words_in(w->text) - 1, true);
         end = r->pos + r->len;
         before->que.next = r->que.next;
         if (sentence != nullptr && sentence[1] == &r->que) sentence[1] = &before->que;

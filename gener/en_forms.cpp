@@ -478,18 +478,22 @@ void Former::article() {
     if (!known(next)) return;
     const char* tran = next->tran != nullptr ? next->tran : next->tranbuf;
     const char* printed = nullptr;
+    bool from_pretext = false;
     if (!printed_as_translation(next) || next->meaning_only) {
         // Written as it came, or with the meaning a rule read kept out of
         // the text.
         printed = next->text;
     } else if (next->pretext[0]) {
+        // Glue that moved with a word stands before its letters.
         printed = next->pretext;
+        while (static_cast<unsigned char>(*printed) == kGlueByte) ++printed;
+        from_pretext = true;
     } else if (tran[0]) {
         printed = tran;
     }
     // The printed text takes the writer's capitals.
     if (printed == nullptr || printed[0] == '\0' || sound_unsure(printed) ||
-        (next->text[0] != '\0' && sound_unsure(next->text) && printed != next->pretext))
+        (next->text[0] != '\0' && sound_unsure(next->text) && !from_pretext))
         return;
     const bool vowel =
         std::strchr("aeiou", tooemlower(static_cast<unsigned char>(printed[0]))) != nullptr;

@@ -67,14 +67,15 @@ std::string printed_text(const in_word& w) {
 }
 
 // The text of a deleted group's own words after its head, in order: each
-// word's printed text, a delimiter's mark joined to the word before it.
+// word's printed text, a delimiter's mark joined to the word before it,
+// each with its glue.
 void append_member_text(const in_word& head, std::string& text) {
     for (QUE* s = head.sub[0]; s != nullptr; s = s->next) {
         const in_word& m = *as_word(s);
         if (m.kind == 'D') {
-            if (m.text[0] != '\0' && m.text[0] != '*') text += m.text;
+            if (m.text[0] != '\0' && m.text[0] != '*') text += with_glue(m, m.text, 0);
         } else {
-            const std::string own = printed_text(m);
+            const std::string own = with_glue(m, printed_text(m), glue_pre_place(m.pretext));
             if (!own.empty() && own.find_first_not_of(' ') != std::string::npos) {
                 if (!text.empty() && text.back() != ' ') text += ' ';
                 text += own;
@@ -102,9 +103,10 @@ void drop_clitic(in_word& w) {
 
 // Appends `text` to the glue after the record, a word or a mark (written
 // right behind it: "open()," keeps its comma); false, nothing written, when
-// it does not fit.
+// it does not fit: more than kGlueHeld characters besides the glue bytes.
 bool glue_after(in_word* w, const std::string& text) {
     if (w == nullptr || text.empty()) return false;
+    if (without_glue(w->glue_post) + without_glue(text.c_str()) > kGlueHeld) return false;
     const size_t n = std::strlen(w->glue_post);
     if (n + text.size() >= sizeof w->glue_post) return false;
     std::memcpy(w->glue_post + n, text.c_str(), text.size() + 1);
@@ -124,7 +126,8 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
     if (w.kind == 'D' && w.text[0] != '\0') {
         // A mark no word sticks to stays on the word before, with the blank
         // the writer put before it, if any.
-        const std::string mark = w.spacing == ' ' ? std::string(" ") + w.text : std::string(w.text);
+        const bool blank = w.spacing == ' ';
+        const std::string mark = with_glue(w, blank ? std::string(" ") + w.text : w.text, blank);
         if (w.mark == 0 && glue_after(prev, mark)) return;
         if (next == nullptr) return;
         // A mark that opens the next word ("great-great-grandfather",
@@ -133,8 +136,8 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
         // before, with the blank after it.
         in_word& n = *as_word(next);
         if (n.kind == 'W' && w.mark != 0) {
-            insfst(n.pretext, w.text, sizeof n.pretext);
-            n.spacing = w.spacing == ' ' ? 0 : ' ';
+            insfst(n.pretext, with_glue(w, w.text, 0).c_str(), sizeof n.pretext);
+            n.spacing = blank ? 0 : ' ';
         } else if (n.kind == 'W') {
             insfst(n.pretext, (mark + " ").c_str(), sizeof n.pretext);
             n.spacing = ' ';
@@ -145,15 +148,25 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
     }
     if (next == nullptr) return;
     if (w.kind != 'W') return;
-    std::string text = printed_text(w);
+    // The text goes with its glue; where it goes is read without the glue.
+    std::string text = with_glue(w, printed_text(w), glue_pre_place(w.pretext));
     append_member_text(w, text);
-    if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
-    if (text[0] == '\'' && prev != nullptr && prev->kind == 'W') {
+    std::string plain, glue;
+    for (const char c : text) (static_cast<unsigned char>(c) == kGlueByte ? glue : plain) += c;
+    if (plain.find_first_not_of(' ') == std::string::npos) {
+        // Glue beside a word that writes nothing stays where it stood.
+        if (!glue.empty() && !glue_after(prev, glue))
+            insfst(as_word(next)->pretext, glue.c_str(), sizeof as_word(next)->pretext);
+        return;
+    }
+    if (plain[0] == '\'' && prev != nullptr && prev->kind == 'W') {
         // The word before still holds it ("Paul's"): the form pass writes it.
         const size_t n = std::strlen(prev->text);
-        if (n >= text.size() &&
-            pattern_text::ascii_equal_nocase(prev->text + n - text.size(), text.c_str()))
+        if (n >= plain.size() &&
+            pattern_text::ascii_equal_nocase(prev->text + n - plain.size(), plain.c_str())) {
+            if (!glue.empty()) glue_after(prev, glue);
             return;
+        }
         if (glue_after(prev, text)) return;
     } else if (w.text[0] == '\0' && prev != nullptr && prev->kind == 'W') {
         // A part split off the word before ("It's" read as "it" and "is")

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/engine.h"
+#include "pipeline/pipeline.h"
 #include "text/codepage.h"
 #include "text/findbuffer.h"
 #include "text/strlex.h"
@@ -52,6 +53,32 @@ bool starts_with_marker(const char* line, const char* marker) {
     return marker[0] && marker[1] && line[0] == marker[0] && line[1] == marker[1];
 }
 
+// The control lines, each a whole line that begins with a no-translate
+// marker: a block opens ("{~", or "{~=" transcribed) or closes ("~}"), one
+// sentence a line is switched on ("{~\n", a backslash and "n") or off
+// ("{~\."), or options follow ("{~-", "{~/").
+enum class Control {
+    kNone,
+    kBlockOpens,
+    kBlockCloses,
+    kOneSentencePerLine,
+    kSentencesAcrossLines,
+    kOptions,
+};
+
+Control control_line(const char* line, const char* open, const char* close) {
+    const bool opens = starts_with_marker(line, open);
+    const char* r = line + 2;
+    if (opens && (line_end(r[0]) || (r[0] == '=' && line_end(r[1])))) return Control::kBlockOpens;
+    if (starts_with_marker(line, close) && line_end(line[2])) return Control::kBlockCloses;
+    if (!opens) return Control::kNone;
+    if (r[0] == '\\' && (r[1] == 'n' || r[1] == 'N') && line_end(r[2]))
+        return Control::kOneSentencePerLine;
+    if (r[0] == '\\' && r[1] == '.' && line_end(r[2])) return Control::kSentencesAcrossLines;
+    if (r[0] == '/' || r[0] == '-') return Control::kOptions;
+    return Control::kNone;
+}
+
 // Where the text of a list item begins, given where its first word begins:
 // at a token before that word which opens a no-translate span, before or
 // after the list marker ("1) {~ london ~} now", "{~ 1) london ~} now"), so
@@ -86,41 +113,34 @@ short CEngine::HandleLine(char* line, short length, short mode) {
 
     // A control line is a whole line: a piece that goes on a long line is
     // none.
-    if (!line_started_before && starts_with_marker(line, open)) {
-        const char* r = line + 2;
-        if (line_end(r[0]) || (r[0] == '=' && line_end(r[1]))) {
-            // The paragraph gathered before the block is written before
-            // its lines, which go out as they come.
+    switch (line_started_before ? Control::kNone : control_line(line, open, close)) {
+        case Control::kBlockOpens:
+            // The paragraph gathered before the block is written before its
+            // lines, which go out as they come.
             if (line_count) {
                 write_gathered("\n");
                 line_count = 0;
                 continues_line = 0;
             }
-            if (r[0] == '=') block_transliterate = 1;
+            if (line[2] == '=') block_transliterate = 1;
             no_translate_block = 1;
             no_translate_span = 1;
             return 0;
-        }
-    }
-    if (!line_started_before && starts_with_marker(line, close) && line_end(line[2])) {
-        block_transliterate = span_transliterate = no_translate_block = no_translate_span = 0;
-        return 0;
-    }
-    if (!line_started_before && starts_with_marker(line, open)) {
-        const char* r = line + 2;
-        if (r[0] == '\\' && (r[1] == 'n' || r[1] == 'N') && line_end(r[2])) {
+        case Control::kBlockCloses:
+            block_transliterate = span_transliterate = no_translate_block = no_translate_span = 0;
+            return 0;
+        case Control::kOneSentencePerLine:
             SetLineIsSentence(1);
             return 0;
-        }
-        if (r[0] == '\\' && r[1] == '.' && line_end(r[2])) {
+        case Control::kSentencesAcrossLines:
             SetLineIsSentence(0);
             return 0;
-        }
-        if (r[0] == '/' || r[0] == '-') {
+        case Control::kOptions:
             CompleteTokenCounts();
             ProcessOptionLine(line + 2);
             return 0;
-        }
+        case Control::kNone:
+            break;
     }
     if (no_translate_block) {
         if (block_transliterate && output_text) {
@@ -184,7 +204,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             line_count = 0;
             continues_line = 0;
         }
-        if (!line_started_before) EndOpenSpan();
+        if (!line_started_before) EndUnclosedSpan(line);
         if (r == -1) {
             WriteSourceText(line);
             return result ? result : 2;
@@ -221,11 +241,57 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     WriteSentence(mode, 1, end_string, line_count);
     if (end_string[0] == '.' && end_string[1] == '\0') WriteSourceText("\n");
     line_count = 0;
-    EndOpenSpan();
+    EndUnclosedSpan(nullptr);
     return result;
 }
 
 void CEngine::EndOpenSpan() { no_translate_span = span_transliterate = 0; }
+
+void CEngine::EndUnclosedSpan(const char* text) {
+    if (!no_translate_span) return;
+    bool in_block = false;
+    int first = text ? FirstSpanMarker(text, true, &in_block) : 0;
+    if (first == 0 && lines_ahead) first = lines_ahead->first_span_marker();
+    if (first != kSpanCloses) EndOpenSpan();
+}
+
+int CEngine::FirstSpanMarker(const char* line, bool starts_line, bool* in_block) {
+    const char* open = settings_block.no_translate_open();
+    const char* close = settings_block.no_translate_close();
+    const Control control = starts_line ? control_line(line, open, close) : Control::kNone;
+    if (control == Control::kBlockCloses) {
+        *in_block = false;
+        return kSpanCloses;
+    }
+    if (*in_block) return 0;
+    if (control == Control::kBlockOpens) {
+        *in_block = true;
+        return 0;
+    }
+    if (control != Control::kNone) return 0;
+    for (const char* at = line; *at;) {
+        if (token_break(static_cast<unsigned char>(*at))) {
+            ++at;
+            continue;
+        }
+        const char* end = at;
+        while (*end && !token_break(static_cast<unsigned char>(*end))) ++end;
+        // An open marker after the marks the tokeniser cuts off a token
+        // ("({~") opens a span as one at its start does.
+        const char* word = at;
+        if (IsLeadingPunct(word)) {
+            ++word;
+            while (word < end && IsSourcePunct(static_cast<unsigned char>(*word)) && *word != '_' &&
+                   !starts_with_marker(word, open))
+                ++word;
+        }
+        if (starts_with_marker(at, open) || (word < end && starts_with_marker(word, open)))
+            return kSpanOpens;
+        if (fw_pipe_span_close(at, static_cast<size_t>(end - at), close)) return kSpanCloses;
+        at = end;
+    }
+    return 0;
+}
 
 int CEngine::gathered_length() const {
     int n = 0;

@@ -14,12 +14,14 @@ namespace {
 
 // Appends to the text of the sentence.  Glue held for a record is written
 // right before the record's own text, after the blank that parts it from
-// the text before, as the writer put it ("saw \x1fitem"); a record that
-// writes nothing of its own has it written at its end (flush).
+// the text before, as the writer put it ("saw \x1fitem"), and after the
+// words a rule moved in front of it (before_glue); a record that writes
+// nothing of its own has it written at its end (flush).
 class Out {
   public:
     explicit Out(std::string& s) : s_(s) {}
     void hold(const char* glue) { held_ += glue; }
+    void before_glue(const std::string& t) { s_ += t; }
     void put(const char* t) {
         if (!t) return;
         for (; *t == ' '; ++t) s_ += ' ';
@@ -42,6 +44,23 @@ class Out {
     std::string held_;
 };
 
+// A word's pretext: the words moved in front of it, then the glue before
+// the word, then the rest (a prefix cut off it).
+void put_pretext(Out& o, const char* pretext) {
+    if (pretext[0] == '\0') return;
+    const size_t at = glue_pre_place(pretext);
+    o.before_glue(std::string(pretext, at));
+    o.put(pretext + at);
+}
+
+// A word's own text, with the glue between the words it joins.
+void put_words(Out& o, const in_word& w, const char* text) {
+    if (w.glue_inside[0] == '\0')
+        o.put(text);
+    else
+        o.put(with_glue_inside(w, text).c_str());
+}
+
 // Text is in code page 850, a transcription in 866 (ru): each is tested and
 // capitalised by its own code page's letters.
 bool upper(char c, bool ru = false) {
@@ -53,7 +72,9 @@ char to_upper(char c, bool ru) {
     const auto b = static_cast<unsigned char>(c);
     return static_cast<char>(ru && b >= 0x80 ? toruoemupper(b) : tooemupper(b));
 }
+// The first letter: glue that moved with a word stands before it.
 void up_first(char* t, bool ru = false) {
+    while (t && static_cast<unsigned char>(*t) == kGlueByte) ++t;
     if (t && *t) *t = to_upper(*t, ru);
 }
 void up_all(char* t, bool ru = false) {
@@ -217,7 +238,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
             const char* marks = w->text[0] ? w->text : own;
             const unsigned char sp = w->spacing;
             // Words a rule deleted just before the mark (see BuildWordArray).
-            o.put(w->pretext);
+            o.before_glue(w->pretext);
             if (sp == ' ') {
                 o.put(' ');
                 o.put(marks);
@@ -315,7 +336,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
             if (translated) {
                 if (tran[0]) {
                     if (w->spacing == 0 && tran[0] != ',' && tran[0] != ':') o.put(' ');
-                    o.put(w->pretext);
+                    put_pretext(o, w->pretext);
                     const char* t = tran;
                     if (t[0] == ',' && prev->kind == 'D') {
                         if (prev->cat == ',')
@@ -323,7 +344,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                         else if (prev->spacing == '*' || prev->cat == '(')
                             t += (t[1] ? 2 : 1);
                     }
-                    o.put(t);
+                    put_words(o, *w, t);
                     const bool alts_on =
                         (mode == 0 || settings_block.opt_E()) &&
                         (settings_block.opt_MM() || settings_block.all_alternatives() ||
@@ -375,13 +396,13 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                         // prefix, such words stand in front of the prefix's
                         // own text ("only pre" of "only prepended").
                         if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0]) {
-                            o.put(w->pretext);
+                            put_pretext(o, w->pretext);
                         } else {
-                            o.put(moved_before_prefix(*w).c_str());
+                            o.before_glue(moved_before_prefix(*w));
                             o.put(w->prefix);
                         }
                     }
-                    o.put(written_text(w));
+                    put_words(o, *w, written_text(w));
                 }
             }
         }

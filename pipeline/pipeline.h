@@ -49,3 +49,8 @@ class CDeEnEngine : public CEnGener, public CEnglishParser, public CDeFinder {
 // ends of a line's sentences.
 void fw_pipe_set_tab_ends_sentence(short on);
 const char* fw_pipe_sentence_end_set();
+
+// Where a token of an open no-translate span closes it: at the close marker
+// that ends the token, or that only marks follow ("~},", "london~})");
+// null when the token does not close the span.
+const char* fw_pipe_span_close(const char* token, size_t length, const char* close);

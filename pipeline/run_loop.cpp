@@ -10,7 +10,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/engine.h"
@@ -195,6 +198,89 @@ class HeldOutput {
     ~HeldOutput() { fwplat::set_held_output(nullptr, nullptr); }
     HeldOutput(const HeldOutput&) = delete;
     HeldOutput& operator=(const HeldOutput&) = delete;
+};
+
+// The lines of a reader on their way to the line handler.  A line is read
+// when the handler is ready for it, unless the look for a span's close
+// marker read it before: such lines are held, in order, and handed on
+// first.  Lines already looked through are not looked through again (the
+// look goes on where the last one stopped), and at most kReadAheadLimit
+// bytes are held, so that a span that nothing closes costs neither
+// unbounded memory nor a second reading of the text.
+class LineFeed : public LinesAhead {
+  public:
+    // read(line, full): the next line of the input, with `full` true when
+    // the physical line goes on in the next one; false at the end.
+    using Read = std::function<bool(std::string& line, bool& full)>;
+
+    LineFeed(CEngine& engine, Read read) : engine_(engine), read_(std::move(read)) {
+        engine_.lines_ahead = this;
+    }
+    ~LineFeed() override { engine_.lines_ahead = nullptr; }
+    LineFeed(const LineFeed&) = delete;
+    LineFeed& operator=(const LineFeed&) = delete;
+
+    // The next line for the line handler; false at the end.
+    bool next(std::string& line, bool& full) {
+        if (held_.empty()) return read(line, full);
+        Held& h = held_.front();
+        held_bytes_ -= held_size(h);
+        line.swap(h.text);
+        full = h.full;
+        held_.pop_front();
+        if (looked_ > 0) --looked_;
+        return true;
+    }
+
+    int first_span_marker() override {
+        // A look starts at the line after the handler's, outside a block;
+        // one that goes on where the last one stopped knows where it is.
+        if (looked_ == 0) in_block_ = false;
+        std::string converted;
+        for (;; ++looked_) {
+            if (looked_ == held_.size()) {
+                Held h;
+                if (held_bytes_ >= kReadAheadLimit || !read(h.text, h.full)) return 0;
+                h.starts_line = !last_full_before_;
+                held_bytes_ += held_size(h);
+                held_.push_back(std::move(h));
+            }
+            const Held& h = held_[looked_];
+            // The tokeniser reads the line as the handler will, converted.
+            converted = h.text;
+            engine_.ConvertInput(converted.data(), converted.data());
+            if (const int marker =
+                    engine_.FirstSpanMarker(converted.c_str(), h.starts_line, &in_block_))
+                return marker;
+        }
+    }
+
+  private:
+    struct Held {
+        std::string text;
+        bool full = false;
+        bool starts_line = true;
+    };
+
+    // What a held line takes: its text and its record (a text of empty
+    // lines is held as many records as bytes).
+    static size_t held_size(const Held& h) { return h.text.size() + sizeof(Held); }
+
+    bool read(std::string& line, bool& full) {
+        last_full_before_ = last_full_;
+        if (!read_(line, full)) return false;
+        last_full_ = full;
+        return true;
+    }
+
+    CEngine& engine_;
+    Read read_;
+    std::deque<Held> held_;
+    size_t held_bytes_ = 0;
+    size_t looked_ = 0;              // the first held lines, looked through: no marker in them
+    bool in_block_ = false;          // held_[looked_] lies inside a block
+    bool last_full_ = false;         // the line read last goes on in the next
+    bool last_full_before_ = false;  // the line read before it did
 };
 
 }  // namespace
@@ -488,14 +574,15 @@ short CEngine::ReadInputFile(short mode) {
     // A physical line longer than the buffer arrives in pieces of at most
     // 2047 characters; the last piece of the line ends in its LF.
     constexpr int kPiece = kLineBufferSize - 2;
-    char* line = line_buffer;
     PieceSource source(f);
-    bool goes_on = false;  // the line read goes on the physical line before
-    for (;;) {
+    char piece[kLineBufferSize];
+    auto read = [&](std::string& text, bool& full) {
+        if (end_of_input) return false;
+        char* line = piece;
         int n = 0;
         int consumed = 0;
         bool at_end = false;
-        bool full = false;
+        full = false;
         for (;;) {
             if (n >= kPiece) {
                 const int kept = source.end_full_piece(line, n);
@@ -522,10 +609,10 @@ short CEngine::ReadInputFile(short mode) {
             if (c == '\n') break;
         }
         // A line cut short by a stop signal is not taken.
-        if (source.stopped()) return 0;
+        if (source.stopped()) return false;
         if (at_end) {
             end_of_input = 1;
-            if (n == 0) return 0;
+            if (n == 0) return false;
             line[n++] = '\r';
         }
         line[n++] = '\n';
@@ -552,15 +639,30 @@ short CEngine::ReadInputFile(short mode) {
         else
             n = end_line(line, n);
         s.set_chars_read(s.chars_read() + n);
+        text.assign(line, static_cast<size_t>(n));
+        return true;
+    };
+    HandleLines(read, mode);
+    return 0;
+}
+
+void CEngine::HandleLines(const std::function<bool(std::string&, bool&)>& read, short mode) {
+    LineFeed feed(*this, read);
+    std::string text;
+    bool full = false;
+    bool goes_on = false;  // the line read goes on the physical line before
+    while (feed.next(text, full)) {
+        char* line = line_buffer;
+        std::memcpy(line, text.c_str(), text.size() + 1);
         ConvertInput(line, line);
         line_started_before = goes_on;
         line_goes_on_after = full;
-        HandleLine(line, static_cast<short>(n), mode);
+        HandleLine(line, static_cast<short>(text.size()), mode);
         line_started_before = line_goes_on_after = false;
         goes_on = full;
         ReportDictionaryDamage();
         CheckConsoleStreams(false);
-        if (end_of_input || output_error || fwplat::stop_signal() != 0) return 0;
+        if (output_error || fwplat::stop_signal() != 0) return;
     }
 }
 
@@ -572,14 +674,12 @@ short CEngine::ReadConsole() {
     // that has none still fits the buffer; a longer line arrives in pieces.
     int size = s.line_length();
     if (size > kLineBufferSize - 1 || size < 2) size = kLineBufferSize - 1;
-    char* line = line_buffer;
     PieceSource source(stdin);
     // input.txt gets each line whole, in one write: the pieces of a long
     // line are gathered until its line end, and a last line without one is
     // given one, so that the next run's first line starts a line of its own.
     static AppendLog console_log(kConsoleLog, "a+");
     std::string typed;
-    bool goes_on = false;  // the line read goes on the physical line before
     auto log_typed = [&](bool whole) {
         if (typed.empty() || (!whole && typed.back() != '\n')) return;
         if (typed.back() != '\n') typed += '\n';
@@ -587,16 +687,19 @@ short CEngine::ReadConsole() {
         console_log.done();
         typed.clear();
     };
-    while (!output_error && fwplat::stop_signal() == 0) {
+    char piece[kLineBufferSize];
+    auto read = [&](std::string& text, bool& full) {
+        if (output_error || fwplat::stop_signal() != 0) return false;
+        char* line = piece;
         int n = 0;
         int c = EOF;
         while (n < size - 1 && (c = source.get()) != EOF) {
             line[n++] = static_cast<char>(c);
             if (c == '\n') break;
         }
-        if (source.stopped()) break;  // a line cut short by a stop signal is not taken
-        if (n == 0) break;
-        const bool full = n == size - 1 && c != '\n';
+        if (source.stopped()) return false;  // a line cut short by a stop signal is not taken
+        if (n == 0) return false;
+        full = n == size - 1 && c != '\n';
         if (full) n = source.end_full_piece(line, n);
         s.set_lines_read(s.lines_read() + 1);
         typed.append(line, static_cast<size_t>(n));
@@ -614,15 +717,10 @@ short CEngine::ReadConsole() {
             n = end_line(line, n);
         }
         s.set_chars_read(s.chars_read() + n);
-        ConvertInput(line, line);
-        line_started_before = goes_on;
-        line_goes_on_after = full;
-        HandleLine(line, static_cast<short>(n), 0);
-        line_started_before = line_goes_on_after = false;
-        goes_on = full;
-        ReportDictionaryDamage();
-        CheckConsoleStreams(false);
-    }
+        text.assign(line, static_cast<size_t>(n));
+        return true;
+    };
+    HandleLines(read, 0);
     log_typed(true);
     return 0;
 }

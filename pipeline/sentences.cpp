@@ -76,8 +76,12 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
             close_only) {
             continues_line = 0;
             // The line ended with the sentence: its paragraph is written
-            // out, and a span it left open ends with it.
-            if (!line_goes_on_after) EndOpenSpan();
+            // out, and a span it left open ends with it unless a close
+            // marker closes it, as the one after the sentence does.
+            if (close_only)
+                EndOpenSpan();
+            else if (!line_goes_on_after)
+                EndUnclosedSpan(nullptr);
             return result;
         }
         LineItem& first = line_items[0];

@@ -10,6 +10,7 @@
 
 #include "app/engine.h"
 #include "dict/dicsys.h"
+#include "pipeline/pipeline.h"
 #include "text/codepage.h"
 #include "text/findbuffer.h"
 #include "text/strlex.h"
@@ -18,7 +19,8 @@
 
 namespace {
 
-constexpr unsigned char kGlue = 0x1F;  // both glue sets hold this one character
+// Both glue sets hold this one character.
+constexpr unsigned char kGlue = kGlueByte;
 constexpr size_t kTokenBuffer = 3073;  // as the dictionary system's work buffer
 constexpr size_t kReplaceBuffer = 84;  // the German letter transcription's result
 constexpr size_t kJoinLookUp = 256;    // the longest joined word looked up with its dash
@@ -41,7 +43,7 @@ bool has_suffix(const char* p, size_t len, const char* marker) {
 
 void append_glue(char* glue, unsigned char c) {
     const size_t n = std::strlen(glue);
-    if (n < 3) {
+    if (n < kGlueHeld) {
         glue[n] = static_cast<char>(c);
         glue[n + 1] = '\0';
     }
@@ -53,10 +55,14 @@ bool glue_only(const char* s) {
     return true;
 }
 
+static_assert(sizeof CEngine::pending_glue == kGlueHeld + 1, "the glue a record holds");
+
+// Gives the glue waiting in `pending` (kGlueHeld bytes and a zero) to w.
 void move_glue(char* pending, in_word* w) {
     if (!w) return;
-    std::memcpy(w->glue_pre, pending, kGlueSize);
-    std::memset(pending, 0, 4);
+    std::memset(w->glue_pre, 0, sizeof w->glue_pre);
+    std::memcpy(w->glue_pre, pending, kGlueHeld + 1);
+    std::memset(pending, 0, kGlueHeld + 1);
 }
 
 void untranslatable(in_word* w) {
@@ -103,6 +109,16 @@ const ByteKinds& byte_kinds() {
 }
 
 }  // namespace
+
+const char* fw_pipe_span_close(const char* token, size_t length, const char* close) {
+    if (has_suffix(token, length, close)) return token + length - 2;
+    for (size_t i = length; i-- > 0;) {
+        if (i + 1 < length && has_prefix(token + i, close)) return token + i;
+        const auto c = static_cast<unsigned char>(token[i]);
+        if (c >= 0x80 || c == '_' || !IsSourcePunct(c)) return nullptr;
+    }
+    return nullptr;
+}
 
 short CEngine::IsLeadingPunct(const char* token) {
     const unsigned char c = static_cast<unsigned char>(token[0]);
@@ -297,7 +313,7 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 glue = as_word(queue[1])->glue_post;
             else if (!glue_only(after))
                 glue = pending_glue;
-            if (glue && std::strlen(glue) < 3) {
+            if (glue && std::strlen(glue) < kGlueHeld) {
                 append_glue(glue, c);
                 return true;
             }
@@ -374,17 +390,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                BreaksWordAtLineEnd(word, k, after);
     };
 
-    // Where a token of an open span closes it: at the close marker that
-    // ends the token, or that only marks follow ("~},", "london~})"); null
-    // when the token does not close the span.
     auto span_close = [&](char* p, size_t len) -> char* {
-        if (has_suffix(p, len, close)) return p + len - 2;
-        for (size_t i = len; i-- > 0;) {
-            if (i + 1 < len && has_prefix(p + i, close)) return p + i;
-            const auto c = static_cast<unsigned char>(p[i]);
-            if (c >= 0x80 || c == '_' || !IsSourcePunct(c)) return nullptr;
-        }
-        return nullptr;
+        return const_cast<char*>(fw_pipe_span_close(p, len, close));
     };
     // A token of a no-translate span, from the open marker if it has one:
     // its word is written as it stands (or as its transcription after
@@ -413,6 +420,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
         if (*p) {
             in_word* w = enque_word(queue, '#', p);
             if (!w) return false;
+            // Glue before the open marker ("\x1f{~") sticks to the word.
+            move_glue(pending_glue, w);
             untranslatable(w);
             w->span_word = 1;
             // A word that the transcription leaves out ("the") is written

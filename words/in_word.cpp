@@ -2,10 +2,13 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "words/labels.h"
 
@@ -531,3 +534,81 @@ int16_t fw_wrds_set_max_words(int16_t n) {
 }
 
 int16_t fw_wrds_get_max_words() { return max_words; }
+
+size_t glue_pre_place(const char* pretext) {
+    const char* blank = std::strrchr(pretext, ' ');
+    return blank ? static_cast<size_t>(blank - pretext) + 1 : 0;
+}
+
+std::string with_glue(const in_word& w, std::string text, size_t pre_at) {
+    // The record's own words follow its pretext.
+    const size_t own = std::strlen(w.pretext);
+    if (w.glue_inside[0] != '\0' && own <= text.size())
+        text = text.substr(0, own) + with_glue_inside(w, text.substr(own));
+    text.insert(pre_at < text.size() ? pre_at : text.size(), w.glue_pre);
+    for (const char* c = w.glue_post; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) == kGlueByte) text += *c;
+    return text;
+}
+
+void drop_glue(in_word& w) {
+    w.glue_pre[0] = '\0';
+    w.glue_inside[0] = '\0';
+    char* kept = w.glue_post;
+    for (const char* c = w.glue_post; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) != kGlueByte) *kept++ = *c;
+    *kept = '\0';
+}
+
+size_t without_glue(const char* text) {
+    size_t n = 0;
+    for (; *text != '\0'; ++text)
+        if (static_cast<unsigned char>(*text) != kGlueByte) ++n;
+    return n;
+}
+
+void glue_inside_add(in_word& w, size_t word, bool after) {
+    const size_t n = std::strlen(w.glue_inside);
+    constexpr size_t kLastPlace = 126;
+    const size_t place = 1 + 2 * word + (after ? 1 : 0);
+    if (n + 1 < sizeof w.glue_inside && place <= kLastPlace) {
+        w.glue_inside[n] = static_cast<char>(place);
+        w.glue_inside[n + 1] = '\0';
+        return;
+    }
+    const size_t post = std::strlen(w.glue_post);
+    if (post + 1 < sizeof w.glue_post) {
+        w.glue_post[post] = static_cast<char>(kGlueByte);
+        w.glue_post[post + 1] = '\0';
+    }
+}
+
+std::string with_glue_inside(const in_word& w, const std::string& words) {
+    if (w.glue_inside[0] == '\0') return words;
+    // Where each word begins and ends.
+    std::vector<size_t> begins, ends;
+    for (size_t at = 0; at < words.size();) {
+        if (words[at] == ' ') {
+            ++at;
+            continue;
+        }
+        begins.push_back(at);
+        while (at < words.size() && words[at] != ' ') ++at;
+        ends.push_back(at);
+    }
+    // The offset each glue byte goes in at, taken from the end so that the
+    // offsets before it stay.
+    std::vector<size_t> at;
+    for (const char* p = w.glue_inside; *p != '\0'; ++p) {
+        const size_t place = static_cast<unsigned char>(*p) - 1;
+        const size_t word = place / 2;
+        if (word >= begins.size())
+            at.push_back(words.size());
+        else
+            at.push_back(place % 2 == 0 ? begins[word] : ends[word]);
+    }
+    std::stable_sort(at.begin(), at.end());
+    std::string out = words;
+    for (size_t k = at.size(); k-- > 0;) out.insert(at[k], 1, static_cast<char>(kGlueByte));
+    return out;
+}

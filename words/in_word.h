@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "words/gram_record.h"
 #include "words/que.h"
@@ -22,7 +23,7 @@ constexpr int kWordTextSize = 80;       // in_word::text: 79 characters and a ze
 constexpr int kTranBufSize = 255;       // in_word::tranbuf
 constexpr int kPrefixSize = 40;         // in_word::prefix
 constexpr int kPretextSize = 60;        // in_word::pretext
-constexpr int kGlueSize = 4;            // in_word::glue_pre / glue_post: 3 and a zero
+constexpr int kGlueSize = 10;           // in_word::glue_pre / glue_post (see "glue" below)
 constexpr int kSynSize = 9;             // in_word::syn
 constexpr int kVariantCount = 11;       // entries of in_word::variants
 constexpr int kVariantsUsed = 10;       // of which the generator fills at most these
@@ -153,6 +154,9 @@ struct in_word {
     char pretext[kPretextSize];
     char glue_pre[kGlueSize];
     char glue_post[kGlueSize];
+    // Where the glue inside a record that joins words of the text stands
+    // (see glue_inside_add).
+    char glue_inside[kGlueSize];
 
     int16_t& caps() { return que.did; }
     int16_t caps() const { return que.did; }
@@ -219,6 +223,46 @@ in_word* enque_word(QUE** q, unsigned char cat, const char* text);
 inline const char* written_text(const in_word* w) {
     return w->whole_text ? w->whole_text : w->text;
 }
+
+// ---- glue ------------------------------------------------------------------
+// In ANSI text the byte 0x1F sticks to the word or mark beside it.  The
+// tokeniser keeps the glue before a record in its glue_pre and the glue
+// after it in its glue_post, at most kGlueHeld bytes each; glue_post also
+// takes a clitic or a mark that a rule leaves on the record (at most
+// kGlueHeld characters besides the glue).  The glue is written where it
+// stood, and goes along with a record's text that a rule moves into
+// another record.
+constexpr unsigned char kGlueByte = 0x1F;
+constexpr size_t kGlueHeld = 3;
+
+// Where a word's glue_pre stands in its pretext: after the words moved in
+// front of the word (the pretext up to its last blank), before a prefix
+// the finder cut off.
+size_t glue_pre_place(const char* pretext);
+
+// The written text `text` of the record `w` with w's glue: its glue_pre
+// at `pre_at` (in a text that begins with w's pretext, glue_pre_place of
+// it), the glue bytes of its glue_post at the end.
+std::string with_glue(const in_word& w, std::string text, size_t pre_at);
+
+// Takes w's glue away (with_glue has put it where w's text goes): its
+// glue_pre, the glue inside it and the glue bytes of its glue_post (the
+// rest stays).
+void drop_glue(in_word& w);
+
+// A record that joins words of the text (a combination read as one) keeps
+// the glue between them in glue_inside, one byte a glue byte: 1 + 2 * k
+// for glue before word k of the record's written words, 2 + 2 * k after
+// it.  Adds a glue byte before or after word `word`; when glue_inside is
+// full, the glue goes to glue_post.
+void glue_inside_add(in_word& w, size_t word, bool after);
+
+// `words`, the written words of w, with the glue inside w at its places;
+// a place past the last word is at the end.
+std::string with_glue_inside(const in_word& w, const std::string& words);
+
+// How many characters of `text` are no glue.
+size_t without_glue(const char* text);
 
 // Alternative copy of w with the translation `text` (cut to 254) and the
 // variant index; in no queue; its labels skipped with skipsem (skipsemr).

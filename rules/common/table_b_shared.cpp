@@ -70,15 +70,20 @@ void keep_capitals(std::string& text, const char* src) {
 // and on": "quickly", moved before the first "on", moves on with it).  A
 // word written as it came (not found) writes itself, with its pretext (a
 // prefix cut off it, words moved before it) in front: nothing moves, or the
-// prefix would be parted from it ("non-interactively", "readilly").
+// prefix would be parted from it ("non-interactively", "readilly").  Glue
+// beside the word moves with it.
 void move_before_pretext(in_word& to, in_word& from) {
     if (ruleact::written_as_source(from)) return;
     std::string text = take_tran(from);
     keep_capitals(text, from.text);
     text.insert(0, from.pretext);
+    const size_t glue_at = glue_pre_place(from.pretext);
     from.pretext[0] = '\0';
     if (text.empty() || text.find_first_not_of(' ') == std::string::npos) return;
     if (text.back() == ' ') text.pop_back();
+    // The glue around the word goes with it.
+    text = with_glue(from, text, glue_at);
+    drop_glue(from);
     insfst(to.pretext, " ", sizeof to.pretext);
     insfst(to.pretext, text.c_str(), sizeof to.pretext);
 }

@@ -4,7 +4,7 @@
 // keep their words, in Latin letters as in Russian ones, and a gap word
 // ('~' in the headword) is written where it stood.  Both programs, with an
 // ordinary key and with Ctrl+A (drive_morvelw and drive_quiblexw answer
-// every key wait).
+// every key wait).  The glue byte of ANSI text stays beside its word.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -27,6 +27,7 @@ struct Case {
     const char* sentence;  // the input
     const char* beside;    // written back beside the sample dictionaries
     const char* alone;     // written back with the user's dictionary alone; null: not run so
+    const char* options = "";
 };
 
 TEST(CombinationEntries, EveryWordOfTheSentenceIsWrittenBack) {
@@ -50,6 +51,14 @@ TEST(CombinationEntries, EveryWordOfTheSentenceIsWrittenBack) {
         {"take ~ off*V[]take off", "Take 5 off now.", "Take 5 off now.", "Take 5 off now."},
         // Parts in Russian letters are written as before.
         {"put ~ on*WV" kPolozhit "~P" kNa, "Put it on now.", kPolozhit " it " kNa " now.", nullptr},
+        // The glue byte of ANSI text beside the words of one record stays
+        // where it stood (it went after the record's last word, or was
+        // lost with the words joined to the first).
+        {"take off*V[]take off", "Take\x1f off now.", "Take\x1f off now.", "Take\x1f off now.",
+         "-FI ansi -FO ansi"},
+        {"take ~ off*V[]take off", "\x1fTake \x1fit\x1f \x1foff\x1f now.",
+         "\x1fTake \x1fit\x1f \x1foff\x1f now.", "\x1fTake \x1fit\x1f \x1foff\x1f now.",
+         "-FI ansi -FO ansi"},
     };
     const std::string lists[] = {"user.dic:1;basedeen.dic;baseen.dig", "user.dic:1"};
     for (const Case& c : cases) {
@@ -73,8 +82,8 @@ TEST(CombinationEntries, EveryWordOfTheSentenceIsWrittenBack) {
                     SCOPED_TRACE(std::string(program) + " --key " + key + " -CDEEN " + list);
                     const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib + "/' '" +
                                             FW_BIN_DIR "/drive_" + program + "' --key " + key +
-                                            " in.txt out.txt -SE- -N -CDEEN '" + list +
-                                            "' </dev/null >/dev/null 2>stderr.txt";
+                                            " in.txt out.txt -SE- -N -CDEEN '" + list + "' " +
+                                            c.options + " </dev/null >/dev/null 2>stderr.txt";
                     const int raw = std::system(cmd.c_str());
                     ASSERT_TRUE(WIFEXITED(raw)) << cmd;
                     EXPECT_EQ(WEXITSTATUS(raw), 0) << dir.read("stderr.txt");

@@ -593,7 +593,8 @@ TEST(Fidelity, ANoTranslateBlockComesAfterTheTextBeforeIt) {
 // was not read there: "1) {~ london ~} now." came back "1) {~ London
 // now."), across the lines of a paragraph, and with marks glued to the
 // markers ("({~ it's mine ~})" came back "({~ it is mine )", "~}," kept the
-// span open).
+// span open); a closed span also across the line ends that end a
+// paragraph.
 TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
     char russian[16];
     xliterate(russian, "london", 1, sizeof russian);
@@ -619,6 +620,15 @@ TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
         {"She said \"{~we'll see~}\" twice.", "She said \"we'll see\" twice."},
         {"We flew to {~london~}. then it rained.", "We flew to london. then it rained."},
         {"A stray ~}, here.", "A stray, here."},
+        // A closed span across a line that ends its sentence and a list
+        // item (an empty line: TextBytes.ClosedSpanGoesOnAcrossEmptyLines):
+        // its words on the later lines were read as any words, and its
+        // close marker dropped as a stray one ("it is an apple in London
+        // now.", "Paris now.", "2) Paris now.").
+        {"Keep {~ this.\nit's a apple in london ~} now.",
+         "Keep this.\nit's a apple in london now."},
+        {"We saw {~ london.\nparis ~} now.", "We saw london.\nparis now."},
+        {"1) {~ london\n2) paris ~} now.", "1) london\n2) paris now."},
     };
     e2e::expect_written_back(lines);
 }

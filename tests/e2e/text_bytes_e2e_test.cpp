@@ -101,8 +101,36 @@ TEST(TextBytes, GlueStaysWhereItStood) {
         {"after a word", "We saw item\x1f here.\n", ""},
         {"around marks", "A \x1f\x1f b \x1f(c\x1f)\x1f d\x1f.\n", ""},
         {"after a contraction", "We don't\x1f go.\n", "We do not\x1f go.\n"},
+        // Beside words the programs join or move, and before a span's open
+        // marker, the glue was lost ("driven out of", "will not be able"),
+        // or went to another word ("\x1fNone of", "ever\x1f truly owns",
+        // "The london \x1fnow.").
+        {"inside a phrase read as one", "They were driven out\x1f of the city.\n", ""},
+        {"inside a phrase after a contraction", "I won't be\x1f able to come.\n",
+         "I will not be\x1f able to come.\n"},
+        {"before the second word of a phrase", "None \x1fof it was true.\n", ""},
+        {"after an adverb moved to its verb",
+         "Nobody who owns a cat ever truly\x1f owns a house.\n", ""},
+        {"around an adverb moved to its verb", "I have ever\x1f \x1fgrown these.\n", ""},
+        {"before a span", "The \x1f{~ london ~} now.\n", "The \x1flondon now.\n"},
     };
     expect_written(cases, "-FI ansi -FO ansi");
+}
+
+// A span that a close marker closes keeps its words across empty lines,
+// which end a paragraph (its words after them were read as any words, and
+// its close marker dropped as a stray one: "Paris now."); one that none
+// closes ends with its paragraph, as it ends at a later open marker.
+TEST(TextBytes, ClosedSpanGoesOnAcrossEmptyLines) {
+    const Case cases[] = {
+        {"closed", "We saw {~ london\n\nparis ~} now.\n", "We saw london\n\nparis now.\n"},
+        {"closed after a list", "We saw {~ london.\n\n1) paris\n\n2) rome ~} now.\n",
+         "We saw london.\n\n1) paris\n\n2) rome now.\n"},
+        {"unclosed", "We saw {~ london\n\nparis now.\n", "We saw london\n\nParis now.\n"},
+        {"opened again", "We saw {~ london\n\nparis {~ rome ~} now.\n",
+         "We saw london\n\nParis rome now.\n"},
+    };
+    expect_written(cases, "");
 }
 
 // A blank, tab, form feed or vertical tab before the mark that ends a

@@ -62,17 +62,26 @@ inline std::vector<std::string> written_back_with(const std::string& program,
     return lines;
 }
 
-// Checks the lines one program wrote against the table.
+// Checks the lines one program wrote against the table; an entry whose
+// text comes back on several lines gives them parted by LF.
 template <size_t N>
 void expect_lines(const Line (&lines)[N], const std::string& program,
                   const std::vector<std::string>& out) {
-    ASSERT_EQ(out.size(), N);
-    for (size_t i = 0; i < N; ++i) {
-        const Line& l = lines[i];
-        const char* want = l.out != nullptr ? l.out : l.in;
+    std::vector<std::string> wanted;
+    for (const Line& l : lines) {
+        std::string want = l.out != nullptr ? l.out : l.in;
         if (l.quiblex != nullptr && program == "quiblexw") want = l.quiblex;
-        EXPECT_EQ(out[i], want);
+        for (size_t at = 0;;) {
+            const size_t end = want.find('\n', at);
+            wanted.push_back(want.substr(at, end - at));
+            if (end == std::string::npos) break;
+            at = end + 1;
+        }
     }
+    std::string written;
+    for (const std::string& line : out) written += line + "\n";
+    ASSERT_EQ(out.size(), wanted.size()) << written;
+    for (size_t i = 0; i < wanted.size(); ++i) EXPECT_EQ(out[i], wanted[i]) << "line " << i + 1;
 }
 
 // Runs the lines as one text through both programs, without a terminal and

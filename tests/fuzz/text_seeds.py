@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the seeds of the input-text fuzz targets that hold dashes at line
-ends, no-translate spans (unclosed, after list markers), lines read in
-pieces, control bytes, NUL bytes and ANSI text into corpus/pipeline/ beside
-this script.
+ends, no-translate spans (unclosed, after list markers, closed across
+sentence ends, empty lines and list items), lines read in pieces, control
+bytes, NUL bytes and ANSI text (glue beside words the programs join or
+move among it) into corpus/pipeline/ beside this script.
 
 A seed is what fuzz_pipeline.cpp reads: a byte of settings (0: the input as
 it is, the default options; 1: the input in ANSI), a byte of keys (bit set:
@@ -123,6 +124,37 @@ SEEDS = {
             "The {~ trees is ~} tall, {~ it's ~} here.",
         ]
     ),
+    # Spans that a close marker closes across a line that ends its
+    # sentence, empty lines, list items and a block, beside spans that none
+    # closes (a later open marker comes first, or nothing), and a close
+    # marker alone after a sentence.
+    "spans_across_line_ends": ALL_CTRL_A
+    + text(
+        [
+            "Keep {~ this.",
+            "it's a apple in london ~} now.",
+            "We saw {~ london.",
+            "paris ~} now.",
+            "1) {~ london",
+            "2) paris ~} now.",
+            "We saw {~ london",
+            "",
+            "",
+            "paris, it's ~}, she'd go.",
+            "Keep {~ I don't know.",
+            "- it's london.",
+            "",
+            "3) He said, ({~ it's mine ~}) and left.",
+            "We saw {~ rome. ~}",
+            "The {~ trees is.",
+            "{~",
+            "it's ~} a block",
+            "~}",
+            "london is ~} big.",
+            "We flew {~ to london.",
+            "Then we left.",
+        ]
+    ),
     # A word broken by dashes at several line ends in a row, in a paragraph
     # and where the short lines would end one.
     "line_end_breaks": EVERY_OTHER
@@ -172,6 +204,23 @@ SEEDS = {
         ]
     )
     + every_ansi_byte(),
+    # The glue byte beside words the programs read as one ("out of",
+    # "be able", "None of"), beside adverbs they move to their verb, and
+    # before and after a span.
+    "ansi_glue_joined_words": ANSI_EVERY_OTHER
+    + text(
+        [
+            "They were driven out\x1f of the city.",
+            "I won't be\x1f able to come.",
+            "None \x1fof it was true, \x1fnone of\x1f it.",
+            "Nobody who owns a cat ever truly\x1f owns a house.",
+            "These are the worst potatoes I have ever\x1f \x1fgrown.",
+            "The houses had been built too \x1fclose \x1fto the river.",
+            "The \x1f{~ london ~}\x1f now, \x1f({~ it's ~})\x1f.",
+            "The tickets will\x1f have sold out by\x1f the time we get there.",
+            "It'll \x1fbe all right, \x1fit's\x1f fine.",
+        ]
+    ),
     # A dash at the end of the first piece of a run without blanks.
     "piece_end_dash": ALL_CTRL_A + text(["a" * 2046 + "-" + "b" * 2000 + "."]),
     # A list joined by commas, longer than a piece.

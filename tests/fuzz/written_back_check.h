@@ -14,13 +14,14 @@
 //
 // Words between the no-translate marks "{~" and "~}" come back as they
 // stand, letter for letter; the marks themselves are not looked for.  The
-// check follows a span on its line, as the tokeniser reads it: a token
-// that begins with "{~", or with marks and then "{~", opens it, one that
-// ends with "~}", or with "~}" and marks, closes it.  A
-// span that goes on past its line (it ends with its paragraph) is judged
-// on its line alone: its words on later lines are judged as any word, and
-// so are the words after a mark inside a token, where a sentence may begin
-// or end.
+// check follows a span as the tokeniser reads it: a token that begins with
+// "{~", or with marks and then "{~", opens it, one that ends with "~}", or
+// with "~}" and marks, closes it.  A span goes on past the end of its line
+// when a close marker comes before any open marker after it: a closed span
+// keeps its words wherever its lines break.  One that no close marker
+// closes ends with its paragraph, which the check does not follow: its
+// words on later lines are judged as any word, and so are the words after
+// a mark inside a token, where a sentence may begin or end.
 //
 // Known fault, left out of the comparison: a word the finder reads with
 // its accents folded comes back without them ("caf\x82" is written "cafe"),
@@ -112,12 +113,64 @@ inline std::vector<Item> input_items(const std::string& text) {
     const auto ends = [](const std::string& t, const char* mark) {
         return t.size() >= 2 && t[t.size() - 2] == mark[0] && t[t.size() - 1] == mark[1];
     };
+    // The close marker ends the token, or only marks follow it ("~},",
+    // "~})", "~}:){~"), which are read as marks.
+    const auto close_of = [&](const std::string& t) {
+        if (ends(t, "~}")) return t.size() - 2;
+        for (size_t k = t.size(); k-- > 0;) {
+            if (k + 1 < t.size() && starts(t.substr(k), "~}")) return k;
+            const auto m = static_cast<unsigned char>(t[k]);
+            if (m >= 0x80 || m == '_' || !IsSourcePunct(m)) break;
+        }
+        return std::string::npos;
+    };
+    // How many marks before an open marker the tokeniser cuts off the token
+    // ("({~"); 0 when none do.
+    const auto marks_before_open = [&](const std::string& t) -> size_t {
+        if (t.empty() || starts(t, "{~") || !leading_mark(t)) return 0;
+        size_t lead = 1;
+        while (lead < t.size() && t[lead] != '_' &&
+               IsSourcePunct(static_cast<unsigned char>(t[lead])) && !starts(t.substr(lead), "{~"))
+            ++lead;
+        return starts(t.substr(lead), "{~") ? lead : 0;
+    };
+    // A line longer than the reader's piece is read in pieces, whose ends
+    // may part a marker from its token.
+    bool long_line = false;
+    for (size_t at = 0, from = 0; at <= text.size(); ++at) {
+        if (at < text.size() && !line_end(text[at])) continue;
+        if (at - from > 2046) long_line = true;
+        from = at + 1;
+    }
+    // At a line end inside a span: whether the span goes on past it, which
+    // it does, whatever ends there, when the first no-translate marker
+    // after it closes a span ("~}", "x~})") rather than opening one ("{~",
+    // "({~").  Where that is not plain (a marker inside a token, a long
+    // line), no: the words after the line end are judged as any word.
+    const auto closed_ahead = [&](size_t from) {
+        if (long_line) return false;
+        for (size_t k = from; k < text.size();) {
+            if (blank(static_cast<unsigned char>(text[k]))) {
+                ++k;
+                continue;
+            }
+            size_t e = k;
+            while (e < text.size() && !blank(static_cast<unsigned char>(text[e]))) ++e;
+            const std::string t = text.substr(k, e - k);
+            if (starts(t, "{~") || marks_before_open(t) > 0) return false;
+            if (close_of(t) != std::string::npos) return true;
+            if (t.find("~}") != std::string::npos || t.find("{~") != std::string::npos)
+                return false;
+            k = e;
+        }
+        return false;
+    };
     std::vector<Item> out;
     bool span = false;
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (blank(c)) {
-            if (line_end(text[i])) span = false;
+            if (line_end(text[i]) && span && !closed_ahead(i + 1)) span = false;
             ++i;
             continue;
         }
@@ -125,31 +178,12 @@ inline std::vector<Item> input_items(const std::string& text) {
         while (j < text.size() && !blank(static_cast<unsigned char>(text[j]))) ++j;
         std::string token = text.substr(i, j - i);
         i = j;
-        // The close marker ends the token, or only marks follow it ("~},",
-        // "~})", "~}:){~"), which are read as marks.
-        const auto close_of = [&](const std::string& t) {
-            if (ends(t, "~}")) return t.size() - 2;
-            for (size_t k = t.size(); k-- > 0;) {
-                if (k + 1 < t.size() && starts(t.substr(k), "~}")) return k;
-                const auto m = static_cast<unsigned char>(t[k]);
-                if (m >= 0x80 || m == '_' || !IsSourcePunct(m)) break;
-            }
-            return std::string::npos;
-        };
         // Outside a span, a token that neither opens nor closes one loses a
         // close marker it begins with ("~}:){~x"), and marks before the open
         // marker ("({~") are read as marks, the span opening after them.
         if (!span && !starts(token, "{~") && close_of(token) == std::string::npos) {
             if (starts(token, "~}")) token.erase(0, 2);
-            size_t lead = 0;
-            if (!token.empty() && !starts(token, "{~") && leading_mark(token)) {
-                lead = 1;
-                while (lead < token.size() && token[lead] != '_' &&
-                       IsSourcePunct(static_cast<unsigned char>(token[lead])) &&
-                       !starts(token.substr(lead), "{~"))
-                    ++lead;
-                if (!starts(token.substr(lead), "{~")) lead = 0;
-            }
+            const size_t lead = marks_before_open(token);
             if (lead > 0) {
                 add_items(token.substr(0, lead), false, out);
                 token.erase(0, lead);

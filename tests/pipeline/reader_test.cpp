@@ -2,6 +2,7 @@
 // conversion of input and output by code mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -160,6 +161,49 @@ TEST(FileReader, LongLinePiecesEndBetweenWords) {
         const std::vector<std::string> got{std::istream_iterator<std::string>(a), {}};
         const std::vector<std::string> want{std::istream_iterator<std::string>(b), {}};
         EXPECT_EQ(got, want) << c.name;
+    }
+}
+
+// A span left open at the end of a paragraph goes on when the first
+// no-translate marker ahead closes it.  The reader looks for that marker
+// in the input as it is read: within the input window, and within the
+// bytes the look may hold (kReadAheadLimit); a close marker beyond either
+// is none, and the span ends with its paragraph ("Paris").  Every line the
+// look read comes out in its place.
+TEST(FileReader, TheLookForASpansCloseMarkerStaysWithinTheInput) {
+    const std::string open = "We saw {~ london.\n";
+    const std::string close = "paris ~} now.\n";
+    // Lines of one long word each (a word too long for its record, written
+    // whole), as many as the look may hold and more.
+    const std::string word(2000, 'x');
+    std::string beyond;
+    while (beyond.size() < kReadAheadLimit + 2 * word.size()) beyond += word + "\n";
+    const std::string window_text = open + "paris and rome.\nthen ~} now.\n";
+    struct LookCase {
+        const char* name;
+        std::string text;
+        int input_end;
+        std::string ends_with;
+    };
+    const LookCase cases[] = {
+        {"close marker ahead", open + word + "\n" + close, -1, "paris now.\n"},
+        {"beyond what the look holds", open + beyond + close, -1, "Paris now.\n"},
+        {"within the input window", window_text, -1, "paris and rome.\nthen now.\n"},
+        {"beyond the input window", window_text, static_cast<int>(window_text.size()) - 9,
+         "Paris and Rome.\nthen\n"},
+    };
+    for (const LookCase& c : cases) {
+        pipetest::StartedEngine s({}, FW_BIN_DIR);
+        s.engine->settings_block.set_input_end(c.input_end);
+        testing::internal::CaptureStdout();  // the meaning labels
+        const std::string out = read_file(s, c.text);
+        testing::internal::GetCapturedStdout();
+        ASSERT_GE(out.size(), c.ends_with.size()) << c.name;
+        EXPECT_EQ(out.substr(out.size() - c.ends_with.size()), c.ends_with) << c.name;
+        EXPECT_EQ(out.rfind("We saw london.\n", 0), 0u) << c.name;
+        const auto xs = [](const std::string& t) { return std::count(t.begin(), t.end(), 'x'); };
+        EXPECT_EQ(xs(out), xs(c.text)) << c.name;
+        EXPECT_EQ(s.engine->lines_ahead, nullptr) << c.name;
     }
 }
 
