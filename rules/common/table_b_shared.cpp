@@ -906,11 +906,11 @@ WalkStep table_b_91(CParser& p, const RuleMatch& m) {
     return after();
 }
 
-// Article, unknown word, past form, modal or "be": the unknown word and the past form change
-// places.
-WalkStep table_b_94(CParser& p, const RuleMatch& m) {
-    if (p.WordAt(m.start + 1) != nullptr && p.WordAt(m.end - 1) != nullptr)
-        p.SwapWords(static_cast<int16_t>(m.start + 1), static_cast<int16_t>(m.end - 1), 1);
+// Article, unknown word, past form, modal or "be": the past form is read
+// after the unknown word it stands behind, where the writer put it.  Changing
+// their places would write "the zorbix painted is blue" as "the painted
+// zorbix is blue".
+WalkStep table_b_94(CParser& p, const RuleMatch&) {
     ruleact::refresh(p);
     return after();
 }

@@ -262,6 +262,10 @@ const Line kLines[] = {
     {"Is a computer language with goto's totally Wirth-less?", nullptr},
     {"I want to REALLY go and prove it.", nullptr},
     {"The captain ordered the sails to be lowered as the storm approached.", nullptr},
+    // A past form after a word no dictionary knows stays behind it.
+    {"The zorbix painted is blue.", nullptr},
+    {"The frobnicator installed will run.", nullptr},
+    {"They were driven out of the cityre driven out will not be able to come.", nullptr},
     // A word read as a form of another headword is written as the writer
     // wrote it: not a near word of the dictionary, nor a name without its
     // plural, nor a form the word forms cannot make.

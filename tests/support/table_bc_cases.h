@@ -509,8 +509,8 @@ inline const ActionCase kTableB[] = {
     // takes place.
     {"F is the sentence bracket", 91, "G:a C:b G:c ; N:d", 0, 4, "5.cat=X", "*GCG;X*", "*GCG;X*",
      "", kAfter},
-    {"second and P swap", 94, "T:a ?:b E:c U:d", 1, 4, "", "*TE?U*", "*TE?U*", "2.text=c 3.text=b",
-     kAfter},
+    {"second and P keep their places", 94, "T:a ?:b E:c U:d", 1, 4, "", "*T?EU*", "*T?EU*",
+     "2.text=b 3.text=c", kAfter},
     {"L is read as an adjective where it stands", 95, "T:a N:b B:c X:d E:e{t1,w24:0x8880}", 1, 5,
      "2.tf=1 5.h_flag=1", "*TNBXA*", "*TNBXA*",
      "5.text=e 5.cat0=G 5.tense=0 5.tf=0 5.h_flag=0 5.w24=0x8000 5.v_flag=1 2.tf=1", kAfter},
