@@ -18,7 +18,8 @@
 # (a changed source when there is one).  Findings are reported only in the
 # files checked, headers included.  The release build's compile commands
 # carry GCC's options for optimising across files, which clang does not
-# take: clang-tidy is told not to count them as findings.  The checks run in
+# take, and a GCC warning option clang does not know (-Wno-restrict):
+# clang-tidy is told not to count them as findings.  The checks run in
 # parallel, one per processor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -153,7 +154,8 @@ status=0
 printf '%s\0%s\0' "${runs[@]}" |
     xargs -0 -n2 -P"$(nproc)" sh -c \
         'clang-tidy --quiet -p "$1" --header-filter="$0" --warnings-as-errors="*" \
-             --extra-arg=-Wno-ignored-optimization-argument "$2" 2>/dev/null \
+             --extra-arg=-Wno-ignored-optimization-argument \
+             --extra-arg=-Wno-unknown-warning-option "$2" 2>/dev/null \
              || { echo "tidy-changed: findings in $2"; exit 1; }' "$filter" >"$log" || status=1
 cat "$log"
 if [ $status -ne 0 ]; then

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 
 namespace rulerows {
 
@@ -94,11 +96,19 @@ struct IdsUnique {
 
 // The position of the row `id` in a program's array, given its ids; -1 when
 // the program does not list it.
-template <std::size_t Count>
-constexpr int position_of(const std::array<int, Count>& ids, int id) {
-    for (std::size_t i = 0; i < Count; ++i)
+constexpr int position_of(std::span<const int> ids, int id) {
+    for (std::size_t i = 0; i < ids.size(); ++i)
         if (ids[i] == id) return static_cast<int>(i);
     return -1;
+}
+
+// The row `id` of a program's array, given the array and its ids;
+// std::out_of_range when the program does not list it.
+template <class Row>
+const Row& row_by_id(std::span<const Row> rows, std::span<const int> ids, int id) {
+    const int at = position_of(ids, id);
+    if (at < 0) throw std::out_of_range("no row with this id in the program's table");
+    return rows[static_cast<std::size_t>(at)];
 }
 
 }  // namespace rulerows
