@@ -5,6 +5,7 @@
 // sets entry 3 alone).  The command line (-C), the project reader and the
 // default list all write the current list, which LoadDictionaries then
 // loads into the system, entry by entry.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -159,26 +160,32 @@ short CEngine::LoadDictionaries(DicListEntry* list, short report) {
                                               : dic_error_reason();
         // A project loads its list before the defaults are settled, so the
         // same file may be tried twice: it is reported once.
-        const std::string shown = fits ? path : name;
-        bool already = false;
-        for (const std::string& r : reported_dictionaries) already = already || r == shown;
-        if (!loaded && report && !already) {
-            reported_dictionaries.push_back(shown);
+        if (!loaded && report) {
             // The message, then what the system or the file says is wrong.
             char message[kPathMax + 64];
             std::snprintf(
                 message, sizeof message,
                 run_message(kRunDictionaryNotLoaded, settings_block.messages_russian() != 0),
                 fits ? path : name);
-            PrintMessage((std::string(message) + (why.empty() ? "" : ": " + why)).c_str());
-            ++dictionary_troubles;
-            result = 1;
+            if (ReportNotLoaded(fits ? path : name,
+                                std::string(message) + (why.empty() ? "" : ": " + why)))
+                result = 1;
         }
     }
     dictionaries_given = 0;
     dictionary_defaults_kept = false;
     dictionary_count = 0;
     return result;
+}
+
+bool CEngine::ReportNotLoaded(const std::string& shown, const std::string& message) {
+    if (std::find(reported_dictionaries.begin(), reported_dictionaries.end(), shown) !=
+        reported_dictionaries.end())
+        return false;
+    reported_dictionaries.push_back(shown);
+    PrintMessage(message.c_str());
+    ++dictionary_troubles;
+    return true;
 }
 
 int CEngine::DictionaryTroubles() {

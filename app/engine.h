@@ -233,6 +233,10 @@ class CEngine : public WordContext {
     // that are there but not loaded, so far (the damage not yet said is
     // said first): a run with any ends with status 1.
     int DictionaryTroubles();
+    // Says that the file shown (a dictionary, a word file) is not loaded,
+    // with message, once a run, and counts it as a trouble.  False when it
+    // was said before.
+    bool ReportNotLoaded(const std::string& shown, const std::string& message);
     void RenumberDictionaries();
     // Writes the dictionaries of queue 1, 2 or 3 into the list from entry
     // `start` on and ends the list after them; any other queue is empty.

@@ -71,18 +71,13 @@ void CEngine::LoadWordFiles() {
         // that ended the wait for a FIFO is no fault of the file.
         const int error = errno;
         if (error == ENOENT || fwplat::stop_signal() != 0) continue;
-        bool already = false;
-        for (const std::string& r : reported_dictionaries) already = already || r == path;
-        if (already) continue;
-        reported_dictionaries.emplace_back(path);
         char size_limit[64];
         std::snprintf(size_limit, sizeof size_limit, "it is longer than %zu bytes",
                       kFindTextMax - 1);
         const std::string why = error == EFBIG ? size_limit
                                 : error != 0   ? std::strerror(error)
                                                : "it cannot be read";
-        PrintMessage((std::string("Word file ") + path + " not loaded: " + why).c_str());
-        ++dictionary_troubles;
+        ReportNotLoaded(path, std::string("Word file ") + path + " not loaded: " + why);
     }
 }
 
