@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -652,12 +653,16 @@ void CEngine::HandleLines(const std::function<bool(std::string&, bool&)>& read, 
     bool full = false;
     bool goes_on = false;  // the line read goes on the physical line before
     while (feed.next(text, full)) {
+        // The readers hand on pieces that fit the line buffer; the copy
+        // holds to it whatever a reader gives.
+        const size_t n = std::min(text.size(), static_cast<size_t>(kLineBufferSize - 1));
         char* line = line_buffer;
-        std::memcpy(line, text.c_str(), text.size() + 1);
+        std::memcpy(line, text.data(), n);
+        line[n] = '\0';
         ConvertInput(line, line);
         line_started_before = goes_on;
         line_goes_on_after = full;
-        HandleLine(line, static_cast<short>(text.size()), mode);
+        HandleLine(line, static_cast<short>(n), mode);
         line_started_before = line_goes_on_after = false;
         goes_on = full;
         ReportDictionaryDamage();
