@@ -3,6 +3,11 @@
 # with an ordinary key (13) and with Ctrl+A (1) at every key wait, and
 # compares what each writes: the output file, the logs it leaves in the
 # current folder and the lines it prints on standard output and error.
+# The runs echo the output to the error stream (-SO), so that each class
+# line there is followed by the English written back for its sentence: a
+# class line that differs is read beside its sentence
+# (diff -U1 ref-morvelw-13/stderr.txt new-morvelw-13/stderr.txt in the
+# folder kept).
 #
 #   scripts/same-output.sh REF_BIN NEW_BIN text...
 #
@@ -22,7 +27,7 @@ run() {  # bin prog key folder
     local dir=$4
     mkdir -p "$dir"
     cp "$work/in.txt" "$dir/in.txt"
-    (cd "$dir" && FWBIN="$1" "$1/drive_$2" --key "$3" in.txt out.txt -SE- -N \
+    (cd "$dir" && FWBIN="$1" "$1/drive_$2" --key "$3" in.txt out.txt -SE- -N -SO \
         >stdout.txt 2>stderr.txt </dev/null) || echo "exit $?" >"$dir/exit.txt"
 }
 for prog in morvelw quiblexw; do
