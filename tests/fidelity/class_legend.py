@@ -5,11 +5,20 @@
 
 The legend is the table of the README's section "## The class line": a row
 per class (or group of marks), its first cell the class bytes, each as `X`
-or as 0xHH, its third cell an example sentence in backquotes and its fourth
+or as 0xHH, its third cell an example sentence in backquotes, its fourth
+the word or mark of the example that prints the row's class and its fifth
 the class line the programs print for it: `*...*` when both print the same,
 else "morvelw `...`, quiblexw `...`".  In a class line, bytes above 0x7E
 stand as \\xHH and a backslash as \\x5C, as in the behaviour fixtures
 (tests/rules/fixtures/): the README holds no code page 866 byte.
+
+The word cell names one or more words, a comma between them, each in
+backquotes as the program reads it (a word the rules join by its last
+word, "fired" of "to be fired"), with "the first", "second", "third",
+"last", "opening" (the first) or "closing" (the last) before it where it
+stands more than once in the sentence, and the class it prints after it,
+"(`X`)" or "(0xHH)", where the row has more than one class and the word
+is not its own class (the mark `,` of the row of `,`).
 
 The check fails, naming what is wrong,
 - when a byte that either program (BIN_DIR/drive_<program>) prints in its
@@ -18,6 +27,10 @@ The check fails, naming what is wrong,
 - when an example's class line is not what the program prints for it, run
   as a paragraph of its own with an ordinary key, or does not show the
   classes of its row;
+- when a word the row names does not print the row's class in a program
+  whose class line for the example shows that class (the words of the class
+  line, one a class, as BIN_DIR/reach_<program> --classes writes them), or
+  is not a word of the sentence, or a class the example shows has no word;
 - when the README is not UTF-8 or the legend holds a byte that is not ASCII.
 """
 import collections
@@ -42,9 +55,39 @@ def cells(row):
     return [p.strip().replace('\\|', '|') for p in parts[1:-1]]
 
 
+# A word of the word cell: which of its kind, the word, the class it prints.
+WORD = (r'(?:the (first|second|third|last|opening|closing) )?`([^`]+)`'
+        r'(?: \((?:`(.)`|0x([0-9A-F]{2}))\))?')
+PLACE = {None: None, 'first': 0, 'opening': 0, 'second': 1, 'third': 2, 'last': -1, 'closing': -1}
+
+
+def read_words(n, cell, classes):
+    """The words a row names, [(place or None, word, class)]."""
+    if not re.fullmatch(WORD + '(?:, ' + WORD + ')*', cell):
+        sys.exit('FAIL: legend row %d: the word cell is not "`word`", "the second `word`" or '
+                 '"`word` (`X`)", a comma between them: %s' % (n, cell))
+    words = []
+    for place, word, letter, hexa in re.findall(WORD, cell):
+        if letter or hexa:
+            cls = ord(letter) if letter else int(hexa, 16)
+        elif len(classes) == 1:
+            cls = classes[0]
+        elif len(word) == 1 and ord(word) in classes:
+            cls = ord(word)
+        else:
+            sys.exit('FAIL: legend row %d: the word `%s` does not say which class of its row '
+                     'it prints' % (n, word))
+        if cls not in classes:
+            sys.exit('FAIL: legend row %d: the word `%s` is given class %s, not one of its row'
+                     % (n, word, shown(bytes([cls]))))
+        words.append((PLACE[place or None], place, word, cls))
+    return words
+
+
 def read_legend(path):
     """{class byte: row number} and the examples, [(row number, classes,
-    sentence, {program: class line as the fixtures write it})]."""
+    sentence, {program: class line as the fixtures write it}, words the
+    row names)]."""
     with open(path, 'rb') as f:
         raw = f.read()
     try:
@@ -61,21 +104,21 @@ def read_legend(path):
     rows = [line for line in section.splitlines() if line.startswith('|')][2:]
     for n, row in enumerate(rows, 1):
         c = cells(row)
-        if len(c) != 4:
-            sys.exit('FAIL: legend row %d has %d cells, not 4: %s' % (n, len(c), row))
+        if len(c) != 5:
+            sys.exit('FAIL: legend row %d has %d cells, not 5: %s' % (n, len(c), row))
         classes = [int(h, 16) for h in re.findall(r'\b0x([0-9A-F]{2})\b', c[0])]
         classes += [ord(x) for x in re.findall(r'`(.)`', c[0])]
         sentence = re.fullmatch(r'`(.+)`', c[2])
-        lines = dict(re.findall(r'(morvelw|quiblexw) `([^`]+)`', c[3]))
-        both = re.fullmatch(r'`([^`]+)`', c[3])
+        lines = dict(re.findall(r'(morvelw|quiblexw) `([^`]+)`', c[4]))
+        both = re.fullmatch(r'`([^`]+)`', c[4])
         if both:
             lines = {p: both.group(1) for p in PROGRAMS}
         if not classes or not sentence or sorted(lines) != sorted(PROGRAMS):
-            sys.exit('FAIL: legend row %d is not "| `class` | meaning | `sentence` | '
+            sys.exit('FAIL: legend row %d is not "| `class` | meaning | `sentence` | `word` | '
                      '`class line` |" (or "morvelw `...`, quiblexw `...`"): %s' % (n, row))
         for b in classes:
             legend.setdefault(b, n)
-        examples.append((n, classes, sentence.group(1), lines))
+        examples.append((n, classes, sentence.group(1), lines, read_words(n, c[3], classes)))
     return legend, examples
 
 
@@ -96,6 +139,64 @@ def scan(bin_dir, program, key, texts, work):
                              'in.txt', 'out.txt', '-SE-', '-N'], cwd=work, env=env,
                             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                             stderr=subprocess.PIPE)
+
+
+def class_words(bin_dir, program, sentences, work):
+    """Per class line of the program run over the sentences (a blank line
+    between them, an ordinary key): its classes and the words it stands
+    for, one a class."""
+    with open(os.path.join(work, 'in.txt'), 'wb') as f:
+        f.write(b''.join(s.encode('latin-1') + b'\n\n' for s in sentences))
+    subprocess.run([os.path.join(bin_dir, 'reach_' + program), '--key', '13', '--classes',
+                    'classes.txt', 'in.txt'], cwd=work, env=dict(os.environ, FWBIN=bin_dir),
+                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
+    lines = []
+    with open(os.path.join(work, 'classes.txt'), 'rb') as f:
+        for line in f.read().split(b'\n')[:-1]:
+            fields = line.split(b'\t')
+            lines.append((fields[0], [w.decode('latin-1') for w in fields[1:]]))
+    return lines
+
+
+def word_faults(n, sentence, program, expected, words, classes, line):
+    """What is wrong with the words row n names, in the class line the
+    program prints for its example (expected: the row's class line of the
+    program), line: its classes and its words, one a class."""
+    faults = []
+    printed, said = line
+    shows = set(class_bytes(expected))
+    if len(printed) != len(said) or printed != class_bytes(expected):
+        return ['legend row %d: reach_%s reads "%s" as %s, not %s: its words cannot be checked'
+                % (n, program, sentence, shown(printed), expected)]
+    named = set()
+    for place, how, word, cls in words:
+        if cls not in shows:
+            continue
+        named.add(cls)
+        # The sentence brackets are not words of the sentence.
+        at = [i for i in range(1, len(said) - 1) if said[i] == word]
+        what = '%s`%s`' % ('the %s ' % how if how else '', word)
+        if not at:
+            faults.append('legend row %d: %s reads no word `%s` in "%s" (its words: %s)'
+                          % (n, program, word, sentence, ' '.join(said[1:-1])))
+            continue
+        if place is None and len(at) > 1:
+            faults.append('legend row %d: `%s` stands %d times in "%s": say which'
+                          % (n, word, len(at), sentence))
+            continue
+        if place is not None and (place >= len(at) or (place < 0 and len(at) < 2)):
+            faults.append('legend row %d: "%s" has no %s `%s`' % (n, sentence, how, word))
+            continue
+        got = printed[at[place if place is not None else 0]]
+        if got != cls:
+            faults.append('legend row %d: %s prints %s, not %s, for %s of "%s"'
+                          % (n, program, shown(bytes([got])), shown(bytes([cls])), what,
+                             sentence))
+    for b in classes:
+        if b in shows and b not in named:
+            faults.append('legend row %d: no word of "%s" is named for class %s'
+                          % (n, sentence, shown(bytes([b]))))
+    return faults
 
 
 def main():
@@ -137,18 +238,29 @@ def main():
                 faults.append('%s prints %d class lines for the %d examples: one has none or '
                               'more than one' % (program, len(printed), len(examples)))
                 continue
-            for (n, classes, sentence, lines), got in zip(examples, printed):
+            for (n, classes, sentence, lines, _), got in zip(examples, printed):
                 got = got[len(CLASS_LINE):]
                 if got != lines[program]:
                     faults.append('legend row %d: %s prints %s for "%s", the legend says %s'
                                   % (n, program, got, sentence, lines[program]))
-        for n, classes, sentence, lines in examples:
+            folder = os.path.join(work, program + '-words')
+            os.mkdir(folder)
+            said = class_words(bin_dir, program, [e[2] for e in examples], folder)
+            if len(said) != len(examples):
+                faults.append('reach_%s --classes writes %d class lines for the %d examples'
+                              % (program, len(said), len(examples)))
+                continue
+            for (n, classes, sentence, lines, words), line in zip(examples, said):
+                faults += word_faults(n, sentence, program, lines[program], words, classes,
+                                      line)
+        for n, classes, sentence, lines, _ in examples:
             shows = set(class_bytes(lines['morvelw'])) | set(class_bytes(lines['quiblexw']))
             for b in classes:
                 if b not in shows:
                     faults.append('legend row %d: the example "%s" does not show class %s'
                                   % (n, sentence, shown(bytes([b]))))
-    for f in faults:
+    # A fault of a row, not of a program, is found once for each program.
+    for f in dict.fromkeys(faults):
         print('FAIL: ' + f)
     if faults:
         sys.exit(1)

@@ -104,6 +104,8 @@ struct RunData {
         std::string words;
     };
     std::vector<Sentence> sentences;
+    // Per class line: its classes and a tab before each word it stands for.
+    std::vector<std::string> class_lines;
 
     explicit RunData(const std::vector<Table>& tables) {
         for (const Table& t : tables) {
@@ -180,6 +182,20 @@ class Counter : public rowcount::Counter {
             if (w.tran != nullptr && w.tran[0] != '\0') data_.trans.insert(w.tran);
         }
         trace(ti, parser, n);
+    }
+
+    // A key wait: the one after the class line follows the walk of table C
+    // with the words of the sentence as the line shows them, a class a word.
+    void key_wait() {
+        if (walk_table_ != 2 || walk_parser_ == nullptr || walk_parser_->classes == nullptr) return;
+        const CParser& p = *walk_parser_;
+        walk_table_ = -1;
+        std::string line(p.classes);
+        const int n = std::min<int>(p.word_count, kParserArraySize - 1);
+        for (int i = 0; i < n && p.words[i] != nullptr; ++i)
+            line += '\t' + std::string(p.words[i]->text,
+                                       ::strnlen(p.words[i]->text, sizeof p.words[i]->text));
+        data_.class_lines.push_back(std::move(line));
     }
 
   private:
@@ -284,6 +300,19 @@ class Counter : public rowcount::Counter {
 
 // ---- a run in a process of its own ----------------------------------------
 
+// The batch platform, telling the counter of each key wait.
+class KeyPlatform : public fwplat::BatchPlatform {
+  public:
+    KeyPlatform(int key, Counter& counter) : BatchPlatform(key), counter_(counter) {}
+    int read_key() override {
+        counter_.key_wait();
+        return BatchPlatform::read_key();
+    }
+
+  private:
+    Counter& counter_;
+};
+
 void write_data(const RunData& d, const std::string& path) {
     std::ofstream out(path);
     for (size_t t = 0; t < d.counts.size(); ++t) {
@@ -322,6 +351,7 @@ void write_data(const RunData& d, const std::string& path) {
         put('L', sentence.rows);
         put('M', sentence.words);
     }
+    for (const std::string& line : d.class_lines) put('C', line);
 }
 
 bool read_data(RunData& d, const std::string& path) {
@@ -333,12 +363,14 @@ bool read_data(RunData& d, const std::string& path) {
         char kind = 0;
         ls >> kind;
         size_t t = 0;
-        if (kind == 'W' || kind == 'T' || kind == 'L' || kind == 'M') {
+        if (kind == 'W' || kind == 'T' || kind == 'L' || kind == 'M' || kind == 'C') {
             std::string hex, w;
             ls >> hex;
             for (size_t i = 0; i + 1 < hex.size(); i += 2)
                 w += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-            if (kind == 'L') {
+            if (kind == 'C') {
+                d.class_lines.push_back(w);
+            } else if (kind == 'L') {
                 d.sentences.push_back({w, ""});
             } else if (kind == 'M') {
                 if (!d.sentences.empty()) d.sentences.back().words = w;
@@ -412,7 +444,7 @@ bool run_one(const std::vector<Table>& tables, const std::string& text, int key,
         RunData data(tables);
         Counter counter(tables, data);
         rowcount::counter = &counter;
-        fwplat::BatchPlatform platform(key);
+        KeyPlatform platform(key, counter);
         fwplat::set_current(&platform);
         std::vector<std::string> args{program_name(), text, "out.txt", "-SE-", "-N"};
         std::vector<char*> argv;
@@ -703,6 +735,7 @@ struct Options {
     std::string dictionary;
     std::string report;
     std::string sentences;
+    std::string classes;
     std::vector<std::string> texts;
 };
 
@@ -1424,13 +1457,17 @@ class Report {
 int usage() {
     std::fprintf(stderr,
                  "usage: %s [--key N]... [--dictionary FILE] [--report FILE] [--sentences FILE] "
-                 "TEXT...\n"
+                 "[--classes FILE] TEXT...\n"
                  "  --key N          answer every key wait with N (default: 13 and 1, Ctrl+A)\n"
                  "  --dictionary F   count the entries of F (default: the program's basedeen.dic)\n"
                  "  --report F       write the summary, the letters and every row to F\n"
                  "  --sentences F    write to F, for each sentence of the first key's runs, the\n"
                  "                   rows of tables A, B and C that acted on it (by table and\n"
-                 "                   id), a tab and its words\n",
+                 "                   id), a tab and its words\n"
+                 "  --classes F      write to F, for each class line of the first key's runs,\n"
+                 "                   its classes and, a tab before each, the words it stands\n"
+                 "                   for, one a class (the words of the sentence as the rule\n"
+                 "                   pass leaves them)\n",
                  program_name());
     return 2;
 }
@@ -1454,6 +1491,8 @@ int main(int argc, char** argv) {
             o.report = argv[++i];
         } else if (a == "--sentences" && i + 1 < argc) {
             o.sentences = argv[++i];
+        } else if (a == "--classes" && i + 1 < argc) {
+            o.classes = argv[++i];
         } else if (a.rfind("--", 0) == 0) {
             return usage();
         } else {
@@ -1522,6 +1561,15 @@ int main(int argc, char** argv) {
         out.close();
         if (!out) {
             std::fprintf(stderr, "%s: cannot write %s\n", program_name(), o.sentences.c_str());
+            return 1;
+        }
+    }
+    if (!o.classes.empty()) {
+        std::ofstream out(o.classes);
+        for (const std::string& line : per_key.front().class_lines) out << line << '\n';
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "%s: cannot write %s\n", program_name(), o.classes.c_str());
             return 1;
         }
     }
