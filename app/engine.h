@@ -494,6 +494,14 @@ class CEngine : public WordContext {
     std::string sentence_output;
     std::string output_log_pending;  // see AppendOutputLog
     bool output_line_open = false;   // the output's last text did not end its line
+    // Memory ran out during the run: it stopped where it was, its files
+    // ended in whole lines, and the program says "No memory".
+    bool memory_ran_out = false;
+    // Run, without the watch for memory running out.
+    int RunFiles(const char* input_name, const char* output_name);
+    // Memory ran out outside the line handler: the run's files are ended in
+    // whole lines and closed.
+    void CloseRunOutOfMemory();
 
     // Engine facade forwarders (pipeline/kernel.cpp).
     short ParseBullets(QUE** queue, short* column);
@@ -555,8 +563,10 @@ class CEngine : public WordContext {
     // Hands every line that `read` gives (read(line, full): false at the
     // end; `full`: the physical line goes on in the next) to the line
     // handler, converted, until the end, a failed write or a stop signal;
-    // the look for a span's close marker reads on through `read`.
+    // the look for a span's close marker reads on through `read`.  Memory
+    // running out ends it too (memory_ran_out).
     void HandleLines(const std::function<bool(std::string&, bool&)>& read, short mode);
+    void HandleEachLine(const std::function<bool(std::string&, bool&)>& read, short mode);
     short DetectInputCodePage(const char* text);
     short DetectLanguage(const char* text);
 

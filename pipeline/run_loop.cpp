@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,8 +38,12 @@ void report_open_error(const char* name) {
 }
 
 // A write to a FIFO that a stop signal ended (see fwplat::note_fifo) is no
-// failure of the file: the run says it stopped.
-bool ended_by_stop(int error) { return error == EAGAIN && fwplat::stop_signal() != 0; }
+// failure of the file: the run says it stopped.  Nor is a write to standard
+// output or the error stream whose reader left: the run ends silently.
+bool ended_by_stop(int error) {
+    return (error == EAGAIN && fwplat::stop_signal() != 0) ||
+           (error == EPIPE && fwplat::reader_left());
+}
 
 const char kStandardOutput[] = "(standard output)";
 const char kErrorStream[] = "(error stream)";
@@ -287,6 +292,32 @@ class LineFeed : public LinesAhead {
 }  // namespace
 
 int CEngine::Run(short /*unused*/, const char* input_name, const char* output_name) {
+    memory_ran_out = false;
+    try {
+        const int result = RunFiles(input_name, output_name);
+        return memory_ran_out ? -1 : result;
+    } catch (const std::bad_alloc&) {
+        memory_ran_out = true;
+        CloseRunOutOfMemory();
+        return -1;
+    }
+}
+
+void CEngine::CloseRunOutOfMemory() {
+    CloseInputFile();
+    CloseLogFiles();
+    AppendLog::close_kept();
+    if (output_file) {
+        if (output_line_open) std::fputc('\n', output_file);
+        close_run_file(output_file);
+        output_file = nullptr;
+    }
+    output_line_open = false;
+    output_to_file = 0;
+    input_from_file = 0;
+}
+
+int CEngine::RunFiles(const char* input_name, const char* output_name) {
     SetRunMode(2);
     BindSettings();
     output_error = 0;
@@ -648,6 +679,18 @@ short CEngine::ReadInputFile(short mode) {
 }
 
 void CEngine::HandleLines(const std::function<bool(std::string&, bool&)>& read, short mode) {
+    // Memory that runs out while a line is read or handled ends the run at
+    // that line, as a stop signal would at its end: what was written stays,
+    // and Finish ends the output's line.
+    try {
+        HandleEachLine(read, mode);
+    } catch (const std::bad_alloc&) {
+        memory_ran_out = true;
+        line_started_before = line_goes_on_after = false;
+    }
+}
+
+void CEngine::HandleEachLine(const std::function<bool(std::string&, bool&)>& read, short mode) {
     LineFeed feed(*this, read);
     std::string text;
     bool full = false;
@@ -732,9 +775,10 @@ short CEngine::ReadConsole() {
 
 void CEngine::Finish(const char* input_name, const char* output_name) {
     EngineSettings& s = settings_block;
-    // A run stopped by a signal ends with the last line it wrote: neither
-    // the lines still gathered nor the statistics are written.
-    const bool stopped = fwplat::stop_signal() != 0;
+    // A run stopped by a signal, or by memory running out, ends with the
+    // last line it wrote: neither the lines still gathered nor the
+    // statistics are written.
+    const bool stopped = fwplat::stop_signal() != 0 || memory_ran_out;
     if (stopped) {
         line_count = 0;
         // The line of a paragraph partly written is ended.
@@ -771,6 +815,9 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
 }
 
 void CEngine::CheckConsoleStreams(bool flush) {
+    // A stream whose reader left takes nothing more, and the run ends
+    // silently: its failed writes are not the run's to report.
+    if (fwplat::reader_left()) return;
     for (FILE* f : {stdout, stderr}) {
         if (output_error) return;
         if (!flush && !std::ferror(f)) continue;

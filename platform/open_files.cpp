@@ -195,6 +195,26 @@ void discard_stream(FILE* f) {
 
 void file_size_limit_fails_writes() { signal(SIGXFSZ, SIG_IGN); }
 
+void end_standard_files_in_whole_lines() {
+    for (FILE* f : {stdout, stderr}) {
+        std::fflush(f);
+        const int fd = fileno(f) >= 0 ? fileno(f) : (f == stdout ? STDOUT_FILENO : STDERR_FILENO);
+        struct stat st;
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) continue;
+        // The descriptor is open for writing only, as a rule: its file is
+        // read through a descriptor of its own.
+        char last = '\n';
+        char path[32];
+        std::snprintf(path, sizeof path, "/proc/self/fd/%d", fd);
+        const int reader = ::open(path, O_RDONLY | O_CLOEXEC);
+        const bool read = reader >= 0 && pread(reader, &last, 1, st.st_size - 1) == 1;
+        if (reader >= 0) ::close(reader);
+        if (read && last != '\n')
+            while (::write(fd, "\n", 1) < 0 && errno == EINTR) {
+            }
+    }
+}
+
 namespace {
 
 // Whether the standard descriptor is a pipe or FIFO that no one reads.
@@ -203,14 +223,15 @@ bool reader_gone(int fd) {
     return poll(&p, 1, 0) == 1 && (p.revents & POLLERR) != 0;
 }
 
+// The reader of standard output or the error stream left: the run stops at
+// the end of its line, as at a stop signal, and then ends by SIGPIPE
+// (end_as_reader_left), so that what it wrote into its files up to there
+// is there in whole lines.  A SIGPIPE while both readers are there (sent
+// with kill, or from a named FIFO whose reader left) changes nothing: the
+// write, if any, fails with EPIPE.
 void on_broken_pipe(int) {
     const int saved = errno;
-    if (reader_gone(STDOUT_FILENO) || reader_gone(STDERR_FILENO)) {
-        // The usual end of a program whose reader left: by the signal itself,
-        // delivered again when this handler returns.
-        signal(SIGPIPE, SIG_DFL);
-        raise(SIGPIPE);
-    }
+    if (reader_gone(STDOUT_FILENO) || reader_gone(STDERR_FILENO)) note_reader_left();
     errno = saved;
 }
 

@@ -169,6 +169,11 @@ void open_closed_standard_descriptors();
 // refused because the stream is its input file writes nothing into it).
 void discard_stream(FILE* f);
 
+// Standard output and the error stream, where they are files, are written
+// out and end in a line end: a run cut short in the middle of a line (by
+// memory running out) leaves whole lines there.
+void end_standard_files_in_whole_lines();
+
 // A write past the file-size limit (ulimit -f) fails with EFBIG, as on a full
 // disk, instead of killing the program with SIGXFSZ: the run reports it
 // with the file's name.  Called at start-up.
@@ -177,9 +182,12 @@ void file_size_limit_fails_writes();
 // A write to a FIFO whose reader has left (the output or a log) fails with
 // EPIPE, which the run reports, instead of ending the program by SIGPIPE.
 // Where standard output or the error stream is the pipe whose reader left,
-// the program still ends by SIGPIPE, silently, as programs in a pipeline
-// do.  A SIGPIPE ignored when the program starts stays ignored (every such
-// write fails with EPIPE).  Called at start-up.
+// the run stops at the end of its line, as at a stop signal (reader_left(),
+// and stop_signal() gives SIGPIPE unless a stop signal came first), and
+// ends silently by SIGPIPE (end_as_reader_left), as programs in a pipeline
+// do, with every file it wrote whole.  A SIGPIPE while both readers are
+// there does nothing.  A SIGPIPE ignored when the program starts stays
+// ignored (every such write fails with EPIPE).  Called at start-up.
 void broken_pipes_fail_writes();
 
 // ---- a run stopped by a signal (platform/stop_signals.cpp) ----
@@ -195,6 +203,15 @@ void catch_stop_signals();
 
 // The signal that asked the run to stop, or 0.  Costs no system call.
 int stop_signal();
+
+// The reader of standard output or the error stream left (noted by the
+// handler of broken_pipes_fail_writes; async-signal-safe).
+void note_reader_left();
+bool reader_left();
+
+// Writes out every stream still open and ends the program by SIGPIPE, the
+// silent end of a program whose reader left.
+[[noreturn]] void end_as_reader_left();
 
 // Whether sig is one of the stop signals caught.
 bool catches_to_stop(int sig);

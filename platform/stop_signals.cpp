@@ -41,6 +41,7 @@ namespace {
 const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t g_stop = 0;
+volatile sig_atomic_t g_reader_left = 0;
 bool g_catching = false;
 sigset_t g_caught;  // the stop signals caught
 
@@ -130,6 +131,26 @@ void catch_stop_signals() {
 }
 
 int stop_signal() { return g_stop; }
+
+void note_reader_left() {
+    g_reader_left = 1;
+    if (g_stop == 0) g_stop = SIGPIPE;
+}
+
+bool reader_left() { return g_reader_left != 0; }
+
+void end_as_reader_left() {
+    // Every stream still open goes out whole (the one whose reader left
+    // takes nothing more), then the program ends by the signal itself.
+    std::fflush(nullptr);
+    signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    raise(SIGPIPE);
+    _exit(128 + SIGPIPE);
+}
 
 void note_fifo(int fd, bool reading) {
     struct stat st;
