@@ -135,6 +135,9 @@ bool name_fits(const char* v) { return std::strlen(v) <= kWordMax; }
 struct TwoLetterSwitch {
     char letter, second;  // upper case
     size_t field;         // the offset of the short it sets in the settings record
+    // The field holds "off" (opt_XY_off: a switch on by default, whose field
+    // must be 0 by default): -XY sets it to 0, -XY- to 1.
+    bool holds_off = false;
 };
 
 constexpr TwoLetterSwitch kTwoLetterSwitches[] = {
@@ -924,7 +927,8 @@ short CEngine::SetOption(const char* token) {
     }
     const Option o(token);
     if (const TwoLetterSwitch* sw = two_letter_switch(o)) {
-        settings_block.put_short(sw->field, on_off(o.c3));
+        const int16_t on = on_off(o.c3);
+        settings_block.put_short(sw->field, sw->holds_off ? static_cast<int16_t>(1 - on) : on);
         return 0;
     }
     if (const OptionRow* row = option_row(o.c1)) return row->apply(*this, o);

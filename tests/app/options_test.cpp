@@ -707,4 +707,36 @@ TEST(Options, TheTableListsEveryFormTheOptionsRead) {
     }
 }
 
+// Every two-letter switch turns its setting on (-XY) and off (-XY-),
+// whatever the field holds: a field named "..._off" (a switch on by
+// default, app/README.md, "Adding an option") holds 1 for off, any other 1
+// for on.  A row of such a field without its holds_off column fails here.
+TEST(Options, EveryTwoLetterSwitchTurnsItsSettingOnAndOff) {
+    for (const OptionForm& f : option_forms()) {
+        if (!f.two_letter_switch) continue;
+        for (const bool off : {false, true}) {
+            const std::string token = f.form + (off ? "-" : "");
+            SCOPED_TRACE(token);
+            auto e = fresh_engine();
+            EngineSettings& s = e->settings_block;
+            for (size_t i = 0; i < settings_field_count; ++i)
+                if (settings_fields[i].kind == SettingKind::Short)
+                    s.put_short(settings_fields[i].offset, 0x5A5A);
+            EXPECT_EQ(e->SetOption(token.c_str()), 0);
+            std::vector<std::string> written;
+            for (size_t i = 0; i < settings_field_count; ++i) {
+                const SettingsField& field = settings_fields[i];
+                if (field.kind != SettingKind::Short || s.get_short(field.offset) == 0x5A5A)
+                    continue;
+                written.push_back(field.name);
+                const std::string name = field.name;
+                const bool holds_off = name.ends_with("_off");
+                EXPECT_EQ(s.get_short(field.offset), off == holds_off ? 1 : 0) << name;
+            }
+            EXPECT_EQ(written.size(), 1u);
+            e->DestroyDicSystem();
+        }
+    }
+}
+
 }  // namespace
