@@ -172,7 +172,8 @@ class CEngine : public WordContext {
     short SetPositionalName(const char* word);
     // A word starting with '@' (option file), '#' (stop-word file) or '+'
     // (prefix list) is applied and true returned, with the option file's
-    // result in *result; any other word is left.
+    // result in *result (4 for the character alone, which names no file);
+    // any other word is left.
     bool SetListWord(const char* word, short* result);
     // A command-line argument given by position: SetPositionalName, the
     // argument named as the bad option when refused.

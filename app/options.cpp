@@ -94,7 +94,30 @@ struct Option {
     // at 2, which skips the character between the letters and the value:
     // "-R 72" reads 72, "-R72" only 2.
     const char* value_at(size_t k) const { return len >= 1 + k ? token + 1 + k : token + len; }
-    long number_at(size_t k) const { return static_cast<long>(convert_lnumber(value_at(k))); }
+
+    // The number written at k, the blanks before it skipped: false when the
+    // text there is no number, so that the option is refused: it holds no
+    // digit at all (no hexadecimal digit after '$'), or a further word
+    // follows the number, which would be a name lost.  Other characters
+    // after a digit (5x) are reported one by one and the number before them
+    // counts, as convert_lnumber reads it.
+    bool number_at(size_t k, long* n) const {
+        const char* v = value_at(k);
+        while (is_space(*v)) ++v;
+        const char* end = v;
+        while (*end && !is_space(*end)) ++end;
+        for (const char* rest = end; *rest; ++rest)
+            if (!is_space(*rest)) return false;
+        const bool hex = *v == '$';
+        bool digit = false;
+        for (const char* p = hex ? v + 1 : v; p < end; ++p) {
+            const auto c = static_cast<unsigned char>(*p);
+            digit = digit || (hex ? std::isxdigit(c) != 0 : std::isdigit(c) != 0);
+        }
+        if (!digit) return false;
+        *n = static_cast<long>(convert_lnumber(v));
+        return true;
+    }
 
     const char* token;
     size_t len;
@@ -112,6 +135,9 @@ bool name_fits(const char* v) { return std::strlen(v) <= kWordMax; }
 struct TwoLetterSwitch {
     char letter, second;  // upper case
     size_t field;         // the offset of the short it sets in the settings record
+    // The field holds "off" (opt_XY_off: a switch on by default, whose field
+    // must be 0 by default): -XY sets it to 0, -XY- to 1.
+    bool holds_off = false;
 };
 
 constexpr TwoLetterSwitch kTwoLetterSwitches[] = {
@@ -143,9 +169,12 @@ constexpr TwoLetterSwitch kTwoLetterSwitches[] = {
 // -I name: the input, as the same name given by position (a project file
 // sets its own dictionaries, any other input keeps the default list); a
 // name starting with '@', '#' or '+' is read as that word by position.
+// The blanks before the name are none of it: -I- o2.txt reads o2.txt.
 short input_file(CEngine& e, const Option& o) {
     if (!o.c2 || !o.c3) return 4;
     const char* v = o.value_at(2);
+    while (is_space(*v)) ++v;
+    if (!*v) return 4;
     if (!name_fits(v)) return 2;
     if (short r = 0; e.SetListWord(v, &r)) return r;
     return e.TakeInputName(v, v[0] != '-');
@@ -188,7 +217,8 @@ short dictionary_path(CEngine& e, const Option& o) {
 // 3072.
 short right_margin(CEngine& e, const Option& o) {
     EngineSettings& s = e.settings_block;
-    const long n = o.number_at(2);
+    long n = 0;
+    if (!o.number_at(2, &n)) return 2;
     if (o.u2 == 'I') {
         if (!in_range(n, 0, 3072)) return 2;
         s.set_in_right(static_cast<int16_t>(n));
@@ -253,7 +283,8 @@ short lines_and_left_margins(CEngine& e, const Option& o) {
         d[1] = o.token[4];
         return 0;
     }
-    const long n = o.number_at(2);
+    long n = 0;
+    if (!o.number_at(2, &n)) return 2;
     switch (o.u2) {
         case 'I':
             if (!in_range(n, 0, 3072)) return 2;
@@ -284,19 +315,29 @@ short lines_and_left_margins(CEngine& e, const Option& o) {
 
 // -C with a direction (or a slot digit, or a blank) and a list holding a
 // '.': the dictionaries, the list from the fifth character after the C;
-// -CB n and -CE n: the start and end columns.
+// -CB n and -CE n: the start and end columns.  A direction is four letters
+// (-CENDE), so -CE with a blank or a digit after it is the end column,
+// whatever follows: -CE 5 out.txt is refused, not a dictionary out.txt.
 short columns_and_dictionaries(CEngine& e, const Option& o) {
     if (!o.c2 || !o.c3) return 0;
     EngineSettings& s = e.settings_block;
-    const bool list_form = (o.u2 == 'E' || o.u2 == 'R' || o.u2 == 'D' || o.u2 == 'F' ||
+    const bool end_column =
+        o.u2 == 'E' && (is_space(o.c3) || std::isdigit(static_cast<unsigned char>(o.c3)));
+    const bool list_form = !end_column &&
+                           (o.u2 == 'E' || o.u2 == 'R' || o.u2 == 'D' || o.u2 == 'F' ||
                             std::isdigit(static_cast<unsigned char>(o.c2)) || is_space(o.c2)) &&
                            std::strchr(o.token, '.') != nullptr;
-    if (list_form)
+    if (list_form) {
         e.ParseDictionaryOption(o.value_at(1), o.value_at(5));
-    else if (o.u2 == 'E')
-        s.set_end_column(static_cast<int32_t>(o.number_at(2) - 1));
-    else if (o.u2 == 'B')
-        s.set_start_column(static_cast<int32_t>(o.number_at(2) - 1));
+        return 0;
+    }
+    if (o.u2 != 'E' && o.u2 != 'B') return 0;
+    long n = 0;
+    if (!o.number_at(2, &n)) return 2;
+    if (o.u2 == 'E')
+        s.set_end_column(static_cast<int32_t>(n - 1));
+    else
+        s.set_start_column(static_cast<int32_t>(n - 1));
     return 0;
 }
 
@@ -304,14 +345,20 @@ short columns_and_dictionaries(CEngine& e, const Option& o) {
 // -PE n: how many characters of it are read.
 short input_window(CEngine& e, const Option& o) {
     EngineSettings& s = e.settings_block;
-    if (o.c2 == '-')
+    if (o.c2 == '-') {
         s.set_opt_P(0);
-    else if (!o.c2 || !o.c3 || o.c2 == '+')
+        return 0;
+    }
+    if (!o.c2 || !o.c3 || o.c2 == '+') {
         s.set_opt_P(1);
-    else if (o.u2 == 'E')
-        s.set_input_end(static_cast<int32_t>(o.number_at(2)));
+        return 0;
+    }
+    long n = 0;
+    if (!o.number_at(2, &n)) return 2;
+    if (o.u2 == 'E')
+        s.set_input_end(static_cast<int32_t>(n));
     else
-        s.set_input_start(static_cast<int32_t>(o.number_at(2)));
+        s.set_input_start(static_cast<int32_t>(n));
     return 0;
 }
 
@@ -376,11 +423,17 @@ short switch_wo(CEngine& e, const Option& o) {
 }
 
 // -ES, -EW: the number at 3; `plain` with no sign after the letters or
-// '+', 0 with '-'.
-long number_or_sign(const Option& o, long plain) {
-    if (!o.c3 || o.c3 == '+') return plain;
-    if (o.c3 == '-') return 0;
-    return o.number_at(3);
+// '+', 0 with '-'.  False when the text at 3 is no number.
+bool number_or_sign(const Option& o, long plain, long* n) {
+    if (!o.c3 || o.c3 == '+') {
+        *n = plain;
+        return true;
+    }
+    if (o.c3 == '-') {
+        *n = 0;
+        return true;
+    }
+    return o.number_at(3, n);
 }
 
 // -E and -E-: switch E; -EE: switches E and EE on (-EE- only EE off);
@@ -395,13 +448,15 @@ short separator_and_e(CEngine& e, const Option& o) {
             s.set_opt_EE(o.c3 == '-' ? 0 : 1);
             return 0;
         case 'S': {
-            const long n = number_or_sign(o, 6);
+            long n = 0;
+            if (!number_or_sign(o, 6, &n)) return 2;
             if (o.c3 != '-' && !in_range(n, 3, 15)) return 2;
             e.SetSeparatorWidth(static_cast<short>(n));
             return 0;
         }
         case 'W': {
-            const long n = number_or_sign(o, 5);
+            long n = 0;
+            if (!number_or_sign(o, 5, &n)) return 2;
             if (!in_range(n, 0, 32767)) return 2;
             s.set_opt_EW(static_cast<int16_t>(n));
             return 0;
@@ -513,8 +568,11 @@ struct OptionRow {
     bool (*is_switch)(const Option&);
     // The forms the handler reads, as the help writes them, '|' between
     // two; a form that reads a value is followed by a blank and the value's
-    // name ("-LI n").  The two-letter switches of the letter are rows of
-    // kTwoLetterSwitches and not listed here.  The help's test reads this.
+    // name ("-LI n"), "n" for a number (read by Option::number_at, which
+    // refuses a value with no digit or with a word after it).  The
+    // two-letter switches of the letter are rows of kTwoLetterSwitches and
+    // not listed here.  The help's test and the command line's test read
+    // this.
     const char* forms;
 };
 
@@ -869,7 +927,8 @@ short CEngine::SetOption(const char* token) {
     }
     const Option o(token);
     if (const TwoLetterSwitch* sw = two_letter_switch(o)) {
-        settings_block.put_short(sw->field, on_off(o.c3));
+        const int16_t on = on_off(o.c3);
+        settings_block.put_short(sw->field, sw->holds_off ? static_cast<int16_t>(1 - on) : on);
         return 0;
     }
     if (const OptionRow* row = option_row(o.c1)) return row->apply(*this, o);
@@ -896,7 +955,10 @@ short CEngine::RefuseProject(const char* name, short code) {
 bool CEngine::SetListWord(const char* word, short* result) {
     EngineSettings& s = settings_block;
     *result = 0;
-    if (word[0] == '@')
+    // '@', '#' or '+' alone names no file: a bad option, as -I alone is.
+    if ((word[0] == '@' || word[0] == '#' || word[0] == '+') && word[1] == '\0')
+        *result = 4;
+    else if (word[0] == '@')
         *result = ReadOptionFile(word + 1);
     else if (word[0] == '#')
         s.set_stop_words_name(word + 1);
@@ -971,12 +1033,14 @@ std::vector<OptionForm> option_forms() {
             if (!end) end = p + std::strlen(p);
             const std::string text(p, static_cast<size_t>(end - p));
             const size_t blank = text.find(' ');
-            forms.push_back({text.substr(0, blank), blank != std::string::npos, false});
+            const bool value = blank != std::string::npos;
+            forms.push_back(
+                {text.substr(0, blank), value, false, value ? text.substr(blank + 1) : ""});
             p = *end ? end + 1 : end;
         }
     }
     for (const TwoLetterSwitch& sw : kTwoLetterSwitches)
-        forms.push_back({std::string{'-', sw.letter, sw.second}, false, true});
+        forms.push_back({std::string{'-', sw.letter, sw.second}, false, true, ""});
     return forms;
 }
 

@@ -9,6 +9,7 @@ struct OptionForm {
     std::string form;        // as the help writes it: -LI, -SE, -#+
     bool takes_value;        // the help writes a value after it (-LI n)
     bool two_letter_switch;  // a row of the two-letter switches: on, off with '-'
+    std::string value;       // the value's name as the help writes it ("n": a number)
 };
 
 // Every form of every option letter's row, then every two-letter switch.

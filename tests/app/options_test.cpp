@@ -139,6 +139,13 @@ TEST(Options, NumbersAndRanges) {
         {"-R 65608", 2, {{"out_right", "72"}}},  // no 16-bit wrap into the range
         {"-R72", 2, {}},                         // the value starts one place on: "2"
         {"-R $40", 0, {{"out_right", "64"}}},
+        // A number is one word that holds a digit (a hexadecimal one after
+        // '$'); other characters after it are said and the number counts.
+        {"-LB $a", 0, {{"start_line", "9"}}},
+        {"-LB 12x", 0, {{"start_line", "11"}}},
+        {"-P $", 2, {{"input_start", "-1"}}},
+        {"-P $zz", 2, {{"input_start", "-1"}}},
+        {"-RI", 2, {{"in_right", "3072"}}},
         {"-RI 0", 0, {{"in_right", "0"}}},
         {"-RI 3073", 2, {{"in_right", "3072"}}},
         {"-LI 10", 0, {{"in_left", "10"}}},
@@ -373,8 +380,11 @@ TEST(Options, DictionaryListsAndSubjectLists) {
         // A token that ends before the list's place gives an empty list,
         // which is the list in use all the same.
         {"-C a.d", 0, {{"list0", "<none>"}, {"dictionaries_given", "1"}}},
-        // Without a dot it is no list: -CE is the end column.
-        {"-CEEN 5", 0, {{"list0", "<none>"}, {"end_column", "-1"}}},
+        // Without a dot it is no list: -CE is the end column, and "EN 5" is
+        // no number.  With a blank after it, it is the end column, a dot or
+        // not: a direction is four letters.
+        {"-CEEN 5", 2, {{"list0", "<none>"}, {"end_column", "0"}}},
+        {"-CE 5 out.txt", 2, {{"list0", "<none>"}, {"end_column", "0"}}},
         {"-SL+ law,medicine;sport",
          0,
          {{"use_subjects", "1"},
@@ -693,6 +703,38 @@ TEST(Options, TheTableListsEveryFormTheOptionsRead) {
                     EXPECT_EQ(listed.count(field), 1u)
                         << token << " writes " << field << ", which no listed form writes";
             }
+        }
+    }
+}
+
+// Every two-letter switch turns its setting on (-XY) and off (-XY-),
+// whatever the field holds: a field named "..._off" (a switch on by
+// default, app/README.md, "Adding an option") holds 1 for off, any other 1
+// for on.  A row of such a field without its holds_off column fails here.
+TEST(Options, EveryTwoLetterSwitchTurnsItsSettingOnAndOff) {
+    for (const OptionForm& f : option_forms()) {
+        if (!f.two_letter_switch) continue;
+        for (const bool off : {false, true}) {
+            const std::string token = f.form + (off ? "-" : "");
+            SCOPED_TRACE(token);
+            auto e = fresh_engine();
+            EngineSettings& s = e->settings_block;
+            for (size_t i = 0; i < settings_field_count; ++i)
+                if (settings_fields[i].kind == SettingKind::Short)
+                    s.put_short(settings_fields[i].offset, 0x5A5A);
+            EXPECT_EQ(e->SetOption(token.c_str()), 0);
+            std::vector<std::string> written;
+            for (size_t i = 0; i < settings_field_count; ++i) {
+                const SettingsField& field = settings_fields[i];
+                if (field.kind != SettingKind::Short || s.get_short(field.offset) == 0x5A5A)
+                    continue;
+                written.push_back(field.name);
+                const std::string name = field.name;
+                const bool holds_off = name.ends_with("_off");
+                EXPECT_EQ(s.get_short(field.offset), off == holds_off ? 1 : 0) << name;
+            }
+            EXPECT_EQ(written.size(), 1u);
+            e->DestroyDicSystem();
         }
     }
 }

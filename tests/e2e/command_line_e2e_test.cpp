@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -104,6 +105,102 @@ TEST(CommandLine, ASwitchLeavesTheNameAfterItAName) {
             const Outcome o = run(dir, program, "in.txt -SE- '" + form + "' out.txt");
             EXPECT_EQ(o.status, 0) << o.err;
             EXPECT_NE(dir.read("out.txt"), "<missing>") << o.err;
+        }
+    }
+}
+
+// Every form of the option table that reads a number ("-LB n") takes one
+// number and no name: a value followed by a further word, a value with no
+// digit and a name in the value's place are refused as a bad option (the
+// option named, the help, "Bad argument", exit status 1, no file written),
+// on the command line as on a line of an option file.  A digit followed by
+// other characters in one word (25x) is said, character by character, and
+// the number counts.  A number form added to the table is tried here.
+TEST(CommandLine, ANumberOptionTakesNoName) {
+    std::vector<std::string> numbers;
+    for (const OptionForm& f : option_forms())
+        if (f.value == "n") numbers.push_back(f.form);
+    ASSERT_GE(numbers.size(), 14u);
+    const auto refused = [](const std::string& option) { return "Bad option: " + option + "\n"; };
+    for (const char* program : kPrograms) {
+        for (const std::string& form : numbers) {
+            SCOPED_TRACE(std::string(program) + " " + form);
+            TempDir dir;
+            dir.write("in.txt", kText);
+            // A number the option takes, as the help's ranges allow.
+            std::string value;
+            for (const char* v : {"5", "25", "81"}) {
+                if (run(dir, program, "in.txt -SE- " + form + " " + v).status == 0) {
+                    value = v;
+                    break;
+                }
+            }
+            ASSERT_FALSE(value.empty());
+            const std::string taken = form + " " + value;
+            dir.write("k.opt", taken + " out.txt\n");
+            dir.write("n.opt", form + " out.txt\n");
+            const struct {
+                std::string args;
+                std::string bad;  // the option named, or empty when the run goes on
+            } cases[] = {
+                {"in.txt -SE- " + taken + " out.txt", taken + " out.txt"},
+                {"in.txt -SE- " + form + " out.txt", form + " out.txt"},
+                {"in.txt -SE- " + form + " zz -N out.txt", form + " zz"},
+                {"in.txt -SE- @k.opt", taken + " out.txt"},
+                {"in.txt -SE- @n.opt", form + " out.txt"},
+                {"in.txt out.txt -SE- " + taken + "x", ""},
+            };
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.args);
+                std::remove((dir.path() + "/out.txt").c_str());
+                const Outcome o = run(dir, program, c.args);
+                if (c.bad.empty()) {
+                    EXPECT_EQ(o.status, 0) << o.err;
+                    EXPECT_NE(dir.read("out.txt"), "<missing>");
+                    const std::string said = "\nError: Invalid decimal digit x.\n";
+                    EXPECT_EQ(o.err.substr(0, said.size()), said) << o.err;
+                    EXPECT_EQ(o.err.find("Error", said.size()), std::string::npos) << o.err;
+                    continue;
+                }
+                EXPECT_EQ(o.status, 1) << o.err;
+                EXPECT_EQ(o.err.substr(0, refused(c.bad).size()), refused(c.bad)) << o.err;
+                EXPECT_NE(o.err.find("\nUsage: "), std::string::npos) << o.err;
+                EXPECT_TRUE(o.err.ends_with("\nBad argument\n")) << o.err;
+                EXPECT_EQ(dir.read("out.txt"), "<missing>");
+                EXPECT_EQ(dir.read("stdout.txt"), "");
+            }
+        }
+    }
+}
+
+// The words that read a file of their own name none alone: '@', '#' and
+// '+' without a name are refused, also after -I and on a line of an option
+// file.  The blank after -I- is no part of the name: -I- o2.txt reads
+// o2.txt.  A code page the programs do not know is the default one.
+TEST(CommandLine, AFileWordWithoutItsNameIsRefused) {
+    const struct {
+        const char* args;
+        int status;
+        const char* says;  // the start of the error stream
+    } cases[] = {
+        {"in.txt out.txt @", 1, "Bad option: @\n"},
+        {"in.txt out.txt +", 1, "Bad option: +\n"},
+        {"in.txt out.txt '#'", 1, "Bad option: #\n"},
+        {"in.txt out.txt -I @", 1, "Bad option: -I @\n"},
+        {"in.txt out.txt @at.opt", 1, "Bad option: @\n"},
+        {"-I- in.txt -O out.txt -SE-", 0, ""},
+        {"in.txt out.txt -SE- -FI zz -FO zz", 0, ""},
+    };
+    for (const char* program : kPrograms) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " " + c.args);
+            TempDir dir;
+            dir.write("in.txt", kText);
+            dir.write("at.opt", "@\n");
+            const Outcome o = run(dir, program, c.args);
+            EXPECT_EQ(o.status, c.status) << o.err;
+            EXPECT_EQ(o.err.substr(0, std::string(c.says).size()), c.says) << o.err;
+            EXPECT_EQ(dir.read("out.txt"), c.status == 0 ? kText : "<missing>") << o.err;
         }
     }
 }
