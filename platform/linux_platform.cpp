@@ -466,6 +466,11 @@ class EditedLine {
         line_ += '\n';
         put("\r\n");
     }
+    // The line left unended (a stop signal): what is said next starts on
+    // a line of its own.
+    void leave() const {
+        if (!line_.empty()) put("\r\n");
+    }
     bool empty() const { return line_.empty(); }
 
   private:
@@ -846,6 +851,7 @@ LinuxPlatform::Edited LinuxPlatform::edit_line(std::string* line) {
         }
         if (c < 0) {
             how = stop_signal() != 0 ? Edited::kStopped : Edited::kAsItStands;
+            if (how == Edited::kStopped) edited.leave();
             break;
         }
         if (line_end(static_cast<unsigned char>(c))) {
