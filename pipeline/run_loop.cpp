@@ -95,8 +95,11 @@ class PieceSource {
         if (waits_) {
             held_.clear();
             next_ = 0;
-            if (fwplat::take_pasted_line(f_, &held_))
+            if (fwplat::take_pasted_line(f_, &held_)) {
+                // Nothing taken: the end of the text was typed there.
+                if (held_.empty()) return EOF;
                 return static_cast<unsigned char>(held_[next_++]);
+            }
             if (!fwplat::wait_for_input(f_)) {
                 stopped_ = true;
                 return EOF;

@@ -35,6 +35,7 @@ struct termios g_key_mode;                // keys one by one, no echo
 volatile sig_atomic_t g_waiting = 0;      // a wait is on: key mode is wanted
 volatile sig_atomic_t g_in_key_mode = 0;  // the terminal is in key mode
 volatile sig_atomic_t g_paste_marks = 0;  // pastes are asked to come marked
+volatile sig_atomic_t g_resumes = 0;      // the times the run went on after a stop
 
 // Bracketed paste: while it is on, the terminal sends a paste between
 // kPasteStart and kPasteEnd.
@@ -61,6 +62,22 @@ void put_tty(const char* text, size_t n) {
     }
 }
 
+// Text shown on the terminal for the person (an echo), noted as the last
+// the program put there.
+void show_on_tty(const char* text, size_t n) {
+    if (n == 0) return;
+    put_tty(text, n);
+    note_terminal_output(text[n - 1]);
+}
+
+// Whether the run's process group is the foreground of the terminal open on
+// fd.  A terminal that tells none (not the controlling one, or no group in
+// front) is read as it is.
+bool in_foreground(int fd) {
+    const pid_t foreground = tcgetpgrp(fd);
+    return foreground <= 0 || foreground == getpgrp();
+}
+
 void leave_key_mode() {
     if (!g_in_key_mode) return;
     g_in_key_mode = 0;
@@ -74,9 +91,7 @@ void leave_key_mode() {
 // terminal (its shell's `bg`) leaves the terminal alone, which it may not
 // change there; it gets key mode when it comes to the foreground.
 void enter_key_mode() {
-    if (!g_waiting) return;
-    const pid_t foreground = tcgetpgrp(g_tty_fd);
-    if (foreground > 0 && foreground != getpgrp()) return;
+    if (!g_waiting || !in_foreground(g_tty_fd)) return;
     if (!g_in_key_mode) {
         struct termios found;
         if (tcgetattr(g_tty_fd, &found) == 0) g_found = found;
@@ -125,8 +140,51 @@ void on_suspend(int) {
 // put its own terminal modes back).
 void on_continue(int) {
     const int saved = errno;
+    g_resumes = g_resumes + 1;
     enter_key_mode();
     errno = saved;
+}
+
+// Key mode where a wait is on and the terminal is not in it: after the run
+// came to the foreground without a SIGCONT after it (the handler ran while
+// the run was still in the background).
+void key_mode_again() {
+    if (!g_waiting || g_in_key_mode) return;
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGTSTP);
+    sigaddset(&stops, SIGCONT);
+    sigprocmask(SIG_BLOCK, &stops, &before);
+    enter_key_mode();
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+// Whether a read of the terminal from the background would stop the run:
+// SIGTTIN is neither ignored nor blocked.
+bool stops_in_background() {
+    struct sigaction action;
+    sigset_t blocked;
+    if (sigaction(SIGTTIN, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) return false;
+    return sigprocmask(SIG_BLOCK, nullptr, &blocked) == 0 && sigismember(&blocked, SIGTTIN) == 0;
+}
+
+// Until the run is in the foreground of the terminal open on fd (at once
+// where it is): in the background the run stops (SIGTTIN), as any program
+// that reads its terminal from there does, and stops again when it is
+// continued there (`bg`, `kill -CONT`); where that signal is ignored or
+// blocked, it looks again every tenth of a second.  Nothing is read from
+// the terminal meanwhile: what is typed there is the shell's.  False when a
+// stop signal came first.
+bool until_foreground(int fd) {
+    while (!in_foreground(fd)) {
+        if (stop_signal() != 0) return false;
+        if (stops_in_background()) kill(0, SIGTTIN);  // stopped here until continued
+        if (stop_signal() != 0) return false;
+        if (in_foreground(fd)) break;
+        struct pollfd none = {-1, 0, 0};
+        poll_until_stopped(&none, 100);
+    }
+    return stop_signal() == 0;
 }
 
 // The signals the wait handles while it has the terminal in key mode.  A
@@ -184,6 +242,7 @@ const EscapeKey kEscapeKeys[] = {
 
 constexpr unsigned char kEsc = 27;
 constexpr int kEnter = 13;
+constexpr int kResumed = -2;  // read_byte(): the run went on after a stop
 
 bool line_end(unsigned char c) { return c == '\r' || c == '\n'; }
 
@@ -328,6 +387,102 @@ std::string without_paste_marks(std::string s) {
     return s;
 }
 
+// What the terminal shows of text a key wait took: its whole lines.  A
+// line begun there and not ended is shown when it is edited (see
+// EditedLine), after what the run writes before it.
+void show_whole_lines(const std::string& shown) {
+    const size_t end = shown.rfind('\n');
+    if (end != std::string::npos) show_on_tty(shown.data(), end + 1);
+}
+
+// The columns that text takes on the terminal from the start of a line, as
+// the terminal's line mode counts them to erase it: a tab to the next stop
+// of eight, a control character two in caret form (none where it is
+// echoed raw), a character of several bytes one.
+size_t columns(const std::string& text, const struct termios& normal) {
+    size_t col = 0;
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c == '\t')
+            col = (col / 8 + 1) * 8;
+        else if (c < 0x20 || c == 0x7F)
+            col += (normal.c_lflag & ECHOCTL) ? 2 : 0;
+        else if ((c & 0xC0) != 0x80)
+            ++col;
+    }
+    return col;
+}
+
+// A line edited on the terminal in key mode as the terminal's line mode
+// edits a typed line, and shown as its echo shows it (not at all where the
+// terminal does not echo).  The line starts at the left of the screen.
+class EditedLine {
+  public:
+    EditedLine(std::string* line, const struct termios& normal)
+        : line_(*line), normal_(normal), echo_((normal.c_lflag & ECHO) != 0) {}
+
+    // Shown first, on a line of its own.
+    void show(bool after_open_line) {
+        if (after_open_line) put("\r\n");
+        put(as_echoed(line_, normal_));
+    }
+    // Shown again after the run went on after a stop (the shell wrote on
+    // the screen meanwhile): over the line the cursor is on, where the
+    // terminal knows how to clear it, else on the next one.
+    void show_again() {
+        put(terminal_marks_pastes() ? "\r\x1b[K" : "\r\n");
+        put(as_echoed(line_, normal_));
+    }
+    void add(const std::string& text) {
+        line_ += text;
+        put(as_echoed(text, normal_));
+    }
+    // The last character (of as many bytes as it has).
+    void erase_character() {
+        if (line_.empty()) return;
+        size_t cut = line_.size() - 1;
+        while (cut > 0 && (static_cast<unsigned char>(line_[cut]) & 0xC0) == 0x80) --cut;
+        const size_t width = columns(line_, normal_) - columns(line_.substr(0, cut), normal_);
+        line_.erase(cut);
+        for (size_t i = 0; i < width; ++i) put("\b \b");
+    }
+    // The last word, and the marks and blanks after it, as the terminal's
+    // line mode erases one: letters, digits, `_` and characters of several
+    // bytes make the word.
+    void erase_word() {
+        bool in_word = false;
+        while (!line_.empty()) {
+            const auto c = static_cast<unsigned char>(line_.back());
+            const bool word = c >= 0x80 || std::isalnum(c) != 0 || c == '_';
+            if (!word && in_word) return;
+            in_word = in_word || word;
+            erase_character();
+        }
+    }
+    void erase_line() {
+        while (!line_.empty()) erase_character();
+    }
+    void end() {
+        line_ += '\n';
+        put("\r\n");
+    }
+    // The line left unended (a stop signal): what is said next starts on
+    // a line of its own.
+    void leave() const {
+        if (!line_.empty()) put("\r\n");
+    }
+    bool empty() const { return line_.empty(); }
+
+  private:
+    void put(const std::string& shown) const {
+        if (echo_) show_on_tty(shown.data(), shown.size());
+    }
+
+    std::string& line_;
+    const struct termios& normal_;
+    bool echo_;
+};
+
 }  // namespace
 
 LinuxPlatform::LinuxPlatform(std::string tty_path, FILE* text)
@@ -338,6 +493,7 @@ LinuxPlatform::~LinuxPlatform() = default;
 void LinuxPlatform::read_text_from(FILE* f) {
     text_ = f;
     text_terminal_ = -1;
+    text_ended_ = false;
 }
 
 bool LinuxPlatform::reads_text_from(int fd) const {
@@ -432,6 +588,8 @@ bool LinuxPlatform::take_key(FILE* f, int c, bool enter_is_key) {
 bool LinuxPlatform::take_pasted_line(FILE* f, std::string* into) {
     if (pasted_taken_ < pasted_.size()) {
         const size_t end = pasted_.find('\n', pasted_taken_);
+        // A line begun and not ended: the person ends it on the terminal.
+        if (end == std::string::npos && f == text_) return take_edited_line(into);
         const size_t next = end == std::string::npos ? pasted_.size() : end + 1;
         into->append(pasted_, pasted_taken_, next - pasted_taken_);
         pasted_taken_ = next;
@@ -443,6 +601,8 @@ bool LinuxPlatform::take_pasted_line(FILE* f, std::string* into) {
         }
         return true;
     }
+    // The end typed on a line begun by a paste and emptied.
+    if (text_ended_ && f == text_) return true;
     // Keys pressed after a wait, before the next line is typed: keys for
     // the waits to come.
     if (pasted_line_open_) {
@@ -460,32 +620,55 @@ bool LinuxPlatform::take_pasted_line(FILE* f, std::string* into) {
 // Lines typed ahead on the terminal in its line mode, or the end of input
 // typed: keys at the start of the lines are keys; the first text, and the
 // end, are the text reader's.  True when the wait is answered so: by the
-// first key taken, else as for Enter.
+// first key taken, else as for Enter (text is next).
 bool LinuxPlatform::take_keys_ahead(int fd) {
     FILE* f = text_;
-    if (std::feof(f)) return true;
+    // The text ended (Ctrl+D): what the terminal gives now answers the wait.
+    if (std::feof(f)) return false;
     if (!readable(fd)) return false;
     if (!at_line_start(f)) return true;  // the rest of a long line
     for (;;) {
         const int c = getc_unlocked(f);
-        if (c == EOF || !take_key(f, c, true)) return true;
+        // The end typed ahead is the reader's, which meets it after the
+        // wait: the keys typed ahead of it answer the wait, else a key
+        // pressed now does.
+        if (c == EOF) return !keys_.empty();
+        if (!take_key(f, c, true)) return true;
         if (!holds_read_bytes(f) && !readable(fd)) return true;
     }
 }
 
-int LinuxPlatform::read_byte(int timeout_ms) {
+// The next byte the terminal gives in key mode, waited for up to timeout_ms
+// (-1: for as long as it takes).  -1 when none came in time, a stop signal
+// ended the wait, or the terminal did (hung up, closed).  A read that finds
+// nothing is no byte: poll() also wakes for bytes that the shell takes
+// once the run was stopped (Ctrl+Z) and given the terminal back, and the
+// wait goes on; in the background it waits until the run is in the
+// foreground again.  Where resumes_seen is given, kResumed is returned
+// once the run went on after a stop since *resumes_seen, which is then
+// brought up to date.
+int LinuxPlatform::read_byte(int timeout_ms, sig_atomic_t* resumes_seen) {
     struct pollfd p = {g_tty_fd, POLLIN, 0};
     for (;;) {
-        int r = poll_until_stopped(&p, timeout_ms);
+        if (!until_foreground(g_tty_fd)) return -1;
+        key_mode_again();
+        if (resumes_seen != nullptr && *resumes_seen != g_resumes) {
+            *resumes_seen = g_resumes;
+            return kResumed;
+        }
+        const int r = poll_until_stopped(&p, timeout_ms);
         if (r < 0 && errno == EINTR) {
             if (stop_signal() != 0) return -1;
             continue;
         }
         if (r <= 0) return -1;
         unsigned char c;
-        ssize_t n = read(g_tty_fd, &c, 1);
-        if (n < 0 && errno == EINTR) continue;
-        return n == 1 ? c : -1;
+        const ssize_t n = read(g_tty_fd, &c, 1);
+        if (n == 1) return c;
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        // EIO: the run went to the background since the poll.
+        if (n < 0 && errno == EIO && !in_foreground(g_tty_fd)) continue;
+        return -1;
     }
 }
 
@@ -599,7 +782,7 @@ int LinuxPlatform::wait_in_key_mode(int fd, bool text_here) {
         pasted_ += came;
         shown += as_echoed(came, g_found);
     }
-    if (!shown.empty()) put_tty(shown.data(), shown.size());
+    show_whole_lines(shown);
     g_tty_fd = -1;
     if (!keys_.empty()) return next_key();
     return took_text ? kEnter : -1;
@@ -614,8 +797,9 @@ int LinuxPlatform::read_key() {
     if (pasted_taken_ < pasted_.size()) return kEnter;
     const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) return -1;
+    // A wait reached in the background is the wait of the foreground.
     struct termios tio;
-    if (tcgetattr(fd, &tio) != 0) {
+    if (!until_foreground(fd) || tcgetattr(fd, &tio) != 0) {
         close(fd);
         return -1;
     }
@@ -627,6 +811,114 @@ int LinuxPlatform::read_key() {
         key = wait_in_key_mode(fd, text_here);
     close(fd);
     return key;
+}
+
+// The line begun by the text a key wait took (*line, which ends in no line
+// end), edited on the terminal as its line mode edits a typed line, after
+// everything the run wrote before it: Backspace, Ctrl+U and Ctrl+W (the
+// terminal's own erase, kill and word-erase characters) erase, Enter ends
+// the line, Ctrl+D hands it on as it stands, or ends the text where the
+// line is empty.  Keys are no text: other control keys and escape
+// sequences change nothing; a paste adds its text, up to a line end in it.
+// What comes after the line's end is parted as at a wait.
+LinuxPlatform::Edited LinuxPlatform::edit_line(std::string* line) {
+    flush_before_wait();
+    const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return Edited::kAsItStands;
+    if (!until_foreground(fd) || tcgetattr(fd, &g_found) != 0) {
+        close(fd);
+        return stop_signal() != 0 ? Edited::kStopped : Edited::kAsItStands;
+    }
+    g_tty_fd = fd;
+    g_paste_marks = terminal_marks_pastes() ? 1 : 0;
+    install_handlers();
+    g_waiting = 1;
+    enter_key_mode();
+    const struct termios normal = g_found;
+    auto is = [&](int c, int which) {
+        return normal.c_cc[which] != _POSIX_VDISABLE && c == normal.c_cc[which];
+    };
+    EditedLine edited(line, normal);
+    edited.show(terminal_line_open());
+    sig_atomic_t resumes = g_resumes;
+    std::string after;  // what a paste holds after the line's end
+    Edited how = Edited::kAsItStands;
+    for (;;) {
+        const int c = read_byte(-1, &resumes);
+        if (c == kResumed) {
+            edited.show_again();
+            continue;
+        }
+        if (c < 0) {
+            how = stop_signal() != 0 ? Edited::kStopped : Edited::kAsItStands;
+            if (how == Edited::kStopped) edited.leave();
+            break;
+        }
+        if (line_end(static_cast<unsigned char>(c))) {
+            edited.end();
+            how = Edited::kLine;
+            break;
+        }
+        if (is(c, VEOF)) {
+            how = edited.empty() ? Edited::kEnd : Edited::kAsItStands;
+            break;
+        }
+        if (is(c, VERASE) || c == 0x7F || c == '\b') {
+            edited.erase_character();
+        } else if (is(c, VKILL)) {
+            edited.erase_line();
+        } else if ((normal.c_lflag & IEXTEN) && is(c, VWERASE)) {
+            edited.erase_word();
+        } else if (c == kEsc) {
+            std::string raw(1, static_cast<char>(kEsc));
+            bool in_paste = false;
+            while (ends_inside(raw, &in_paste) || in_paste) {
+                const int d = read_byte(in_paste ? -1 : 30);
+                if (d < 0) break;
+                raw += static_cast<char>(d);
+            }
+            if (!starts(raw, 0, kPasteStart)) continue;
+            const std::string text = as_normal_mode_reads(without_paste_marks(raw), normal);
+            const size_t end = text.find('\n');
+            edited.add(text.substr(0, end));
+            if (end == std::string::npos) continue;
+            edited.end();
+            after = text.substr(end + 1);
+            how = Edited::kLine;
+            break;
+        } else if (text_byte(static_cast<unsigned char>(c))) {
+            edited.add(std::string(1, static_cast<char>(c)));
+        }
+    }
+    end_wait();
+    remove_handlers();
+    // The rest of a paste is the next text; what was typed after the line's
+    // end, before the terminal was back in its normal mode, is parted.
+    std::string shown = as_echoed(after, normal);
+    pasted_ += after;
+    int queued = 0;
+    if (how != Edited::kStopped && ioctl(fd, FIONREAD, &queued) == 0 && queued > 0) {
+        std::string late;
+        read_waiting(&late);
+        part(late, 0, normal, true, &shown);
+    }
+    show_whole_lines(shown);
+    g_tty_fd = -1;
+    close(fd);
+    return how;
+}
+
+bool LinuxPlatform::take_edited_line(std::string* into) {
+    std::string line = pasted_.substr(pasted_taken_);
+    pasted_.clear();
+    pasted_taken_ = 0;
+    const Edited how = edit_line(&line);
+    if (how == Edited::kStopped && line.empty()) return false;
+    into->append(line);
+    // A line handed on as it stands goes on with what the terminal gives.
+    pasted_line_open_ = how != Edited::kLine;
+    text_ended_ = how == Edited::kEnd;
+    return true;
 }
 
 void LinuxPlatform::sleep_ms(unsigned ms) {

@@ -1,6 +1,7 @@
 // The real console on Linux: keys from the controlling terminal.
 #pragma once
 
+#include <signal.h>
 #include <termios.h>
 
 #include <cstdio>
@@ -30,15 +31,25 @@ class LinuxPlatform : public Platform {
     bool take_pasted_line(FILE* f, std::string* into) override;
 
   private:
+    // How the editing of a line begun by a paste ended (edit_line()).
+    enum class Edited {
+        kLine,        // Enter: the line ends in its line end
+        kAsItStands,  // Ctrl+D, or the terminal ended: the line goes on with what it gives
+        kEnd,         // Ctrl+D on an empty line: the text ends there
+        kStopped,     // a stop signal
+    };
+
     bool reads_text_from(int fd) const;
     bool text_from_terminal();
     bool take_keys_ahead(int fd);
     bool take_key(FILE* f, int c, bool enter_is_key);
-    int read_byte(int timeout_ms);
+    int read_byte(int timeout_ms, sig_atomic_t* resumes_seen = nullptr);
     void read_waiting(std::string* into);
     int wait_in_key_mode(int fd, bool text_here);
     void part(const std::string& raw, size_t typed_before, const struct termios& normal,
               bool text_here, std::string* shown);
+    Edited edit_line(std::string* line);
+    bool take_edited_line(std::string* into);
     void push_key(const std::string& bytes);
     int next_key();
 
@@ -50,6 +61,7 @@ class LinuxPlatform : public Platform {
     std::string pasted_;             // text a key wait took from the terminal...
     size_t pasted_taken_ = 0;        // ...of which the text reader has this much
     bool pasted_line_open_ = false;  // the last of it taken ends in no line end
+    bool text_ended_ = false;        // the end was typed on a line begun so
 };
 
 }  // namespace fwplat

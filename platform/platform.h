@@ -44,9 +44,12 @@ class Platform {
     // Called before the reader of f takes its next byte from f, when f
     // holds none read already.  Text a key wait took from the terminal (a
     // paste that came during the wait): its next line, up to and including
-    // the line end, is appended to *into, and true returned.  Else false;
-    // keys pressed ahead at the start of the terminal's next line are taken
-    // from f first, for the waits to come.
+    // the line end, is appended to *into, and true returned; a line begun
+    // there and not ended is first edited on the terminal, as a typed line
+    // is, until its end.  True with nothing appended: the text ends there
+    // (the end typed on such a line, emptied).  Else false; keys pressed
+    // ahead at the start of the terminal's next line are taken from f
+    // first, for the waits to come.
     virtual bool take_pasted_line(FILE* /*f*/, std::string* /*into*/) { return false; }
 };
 
@@ -100,11 +103,12 @@ bool watched();
 void read_text_from(FILE* f);
 
 // The next line of text a key wait took from the terminal, appended to
-// *into, for the reader of f, the stream the text comes from; false when
-// there is none.  Bytes f holds already came before it: until f has given
-// them all, none is taken.  Called before every byte the reader takes from
-// f: at the start of a line typed on the terminal, the keys pressed ahead
-// of the text (a control key, an arrow key) are taken from f as keys.
+// *into, for the reader of f, the stream the text comes from (a line begun
+// there is edited on the terminal until its end first); false when there
+// is none, true with nothing appended where the text ends there.  Bytes f holds already came before
+// it: until f has given them all, none is taken.  Called before every byte the reader takes from f:
+// at the start of a line typed on the terminal, the keys pressed ahead of the text (a control key,
+// an arrow key) are taken from f as keys.
 bool take_pasted_line(FILE* f, std::string* into);
 
 // Whether the stream holds bytes read from its file that the program has
@@ -240,5 +244,12 @@ bool wait_for_input(FILE* f);
 // written; standard output stays line-buffered and the error stream
 // unbuffered, as on a terminal.
 void guard_terminal_streams();
+
+// Whether the last byte the program put on a terminal (through the streams
+// above, or the key wait's echo of text) left its line open: a line the
+// key wait shows for editing then starts on the next one.
+bool terminal_line_open();
+// Notes the last byte of a write to a terminal, for terminal_line_open().
+void note_terminal_output(char last);
 
 }  // namespace fwplat

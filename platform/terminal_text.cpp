@@ -18,6 +18,9 @@ namespace fwplat {
 
 namespace {
 
+// The last byte the program put on a terminal ended its line (or none came).
+bool g_line_ended = true;
+
 bool shown_in_caret_form(unsigned char c) {
     return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
@@ -45,6 +48,7 @@ ssize_t write_visible(void* cookie, const char* buf, size_t size) {
         from = i + 1;
     }
     if (!write_all(fd, buf + from, size - from)) return -1;
+    if (size > 0) note_terminal_output(buf[size - 1]);
     return static_cast<ssize_t>(size);
 }
 
@@ -57,6 +61,10 @@ FILE* filtered(int fd, int buffering) {
 }
 
 }  // namespace
+
+void note_terminal_output(char last) { g_line_ended = last == '\n'; }
+
+bool terminal_line_open() { return !g_line_ended; }
 
 void guard_terminal_streams() {
     // glibc lets a program replace its standard streams.

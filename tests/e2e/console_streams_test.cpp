@@ -121,15 +121,18 @@ int exit_status(pid_t pid) {
 }
 
 // Starts the program as s says on a pseudo-terminal of its own, its
-// controlling terminal (and its standard input where text_here says so),
-// the error stream going to stderr.txt in the folder; the terminal's
-// master side in *master.  -1 when no terminal or file could be had.
-pid_t start_on_terminal(const TempDir& dir, Start s, int* master, bool text_here = false) {
+// controlling terminal (and its standard input where text_here says so,
+// its standard output where output_here does), the error stream going to
+// stderr.txt in the folder; the terminal's master side in *master.  -1
+// when no terminal or file could be had.
+pid_t start_on_terminal(const TempDir& dir, Start s, int* master, bool text_here = false,
+                        bool output_here = false) {
     int slave = -1;
     if (openpty(master, &slave, nullptr, nullptr, nullptr) != 0) return -1;
     s.err_fd = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     s.terminal = slave;
     if (text_here) s.in_fd = slave;
+    if (output_here) s.out_fd = slave;
     const pid_t pid = s.err_fd >= 0 ? start(dir, s) : -1;
     close(slave);
     if (s.err_fd >= 0) close(s.err_fd);
@@ -450,14 +453,17 @@ class OnTerminal {
 // A person at a terminal running the program without an input file: the
 // terminal (a pseudo-terminal here) is the program's controlling terminal
 // and its standard input, with the line editing a shell leaves; the text
-// goes to out.txt, the word classes to stderr.txt.
+// goes to out.txt (or, where output_on_screen says so, to the terminal),
+// the word classes to stderr.txt.
 class TerminalConsole : public OnTerminal {
   public:
-    TerminalConsole(const TempDir& dir, const char* program) : dir_(dir) {
+    TerminalConsole(const TempDir& dir, const char* program, bool output_on_screen = false)
+        : dir_(dir) {
         int master = -1;
         Start s{program, {"-SE-", "-O", "out.txt"}, "stdout.txt", -1};
+        if (output_on_screen) s.args = {"-SE-"};
         s.env = {"TERM=xterm"};  // a terminal that marks pastes
-        const pid_t pid = start_on_terminal(dir, s, &master, true);
+        const pid_t pid = start_on_terminal(dir, s, &master, true, output_on_screen);
         watch(master, pid);
     }
 
@@ -488,6 +494,12 @@ class TerminalConsole : public OnTerminal {
     bool writes(const std::string& name, const std::string& text) {
         return until([&] { return dir_.read(name) == text; });
     }
+    // Whether the program sleeps for what the terminal gives next (in
+    // ppoll(): a key, or text).
+    bool sleeps_for_input() { return in_syscall(pid_, SYS_ppoll); }
+    // Waits until the run ends: its exit status, -1 when it did not end in
+    // time.
+    int ends() { return exit_status(); }
     // Ends the input (Ctrl+D on an empty line) and waits for the end of the
     // run: its exit status, -1 when it did not end in time.
     int end_of_input() {
@@ -665,6 +677,163 @@ TEST(ConsoleStreams, AKeyPressedWhileBusyAnswersTheNextWait) {
     }
 }
 
+// The lines a terminal shows after the bytes given, as it draws them:
+// carriage return, line feed and backspace move the cursor, text writes
+// over what is under it, ESC [ K clears the rest of the line, other escape
+// sequences (the marking of pastes) show nothing.  Blanks at the end of a
+// line are left out.
+std::vector<std::string> screen_lines(const std::string& bytes) {
+    std::vector<std::string> lines(1);
+    size_t col = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        std::string& line = lines.back();
+        if (c == '\x1b') {
+            size_t end = i + 1;
+            if (end < bytes.size() && bytes[end] == '[') {
+                ++end;
+                while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7E)) ++end;
+                if (end < bytes.size() && bytes[end] == 'K' && col < line.size()) line.erase(col);
+            }
+            i = end;
+        } else if (c == '\r') {
+            col = 0;
+        } else if (c == '\n') {
+            lines.emplace_back();
+            col = 0;
+        } else if (c == '\b') {
+            if (col > 0) --col;
+        } else {
+            if (line.size() <= col) line.resize(col + 1, ' ');
+            line[col++] = c;
+        }
+    }
+    for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+    return lines;
+}
+
+// A line begun at a key wait (pasted, marked or not, after whole lines or
+// alone) is the start of the next line, edited as a typed line is:
+// Backspace, Ctrl+U and Ctrl+W erase on the screen and in the text alike.
+// It is shown on a line of its own after the output of the sentence that
+// waited, and what the text holds, in input.txt and the output, is what
+// the screen showed.  The waits go on as ever: the edited line's wait
+// takes Ctrl+A.
+TEST(ConsoleStreams, ALineBegunAtAWaitIsEditedAsATypedLine) {
+    const std::string first = "The trees is tall.";
+    const struct {
+        const char* pasted;              // at the first wait
+        const char* typed;               // once the line begun is shown
+        std::vector<std::string> lines;  // the whole lines pasted, then the line edited
+        const char* written;             // the edited line's sentence, with Ctrl+A
+    } cases[] = {
+        {"\x1b[200~The dogs is barkng\x1b[201~",
+         "\x7f\x7f\x7fking.\r",
+         {"The dogs is barking."},
+         "The dogs are barking."},
+        {"\x1b[200~The dogs is barkng\x1b[201~",
+         "\x15"
+         "A dog are barking.\r",
+         {"A dog are barking."},
+         "A dog is barking."},
+        {"\x1b[200~The dogs is barkng\x1b[201~",
+         "\x17"
+         "barking.\r",
+         {"The dogs is barking."},
+         "The dogs are barking."},
+        {"The dogs is barkng",
+         "\x7f\x7f\x7fking.\r",
+         {"The dogs is barking."},
+         "The dogs are barking."},
+        {"\x1b[200~A dog are barking.\rThe dogs is barkng\x1b[201~",
+         "\x7f\x7f\x7fking.\r",
+         {"A dog are barking.", "The dogs is barking."},
+         "The dogs are barking."},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " case " + std::to_string(&c - cases));
+            TempDir dir;
+            TerminalConsole t(dir, program, true);
+            ASSERT_TRUE(t.type(first + "\r"));
+            ASSERT_TRUE(t.waits_for_key(1));
+            ASSERT_TRUE(t.type(c.pasted));
+            // The whole lines are through (each shown twice: typed or
+            // pasted, and written); the line begun waits for its end.
+            auto through = [&] {
+                const std::string& shown = t.shown();
+                for (size_t i = 0; i < c.lines.size(); ++i) {
+                    const std::string whole = (i == 0 ? first : c.lines[i - 1]) + "\r\n";
+                    size_t times = 0;
+                    for (size_t at = shown.find(whole); at != std::string::npos;
+                         at = shown.find(whole, at + 1))
+                        ++times;
+                    if (times < 2) return false;
+                }
+                return t.sleeps_for_input();
+            };
+            ASSERT_TRUE(t.until(through)) << dir.read("input.txt");
+            ASSERT_TRUE(t.type(c.typed));
+            EXPECT_TRUE(t.waits_for_key(c.lines.size() + 1)) << dir.read("input.txt");
+            EXPECT_TRUE(t.type("\x01"));
+            EXPECT_EQ(t.end_of_input(), 0);
+            std::string typed = first + "\n";
+            for (const std::string& line : c.lines) typed += line + "\n";
+            EXPECT_EQ(dir.read("input.txt"), typed);
+            // The echo of the line typed, the whole lines pasted (shown at
+            // the wait), the output of each line before the edited one, the
+            // edited line and its output.
+            std::vector<std::string> screen{first};
+            for (size_t i = 0; i + 1 < c.lines.size(); ++i) screen.push_back(c.lines[i]);
+            screen.push_back(first);
+            for (size_t i = 0; i + 1 < c.lines.size(); ++i) screen.push_back(c.lines[i]);
+            screen.push_back(c.lines.back());
+            screen.push_back(c.written);
+            screen.emplace_back();
+            // Beside them, the meaning labels of the words (" \\dogs\\=> dog").
+            std::vector<std::string> shown = screen_lines(t.shown());
+            std::erase_if(shown, [](const std::string& l) { return l.rfind(" \\", 0) == 0; });
+            EXPECT_EQ(shown, screen) << t.shown();
+        }
+    }
+}
+
+// A sentence that Ctrl+D ends, the end typed on its line or on the next
+// one typed ahead, gets its key wait as any other (Ctrl+A mends it); then
+// the run ends at the end of the text.  Two sentences so ended get a wait
+// each; a line without a sentence mark gets its wait at the end.
+TEST(ConsoleStreams, ASentenceEndedByCtrlDGetsItsKeyWait) {
+    const struct {
+        const char* typed;
+        size_t waits;
+        const char* written;  // with Ctrl+A at every wait
+    } cases[] = {
+        {"The trees is tall.\x04\x04", 1, "The trees are tall.\n"},
+        {"The trees is tall.\r\x04", 1, "The trees are tall.\n"},
+        {"The trees is tall. A dog are barking.\x04\x04", 2,
+         "The trees are tall. A dog is barking.\n"},
+        {"The trees is tall\x04\x04", 1, "The trees are tall\n"},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + " case " + std::to_string(&c - cases));
+            TempDir dir;
+            TerminalConsole t(dir, program);
+            ASSERT_TRUE(t.type(c.typed));
+            for (size_t wait = 1; wait <= c.waits; ++wait) {
+                if (!t.waits_for_key(wait)) {
+                    ADD_FAILURE() << "no wait " << wait << "; written: " << dir.read("out.txt");
+                    break;
+                }
+                ASSERT_TRUE(t.type("\x01"));
+            }
+            EXPECT_EQ(t.ends(), 0);
+            EXPECT_EQ(dir.read("out.txt"), c.written);
+            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), c.waits);
+        }
+    }
+}
+
 // The processes whose parent is pid.
 std::vector<pid_t> children(pid_t pid) {
     std::vector<pid_t> found;
@@ -825,6 +994,67 @@ TEST(ConsoleStreams, CtrlZAndFgGiveTheTerminalBackAndTakeItAgain) {
         EXPECT_TRUE(sh.leave());
         EXPECT_EQ(dir.read("input.txt"), line + "\n");
         EXPECT_EQ(dir.read("out.txt"), written + "\n");
+    }
+}
+
+// Every way back from Ctrl+Z at a key wait leads back to that wait: `fg`;
+// `bg`, then `fg`; `kill -CONT`, then `fg`.  Continued in the background
+// the run stops again (a program reading its terminal there does) and
+// leaves the terminal as the shell has it; what the shell reads there is
+// never a key.  After `fg` the sentence waits, unwritten, and the key then
+// pressed (Ctrl+A) is its own; the terminal is as before the run at every
+// stop and after it.
+TEST(ConsoleStreams, EveryWayBackFromCtrlZReturnsToTheWait) {
+    enum Way { kFg, kBgThenFg, kContinueThenFg };
+    const std::vector<std::vector<std::string>> shells = {
+        {"bash", "--norc", "--noprofile", "--noediting", "-i"}, {"dash", "-i"}};
+    const std::string line = "The trees is tall.";
+    for (const std::vector<std::string>& shell : shells) {
+        for (const char* program : {"morvelw", "quiblexw"}) {
+            for (const Way way : {kFg, kBgThenFg, kContinueThenFg}) {
+                SCOPED_TRACE(shell[0] + " " + program + " " + std::to_string(way));
+                TempDir dir;
+                ShellTerminal sh(dir, shell);
+                ASSERT_TRUE(sh.run("stty -a >before.txt"));
+                const pid_t pid = sh.start(program);
+                ASSERT_GT(pid, 0);
+                auto at_key_wait = [&] {
+                    return run_state(pid) == 'S' && sh.in_key_mode() &&
+                           class_lines(dir.read("stderr.txt")).size() == 1;
+                };
+                ASSERT_TRUE(sh.type(line + "\r"));
+                ASSERT_TRUE(sh.until(at_key_wait));
+                ASSERT_TRUE(sh.type("\x1a"));
+                ASSERT_TRUE(sh.until([&] { return run_state(pid) == 'T'; }));
+                if (way != kFg) {
+                    ASSERT_TRUE(sh.run(way == kBgThenFg ? std::string("bg")
+                                                        : "kill -CONT " + std::to_string(pid)));
+                    // Going on in the background: stopped again, or asleep.
+                    ASSERT_TRUE(sh.until(
+                        [&] { return run_state(pid) == 'T' || in_syscall(pid, SYS_ppoll); }));
+                }
+                ASSERT_TRUE(sh.run("stty -a >during.txt"));
+                EXPECT_EQ(dir.read("during.txt"), dir.read("before.txt"));
+                ASSERT_TRUE(sh.type("fg\r"));
+                sh.until([&] { return at_key_wait() || !dir.read("out.txt").empty(); });
+                const bool waits = at_key_wait();
+                EXPECT_TRUE(waits) << "no key wait after fg";
+                EXPECT_EQ(dir.read("out.txt"), "") << "written without a key";
+                if (!waits) continue;
+                ASSERT_TRUE(sh.type("\x01"));
+                ASSERT_TRUE(sh.until([&] { return !sh.in_key_mode(); }));
+                ASSERT_TRUE(sh.type("\x04"));
+                EXPECT_TRUE(sh.until([&] {
+                    const char state = run_state(pid);
+                    return state == '\0' || state == 'Z';
+                }));
+                ASSERT_TRUE(sh.run("stty -a >after.txt"));
+                EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
+                EXPECT_TRUE(sh.leave());
+                EXPECT_EQ(dir.read("input.txt"), line + "\n");
+                EXPECT_EQ(dir.read("out.txt"), "The trees are tall.\n");
+            }
+        }
     }
 }
 

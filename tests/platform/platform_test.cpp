@@ -97,11 +97,13 @@ TEST_F(PtyKeys, TextTypedAheadIsLeftForTheReader) {
     char buf[64];
     ASSERT_NE(std::fgets(buf, sizeof buf, text), nullptr);
     EXPECT_STREQ(buf, "The cat sleeps on the mat.\n");
-    // The line begun: two letters or more, the start of the next line.
+    // The line begun: two letters or more, the start of the next line,
+    // which the person ends on the terminal.
     EXPECT_EQ(p.read_key(), 13);
+    type("s bark.\r");
     std::string begun;
     EXPECT_TRUE(p.take_pasted_line(text, &begun));
-    EXPECT_EQ(begun, "A dog");
+    EXPECT_EQ(begun, "A dogs bark.\n");
     std::fclose(text);
     struct termios after;
     ASSERT_EQ(tcgetattr(slave_, &after), 0);
