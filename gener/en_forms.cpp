@@ -114,6 +114,11 @@ bool gives_written(const in_word* w, const char* text) {
 
 bool as_written(const in_word* w) { return gives_written(w, w->tran); }
 
+std::string writers_word(const in_word* w) {
+    if (w->whole_text != nullptr) return w->whole_text;
+    return std::string(w->text, written_length(w));
+}
+
 bool writers_own_noun(const in_word* w) {
     if (!found_as_noun(w)) return false;
     if (w->text[0] == '\0' || w->tran == nullptr || w->tran[0] == '\0') return false;

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "gener/tran_text.h"
 #include "words/in_word.h"
@@ -77,6 +78,11 @@ void capital_i(in_word* w, QUE** queue);
 
 // Whether `text` gives the writer's word back, as as_written tests it.
 bool gives_written(const in_word* w, const char* text);
+
+// The writer's word of a record: its source text without a "'s" the rules
+// split off into the next record (the whole word when it is longer than
+// in_word::text holds).
+std::string writers_word(const in_word* w);
 
 // Whether the dictionary found the word as a noun, or as a noun that may
 // also be a verb (in_word::found_class 'N', 'n', 'Z' or 'z').

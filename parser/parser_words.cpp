@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "gener/en_forms.h"
 #include "parser/parser.h"
 #include "parser/pattern_text.h"
 #include "parser/rule_index.h"
@@ -50,7 +51,11 @@ void writers_capitals(std::string& tran, const char* src) {
 // The text the output would write for a word: its pretext and translation
 // (the translation up to its first marker: a digit, a class letter, ';' or a
 // code group; a leading class letter is a variant's and is passed over) with
-// the writer's capitals, or its source form when it was not found.
+// the writer's capitals, or its source form when it was not found.  A word
+// the finder read as a form of another headword, or whose translation names
+// the meaning a rule read, is the writer's word unless the translation is
+// exactly that ("be executables" deleted as one segment keeps
+// "executables", not the headword "executable"), as the form pass writes it.
 std::string printed_text(const in_word& w) {
     std::string text = w.pretext;
     const bool found = w.state > 1 && w.state != 255 && w.cat0 != '?';
@@ -62,6 +67,9 @@ std::string printed_text(const in_word& w) {
            *e != '[')
         ++e;
     std::string tran(t, e);
+    if ((w.read_as_form != 0 || w.meaning_only != 0) && w.text[0] != '\0' && !tran.empty() &&
+        !enforms::gives_written(&w, tran.c_str()))
+        return text + enforms::writers_word(&w);
     writers_capitals(tran, w.text);
     return text + tran;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "gener/en_forms.h"
 #include "rules/common/rule_actions.h"
 #include "rules/common/table_bc_shared.h"
 #include "text/codepage.h"
@@ -22,20 +23,29 @@ namespace {
 
 bool is_ascii_upper(char c) { return c >= 'A' && c <= 'Z'; }
 bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Takes the word's translation text away from it, up to the first marker
-// that follows the text proper (a class letter, which is upper case, a ';' or
-// a code group), and returns it; the word is left with an empty text.  A
-// text that opens with such a marker holds no text proper for the word's
-// class: the word is one a rule gave a class its entry has no text for
-// ("set" read as an adverb: "NsetVset"), or one written with a capital, and
-// the writer's word moves.
+// that follows the text proper (a class letter, which is upper case, a form
+// digit, a ';' or a code group: "evened2evened" moves as "evened"), and
+// returns it; the word is left with an empty text.  A text that opens with
+// such a marker holds no text proper for the word's class: the word is one a
+// rule gave a class its entry has no text for ("set" read as an adverb:
+// "NsetVset"), or one written with a capital, and the writer's word moves.
+// So does the writer's word of one the finder read as a form of another
+// headword, or whose text names the meaning a rule read, unless the text is
+// exactly that word, as the form pass writes it.
 std::string take_tran(in_word& w) {
     if (w.tran == nullptr) return std::string();
     char* t = w.tran;
-    while (*t != '\0' && !is_ascii_upper(*t) && *t != ';' && *t != '[') ++t;
+    while (*t != '\0' && !is_ascii_upper(*t) && !is_ascii_digit(*t) && *t != ';' && *t != '[') ++t;
     std::string text(w.tran, t);
-    if (text.empty() && *t != '\0') text = w.text;
+    if (text.empty() && *t != '\0') {
+        text = w.text;
+    } else if ((w.read_as_form != 0 || w.meaning_only != 0) && w.text[0] != '\0' && !text.empty() &&
+               !enforms::gives_written(&w, text.c_str())) {
+        text = enforms::writers_word(&w);
+    }
     w.tran[0] = '\0';
     return text;
 }

@@ -162,6 +162,52 @@ TEST(FidelityCtrlA, TheVerbAfterAPlainSubjectFollowsItsNumber) {
     }
 }
 
+// With Ctrl+A the passes fold "will be" and the word after it at a
+// sentence end into the verb; the words they fold keep the writer's form: a
+// word the finder read as a form of another headword is never written as
+// that headword (a plural as its singular, an adverb as its adjective, a
+// rare word as a near one), with its capitals and a prefix cut off it.  An
+// adverb moved before the next word takes none of the forms its entry lists
+// ("evened" is no "evened2evened").  With Enter nothing changes either.
+TEST(FidelityCtrlA, AWordAfterWillBeKeepsItsForm) {
+    const char* const words[] = {// written as another word of their family before
+                                 "alit", "executables", "internals", "atomically", "EXECUTABLES",
+                                 "non-executables", "evened",
+                                 // their sound neighbours
+                                 "alien", "executable", "internal", "atomic", "quiet", "dogs",
+                                 "children", "better"};
+    const struct {
+        const char* in;
+        const char* out;  // with Ctrl+A and with Enter
+    } frames[] = {
+        {"It'll be %s.", "It will be %s."},
+        {"They'll be %s.", "They will be %s."},
+        {"It'll be %s today.", "It will be %s today."},
+    };
+    struct Line {
+        std::string in, out;
+    };
+    std::vector<Line> lines;
+    const auto fill = [](const char* frame, const char* word) {
+        std::string s = frame;
+        s.replace(s.find("%s"), 2, word);
+        return s;
+    };
+    for (const auto& f : frames)
+        for (const char* w : words) lines.push_back({fill(f.in, w), fill(f.out, w)});
+    e2e::TempDir dir;
+    write_input(dir, lines);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        for (const char* how : {"--pty --key 1", "--pty --key 13"}) {
+            SCOPED_TRACE(how);
+            const std::vector<std::string> got = print_lines(program, how, dir);
+            ASSERT_EQ(got.size(), lines.size());
+            for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(got[i], lines[i].out);
+        }
+    }
+}
+
 // The check counts that agreement as a change the rules mean: with either
 // program on a terminal of its own and Ctrl+A, every sentence comes back as
 // meant and no word is lost.

@@ -21,6 +21,16 @@ ANSI_EVERY_OTHER = b"\x01\x55"
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
 
+# Words the passes once wrote as another word of their family after "'ll
+# be" (a plural as its singular, an adverb as its adjective, a rare word as a
+# near one, "evened" with its entry's form list), then sound neighbours.
+FAMILY_WORDS = [
+    "alit", "executables", "internals", "atomically", "EXECUTABLES", "non-executables",
+    "visuals", "virtuals", "volcanics", "acrobatically", "aerodynamically", "evened",
+    "alien", "executable", "internal", "atomic", "quiet", "dogs", "children", "better",
+]
+
+
 def text(lines):
     return ("\n".join(lines) + "\n").encode("latin-1")
 
@@ -219,6 +229,18 @@ SEEDS = {
             "The \x1f{~ london ~}\x1f now, \x1f({~ it's ~})\x1f.",
             "The tickets will\x1f have sold out by\x1f the time we get there.",
             "It'll \x1fbe all right, \x1fit's\x1f fine.",
+        ]
+    ),
+    # Words after "'ll be" at a sentence end, which the grammar passes fold
+    # into the verb, and before "today": forms of another headword (plurals,
+    # adverbs in -ly, rare words), capitals, a prefix and a word whose entry
+    # lists its forms, each to come back as written; their sound neighbours.
+    "family_after_will_be": ALL_CTRL_A
+    + text(
+        [
+            frame % word
+            for frame in ("It'll be %s.", "They'll be %s.", "It'll be %s today.")
+            for word in FAMILY_WORDS
         ]
     ),
     # A dash at the end of the first piece of a run without blanks.
