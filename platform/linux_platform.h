@@ -28,6 +28,8 @@ class LinuxPlatform : public Platform {
     bool has_terminal() override;
     void read_text_from(FILE* f) override;
     bool take_pasted_line(FILE* f, std::string* into) override;
+    bool text_waits_for_person(FILE* f) override;
+    void show_text_prompt(const std::string& text) override;
 
   private:
     bool reads_text_from(int fd) const;
