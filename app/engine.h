@@ -95,13 +95,13 @@ class LinesAhead {
     virtual ~LinesAhead() = default;
     // Which no-translate marker comes first in the lines not yet handed on
     // (see CEngine::FirstSpanMarker): the lines are read for it as far as
-    // needed, up to the end of the input or kReadAheadLimit bytes held;
+    // needed, up to the end of the input or kReadAheadLimit bytes of it read;
     // 0 when neither comes first within them.
     virtual int first_span_marker() = 0;
 };
-// How many bytes of input the look for a span's close marker holds at
-// most: a span whose close marker comes later is read as one that none
-// closes.
+// How many bytes of the input the look for a span's close marker reads
+// at most, however many lines they make: a span whose close marker comes
+// on a line that begins after them is read as one that none closes.
 constexpr size_t kReadAheadLimit = size_t{1} << 20;
 
 class CEngine : public WordContext {
@@ -561,13 +561,18 @@ class CEngine : public WordContext {
     void CheckConsoleStreams(bool flush);
     short ReadInputFile(short mode);
     short ReadConsole();
-    // Hands every line that `read` gives (read(line, full): false at the
-    // end; `full`: the physical line goes on in the next) to the line
+    // Hands every line that `read` gives (read(line, full, taken): false at
+    // the end; `full`: the physical line goes on in the next; `taken`: the
+    // bytes of the input read for the line) to the line
     // handler, converted, until the end, a failed write or a stop signal;
-    // the look for a span's close marker reads on through `read`.  Memory
-    // running out ends it too (memory_ran_out).
-    void HandleLines(const std::function<bool(std::string&, bool&)>& read, short mode);
-    void HandleEachLine(const std::function<bool(std::string&, bool&)>& read, short mode);
+    // the look for a span's close marker reads on through `read`, and says
+    // on the terminal that it holds the text where waits_for_person() says
+    // a person types the next line.  Memory running out ends it too
+    // (memory_ran_out).
+    void HandleLines(const std::function<bool(std::string&, bool&, size_t&)>& read, short mode,
+                     const std::function<bool()>& waits_for_person = nullptr);
+    void HandleEachLine(const std::function<bool(std::string&, bool&, size_t&)>& read, short mode,
+                        const std::function<bool()>& waits_for_person);
     short DetectInputCodePage(const char* text);
     short DetectLanguage(const char* text);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -108,6 +109,10 @@ class PieceSource {
         return getc_unlocked(f_);  // the run reads its input on one thread
     }
     bool stopped() const { return stopped_; }
+    // Whether the next byte would be waited for from a person typing it.
+    bool waits_for_person() const {
+        return waits_ && next_ >= held_.size() && fwplat::text_waits_for_person(f_);
+    }
     // The byte c, the last one get() gave, is read again next, whichever
     // source gave it (the bytes held back are read before the stream).
     void unget(int c) {
@@ -213,16 +218,26 @@ class HeldOutput {
 // when the handler is ready for it, unless the look for a span's close
 // marker read it before: such lines are held, in order, and handed on
 // first.  Lines already looked through are not looked through again (the
-// look goes on where the last one stopped), and at most kReadAheadLimit
-// bytes are held, so that a span that nothing closes costs neither
-// unbounded memory nor a second reading of the text.
+// look goes on where the last one stopped), and the look reads on only
+// while the lines held took fewer than kReadAheadLimit bytes of the input,
+// however many lines they make, so that a span that nothing closes costs
+// neither unbounded memory nor a second reading of the text.  Each line
+// held keeps its text and a record of a few bytes.
+//
+// Where a person types the text (waits_for_person() says the next line
+// is waited for), a look that waits for a line shows that the text is
+// held, on the terminal alone, as a shell shows an open quote: the first
+// time a line of a hold is waited for, a line saying what it waits for,
+// and a continuation prompt before every line.
 class LineFeed : public LinesAhead {
   public:
-    // read(line, full): the next line of the input, with `full` true when
-    // the physical line goes on in the next one; false at the end.
-    using Read = std::function<bool(std::string& line, bool& full)>;
+    // read(line, full, taken): the next line of the input, with `full`
+    // true when the physical line goes on in the next one, and the bytes
+    // taken from the input for it in `taken`; false at the end.
+    using Read = std::function<bool(std::string& line, bool& full, size_t& taken)>;
 
-    LineFeed(CEngine& engine, Read read) : engine_(engine), read_(std::move(read)) {
+    LineFeed(CEngine& engine, Read read, std::function<bool()> waits_for_person)
+        : engine_(engine), read_(std::move(read)), waits_for_person_(std::move(waits_for_person)) {
         engine_.lines_ahead = this;
     }
     ~LineFeed() override { engine_.lines_ahead = nullptr; }
@@ -231,65 +246,115 @@ class LineFeed : public LinesAhead {
 
     // The next line for the line handler; false at the end.
     bool next(std::string& line, bool& full) {
-        if (held_.empty()) return read(line, full);
-        Held& h = held_.front();
-        held_bytes_ -= held_size(h);
-        line.swap(h.text);
-        full = h.full;
+        size_t taken = 0;
+        if (held_.empty()) return read(line, full, taken);
+        const Held h = held_.front();
         held_.pop_front();
-        if (looked_ > 0) --looked_;
+        line.assign(held_text_, held_from_, h.length);
+        held_from_ += h.length;
+        held_taken_ -= h.taken;
+        full = h.full;
+        if (looked_ > 0)
+            --looked_;
+        else
+            looked_from_ = held_from_;
+        if (held_.empty()) {
+            held_text_.clear();
+            held_from_ = looked_from_ = held_taken_ = 0;
+            cued_ = false;
+        } else if (held_from_ >= kKeepHandedOn && 2 * held_from_ >= held_text_.size()) {
+            held_text_.erase(0, held_from_);
+            looked_from_ -= held_from_;
+            held_from_ = 0;
+        }
         return true;
     }
 
     int first_span_marker() override {
         // A look starts at the line after the handler's, outside a block;
         // one that goes on where the last one stopped knows where it is.
-        if (looked_ == 0) in_block_ = false;
+        if (looked_ == 0) {
+            in_block_ = false;
+            looked_from_ = held_from_;
+        }
         std::string converted;
         for (;; ++looked_) {
-            if (looked_ == held_.size()) {
-                Held h;
-                if (held_bytes_ >= kReadAheadLimit || !read(h.text, h.full)) return 0;
-                h.starts_line = !last_full_before_;
-                held_bytes_ += held_size(h);
-                held_.push_back(std::move(h));
-            }
+            if (looked_ == held_.size() && !hold_next()) return 0;
             const Held& h = held_[looked_];
             // The tokeniser reads the line as the handler will, converted.
-            converted = h.text;
+            converted.assign(held_text_, looked_from_, h.length);
             engine_.ConvertInput(converted.data(), converted.data());
             if (const int marker =
                     engine_.FirstSpanMarker(converted.c_str(), h.starts_line, &in_block_))
                 return marker;
+            looked_from_ += h.length;
         }
     }
 
   private:
+    // A held line: its text lies in held_text_, after the lines before it;
+    // `taken` bytes of the input were read for it.
     struct Held {
-        std::string text;
+        uint32_t length = 0;
+        uint32_t taken = 0;
         bool full = false;
         bool starts_line = true;
     };
+    // The text of lines handed on is dropped from held_text_ once it is at
+    // least this long and half of it.
+    static constexpr size_t kKeepHandedOn = size_t{64} << 10;
 
-    // What a held line takes: its text and its record (a text of empty
-    // lines is held as many records as bytes).
-    static size_t held_size(const Held& h) { return h.text.size() + sizeof(Held); }
+    // Reads the next line into the lines held; false at the end, or when
+    // the lines held took as many bytes of the input as the look may read.
+    bool hold_next() {
+        if (held_taken_ >= kReadAheadLimit) return false;
+        const bool cue = waits_for_person_ && waits_for_person_();
+        if (cue) {
+            if (!cued_) {
+                const char* close = engine_.settings_block.no_translate_close();
+                fwplat::show_text_prompt(std::string(kHeldCue) + close + "\n");
+                cued_ = true;
+            }
+            fwplat::show_text_prompt(kContinuationPrompt);
+        }
+        std::string text;
+        bool full = false;
+        size_t taken = 0;
+        if (!read(text, full, taken)) {
+            // The prompt shown is not left open for what comes after.
+            if (cue) fwplat::show_text_prompt("\n");
+            return false;
+        }
+        held_.push_back({static_cast<uint32_t>(text.size()), static_cast<uint32_t>(taken), full,
+                         !last_full_before_});
+        held_text_ += text;
+        held_taken_ += taken;
+        return true;
+    }
 
-    bool read(std::string& line, bool& full) {
+    bool read(std::string& line, bool& full, size_t& taken) {
         last_full_before_ = last_full_;
-        if (!read_(line, full)) return false;
+        if (!read_(line, full, taken)) return false;
         last_full_ = full;
         return true;
     }
 
+    static constexpr char kHeldCue[] = "Text held until ";
+    static constexpr char kContinuationPrompt[] = "> ";
+
     CEngine& engine_;
     Read read_;
+    std::function<bool()> waits_for_person_;
     std::deque<Held> held_;
-    size_t held_bytes_ = 0;
+    std::string held_text_;          // the text of the lines held, from held_from_
+    size_t held_from_ = 0;           // where the first line held begins in held_text_
+    size_t held_taken_ = 0;          // the bytes of the input read for the lines held
     size_t looked_ = 0;              // the first held lines, looked through: no marker in them
+    size_t looked_from_ = 0;         // where held_[looked_] begins in held_text_
     bool in_block_ = false;          // held_[looked_] lies inside a block
     bool last_full_ = false;         // the line read last goes on in the next
     bool last_full_before_ = false;  // the line read before it did
+    bool cued_ = false;              // the lines held now were said held on the terminal
 };
 
 }  // namespace
@@ -611,7 +676,7 @@ short CEngine::ReadInputFile(short mode) {
     constexpr int kPiece = kLineBufferSize - 2;
     PieceSource source(f);
     char piece[kLineBufferSize];
-    auto read = [&](std::string& text, bool& full) {
+    auto read = [&](std::string& text, bool& full, size_t& taken) {
         if (end_of_input) return false;
         char* line = piece;
         int n = 0;
@@ -675,26 +740,29 @@ short CEngine::ReadInputFile(short mode) {
             n = end_line(line, n);
         s.set_chars_read(s.chars_read() + n);
         text.assign(line, static_cast<size_t>(n));
+        taken = static_cast<size_t>(consumed);
         return true;
     };
-    HandleLines(read, mode);
+    HandleLines(read, mode, [&] { return !end_of_input && source.waits_for_person(); });
     return 0;
 }
 
-void CEngine::HandleLines(const std::function<bool(std::string&, bool&)>& read, short mode) {
+void CEngine::HandleLines(const std::function<bool(std::string&, bool&, size_t&)>& read, short mode,
+                          const std::function<bool()>& waits_for_person) {
     // Memory that runs out while a line is read or handled ends the run at
     // that line, as a stop signal would at its end: what was written stays,
     // and Finish ends the output's line.
     try {
-        HandleEachLine(read, mode);
+        HandleEachLine(read, mode, waits_for_person);
     } catch (const std::bad_alloc&) {
         memory_ran_out = true;
         line_started_before = line_goes_on_after = false;
     }
 }
 
-void CEngine::HandleEachLine(const std::function<bool(std::string&, bool&)>& read, short mode) {
-    LineFeed feed(*this, read);
+void CEngine::HandleEachLine(const std::function<bool(std::string&, bool&, size_t&)>& read,
+                             short mode, const std::function<bool()>& waits_for_person) {
+    LineFeed feed(*this, read, waits_for_person);
     std::string text;
     bool full = false;
     bool goes_on = false;  // the line read goes on the physical line before
@@ -739,7 +807,7 @@ short CEngine::ReadConsole() {
         typed.clear();
     };
     char piece[kLineBufferSize];
-    auto read = [&](std::string& text, bool& full) {
+    auto read = [&](std::string& text, bool& full, size_t& taken) {
         if (output_error || fwplat::stop_signal() != 0) return false;
         char* line = piece;
         int n = 0;
@@ -752,6 +820,7 @@ short CEngine::ReadConsole() {
         if (n == 0) return false;
         full = n == size - 1 && c != '\n';
         if (full) n = source.end_full_piece(line, n);
+        taken = static_cast<size_t>(n);
         s.set_lines_read(s.lines_read() + 1);
         typed.append(line, static_cast<size_t>(n));
         log_typed(c == EOF);
@@ -771,7 +840,7 @@ short CEngine::ReadConsole() {
         text.assign(line, static_cast<size_t>(n));
         return true;
     };
-    HandleLines(read, 0);
+    HandleLines(read, 0, [&] { return source.waits_for_person(); });
     log_typed(true);
     return 0;
 }

@@ -939,6 +939,27 @@ bool LinuxPlatform::has_terminal() {
     return terminal_ == 1;
 }
 
+bool LinuxPlatform::text_waits_for_person(FILE* f) {
+    if (f != text_ || pasted_taken_ < pasted_.size() || !text_from_terminal()) return false;
+    // In its line mode the terminal is readable once a whole line is typed.
+    struct pollfd p = {fileno(f), POLLIN, 0};
+    return poll(&p, 1, 0) == 0;
+}
+
+void LinuxPlatform::show_text_prompt(const std::string& text) {
+    if (text.empty() || !text_from_terminal()) return;
+    flush_before_wait();
+    const int fd = open(tty_path_.c_str(), O_WRONLY | O_NOCTTY);
+    if (fd < 0) return;
+    for (size_t at = 0; at < text.size();) {
+        const ssize_t n = write(fd, text.data() + at, text.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        at += static_cast<size_t>(n);
+    }
+    close(fd);
+}
+
 namespace {
 LinuxPlatform& default_platform() {
     static LinuxPlatform p;
@@ -991,6 +1012,12 @@ void read_text_from(FILE* f) { current().read_text_from(f); }
 bool take_pasted_line(FILE* f, std::string* into) {
     return !holds_read_bytes(f) && current().take_pasted_line(f, into);
 }
+
+bool text_waits_for_person(FILE* f) {
+    return !holds_read_bytes(f) && current().text_waits_for_person(f);
+}
+
+void show_text_prompt(const std::string& text) { current().show_text_prompt(text); }
 
 // glibc's stream fields, as gnulib's freadahead reads them.
 bool holds_read_bytes(FILE* f) { return f->_IO_read_ptr < f->_IO_read_end; }

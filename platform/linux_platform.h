@@ -29,6 +29,8 @@ class LinuxPlatform : public Platform {
     bool has_terminal() override;
     void read_text_from(FILE* f) override;
     bool take_pasted_line(FILE* f, std::string* into) override;
+    bool text_waits_for_person(FILE* f) override;
+    void show_text_prompt(const std::string& text) override;
 
   private:
     // How the editing of a line begun by a paste ended (edit_line()).

@@ -51,6 +51,16 @@ class Platform {
     // ahead at the start of the terminal's next line are taken from f
     // first, for the waits to come.
     virtual bool take_pasted_line(FILE* /*f*/, std::string* /*into*/) { return false; }
+
+    // Whether the reader of f, taking its next byte now, would wait for a
+    // person: f is the terminal the text is typed at, and no text of it is
+    // there yet (no whole line typed, none taken at a key wait).
+    virtual bool text_waits_for_person(FILE* /*f*/) { return false; }
+
+    // Shows text on the terminal the run reads its text from, after
+    // everything the program wrote; nowhere when the text comes from
+    // anything else.  Never a byte of it reaches a file.
+    virtual void show_text_prompt(const std::string& /*text*/) {}
 };
 
 // The platform in force; a LinuxPlatform until set_current() says otherwise.
@@ -110,6 +120,14 @@ void read_text_from(FILE* f);
 // at the start of a line typed on the terminal, the keys pressed ahead of the text (a control key,
 // an arrow key) are taken from f as keys.
 bool take_pasted_line(FILE* f, std::string* into);
+
+// Whether the reader of f would wait for a person for its next byte (see
+// Platform::text_waits_for_person); false when f holds bytes read already.
+bool text_waits_for_person(FILE* f);
+
+// A prompt on the terminal where the person types the run's text, shown
+// after everything the program wrote (see Platform::show_text_prompt).
+void show_text_prompt(const std::string& text);
 
 // Whether the stream holds bytes read from its file that the program has
 // not taken yet.

@@ -1700,4 +1700,164 @@ TEST(ConsoleStreams, OneFifoInTwoRolesIsRefused) {
     }
 }
 
+// ---- text held for a span's close marker ----
+
+// What the terminal shows while text is held for a span's close marker: a
+// line saying so the first time, then a prompt before every line typed.
+const char kHeldCue[] = "Text held until ~}\r\n> ";
+
+// Whether the text shows the cue, or a line begun by its prompt.
+bool shows_cue(const std::string& text) {
+    return text.find("Text held") != std::string::npos || text.rfind("> ", 0) == 0 ||
+           text.find("\n> ") != std::string::npos;
+}
+
+// No file the run wrote holds the cue.
+void expect_no_cue_in_files(const TempDir& dir) {
+    for (const char* name : {"out.txt", "input.txt", "stderr.txt", "stdout.txt"})
+        EXPECT_FALSE(shows_cue(dir.read(name))) << name << ": " << dir.read(name);
+}
+
+// At the terminal, the lines after a paragraph that leaves a span open are
+// held until its close marker (or the next open marker, or the end of the
+// input) is read.  That hold is shown as a shell shows an open quote: after
+// the paragraph's wait, a line says the text is held, and a prompt comes
+// before every line typed while it is held; nothing of it reaches a file.
+// Once the close marker is read the held lines are answered, and the next
+// line is typed without a prompt.  Ctrl+D at the prompt ends the input: the
+// prompt's line is ended and the held lines are answered.  (The terminal
+// showed nothing at all: no output, no word-class line, no wait, as if the
+// program hung.)
+TEST(ConsoleStreams, TextHeldForASpansCloseMarkerIsShownHeld) {
+    const struct {
+        const char* name;
+        const char* ends_hold;  // typed after the held line
+        bool closes;            // ends_hold is a line with the close marker
+        const char* written;
+    } cases[] = {
+        {"closed", "it's london ~} now.\r", true,
+         "Keep it's london.\nThe dogs is barking.\nit's london now.\nIt is late.\n"},
+        {"ended by Ctrl+D", "\x04", false, "Keep it's london.\nThe dogs is barking.\n"},
+    };
+    class HeldConsole : public TerminalConsole {
+      public:
+        using TerminalConsole::exit_status;
+        using TerminalConsole::TerminalConsole;
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(program) + ": " + c.name);
+            TempDir dir;
+            HeldConsole t(dir, program);
+            ASSERT_TRUE(t.type("Keep {~ it's london.\r"));
+            ASSERT_TRUE(t.waits_for_key(1));
+            const size_t before = t.shown().size();
+            ASSERT_TRUE(t.type("x"));
+            // The cue comes once the next line is waited for, and again, as
+            // the prompt alone, after the held line.
+            ASSERT_TRUE(t.until([&] {
+                return t.shown().find(kHeldCue, before) != std::string::npos;
+            })) << t.shown();
+            ASSERT_TRUE(t.type("The dogs is barking.\r"));
+            const std::string held = std::string(kHeldCue) + "The dogs is barking.\r\n> ";
+            EXPECT_TRUE(t.until([&] { return t.shown().find(held, before) != std::string::npos; }))
+                << t.shown();
+            EXPECT_EQ(class_lines(dir.read("stderr.txt")).size(), 1u);
+            ASSERT_TRUE(t.type(c.ends_hold));
+            if (c.closes) {
+                ASSERT_TRUE(t.waits_for_key(2)) << t.shown();
+                const size_t after = t.shown().size();
+                ASSERT_TRUE(t.type("x"));
+                ASSERT_TRUE(t.key_taken());
+                ASSERT_TRUE(t.type("It's late.\r"));
+                ASSERT_TRUE(t.waits_for_key(3));
+                EXPECT_FALSE(shows_cue(t.shown().substr(after))) << t.shown();
+                ASSERT_TRUE(t.type("x"));
+                EXPECT_EQ(t.end_of_input(), 0);
+                EXPECT_EQ(dir.read("input.txt"),
+                          "Keep {~ it's london.\nThe dogs is barking.\nit's london ~} now.\n"
+                          "It's late.\n");
+            } else {
+                // Any wait left is answered; the prompt's line was ended.
+                for (size_t waits = 2; t.waits_for_key(waits); ++waits) ASSERT_TRUE(t.type("x"));
+                EXPECT_EQ(t.exit_status(), 0);
+                EXPECT_NE(t.shown().find(held + "\r\n", before), std::string::npos) << t.shown();
+                EXPECT_EQ(dir.read("input.txt"), "Keep {~ it's london.\nThe dogs is barking.\n");
+            }
+            EXPECT_EQ(dir.read("out.txt"), c.written);
+            EXPECT_EQ(t.shown().find(kHeldCue, t.shown().find(kHeldCue) + 1), std::string::npos)
+                << "said held twice: " << t.shown();
+            expect_no_cue_in_files(dir);
+        }
+    }
+}
+
+// The program on a terminal reading its text from a pipe: the lines the
+// look for a span's close marker waits for are no person's typing, and
+// the terminal shows no cue.
+TEST(ConsoleStreams, TextHeldFromAPipeShowsNoCue) {
+    class PipedText : public OnTerminal {
+      public:
+        PipedText(const TempDir& dir, const char* program) {
+            int master = -1;
+            int text[2] = {-1, -1};
+            if (pipe(text) != 0) return;
+            Start s{program, {"-SE-", "-O", "out.txt"}, "stdout.txt", -1};
+            s.in_fd = text[0];
+            const pid_t pid = start_on_terminal(dir, s, &master);
+            close(text[0]);
+            writer_ = text[1];
+            watch(master, pid);
+        }
+        ~PipedText() {
+            if (writer_ >= 0) close(writer_);
+        }
+        PipedText(const PipedText&) = delete;
+        PipedText& operator=(const PipedText&) = delete;
+        bool send(const std::string& text) {
+            return write(writer_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        }
+        void end_text() {
+            close(writer_);
+            writer_ = -1;
+        }
+        // Answers every key wait until the run ends: its exit status.
+        int answer_to_the_end() {
+            until([&] {
+                if (reading_keys(master_) && run_state(pid_) == 'S') {
+                    type("x");
+                    until([&] { return !reading_keys(master_); });
+                }
+                return false;
+            });
+            return exit_status();
+        }
+        // Waits until the program waits for a key, answers it and waits
+        // until it is asleep again, out of the wait (reading the pipe).
+        bool answer_and_wait_for_text() {
+            return until([&] { return reading_keys(master_) && run_state(pid_) == 'S'; }) &&
+                   type("x") &&
+                   until([&] { return !reading_keys(master_) && run_state(pid_) == 'S'; });
+        }
+
+      private:
+        int writer_ = -1;
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        TempDir dir;
+        PipedText t(dir, program);
+        ASSERT_TRUE(t.send("Keep {~ it's london.\n"));
+        ASSERT_TRUE(t.answer_and_wait_for_text());
+        ASSERT_TRUE(t.send("The dogs is barking.\n"));
+        ASSERT_TRUE(t.send("it's london ~} now.\n"));
+        t.end_text();
+        EXPECT_EQ(t.answer_to_the_end(), 0);
+        EXPECT_EQ(dir.read("out.txt"),
+                  "Keep it's london.\nThe dogs is barking.\nit's london now.\n");
+        EXPECT_FALSE(shows_cue(t.shown())) << t.shown();
+        expect_no_cue_in_files(dir);
+    }
+}
+
 }  // namespace

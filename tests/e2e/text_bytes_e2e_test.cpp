@@ -133,6 +133,76 @@ TEST(TextBytes, ClosedSpanGoesOnAcrossEmptyLines) {
     expect_written(cases, "");
 }
 
+// The look for the close marker of a span left open at its paragraph's end
+// reads a megabyte (1,048,576 bytes) of the text after the paragraph,
+// however its lines fall: a close marker on a line that begins within it
+// closes the span, whose words come back as written ("london isn't big"),
+// one further on closes none, and the words after the paragraph are read
+// as any words ("London is not big").  Every line of the record kept for a
+// line held was counted too, about 40 bytes: 26,000 empty lines, or about
+// 700 kB of ordinary lines, ended the look.  From an input file, and from
+// standard input on a pipe, which is read as the console.
+TEST(TextBytes, TheLookForASpansCloseMarkerReadsAMegabyteOfText) {
+    constexpr size_t kMegabyte = size_t{1} << 20;
+    const std::string open = "Keep {~ it's london.\n";
+    const std::string sentence =
+        "They went back home together. He often walks to the park. John went home.\n";
+    const std::string marked = "london isn't big ~} now.\n";
+    const std::string closed = "london isn't big now.\n";
+    const std::string unclosed = "London is not big now.\n";
+    auto lines = [](const std::string& line, size_t n) {
+        std::string text;
+        text.reserve(line.size() * n);
+        for (size_t i = 0; i < n; ++i) text += line;
+        return text;
+    };
+    struct Look {
+        const char* name;
+        std::string between;  // the text between the paragraph and the marker's line
+        std::string written;  // the same as written back
+        bool closes;
+    };
+    const Look looks[] = {
+        {"26,000 empty lines", lines("\n", 26000), lines("\n", 26000), true},
+        {"26,000 empty lines of CR LF", lines("\r\n", 26000), lines("\n", 26000), true},
+        {"900 kB of ordinary lines", lines(sentence, 12000), lines(sentence, 12000), true},
+        {"empty lines to the megabyte's last byte", lines("\n", kMegabyte - 1),
+         lines("\n", kMegabyte - 1), true},
+        {"empty lines to the megabyte's end", lines("\n", kMegabyte), lines("\n", kMegabyte),
+         false},
+        {"ordinary lines past the megabyte", lines(sentence, kMegabyte / sentence.size() + 1),
+         lines(sentence, kMegabyte / sentence.size() + 1), false},
+    };
+    const struct {
+        const char* name;
+        const char* before;  // the program's name follows
+        const char* after;
+    } ways[] = {
+        {"input file", "", " in.txt out.txt -SE- -N </dev/null"},
+        {"standard input", "cat in.txt | ", " -SE- -O out.txt"},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& way : ways) {
+            for (const Look& look : looks) {
+                SCOPED_TRACE(std::string(program) + ", " + way.name + ": " + look.name);
+                TempDir dir;
+                dir.write("in.txt", open + look.between + marked);
+                const std::string cmd = "cd '" + dir.path() + "' && " + way.before +
+                                        "setsid -w '" FW_BIN_DIR "/" + program + "'" + way.after +
+                                        " >/dev/null 2>stderr.txt";
+                const int raw = std::system(cmd.c_str());
+                ASSERT_TRUE(WIFEXITED(raw)) << cmd;
+                EXPECT_EQ(WEXITSTATUS(raw), 0) << dir.read("stderr.txt");
+                const std::string out = dir.read("out.txt");
+                const std::string want =
+                    "Keep it's london.\n" + look.written + (look.closes ? closed : unclosed);
+                EXPECT_EQ(out.size(), want.size());
+                EXPECT_TRUE(out == want) << out.substr(out.size() > 200 ? out.size() - 200 : 0);
+            }
+        }
+    }
+}
+
 // A blank, tab, form feed or vertical tab before the mark that ends a
 // sentence stays as it stood; other control bytes before a mark stay too.
 TEST(TextBytes, ControlBytesBeforeAMarkStay) {

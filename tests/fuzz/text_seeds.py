@@ -165,6 +165,12 @@ SEEDS = {
             "Then we left.",
         ]
     ),
+    # A span that a close marker closes after thousands of empty lines,
+    # each held by the look for the marker; and one that none closes after
+    # as many.
+    "span_closed_after_empty_lines": EVERY_OTHER
+    + text(["Keep {~ it's london."] + [""] * 2000 + ["london isn't big ~} now."])
+    + text(["We saw {~ paris."] + [""] * 1900 + ["it's rome now."]),
     # A word broken by dashes at several line ends in a row, in a paragraph
     # and where the short lines would end one.
     "line_end_breaks": EVERY_OTHER
