@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/engine.h"
@@ -62,10 +63,18 @@ bool iequal(const char* a, const char* b) {
 // "on/off by c3": '-' switches off, anything else (or nothing) on.
 int16_t on_off(char c3) { return c3 == '-' ? 0 : 1; }
 
-int16_t code_mode_by_name(const char* name) {
-    static const char* const names[] = {"ansi", "mac", "koi8", "iso", "qwerty", "html"};
-    for (int i = 0; i < 6; ++i)
-        if (iequal(name, names[i])) return static_cast<int16_t>(i + 1);
+// A code-page name, in any case; any other name (none included) is the
+// default code page, 0.
+int16_t code_mode_by_name(std::string_view name) {
+    static constexpr std::string_view names[] = {"ansi", "mac", "koi8", "iso", "qwerty", "html"};
+    const auto same = [name](std::string_view known) {
+        if (known.size() != name.size()) return false;
+        for (size_t i = 0; i < known.size(); ++i)
+            if (upper(name[i]) != upper(known[i])) return false;
+        return true;
+    };
+    for (size_t i = 0; i < std::size(names); ++i)
+        if (same(names[i])) return static_cast<int16_t>(i + 1);
     return 0;
 }
 
@@ -77,7 +86,7 @@ std::vector<std::string> option_files_open;
 //
 // An option token as the handlers read it: c1 is the option letter (the
 // character after the '-'), c2 and c3 the two characters after it (c3 only
-// where there is a c2; '\0' where the token ends), u2 and u3 the same two
+// where there is a c2; '\0' where the token ends), u2 the first of them
 // upper-cased.  REQUIRES: the token starts with '-'.
 struct Option {
     explicit Option(const char* text)
@@ -86,8 +95,7 @@ struct Option {
           c1(text[1]),
           c2(c1 ? text[2] : '\0'),
           c3(c2 ? text[3] : '\0'),
-          u2(upper(c2)),
-          u3(upper(c3)) {}
+          u2(upper(c2)) {}
 
     // The text from the k-th character after the '-' (the option letter is
     // character 0); empty when the token is shorter.  Most values are read
@@ -95,33 +103,43 @@ struct Option {
     // "-R 72" reads 72, "-R72" only 2.
     const char* value_at(size_t k) const { return len >= 1 + k ? token + 1 + k : token + len; }
 
-    // The number written at k, the blanks before it skipped: false when the
-    // text there is no number, so that the option is refused: it holds no
-    // digit at all (no hexadecimal digit after '$'), or a further word
-    // follows the number, which would be a name lost.  Other characters
-    // after a digit (5x) are reported one by one and the number before them
-    // counts, as convert_lnumber reads it.
-    bool number_at(size_t k, long* n) const {
+    // The one word written at k, the blanks before it skipped (empty when
+    // nothing is written there): false when a further word follows it,
+    // which would be a name lost.  The options whose value is one word by
+    // nature (a number, a code-page name, a language, a letter) read it so.
+    bool word_at(size_t k, std::string_view* word) const {
         const char* v = value_at(k);
         while (is_space(*v)) ++v;
         const char* end = v;
         while (*end && !is_space(*end)) ++end;
         for (const char* rest = end; *rest; ++rest)
             if (!is_space(*rest)) return false;
-        const bool hex = *v == '$';
+        *word = std::string_view(v, static_cast<size_t>(end - v));
+        return true;
+    }
+
+    // The number written at k, as word_at reads it: false when the text
+    // there is no number, so that the option is refused: it holds no digit
+    // at all (no hexadecimal digit after '$'), or a further word follows
+    // the number.  Other characters after a digit (5x) are reported one by
+    // one and the number before them counts, as convert_lnumber reads it.
+    bool number_at(size_t k, long* n) const {
+        std::string_view v;
+        if (!word_at(k, &v)) return false;
+        const bool hex = v.starts_with('$');
         bool digit = false;
-        for (const char* p = hex ? v + 1 : v; p < end; ++p) {
-            const auto c = static_cast<unsigned char>(*p);
-            digit = digit || (hex ? std::isxdigit(c) != 0 : std::isdigit(c) != 0);
+        for (const char c : v.substr(hex ? 1 : 0)) {
+            const auto u = static_cast<unsigned char>(c);
+            digit = digit || (hex ? std::isxdigit(u) != 0 : std::isdigit(u) != 0);
         }
         if (!digit) return false;
-        *n = static_cast<long>(convert_lnumber(v));
+        *n = static_cast<long>(convert_lnumber(v.data()));
         return true;
     }
 
     const char* token;
     size_t len;
-    char c1, c2, c3, u2, u3;
+    char c1, c2, c3, u2;
 };
 
 bool in_range(long n, long low, long high) { return n >= low && n <= high; }
@@ -195,10 +213,19 @@ short output_file(CEngine& e, const Option& o) {
     return 0;
 }
 
+// The name at 2 of -D and -J, the blanks before it skipped as -I does:
+// -D- dir reads dir.  Null when there is none.  The name may hold blanks.
+const char* folder_name(const Option& o) {
+    if (!o.c2 || !o.c3) return nullptr;
+    const char* v = o.value_at(2);
+    while (is_space(*v)) ++v;
+    return *v ? v : nullptr;
+}
+
 // -D folder: the folder of the dictionaries and word files.
 short library_folder(CEngine& e, const Option& o) {
-    if (!o.c2 || !o.c3) return 4;
-    const char* v = o.value_at(2);
+    const char* v = folder_name(o);
+    if (!v) return 4;
     if (std::strlen(v) + 1 > kWordMax) return 2;  // room for the separator
     e.SetLibDir(v);
     return 0;
@@ -206,8 +233,8 @@ short library_folder(CEngine& e, const Option& o) {
 
 // -J path: the dictionary path.
 short dictionary_path(CEngine& e, const Option& o) {
-    if (!o.c2 || !o.c3) return 4;
-    const char* v = o.value_at(2);
+    const char* v = folder_name(o);
+    if (!v) return 4;
     if (!name_fits(v)) return 2;
     e.settings_block.set_dictionary_path(v);
     return 0;
@@ -240,15 +267,23 @@ short price(CEngine& e, const Option& o) {
     return 0;
 }
 
-// -TU and a letter: the capitals letter (-TU- clears it); -T: the mode
-// letter 'T'.
+// -TU and a letter: the capitals letter (-TU- clears it, -TU alone too);
+// -T: the mode letter 'T'.  The letter is the first character of the word
+// glued to -TU (-TUx), or a word of one character after a blank (-TU x):
+// a longer word there (-TU out.txt) or a further word is refused, as it
+// would be a name lost.
 short mode_and_capitals(CEngine& e, const Option& o) {
     EngineSettings& s = e.settings_block;
-    if (o.u2 == 'U')
-        s.set_capitals_letter(o.c3 == '-' ? 0
-                                          : static_cast<int16_t>(static_cast<unsigned char>(o.u3)));
-    else
+    if (o.u2 != 'U') {
         s.set_mode_letter('T');
+        return 0;
+    }
+    std::string_view word;
+    if (!o.word_at(2, &word)) return 2;
+    if (is_space(o.c3) && word.size() != 1) return 2;
+    const char letter = word.empty() ? '\0' : word[0];
+    s.set_capitals_letter(
+        letter == '-' ? 0 : static_cast<int16_t>(static_cast<unsigned char>(upper(letter))));
     return 0;
 }
 
@@ -276,11 +311,15 @@ short lines_and_left_margins(CEngine& e, const Option& o) {
         return 0;
     }
     if (is_space(o.c2)) {
-        // One letter would cut the direction short.
-        if ((o.c3 != 'E' && o.c3 != 'R') || o.token[4] == '\0') return 2;
+        // The language is one word, its first two letters read; one letter
+        // would cut the direction short.
+        std::string_view language;
+        if (!o.word_at(2, &language) || language.size() < 2 ||
+            (language[0] != 'E' && language[0] != 'R'))
+            return 2;
         char* d = s.direction();
-        d[0] = o.c3;
-        d[1] = o.token[4];
+        d[0] = language[0];
+        d[1] = language[1];
         return 0;
     }
     long n = 0;
@@ -493,19 +532,26 @@ short beep(CEngine& e, const Option& o) {
     return 0;
 }
 
-// -FI name and -FO name: the input's and the output's code modes ("ansi",
-// "mac", "koi8", "iso", "qwerty", "html"; any other name OEM), the name at
-// 3; -F and -F-: one output item per word or not.
+// -FI code and -FO code: the input's and the output's code modes ("ansi",
+// "mac", "koi8", "iso", "qwerty", "html"; any other name OEM), the name one
+// word at 3 (a further word is refused); -F and -F-: one output item per
+// word or not.
 short code_modes_and_words_per_line(CEngine& e, const Option& o) {
     EngineSettings& s = e.settings_block;
-    if (o.c2 == '-')
+    if (o.c2 == '-') {
         s.set_word_per_line(0);
-    else if (o.u2 == 'I')
-        s.set_input_code_mode(code_mode_by_name(o.value_at(3)));
-    else if (o.u2 == 'O')
-        s.set_output_code_mode(code_mode_by_name(o.value_at(3)));
-    else
+        return 0;
+    }
+    if (o.u2 != 'I' && o.u2 != 'O') {
         s.set_word_per_line(1);
+        return 0;
+    }
+    std::string_view name;
+    if (!o.word_at(3, &name)) return 2;
+    if (o.u2 == 'I')
+        s.set_input_code_mode(code_mode_by_name(name));
+    else
+        s.set_output_code_mode(code_mode_by_name(name));
     return 0;
 }
 
@@ -569,7 +615,9 @@ struct OptionRow {
     // The forms the handler reads, as the help writes them, '|' between
     // two; a form that reads a value is followed by a blank and the value's
     // name ("-LI n"), "n" for a number (read by Option::number_at, which
-    // refuses a value with no digit or with a word after it).  The
+    // refuses a value with no digit or with a word after it); "code", "EN"
+    // and "letter" for the other values that are one word by nature (read
+    // by Option::word_at, which refuses a word after them).  The
     // two-letter switches of the letter are rows of kTwoLetterSwitches and
     // not listed here.  The help's test and the command line's test read
     // this.
@@ -618,7 +666,7 @@ constexpr OptionRow kOptionRows[] = {
     {'X', transliterate, always, "-X|-X-"},
     {'B', beep, always, "-B|-B-|-BI"},
     {'F', code_modes_and_words_per_line, [](const Option& o) { return o.u2 != 'I' && o.u2 != 'O'; },
-     "-F|-F-|-FI name|-FO name"},
+     "-F|-F-|-FI code|-FO code"},
     {'G', parsing, always, "-G|-G-"},
     {'@', switch_at, always, "-@"},
     {'\\', line_not_sentence, always, "-\\"},

@@ -89,6 +89,9 @@ TEST(Options, NamesAndFiles) {
         {"-D", 4, {{"lib_dir", "/lib/dics/"}}},
         {"-J /x/y.dic", 0, {{"dictionary_path", "/x/y.dic"}}},
         {"-J", 4, {}},
+        // The blanks between -D or -J and its name are none of it.
+        {"-D- /usr/share/dics", 0, {{"lib_dir", "/usr/share/dics/"}}},
+        {"-J- /x/y.dic", 0, {{"dictionary_path", "/x/y.dic"}}},
         // Positional names: input, then output; an absolute path is a name.
         {"in.txt out.txt",
          0,
@@ -192,6 +195,10 @@ TEST(Options, SwitchesByLetter) {
         {"-T", 0, {{"mode_letter", "84"}}},
         {"-TUx", 0, {{"capitals_letter", "88"}, {"mode_letter", "0"}}},
         {"-TU-", 0, {{"capitals_letter", "0"}}},
+        // After a blank, the letter is a word of one character.
+        {"-TU x", 0, {{"capitals_letter", "88"}}},
+        {"-TU x out.txt", 2, {{"capitals_letter", "0"}}},
+        {"-TU out.txt", 2, {{"capitals_letter", "0"}}},
         {"-AM-", 0, {{"semantic_labels", "0"}}},
         {"-AR-", 0, {{"opt_AR", "0"}}},
         {"-N", 0, {{"output_open_mode", "N"}}},
@@ -205,6 +212,7 @@ TEST(Options, SwitchesByLetter) {
         {"-L RU", 0, {{"direction", "RUEN"}}},
         {"-L en", 2, {{"direction", "DEEN"}}},
         {"-L E", 2, {{"direction", "DEEN"}}},  // one letter would cut the direction short
+        {"-L EN out.txt", 2, {{"direction", "DEEN"}}},
         {"-P", 0, {{"opt_P", "1"}}},
         {"-P+ -P-", 0, {{"opt_P", "0"}}},
         {"-Q", 0, {{"opt_Q", "1"}}},
@@ -259,6 +267,8 @@ TEST(Options, SwitchesByLetter) {
         {"-FI ebcdic", 0, {{"input_code_mode", "0"}}},
         {"-FO html", 0, {{"output_code_mode", "6"}}},
         {"-FO qwerty", 0, {{"output_code_mode", "5"}}},
+        {"-FI koi8 out.txt", 2, {{"input_code_mode", "0"}}},
+        {"-FO ansi out.txt", 2, {{"output_code_mode", "0"}}},
         {"-G-", 0, {{"no_parse", "1"}}},
         {"-G- -G", 0, {{"no_parse", "0"}}},
         {"-@", 0, {{"opt_at", "1"}}},

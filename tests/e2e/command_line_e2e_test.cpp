@@ -173,6 +173,66 @@ TEST(CommandLine, ANumberOptionTakesNoName) {
     }
 }
 
+// Every form of the option table whose value is one word by nature (a
+// code, "-FI code"; a language, "-L EN"; a letter, "-TU letter") takes that
+// word and no name: a further word after it is refused as a bad option, on
+// the command line as on a line of an option file, and so is a -TU letter
+// of more than one character (a name in its place).  The value alone, after
+// the names, is taken.  The blanks between -D and its folder are none of
+// the folder's name, on the command line as in an option file.
+TEST(CommandLine, AOneWordValueTakesNoName) {
+    const struct {
+        const char* value;  // as the option table writes it
+        const char* taken;  // a value the option takes
+    } values[] = {{"code", "koi8"}, {"EN", "EN"}, {"letter", "x"}};
+    std::vector<std::string> taken;  // "-FI koi8"
+    for (const OptionForm& f : option_forms())
+        for (const auto& v : values)
+            if (f.value == v.value) taken.push_back(f.form + " " + v.taken);
+    ASSERT_EQ(taken.size(), 4u);
+    const std::string lib = FW_SAMPLE_DIC_DIR "/";
+    for (const char* program : kPrograms) {
+        TempDir dir;
+        dir.write("in.txt", kText);
+        dir.write("d.opt", "-D- " + lib + "\n");
+        struct Case {
+            std::string args;
+            std::string bad;  // the option named, or empty when the run goes on
+        };
+        std::vector<Case> cases = {
+            {"in.txt -SE- -TU out.txt", "-TU out.txt"},
+            {"in.txt -SE- -TU xy -N out.txt", "-TU xy"},
+            {"in.txt out.txt -SE- -D- " + lib, ""},
+            {"in.txt out.txt -SE- @d.opt", ""},
+        };
+        for (const std::string& t : taken) {
+            const std::string opt = "k" + std::to_string(cases.size()) + ".opt";
+            dir.write(opt, t + " out.txt\n");
+            cases.push_back({"in.txt -SE- " + t + " out.txt", t + " out.txt"});
+            cases.push_back({"in.txt -SE- @" + opt, t + " out.txt"});
+            cases.push_back({"in.txt out.txt -SE- " + t, ""});
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(program) + " " + c.args);
+            std::remove((dir.path() + "/out.txt").c_str());
+            const Outcome o = run(dir, program, c.args);
+            if (c.bad.empty()) {
+                EXPECT_EQ(o.status, 0) << o.err;
+                EXPECT_EQ(o.err.find("Error"), std::string::npos) << o.err;
+                EXPECT_NE(dir.read("out.txt"), "<missing>");
+                continue;
+            }
+            const std::string refused = "Bad option: " + c.bad + "\n";
+            EXPECT_EQ(o.status, 1) << o.err;
+            EXPECT_EQ(o.err.substr(0, refused.size()), refused) << o.err;
+            EXPECT_NE(o.err.find("\nUsage: "), std::string::npos) << o.err;
+            EXPECT_TRUE(o.err.ends_with("\nBad argument\n")) << o.err;
+            EXPECT_EQ(dir.read("out.txt"), "<missing>");
+            EXPECT_EQ(dir.read("stdout.txt"), "");
+        }
+    }
+}
+
 // The words that read a file of their own name none alone: '@', '#' and
 // '+' without a name are refused, also after -I and on a line of an option
 // file.  The blank after -I- is no part of the name: -I- o2.txt reads
