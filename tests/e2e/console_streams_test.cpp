@@ -26,35 +26,17 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/plain_sentences.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
 
 using e2e::TempDir;
 
-// Sentences both programs write back unchanged, one to a line.
-const char* const kSentences[] = {
-    "I do not know.",
-    "You are never too old to learn.",
-    "He often walks to the park.",
-    "They went back home together.",
-    "God is my witness.",
-    "They plant trees.",
-    "Light broke through the clouds.",
-    "We waited an hour for a bus.",
-    "John went home.",
-    "He had to show his pass.",
-    "He called it a disaster.",
-    "Nobody came to the meeting.",
-};
+const auto& kSentences = e2e::kPlainSentences;
 constexpr size_t kCount = std::size(kSentences);
 
-std::string sentences(size_t repeats) {
-    std::string text;
-    for (size_t r = 0; r < repeats; ++r)
-        for (const char* s : kSentences) text += std::string(s) + "\n";
-    return text;
-}
+using e2e::plain_text;
 
 // The word-class lines, one written before every key wait.
 std::vector<std::string> class_lines(const std::string& err) {
@@ -170,7 +152,7 @@ TEST(ConsoleStreams, BatchRunWritesEverythingInOrder) {
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         TempDir dir;
-        const std::string text = sentences(kRepeats);
+        const std::string text = plain_text(kRepeats);
         dir.write("in.txt", text);
         const Outcome o =
             run_batch(dir, {program, {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1});
@@ -212,7 +194,7 @@ TEST(ConsoleStreams, OutputFailingHalfWayIsReported) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + (c.to_file ? " to a file" : " to standard output"));
         TempDir dir;
-        dir.write("in.txt", sentences(150));
+        dir.write("in.txt", plain_text(150));
         Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", -1};
         if (c.to_file) {
             s.args.insert(s.args.begin() + 1, "out.txt");
@@ -305,7 +287,7 @@ TEST(ConsoleStreams, TerminalRunHasWrittenEverythingWhenAKeyIsAsked) {
     for (const char* program : {"morvelw", "quiblexw"}) {
         SCOPED_TRACE(program);
         TempDir dir;
-        const std::string text = sentences(1);
+        const std::string text = plain_text(1);
         dir.write("in.txt", text);
         int master = -1;
         const pid_t pid = start_on_terminal(
@@ -923,6 +905,25 @@ class ShellTerminal : public OnTerminal {
     int runs_ = 0;
 };
 
+// At the key wait of the one line typed: Ctrl+A, then Ctrl+D to end the
+// run; the terminal is as it was before the run, the line is in input.txt
+// and the output holds it as the grammar passes write it.
+void answer_with_ctrl_a_and_end(ShellTerminal& sh, const TempDir& dir, pid_t pid,
+                                const std::string& line, const std::string& written) {
+    ASSERT_TRUE(sh.type("\x01"));
+    ASSERT_TRUE(sh.until([&] { return !sh.in_key_mode(); }));
+    ASSERT_TRUE(sh.type("\x04"));
+    EXPECT_TRUE(sh.until([&] {
+        const char state = run_state(pid);
+        return state == '\0' || state == 'Z';
+    }));
+    ASSERT_TRUE(sh.run("stty -a >after.txt"));
+    EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
+    EXPECT_TRUE(sh.leave());
+    EXPECT_EQ(dir.read("input.txt"), line + "\n");
+    EXPECT_EQ(dir.read("out.txt"), written + "\n");
+}
+
 // Ctrl+Z through a shell's job control, at a key wait, while the person
 // types a line, or while the program is busy (morvelw's pause before a
 // meaning label), then `fg`: while the run is stopped, the terminal is as
@@ -982,18 +983,7 @@ TEST(ConsoleStreams, CtrlZAndFgGiveTheTerminalBackAndTakeItAgain) {
             ASSERT_TRUE(sh.type(line + "\r"));
         }
         EXPECT_TRUE(sh.until(at_key_wait)) << "no key mode after fg";
-        ASSERT_TRUE(sh.type("\x01"));
-        ASSERT_TRUE(sh.until([&] { return !sh.in_key_mode(); }));
-        ASSERT_TRUE(sh.type("\x04"));
-        EXPECT_TRUE(sh.until([&] {
-            const char state = run_state(pid);
-            return state == '\0' || state == 'Z';
-        }));
-        ASSERT_TRUE(sh.run("stty -a >after.txt"));
-        EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
-        EXPECT_TRUE(sh.leave());
-        EXPECT_EQ(dir.read("input.txt"), line + "\n");
-        EXPECT_EQ(dir.read("out.txt"), written + "\n");
+        answer_with_ctrl_a_and_end(sh, dir, pid, line, written);
     }
 }
 
@@ -1041,18 +1031,7 @@ TEST(ConsoleStreams, EveryWayBackFromCtrlZReturnsToTheWait) {
                 EXPECT_TRUE(waits) << "no key wait after fg";
                 EXPECT_EQ(dir.read("out.txt"), "") << "written without a key";
                 if (!waits) continue;
-                ASSERT_TRUE(sh.type("\x01"));
-                ASSERT_TRUE(sh.until([&] { return !sh.in_key_mode(); }));
-                ASSERT_TRUE(sh.type("\x04"));
-                EXPECT_TRUE(sh.until([&] {
-                    const char state = run_state(pid);
-                    return state == '\0' || state == 'Z';
-                }));
-                ASSERT_TRUE(sh.run("stty -a >after.txt"));
-                EXPECT_EQ(dir.read("after.txt"), dir.read("before.txt"));
-                EXPECT_TRUE(sh.leave());
-                EXPECT_EQ(dir.read("input.txt"), line + "\n");
-                EXPECT_EQ(dir.read("out.txt"), "The trees are tall.\n");
+                answer_with_ctrl_a_and_end(sh, dir, pid, line, "The trees are tall.");
             }
         }
     }
@@ -1071,7 +1050,7 @@ TEST(ConsoleStreams, ASignalIgnoredAtStartStaysIgnoredAtAKeyWait) {
         {"morvelw", SIGHUP, nullptr}, {"quiblexw", SIGHUP, nullptr}, {"quiblexw", SIGINT, "\x03"},
         {"morvelw", SIGINT, "\x03"},  {"morvelw", SIGQUIT, "\x1c"},  {"quiblexw", SIGTERM, nullptr},
     };
-    const std::string text = sentences(1);
+    const std::string text = plain_text(1);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + std::to_string(c.sig));
         TempDir dir;
@@ -1109,7 +1088,7 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
     for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(sig);
         TempDir dir;
-        dir.write("in.txt", sentences(1));
+        dir.write("in.txt", plain_text(1));
         int master = -1;
         const pid_t pid = start_on_terminal(
             dir, {"quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, "stdout.txt", -1}, &master);
@@ -1158,7 +1137,7 @@ bool grows_beyond(const TempDir& dir, const char* name, size_t bytes, pid_t pid)
 // with 128 + the signal.  The output is the start of what the whole run
 // writes, cut at a line end.
 TEST(ConsoleStreams, AStoppedRunEndsWithAWholeLine) {
-    const std::string text = sentences(3000);
+    const std::string text = plain_text(3000);
     const struct {
         const char* program;
         int sig;
@@ -1327,7 +1306,7 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fifo + " " + std::to_string(c.sig));
         TempDir dir;
-        dir.write("in.txt", sentences(1));
+        dir.write("in.txt", plain_text(1));
         ASSERT_EQ(mkfifo((dir.path() + "/" + c.fifo).c_str(), 0644), 0);
         const int err =
             open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -1427,7 +1406,7 @@ TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fifo + " " + std::to_string(c.sig));
         TempDir dir;
-        dir.write("in.txt", sentences(3000));  // beyond what a FIFO holds
+        dir.write("in.txt", plain_text(3000));  // beyond what a FIFO holds
         const std::string fifo = dir.path() + "/" + c.fifo;
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
         // Opened for reading and writing, a FIFO waits for no other end.
@@ -1485,7 +1464,7 @@ TEST(ConsoleStreams, AStopSignalWhileAnOptionFileIsReadSaysOnlyStopped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.written + " " + std::to_string(c.sig));
         TempDir dir;
-        dir.write("in.txt", sentences(1));
+        dir.write("in.txt", plain_text(1));
         const std::string fifo = dir.path() + "/more.opt";
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
         // Opened for reading and writing, a FIFO waits for no other end.
@@ -1532,7 +1511,7 @@ TEST(ConsoleStreams, AStopSignalEndsAWriteThatAPipeHoldsUp) {
         {"quiblexw", true, SIGTERM}, {"morvelw", true, SIGINT},   {"quiblexw", true, SIGHUP},
         {"morvelw", false, 0},       {"quiblexw", true, 0},
     };
-    const std::string text = sentences(3000);  // beyond what a pipe and a buffer hold
+    const std::string text = plain_text(3000);  // beyond what a pipe and a buffer hold
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + (c.errors ? " error stream " : " standard output ") +
                      std::to_string(c.sig));
@@ -1605,7 +1584,7 @@ TEST(ConsoleStreams, AFifoWhoseReaderLeavesIsAFailedWrite) {
     // Beyond what a FIFO holds (about 180 KB), so the run still writes when
     // the reader leaves; no more, since a run that loses only a log reads
     // the whole text, slowly under the sanitizers.
-    const std::string text = sentences(600);
+    const std::string text = plain_text(600);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
         TempDir dir;
@@ -1679,7 +1658,7 @@ TEST(ConsoleStreams, OneFifoInTwoRolesIsRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + " " + c.fifo);
         TempDir dir;
-        dir.write("in.txt", sentences(1));
+        dir.write("in.txt", plain_text(1));
         ASSERT_EQ(mkfifo((dir.path() + "/" + c.fifo).c_str(), 0644), 0);
         if (c.link) {
             ASSERT_EQ(symlink(c.fifo, (dir.path() + "/" + c.link).c_str()), 0);

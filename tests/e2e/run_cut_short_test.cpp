@@ -20,33 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/plain_sentences.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
 
 using e2e::TempDir;
 
-// Sentences both programs write back unchanged, one to a line.
-std::string sentences(size_t repeats) {
-    static const char* const kSentences[] = {
-        "I do not know.",
-        "You are never too old to learn.",
-        "He often walks to the park.",
-        "They went back home together.",
-        "God is my witness.",
-        "They plant trees.",
-        "Light broke through the clouds.",
-        "We waited an hour for a bus.",
-        "John went home.",
-        "He had to show his pass.",
-        "He called it a disaster.",
-        "Nobody came to the meeting.",
-    };
-    std::string text;
-    for (size_t r = 0; r < repeats; ++r)
-        for (const char* s : kSentences) text += std::string(s) + "\n";
-    return text;
-}
+using e2e::plain_text;
 
 // The program started in the folder, standard input empty, standard output
 // and the error stream on the descriptors given, its address space limited
@@ -126,7 +107,7 @@ TEST(RunCutShort, AReaderThatLeavesLeavesWholeLines) {
         {"quiblexw", true, true, 150000},  {"quiblexw", true, false, 100},
         {"morvelw", false, false, 150000},
     };
-    const std::string text = sentences(3000);  // beyond what the pipe and a buffer hold
+    const std::string text = plain_text(3000);  // beyond what the pipe and a buffer hold
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + (c.errors ? " error stream " : " standard output ") +
                      (c.output_file ? "out.txt " : "") + std::to_string(c.taken));
