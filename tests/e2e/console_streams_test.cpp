@@ -27,10 +27,12 @@
 #include <vector>
 
 #include "tests/e2e/plain_sentences.h"
+#include "tests/e2e/process_end.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
 
+using e2e::ends_within;
 using e2e::TempDir;
 
 const auto& kSentences = e2e::kPlainSentences;
@@ -1262,17 +1264,6 @@ bool asleep(pid_t pid) {
         if (state == 'S') return true;
         sched_yield();
     }
-}
-
-// Whether the process ends within the time given: waits for it in poll()
-// on a descriptor of the process, which needs no sleep.
-bool ends_within(pid_t pid, int ms) {
-    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-    if (fd < 0) return false;
-    struct pollfd p = {fd, POLLIN, 0};
-    const bool ended = poll(&p, 1, ms) == 1;
-    close(fd);
-    return ended;
 }
 
 // A FIFO with no process at its other end keeps an open waiting, as the

@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "tests/e2e/plain_sentences.h"
+#include "tests/e2e/process_end.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
 
+using e2e::ends_within;
 using e2e::TempDir;
 
 using e2e::plain_text;
@@ -61,17 +63,6 @@ int open_file(const TempDir& dir, const char* name) {
     return open((dir.path() + "/" + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 }
 
-// Whether the process ends within the time given: waits for it in poll()
-// on a descriptor of the process, which needs no sleep.
-bool ends_within(pid_t pid, int ms) {
-    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-    if (fd < 0) return false;
-    struct pollfd p = {fd, POLLIN, 0};
-    const bool ended = poll(&p, 1, ms) == 1;
-    close(fd);
-    return ended;
-}
-
 // The raw wait status of a program that ends within a minute (killed and
 // -1 otherwise).
 int wait_status(pid_t pid) {
@@ -81,6 +72,19 @@ int wait_status(pid_t pid) {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return ended ? status : -1;
+}
+
+// The program run to its end in the folder, standard output and the error
+// stream into stdout.txt and stderr.txt there; its raw wait status.
+int run_to_files(const TempDir& dir, const char* program, const std::vector<std::string>& args,
+                 rlim_t kilobytes = 0) {
+    const int out = open_file(dir, "stdout.txt");
+    const int err = open_file(dir, "stderr.txt");
+    if (out < 0 || err < 0) return -1;
+    const int status = wait_status(start(dir, program, args, out, err, kilobytes));
+    close(out);
+    close(err);
+    return status;
 }
 
 bool whole_lines(const std::string& text) { return text.empty() || text.back() == '\n'; }
@@ -159,13 +163,7 @@ TEST(RunCutShort, AReaderThatLeavesLeavesWholeLines) {
         size_t end = 0;
         for (size_t i = 0; i < analysed; ++i) end = text.find('\n', end) + 1;
         whole.write("in.txt", text.substr(0, end));
-        const int out = open_file(whole, "stdout.txt");
-        const int err = open_file(whole, "stderr.txt");
-        ASSERT_GE(out, 0);
-        ASSERT_GE(err, 0);
-        const int whole_status = wait_status(start(whole, c.program, args, out, err));
-        close(out);
-        close(err);
+        const int whole_status = run_to_files(whole, c.program, args);
         ASSERT_TRUE(WIFEXITED(whole_status) && WEXITSTATUS(whole_status) == 0) << whole_status;
         const std::string piped = whole.read(c.errors ? "stderr.txt" : "stdout.txt");
         EXPECT_EQ(stream, whole.read(c.errors ? "stdout.txt" : "stderr.txt"));
@@ -200,13 +198,7 @@ TEST(RunCutShort, MemoryRunningOutIsSaid) {
         // The run with memory enough.
         TempDir full;
         full.write("in.txt", text);
-        const int full_out = open_file(full, "stdout.txt");
-        const int full_err = open_file(full, "stderr.txt");
-        ASSERT_GE(full_out, 0);
-        ASSERT_GE(full_err, 0);
-        const int full_status = wait_status(start(full, program, args, full_out, full_err));
-        close(full_out);
-        close(full_err);
+        const int full_status = run_to_files(full, program, args);
         ASSERT_TRUE(WIFEXITED(full_status) && WEXITSTATUS(full_status) == 0) << full_status;
         const std::string full_output = full.read("out.txt");
         const std::string full_stdout = full.read("stdout.txt");
@@ -217,13 +209,7 @@ TEST(RunCutShort, MemoryRunningOutIsSaid) {
             SCOPED_TRACE(std::string(program) + " " + std::to_string(kilobytes) + " kB");
             TempDir dir;
             dir.write("in.txt", text);
-            const int out = open_file(dir, "stdout.txt");
-            const int err = open_file(dir, "stderr.txt");
-            ASSERT_GE(out, 0);
-            ASSERT_GE(err, 0);
-            const int status = wait_status(start(dir, program, args, out, err, kilobytes));
-            close(out);
-            close(err);
+            const int status = run_to_files(dir, program, args, kilobytes);
             ASSERT_TRUE(WIFEXITED(status)) << status;
             const std::string errors = dir.read("stderr.txt");
             const std::string output = dir.read("out.txt");
