@@ -39,6 +39,18 @@ Outcome run(const TempDir& dir, const std::string& program, const std::string& a
 }
 
 const char* const kPrograms[] = {"morvelw", "quiblexw"};
+
+// A run refused for the option `bad`: it is named, the help follows, then
+// "Bad argument", exit status 1, and no file is written.
+void expect_refused(const Outcome& o, const TempDir& dir, const std::string& bad) {
+    const std::string named = "Bad option: " + bad + "\n";
+    EXPECT_EQ(o.status, 1) << o.err;
+    EXPECT_EQ(o.err.substr(0, named.size()), named) << o.err;
+    EXPECT_NE(o.err.find("\nUsage: "), std::string::npos) << o.err;
+    EXPECT_TRUE(o.err.ends_with("\nBad argument\n")) << o.err;
+    EXPECT_EQ(dir.read("out.txt"), "<missing>");
+    EXPECT_EQ(dir.read("stdout.txt"), "");
+}
 const char kText[] = "Zorp blat.\n";
 
 // A name after a lone '-' is the file it names (the console is the input);
@@ -121,7 +133,6 @@ TEST(CommandLine, ANumberOptionTakesNoName) {
     for (const OptionForm& f : option_forms())
         if (f.value == "n") numbers.push_back(f.form);
     ASSERT_GE(numbers.size(), 14u);
-    const auto refused = [](const std::string& option) { return "Bad option: " + option + "\n"; };
     for (const char* program : kPrograms) {
         for (const std::string& form : numbers) {
             SCOPED_TRACE(std::string(program) + " " + form);
@@ -162,12 +173,7 @@ TEST(CommandLine, ANumberOptionTakesNoName) {
                     EXPECT_EQ(o.err.find("Error", said.size()), std::string::npos) << o.err;
                     continue;
                 }
-                EXPECT_EQ(o.status, 1) << o.err;
-                EXPECT_EQ(o.err.substr(0, refused(c.bad).size()), refused(c.bad)) << o.err;
-                EXPECT_NE(o.err.find("\nUsage: "), std::string::npos) << o.err;
-                EXPECT_TRUE(o.err.ends_with("\nBad argument\n")) << o.err;
-                EXPECT_EQ(dir.read("out.txt"), "<missing>");
-                EXPECT_EQ(dir.read("stdout.txt"), "");
+                expect_refused(o, dir, c.bad);
             }
         }
     }
@@ -222,13 +228,7 @@ TEST(CommandLine, AOneWordValueTakesNoName) {
                 EXPECT_NE(dir.read("out.txt"), "<missing>");
                 continue;
             }
-            const std::string refused = "Bad option: " + c.bad + "\n";
-            EXPECT_EQ(o.status, 1) << o.err;
-            EXPECT_EQ(o.err.substr(0, refused.size()), refused) << o.err;
-            EXPECT_NE(o.err.find("\nUsage: "), std::string::npos) << o.err;
-            EXPECT_TRUE(o.err.ends_with("\nBad argument\n")) << o.err;
-            EXPECT_EQ(dir.read("out.txt"), "<missing>");
-            EXPECT_EQ(dir.read("stdout.txt"), "");
+            expect_refused(o, dir, c.bad);
         }
     }
 }
