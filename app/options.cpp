@@ -119,20 +119,20 @@ struct Option {
     }
 
     // The number written at k, as word_at reads it: false when the text
-    // there is no number, so that the option is refused: it holds no digit
-    // at all (no hexadecimal digit after '$'), or a further word follows
-    // the number.  Other characters after a digit (5x) are reported one by
+    // there is no number, so that the option is refused: it does not begin
+    // with a digit (a hexadecimal digit after '$'; a decimal one after a
+    // sign), as a name does (out.txt, o9.txt), or a further word follows the
+    // number.  Other characters after the digits (5x) are reported one by
     // one and the number before them counts, as convert_lnumber reads it.
     bool number_at(size_t k, long* n) const {
         std::string_view v;
         if (!word_at(k, &v)) return false;
         const bool hex = v.starts_with('$');
-        bool digit = false;
-        for (const char c : v.substr(hex ? 1 : 0)) {
-            const auto u = static_cast<unsigned char>(c);
-            digit = digit || (hex ? std::isxdigit(u) != 0 : std::isdigit(u) != 0);
-        }
-        if (!digit) return false;
+        std::string_view digits = v.substr(hex ? 1 : 0);
+        if (!hex && (digits.starts_with('+') || digits.starts_with('-'))) digits.remove_prefix(1);
+        if (digits.empty()) return false;
+        const auto first = static_cast<unsigned char>(digits.front());
+        if (hex ? std::isxdigit(first) == 0 : std::isdigit(first) == 0) return false;
         *n = static_cast<long>(convert_lnumber(v.data()));
         return true;
     }

@@ -123,7 +123,8 @@ TEST(CommandLine, ASwitchLeavesTheNameAfterItAName) {
 
 // Every form of the option table that reads a number ("-LB n") takes one
 // number and no name: a value followed by a further word, a value with no
-// digit and a name in the value's place are refused as a bad option (the
+// digit and a name in the value's place (one with a digit after its first
+// letter too) are refused as a bad option (the
 // option named, the help, "Bad argument", exit status 1, no file written),
 // on the command line as on a line of an option file.  A digit followed by
 // other characters in one word (25x) is said, character by character, and
@@ -156,6 +157,7 @@ TEST(CommandLine, ANumberOptionTakesNoName) {
             } cases[] = {
                 {"in.txt -SE- " + taken + " out.txt", taken + " out.txt"},
                 {"in.txt -SE- " + form + " out.txt", form + " out.txt"},
+                {"in.txt -SE- " + form + " o9.txt", form + " o9.txt"},
                 {"in.txt -SE- " + form + " zz -N out.txt", form + " zz"},
                 {"in.txt -SE- @k.opt", taken + " out.txt"},
                 {"in.txt -SE- @n.opt", form + " out.txt"},
