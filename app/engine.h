@@ -688,6 +688,9 @@ class CEngine : public WordContext {
                            bool* stopped = nullptr);
     in_word* ClassifyToken(QUE** queue, char* word, short* count, short pos);
     short IsLeadingPunct(const char* token);
+    // Whether token[0..length) opens a no-translate span with `open`: at its
+    // start ("{~") or after the marks the tokeniser cuts off it ("({~").
+    bool OpensSpan(const char* token, size_t length, const char* open);
     short IsTrailingPunct(const char* token, const char* at);
     // Whether a dash at a line end, after word[0..length), breaks a word:
     // the word is letters and the next line (`next_line`, blanks before it

@@ -276,17 +276,7 @@ int CEngine::FirstSpanMarker(const char* line, bool starts_line, bool* in_block)
         }
         const char* end = at;
         while (*end && !token_break(static_cast<unsigned char>(*end))) ++end;
-        // An open marker after the marks the tokeniser cuts off a token
-        // ("({~") opens a span as one at its start does.
-        const char* word = at;
-        if (IsLeadingPunct(word)) {
-            ++word;
-            while (word < end && IsSourcePunct(static_cast<unsigned char>(*word)) && *word != '_' &&
-                   !starts_with_marker(word, open))
-                ++word;
-        }
-        if (starts_with_marker(at, open) || (word < end && starts_with_marker(word, open)))
-            return kSpanOpens;
+        if (OpensSpan(at, static_cast<size_t>(end - at), open)) return kSpanOpens;
         if (fw_pipe_span_close(at, static_cast<size_t>(end - at), close)) return kSpanCloses;
         at = end;
     }

@@ -127,6 +127,17 @@ short CEngine::IsLeadingPunct(const char* token) {
     return 1;
 }
 
+bool CEngine::OpensSpan(const char* token, size_t length, const char* open) {
+    if (length >= 2 && has_prefix(token, open)) return true;
+    if (!IsLeadingPunct(token)) return false;
+    for (size_t i = 1; i + 1 < length; ++i) {
+        if (has_prefix(token + i, open)) return true;
+        const auto c = static_cast<unsigned char>(token[i]);
+        if (!IsSourcePunct(c) || c == '_') return false;
+    }
+    return false;
+}
+
 bool CEngine::BreaksWordAtLineEnd(const char* word, size_t length, const char* next_line) {
     if (length == 0) return false;
     for (size_t i = 0; i < length; ++i)
@@ -480,14 +491,22 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 span_transliterate = 0;
             }
         } else {
+            plen = std::strlen(p);
             if (has_prefix(p, open)) {
                 p += 2;
+                plen -= 2;
+                marker_seen = 1;
+            } else if (OpensSpan(p, plen, open)) {
+                // After marks ("\xb3{~", "({~") the marker opens a span as
+                // well: a line of it alone is no line without words.
                 marker_seen = 1;
             }
-            plen = std::strlen(p);
             if (plen > 1 && has_suffix(p, plen, close)) {
                 plen -= 2;
                 p[plen] = '\0';
+                marker_seen = 1;
+            } else if (fw_pipe_span_close(p, plen, close)) {
+                // So does a close marker that marks follow ("(~})").
                 marker_seen = 1;
             }
             if (has_prefix(p, close)) {

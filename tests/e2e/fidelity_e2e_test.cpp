@@ -616,6 +616,15 @@ TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
         {"3) He said {~ it's done ~} twice.", "3) He said it's done twice."},
         {"{~ 4) london ~} now.", "4) london now."},
         {"- {~ I don't know\nlondon ~} today.", "- I don't know london today."},
+        // A marker glued to marks, alone after a list marker on its line:
+        // the line was taken for one without words and written as it
+        // stood, so the span never opened ("- \xb3{~" came back as it
+        // stood, then "I do not know London today.") or never closed.
+        {"- \xb3{~\nI don't know\nlondon ~} today.", "- \xb3\nI don't know london today."},
+        {"* ({~\nwe'll see\nparis ~} now.", "* (we'll see paris now."},
+        {"2. \xc4{~\ni don't know\nlondon ~} now.", "2. \xc4i don't know london now."},
+        {"1) \"{~\nit's mine\n~}\" now.", "1) \"it's mine\" now."},
+        {"Keep {~ it's\nlondon\n3) (~})\nI know london.", "Keep it's london\n3) () I know London."},
         {"1) {~= london ~} now.", transcribed.c_str()},
         // Marks glued to the markers: the span opens after the marks before
         // "{~" and closes at a "~}" that marks follow.

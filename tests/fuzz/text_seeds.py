@@ -125,6 +125,26 @@ SEEDS = {
             "- ine ~}:){~ london ~} we ~}, go ~}:){~we'll see~}.",
         ]
     ),
+    # A marker glued to marks, alone on its line after a list marker: the
+    # line stands for no line without words.
+    "span_marks_alone_after_list_markers": ALL_CTRL_A
+    + text(
+        [
+            "- \xb3{~",
+            "I don't know",
+            "london ~} today.",
+            "* ({~",
+            "we'll see",
+            "paris ~} now.",
+            '1) "{~',
+            "it's mine",
+            '~}" now.',
+            "Keep {~ it's",
+            "london",
+            "3) (~})",
+            "I know london.",
+        ]
+    ),
     "spans_in_sentences": EVERY_OTHER
     + text(
         [
