@@ -1001,11 +1001,11 @@ WalkStep table_b_108(CParser& p, const RuleMatch& m) {
     return after();
 }
 
-// An adverb that was a past form, then "be": "be" loses its text.
-WalkStep table_b_109(CParser& p, const RuleMatch& m) {
-    if (at(p, m.start).cat0 == 'E') empty_tran(at(p, m.end));
-    return after();
-}
+// An adverb that was a past form, then "be": the pair as it stands.  The
+// row took "be" out of the text, and with it a word the writer wrote ("It
+// will be evened be nice today." came back without its second "be"); the
+// text written back keeps it.
+WalkStep table_b_109(CParser&, const RuleMatch&) { return after(); }
 
 // "to" and a 'Z' at the start, then a verb with a person: the 'Z' is a noun.
 WalkStep table_b_110(CParser& p, const RuleMatch& m) {

@@ -262,6 +262,9 @@ const Line kLines[] = {
     {"Is a computer language with goto's totally Wirth-less?", nullptr},
     {"I want to REALLY go and prove it.", nullptr},
     {"The captain ordered the sails to be lowered as the storm approached.", nullptr},
+    // "be" after a past form read as an adverb keeps its text.
+    {"It'll be evened be volcanics today.", "It will be evened be volcanics today."},
+    {"He was evened be nice.", nullptr},
     // A past form after a word no dictionary knows stays behind it.
     {"The zorbix painted is blue.", nullptr},
     {"The frobnicator installed will run.", nullptr},

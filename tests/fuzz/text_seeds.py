@@ -269,6 +269,9 @@ SEEDS = {
             for word in FAMILY_WORDS
         ]
     ),
+    # "be" after a past form read as an adverb, which a row once took out.
+    "be_after_an_adverb_past_form": EVERY_OTHER
+    + text(["It'll be evened be volcanics today.", "He was evened be nice.", "It is done be it."]),
     # A dash at the end of the first piece of a run without blanks.
     "piece_end_dash": ALL_CTRL_A + text(["a" * 2046 + "-" + "b" * 2000 + "."]),
     # A list joined by commas, longer than a piece.

@@ -572,9 +572,9 @@ inline const ActionCase kTableB[] = {
      "D:a \x87"
      ":b",
      1, 2, "2.pmark=X", "*D\x87*", "*D\x87*", "2.pmark=X", kAfter},
-    {"F was E: L's text", 109, "D:a X:b=x", 1, 2, "1.cat0=E", "*DX*", "*DX*", "2.tran=", kAfter},
+    {"F was E: L keeps its text", 109, "D:a X:b=x", 1, 2, "1.cat0=E", "*DX*", "*DX*", "2.tran=x",
+     kAfter},
     {"F was D: L's text stays", 109, "D:a X:b=x", 1, 2, "", "*DX*", "*DX*", "2.tran=x", kAfter},
-    {"F cat0 E", 109, "D:a X:b=xx", 1, 2, "1.cat0=E", "*DX*", "*DX*", "2.tran=", kAfter},
     {"L with a person", 110, "B:a Z:b V:c{p3}", 0, 3, "", "*BNV*", "*BNV*", "", kAfter},
     {"L without a person", 110, "B:a Z:b V:c", 0, 3, "", "*BZV*", "*BZV*", "", kAfter},
     {"F without w32.13", 111, "Z:a D:b V:c", 1, 3, "", "*NDV*", "*NDV*", "", kAfter},
