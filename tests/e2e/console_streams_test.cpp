@@ -89,6 +89,10 @@ pid_t start(const TempDir& dir, const Start& s) {
     // SIGXFSZ as a shell leaves it: the program itself makes a write past
     // the limit fail with EFBIG, as on a full disk, rather than die of it.
     signal(SIGXFSZ, SIG_DFL);
+    // The stop signals as a terminal's shell leaves them, whatever the test
+    // run inherited (under nohup SIGHUP is ignored, and would stay so), but
+    // for those the case ignores.
+    for (const int sig : {SIGHUP, SIGINT, SIGTERM}) signal(sig, SIG_DFL);
     for (const int sig : s.ignored) signal(sig, SIG_IGN);
     for (const std::string& e : s.env) putenv(const_cast<char*>(e.c_str()));
     const struct rlimit limit = {s.file_limit, s.file_limit};
