@@ -427,37 +427,36 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     const char* t = text;
     int col = 0;
 
-    // Fills dst from `at` with text, counting columns from col; returns the
-    // index after the last character written.
-    auto fill = [&](char* dst, int at, int limit) -> int {
-        const int line_from = at;
-        while (*t && col < width && col < limit && at < cap) {
-            dst[at++] = *t++;
+    // Fills a line after its first characters with text, counting columns
+    // from col, and ends it with LF.  A line breaks at a blank, where the
+    // width, its limit or the room of a line text tells it to; a word
+    // wider than all of these has the line to itself, whole, however long.
+    auto fill = [&](std::string& line, int limit) {
+        const size_t line_from = line.size();
+        const auto in_word = [&] { return line.size() > line_from && line.back() != ' '; };
+        while (*t && col < width && col < limit && static_cast<int>(line.size()) < cap) {
+            line += *t++;
             ++col;
         }
         // A word cut by the line's own limit is finished while the width allows.
-        while (*t && *t != ' ' && at > line_from && dst[at - 1] != ' ' && col < width && at < cap) {
-            dst[at++] = *t++;
+        while (*t && *t != ' ' && in_word() && col < width && static_cast<int>(line.size()) < cap) {
+            line += *t++;
             ++col;
         }
-        if (*t && *t != ' ' && at > line_from && dst[at - 1] != ' ') {
-            int b = at - 1;
-            while (b >= line_from && dst[b] != ' ') --b;
-            if (b >= line_from) {  // the word moves on to the next line
-                t -= (at - b - 1);
-                col -= (at - b);
-                at = b;
+        if (*t && *t != ' ' && in_word()) {
+            const size_t b = line.find_last_of(' ');
+            if (b != std::string::npos && b >= line_from) {  // the word moves on to the next line
+                t -= line.size() - b - 1;
+                col -= static_cast<int>(line.size() - b);
+                line.resize(b);
             } else {
-                // A word wider than the line has it to itself, whole.
-                while (*t && *t != ' ' && at < cap) {
-                    dst[at++] = *t++;
+                while (*t && *t != ' ') {
+                    line += *t++;
                     ++col;
                 }
             }
         }
-        dst[at++] = '\n';
-        dst[at] = '\0';
-        return at;
+        line += '\n';
     };
 
     if (!*t) {
@@ -491,6 +490,10 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     const int no_limit = 1 << 30;
     const int before_last = count > 1 ? line_items[count - 2].length : no_limit;
 
+    // A line longer than a line text holds goes out from the further
+    // lines, and so does every line after it, to keep their order; its
+    // line text keeps its first part.
+    std::string more;
     int written = 0;
     char* last_line = nullptr;
     int last_end = 0;
@@ -502,40 +505,50 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         col = (i == 0 && continues_line) ? layout_column + at + 1 : at;
         int limit = no_limit;
         if (count > 1) limit = (i < count - 1) ? item.length : before_last;
-        last_line = item.text;
-        last_end = fill(item.text, at, limit);
-        written = i + 1;
+        std::string line(item.text, static_cast<size_t>(at));
+        fill(line, limit);
+        if (!more.empty()) {
+            more += line;
+        } else if (static_cast<int>(line.size()) <= cap + 1) {
+            std::memcpy(item.text, line.data(), line.size());
+            item.text[line.size()] = '\0';
+            last_line = item.text;
+            last_end = static_cast<int>(line.size());
+            written = i + 1;
+        } else {
+            std::memcpy(item.text, line.data(), static_cast<size_t>(cap));
+            item.text[cap] = '\0';
+            more.assign(line, static_cast<size_t>(cap), std::string::npos);
+            written = i + 1;
+        }
     }
     // What the source lines could not hold goes on further lines, however
     // many it takes: nothing is dropped.  They are kept apart from the line
     // items, whose next one may already hold the measured next line.
     if (*t && continues_line)
         line_items[written - 1].indent = static_cast<short>(std::strlen(indent));
-    std::string more;
-    char line[kLineLengthLimit];
     while (*t) {
         if (*t == ' ') ++t;
         if (!*t) break;
         const char* from = t;
         int n = static_cast<int>(std::strlen(indent));
+        std::string line;
         for (int pass = 0; pass < 2 && t == from; ++pass) {
             // An indentation as wide as the line leaves no room: that line
             // goes without it.
             if (pass == 1) n = 0;
-            std::memcpy(line, indent, static_cast<size_t>(n));
+            line.assign(indent, static_cast<size_t>(n));
             col = n;
-            last_end = fill(line, n, count > 1 ? before_last : no_limit);
+            fill(line, count > 1 ? before_last : no_limit);
         }
         if (t == from) {
             // Not even a word fits the width: it goes on a line of its own.
-            int at = 0;
-            while (*t && *t != ' ' && at < cap) line[at++] = *t++;
-            col = at;
-            line[at++] = '\n';
-            line[at] = '\0';
-            last_end = at;
+            line.clear();
+            while (*t && *t != ' ') line += *t++;
+            col = static_cast<int>(line.size());
+            line += '\n';
         }
-        more.append(line, static_cast<size_t>(last_end));
+        more += line;
     }
     if (end[0] != '\n' && written > 0) {
         if (!more.empty()) {

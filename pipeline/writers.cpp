@@ -152,29 +152,32 @@ void CEngine::WriteSourceLines(short with_end, short count) {
 }
 
 void CEngine::WriteOutputLine(const char* end, short count) {
-    char* b1 = scratch1(this);
+    // Romanised when asked, and into the output code mode: a line of any
+    // length, as the layout may make one longer than a work buffer.
+    auto to_output = [this](std::string& line) {
+        if (settings_block.transliterate()) {
+            // A letter is romanised into two at most.
+            std::string roman(2 * line.size() + 1, '\0');
+            strlatx(line.c_str(), roman.data(), roman.size());
+            roman.resize(std::strlen(roman.c_str()));
+            line.swap(roman);
+        }
+        ConvertTargetOutput(line.data(), line.data());
+    };
     if (settings_block.word_per_line() && count) {
         sentence_output.clear();
         for (short i = 0; i < count && line_items && line_items[i].text; ++i) {
-            const char* t = line_items[i].text;
-            if (settings_block.transliterate())
-                strlatx(t, b1, kScratchSize);
-            else
-                copy_bounded(b1, t);
-            ConvertTargetOutput(b1, b1);
-            WriteText(b1);
+            std::string one = line_items[i].text;
+            to_output(one);
+            WriteText(one.c_str());
         }
         // The lines beyond the sentence's own, one at a time.
         for (size_t from = 0; from < layout_more.size();) {
             size_t to = layout_more.find('\n', from);
             to = to == std::string::npos ? layout_more.size() : to + 1;
-            const std::string one = layout_more.substr(from, to - from);
-            if (settings_block.transliterate())
-                strlatx(one.c_str(), b1, kScratchSize);
-            else
-                copy_bounded(b1, one.c_str());
-            ConvertTargetOutput(b1, b1);
-            WriteText(b1);
+            std::string one = layout_more.substr(from, to - from);
+            to_output(one);
+            WriteText(one.c_str());
             from = to;
         }
         layout_more.clear();
@@ -195,14 +198,7 @@ void CEngine::WriteOutputLine(const char* end, short count) {
     line.append(sentence_output, skip, std::string::npos);
     if (end) line += end;
     sentence_output.clear();
-    if (settings_block.transliterate()) {
-        // A letter is romanised into two at most.
-        std::string roman(2 * line.size() + 1, '\0');
-        strlatx(line.c_str(), roman.data(), roman.size());
-        roman.resize(std::strlen(roman.c_str()));
-        line.swap(roman);
-    }
-    ConvertTargetOutput(line.data(), line.data());
+    to_output(line);
     WriteText(line.c_str());
     if (program_variant().appends_output_txt) AppendOutputLog(line.c_str(), false);
 }

@@ -533,6 +533,34 @@ TEST(Fidelity, RunsWithoutBlanksComeBackByteForByte) {
     e2e::expect_written_back(lines);
 }
 
+// With -F the output keeps the source's lines and breaks them at blanks
+// to the width; a run without blanks longer than a line text holds (3,072
+// characters) has a line to itself, whole (it was cut into lines of 3,069
+// characters, "...,ite" and "m-342,..."): alone on its line, after a word
+// (a line of its own beyond the source's), and on a line read in pieces
+// with a line of its paragraph after it, which keeps its place.
+TEST(Fidelity, LayoutKeepsARunLongerThanALineTextWhole) {
+    std::string items;
+    for (int i = 0; i < 700; ++i) items += (i ? ",item-" : "item-") + std::to_string(i);
+    std::string letters;
+    while (letters.size() < 10400) letters += "abcdefghijklmnopqrstuvwxyz";
+    const std::string in[] = {items + ".", "See " + letters + " here.",
+                              "The list " + items + "\nand the dog went home."};
+    const std::string out[] = {items + ".", "See\n" + letters + "\nhere.",
+                               "The list\n" + items + "\nand the dog went home."};
+    const Line lines[] = {{in[0].c_str(), out[0].c_str()},
+                          {in[1].c_str(), out[1].c_str()},
+                          {in[2].c_str(), out[2].c_str()}};
+    e2e::TempDir dir;
+    std::string text;
+    for (const Line& l : lines) text += std::string(l.in) + "\n";
+    dir.write("in.txt", text);
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        SCOPED_TRACE(program);
+        e2e::expect_lines(lines, program, e2e::written_back_with(program, "-F", dir));
+    }
+}
+
 // A word broken by a dash at a line end is joined only when the dash ends a
 // word of letters and the next line begins with a letter; otherwise both
 // lines come back as written, their marks where they stood (the halves were

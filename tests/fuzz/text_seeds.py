@@ -6,7 +6,8 @@ bytes, NUL bytes and ANSI text (glue beside words the programs join or
 move among it) into corpus/pipeline/ beside this script.
 
 A seed is what fuzz_pipeline.cpp reads: a byte of settings (0: the input as
-it is, the default options; 1: the input in ANSI), a byte of keys (bit set:
+it is, the default options; 1: the input in ANSI; 0x08: the output keeps the
+source's lines, as -F does), a byte of keys (bit set:
 Ctrl+A after that sentence, which runs the grammar passes), then the text.
 A line longer than 2,047 bytes is read in pieces; the runs here put a dash,
 a comma and the middle of a word at the ends of the pieces.
@@ -17,6 +18,7 @@ CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "pip
 ALL_CTRL_A = b"\x00\xff"
 EVERY_OTHER = b"\x00\x55"
 ANSI_EVERY_OTHER = b"\x01\x55"
+LAYOUT_EVERY_OTHER = b"\x08\x55"
 
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
@@ -283,6 +285,10 @@ SEEDS = {
     # Words before a piece end whose last token ends in a dash or a mark.
     "piece_end_marks": EVERY_OTHER
     + text([("The well- known dog ran . . . and e.g. then: " * 60).strip()]),
+    # With the source's lines kept, a list longer than a line text holds
+    # after a word, with a line of its paragraph after it.
+    "layout_run_longer_than_a_line": LAYOUT_EVERY_OTHER
+    + text(["The list " + ",".join("item-%d" % i for i in range(390)), "and the dog went home."]),
 }
 
 
