@@ -489,6 +489,12 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
                 plen -= 2;
                 no_translate_span = 0;
                 span_transliterate = 0;
+                // An open marker right after it ("~}{~x") opens a span, as
+                // one after marks does ("~}:){~x"): its words stand.
+                if (span_opens(p)) {
+                    if (!span_token(p)) return count;
+                    continue;
+                }
             }
         } else {
             plen = std::strlen(p);

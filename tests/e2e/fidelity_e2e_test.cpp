@@ -628,8 +628,8 @@ TEST(Fidelity, ANoTranslateBlockComesAfterTheTextBeforeIt) {
 // was not read there: "1) {~ london ~} now." came back "1) {~ London
 // now."), across the lines of a paragraph, and with marks glued to the
 // markers ("({~ it's mine ~})" came back "({~ it is mine )", "~}," kept the
-// span open); a closed span also across the line ends that end a
-// paragraph.
+// span open, "~}{~x" opened none); a closed span also across the line ends
+// that end a paragraph.
 TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
     char russian[16];
     xliterate(russian, "london", 1, sizeof russian);
@@ -664,6 +664,13 @@ TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
         {"She said \"{~we'll see~}\" twice.", "She said \"we'll see\" twice."},
         {"We flew to {~london~}. then it rained.", "We flew to london. then it rained."},
         {"A stray ~}, here.", "A stray, here."},
+        // An open marker glued to a close marker before it: the span was
+        // not read, its marker written ("He said {~x London now.", "{~I do
+        // not know now."); a "{~-" inside a line opens a span too.
+        {"He said ~}{~x london ~} now.", "He said x london now."},
+        {"~}{~I don't know ~} now.", "I don't know now."},
+        {"It had never been seen ~}{~-:){M2 \x02 ~ london ~} we ~}, go.",
+         "It had never been seen -:){M2 \x02 ~ london we, go."},
         // A closed span across a line that ends its sentence and a list
         // item (an empty line: TextBytes.ClosedSpanGoesOnAcrossEmptyLines):
         // its words on the later lines were read as any words, and its

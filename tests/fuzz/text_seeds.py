@@ -156,6 +156,13 @@ SEEDS = {
             "The {~ trees is ~} tall, {~ it's ~} here.",
         ]
     ),
+    # An open marker glued to a close marker before it ("~}{~x"), with
+    # marks and a dash after it (no option line inside a line), NUL bytes
+    # in the span: the span opens there.
+    "span_opened_after_close_marker": ALL_CTRL_A
+    + b"He said ~}{~I don't know ~} now.\n"
+    + b"It had never been seen ~}{~-:){M2 \x02\x00\xb0`\x00\x00~ london ~} we ~}, go.\n"
+    + b"We came ~}{~london~}, then ~}{~we'll see ~} twice.\n",
     # Spans that a close marker closes across a line that ends its
     # sentence, empty lines, list items and a block, beside spans that none
     # closes (a later open marker comes first, or nothing), and a close
