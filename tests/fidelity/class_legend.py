@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The README's legend of the class line, checked against the programs.
 
-    class_legend.py [--no-quoted] BIN_DIR README TEXT...
+    class_legend.py BIN_DIR README [--no-quoted] TEXT...
     class_legend.py --words BIN_DIR CLASS TEXT...
 
 The legend is the table of the README's section "## The class line": a row
@@ -349,9 +349,8 @@ def main():
         cls = int(c[2:], 16) if re.fullmatch(r'0x[0-9A-F]{2}', c) else ord(c)
         word_counts(os.path.abspath(args[1]), cls, args[3:])
         return
-    check_quoted = args[:1] != ['--no-quoted']
-    if not check_quoted:
-        args = args[1:]
+    check_quoted = '--no-quoted' not in args
+    args = [a for a in args if a != '--no-quoted']
     if len(args) < 3:
         sys.exit(__doc__)
     bin_dir, readme, texts = os.path.abspath(args[0]), args[1], args[2:]
