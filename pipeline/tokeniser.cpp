@@ -436,7 +436,9 @@ class SentenceWalk {
     }
 
     // The records of one token: `p` (the walk's to change) stands at
-    // `start` in the text, and the text goes on at `line_after`.
+    // `start` in the text, and the text goes on at `line_after`.  In turn:
+    // the markers of a no-translate span, the transcription and the
+    // replacement list, the marks in front, the word, the marks after it.
     bool Token(char* p, short start, const char* line_after) {
         token_made_ = false;
         size_t len = std::strlen(p);
