@@ -4,7 +4,6 @@
 // does), the reader of a pipe on standard output leaving while the keys are
 // answered (a silent end by SIGPIPE), and Alt with a control key at a wait
 // (one keypress, one key).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,8 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +26,7 @@ using e2e::class_lines;
 using e2e::ends_within;
 using e2e::in_syscall;
 using e2e::OnTerminal;
+using e2e::parent_of;
 using e2e::reading_keys;
 using e2e::run_state;
 using e2e::ShellTerminal;
@@ -38,19 +36,6 @@ using e2e::TempDir;
 
 const std::vector<std::string> kBash = {"bash", "--norc", "--noprofile", "--noediting", "-i"};
 const std::vector<std::string> kDash = {"dash", "-i"};
-
-// The parent of process pid, 0 when it is gone.
-pid_t parent_of(pid_t pid) {
-    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
-    char buf[512] = "";
-    const int fd = open(stat.c_str(), O_RDONLY);
-    const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
-    if (fd >= 0) close(fd);
-    if (n <= 0) return 0;
-    buf[n] = '\0';
-    const char* after = std::strrchr(buf, ')');  // "pid (name) S ppid ..."
-    return after != nullptr ? static_cast<pid_t>(std::atoi(after + 3)) : 0;
-}
 
 // The terminal closes while the run reads from it, through an interactive
 // shell (bash, which passes the hang-up on to its jobs, and dash, which

@@ -288,6 +288,19 @@ class TerminalConsole : public OnTerminal {
     const TempDir& dir_;
 };
 
+// The parent of process pid, 0 when it is gone.
+inline pid_t parent_of(pid_t pid) {
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    char buf[512] = "";
+    const int fd = open(stat.c_str(), O_RDONLY);
+    const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
+    if (fd >= 0) close(fd);
+    if (n <= 0) return 0;
+    buf[n] = '\0';
+    const char* after = std::strrchr(buf, ')');  // "pid (name) S ppid ..."
+    return after != nullptr ? static_cast<pid_t>(std::atoi(after + 3)) : 0;
+}
+
 // The processes whose parent is pid.
 inline std::vector<pid_t> children(pid_t pid) {
     std::vector<pid_t> found;
@@ -295,16 +308,7 @@ inline std::vector<pid_t> children(pid_t pid) {
     if (proc == nullptr) return found;
     while (const struct dirent* e = readdir(proc)) {
         const pid_t p = static_cast<pid_t>(std::atoi(e->d_name));
-        if (p <= 0) continue;
-        const std::string stat = "/proc/" + std::string(e->d_name) + "/stat";
-        char buf[512] = "";
-        const int fd = open(stat.c_str(), O_RDONLY);
-        const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
-        if (fd >= 0) close(fd);
-        if (n <= 0) continue;
-        buf[n] = '\0';
-        const char* after = std::strrchr(buf, ')');  // "pid (name) S ppid ..."
-        if (after != nullptr && std::atoi(after + 3) == pid) found.push_back(p);
+        if (p > 0 && parent_of(p) == pid) found.push_back(p);
     }
     closedir(proc);
     return found;
