@@ -106,7 +106,11 @@ class PieceSource {
                 return EOF;
             }
         }
-        return getc_unlocked(f_);  // the run reads its input on one thread
+        const int c = getc_unlocked(f_);  // the run reads its input on one thread
+        // A terminal that hung up is a stop, not the end of the text: the
+        // line begun there is not taken.
+        if (c == EOF && waits_ && fwplat::text_hung_up(f_)) stopped_ = true;
+        return c;
     }
     bool stopped() const { return stopped_; }
     // Whether the next byte would be waited for from a person typing it.
