@@ -410,9 +410,8 @@ void CEngine::CloseRunOutOfMemory() {
     CloseLogFiles();
     AppendLog::close_kept();
     if (output_file) {
-        if (output_line_open) std::fputc('\n', output_file);
-        close_run_file(output_file);
-        output_file = nullptr;
+        if (output_line_open) WriteToOutputFile("\n");
+        CloseOutputFile();
     }
     output_line_open = false;
     output_to_file = 0;
@@ -449,6 +448,7 @@ int CEngine::RunFiles(const char* input_name, const char* output_name) {
     auto give_up = [&] {
         CloseInputFile();
         AppendLog::close_kept();
+        output_lines.start(nullptr);  // nothing was written yet
         if (output_to_file && output_file) {
             if (output_made)
                 unmake_run_output(output_file);
@@ -652,12 +652,23 @@ void CEngine::CloseInputFile() {
     }
 }
 
+int CEngine::CloseOutputFile() {
+    // The lines held go out first, and a last one without its line end.
+    int error = output_lines.file() == output_file ? output_lines.write_all() : 0;
+    output_lines.start(nullptr);
+    if (const int closing = close_run_file(output_file); error == 0) error = closing;
+    output_file = nullptr;
+    return error;
+}
+
 short CEngine::OpenOutputFile(const char* name, bool* made) {
     output_file = open_run_output(name, settings_block.output_open_mode() != 'N', made);
     if (!output_file) {
         report_open_error(name);
         return -1;
     }
+    // A file (not the console's standard output) is written in whole lines.
+    if (output_file != stdout) output_lines.start(output_file);
     return 0;
 }
 
@@ -905,9 +916,8 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
     CloseInputFile();
     CloseLogFiles();
     if (output_file) {
-        const int error = close_run_file(output_file);
+        const int error = CloseOutputFile();
         if (error && !output_error) output_error = error;
-        output_file = nullptr;
     }
     CheckConsoleStreams(true);
     if (output_error && !ended_by_stop(output_error))
