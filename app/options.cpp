@@ -188,6 +188,9 @@ constexpr TwoLetterSwitch kTwoLetterSwitches[] = {
 // sets its own dictionaries, any other input keeps the default list); a
 // name starting with '@', '#' or '+' is read as that word by position.
 // The blanks before the name are none of it: -I- o2.txt reads o2.txt.
+// The name is the rest of the option, blanks included, as -O's is.  An
+// input named already (by position, by a lone '-' or by an earlier -I) is
+// refused, naming both: one of the two names would be dropped.
 short input_file(CEngine& e, const Option& o) {
     if (!o.c2 || !o.c3) return 4;
     const char* v = o.value_at(2);
@@ -195,6 +198,12 @@ short input_file(CEngine& e, const Option& o) {
     if (!*v) return 4;
     if (!name_fits(v)) return 2;
     if (short r = 0; e.SetListWord(v, &r)) return r;
+    if (e.input_from_file) {
+        if (!e.bad_option[0])
+            std::snprintf(e.bad_option, sizeof e.bad_option, "%s (the input is %s already)",
+                          o.token, e.settings_block.input_name());
+        return 2;
+    }
     return e.TakeInputName(v, v[0] != '-');
 }
 
