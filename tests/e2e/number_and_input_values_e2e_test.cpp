@@ -141,6 +141,8 @@ TEST(CommandLineNames, AnInputNamedTwiceIsRefused) {
         {"first.txt @in.opt -SE-", "Bad option: -I in.txt (the input is first.txt already)\n",
          nullptr},
         {"-I in.txt -SE- out.txt", nullptr, "out.txt"},
+        // A project file named first gives its settings; -I names the text.
+        {"common.pro -I in.txt -SE- out.txt", nullptr, "out.txt"},
         {"in.txt out.txt -SE-", nullptr, "out.txt"},
         {"-I in.txt out.txt -SE- new.txt", nullptr, "new.txt"},
     };
@@ -153,6 +155,10 @@ TEST(CommandLineNames, AnInputNamedTwiceIsRefused) {
             dir.write("in.txt", kText);
             dir.write("in.txt out.txt", kText);
             dir.write("in.opt", "-I in.txt\n");
+            // A project whose dictionaries are not there: said, exit 1.
+            const std::string copy =
+                "cp '" FW_SOURCE_DIR "/tests/fuzz/corpus/project/common.pro' '" + dir.path() + "/'";
+            ASSERT_EQ(std::system(copy.c_str()), 0);
             const std::string cmd =
                 "cd '" + dir.path() + "' && FWLIB='" FW_SAMPLE_DIC_DIR "/' '" FW_BIN_DIR +
                 std::string("/") + program + "' " + c.args + " <in.txt >stdout.txt 2>stderr.txt";
@@ -168,7 +174,7 @@ TEST(CommandLineNames, AnInputNamedTwiceIsRefused) {
                 EXPECT_EQ(dir.read("out.txt"), "<missing>");
                 continue;
             }
-            EXPECT_EQ(status, 0) << err;
+            EXPECT_EQ(status, std::string(c.args).starts_with("common.pro") ? 1 : 0) << err;
             const std::string written = dir.read(c.written);
             EXPECT_NE(written.find("The cats are here today."), std::string::npos) << written;
             EXPECT_NE(written.find("She reads a book every night."), std::string::npos) << written;
