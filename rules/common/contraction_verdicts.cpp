@@ -66,7 +66,8 @@ bool base_verb(const in_word* w) {
 bool base_form(const in_word* w) {
     if (!is_word(w)) return false;
     if (w->tense == 0) return base_verb(w);
-    return w->tense == 1 && (cat_in(w, "VZ") || tran_has(w, 'V'));
+    const bool found_as_base = w->cat0 != 0 && std::strchr("VZ", w->cat0) != nullptr;
+    return w->tense == 1 && ((ends_with(w, "ed") && found_as_base) || tran_has(w, 'V'));
 }
 
 // A past participle: a word in the past tense that is no base form (see
@@ -88,8 +89,11 @@ bool tells_no_is(const in_word* w) {
     // another class since ("it's pity").
     const bool noun = cat_in(w, "NZ") || (w->cat0 != 0 && std::strchr("NZ", w->cat0) != nullptr);
     if (!tran_has(w, 'A') && !tran_has(w, 'D') && (noun || (verb && cat_in(w, "V")))) return true;
-    // No dictionary knows the word: it was never looked up, or not found.
-    const bool unknown = w->state <= 1;
+    // A word of letters that no dictionary knows: it was never looked up,
+    // or not found (a number is read without a look-up: "it's 10 miles").
+    const bool unknown = w->state <= 1 &&
+                         ascii_lower(static_cast<unsigned char>(w->text[0])) >= 'a' &&
+                         ascii_lower(static_cast<unsigned char>(w->text[0])) <= 'z';
     const in_word* after = succ(w);
     return (verb || unknown) && is_word(after) && (cat_in(after, "NZn") || tran_has(after, 'N'));
 }
@@ -211,8 +215,7 @@ R read_s(const in_word* w, const in_word* before) {
     const in_word* next = past_adverbs(w);
     if (!is_word(next)) return R::kDefault;
     if (is_one_of(next, "been|got|gotten|had")) return R::kHas;
-    // An -ing form; not a noun or verb of its own in "-ing" ("it's ring").
-    if (ends_with(next, "ing") && !cat_in(next, "NZV")) return R::kIs;
+    if (ends_with(next, "ing")) return R::kIs;
     if (participle(next)) return read_participle(next, person);
     return R::kDefault;
 }
