@@ -142,13 +142,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine->ConvertInput(read.data(), read.data());
     // The echoed source lines would hide a loss.
     if (!(choice & 0x20) && fuzzcheck::judged(read)) {
-        std::vector<fuzzcheck::Item> in =
-            fuzzcheck::input_items(romanised ? fuzzcheck::romanised(read) : read);
         // Out of code page 866 a letter or mark above 0x7F is another
-        // byte, which the check does not follow: such items are not
-        // judged, every other one is, as written.
-        if (output_mode != 0 && output_mode != 6) fuzzcheck::drop_upper_half(in);
-        const std::string out = written();
+        // byte: such bytes are not judged (see upper_half_as_blanks).
+        const bool other_page = output_mode != 0 && output_mode != 6;
+        std::string expected = romanised ? fuzzcheck::romanised(read) : read;
+        std::string out = written();
+        if (other_page) {
+            expected = fuzzcheck::upper_half_as_blanks(expected);
+            out = fuzzcheck::upper_half_as_blanks(out);
+        }
+        const std::vector<fuzzcheck::Item> in = fuzzcheck::input_items(expected);
         const std::vector<fuzzcheck::Item> back = fuzzcheck::items(out);
         std::vector<std::string> lost = fuzzcheck::missing(in, back);
         const char* what = "not written back";
@@ -159,8 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!lost.empty()) {
             std::fprintf(stderr, "\n%s:", what);
             for (const std::string& item : lost) std::fprintf(stderr, " [%s]", item.c_str());
+            const std::string raw = written();
             std::fprintf(stderr, "\nwritten:\n");
-            std::fwrite(out.data(), 1, out.size(), stderr);
+            std::fwrite(raw.data(), 1, raw.size(), stderr);
             std::abort();
         }
     }

@@ -433,23 +433,14 @@ inline std::string romanised(const std::string& text) {
     return out;
 }
 
-// Takes out the items that hold a byte above 0x7F, and the run of the item
-// after each one taken out.
-inline void drop_upper_half(std::vector<Item>& items) {
-    std::vector<Item> kept;
-    bool dropped = false;
-    for (Item& item : items) {
-        bool upper = false;
-        for (const char c : item.text) upper = upper || static_cast<unsigned char>(c) >= 0x80;
-        if (upper) {
-            dropped = true;
-            continue;
-        }
-        if (dropped) item.glued = false;
-        dropped = false;
-        kept.push_back(std::move(item));
-    }
-    items.swap(kept);
+// The text with every byte above 0x7F read as a blank: in another code
+// page such a byte is another letter or mark, which may join the word
+// beside it or part it from the word, so neither side's bytes above 0x7F
+// are judged, and the words beside them are judged apart.
+inline std::string upper_half_as_blanks(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
+    return text;
 }
 
 }  // namespace fuzzcheck
