@@ -148,6 +148,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string expected = romanised ? fuzzcheck::romanised(read) : read;
         std::string out = written();
         if (other_page) {
+            // The Russian letters that the Latin keyboard mode writes as the
+            // keys they are on are ASCII in the output: the input is
+            // converted as the output is, before the bytes above 0x7F go.
+            engine->ConvertTargetOutput(expected.data(), expected.data());
             expected = fuzzcheck::upper_half_as_blanks(expected);
             out = fuzzcheck::upper_half_as_blanks(out);
         }
