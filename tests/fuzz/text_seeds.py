@@ -319,6 +319,10 @@ SEEDS = {
     "output_koi8": b"\x00\x55\x06"
     + text(["Tom & Jerry; fine! \"Yes,\" she said. 50% of #1 @ $5."])
     + b"The word \x99\xe3\xaa\xa0 and \xf1\xa6 here.\n",
+    # Written on the Latin keyboard layout (-FO qwerty): a Russian letter
+    # glued to an English word comes back as the ASCII key it is on.
+    "output_latin_keys": b"\x00\x55\x0a"
+    + b"Isn't it\xe4? The word \x99=\xe3\xaa\xa0 and \x9f\xa9 and \xf1\xa6 here; \x95\x9a.\n",
     # Romanised and written in code page 1252 (-X -FO ansi), the input in
     # code page 1252 too.
     "romanised_ansi_output": b"\x01\x55\x03"
