@@ -142,33 +142,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine->ConvertInput(read.data(), read.data());
     // The echoed source lines would hide a loss.
     if (!(choice & 0x20) && fuzzcheck::judged(read)) {
-        // Out of code page 866 a letter or mark above 0x7F is another
-        // byte: such bytes are not judged (see upper_half_as_blanks).
-        const bool other_page = output_mode != 0 && output_mode != 6;
+        // Into another code page the input is converted as the output is
+        // (the Latin keyboard mode writes a Russian letter as the ASCII key it
+        // is on).  A byte above 0x7F left is then another letter or mark,
+        // which may join the word beside it or part it from it: such a text
+        // is judged only by the sanitizers, and so is one whose conversion
+        // made or unmade a no-translate marker's brace or tilde.
         std::string expected = romanised ? fuzzcheck::romanised(read) : read;
-        std::string out = written();
-        if (other_page) {
-            // The Russian letters that the Latin keyboard mode writes as the
-            // keys they are on are ASCII in the output: the input is
-            // converted as the output is, before the bytes above 0x7F go.
+        const std::string out = written();
+        bool judge = true;
+        if (output_mode != 0 && output_mode != 6) {
+            const std::string before = expected;
             engine->ConvertTargetOutput(expected.data(), expected.data());
-            expected = fuzzcheck::upper_half_as_blanks(expected);
-            out = fuzzcheck::upper_half_as_blanks(out);
+            judge = fuzzcheck::ascii_only(expected);
+            const auto marker = [](char c) { return c == '{' || c == '}' || c == '~'; };
+            for (size_t k = 0; k < expected.size() && judge; ++k)
+                judge = marker(before[k]) == marker(expected[k]);
         }
         const std::vector<fuzzcheck::Item> in = fuzzcheck::input_items(expected);
         const std::vector<fuzzcheck::Item> back = fuzzcheck::items(out);
-        std::vector<std::string> lost = fuzzcheck::missing(in, back);
+        std::vector<std::string> lost;
         const char* what = "not written back";
-        if (lost.empty() && (choice & 0x08)) {
+        if (judge) lost = fuzzcheck::missing(in, back);
+        if (judge && lost.empty() && (choice & 0x08)) {
             lost = fuzzcheck::broken_runs(in, back);
             what = "a run without blanks broken at a line end";
         }
         if (!lost.empty()) {
             std::fprintf(stderr, "\n%s:", what);
             for (const std::string& item : lost) std::fprintf(stderr, " [%s]", item.c_str());
-            const std::string raw = written();
             std::fprintf(stderr, "\nwritten:\n");
-            std::fwrite(raw.data(), 1, raw.size(), stderr);
+            std::fwrite(out.data(), 1, out.size(), stderr);
             std::abort();
         }
     }

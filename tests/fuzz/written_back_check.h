@@ -433,14 +433,11 @@ inline std::string romanised(const std::string& text) {
     return out;
 }
 
-// The text with every byte above 0x7F read as a blank: in another code
-// page such a byte is another letter or mark, which may join the word
-// beside it or part it from the word, so neither side's bytes above 0x7F
-// are judged, and the words beside them are judged apart.
-inline std::string upper_half_as_blanks(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) c = ' ';
-    return text;
+// Whether a text is all ASCII.
+inline bool ascii_only(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
 
 }  // namespace fuzzcheck
