@@ -414,6 +414,29 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
     }
 }
 
+// The characters glued to the end of the sentence being written: the run
+// without blanks that the rest of its line begins with ("\" she asked."
+// after "noise?"), which the next sentence writes on the same line.  The
+// sentence loop sets the end it found and the rest of its line just before
+// writing the sentence; once it has written the last sentence of a line, it
+// leaves no end set or an empty rest, so every other write finds nothing
+// glued.  A close marker alone at the end of the line is no text.
+namespace {
+size_t glued_after_end(CEngine& e) {
+    if (!e.sentence_end || !e.rest_buffer) return 0;
+    const char* rest = e.rest_buffer;
+    const char* close = e.settings_block.no_translate_close();
+    if (close[0] && close[1] && rest[0] == close[0] && rest[1] == close[1] &&
+        (rest[2] == '\r' || rest[2] == '\n'))
+        return 0;
+    size_t n = 0;
+    while (rest[n] && rest[n] != ' ' && rest[n] != '\t' && rest[n] != '\f' && rest[n] != '\v' &&
+           rest[n] != '\r' && rest[n] != '\n')
+        ++n;
+    return n;
+}
+}  // namespace
+
 short CEngine::KeepLayout(char* text, const char* end, short count) {
     layout_more.clear();
     if (!text || !line_items || count < 1) return 0;
@@ -424,7 +447,22 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     const int width = settings_block.out_right();
     // Room in a line text for the line, its LF or end string, and the NUL.
     const int cap = kLineLengthLimit - 2 - static_cast<int>(std::strlen(end));
-    const char* t = text;
+    // The marks of the end (all of it before a line end) are laid out with
+    // the text, and so are the characters glued to them that the next
+    // sentence writes on this line: the last word and every mark glued to
+    // it are one run, which no width breaks.  The glued characters stand in
+    // the layout as placeholders, taken off again at the end, where the
+    // end's line end, if it has one, follows.
+    std::string laid;
+    const size_t end_marks = std::strcspn(end, "\r\n");
+    const size_t tail = end[end_marks] ? 0 : glued_after_end(*this);
+    const bool end_laid = *text && end_marks > 0;
+    if (end_laid) {
+        laid.assign(text);
+        laid.append(end, end_marks);
+        laid.append(tail, 'x');
+    }
+    const char* t = end_laid ? laid.c_str() : text;
     int col = 0;
 
     // Fills a line after its first characters with text, counting columns
@@ -506,6 +544,15 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         int limit = no_limit;
         if (count > 1) limit = (i < count - 1) ? item.length : before_last;
         std::string line(item.text, static_cast<size_t>(at));
+        // A sentence glued to the end of the one before it ("noise?\" she")
+        // goes on that line with its first run: the sentence before it kept
+        // room for it, or moved its last word on so that there is.
+        if (i == 0 && continues_line && at == 0) {
+            while (*t && *t != ' ') {
+                line += *t++;
+                ++col;
+            }
+        }
         fill(line, limit);
         if (!more.empty()) {
             more += line;
@@ -550,7 +597,21 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         }
         more += line;
     }
-    if (end[0] != '\n' && written > 0) {
+    if (end_laid && written > 0) {
+        // Off come the line end and the placeholders of the glued characters.
+        size_t drop = tail + 1;
+        const size_t from_more = drop < more.size() ? drop : more.size();
+        more.resize(more.size() - from_more);
+        drop -= from_more;
+        char* last_text = line_items[written - 1].text;
+        const size_t have = std::strlen(last_text);
+        last_text[have - (drop < have ? drop : have)] = '\0';
+        col -= static_cast<int>(tail) + 1;
+        if (!more.empty())
+            more += end + end_marks;
+        else
+            std::strcat(last_text, end + end_marks);
+    } else if (end[0] != '\n' && written > 0) {
         if (!more.empty()) {
             more.pop_back();
             more += end;

@@ -311,7 +311,12 @@ char* strlatx(const char* src, char* out, size_t out_size) {
     size_t n = 0;
     for (; src != nullptr && *src; ++src) {
         char roman[3];
-        if (strlatx_char(static_cast<unsigned char>(*src), roman) == nullptr) continue;
+        // A character the table does not name (a mark of the writer's, yo, a
+        // tab) is copied as it stands.
+        if (strlatx_char(static_cast<unsigned char>(*src), roman) == nullptr) {
+            roman[0] = *src;
+            roman[1] = '\0';
+        }
         size_t len = std::strlen(roman);
         if (n + len > out_size - 1) break;
         std::memcpy(out + n, roman, len);

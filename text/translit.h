@@ -30,7 +30,8 @@ int16_t xliterate_letter(size_t pos, const char* word, int ch,
                          char (&text)[kXliterateLetterMax + 1]);
 
 // Romanisation of 866 text into Latin capitals.  Characters that have no
-// romanisation (yo among them) are dropped.  The output stops before the
+// romanisation (the writer's marks, tabs, yo) are copied as they stand:
+// only what the romanisation table names is replaced.  The output stops before the
 // first character whose romanisation would not fit in out_size - 1 bytes
 // (a two-letter group is never split), and ends with NUL.  Returns a
 // pointer to that NUL (out itself for a null source), or null when out is

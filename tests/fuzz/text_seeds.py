@@ -8,17 +8,24 @@ move among it) into corpus/pipeline/ beside this script.
 A seed is what fuzz_pipeline.cpp reads: a byte of settings (0: the input as
 it is, the default options; 1: the input in ANSI; 0x08: the output keeps the
 source's lines, as -F does), a byte of keys (bit set:
-Ctrl+A after that sentence, which runs the grammar passes), then the text.
+Ctrl+A after that sentence, which runs the grammar passes), a byte of what
+the output is written as (0: as it is; 0x01: romanised, as -X does; bits
+1-3: the output code mode, as -FO; bits 4-7: n, the output width 24 + n * n
+when n is not 0), then the text.
 A line longer than 2,047 bytes is read in pieces; the runs here put a dash,
 a comma and the middle of a word at the ends of the pieces.
 """
 import os
 
 CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus", "pipeline")
-ALL_CTRL_A = b"\x00\xff"
-EVERY_OTHER = b"\x00\x55"
-ANSI_EVERY_OTHER = b"\x01\x55"
-LAYOUT_EVERY_OTHER = b"\x08\x55"
+ALL_CTRL_A = b"\x00\xff\x00"
+EVERY_OTHER = b"\x00\x55\x00"
+ANSI_EVERY_OTHER = b"\x01\x55\x00"
+LAYOUT_EVERY_OTHER = b"\x08\x55\x00"
+# Romanised (-X), every other key Ctrl+A.
+ROMANISED_EVERY_OTHER = b"\x00\x55\x01"
+# The source's lines kept at the width 25, every other key Ctrl+A.
+LAYOUT_25_EVERY_OTHER = b"\x08\x55\x10"
 
 LETTERS = "abcdefghijklmnopqrstuvwxyz"
 
@@ -296,12 +303,47 @@ SEEDS = {
     # after a word, with a line of its paragraph after it.
     "layout_run_longer_than_a_line": LAYOUT_EVERY_OTHER
     + text(["The list " + ",".join("item-%d" % i for i in range(390)), "and the dog went home."]),
+    # Romanised: every ASCII mark, beside words and alone, and Russian
+    # letters of code page 866, small and capital.
+    "romanised_marks": ROMANISED_EVERY_OTHER
+    + text(
+        [
+            "Is it 2 + 2 = 4? Tom & Jerry; fine! \"Yes,\" she said.",
+            "50% of #1 @ $5, a*b/c. Use <b> and [c] | ~ ^ \\ `d' {e} (f) _g_.",
+            "Isn't it? Let's see what you've got: a-b, c.d!",
+        ]
+    )
+    + b"The word \x99\xe3\xaa\xa0 and \x9f\xa1\xab\xae\xaa\xae and \xf1\xa6 here.\n",
+    # Written in code page KOI8-R (-FO koi8): English, its marks and Russian
+    # letters of code page 866.
+    "output_koi8": b"\x00\x55\x06"
+    + text(["Tom & Jerry; fine! \"Yes,\" she said. 50% of #1 @ $5."])
+    + b"The word \x99\xe3\xaa\xa0 and \xf1\xa6 here.\n",
+    # Written on the Latin keyboard layout (-FO qwerty): a Russian letter
+    # glued to an English word comes back as the ASCII key it is on.
+    "output_latin_keys": b"\x00\x55\x0a"
+    + b"Isn't it\xe4? The word \x99=\xe3\xaa\xa0 and \x9f\xa9 and \xf1\xa6 here; \x95\x9a.\n",
+    # Romanised and written in code page 1252 (-X -FO ansi), the input in
+    # code page 1252 too.
+    "romanised_ansi_output": b"\x01\x55\x03"
+    + b"The se\xf1or from M\xe1laga; \"caf\xe9\" @ <5> [6]. It's \x93here\x94.\n",
+    # The source's lines kept at the width 25: marks glued to the word
+    # before them and to the sentence after them, which no line end parts.
+    "layout_glued_marks": LAYOUT_25_EVERY_OTHER
+    + text(
+        [
+            '"Did you hear that noise?" she asked.',
+            'He asked "Is it?" and she said "Why not?" then.',
+            'He said "Go away now." We left.  "Really?!" No."Then?"(Yes.)',
+            "Then the man saw the house over there.",
+        ]
+    ),
 }
 
 
 def main():
     for name, data in SEEDS.items():
-        assert len(data) <= 4098, name  # the target reads no more
+        assert len(data) <= 4099, name  # the target reads no more
         with open(os.path.join(CORPUS, name), "wb") as f:
             f.write(data)
 

@@ -35,14 +35,17 @@
 #include <vector>
 
 #include "text/codepage.h"
+#include "text/translit.h"
 
 namespace fuzzcheck {
 
 struct Item {
     std::string text;  // in small letters
     bool word;
-    std::string written;  // a word as written
-    bool exact;           // a word between the no-translate marks: its letters must come back
+    std::string written;       // a word as written
+    bool exact;                // a word between the no-translate marks: its letters must come back
+    bool glued = false;        // no blank between it and the item before it
+    bool line_before = false;  // a line end among the blanks before it
 };
 
 inline bool word_byte(unsigned char c) {
@@ -56,11 +59,24 @@ inline char folded(unsigned char c) {
 }
 
 // Appends the items of `text`; with `exact`, its words keep their letters
-// as written.
-inline void add_items(const std::string& text, bool exact, std::vector<Item>& out) {
+// as written; with `glued_start`, its first item goes on the run of the item
+// before it.
+inline void add_items(const std::string& text, bool exact, std::vector<Item>& out,
+                      bool glued_start = false) {
+    bool glued = glued_start;
+    bool line = false;
+    const auto push = [&](Item item) {
+        item.glued = glued;
+        item.line_before = line;
+        out.push_back(std::move(item));
+        glued = true;
+        line = false;
+    };
     for (size_t i = 0; i < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (blank(c)) {
+            glued = false;
+            if (c == '\n' || c == '\r') line = true;
             ++i;
         } else if (word_byte(c) && c != '\'') {
             // Apostrophes inside a word belong to it ("don't"); around it
@@ -73,11 +89,11 @@ inline void add_items(const std::string& text, bool exact, std::vector<Item>& ou
             while (quotes < w.size() && w[w.size() - 1 - quotes] == '\'') ++quotes;
             const std::string as_written = text.substr(i, j - i - quotes);
             w.resize(w.size() - quotes);
-            out.push_back({w, true, as_written, exact});
-            for (size_t q = 0; q < quotes; ++q) out.push_back({"'", false, {}, false});
+            push({w, true, as_written, exact});
+            for (size_t q = 0; q < quotes; ++q) push({"'", false, {}, false});
             i = j;
         } else {
-            out.push_back({std::string(1, static_cast<char>(c)), false, {}, false});
+            push({std::string(1, static_cast<char>(c)), false, {}, false});
             ++i;
         }
     }
@@ -178,6 +194,9 @@ inline std::vector<Item> input_items(const std::string& text) {
         while (j < text.size() && !blank(static_cast<unsigned char>(text[j]))) ++j;
         std::string token = text.substr(i, j - i);
         i = j;
+        // Whether the next piece of the token goes on the run of the one
+        // before it.
+        bool piece_glued = false;
         // Outside a span, a token that neither opens nor closes one loses a
         // close marker it begins with ("~}:){~x"), and marks before the open
         // marker ("({~") are read as marks, the span opening after them.
@@ -187,6 +206,7 @@ inline std::vector<Item> input_items(const std::string& text) {
             if (lead > 0) {
                 add_items(token.substr(0, lead), false, out);
                 token.erase(0, lead);
+                piece_glued = true;
             }
         }
         if (starts(token, "{~")) {
@@ -200,8 +220,9 @@ inline std::vector<Item> input_items(const std::string& text) {
             std::string marks = token.substr(close_at + 2);
             token.resize(close_at);
             span = false;
-            add_items(token, exact, out);
-            add_items(marks, false, out);
+            const size_t before = out.size();
+            add_items(token, exact, out, piece_glued);
+            add_items(marks, false, out, piece_glued || out.size() > before);
             continue;
         } else if (token.find("~}") != std::string::npos) {
             // A mark inside a token may end a span where a sentence ends
@@ -215,7 +236,7 @@ inline std::vector<Item> input_items(const std::string& text) {
         for (const char* mark : {"{~", "~}"})
             for (size_t at = token.find(mark); at != std::string::npos; at = token.find(mark))
                 token.replace(at, 2, " ");
-        add_items(token, exact, out);
+        add_items(token, exact, out, piece_glued);
     }
     return out;
 }
@@ -321,9 +342,15 @@ inline std::vector<std::vector<std::string>> written_as(const std::string& w) {
     return ways;
 }
 
-// The items of `in` that do not come back in `out`, in order.
-inline std::vector<std::string> missing(const std::vector<Item>& in, const std::vector<Item>& out) {
-    std::vector<std::string> lost;
+// Where each item of `in` comes back in `out`: the first and one past the
+// last output item of the way it is written, or {npos, npos} when it does
+// not.
+struct Match {
+    size_t from = std::string::npos;
+    size_t to = std::string::npos;
+};
+inline std::vector<Match> match(const std::vector<Item>& in, const std::vector<Item>& out) {
+    std::vector<Match> where;
     size_t j = 0;
     for (const Item& item : in) {
         const std::vector<std::vector<std::string>> ways =
@@ -332,11 +359,12 @@ inline std::vector<std::string> missing(const std::vector<Item>& in, const std::
         if (item.exact) {
             for (size_t k = j; k < out.size() && !found; ++k) {
                 if (out[k].word && out[k].written == item.written) {
+                    where.push_back({k, k + 1});
                     j = k + 1;
                     found = true;
                 }
             }
-            if (!found) lost.push_back(item.written);
+            if (!found) where.push_back({});
             continue;
         }
         for (size_t k = j; k < out.size() && !found; ++k) {
@@ -345,15 +373,71 @@ inline std::vector<std::string> missing(const std::vector<Item>& in, const std::
                 bool same = true;
                 for (size_t n = 0; n < way.size() && same; ++n) same = out[k + n].text == way[n];
                 if (same) {
+                    where.push_back({k, k + way.size()});
                     j = k + way.size();
                     found = true;
                     break;
                 }
             }
         }
-        if (!found) lost.push_back(item.text);
+        if (!found) where.push_back({});
     }
+    return where;
+}
+
+// The items of `in` that do not come back in `out`, in order.
+inline std::vector<std::string> missing(const std::vector<Item>& in, const std::vector<Item>& out) {
+    std::vector<std::string> lost;
+    const std::vector<Match> where = match(in, out);
+    for (size_t i = 0; i < in.size(); ++i)
+        if (where[i].from == std::string::npos)
+            lost.push_back(in[i].exact ? in[i].written : in[i].text);
     return lost;
+}
+
+// Two items of one run without blanks in `in` that come back side by side in
+// `out` with a line end between them ("noise?" and "\""): the layout-keeping
+// output breaks no such run.  Each is given as "before|after".
+inline std::vector<std::string> broken_runs(const std::vector<Item>& in,
+                                            const std::vector<Item>& out) {
+    std::vector<std::string> broken;
+    const std::vector<Match> where = match(in, out);
+    for (size_t i = 1; i < in.size(); ++i) {
+        if (!in[i].glued || where[i - 1].to == std::string::npos) continue;
+        if (where[i].from != where[i - 1].to || !out[where[i].from].line_before) continue;
+        broken.push_back(in[i - 1].text + "|" + in[i].text);
+    }
+    return broken;
+}
+
+// The input as -X writes it: what the romanisation table names (the Russian
+// letters of code page 866, small ones as capitals; ; < > [ ] @) replaced,
+// every other character copied.
+inline std::string romanised(const std::string& text) {
+    static const char* const kPairs[] = {"::", "YA", "IU", "SH", "CH", "SC"};
+    std::string out;
+    for (const char ch : text) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 0x80 && isruoemlower(c)) c = toruoemupper(c);
+        const char* at = c && !std::isalpha(c) ? std::strchr(translit_roman_source, c) : nullptr;
+        if (!at) {
+            out += ch;
+            continue;
+        }
+        const char t = translit_roman_target[at - translit_roman_source];
+        if (t >= 'a' && t <= 'f')
+            out += kPairs[t - 'a'];
+        else
+            out += t;
+    }
+    return out;
+}
+
+// Whether a text is all ASCII.
+inline bool ascii_only(const std::string& text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
 
 }  // namespace fuzzcheck

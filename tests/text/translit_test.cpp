@@ -196,11 +196,18 @@ TEST(Romanisation, Texts) {
         const char* want;
     } cases[] = {
         {"\x99\xE3\xAA\xA0", "SCUKA"},
-        {"\xF1\xA6", "J"},  // yo has no romanisation
+        {"\xF1\xA6", "\xF1J"},  // yo has no romanisation: it is copied
         {"\x9F\xA1\xAB\xAE\xAA\xAE @ [1]", "YABLOKO :: (1)"},
         {"\x97\xA5\xE5\xAE\xA2, \xE8\xE3\xAC; <\xEE>", "CHEHOV, SHUM, (IU)"},
-        {"Hi! abc", "Hi abc"},  // ASCII letters stay, '!' has no romanisation
+        {"Hi! abc", "Hi! abc"},  // ASCII letters stay, '!' has no romanisation
         {"\xEA\xEC\xEB\xED", "JJYE"},
+        // The writer's marks come back as written; only the table's own
+        // replacements of ; < > [ ] @ change them.
+        {"Is it 2 + 2 = 4?", "Is it 2 + 2 = 4?"},
+        {"Tom & Jerry; fine!", "Tom & Jerry, fine!"},
+        {"\"Yes,\" she said", "\"Yes,\" she said"},
+        {"50% of #1 @ $5, a*b/c", "50% of #1 :: $5, a*b/c"},
+        {"a\tb\x01\xFF|~'`", "a\tb\x01\xFF|~'`"},
         {"a{b}+-:.\n", "a{b}+-:.\n"},
         {"", ""},
     };
