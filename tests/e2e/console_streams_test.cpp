@@ -28,11 +28,13 @@
 
 #include "tests/e2e/plain_sentences.h"
 #include "tests/e2e/process_end.h"
+#include "tests/e2e/program_start.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
 
 using e2e::ends_within;
+using e2e::grows_beyond;
 using e2e::TempDir;
 
 const auto& kSentences = e2e::kPlainSentences;
@@ -1122,19 +1124,6 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
         const std::string said = dir.read("stderr.txt");
         EXPECT_EQ(class_lines(said).size(), 2u);
         EXPECT_EQ(said.substr(said.size() - 8), "stopped\n");
-    }
-}
-
-// Waits, without sleeping, until the file holds more than `bytes` bytes or
-// the process has ended; false when it ended first.
-bool grows_beyond(const TempDir& dir, const char* name, size_t bytes, pid_t pid) {
-    const std::string path = dir.path() + "/" + name;
-    for (;;) {
-        struct stat st;
-        if (stat(path.c_str(), &st) == 0 && static_cast<size_t>(st.st_size) > bytes) return true;
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return false;
-        sched_yield();
     }
 }
 
