@@ -35,6 +35,7 @@ namespace {
 
 using e2e::ends_within;
 using e2e::grows_beyond;
+using e2e::open_in;
 using e2e::TempDir;
 
 const auto& kSentences = e2e::kPlainSentences;
@@ -119,7 +120,7 @@ pid_t start_on_terminal(const TempDir& dir, Start s, int* master, bool text_here
                         bool output_here = false) {
     int slave = -1;
     if (openpty(master, &slave, nullptr, nullptr, nullptr) != 0) return -1;
-    s.err_fd = open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    s.err_fd = open_in(dir, "stderr.txt");
     s.terminal = slave;
     if (text_here) s.in_fd = slave;
     if (output_here) s.out_fd = slave;
@@ -327,8 +328,7 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
         int lines[2];
         ASSERT_EQ(pipe(lines), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         // CON: the input is the console.
         Start s{program, {"CON", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave};
@@ -1146,8 +1146,7 @@ TEST(ConsoleStreams, AStoppedRunEndsWithAWholeLine) {
                      (c.to_file ? " to a file" : ""));
         TempDir dir;
         dir.write("in.txt", text);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", err};
         if (c.to_file) s.args.insert(s.args.begin() + 1, "out.txt");
@@ -1182,8 +1181,7 @@ TEST(ConsoleStreams, AStoppedRunWaitingForInputEndsAtOnce) {
         TempDir dir;
         int text[2];
         ASSERT_EQ(pipe(text), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         Start s{"quiblexw", {"-SE-"}, "stdout.txt", err};
         s.in_fd = text[0];
@@ -1292,8 +1290,7 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
         TempDir dir;
         dir.write("in.txt", plain_text(1));
         ASSERT_EQ(mkfifo((dir.path() + "/" + c.fifo).c_str(), 0644), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         Start s{c.program, c.args, "stdout.txt", err};
         if (c.program_folder) s.env = {"FWBIN=" + dir.path(), "FWLIB=" FW_BIN_DIR};
@@ -1334,8 +1331,7 @@ TEST(ConsoleStreams, AWordFileThatIsAFifoIsReadAsAFile) {
         dir.write("in.txt", "The cat sleeps.\n");
         const std::string fifo = dir.path() + "/" + c.fifo;
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         const pid_t pid = start(dir, {c.program, {"in.txt", "out.txt", "-SE-"}, "stdout.txt", err});
         close(err);
@@ -1401,8 +1397,7 @@ TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
             const ssize_t n = static_cast<ssize_t>(std::strlen(c.written));
             ASSERT_EQ(write(other_end, c.written, static_cast<size_t>(n)), n);
         }
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
         ASSERT_GE(err, 0);
         Start s{c.program, c.args, "stdout.txt", err};
@@ -1503,8 +1498,7 @@ TEST(ConsoleStreams, AStopSignalEndsAWriteThatAPipeHoldsUp) {
         dir.write("in.txt", text);
         int pipe_fds[2];
         ASSERT_EQ(pipe(pipe_fds), 0);
-        const int file =
-            open((dir.path() + "/stream.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int file = open_in(dir, "stream.txt");
         ASSERT_GE(file, 0);
         // Beside the pipe, the other standard stream is stream.txt; with the
         // error stream on the pipe the text goes to out.txt.
@@ -1577,8 +1571,7 @@ TEST(ConsoleStreams, AFifoWhoseReaderLeavesIsAFailedWrite) {
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
         const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
         ASSERT_GE(err, 0);
         Start s{c.program, c.args, "stdout.txt", err};
@@ -1647,8 +1640,7 @@ TEST(ConsoleStreams, OneFifoInTwoRolesIsRefused) {
         if (c.link) {
             ASSERT_EQ(symlink(c.fifo, (dir.path() + "/" + c.link).c_str()), 0);
         }
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         const pid_t pid = start(dir, {c.program, c.args, "stdout.txt", err});
         close(err);
