@@ -54,7 +54,9 @@ TEST(StoppedOutputLog, OutputTxtHoldsTheOutputsLinesTheUnfinishedOneToo) {
                 e2e::start_in(dir, "quiblexw", {"in.txt", "out.txt", "-SE-", "-N"}, out, err);
             close(out);
             close(err);
-            ASSERT_TRUE(e2e::grows_beyond(dir, "out.txt", 0, pid))
+            // A whole line written first, so that lines before the
+            // unfinished one are compared too.
+            ASSERT_TRUE(e2e::grows_beyond(dir, "out.txt", line_size, pid))
                 << "the run ended before it could be stopped";
             kill(pid, sig);
             const int status = e2e::wait_status(pid);
