@@ -22,6 +22,7 @@
 
 #include "app/run_files.h"
 #include "app/settings.h"
+#include "text/whole_lines.h"
 #include "words/que.h"
 #include "words/word_context.h"
 
@@ -383,6 +384,11 @@ class CEngine : public WordContext {
     bool stop_first_bytes[256]{};
     FILE* input_file{};
     FILE* output_file{};
+    // The output file that OpenOutputFile opened (not the console's
+    // standard output), written in whole lines: it is appended to, by runs
+    // side by side too.  An output_file set otherwise is written through
+    // its stream.
+    WholeLines output_lines;
     FILE* unknown_log{};
     FILE* unknown_log2{};
     short end_of_input{};
@@ -588,6 +594,9 @@ class CEngine : public WordContext {
     void WriteOutputLine(const char* end, short count);
     // Flushes the output; a failure is kept in output_error.
     void CheckOutput();
+    // Writes out what the output file holds and closes it: 0, or the error
+    // number of the first write or close that failed.
+    int CloseOutputFile();
 
     // Line handling and sentences (pipeline/lines.cpp, pipeline/sentences.cpp).
     short HandleLine(char* line, short length, short mode);

@@ -105,6 +105,10 @@ int close_run_file(FILE* f) {
     int failed = std::ferror(f);
     if (f == stdin || f == stdout || f == stderr) {
         if (std::fflush(f) != 0) failed = 1;
+        // A write that failed before a wait left only the stream's error
+        // flag; the reason is the one kept then (a broken pipe is no I/O
+        // error).
+        if (failed && errno == 0) errno = fwplat::flush_error(f);
     } else if (std::fclose(f) != 0) {
         failed = 1;
     }

@@ -14,12 +14,85 @@
 #include "text/translit.h"
 #include "text/util.h"
 #include "words/attrib.h"
+#include "words/gram_bits.h"
 
 const char kDePrefixListName[] = "prefde.pre";
 
 namespace {
 
 bool in_set(unsigned char c, const char* set) { return c != 0 && std::strchr(set, c) != nullptr; }
+
+// Indexes of ending-table rows that the class corrections tell apart.  The
+// rows of de_tables.cpp hold 1 to 4; the higher indexes belong to verb and
+// participle rows of a larger table, read the same way.
+constexpr int16_t kIndexPlural = 2;    // 'd', 'a', 'n', 'N' on a noun: number 1
+constexpr int16_t kIndexOwnClass = 2;  // 'G': an entry none of kGMakesAdjective keeps its class
+// 'z' in the rows kFirstVerbIndex to kLastVerbIndex reads a verb form; but
+// in kIndexAdjectiveVerb an entry of class 'I', and in kIndexDegree an
+// adjective, stay adjectives (the latter with tense 2); kIndexPast is a
+// past form (tense 1) unless its flexion starts with 'd'.
+constexpr int16_t kFirstVerbIndex = 2;
+constexpr int16_t kIndexAdjectiveVerb = 2;
+constexpr int16_t kIndexDegree = 3;
+constexpr int16_t kIndexPast = 4;
+constexpr int16_t kLastVerbIndex = 4;
+// 'z' in the other rows.
+constexpr int16_t kIndexFirstPerson = 10;             // on a verb: person 1
+constexpr int16_t kIndexPastPlural = 12;              // on 'h': number 1, person 3, tense 1
+constexpr int16_t kGenitiveIndexes[] = {11, 13, 14};  // on a noun: cases 2
+// A participle ending: "ge" in the stem makes it the infinitive searched.
+constexpr int16_t kParticipleIndexes[] = {20, 21, 24};
+constexpr int16_t kIndexAccusative = 24;  // 'A' on a verb: cases 4
+
+template <size_t N>
+bool index_in(int16_t index, const int16_t (&indexes)[N]) {
+    for (const int16_t i : indexes)
+        if (i == index) return true;
+    return false;
+}
+
+// Sets of dictionary classes (an entry's class letter D) that the endings
+// fit (IsSynMorphOk) and that the class corrections test (MorphCorr).
+// 'Z' is read as a noun or a verb; 'E', 'e', 'G' and 'h' are verb forms.
+constexpr char kNouns[] = "NZ";
+constexpr char kAdjectives[] = "Ad";
+constexpr char kVerbs[] = "VZ";
+constexpr char kVerbsAndH[] = "VZh";
+constexpr char kVerbStems[] = "VZeh";  // a verb ending's stem
+// An adjective ending ('d', 'a', 'n', 'N') makes these an adjective, and
+// 'Z' those of kZMakesAdjective.
+constexpr char kAdjectiveReadings[] = "AdEeG";
+constexpr char kZMakesAdjective[] = "AdEe";
+// An ending of class 'd' or 'a' (or 'z' outside rows 2 to 4) fits these.
+constexpr char kAdjectiveEndingFits[] = "AdIEeG";
+constexpr char kParticipleEndingFits[] = "VZEeI";   // 'A'
+constexpr char kGMakesAdjective[] = "VzZdAev";      // 'G' in row kIndexOwnClass
+constexpr char kIngEndingFits[] = "VzZe";           // 'g'
+constexpr char kIngKeepsReading[] = "VZe";          // 'g': others keep their class
+constexpr char kZEndingFits[] = "AdGNEeIhVZ";       // 'z' outside rows 2 to 4
+constexpr char kCapitalZEndingFits[] = "VZhEeAdN";  // 'Z'
+constexpr char kNounEndingFits[] = "NZEeGAd";       // 'n', 'N'
+constexpr char kAccentedVerbForms[] = "hVvUXY";     // MorphCorr1: m_code's accent bit
+constexpr char kVerbFirstWords[] = "VXz";           // a first word of these keeps a part's 'V'
+
+// Bits of in_word::m_code that the ending analysis sets.
+// A verb form read with its accent, or an -en form after a plain stem.
+constexpr uint8_t kMCodeAccentForm = 0x02;
+constexpr uint8_t kMCodePastPlural = 0x04;  // a verb in row kIndexPastPlural
+constexpr uint8_t kMCodeAfterZu = 0x08;     // the word after a "zu" split off it
+
+// '$' in an entry's grammar code: the accents the look-up folded do not
+// count for the word.
+constexpr gram_bits::GramBits kLetterDollar = gram_bits::gram_bit(0, 0);
+
+constexpr unsigned char kSmallEAcute = 0x82;       // code page 850
+constexpr unsigned char kClassCyrHardSign = 0xEA;  // ъ: a verb form (cases 8, tense 1)
+
+// The "zu" of a separable-prefix word stands after the prefix in a word
+// at least this much longer than it.
+constexpr size_t kZuWordOverPrefix = 5;
+// A stem "ge..." of a participle ending converts from this length on.
+constexpr size_t kShortestGeStem = 5;
 
 }  // namespace
 
@@ -44,7 +117,7 @@ int de_stem_test(const char* text) {
 
 int de_ge_participle(const char* text, char* out, size_t out_size) {
     const size_t n = std::strlen(text);
-    if (n <= 4 || std::strncmp(text, "ge", 2) != 0) return 0;
+    if (n < kShortestGeStem || std::strncmp(text, "ge", 2) != 0) return 0;
     char buf[kFinderKeySize];
     finder_copy(buf, text + 2, sizeof buf);
     finder_append(buf, "en", sizeof buf);
@@ -91,7 +164,7 @@ int16_t CDeFinder::ConvertAccent(const char* text, char* out) {
     size_t i = 0;
     if (text != nullptr) {
         for (; text[i] && i + 1 < static_cast<size_t>(kFinderKeySize); ++i) {
-            if (static_cast<unsigned char>(text[i]) == 0x82) {
+            if (static_cast<unsigned char>(text[i]) == kSmallEAcute) {
                 out[i] = 'e';
                 ++count;
             } else {
@@ -110,7 +183,7 @@ char* CDeFinder::MorphAnalys(char* key, int16_t, in_word* w, char*) {
     const bool matched = CutEnding(key, w);
     // A participle ending: "ge" after the prefix, or else at the front,
     // makes the stem an infinitive, searched in mode 'E' (SetDicMode).
-    if (matched && (ending_index == 20 || ending_index == 21 || ending_index == 24)) {
+    if (matched && index_in(ending_index, kParticipleIndexes)) {
         char conv[kFinderKeySize];
         const size_t pl = prefix_item ? static_cast<size_t>(prefix_length) : 0;
         if (pl < std::strlen(key) && de_ge_participle(key + pl, conv, sizeof conv)) {
@@ -140,7 +213,7 @@ bool CDeFinder::SplitZuForm(char* key, in_word* w) {
     prefix_item = fw_comm_find_word_in_list(prefixes.GetList(), key, 0);
     prefix_length = prefix_item ? static_cast<int16_t>(std::strlen(prefix_item->key)) : 0;
     const size_t pl = static_cast<size_t>(prefix_length);
-    if (prefix_item == nullptr || std::strlen(key) < pl + 5 ||
+    if (prefix_item == nullptr || std::strlen(key) < pl + kZuWordOverPrefix ||
         std::strncmp(key + pl, "zu", 2) != 0 || std::strlen(w->text) < pl + 2)
         return false;
     std::memmove(key + pl, key + pl + 2, std::strlen(key + pl + 2) + 1);
@@ -151,7 +224,7 @@ bool CDeFinder::SplitZuForm(char* key, in_word* w) {
         return true;
     }
     nw->state = 1;
-    nw->m_code |= 0x08;
+    nw->m_code |= kMCodeAfterZu;
     nw->pos = static_cast<int16_t>(w->pos);
     finder_link_after(sentence, w, nw);
     finder_copy(w->text, "zu", sizeof w->text);
@@ -204,25 +277,27 @@ int16_t CDeFinder::IsSynMorphOk(unsigned char dic_cat, unsigned char end_cat) {
     switch (end_cat) {
         case 'd':
         case 'a':
-            return (ending_index == 2 && in_set(dic_cat, "NZ")) || in_set(dic_cat, "AdIEeG");
+            return (ending_index == kIndexPlural && in_set(dic_cat, kNouns)) ||
+                   in_set(dic_cat, kAdjectiveEndingFits);
         case 'A':
-            return in_set(dic_cat, "VZEeI");
+            return in_set(dic_cat, kParticipleEndingFits);
         case 'G':
-            return !(ending_index == 2 && !in_set(dic_cat, "VzZdAev"));
+            return !(ending_index == kIndexOwnClass && !in_set(dic_cat, kGMakesAdjective));
         case 'g':
-            return in_set(dic_cat, "VzZe");
+            return in_set(dic_cat, kIngEndingFits);
         case 'z':
-            if (ending_index >= 2 && ending_index <= 4)
-                return (ending_index == 2 && dic_cat == 'I') ||
-                       (ending_index == 3 && in_set(dic_cat, "Ad")) || in_set(dic_cat, "VZeh");
-            return in_set(dic_cat, "AdGNEeIhVZ");
+            if (ending_index >= kFirstVerbIndex && ending_index <= kLastVerbIndex)
+                return (ending_index == kIndexAdjectiveVerb && dic_cat == 'I') ||
+                       (ending_index == kIndexDegree && in_set(dic_cat, kAdjectives)) ||
+                       in_set(dic_cat, kVerbStems);
+            return in_set(dic_cat, kZEndingFits);
         case 'E':
-            return in_set(dic_cat, "VZeh");
+            return in_set(dic_cat, kVerbStems);
         case 'Z':
-            return in_set(dic_cat, "VZhEeAdN");
+            return in_set(dic_cat, kCapitalZEndingFits);
         case 'n':
         case 'N':
-            return in_set(dic_cat, "NZEeGAd");
+            return in_set(dic_cat, kNounEndingFits);
         default:
             return 0;
     }
@@ -273,12 +348,12 @@ bool en_after_plain_stem(const char* text) {
 // the stem search left them).
 void correct_z_ending(unsigned char dic_cat, int16_t index, const char* flexion, int16_t accent,
                       in_word* w) {
-    if (index >= 2 && index <= 4) {
-        if (index == 2 && dic_cat == 'I') {
+    if (index >= kFirstVerbIndex && index <= kLastVerbIndex) {
+        if (index == kIndexAdjectiveVerb && dic_cat == 'I') {
             w->cat = 'A';
             return;
         }
-        if (index == 3 && in_set(dic_cat, "Ad")) {
+        if (index == kIndexDegree && in_set(dic_cat, kAdjectives)) {
             w->tense = 2;
             w->cat = 'A';
             w->mark = 'a';
@@ -286,38 +361,39 @@ void correct_z_ending(unsigned char dic_cat, int16_t index, const char* flexion,
         }
         w->cat = 'V';
         w->person = 2;
-        if (!in_set(dic_cat, "VZeh")) return;
-        if (index == 4) {
+        if (!in_set(dic_cat, kVerbStems)) return;
+        if (index == kIndexPast) {
             if (flexion == nullptr || flexion[0] != 'd') {
                 w->tense = 1;
-                if (accent) w->m_code |= 0x02;
+                if (accent) w->m_code |= kMCodeAccentForm;
             }
-        } else if (index == 3) {
-            if ((dic_cat == 'h' && accent) || en_after_plain_stem(w->text)) w->m_code |= 0x02;
+        } else if (index == kIndexDegree) {
+            if ((dic_cat == 'h' && accent) || en_after_plain_stem(w->text))
+                w->m_code |= kMCodeAccentForm;
         }
         if (dic_cat == 'h') w->tense = 1;
         return;
     }
     const bool no_flexion = flexion == nullptr || flexion[0] == 0;
-    if (in_set(dic_cat, "AdGEeI")) {
+    if (in_set(dic_cat, kAdjectiveEndingFits)) {
         w->cat = 'A';
-    } else if ((index == 11 || index == 13 || index == 14) && in_set(dic_cat, "NZ")) {
+    } else if (index_in(index, kGenitiveIndexes) && in_set(dic_cat, kNouns)) {
         w->cat = 'N';
         w->cases = 2;
     } else if (dic_cat == 'h') {
         w->cat = 'V';
-        if (accent) w->m_code |= 0x02;
-        if (index == 12) {
+        if (accent) w->m_code |= kMCodeAccentForm;
+        if (index == kIndexPastPlural) {
             w->number = 1;
             w->person = 3;
             w->tense = 1;
         }
     } else if (dic_cat == 'N' || (dic_cat == 'Z' && no_flexion)) {
         w->cat = 'N';
-    } else if (in_set(dic_cat, "VZ")) {
+    } else if (in_set(dic_cat, kVerbs)) {
         w->cat = 'V';
-        if (index == 10) w->person = 1;
-        if (index == 12) w->m_code |= 0x04;
+        if (index == kIndexFirstPerson) w->person = 1;
+        if (index == kIndexPastPlural) w->m_code |= kMCodePastPlural;
     }
 }
 }  // namespace
@@ -329,32 +405,34 @@ unsigned char CDeFinder::MorphCorr(unsigned char dic_cat, unsigned char end_cat,
         case 'd':
         case 'a':
             apply_digits(ending_attrs, w);
-            if (ending_index == 2 && in_set(dic_cat, "NZ")) {
+            if (ending_index == kIndexPlural && in_set(dic_cat, kNouns)) {
                 w->cat = 'N';
                 w->number = 1;
-            } else if (in_set(dic_cat, "AdEeG")) {
+            } else if (in_set(dic_cat, kAdjectiveReadings)) {
                 w->cat = 'A';
                 if (dic_cat != 'd' && w->tense) w->mark = 'a';
             }
             break;
         case 'A':
-            if (in_set(dic_cat, "VZEeI")) {
+            if (in_set(dic_cat, kParticipleEndingFits)) {
                 w->cat = 'A';
                 w->tense = 1;
-                if (ending_index == 24) w->cases = 4;
+                if (ending_index == kIndexAccusative) w->cases = 4;
             }
             break;
         case 'G':
-            w->cat = (ending_index == 2 && !in_set(dic_cat, "VzZdAev")) ? dic_cat : 'A';
+            w->cat = (ending_index == kIndexOwnClass && !in_set(dic_cat, kGMakesAdjective))
+                         ? dic_cat
+                         : 'A';
             break;
         case 'g':
-            if (!in_set(dic_cat, "VZe")) w->cat = dic_cat;
+            if (!in_set(dic_cat, kIngKeepsReading)) w->cat = dic_cat;
             break;
         case 'z':
             correct_z_ending(dic_cat, ending_index, flexion, accent, w);
             break;
         case 'E':
-            if (in_set(dic_cat, "VZeh")) {
+            if (in_set(dic_cat, kVerbStems)) {
                 if (dic_mode_letter == 'E') {
                     w->cat = 'E';
                 } else {
@@ -372,7 +450,7 @@ unsigned char CDeFinder::MorphCorr(unsigned char dic_cat, unsigned char end_cat,
         case 'Z':
             if (dic_cat == 'N') {
                 w->cat = 'N';
-            } else if (in_set(dic_cat, "VZh")) {
+            } else if (in_set(dic_cat, kVerbsAndH)) {
                 w->cat = 'V';
                 if (no_flexion || flexion[0] == 'd') {
                     w->person = 1;
@@ -382,16 +460,16 @@ unsigned char CDeFinder::MorphCorr(unsigned char dic_cat, unsigned char end_cat,
                 }
                 const size_t n = std::strlen(ending);
                 if (n > 0 && ending[n - 1] == 'n') w->number = 1;
-            } else if (in_set(dic_cat, "EeAd")) {
+            } else if (in_set(dic_cat, kZMakesAdjective)) {
                 w->cat = 'A';
             }
             break;
         case 'n':
         case 'N':
-            if (ending_index == 2 && in_set(dic_cat, "NZ")) {
+            if (ending_index == kIndexPlural && in_set(dic_cat, kNouns)) {
                 apply_digits(ending_attrs, w);
                 w->cat = 'N';
-            } else if (in_set(dic_cat, "EeGAd")) {
+            } else if (in_set(dic_cat, kAdjectiveReadings)) {
                 w->cat = 'A';
             }
             break;
@@ -403,8 +481,8 @@ unsigned char CDeFinder::MorphCorr(unsigned char dic_cat, unsigned char end_cat,
 
 void CDeFinder::MorphCorr1(unsigned char cat, int16_t accent_flag, in_word* w) {
     if (!accent_flag) return;
-    if (cat == 'N' || cat == 'Z') w->cat = 'N';
-    if (in_set(cat, "hVvUXY")) w->m_code |= 0x02;
+    if (in_set(cat, kNouns)) w->cat = 'N';
+    if (in_set(cat, kAccentedVerbForms)) w->m_code |= kMCodeAccentForm;
 }
 
 unsigned char CDeFinder::WcMorphCorr(unsigned char cat, in_word* w, unsigned char first_cat,
@@ -413,7 +491,7 @@ unsigned char CDeFinder::WcMorphCorr(unsigned char cat, in_word* w, unsigned cha
         w->number = 1;
         return 'N';
     }
-    if (cat == 'V' && !in_set(first_cat, "VXz")) return first_cat;
+    if (cat == 'V' && !in_set(first_cat, kVerbFirstWords)) return first_cat;
     return cat;
 }
 
@@ -457,7 +535,7 @@ unsigned char apply_class_grammar(unsigned char cat, in_word* w) {
             break;
         case 'O':
         case 'S':
-            if (w->cat0 == 'd') w->gram_en.w24 &= ~(1u << 29);
+            if (w->cat0 == 'd') gram_bits::clear(*w, gram_bits::kNegation);
             w->person = 3;
             break;
         case 'U':
@@ -487,7 +565,7 @@ unsigned char apply_class_grammar(unsigned char cat, in_word* w) {
             w->cases = 8;
             w->cat_en = 'V';
             break;
-        case 0xEA:
+        case kClassCyrHardSign:
             w->cases = 8;
             w->tense = 1;
             break;
@@ -502,7 +580,7 @@ char* CDeFinder::GetGram(char* rest, in_word* w, unsigned char cat, int16_t no_s
     if (no_syntax == 0) rest = GetExtSyn(rest, w);
     if (*rest == '[') {
         rest = er_get_wgram(3, rest, w, cat);
-        if (w->gram_en.w0 & 1u) accent = 0;
+        if (gram_bits::has(*w, kLetterDollar)) accent = 0;
         while (*rest == ' ') ++rest;
         if (w->tranbuf[0] == 0) finder_copy(w->tranbuf, rest, sizeof w->tranbuf);
         if (w->cat != '?') cat = w->cat;

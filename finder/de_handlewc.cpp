@@ -13,6 +13,10 @@
 
 namespace {
 
+// The classes ъ and ш: a part's record whose cat0 is one of them keeps it.
+constexpr unsigned char kClassCyrHardSign = 0xEA;
+constexpr unsigned char kClassCyrSmallSha = 0xE8;
+
 bool is_part_class(unsigned char c) { return (c >= 'A' && c <= 'Z') || c == '#'; }
 
 bool ends_part(unsigned char c) {
@@ -311,7 +315,7 @@ class WordByWord {
         r->cat = finder_.WcMorphCorr(part->cls, r, first_.cat, first_.number, first_.b1, first_.b2);
         r->que.id = part_no_++;
         if (r->mark == 0) r->mark = 'w';
-        if (r->cat0 != 0xEA && r->cat0 != 0xE8) r->cat0 = r->cat;
+        if (r->cat0 != kClassCyrHardSign && r->cat0 != kClassCyrSmallSha) r->cat0 = r->cat;
         handled_ = r;
         rec_ = r->next_word();
     }

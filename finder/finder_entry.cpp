@@ -10,6 +10,7 @@
 #include "text/codepage.h"
 #include "text/listfile.h"
 #include "words/attrib.h"
+#include "words/gram.h"
 
 namespace {
 
@@ -281,8 +282,8 @@ void CFinder::DefUnknownWord(in_word* w) {
     const unsigned char* t = reinterpret_cast<const unsigned char*>(w->text);
     const size_t n = std::strlen(w->text);
     if (n >= 2 && n <= 4 && t[0] == t[1]) w->cat = '#';
-    if (n >= 2 && isoemupper(t[0]) && isoemlower(t[1])) w->cat = 0x89;
-    w->cat0 = w->cat_en = 0x89;
+    if (n >= 2 && isoemupper(t[0]) && isoemlower(t[1])) w->cat = category_codes::kUnknownCapital;
+    w->cat0 = w->cat_en = category_codes::kUnknownCapital;
     w->person = 3;
     w->gender = 1;
 }

@@ -92,22 +92,37 @@ class PieceSource {
     PieceSource& operator=(const PieceSource&) = delete;
 
     int get() {
-        if (next_ < held_.size()) return static_cast<unsigned char>(held_[next_++]);
-        if (waits_) {
-            held_.clear();
-            next_ = 0;
-            if (fwplat::take_pasted_line(f_, &held_)) {
-                // Nothing taken: the end of the text was typed there.
-                if (held_.empty()) return EOF;
-                return static_cast<unsigned char>(held_[next_++]);
-            }
-            if (!fwplat::wait_for_input(f_)) {
-                stopped_ = true;
-                return EOF;
+        int c = next_byte();
+        if (drop_lf_) {
+            drop_lf_ = false;
+            if (c == '\n') {
+                ++passed_;
+                c = next_byte();
             }
         }
-        return getc_unlocked(f_);  // the run reads its input on one thread
+        return c;
     }
+    // Whether c, the byte get() gave last, ends its line: -1 when it does
+    // not, else how many bytes of the line end came after it.  An LF ends a
+    // line, and so does a CR, alone (old Mac text) or with the LF after it,
+    // which it then takes along (1), wherever the text comes from.  Where
+    // the byte after the CR is waited for from a person typing it, it is not
+    // waited for: an LF that comes first is passed over then (counted by
+    // take_passed), so that the line is handled as soon as it ends.
+    int line_end(int c) {
+        if (c == '\n') return 0;
+        if (c != '\r') return -1;
+        if (waits_for_person()) {
+            drop_lf_ = true;
+            return 0;
+        }
+        const int d = get();
+        if (d == '\n') return 1;
+        if (d != EOF) unget(d);
+        return 0;
+    }
+    // The LFs of CR LF line ends passed over since the last call.
+    int take_passed() { return std::exchange(passed_, 0); }
     bool stopped() const { return stopped_; }
     // Whether the next byte would be waited for from a person typing it.
     bool waits_for_person() const {
@@ -158,6 +173,27 @@ class PieceSource {
     }
 
   private:
+    int next_byte() {
+        if (next_ < held_.size()) return static_cast<unsigned char>(held_[next_++]);
+        if (waits_) {
+            held_.clear();
+            next_ = 0;
+            if (fwplat::take_pasted_line(f_, &held_)) {
+                // Nothing taken: the end of the text was typed there.
+                if (held_.empty()) return EOF;
+                return static_cast<unsigned char>(held_[next_++]);
+            }
+            if (!fwplat::wait_for_input(f_)) {
+                stopped_ = true;
+                return EOF;
+            }
+        }
+        const int c = getc_unlocked(f_);  // the run reads its input on one thread
+        // A terminal that hung up is a stop, not the end of the text: the
+        // line begun there is not taken.
+        if (c == EOF && waits_ && fwplat::text_hung_up(f_)) stopped_ = true;
+        return c;
+    }
     static bool is_blank(char c) { return c == ' ' || c == '\t'; }
     static bool letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
     // A letter or digit, or a byte above 0x7F (a letter of the input's code
@@ -198,6 +234,8 @@ class PieceSource {
     FILE* f_;
     bool waits_ = false;
     bool stopped_ = false;
+    bool drop_lf_ = false;  // an LF that comes next is the end of a CR LF
+    int passed_ = 0;
     std::string held_;
     size_t next_ = 0;
 };
@@ -376,9 +414,8 @@ void CEngine::CloseRunOutOfMemory() {
     CloseLogFiles();
     AppendLog::close_kept();
     if (output_file) {
-        if (output_line_open) std::fputc('\n', output_file);
-        close_run_file(output_file);
-        output_file = nullptr;
+        if (output_line_open) WriteToOutputFile("\n");
+        CloseOutputFile();
     }
     output_line_open = false;
     output_to_file = 0;
@@ -415,6 +452,7 @@ int CEngine::RunFiles(const char* input_name, const char* output_name) {
     auto give_up = [&] {
         CloseInputFile();
         AppendLog::close_kept();
+        output_lines.start(nullptr);  // nothing was written yet
         if (output_to_file && output_file) {
             if (output_made)
                 unmake_run_output(output_file);
@@ -618,12 +656,23 @@ void CEngine::CloseInputFile() {
     }
 }
 
+int CEngine::CloseOutputFile() {
+    // The lines held go out first, and a last one without its line end.
+    int error = output_lines.file() == output_file ? output_lines.write_all() : 0;
+    output_lines.start(nullptr);
+    if (const int closing = close_run_file(output_file); error == 0) error = closing;
+    output_file = nullptr;
+    return error;
+}
+
 short CEngine::OpenOutputFile(const char* name, bool* made) {
     output_file = open_run_output(name, settings_block.output_open_mode() != 'N', made);
     if (!output_file) {
         report_open_error(name);
         return -1;
     }
+    // A file (not the console's standard output) is written in whole lines.
+    if (output_file != stdout) output_lines.start(output_file);
     return 0;
 }
 
@@ -698,16 +747,12 @@ short CEngine::ReadInputFile(short mode) {
             }
             ++consumed;
             line[n++] = c == 0 ? ' ' : static_cast<char>(c);
-            if (c == '\r') {
-                const int d = source.get();
-                if (d == '\n')
-                    ++consumed;
-                else if (d != EOF)
-                    source.unget(d);
+            if (const int more = source.line_end(c); more >= 0) {
+                consumed += more;
                 break;
             }
-            if (c == '\n') break;
         }
+        consumed += source.take_passed();
         // A line cut short by a stop signal is not taken.
         if (source.stopped()) return false;
         if (at_end) {
@@ -812,17 +857,23 @@ short CEngine::ReadConsole() {
         char* line = piece;
         int n = 0;
         int c = EOF;
+        int line_end = -1;  // see PieceSource::line_end
         while (n < size - 1 && (c = source.get()) != EOF) {
             line[n++] = static_cast<char>(c);
-            if (c == '\n') break;
+            if ((line_end = source.line_end(c)) >= 0) break;
         }
         if (source.stopped()) return false;  // a line cut short by a stop signal is not taken
         if (n == 0) return false;
-        full = n == size - 1 && c != '\n';
+        full = n == size - 1 && line_end < 0;
         if (full) n = source.end_full_piece(line, n);
-        taken = static_cast<size_t>(n);
+        taken = static_cast<size_t>(n + std::max(line_end, 0) + source.take_passed());
         s.set_lines_read(s.lines_read() + 1);
+        // A line ends in the log as it ended in the text, a lone CR in an LF.
         typed.append(line, static_cast<size_t>(n));
+        if (line_end == 1)
+            typed += '\n';
+        else if (line_end == 0 && c == '\r')
+            typed.back() = '\n';
         log_typed(c == EOF);
         // A NUL reads as a blank, as in the file reader.
         for (int i = 0; i < n; ++i)
@@ -869,9 +920,8 @@ void CEngine::Finish(const char* input_name, const char* output_name) {
     CloseInputFile();
     CloseLogFiles();
     if (output_file) {
-        const int error = close_run_file(output_file);
+        const int error = CloseOutputFile();
         if (error && !output_error) output_error = error;
-        output_file = nullptr;
     }
     CheckConsoleStreams(true);
     if (output_error && !ended_by_stop(output_error))

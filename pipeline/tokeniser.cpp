@@ -272,366 +272,497 @@ in_word* CEngine::ClassifyToken(QUE** queue, char* word, short* count, short pos
     return last;
 }
 
-short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_records,
-                                bool* stopped) {
-    if (stopped) *stopped = false;
-    if (!text || !queue) return 0;
-    const bool measuring = mode == '=';
-    const bool ansi = settings_block.input_code_mode() == 1;
-    // Measuring a line leaves the glue that waits for the next word as it
-    // was: the line is read again as a sentence, and its word takes it then.
-    struct KeptGlue {
-        char* glue;
-        char saved[sizeof pending_glue];
-        bool kept;
-        ~KeptGlue() {
-            if (kept) std::memcpy(glue, saved, sizeof saved);
-        }
-    } kept_glue{pending_glue, {}, measuring};
-    std::memcpy(kept_glue.saved, pending_glue, sizeof pending_glue);
-    const char* open = settings_block.no_translate_open();
-    const char* close = settings_block.no_translate_close();
-    short count = 0;
+namespace {
 
-    char token[kTokenBuffer];
-    char replaced[kReplaceBuffer];  // the German letters transcribed
-    // The replacement list's result, whole: a word it makes long is written
-    // whole, as a long word of the text is.
-    std::string changed;
-    // A word broken by a dash at a line end waits for its rest: its pieces
-    // as written, each with its dash, and the first half they make joined.
+// Measuring a line leaves the glue that waits for the next word as it
+// was: the line is read again as a sentence, and its word takes it then.
+class KeptGlue {
+  public:
+    KeptGlue(char* glue, bool kept) : glue_(glue), kept_(kept) {
+        std::memcpy(saved_, glue, sizeof saved_);
+    }
+    ~KeptGlue() {
+        if (kept_) std::memcpy(glue_, saved_, sizeof saved_);
+    }
+    KeptGlue(const KeptGlue&) = delete;
+    KeptGlue& operator=(const KeptGlue&) = delete;
+
+  private:
+    char* glue_;
+    char saved_[sizeof CEngine::pending_glue];
+    bool kept_;
+};
+
+// Whether the token ends in a full stop that is no decimal point.
+bool ends_in_stop(const char* p, size_t len) {
+    return p[len - 1] == '.' && (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])));
+}
+
+// A word broken by a dash at a line end waits for its rest: its pieces as
+// written, each with its dash and position, and the first half they make
+// joined (with its dash).
+struct BrokenWord {
     struct Piece {
         std::string text;
         short pos;
     };
     std::vector<Piece> pieces;
-    std::string first_half;  // with its dash
-    const auto half_waiting = [&] { return !pieces.empty(); };
+    std::string first_half;
 
-    // A delimiter, or in ANSI mode a glue byte kept where it stood: right
-    // after the record its token made last, else before the next record of
-    // its token (held until that record takes it).  A glue byte that fits
-    // neither (a token of glue alone, more glue than a record holds) is a
-    // mark of its own.  `after` is the rest of the token.  False when no
-    // record could be made.
-    bool token_made = false;  // the token has made a record
-    auto put_char = [&](unsigned char c, unsigned char spacing, short pos, const char* after,
-                        in_word** made) -> bool {
-        *made = nullptr;
-        if (ansi && c == kGlue) {
-            char* glue = nullptr;
-            if (token_made && queue[0])
-                glue = as_word(queue[1])->glue_post;
-            else if (!glue_only(after))
-                glue = pending_glue;
-            if (glue && std::strlen(glue) < kGlueHeld) {
-                append_glue(glue, c);
-                return true;
-            }
+    bool waiting() const { return !pieces.empty(); }
+};
+
+// The first half and its rest: with the dash where the dictionary knows
+// the word so, else without it.
+std::string joined_with(DictionarySystem* sys, const std::string& first_half,
+                        const std::string& rest) {
+    std::string joined = first_half + rest;
+    bool found = false;
+    if (sys && joined.size() < kJoinLookUp) {
+        sys->cursor1.current = nullptr;
+        found = dic_find(sys, sys->queue1, joined.c_str(), 1) != nullptr;
+    }
+    if (!found) joined.erase(first_half.size() - 1, 1);
+    return joined;
+}
+
+// Whether word[k], a dash, breaks a word at a line end: the dash ends the
+// token (of `len` characters) and a word of letters, and the next line
+// (after `line_after`) begins with a letter.  Else ("stop-\"", "x-"
+// before "(see", "2-", "well-to-") both lines stand as written.
+bool broken_at_line_end(CEngine& engine, const char* word, size_t k, size_t len,
+                        const char* line_after) {
+    return k + 1 == len && line_after && (*line_after == '\r' || *line_after == '\n') &&
+           engine.BreaksWordAtLineEnd(word, k, line_after);
+}
+
+// Measuring: the markers of a no-translate span are cut off the token at
+// *p (*len its length), at its start, its end or after marks.  True when
+// the token has one.
+bool pass_span_markers(CEngine& engine, char** p, size_t* len, const char* open,
+                       const char* close) {
+    bool seen = false;
+    if (has_prefix(*p, open)) {
+        *p += 2;
+        *len -= 2;
+        seen = true;
+    } else if (engine.OpensSpan(*p, *len, open)) {
+        // After marks ("\xb3{~", "({~") the marker opens a span as well: a
+        // line of it alone is no line without words.
+        seen = true;
+    }
+    if (*len > 1 && has_suffix(*p, *len, close)) {
+        *len -= 2;
+        (*p)[*len] = '\0';
+        seen = true;
+    } else if (fw_pipe_span_close(*p, *len, close)) {
+        // So does a close marker that marks follow ("(~})").
+        seen = true;
+    }
+    if (has_prefix(*p, close)) {
+        *p += 2;
+        *len -= 2;
+        seen = true;
+    }
+    return seen;
+}
+
+// The German letter transcription (-P) and the replacement list, each
+// word they change made anew in a buffer of their own.  The replacement
+// list stays as it is while a text is read.
+class WordChanges {
+  public:
+    explicit WordChanges(CEngine& engine)
+        : engine_(engine),
+          list_(engine.GetChangesBuffer()),
+          changes_nothing_(ChangesNothing(list_)) {}
+
+    // The token at p changed (a word of 1 to 79 characters only); *len is
+    // its length, before and after.
+    char* Apply(char* p, size_t* len) {
+        if (*len < 1 || *len > kLongestChanged) return p;
+        const EngineSettings& settings = engine_.settings_block;
+        if (settings.opt_P() && fw_codr_create_spec_chars(transcribed_, p, settings.direction())) {
+            p = transcribed_;
+            *len = std::strlen(p);
         }
-        in_word* d = enque_dlm(queue, c, spacing);
-        if (!d) return false;
-        d->pos = pos;
-        token_made = true;
-        // Glue waiting for a word that a mark comes before is written
-        // before the mark.
-        move_glue(pending_glue, d);
-        *made = d;
-        return true;
-    };
-
-    // A mark of the text: with `as_quote`, a quote or an apostrophe is read
-    // as the plain one, a backquote written back as the writer typed it; a
-    // full stop is class '#', printed as the stop.
-    auto put_mark = [&](unsigned char c, bool as_quote, unsigned char spacing, short pos,
-                        const char* after, in_word** made) -> bool {
-        const unsigned char own = c;
-        if (as_quote && IsSourceQmark(c))
-            c = '"';
-        else if (as_quote && IsSourceApostrophe(c))
-            c = '\'';
-        const bool stop = c == '.';
-        if (!put_char(stop ? '#' : c, spacing, pos, after, made)) return false;
-        if (*made && stop) (*made)->text[0] = '.';
-        if (*made && own == 0x60) {
-            (*made)->text[0] = static_cast<char>(own);
-            (*made)->text[1] = '\0';
+        if (!changes_nothing_) {
+            ChangeWord(list_, p, changed_);
+            p = changed_.data();
+            *len = changed_.size();
         }
-        return true;
-    };
+        return p;
+    }
 
-    // The waiting first half and its rest: with the dash where the
-    // dictionary knows the word so, else without it.
-    auto joined_with = [&](const std::string& rest) -> std::string {
-        std::string joined = first_half + rest;
-        DictionarySystem* sys = dic_system;
-        bool found = false;
-        if (sys && joined.size() < kJoinLookUp) {
-            sys->cursor1.current = nullptr;
-            found = dic_find(sys, sys->queue1, joined.c_str(), 1) != nullptr;
+  private:
+    static constexpr size_t kLongestChanged = 79;
+
+    CEngine& engine_;
+    CFindBuffer* const list_;
+    const bool changes_nothing_;
+    char transcribed_[kReplaceBuffer];
+    // The replacement list's result, whole: a word it makes long is
+    // written whole, as a long word of the text is.
+    std::string changed_;
+};
+
+// What a step of a token left to do.
+enum class Step : uint8_t { kGoOn, kDone, kFailed };
+
+Step done_or_failed(bool ok) { return ok ? Step::kDone : Step::kFailed; }
+
+// The walk over one sentence's tokens: the records they make go to the
+// sentence word queue, the words counted.  Each step that makes records
+// returns false (or Step::kFailed) when no record could be made; the walk
+// ends there.
+class SentenceWalk {
+  public:
+    SentenceWalk(CEngine& engine, QUE** queue, bool measuring)
+        : engine_(engine),
+          queue_(queue),
+          measuring_(measuring),
+          ansi_(engine.settings_block.input_code_mode() == 1),
+          open_(engine.settings_block.no_translate_open()),
+          close_(engine.settings_block.no_translate_close()),
+          changes_(engine) {}
+
+    short words() const { return count_; }
+
+    // Whether a word is counted, no half word waits and the queue holds
+    // `enough` records (when enough is positive).
+    bool HasEnough(int enough) const {
+        return enough > 0 && count_ > 0 && !broken_.waiting() && queue_[0] &&
+               queue_[1]->num >= enough;
+    }
+
+    // The records of one token: `p` (the walk's to change) stands at
+    // `start` in the text, and the text goes on at `line_after`.  In turn:
+    // the markers of a no-translate span, the transcription and the
+    // replacement list, the marks in front, the word, the marks after it.
+    bool Token(char* p, short start, const char* line_after) {
+        token_made_ = false;
+        size_t len = std::strlen(p);
+        if (measuring_) {
+            if (pass_span_markers(engine_, &p, &len, open_, close_)) engine_.marker_seen = 1;
+        } else {
+            const Step span = SpanMarkers(&p, &len);
+            if (span != Step::kGoOn) return span == Step::kDone;
         }
-        if (!found) joined.erase(first_half.size() - 1, 1);
-        return joined;
-    };
+        p = changes_.Apply(p, &len);
 
-    auto classify_joined = [&](const char* rest) -> bool {
-        std::string joined = joined_with(rest);
-        const short pos = pieces.front().pos;
-        first_half.clear();
-        pieces.clear();
-        return ClassifyToken(queue, joined.data(), &count, pos) != nullptr;
-    };
+        size_t cut = 0;
+        in_word* last_mark = nullptr;
+        if (!PutLeadingMarks(&p, start, &cut, &last_mark)) return false;
+        if (!*p) return true;
+        if (last_mark && !broken_.waiting()) last_mark->mark = ' ';
+        // A span opened after marks ("({~ it's mine ~})"): its words follow
+        // them without a blank.
+        if (SpanOpens(p)) return SpanToken(p);
 
-    // Pieces that no rest followed are written as they stand.
-    auto flush_half = [&]() -> bool {
-        first_half.clear();
-        std::vector<Piece> written;
-        written.swap(pieces);
-        for (Piece& piece : written)
-            if (ClassifyToken(queue, piece.text.data(), &count, piece.pos) == nullptr) return false;
-        return true;
-    };
+        len -= cut;
+        const size_t word_len = WordLength(p, len);
+        size_t marks_from = word_len;
+        if (!PutWord(p, word_len, len, static_cast<short>(start + cut), line_after, &marks_from))
+            return false;
+        return PutTrailingMarks(p, word_len, marks_from, len, cut == 0, start);
+    }
 
-    // Whether word[k], a dash, breaks a word at a line end: the dash ends
-    // the token and a word of letters, and the next line begins with a
-    // letter.  Else ("stop-\"", "x-" before "(see", "2-", "well-to-")
-    // both lines stand as written.
-    auto broken_at_line_end = [&](const char* word, size_t k, size_t len, const char* after) {
-        return k + 1 == len && after && (*after == '\r' || *after == '\n') &&
-               BreaksWordAtLineEnd(word, k, after);
-    };
+    // The end of the sentence: a first half that no second part followed
+    // keeps its dash.
+    void Finish() {
+        if (broken_.waiting()) FlushHalf();
+    }
 
-    auto span_close = [&](char* p, size_t len) -> char* {
-        return const_cast<char*>(fw_pipe_span_close(p, len, close));
-    };
+  private:
+    bool SpanOpens(const char* p) const { return !measuring_ && has_prefix(p, open_); }
+
+    // A token in a no-translate span, or one that opens or closes one, is
+    // a span token; a close marker in front of a token is cut off (*p, *len)
+    // and ends the span.
+    Step SpanMarkers(char** p, size_t* len) {
+        if (has_prefix(*p, open_) || engine_.no_translate_span ||
+            fw_pipe_span_close(*p, *len, close_))
+            return done_or_failed(SpanToken(*p));
+        if (has_prefix(*p, close_)) {
+            *p += 2;
+            *len -= 2;
+            engine_.no_translate_span = 0;
+            engine_.span_transliterate = 0;
+            // An open marker right after it ("~}{~x") opens a span, as one
+            // after marks does ("~}:){~x"): its words stand.
+            if (SpanOpens(*p)) return done_or_failed(SpanToken(*p));
+        }
+        return Step::kGoOn;
+    }
+
     // A token of a no-translate span, from the open marker if it has one:
     // its word is written as it stands (or as its transcription after
     // "{~="), and marks after the close marker are written after it, as a
-    // word's trailing marks are.  False when no record could be made.
-    auto span_token = [&](char* p) -> bool {
-        if (has_prefix(p, open)) {
-            no_translate_span = 1;
+    // word's trailing marks are.
+    bool SpanToken(char* p) {
+        if (has_prefix(p, open_)) {
+            engine_.no_translate_span = 1;
             if (p[2] == '=') {
                 p += 3;
-                span_transliterate = 1;
+                engine_.span_transliterate = 1;
             } else {
                 p += 2;
             }
         }
         // A first half waiting for its rest is written before the span,
         // where it stood.
-        if (half_waiting() && !flush_half()) return false;
+        if (broken_.waiting() && !FlushHalf()) return false;
         const char* marks = "";
-        if (char* at = span_close(p, std::strlen(p))) {
+        if (char* at = const_cast<char*>(fw_pipe_span_close(p, std::strlen(p), close_))) {
             marks = at + 2;
             *at = '\0';
-            no_translate_span = 0;
-            if (span_transliterate == 1) span_transliterate = 2;
+            engine_.no_translate_span = 0;
+            if (engine_.span_transliterate == 1) engine_.span_transliterate = 2;
         }
-        if (*p) {
-            in_word* w = enque_word(queue, '#', p);
-            if (!w) return false;
-            // Glue before the open marker ("\x1f{~") sticks to the word.
-            move_glue(pending_glue, w);
-            untranslatable(w);
-            w->span_word = 1;
-            // A word that the transcription leaves out ("the") is written
-            // as it stands.
-            if (span_transliterate) xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
-            if (span_transliterate && w->tranbuf[0]) {
-                w->tran = w->tranbuf;
-                w->state = 3;
-                w->mark = '=';
-                w->transcribed = 1;
-            }
-        }
-        if (span_transliterate == 2) span_transliterate = 0;
+        if (*p && !PutSpanWord(p)) return false;
+        if (engine_.span_transliterate == 2) engine_.span_transliterate = 0;
         for (const char* m = marks; *m; ++m) {
             in_word* d = nullptr;
-            if (!put_mark(static_cast<unsigned char>(*m), true, 0, 0, m + 1, &d)) return false;
+            if (!PutMark(static_cast<unsigned char>(*m), true, 0, 0, m + 1, &d)) return false;
         }
         return true;
-    };
+    }
 
-    auto span_opens = [&](const char* p) { return !measuring && has_prefix(p, open); };
+    bool PutSpanWord(const char* p) {
+        in_word* w = enque_word(queue_, '#', p);
+        if (!w) return false;
+        // Glue before the open marker ("\x1f{~") sticks to the word.
+        move_glue(engine_.pending_glue, w);
+        untranslatable(w);
+        w->span_word = 1;
+        // A word that the transcription leaves out ("the") is written as it
+        // stands.
+        if (engine_.span_transliterate) xliterate(w->tranbuf, p, 1, sizeof w->tranbuf);
+        if (engine_.span_transliterate && w->tranbuf[0]) {
+            w->tran = w->tranbuf;
+            w->state = 3;
+            w->mark = '=';
+            w->transcribed = 1;
+        }
+        return true;
+    }
 
-    // The replacement list stays as it is while a text is read.
-    CFindBuffer* const changes_buf = GetChangesBuffer();
-    const bool changes_nothing = ChangesNothing(changes_buf);
+    // The marks in front of a word, each a delimiter: *p moves past them,
+    // *cut counts them, *last is the last delimiter they made (null: none).
+    // The first, a quote read as the plain one, opens the token.
+    bool PutLeadingMarks(char** p, short start, size_t* cut, in_word** last) {
+        if (!engine_.IsLeadingPunct(*p)) return true;
+        in_word* d = nullptr;
+        if (!PutMark(static_cast<unsigned char>(**p), true, ' ', start, *p + 1, &d)) return false;
+        if (d) *last = d;
+        ++*p;
+        ++*cut;
+        while (**p && IsSourcePunct(static_cast<unsigned char>(**p)) && **p != '_' &&
+               !SpanOpens(*p)) {
+            // After glue alone, the first mark made still opens the token,
+            // with the blank before it.
+            const bool opens = *last == nullptr;
+            if (!PutMark(static_cast<unsigned char>(**p), false, opens ? ' ' : 0, opens ? start : 0,
+                         *p + 1, &d))
+                return false;
+            if (d) *last = d;
+            ++*p;
+            ++*cut;
+        }
+        return true;
+    }
 
-    CStrLex lex;  // blank, CR, LF, TAB, FF, VT
+    // The length of the word p[0..len) leaves when its trailing marks are
+    // cut off.
+    size_t WordLength(const char* p, size_t len) const {
+        size_t k = len;
+        while (k > 0 && engine_.IsTrailingPunct(p, p + k - 1)) --k;
+        return k;
+    }
+
+    // The word p[0..k) of a token p[0..len) at `pos`.  With the dash after
+    // it at a line end it is held, a first half (then *marks_from is k + 1);
+    // else it is classified, joined to a first half that waits for it.
+    bool PutWord(char* p, size_t k, size_t len, short pos, const char* line_after,
+                 size_t* marks_from) {
+        if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
+            broken_at_line_end(engine_, p, k, len, line_after)) {
+            HoldHalf(p, k, pos);
+            *marks_from = k + 1;
+            return true;
+        }
+        const char keep = p[k];
+        p[k] = '\0';
+        bool ok;
+        if (broken_.waiting()) {
+            ok = ClassifyJoined(p);
+        } else {
+            in_word* w = engine_.ClassifyToken(queue_, p, &count_, pos);
+            ok = w != nullptr;
+            p[k] = keep;
+            // A token of stops alone ("." or "?." between words) makes no
+            // marks: the empty word it leaves writes them back in its place.
+            if (ok && k == 0 && ends_in_stop(p, len)) ok = KeepWholeText(w, p, len);
+        }
+        token_made_ = ok;
+        p[k] = keep;
+        return ok;
+    }
+
+    // w keeps the token's text p[0..len) whole.
+    static bool KeepWholeText(in_word* w, const char* p, size_t len) {
+        if (w->whole_text) return true;
+        w->whole_text = static_cast<char*>(std::malloc(len + 1));
+        if (!w->whole_text) return false;
+        std::memcpy(w->whole_text, p, len);
+        w->whole_text[len] = '\0';
+        return true;
+    }
+
+    // The marks after the word, p[marks_from..len), each a delimiter; the
+    // last, a quote, read as the plain one.  A word that keeps its full
+    // stop ("Mr.", "etc.") has none, nor has a token of stops alone; marks
+    // cut off a word ("(quickly). the") are written.  `first_in_token`:
+    // no leading marks were cut off.
+    bool PutTrailingMarks(const char* p, size_t word_len, size_t marks_from, size_t len,
+                          bool first_in_token, short start) {
+        if ((marks_from >= len || word_len == 0) && ends_in_stop(p, len)) return true;
+        for (size_t i = marks_from; i < len; ++i) {
+            // A token of marks alone ("?:", ".,") opens with its first mark,
+            // which keeps the blank the writer put before it.
+            const bool opens = first_in_token && word_len == 0 && i == 0;
+            in_word* d = nullptr;
+            if (!PutMark(static_cast<unsigned char>(p[i]), i == len - 1, opens ? ' ' : 0,
+                         opens ? start : 0, p + i + 1, &d))
+                return false;
+        }
+        return true;
+    }
+
+    // A word broken at a line end: p[0..k) and its dash p[k] at `pos`.  A
+    // word broken at several line ends joins piece by piece ("inspec-",
+    // "t-", "or").
+    void HoldHalf(const char* p, size_t k, short pos) {
+        if (broken_.waiting())
+            broken_.first_half =
+                joined_with(engine_.dic_system, broken_.first_half, std::string(p, k)) + p[k];
+        else
+            broken_.first_half.assign(p, k + 1);
+        broken_.pieces.push_back({std::string(p, k + 1), pos});
+    }
+
+    // The first half waiting joined with its rest, classified as one word
+    // at the first piece's place.
+    bool ClassifyJoined(const char* rest) {
+        std::string joined = joined_with(engine_.dic_system, broken_.first_half, rest);
+        const short pos = broken_.pieces.front().pos;
+        broken_.first_half.clear();
+        broken_.pieces.clear();
+        return engine_.ClassifyToken(queue_, joined.data(), &count_, pos) != nullptr;
+    }
+
+    // Pieces that no rest followed are written as they stand.
+    bool FlushHalf() {
+        broken_.first_half.clear();
+        std::vector<BrokenWord::Piece> written;
+        written.swap(broken_.pieces);
+        for (BrokenWord::Piece& piece : written)
+            if (engine_.ClassifyToken(queue_, piece.text.data(), &count_, piece.pos) == nullptr)
+                return false;
+        return true;
+    }
+
+    // A mark of the text: with `as_quote`, a quote or an apostrophe is read
+    // as the plain one, a backquote written back as the writer typed it; a
+    // full stop is class '#', printed as the stop.  *made: the delimiter
+    // made, if any.
+    bool PutMark(unsigned char c, bool as_quote, unsigned char spacing, short pos,
+                 const char* after, in_word** made) {
+        const unsigned char own = c;
+        if (as_quote && IsSourceQmark(c))
+            c = '"';
+        else if (as_quote && IsSourceApostrophe(c))
+            c = '\'';
+        const bool stop = c == '.';
+        if (!PutChar(stop ? '#' : c, spacing, pos, after, made)) return false;
+        if (*made && stop) (*made)->text[0] = '.';
+        if (*made && own == 0x60) {
+            (*made)->text[0] = static_cast<char>(own);
+            (*made)->text[1] = '\0';
+        }
+        return true;
+    }
+
+    // A delimiter, or in ANSI mode a glue byte kept where it stood: right
+    // after the record its token made last, else before the next record of
+    // its token (held until that record takes it).  A glue byte that fits
+    // neither (a token of glue alone, more glue than a record holds) is a
+    // mark of its own.  `after` is the rest of the token; *made the
+    // delimiter made (null: the glue was kept).
+    bool PutChar(unsigned char c, unsigned char spacing, short pos, const char* after,
+                 in_word** made) {
+        *made = nullptr;
+        if (ansi_ && c == kGlue) {
+            char* glue = nullptr;
+            if (token_made_ && queue_[0])
+                glue = as_word(queue_[1])->glue_post;
+            else if (!glue_only(after))
+                glue = engine_.pending_glue;
+            if (glue && std::strlen(glue) < kGlueHeld) {
+                append_glue(glue, c);
+                return true;
+            }
+        }
+        in_word* d = enque_dlm(queue_, c, spacing);
+        if (!d) return false;
+        d->pos = pos;
+        token_made_ = true;
+        // Glue waiting for a word that a mark comes before is written
+        // before the mark.
+        move_glue(engine_.pending_glue, d);
+        *made = d;
+        return true;
+    }
+
+    CEngine& engine_;
+    QUE** const queue_;
+    const bool measuring_;
+    const bool ansi_;
+    const char* const open_;
+    const char* const close_;
+    WordChanges changes_;
+    BrokenWord broken_;
+    short count_ = 0;          // the words counted
+    bool token_made_ = false;  // the token has made a record
+};
+
+}  // namespace
+
+short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_records,
+                                bool* stopped) {
+    if (stopped) *stopped = false;
+    if (!text || !queue) return 0;
+    const bool measuring = mode == '=';
+    const KeptGlue kept_glue(pending_glue, measuring);
+    SentenceWalk walk(*this, queue, measuring);
+
+    char token[kTokenBuffer];
     std::string long_token;
+    CStrLex lex;  // blank, CR, LF, TAB, FF, VT
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
-        if (measuring && enough_records > 0 && count > 0 && !half_waiting() && queue[0] &&
-            queue[1]->num >= enough_records) {
+        if (measuring && walk.HasEnough(enough_records)) {
             if (stopped) *stopped = true;
             break;
         }
-        const short tok_start = static_cast<short>(at - text);
-        token_made = false;
-        char* p = token;
         // A token longer than the work buffer (a run without blanks) is
         // read whole all the same.
+        char* p = token;
         if (static_cast<size_t>(lex.LastLen()) >= sizeof token) {
             long_token.assign(at, static_cast<size_t>(lex.LastLen()));
             p = long_token.data();
         }
-        size_t plen = 0;  // the length of p's text from here on
-
-        if (!measuring) {
-            plen = std::strlen(p);
-            if (has_prefix(p, open) || no_translate_span || span_close(p, plen)) {
-                if (!span_token(p)) return count;
-                continue;
-            }
-            if (has_prefix(p, close)) {
-                p += 2;
-                plen -= 2;
-                no_translate_span = 0;
-                span_transliterate = 0;
-                // An open marker right after it ("~}{~x") opens a span, as
-                // one after marks does ("~}:){~x"): its words stand.
-                if (span_opens(p)) {
-                    if (!span_token(p)) return count;
-                    continue;
-                }
-            }
-        } else {
-            plen = std::strlen(p);
-            if (has_prefix(p, open)) {
-                p += 2;
-                plen -= 2;
-                marker_seen = 1;
-            } else if (OpensSpan(p, plen, open)) {
-                // After marks ("\xb3{~", "({~") the marker opens a span as
-                // well: a line of it alone is no line without words.
-                marker_seen = 1;
-            }
-            if (plen > 1 && has_suffix(p, plen, close)) {
-                plen -= 2;
-                p[plen] = '\0';
-                marker_seen = 1;
-            } else if (fw_pipe_span_close(p, plen, close)) {
-                // So does a close marker that marks follow ("(~})").
-                marker_seen = 1;
-            }
-            if (has_prefix(p, close)) {
-                p += 2;
-                plen -= 2;
-                marker_seen = 1;
-            }
-        }
-
-        // Transcription and replacement.
-        size_t len = plen;
-        if (len >= 1 && len <= 79) {
-            if (settings_block.opt_P() &&
-                fw_codr_create_spec_chars(replaced, p, settings_block.direction())) {
-                p = replaced;
-                plen = std::strlen(p);
-            }
-            if (!changes_nothing) {
-                ChangeWord(changes_buf, p, changed);
-                p = changed.data();
-                plen = changed.size();
-            }
-        }
-
-        // Leading punctuation.
-        short cut = 0;
-        in_word* last_delim = nullptr;
-        if (IsLeadingPunct(p)) {
-            in_word* d = nullptr;
-            if (!put_mark(static_cast<unsigned char>(*p), true, ' ', tok_start, p + 1, &d))
-                return count;
-            if (d) last_delim = d;
-            ++p;
-            ++cut;
-            while (*p && IsSourcePunct(static_cast<unsigned char>(*p)) && *p != '_' &&
-                   !span_opens(p)) {
-                // After glue alone, the first mark made still opens the
-                // token, with the blank before it.
-                const bool opens = last_delim == nullptr;
-                if (!put_mark(static_cast<unsigned char>(*p), false, opens ? ' ' : 0,
-                              opens ? tok_start : 0, p + 1, &d))
-                    return count;
-                if (d) last_delim = d;
-                ++p;
-                ++cut;
-            }
-        }
-        if (!*p) continue;
-        if (last_delim && !half_waiting()) last_delim->mark = ' ';
-        // A span opened after marks ("({~ it's mine ~})"): its words follow
-        // them without a blank.
-        if (span_opens(p)) {
-            if (!span_token(p)) return count;
-            continue;
-        }
-        const short word_pos = static_cast<short>(tok_start + cut);
-
-        // Trailing punctuation.
-        len = plen - static_cast<size_t>(cut);
-        size_t k = len;
-        while (k > 0 && IsTrailingPunct(p, p + k - 1)) --k;
-
-        // A token of stops alone ("." or "?." between words) makes no marks
-        // below: the empty word it leaves writes them back in its place.
-        const bool stops_alone = k == 0 && p[len - 1] == '.' &&
-                                 (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])));
-        size_t trail_from = k;
-        if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
-            broken_at_line_end(p, k, len, lex.LastEnd())) {
-            // A word broken at several line ends joins piece by piece
-            // ("inspec-", "t-", "or").
-            if (half_waiting())
-                first_half = joined_with(std::string(p, k)) + p[k];
-            else
-                first_half.assign(p, k + 1);
-            pieces.push_back({std::string(p, k + 1), word_pos});
-            trail_from = k + 1;
-        } else {
-            const char keep = p[k];
-            p[k] = '\0';
-            bool ok;
-            if (half_waiting()) {
-                ok = classify_joined(p);
-                token_made = ok;
-            } else {
-                in_word* w = ClassifyToken(queue, p, &count, word_pos);
-                ok = w != nullptr;
-                token_made = ok;
-                p[k] = keep;
-                if (ok && stops_alone && !w->whole_text) {
-                    w->whole_text = static_cast<char*>(std::malloc(len + 1));
-                    ok = w->whole_text != nullptr;
-                    if (ok) {
-                        std::memcpy(w->whole_text, p, len);
-                        w->whole_text[len] = '\0';
-                    }
-                }
-            }
-            p[k] = keep;
-            if (!ok) return count;
-        }
-
-        // A word that keeps its full stop ("Mr.", "etc.") has no marks after
-        // it, nor has a token of stops alone; marks cut off a word
-        // ("(quickly). the") are written.
-        if ((trail_from >= len || k == 0) && p[len - 1] == '.' &&
-            (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2]))))
-            continue;
-        for (size_t i = trail_from; i < len; ++i) {
-            // A token of marks alone ("?:", ".,") opens with its first mark,
-            // which keeps the blank the writer put before it.
-            const bool opens = cut == 0 && k == 0 && i == 0;
-            in_word* d = nullptr;
-            if (!put_mark(static_cast<unsigned char>(p[i]), i == len - 1, opens ? ' ' : 0,
-                          opens ? tok_start : 0, p + i + 1, &d))
-                return count;
-        }
+        if (!walk.Token(p, static_cast<short>(at - text), lex.LastEnd())) return walk.words();
     }
-    // A first half that no second part followed keeps its dash.
-    if (half_waiting()) flush_half();
-    return count;
+    walk.Finish();
+    return walk.words();
 }

@@ -57,7 +57,12 @@ void CEngine::WriteText(const char* text) {
 void CEngine::WriteToOutputFile(const char* text) {
     if (!text || !*text || !output_file) return;
     // The first failure is kept: the run stops at it and reports it.
-    if (std::fputs(text, output_file) == EOF && !output_error) output_error = errno ? errno : EIO;
+    if (output_lines.file() == output_file) {
+        const int error = output_lines.add(text, std::strlen(text));
+        if (error != 0 && !output_error) output_error = error;
+    } else if (std::fputs(text, output_file) == EOF && !output_error) {
+        output_error = errno ? errno : EIO;
+    }
     settings_block.set_lines_written(settings_block.lines_written() + 1);
 }
 
@@ -120,17 +125,21 @@ short CEngine::WriteSentence(short /*mode*/, short with_end, const char* end, sh
     if (settings_block.word_per_line()) count = KeepLayout(sentence_output.data(), end, count);
     WriteOutputLine(end, count);
     // Watched from a terminal, each sentence is seen (and is on disk) before
-    // the next is read, as the person may be typing it.  A batch run leaves
-    // the output to the C library's buffer, which is written when it fills,
-    // before a wait and at the end: a full disk then stops the run at the
-    // next write of the buffer (at most one buffer later) rather than after
-    // this sentence; the failure is reported all the same.
+    // the next is read, as the person may be typing it: an output file up
+    // to its last whole line.  A batch run leaves the output to its buffer
+    // (the C library's for standard output, whole lines held for a file),
+    // which is written when it fills, before a wait and at the end: a full
+    // disk then stops the run at the next write of the buffer (at most one
+    // buffer later) rather than after this sentence; the failure is
+    // reported all the same.
     if (fwplat::watched()) fwplat::flush_before_wait();
     return 2;
 }
 
 void CEngine::CheckOutput() {
     FILE* out = output_to_file ? output_file : stdout;
+    if (out && out == output_lines.file() && !output_error)
+        output_error = output_lines.write_lines();
     if (out && !output_error && std::fflush(out) != 0) output_error = errno ? errno : EIO;
 }
 

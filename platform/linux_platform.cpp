@@ -111,6 +111,24 @@ void end_wait() {
     leave_key_mode();
 }
 
+// Whether the terminal open on fd is gone: hung up, or its other side
+// closed (a pseudo-terminal's).  A read of it then finds nothing (0 or EIO)
+// and never will: it is noted as a hang-up, a stop.
+bool terminal_gone(int fd) {
+    struct pollfd p = {fd, POLLIN, 0};
+    struct termios tio;
+    const bool gone = (poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR)) != 0) ||
+                      (tcgetattr(fd, &tio) != 0 && errno == EIO);
+    if (gone) note_hang_up();
+    return gone;
+}
+
+// An open of the controlling terminal that failed because the run has none
+// any more: it hung up.
+void note_if_terminal_gone(int error) {
+    if (error == ENXIO || error == EIO) note_hang_up();
+}
+
 // A signal that ends the program.
 void on_end(int sig) {
     end_wait();
@@ -255,9 +273,10 @@ bool starts(const std::string& s, size_t at, const char* what) {
 }
 
 // The bytes of the key that begins at s[at]: an escape sequence (the Linux
-// console's "ESC [ [ A" forms too; ESC and a character, as Alt and that
-// key send it), a UTF-8 character, or one byte.  *whole is false when s
-// ends inside the key, so that bytes still to come may lengthen it.
+// console's "ESC [ [ A" forms too; ESC and a character or a control key,
+// as Alt and that key send it), a UTF-8 character, or one byte.  *whole is
+// false when s ends inside the key, so that bytes still to come may
+// lengthen it.
 size_t key_length(const std::string& s, size_t at, bool* whole) {
     const size_t n = s.size();
     auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -289,7 +308,10 @@ size_t key_length(const std::string& s, size_t at, bool* whole) {
             *whole = false;
             return 2;
         }
-        if (!text_byte(d)) return 1;
+        // Alt with a control key (Backspace's DEL, Enter's CR, Ctrl+B) is
+        // ESC and that key's byte; ESC ESC is Escape pressed twice.
+        if (d == kEsc) return 1;
+        if (!text_byte(d)) return 2;
         return 1 + key_length(s, at + 1, whole);
     }
     if (c >= 0xC0 && c <= 0xF4) {
@@ -640,13 +662,13 @@ bool LinuxPlatform::take_keys_ahead(int fd) {
 
 // The next byte the terminal gives in key mode, waited for up to timeout_ms
 // (-1: for as long as it takes).  -1 when none came in time, a stop signal
-// ended the wait, or the terminal did (hung up, closed).  A read that finds
-// nothing is no byte: poll() also wakes for bytes that the shell takes
-// once the run was stopped (Ctrl+Z) and given the terminal back, and the
-// wait goes on; in the background it waits until the run is in the
-// foreground again.  Where resumes_seen is given, kResumed is returned
-// once the run went on after a stop since *resumes_seen, which is then
-// brought up to date.
+// ended the wait, or the terminal did (hung up, closed: noted as a hang-up,
+// see terminal_gone()).  A read that finds nothing is no byte: poll() also
+// wakes for bytes that the shell takes once the run was stopped (Ctrl+Z)
+// and given the terminal back, and the wait goes on; in the background it
+// waits until the run is in the foreground again.  Where resumes_seen is
+// given, kResumed is returned once the run went on after a stop since
+// *resumes_seen, which is then brought up to date.
 int LinuxPlatform::read_byte(int timeout_ms, sig_atomic_t* resumes_seen) {
     struct pollfd p = {g_tty_fd, POLLIN, 0};
     for (;;) {
@@ -661,13 +683,15 @@ int LinuxPlatform::read_byte(int timeout_ms, sig_atomic_t* resumes_seen) {
             if (stop_signal() != 0) return -1;
             continue;
         }
-        if (r <= 0) return -1;
+        if (r == 0) return -1;
         unsigned char c;
-        const ssize_t n = read(g_tty_fd, &c, 1);
+        const ssize_t n = r > 0 ? read(g_tty_fd, &c, 1) : -1;
         if (n == 1) return c;
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         // EIO: the run went to the background since the poll.
         if (n < 0 && errno == EIO && !in_foreground(g_tty_fd)) continue;
+        // The terminal is gone: never a key, nor the end of a line.
+        terminal_gone(g_tty_fd);
         return -1;
     }
 }
@@ -796,10 +820,14 @@ int LinuxPlatform::read_key() {
     // the rest of a paste taken from the terminal.
     if (pasted_taken_ < pasted_.size()) return kEnter;
     const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        note_if_terminal_gone(errno);
+        return -1;
+    }
     // A wait reached in the background is the wait of the foreground.
     struct termios tio;
     if (!until_foreground(fd) || tcgetattr(fd, &tio) != 0) {
+        terminal_gone(fd);
         close(fd);
         return -1;
     }
@@ -824,8 +852,12 @@ int LinuxPlatform::read_key() {
 LinuxPlatform::Edited LinuxPlatform::edit_line(std::string* line) {
     flush_before_wait();
     const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return Edited::kAsItStands;
+    if (fd < 0) {
+        note_if_terminal_gone(errno);
+        return stop_signal() != 0 ? Edited::kStopped : Edited::kAsItStands;
+    }
     if (!until_foreground(fd) || tcgetattr(fd, &g_found) != 0) {
+        terminal_gone(fd);
         close(fd);
         return stop_signal() != 0 ? Edited::kStopped : Edited::kAsItStands;
     }
@@ -852,6 +884,12 @@ LinuxPlatform::Edited LinuxPlatform::edit_line(std::string* line) {
         if (c < 0) {
             how = stop_signal() != 0 ? Edited::kStopped : Edited::kAsItStands;
             if (how == Edited::kStopped) edited.leave();
+            // Gone where SIGHUP is ignored (nohup): the text ends there,
+            // without the line begun.
+            if (how == Edited::kAsItStands && terminal_gone(fd)) {
+                line->clear();
+                how = Edited::kEnd;
+            }
             break;
         }
         if (line_end(static_cast<unsigned char>(c))) {
@@ -1015,6 +1053,12 @@ bool take_pasted_line(FILE* f, std::string* into) {
 
 bool text_waits_for_person(FILE* f) {
     return !holds_read_bytes(f) && current().text_waits_for_person(f);
+}
+
+bool text_hung_up(FILE* f) {
+    struct stat st;
+    if (f == nullptr || fstat(fileno(f), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    return terminal_gone(fileno(f)) && stop_signal() != 0;
 }
 
 void show_text_prompt(const std::string& text) { current().show_text_prompt(text); }

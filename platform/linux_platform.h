@@ -36,8 +36,8 @@ class LinuxPlatform : public Platform {
     // How the editing of a line begun by a paste ended (edit_line()).
     enum class Edited {
         kLine,        // Enter: the line ends in its line end
-        kAsItStands,  // Ctrl+D, or the terminal ended: the line goes on with what it gives
-        kEnd,         // Ctrl+D on an empty line: the text ends there
+        kAsItStands,  // Ctrl+D: the line goes on with what it gives
+        kEnd,         // Ctrl+D on an empty line, or the terminal gone: the text ends there
         kStopped,     // a stop signal
     };
 

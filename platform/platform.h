@@ -231,6 +231,17 @@ int stop_signal();
 void note_reader_left();
 bool reader_left();
 
+// The terminal hung up (it closed, or a read failed because it is gone):
+// a stop, as SIGHUP is (stop_signal() gives SIGHUP unless a stop signal came
+// first), unless SIGHUP was ignored when the program started.  Never the end
+// of the text, as Ctrl+D is.
+void note_hang_up();
+
+// Whether the text stream f, found at its end, ended because the terminal
+// it reads hung up; the hang-up is then noted (note_hang_up()), and true
+// returned where it stops the run.
+bool text_hung_up(FILE* f);
+
 // Writes out every stream still open and ends the program by SIGPIPE, the
 // silent end of a program whose reader left.
 [[noreturn]] void end_as_reader_left();

@@ -139,6 +139,10 @@ void note_reader_left() {
 
 bool reader_left() { return g_reader_left != 0; }
 
+void note_hang_up() {
+    if (g_stop == 0 && catches_to_stop(SIGHUP)) g_stop = SIGHUP;
+}
+
 void end_as_reader_left() {
     // Every stream still open goes out whole (the one whose reader left
     // takes nothing more), then the program ends by the signal itself.

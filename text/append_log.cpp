@@ -1,12 +1,11 @@
 #include "text/append_log.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <string>
 #include <utility>
 
 #include "platform/platform.h"
+#include "text/whole_lines.h"
 
 namespace {
 
@@ -94,21 +93,8 @@ void append_to_log(FILE* f, const char* text, size_t n) {
     // The stream is opened for appending (O_APPEND), and its buffer is never
     // used: one write puts the whole text at the file's end.  Only a write
     // cut short (a full disk) goes on with the rest.
-    const int fd = fileno(f);
-    bool ok = fd >= 0;
-    while (ok && n > 0) {
-        const ssize_t done = ::write(fd, text, n);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) {
-            if (done == 0) errno = ENOSPC;
-            ok = false;
-            break;
-        }
-        text += done;
-        n -= static_cast<size_t>(done);
-    }
-    if (ok) return;
-    const int error = errno;
+    const int error = write_whole(fileno(f), text, n);
+    if (error == 0) return;
     for (AppendLog* log : all_logs())
         if (log->file_ == f) log->failed(error, false);
 }

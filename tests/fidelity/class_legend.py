@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The README's legend of the class line, checked against the programs.
 
-    class_legend.py BIN_DIR README TEXT...
+    class_legend.py BIN_DIR README [--no-quoted] TEXT...
+    class_legend.py --words BIN_DIR CLASS TEXT...
 
 The legend is the table of the README's section "## The class line": a row
 per class (or group of marks), its first cell the class bytes, each as `X`
@@ -31,7 +32,17 @@ The check fails, naming what is wrong,
   whose class line for the example shows that class (the words of the class
   line, one a class, as BIN_DIR/reach_<program> --classes writes them), or
   is not a word of the sentence, or a class the example shows has no word;
+- when a quoted example of a row's meaning ("old", "I like it." `*RVR*`)
+  prints, in neither program, the row's class (or, with class bytes in
+  backquotes after it, those bytes; with a class line, `*...*`, it is a
+  sentence and that is its class line) at a place of the TEXTs where its
+  words stand (blanks not counted), or, a sentence not in the TEXTs, run
+  on its own; or stands in neither (not checked with --no-quoted);
 - when the README is not UTF-8 or the legend holds a byte that is not ASCII.
+
+With --words, it lists for each program the words that print CLASS (a
+letter or mark, or 0xHH) over the TEXTs with an ordinary key, and how often:
+the figures of the legend's rows.
 """
 import collections
 import os
@@ -87,7 +98,7 @@ def read_words(n, cell, classes):
 def read_legend(path):
     """{class byte: row number} and the examples, [(row number, classes,
     sentence, {program: class line as the fixtures write it}, words the
-    row names)]."""
+    row names, the meaning cell)]."""
     with open(path, 'rb') as f:
         raw = f.read()
     try:
@@ -118,7 +129,8 @@ def read_legend(path):
                      '`class line` |" (or "morvelw `...`, quiblexw `...`"): %s' % (n, row))
         for b in classes:
             legend.setdefault(b, n)
-        examples.append((n, classes, sentence.group(1), lines, read_words(n, c[3], classes)))
+        examples.append((n, classes, sentence.group(1), lines, read_words(n, c[3], classes),
+                         c[1]))
     return legend, examples
 
 
@@ -141,12 +153,13 @@ def scan(bin_dir, program, key, texts, work):
                             stderr=subprocess.PIPE)
 
 
-def class_words(bin_dir, program, sentences, work):
-    """Per class line of the program run over the sentences (a blank line
-    between them, an ordinary key): its classes and the words it stands
-    for, one a class."""
+def class_words(bin_dir, program, text, work):
+    """Per class line of the program run over the text (bytes) with an
+    ordinary key: its classes and the words it stands for, one a class (a
+    word the rules split: the word, then an empty word for each further
+    part)."""
     with open(os.path.join(work, 'in.txt'), 'wb') as f:
-        f.write(b''.join(s.encode('latin-1') + b'\n\n' for s in sentences))
+        f.write(text)
     subprocess.run([os.path.join(bin_dir, 'reach_' + program), '--key', '13', '--classes',
                     'classes.txt', 'in.txt'], cwd=work, env=dict(os.environ, FWBIN=bin_dir),
                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, check=True)
@@ -156,6 +169,20 @@ def class_words(bin_dir, program, sentences, work):
             fields = line.split(b'\t')
             lines.append((fields[0], [w.decode('latin-1') for w in fields[1:]]))
     return lines
+
+
+def sentences_text(sentences):
+    """The sentences as the programs' input, each a paragraph of its own."""
+    return b''.join(s.encode('latin-1') + b'\n\n' for s in sentences)
+
+
+def texts_text(texts):
+    """The texts as one input, an empty line between them."""
+    out = []
+    for t in texts:
+        with open(t, 'rb') as f:
+            out.append(f.read() + b'\n\n')
+    return b''.join(out)
 
 
 def word_faults(n, sentence, program, expected, words, classes, line):
@@ -199,10 +226,134 @@ def word_faults(n, sentence, program, expected, words, classes, line):
     return faults
 
 
+# A quoted example of a row's meaning: "words", and the class bytes its
+# words print where they are not the row's class ("I like it." `*RVR*`,
+# "doesn't" `xK`, "Martha" `N`): a class line (from `*` or `B` to `*`) for a
+# sentence of its own, else the bytes of the words.  Endings ("-ly", "'s")
+# are written in backquotes, not quoted.
+QUOTED = re.compile(r'see "[^"]*"|"([^"\x00]+)"(?: \x00)?')
+
+
+def quoted(meaning):
+    """The quoted examples of a meaning cell, [(words, bytes or None)]."""
+    spans = re.findall(r'`[^`]*`', meaning)
+    plain = re.sub(r'`[^`]*`', '\x00', meaning)
+    out, at = [], 0
+    for m in QUOTED.finditer(plain):
+        if m.group(1) is None:  # a section named: "see "Run""
+            continue
+        at = plain.count('\x00', 0, m.start())
+        given = spans[at][1:-1] if m.group(0).endswith('\x00') else None
+        out.append((m.group(1), None if given is None else class_bytes(given)))
+    return out
+
+
+def sentence_line(cls):
+    """Whether the class bytes are a whole class line."""
+    return len(cls) > 1 and cls[-1:] == b'*' and cls[:1] in (b'*', b'B')
+
+
+def places(lines, words):
+    """Where the words stand in the class lines (blanks not counted): per
+    place, the class bytes of its words, a split word's further parts
+    included."""
+    if is_sentence(words):
+        words = re.sub(r'[.?!]["\')]?$', '', words)
+    want = ''.join(words.split())
+    found = []
+    for printed, said in lines:
+        joined, starts = '', []
+        for w in said:
+            starts.append(len(joined))
+            joined += w
+        first = {c: i for i, c in reversed(list(enumerate(starts)))}
+        at = joined.find(want)
+        while at >= 0:
+            end = at + len(want)
+            if at in first and (end == len(joined) or end in first):
+                # An empty word is the further part of the word before it.
+                i = first[at]
+                while not said[i]:
+                    i += 1
+                j = first.get(end, len(said))
+                while j < len(said) and not said[j]:
+                    j += 1
+                found.append(printed[i:j])
+            at = joined.find(want, at + 1)
+    return found
+
+
+def quoted_faults(examples, corpus, alone):
+    """What is wrong with the quoted examples of the rows' meanings: an
+    example must be found in the texts (corpus: per program, its class
+    lines and words) or be a sentence (alone: per program, the class line
+    and words of each sentence run on its own), and print there, in one
+    program at least, the row's class or the bytes given after it."""
+    faults = []
+    for n, classes, _, _, _, meaning in examples:
+        for words, given in quoted(meaning):
+            what = '"%s"%s' % (words, ' `%s`' % shown(given) if given else '')
+            if given and sentence_line(given):
+                lines = [alone[p][words][0] for p in PROGRAMS]
+                if given not in lines:
+                    faults.append('legend row %d: %s: the programs print %s' %
+                                  (n, what, ' and '.join(shown(l) for l in lines)))
+                continue
+            at = [b for p in PROGRAMS for b in places(corpus[p], words)]
+            if not at and words in alone[PROGRAMS[0]]:
+                at = [b for p in PROGRAMS for b in places([alone[p][words]], words)]
+            if not at:
+                faults.append('legend row %d: %s is in no sentence of the texts: give it as a '
+                              'sentence of its own or take it out' % (n, what))
+            elif given and given not in at:
+                faults.append('legend row %d: %s prints %s' % (
+                    n, what, ', '.join(sorted(set(shown(b) for b in at)))))
+            elif not given and not any(c in b for b in at for c in classes):
+                faults.append('legend row %d: %s prints %s, not %s' % (
+                    n, what, ', '.join(sorted(set(shown(b) for b in at))),
+                    ' or '.join(shown(bytes([c])) for c in classes)))
+    return faults
+
+
+def is_sentence(words):
+    """Whether a quoted example is a sentence of its own."""
+    return re.fullmatch(r'["\'(]?[A-Z0-9].*[.?!]["\')]?', words) is not None
+
+
+def word_counts(bin_dir, cls, texts):
+    """Prints, per program, the words that print the class over the texts
+    with an ordinary key, and how often."""
+    with tempfile.TemporaryDirectory() as work:
+        for program in PROGRAMS:
+            counted = collections.Counter()
+            for printed, said in class_words(bin_dir, program, texts_text(texts), work):
+                for i in range(1, len(said) - 1):
+                    if printed[i] == cls:
+                        # The further part of a split word: the word it is of.
+                        j = i
+                        while j > 1 and not said[j]:
+                            j -= 1
+                        counted[said[j] if j == i else said[j] + ' (part %d)' % (i - j + 1)] += 1
+            out = ['%s: %d' % (program, sum(counted.values()))]
+            out += ['  %6d  %s' % (times, word)
+                    for word, times in sorted(counted.items(), key=lambda x: (-x[1], x[0]))]
+            # The words as the text holds them (the programs read bytes).
+            sys.stdout.buffer.write('\n'.join(out).encode('latin-1') + b'\n')
+            sys.stdout.flush()
+
+
 def main():
-    if len(sys.argv) < 4:
+    args = sys.argv[1:]
+    if len(args) >= 3 and args[0] == '--words':
+        c = args[2]
+        cls = int(c[2:], 16) if re.fullmatch(r'0x[0-9A-F]{2}', c) else ord(c)
+        word_counts(os.path.abspath(args[1]), cls, args[3:])
+        return
+    check_quoted = '--no-quoted' not in args
+    args = [a for a in args if a != '--no-quoted']
+    if len(args) < 3:
         sys.exit(__doc__)
-    bin_dir, readme, texts = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
+    bin_dir, readme, texts = os.path.abspath(args[0]), args[1], args[2:]
     legend, examples = read_legend(readme)
     faults = []
     with tempfile.TemporaryDirectory() as work:
@@ -238,22 +389,35 @@ def main():
                 faults.append('%s prints %d class lines for the %d examples: one has none or '
                               'more than one' % (program, len(printed), len(examples)))
                 continue
-            for (n, classes, sentence, lines, _), got in zip(examples, printed):
+            for (n, classes, sentence, lines, _, _), got in zip(examples, printed):
                 got = got[len(CLASS_LINE):]
                 if got != lines[program]:
                     faults.append('legend row %d: %s prints %s for "%s", the legend says %s'
                                   % (n, program, got, sentence, lines[program]))
             folder = os.path.join(work, program + '-words')
             os.mkdir(folder)
-            said = class_words(bin_dir, program, [e[2] for e in examples], folder)
+            said = class_words(bin_dir, program, sentences_text([e[2] for e in examples]), folder)
             if len(said) != len(examples):
                 faults.append('reach_%s --classes writes %d class lines for the %d examples'
                               % (program, len(said), len(examples)))
                 continue
-            for (n, classes, sentence, lines, words), line in zip(examples, said):
+            for (n, classes, sentence, lines, words, _), line in zip(examples, said):
                 faults += word_faults(n, sentence, program, lines[program], words, classes,
                                       line)
-        for n, classes, sentence, lines, _ in examples:
+        if check_quoted:
+            corpus, alone = {}, {}
+            sentences = sorted({w for e in examples for w, _ in quoted(e[5]) if is_sentence(w)})
+            for program in PROGRAMS:
+                folder = os.path.join(work, program + '-quoted')
+                os.mkdir(folder)
+                corpus[program] = class_words(bin_dir, program, texts_text(texts), folder)
+                said = class_words(bin_dir, program, sentences_text(sentences), folder)
+                if len(said) != len(sentences):
+                    sys.exit('FAIL: reach_%s --classes writes %d class lines for the %d quoted '
+                             'sentences' % (program, len(said), len(sentences)))
+                alone[program] = dict(zip(sentences, said))
+            faults += quoted_faults(examples, corpus, alone)
+        for n, classes, sentence, lines, _, _ in examples:
             shows = set(class_bytes(lines['morvelw'])) | set(class_bytes(lines['quiblexw']))
             for b in classes:
                 if b not in shows:
@@ -264,8 +428,10 @@ def main():
         print('FAIL: ' + f)
     if faults:
         sys.exit(1)
-    print('%d classes printed over %d texts, all in the legend; %d examples as printed'
-          % (len(counts), len(texts), len(examples)))
+    print('%d classes printed over %d texts, all in the legend; %d examples as printed%s'
+          % (len(counts), len(texts), len(examples),
+             ', %d quoted examples as said' % sum(len(quoted(e[5])) for e in examples)
+             if check_quoted else ''))
 
 
 if __name__ == '__main__':
