@@ -82,6 +82,10 @@ int16_t code_mode_by_name(std::string_view name) {
 // itself (directly or through others) from being read without end.
 std::vector<std::string> option_files_open;
 
+// Whether the input slot holds a project file that was loaded (its
+// settings given, the text still to be named by -I), for this command line.
+bool input_is_project = false;
+
 // ---- the options ----
 //
 // An option token as the handlers read it: c1 is the option letter (the
@@ -188,6 +192,11 @@ constexpr TwoLetterSwitch kTwoLetterSwitches[] = {
 // sets its own dictionaries, any other input keeps the default list); a
 // name starting with '@', '#' or '+' is read as that word by position.
 // The blanks before the name are none of it: -I- o2.txt reads o2.txt.
+// The name is the rest of the option, blanks included, as -O's is.  An
+// input named already (by position, by a lone '-' or by an earlier -I) is
+// refused, naming both: one of the two names would be dropped.  A project
+// file named first is no such input: its settings are loaded, and -I
+// names the text it reads.
 short input_file(CEngine& e, const Option& o) {
     if (!o.c2 || !o.c3) return 4;
     const char* v = o.value_at(2);
@@ -195,6 +204,12 @@ short input_file(CEngine& e, const Option& o) {
     if (!*v) return 4;
     if (!name_fits(v)) return 2;
     if (short r = 0; e.SetListWord(v, &r)) return r;
+    if (e.input_from_file && !input_is_project) {
+        if (!e.bad_option[0])
+            std::snprintf(e.bad_option, sizeof e.bad_option, "%s (the input is %s already)",
+                          o.token, e.settings_block.input_name());
+        return 2;
+    }
     return e.TakeInputName(v, v[0] != '-');
 }
 
@@ -763,6 +778,7 @@ short positional_names(CEngine& e, const char* token) {
 
 short CEngine::ProcessCommandLine() {
     bad_option[0] = '\0';
+    input_is_project = false;
     int i = 1;
     // Names given by position come first; each argument is one name, blanks
     // and all.
@@ -1020,10 +1036,12 @@ bool CEngine::SetListWord(const char* word, short* result) {
 short CEngine::TakeInputName(const char* name, bool may_be_project) {
     SetInputName(name);
     input_from_file = 1;
+    input_is_project = false;
     if (!may_be_project) return 0;
     errno = 0;
     command_result = LoadProject(name);
     if (command_result != 0) return RefuseProject(name, command_result);
+    input_is_project = IsProjectFileName(name);
     dictionary_count = 0;
     subject_count = 0;
     return 0;

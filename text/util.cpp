@@ -50,34 +50,32 @@ size_t put_header_name(char* line, size_t col, size_t limit, const char* path) {
 }
 
 // Shared body of the two number conversions: the value as the C library
-// reads it, as a long long, after the digit checks.
-long long convert_any(const char* text, bool* hex) {
-    *hex = false;
+// reads it, within 32 bits, after the digit checks.
+long long convert_any(const char* text) {
     if (text == nullptr) return 0;
     char buf[13];
     copy_cut(buf, sizeof buf, text, std::strlen(text));
 
-    const char* digits = buf;
-    if (buf[0] == '$') {
-        *hex = true;
-        ++digits;
-    }
+    const bool hex = buf[0] == '$';
+    const char* digits = hex ? buf + 1 : buf;
     for (const char* p = digits; *p && !is_blank(static_cast<unsigned char>(*p)); ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
-        bool ok = *hex ? is_hex(c) : (c >= '0' && c <= '9');
+        bool ok = hex ? is_hex(c) : (c >= '0' && c <= '9');
         if (!ok) {
             char msg[64];
             std::snprintf(
                 msg, sizeof msg,
-                *hex ? "Error: Invalid hexadecimal digit %c." : "Error: Invalid decimal digit %c.",
+                hex ? "Error: Invalid hexadecimal digit %c." : "Error: Invalid decimal digit %c.",
                 *p);
             msg_box(msg);
         }
     }
     // At most 12 characters: no 64-bit overflow in either base.
-    if (*hex) return static_cast<long long>(std::strtoull(digits, nullptr, 16));
-    long long v = std::strtoll(digits, nullptr, 10);
-    // The 32-bit C library saturates a decimal overflow.
+    long long v = hex ? static_cast<long long>(std::strtoull(digits, nullptr, 16))
+                      : std::strtoll(digits, nullptr, 10);
+    // The 32-bit C library saturates a decimal overflow; a hexadecimal
+    // number is the same number, so it saturates alike and never wraps
+    // round ($100000002 is not 2, $FFFFFFFF not -1).
     if (v > INT32_MAX) v = INT32_MAX;
     if (v < INT32_MIN) v = INT32_MIN;
     return v;
@@ -146,17 +144,10 @@ unsigned char hex_to_byte(const char* text) {
     return static_cast<unsigned char>(val(a) * 16 + val(b));
 }
 
-int16_t convert_number(const char* text) {
-    bool hex;
-    long long v = convert_any(text, &hex);
-    return hex ? static_cast<int16_t>(static_cast<uint16_t>(v)) : static_cast<int16_t>(v);
-}
+// The 16-bit result keeps the low bits of the 32-bit value.
+int16_t convert_number(const char* text) { return static_cast<int16_t>(convert_any(text)); }
 
-int32_t convert_lnumber(const char* text) {
-    bool hex;
-    long long v = convert_any(text, &hex);
-    return hex ? static_cast<int32_t>(static_cast<uint32_t>(v)) : static_cast<int32_t>(v);
-}
+int32_t convert_lnumber(const char* text) { return static_cast<int32_t>(convert_any(text)); }
 
 // ---- file names ----
 

@@ -58,7 +58,9 @@ unsigned char hex_to_byte(const char* text);
 // base is reported with msg_box ("Error: Invalid decimal digit %c." or
 // "Error: Invalid hexadecimal digit %c."); the conversion still goes on and
 // yields what the C library reads up to the first character it cannot use.
-// 0 for a null text.
+// A number beyond 32 bits saturates at INT32_MAX (INT32_MIN below), in
+// either base: $100000002 reads as 4294967298 does.  convert_number keeps
+// the low 16 bits of that value.  0 for a null text.
 int16_t convert_number(const char* text);
 int32_t convert_lnumber(const char* text);
 

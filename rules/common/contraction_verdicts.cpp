@@ -2,6 +2,7 @@
 // reading of a contraction that they and the split share.
 #include "rules/common/contraction_verdicts.h"
 
+#include <cstring>
 #include <initializer_list>
 
 #include "rules/common/rule_actions.h"
@@ -52,14 +53,49 @@ bool base_participle(const in_word* w) {
     return is_one_of(w, "come|become|overcome|run|put|set|cut|hit|let|shut|read");
 }
 
-bool participle(const in_word* w) {
-    return is_word(w) && (w->tense == 1 || is(w, "done") || base_participle(w));
-}
-
 // A base form of a verb.
 bool base_verb(const in_word* w) {
     return is_word(w) && w->tense == 0 &&
            (cat_in(w, "VZv") || w->cat0 == 'V' || is_one_of(w, "be|have|like"));
+}
+
+// A verb's base form, whatever tense its spelling gave it: a word the
+// dictionary gives as a base form ("need", "succeed", read as past for the
+// "-ed" they end in), or a past tense that is no participle and the base
+// form of a verb of its own ("lay", "saw": the entry's verb reading).
+bool base_form(const in_word* w) {
+    if (!is_word(w)) return false;
+    if (w->tense == 0) return base_verb(w);
+    const bool found_as_base = w->cat0 != 0 && std::strchr("VZ", w->cat0) != nullptr;
+    return w->tense == 1 && ((ends_with(w, "ed") && found_as_base) || tran_has(w, 'V'));
+}
+
+// A past participle: a word in the past tense that is no base form (see
+// base_form), "done", or a form that is both.
+bool participle(const in_word* w) {
+    return is_word(w) && ((w->tense == 1 && !base_form(w)) || is(w, "done") || base_participle(w));
+}
+
+// A word after "it's" that tells no "is": a noun or a verb's base form with
+// no reading as an adjective or adverb ("it's configuration", "it's
+// handle"), or, before a noun, a verb that is an adjective too or a word no
+// dictionary knows ("it's own file", "it's righthand side").  Most such
+// "it's" are a misspelt "its".
+bool tells_no_is(const in_word* w) {
+    if (!is_word(w) || capitalised(w) || participle(w)) return false;
+    if (ends_with(w, "ing") && !cat_in(w, "NZV")) return false;
+    const bool verb = base_form(w) || tran_has(w, 'V');
+    // A noun as the dictionary gives it, also where a row has read it as
+    // another class since ("it's pity").
+    const bool noun = cat_in(w, "NZ") || (w->cat0 != 0 && std::strchr("NZ", w->cat0) != nullptr);
+    if (!tran_has(w, 'A') && !tran_has(w, 'D') && (noun || (verb && cat_in(w, "V")))) return true;
+    // A word of letters that no dictionary knows: it was never looked up,
+    // or not found (a number is read without a look-up: "it's 10 miles").
+    const bool unknown = w->state <= 1 &&
+                         ascii_lower(static_cast<unsigned char>(w->text[0])) >= 'a' &&
+                         ascii_lower(static_cast<unsigned char>(w->text[0])) <= 'z';
+    const in_word* after = succ(w);
+    return (verb || unknown) && is_word(after) && (cat_in(after, "NZn") || tran_has(after, 'N'));
 }
 
 // The participle has a reading as an adjective ("closed", "excited").
@@ -167,20 +203,20 @@ R read_participle(const in_word* verb, bool person) {
 R read_s(const in_word* w, const in_word* before) {
     if (cat_in(before, "TO")) return R::kAsWritten;  // "the how's of it": a noun
     const bool person = is_one_of(w, "he's|she's|who's");
+    // "reread it's configuration": "its" written with an apostrophe.  A noun
+    // that says what "it" is takes an infinitive or a clause after it ("It's
+    // time to go", "It's time we went").  The word right after it decides,
+    // also where a row has read it as an adverb ("it's pity").
+    if (is_one_of(w, "it's|who's") && tells_no_is(succ(w))) {
+        const in_word* after = succ(succ(w));
+        if (is_one_of(after, "to|for|that") || cat_in(after, "R")) return R::kDefault;
+        return R::kAsWritten;
+    }
     const in_word* next = past_adverbs(w);
     if (!is_word(next)) return R::kDefault;
     if (is_one_of(next, "been|got|gotten|had")) return R::kHas;
     if (ends_with(next, "ing")) return R::kIs;
     if (participle(next)) return read_participle(next, person);
-    // "reread it's configuration": "its" written with an apostrophe.  A noun
-    // that says what "it" is takes an infinitive or a clause after it ("It's
-    // time to go", "It's time we went").
-    if (next == succ(w) && is_one_of(w, "it's|who's") && cat_in(next, "NZ") &&
-        !tran_has(next, 'A') && !capitalised(next)) {
-        const in_word* after = succ(next);
-        if (is_one_of(after, "to|for|that") || cat_in(after, "R")) return R::kDefault;
-        return R::kAsWritten;
-    }
     return R::kDefault;
 }
 
@@ -193,8 +229,8 @@ R read_d(const in_word* w) {
     if (is_one_of(next, "rather|sooner|be|have|like")) return R::kModal;
     // "He'd come home", "They'd put it away": "would" and "had" alike.
     if (base_participle(next)) return R::kAsWritten;
+    if (base_form(next)) return R::kModal;
     if (is_word(next) && next->tense == 1) return R::kHad;
-    if (base_verb(next)) return R::kModal;
     return R::kAsWritten;
 }
 
@@ -258,7 +294,7 @@ bool settle_reading(CParser& p, int at, bool& wrote) {
                 wrote = true;
             }
             if (in_word* verb = const_cast<in_word*>(past_adverbs(w));
-                base_verb(verb) && !is_one_of(verb, "be|have") && verb->cat != 'V') {
+                base_form(verb) && !is_one_of(verb, "be|have") && verb->cat != 'V') {
                 set_cat(verb, 'V');
                 wrote = true;
             }

@@ -37,14 +37,18 @@ WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 //   person ("He's gone.") a participle of motion or one that is no
 //   adjective reads "has".
 // - "'d": "had" before a participle, "been", "had" and "better"; the modal
-//   before a base form, "be", "have", "rather" and "like"; a form that is
-//   base form and participle alike ("He'd come home") reads either way.
+//   before a base form, whatever it ends in or whatever else it is the past
+//   of ("you'd need", "you'd lay"), "be", "have", "rather" and "like"; a
+//   form that is base form and participle alike ("He'd come home") reads
+//   either way.
 // - "n't" before the subject it asks about ("Why don't you ...?", "isn't
 //   it?") cannot be written out in place.
 // kAsWritten where the words do not tell one reading from the other, or
 // where the word is no contraction: a noun after an article or a possessive
-// ("the how's of it"), "it's" or "who's" before a bare noun ("reread it's
-// configuration").  kDefault where nothing after it asks for a reading:
+// ("the how's of it"), "it's" or "who's" right before a bare noun or a bare
+// base form of a verb ("reread it's configuration", "took it's handle"), or
+// before a verb that is an adjective too or an unknown word that stands
+// before a noun ("has it's own file").  kDefault where nothing after it asks for a reading:
 // the table's default row holds ("It's hard", "There's a letter").
 enum class ContractionReading : uint8_t { kDefault, kHas, kIs, kHad, kModal, kAsWritten };
 ContractionReading read_contraction(const CParser& parser, int at);

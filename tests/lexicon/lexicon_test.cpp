@@ -206,6 +206,15 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"gone", "gone*E[=Eil]gone2goneAgone\\\\go"},
         {"stopped", "stopped*E[=Eil]stopped2stoppedAstopped\\\\stop"},  // doubling from verb.exc
         {"worked", "worked*E[=Eil]worked2worked\\\\work"},              // regular beside "wrought"
+        // A past tense that is no participle and a verb's base form of its
+        // own ("saw" beside "seen", "lay" beside "lain", "feed" beside
+        // "fed") reads as that verb too; one that is the participle as well
+        // ("found", "shed") does not.
+        {"saw", "saw*E[=Eil]saw2sawVsaw2saw\\\\see"},
+        {"lay", "lay*E[=Eil]lay2layVlay2lay\\\\lie"},
+        {"feed", "feed*E[=Eil]feed2feedVfeed2feedNfeed"},
+        {"found", "found*E[=Eil]found2found\\\\find"},
+        {"shed", "shed*E[=Eil]shed2shed"},
         {"walks", "walks*z[=Vl=zi]walksVwalk\\\\walk"},
         {"rains", "rains*v[=Vl=vi]rains\\\\rain"},           // weather verb: "It rains."
         {"geese", "geese*n[=ni]geese\\\\goose"},             // irregular plural

@@ -224,7 +224,7 @@ TEST(Contractions, EachFormInsertsOneWordUnderEveryFlagSetting) {
     for (const std::string& form : forms) {
         for (const char* flags : settings) {
             SCOPED_TRACE(form + flags);
-            fwtest::Sentence s("N:" + form + "=abcdefgh" + flags + " V:go{t0}");
+            fwtest::Sentence s("N:" + form + "=abcdefgh" + flags + " X:be{t0}");
             parsertest::Rig<CEnglishParser> rig;
             rig.bind(s);
             const ParseRule rule{"", nullptr, 30};

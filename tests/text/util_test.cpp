@@ -173,7 +173,11 @@ TEST(Numbers, ConvertWithDigitMessages) {
         {"1y2z", 1, 1, "\nError: Invalid decimal digit y.\n\nError: Invalid decimal digit z.\n"},
         {"40000", -25536, 40000, ""},  // the 16-bit result keeps the low bits
         {"$FFFF", -1, 65535, ""},
-        {"$FFFFFFFF", -1, -1, ""},
+        // Beyond 32 bits, hexadecimal saturates as decimal does: no wrap.
+        {"$FFFFFFFF", -1, INT32_MAX, ""},
+        {"4294967295", -1, INT32_MAX, ""},
+        {"$100000002", -1, INT32_MAX, ""},
+        {"4294967298", -1, INT32_MAX, ""},
         {"99999999999", -1, INT32_MAX, ""},  // saturates in 32 bits first
         // Only 12 characters count: the 13th digit is not read.
         {"0000000000123", 12, 12, ""},

@@ -284,12 +284,32 @@ class Builder {
         // The regular past as well, unless an irregular one stands for it and
         // the regular spelling is another noun or verb ("see": "saw", not
         // "seed").
+        const std::vector<std::string> irregular_pasts = pasts;
         const std::string regular = past(lemma);
         if (!own_past || !is_noun_or_verb(regular)) pasts.push_back(regular);
         if (ings.empty()) ings.push_back(ing_form(lemma));
         for (const std::string& f : thirds) add(f, kVerbThird, lemma, &l, weight);
-        for (const std::string& f : pasts) add(f, kVerbPast, lemma, &l, weight);
+        for (const std::string& f : pasts) {
+            Reading r{lemma, l.lexfile, weight, l.code, l.meaning};
+            r.past_only = past_only(lemma, f, irregular_pasts);
+            add(f, kVerbPast, r);
+        }
         for (const std::string& f : ings) add(f, kVerbIng, lemma, &l, weight);
+    }
+
+    // Whether the past form `f` of `lemma` is no participle: another form
+    // of the list is the participle, one in -n ("saw" beside "seen", "lay"
+    // beside "lain"), or, for a lemma that the list gives as a form of its
+    // own, the past ("feed" beside "fed").  A lone irregular form is both
+    // ("found", "shed"), and so is a regular one (not in `irregular`).
+    static bool past_only(const std::string& lemma, const std::string& f,
+                          const std::vector<std::string>& irregular) {
+        if (std::find(irregular.begin(), irregular.end(), f) == irregular.end()) return false;
+        return std::any_of(irregular.begin(), irregular.end(), [&](const std::string& other) {
+            if (other == f || other == lemma) return false;
+            return f == lemma ? !ends_with(other, "n")
+                              : ends_with(other, "n") && !ends_with(f, "n");
+        });
     }
 
     void adjective(const std::string& lemma, const Lemma& l, int weight) {
@@ -452,7 +472,13 @@ std::string entry_line(const std::string& hw, const Headword& h,
         cls = 'E';
         own = "=Eil";
         source = &h.readings[kVerbPast];
-        text = hw + "2" + hw + also(true, true, true);
+        // A past tense that is no participle and the base form of a verb
+        // of its own ("lay", "saw", "fell") is that verb too: "you'd lay"
+        // is "you would lay".  The verb's text keeps the past form's own
+        // marker, so that the past is written as it was read.
+        const bool base_too = h.has[kVerbBase] && source->past_only;
+        const std::string past_text = hw + "2" + hw;
+        text = past_text + (base_too ? "V" + past_text : std::string()) + also(true, true, true);
     } else if (h.has[kVerbIng]) {
         cls = 'G';
         own = "=Gil";

@@ -108,6 +108,9 @@ struct Reading {
     int weight = 0;       // how common the lemma's part of speech is
     int code = 0;         // category code of the lemma in this part of speech
     std::string meaning;  // meaning letters of the lemma in this part of speech
+    // A verb's past tense that is no participle: the lemma has a participle
+    // of its own ("saw" beside "seen", "lay" beside "lain").
+    bool past_only = false;
 };
 
 // Everything known about one headword.
