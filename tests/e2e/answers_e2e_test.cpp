@@ -7,12 +7,11 @@
 // person letter of the pronouns.  Each sentence runs alone, without a
 // terminal, in a folder of its own; the sentence is written back as it came.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -45,11 +44,10 @@ struct Outcome {
 Outcome run(const std::string& program, const std::string& sentence) {
     e2e::TempDir dir;
     dir.write("in.txt", sentence + "\n");
-    const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR "/" + program +
-                            "' in.txt out.txt -SE- -N </dev/null >stdout.txt 2>/dev/null";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
-    return {dir.read("stdout.txt"), dir.read("out.txt")};
+    const e2e::ShellRun r = e2e::run_program(dir, program, "in.txt out.txt -SE- -N",
+                                             "</dev/null >stdout.txt 2>/dev/null");
+    EXPECT_EQ(r.status, 0) << r.command;
+    return {r.out, dir.read("out.txt")};
 }
 
 bool prints_an_answer(const std::string& out) {

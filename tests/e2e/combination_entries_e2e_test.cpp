@@ -6,12 +6,12 @@
 // ordinary key and with Ctrl+A (drive_morvelw and drive_quiblexw answer
 // every key wait).  The glue byte of ANSI text stays beside its word.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -69,10 +69,7 @@ TEST(CombinationEntries, EveryWordOfTheSentenceIsWrittenBack) {
         for (const auto& e : std::filesystem::directory_iterator(FW_SAMPLE_DIC_DIR))
             std::filesystem::copy_file(e.path(), lib + "/" + e.path().filename().string());
         dir.write("entries.txt", std::string(c.entry) + "\n");
-        ASSERT_EQ(std::system(("'" FW_BIN_DIR "/dictwriter' '" + dir.path() + "/entries.txt' '" +
-                               lib + "/user.dic'")
-                                  .c_str()),
-                  0);
+        ASSERT_EQ(e2e::shell_in(dir, e2e::bin("dictwriter") + " entries.txt lib/user.dic"), 0);
         dir.write("in.txt", std::string(c.sentence) + "\n");
         for (const std::string& list : lists) {
             const char* want = list == lists[0] ? c.beside : c.alone;
@@ -80,13 +77,13 @@ TEST(CombinationEntries, EveryWordOfTheSentenceIsWrittenBack) {
             for (const char* program : {"morvelw", "quiblexw"}) {
                 for (const char* key : {"13", "1"}) {
                     SCOPED_TRACE(std::string(program) + " --key " + key + " -CDEEN " + list);
-                    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib + "/' '" +
-                                            FW_BIN_DIR "/drive_" + program + "' --key " + key +
-                                            " in.txt out.txt -SE- -N -CDEEN '" + list + "' " +
-                                            c.options + " </dev/null >/dev/null 2>stderr.txt";
-                    const int raw = std::system(cmd.c_str());
-                    ASSERT_TRUE(WIFEXITED(raw)) << cmd;
-                    EXPECT_EQ(WEXITSTATUS(raw), 0) << dir.read("stderr.txt");
+                    const e2e::ShellRun r = e2e::run_program(
+                        dir, "drive_" + std::string(program),
+                        "--key " + std::string(key) + " in.txt out.txt -SE- -N -CDEEN '" + list +
+                            "' " + c.options,
+                        "</dev/null >/dev/null 2>stderr.txt", e2e::fwlib(lib));
+                    ASSERT_NE(r.status, -1) << r.command;
+                    EXPECT_EQ(r.status, 0) << r.err;
                     EXPECT_EQ(dir.read("out.txt"), std::string(want) + "\n");
                 }
             }

@@ -5,7 +5,6 @@
 // Each run is in a temporary folder of its own, without a terminal, with
 // the 600-word sample dictionaries and word files (FWLIB).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -32,10 +32,9 @@ struct Outcome {
 // error stream to stderr.txt; FWLIB names `lib`.
 Outcome run(const TempDir& dir, const std::string& program, const std::string& args,
             const std::string& input = "/dev/null", const std::string& lib = FW_SAMPLE_DIC_DIR) {
-    const std::string cmd = "cd '" + dir.path() + "' && FWLIB='" + lib + "/' '" FW_BIN_DIR "/" +
-                            program + "' " + args + " <" + input + " >stdout.txt 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.read("stderr.txt")};
+    const e2e::ShellRun r = e2e::run_program(
+        dir, program, args, "<" + input + " >stdout.txt 2>stderr.txt", e2e::fwlib(lib));
+    return {r.status, r.err};
 }
 
 const char* const kPrograms[] = {"morvelw", "quiblexw"};
@@ -330,9 +329,10 @@ TEST(CommandLine, EveryRefusalNamesItsReason) {
             TempDir dir;
             dir.write("in.txt", "The cat sleeps.\n");
             dir.write("big.cha", big_list);
-            const std::string prepare = "cd '" + dir.path() + "' && mkdir lib && cp '" +
-                                        FW_SAMPLE_DIC_DIR + "'/* lib/ && cd lib && " + c.change;
-            ASSERT_EQ(std::system(prepare.c_str()), 0);
+            const std::string prepare = "mkdir lib && cp '" FW_SAMPLE_DIC_DIR
+                                        "'/* lib/ && cd lib && " +
+                                        std::string(c.change);
+            ASSERT_EQ(e2e::shell_in(dir, prepare), 0);
             const Outcome o =
                 run(dir, program, "in.txt out.txt -SE-", "/dev/null", dir.path() + "/lib");
             EXPECT_EQ(o.status, c.status) << o.err;
@@ -350,9 +350,9 @@ TEST(CommandLine, EveryRefusalNamesItsReason) {
     if (geteuid() != 0) {
         TempDir dir;
         dir.write("in.txt", "The cat sleeps.\n");
-        const std::string prepare = "cd '" + dir.path() + "' && mkdir lib && cp '" +
-                                    FW_SAMPLE_DIC_DIR + "'/* lib/ && chmod 000 lib/prefde.pre";
-        ASSERT_EQ(std::system(prepare.c_str()), 0);
+        ASSERT_EQ(e2e::shell_in(dir, "mkdir lib && cp '" FW_SAMPLE_DIC_DIR
+                                     "'/* lib/ && chmod 000 lib/prefde.pre"),
+                  0);
         const Outcome o =
             run(dir, "quiblexw", "in.txt out.txt -SE-", "/dev/null", dir.path() + "/lib");
         EXPECT_EQ(o.status, 1);

@@ -28,12 +28,15 @@
 
 #include "tests/e2e/plain_sentences.h"
 #include "tests/e2e/process_end.h"
+#include "tests/e2e/program_start.h"
 #include "tests/e2e/temp_dir.h"
 #include "tests/e2e/terminal_run.h"
 
 namespace {
 
 using e2e::ends_within;
+using e2e::grows_beyond;
+using e2e::open_in;
 using e2e::TempDir;
 
 const auto& kSentences = e2e::kPlainSentences;
@@ -222,8 +225,7 @@ TEST(ConsoleStreams, ConsoleLineIsAnsweredBeforeTheNextIsRead) {
         ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
         int lines[2];
         ASSERT_EQ(pipe(lines), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         // CON: the input is the console.
         Start s{program, {"CON", "out.txt", "-SE-", "-N"}, "stdout.txt", err, slave};
@@ -800,19 +802,6 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
     }
 }
 
-// Waits, without sleeping, until the file holds more than `bytes` bytes or
-// the process has ended; false when it ended first.
-bool grows_beyond(const TempDir& dir, const char* name, size_t bytes, pid_t pid) {
-    const std::string path = dir.path() + "/" + name;
-    for (;;) {
-        struct stat st;
-        if (stat(path.c_str(), &st) == 0 && static_cast<size_t>(st.st_size) > bytes) return true;
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return false;
-        sched_yield();
-    }
-}
-
 // SIGINT, SIGTERM or SIGHUP in the middle of a long batch run: the run ends
 // the line it is at, writes out what it holds, says it stopped and ends
 // with 128 + the signal.  The output is the start of what the whole run
@@ -832,8 +821,7 @@ TEST(ConsoleStreams, AStoppedRunEndsWithAWholeLine) {
                      (c.to_file ? " to a file" : ""));
         TempDir dir;
         dir.write("in.txt", text);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         Start s{c.program, {"in.txt", "-SE-", "-N"}, "stdout.txt", err};
         if (c.to_file) s.args.insert(s.args.begin() + 1, "out.txt");
@@ -868,8 +856,7 @@ TEST(ConsoleStreams, AStoppedRunWaitingForInputEndsAtOnce) {
         TempDir dir;
         int text[2];
         ASSERT_EQ(pipe(text), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         Start s{"quiblexw", {"-SE-"}, "stdout.txt", err};
         s.in_fd = text[0];
@@ -978,8 +965,7 @@ TEST(ConsoleStreams, AStopSignalEndsTheWaitForAFifo) {
         TempDir dir;
         dir.write("in.txt", plain_text(1));
         ASSERT_EQ(mkfifo((dir.path() + "/" + c.fifo).c_str(), 0644), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         Start s{c.program, c.args, "stdout.txt", err};
         if (c.program_folder) s.env = {"FWBIN=" + dir.path(), "FWLIB=" FW_BIN_DIR};
@@ -1020,8 +1006,7 @@ TEST(ConsoleStreams, AWordFileThatIsAFifoIsReadAsAFile) {
         dir.write("in.txt", "The cat sleeps.\n");
         const std::string fifo = dir.path() + "/" + c.fifo;
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         const pid_t pid = start(dir, {c.program, {"in.txt", "out.txt", "-SE-"}, "stdout.txt", err});
         close(err);
@@ -1087,8 +1072,7 @@ TEST(ConsoleStreams, AStopSignalEndsAReadOrWriteThatWaitsOnAFifo) {
             const ssize_t n = static_cast<ssize_t>(std::strlen(c.written));
             ASSERT_EQ(write(other_end, c.written, static_cast<size_t>(n)), n);
         }
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
         ASSERT_GE(err, 0);
         Start s{c.program, c.args, "stdout.txt", err};
@@ -1189,8 +1173,7 @@ TEST(ConsoleStreams, AStopSignalEndsAWriteThatAPipeHoldsUp) {
         dir.write("in.txt", text);
         int pipe_fds[2];
         ASSERT_EQ(pipe(pipe_fds), 0);
-        const int file =
-            open((dir.path() + "/stream.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int file = open_in(dir, "stream.txt");
         ASSERT_GE(file, 0);
         // Beside the pipe, the other standard stream is stream.txt; with the
         // error stream on the pipe the text goes to out.txt.
@@ -1263,8 +1246,7 @@ TEST(ConsoleStreams, AFifoWhoseReaderLeavesIsAFailedWrite) {
         ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
         const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         const int in = c.typed ? open((dir.path() + "/in.txt").c_str(), O_RDONLY) : -1;
         ASSERT_GE(err, 0);
         Start s{c.program, c.args, "stdout.txt", err};
@@ -1333,8 +1315,7 @@ TEST(ConsoleStreams, OneFifoInTwoRolesIsRefused) {
         if (c.link) {
             ASSERT_EQ(symlink(c.fifo, (dir.path() + "/" + c.link).c_str()), 0);
         }
-        const int err =
-            open((dir.path() + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open_in(dir, "stderr.txt");
         ASSERT_GE(err, 0);
         const pid_t pid = start(dir, {c.program, c.args, "stdout.txt", err});
         close(err);

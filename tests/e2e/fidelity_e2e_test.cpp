@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/written_back.h"
 #include "text/translit.h"
 
@@ -715,21 +716,20 @@ TEST(Fidelity, AReplacementIsWrittenWhole) {
         }
         return out;
     };
-    const char* const runs[] = {
-        "setsid -w '" FW_BIN_DIR "/morvelw'",
-        "setsid -w '" FW_BIN_DIR "/quiblexw'",
-        "'" FW_BIN_DIR "/drive_morvelw' --key 1",
-        "'" FW_BIN_DIR "/drive_quiblexw' --key 1",
+    const std::string runs[] = {
+        "setsid -w " + e2e::bin("morvelw"),
+        "setsid -w " + e2e::bin("quiblexw"),
+        e2e::bin("drive_morvelw") + " --key 1",
+        e2e::bin("drive_quiblexw") + " --key 1",
     };
     for (const auto& c : kCases) {
-        for (const char* run : runs) {
+        for (const std::string& run : runs) {
             SCOPED_TRACE(squeezed(c.list) + " " + run);
             e2e::TempDir dir;
             dir.write("changes.cha", c.list + "\n");
             dir.write("in.txt", c.in + "\n");
-            const std::string cmd = "cd '" + dir.path() + "' && " + run +
-                                    " in.txt out.txt -SE- -N </dev/null >/dev/null 2>&1";
-            ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+            const std::string cmd = run + " in.txt out.txt -SE- -N </dev/null >/dev/null 2>&1";
+            ASSERT_EQ(e2e::shell_in(dir, cmd), 0) << cmd;
             EXPECT_EQ(squeezed(dir.read("out.txt")), squeezed(c.out + "\n"));
         }
     }

@@ -19,6 +19,7 @@
 
 #include "tests/e2e/plain_sentences.h"
 #include "tests/e2e/process_end.h"
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -27,11 +28,9 @@ using e2e::TempDir;
 
 // Runs the shell command in the folder, without a controlling terminal
 // (no key wait); its exit status.
-int shell_in(const TempDir& dir, const std::string& command) {
-    const std::string cmd = "cd '" + dir.path() + "' && setsid -w sh -c '" + command +
-                            "' >stdout.txt 2>stderr.txt </dev/null";
-    const int raw = std::system(cmd.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+int without_terminal(const TempDir& dir, const std::string& command) {
+    return e2e::shell_in(dir,
+                         "setsid -w sh -c '" + command + "' >stdout.txt 2>stderr.txt </dev/null");
 }
 
 std::string program_path(const std::string& program) {
@@ -79,7 +78,7 @@ TEST(FilesLines, LoneCrOnStandardInputEndsALine) {
             // The same text by name.
             TempDir named;
             named.write("text.txt", t.text);
-            ASSERT_EQ(shell_in(named, "\"" + program_path(program) + "\" text.txt -SE-"), 0)
+            ASSERT_EQ(without_terminal(named, "\"" + program_path(program) + "\" text.txt -SE-"), 0)
                 << named.read("stderr.txt");
             const std::string by_name = text_of(named.read("stdout.txt"));
             EXPECT_EQ(std::count(by_name.begin(), by_name.end(), '\n'),
@@ -93,7 +92,7 @@ TEST(FilesLines, LoneCrOnStandardInputEndsALine) {
                 const std::string command = std::string(w.feed) + "\"" + program_path(program) +
                                             "\" -SE-" + (w.output_file ? " -O out.txt" : "") +
                                             w.input;
-                ASSERT_EQ(shell_in(dir, command), 0) << dir.read("stderr.txt");
+                ASSERT_EQ(without_terminal(dir, command), 0) << dir.read("stderr.txt");
                 const std::string written =
                     w.output_file ? dir.read("out.txt") : text_of(dir.read("stdout.txt"));
                 EXPECT_EQ(written, by_name);

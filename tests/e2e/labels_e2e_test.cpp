@@ -5,11 +5,10 @@
 // only labels that no other row gives the word.  Each sentence runs alone,
 // without a terminal, in a folder of its own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -39,13 +38,11 @@ const LabelCase kCases[] = {
 std::string labels_of(const std::string& sentence) {
     e2e::TempDir dir;
     dir.write("in.txt", sentence + "\n");
-    const std::string cmd = "cd '" + dir.path() +
-                            "' && '" FW_BIN_DIR
-                            "/morvelw' in.txt out.txt -SE- -N </dev/null >stdout.txt 2>/dev/null";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+    const e2e::ShellRun r = e2e::run_program(dir, "morvelw", "in.txt out.txt -SE- -N",
+                                             "</dev/null >stdout.txt 2>/dev/null");
+    EXPECT_EQ(r.status, 0) << r.command;
     EXPECT_EQ(dir.read("out.txt"), sentence + "\n");
-    return dir.read("stdout.txt");
+    return r.out;
 }
 
 int count_lines(const std::string& text, const std::string& line) {

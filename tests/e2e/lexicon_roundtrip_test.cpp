@@ -5,7 +5,6 @@
 // every key wait (the grammar passes run; the programs' own main body with
 // that key given, see bench/drive_program.cpp).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -116,13 +116,11 @@ TEST_P(LexiconRoundTrip, InflectedFormsComeBackUnchanged) {
     for (const Sentence& s : input) text += s.text + "\n\n";
     dir.write("in.txt", text);
     const ProgramRun r = GetParam();
-    const std::string exe = r.key
-                                ? std::string(FW_BIN_DIR "/drive_") + r.program + "' --key " + r.key
-                                : std::string(FW_BIN_DIR "/") + r.program + "'";
-    const std::string cmd = "cd '" + dir.path() + "' && FWBIN='" FW_BIN_DIR "' '" + exe +
-                            " in.txt out.txt -SE- -N </dev/null >/dev/null 2>&1";
-    const int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+    const e2e::ShellRun run = e2e::run_program(
+        dir, r.key ? std::string("drive_") + r.program : std::string(r.program),
+        std::string(r.key ? std::string("--key ") + r.key + " " : "") + "in.txt out.txt -SE- -N",
+        "</dev/null >/dev/null 2>&1", "FWBIN='" FW_BIN_DIR "' ");
+    ASSERT_EQ(run.status, 0) << run.command;
 
     const std::vector<std::string> output = paragraphs(dir.path() + "/out.txt");
     ASSERT_EQ(output.size(), input.size());

@@ -6,7 +6,6 @@
 // with the other name dropped.  Each run is in a temporary folder of its
 // own, without a terminal, with the 600-word sample dictionaries (FWLIB).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -31,11 +31,9 @@ struct Outcome {
 // error stream to stderr.txt.
 Outcome run(const TempDir& dir, const std::string& program, const std::string& args) {
     std::remove((dir.path() + "/out.txt").c_str());
-    const std::string cmd = "cd '" + dir.path() +
-                            "' && FWLIB='" FW_SAMPLE_DIC_DIR "/' '" FW_BIN_DIR "/" + program +
-                            "' " + args + " </dev/null >stdout.txt 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, dir.read("stderr.txt"), dir.read("out.txt")};
+    const e2e::ShellRun r =
+        e2e::run_program(dir, program, args, e2e::kToFiles, e2e::fwlib(FW_SAMPLE_DIC_DIR));
+    return {r.status, r.err, dir.read("out.txt")};
 }
 
 const char* const kPrograms[] = {"morvelw", "quiblexw"};
@@ -156,15 +154,14 @@ TEST(CommandLineNames, AnInputNamedTwiceIsRefused) {
             dir.write("in.txt out.txt", kText);
             dir.write("in.opt", "-I in.txt\n");
             // A project whose dictionaries are not there: said, exit 1.
-            const std::string copy =
-                "cp '" FW_SOURCE_DIR "/tests/fuzz/corpus/project/common.pro' '" + dir.path() + "/'";
-            ASSERT_EQ(std::system(copy.c_str()), 0);
-            const std::string cmd =
-                "cd '" + dir.path() + "' && FWLIB='" FW_SAMPLE_DIC_DIR "/' '" FW_BIN_DIR +
-                std::string("/") + program + "' " + c.args + " <in.txt >stdout.txt 2>stderr.txt";
-            const int raw = std::system(cmd.c_str());
-            const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-            const std::string err = dir.read("stderr.txt");
+            ASSERT_EQ(
+                e2e::shell_in(dir, "cp '" FW_SOURCE_DIR "/tests/fuzz/corpus/project/common.pro' ."),
+                0);
+            const e2e::ShellRun r =
+                e2e::run_program(dir, program, c.args, "<in.txt >stdout.txt 2>stderr.txt",
+                                 e2e::fwlib(FW_SAMPLE_DIC_DIR));
+            const int status = r.status;
+            const std::string err = r.err;
             EXPECT_EQ(dir.read("first.txt"), first);
             if (c.refused != nullptr) {
                 EXPECT_EQ(status, 1) << err;

@@ -4,7 +4,6 @@
 // so that the figures and texts below do not move with the real lexicon.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 
 #include "app/project.h"
 #include "tests/app/app_fixture.h"
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -40,15 +40,9 @@ struct Outcome {
 Outcome run_in(const TempDir& dir, const std::string& program, const std::string& args,
                const std::string& redirections, const std::string& lib = FW_SAMPLE_DIC_DIR,
                const std::string& feed = "") {
-    const std::string cmd = "cd '" + dir.path() + "' && " + (feed.empty() ? "" : feed + " | ") +
-                            "FWLIB='" + lib + "/' '" FW_BIN_DIR "/" + program + "' " + args + " " +
-                            redirections;
-    const int raw = std::system(cmd.c_str());
-    Outcome o;
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    o.out = dir.read("stdout.txt");
-    o.err = dir.read("stderr.txt");
-    return o;
+    const e2e::ShellRun r = e2e::run_program(dir, program, args, redirections,
+                                             (feed.empty() ? "" : feed + " | ") + e2e::fwlib(lib));
+    return {r.status, r.out, r.err};
 }
 
 class Programs : public ::testing::Test {
@@ -871,9 +865,8 @@ TEST(FilesOfARun, ADamagedDictionaryGivesNoWordsFromItsBody) {
     dir.write("entries.txt",
               "a*T[]a\nthe*T[]the\nman*N[]man\nbook*N[]book\nborrow*V[]borrow\n"
               "borrows*V[]borrows\n");
-    ASSERT_EQ(std::system(("'" FW_BIN_DIR "/dictwriter' -k C '" + dir.path() + "/entries.txt' '" +
-                           lib + "/basedeen.dic' >/dev/null")
-                              .c_str()),
+    ASSERT_EQ(e2e::shell_in(
+                  dir, e2e::bin("dictwriter") + " -k C entries.txt lib/basedeen.dic >/dev/null"),
               0);
     std::ifstream in(lib + "/basedeen.dic", std::ios::binary);
     std::string dic((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -966,13 +959,12 @@ TEST(FilesOfARun, FwlibAndTheDOptionNameOneDictionaryFolder) {
                 const std::string path = FW_BIN_DIR "/" + std::string(program);
                 char run[512];
                 std::snprintf(run, sizeof run, way, path.c_str());
-                const std::string cmd =
-                    "cd '" + dir.path() +
-                    "' && mkdir lib other && cp '" FW_SAMPLE_DIC_DIR "'/* lib/ && (cd lib && " +
-                    c.change + ") && " + run + " </dev/null >stdout.txt 2>stderr.txt";
-                const int raw = std::system(cmd.c_str());
+                const int status = e2e::shell_in(dir, "mkdir lib other && cp '" FW_SAMPLE_DIC_DIR
+                                                      "'/* lib/ && (cd lib && " +
+                                                          std::string(c.change) + ") && " + run +
+                                                          " </dev/null >stdout.txt 2>stderr.txt");
                 SCOPED_TRACE(run);
-                EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, c.status);
+                EXPECT_EQ(status, c.status);
                 EXPECT_EQ(dir.read("out.txt"), c.out);
                 const std::string err = dir.read("stderr.txt");
                 if (c.says) {
@@ -1012,10 +1004,7 @@ TEST(FilesOfARun, AnEntryOfTheDictionaryListSetAloneKeepsTheDefaults) {
             dir.write("in.txt", "The old man came home to zorp.\n");
             dir.write("own.txt", "zorp*N[]zorp\n");
             ASSERT_EQ(
-                std::system(("cd '" + dir.path() +
-                             "' && '" FW_BIN_DIR "/dictwriter' -k C own.txt own.dic >/dev/null")
-                                .c_str()),
-                0);
+                e2e::shell_in(dir, e2e::bin("dictwriter") + " -k C own.txt own.dic >/dev/null"), 0);
             const Outcome o = run_in(dir, program, args, "</dev/null >stdout.txt 2>stderr.txt");
             EXPECT_EQ(o.status, c.status) << o.err;
             const std::string out = dir.read("out.txt");

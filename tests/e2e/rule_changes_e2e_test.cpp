@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 #include "tests/e2e/written_back.h"
 
@@ -100,10 +101,10 @@ TEST(RuleChanges, SenseChoicesKeepTheWriterWord) { e2e::expect_written_back(kSen
 TEST(RuleChanges, SenseChoiceReachesTheLabels) {
     e2e::TempDir dir;
     dir.write("in.txt", "She drove a fast car.\n");
-    const std::string cmd = "cd '" + dir.path() +
-                            "' && setsid -w '" FW_BIN_DIR
-                            "/morvelw' in.txt out.txt -SE- -N </dev/null >stdout.txt 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_EQ(e2e::run_program(dir, "morvelw", "in.txt out.txt -SE- -N",
+                               "</dev/null >stdout.txt 2>/dev/null", "setsid -w ")
+                  .status,
+              0);
     EXPECT_NE(dir.read("stdout.txt").find(" \\fast\\=> speedy\n"), std::string::npos)
         << dir.read("stdout.txt");
     EXPECT_EQ(dir.read("out.txt"), "She drove a fast car.\n");
@@ -114,10 +115,9 @@ TEST(RuleChanges, SenseChoiceReachesTheLabels) {
 std::vector<std::string> morvelw_class_lines(const std::string& text) {
     e2e::TempDir dir;
     dir.write("in.txt", text);
-    const std::string cmd = "cd '" + dir.path() +
-                            "' && setsid -w '" FW_BIN_DIR
-                            "/morvelw' in.txt out.txt -SE- -N </dev/null >/dev/null 2>err.txt";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const e2e::ShellRun r = e2e::run_program(dir, "morvelw", "in.txt out.txt -SE- -N",
+                                             "</dev/null >/dev/null 2>err.txt", "setsid -w ");
+    EXPECT_EQ(r.status, 0) << r.command;
     const std::string err = dir.read("err.txt");
     const std::string marker = "Parts-of-Speech=";
     std::vector<std::string> lines;

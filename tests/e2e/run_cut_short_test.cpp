@@ -7,10 +7,8 @@
 // with status 1, never an abort.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,67 +19,26 @@
 #include <vector>
 
 #include "tests/e2e/plain_sentences.h"
-#include "tests/e2e/process_end.h"
+#include "tests/e2e/program_start.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
 
-using e2e::ends_within;
+using e2e::open_in;
+using e2e::start_in;
 using e2e::TempDir;
+using e2e::wait_status;
 
 using e2e::plain_text;
-
-// The program started in the folder, standard input empty, standard output
-// and the error stream on the descriptors given, its address space limited
-// to `kilobytes` (0: no limit).
-pid_t start(const TempDir& dir, const std::string& program, const std::vector<std::string>& args,
-            int out_fd, int err_fd, rlim_t kilobytes = 0) {
-    const std::string path = std::string(FW_BIN_DIR) + "/" + program;
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    if (chdir(dir.path().c_str()) != 0) _exit(127);
-    const int in = open("/dev/null", O_RDONLY);
-    if (in < 0) _exit(127);
-    dup2(in, 0);
-    dup2(out_fd, 1);
-    dup2(err_fd, 2);
-    for (int fd = 3; fd < 1024; ++fd) close(fd);
-    // SIGPIPE as a shell leaves it.
-    signal(SIGPIPE, SIG_DFL);
-    if (kilobytes != 0) {
-        const struct rlimit limit = {kilobytes * 1024, kilobytes * 1024};
-        setrlimit(RLIMIT_AS, &limit);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-}
-
-int open_file(const TempDir& dir, const char* name) {
-    return open((dir.path() + "/" + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-}
-
-// The raw wait status of a program that ends within a minute (killed and
-// -1 otherwise).
-int wait_status(pid_t pid) {
-    const bool ended = ends_within(pid, 60000);
-    if (!ended) kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return ended ? status : -1;
-}
 
 // The program run to its end in the folder, standard output and the error
 // stream into stdout.txt and stderr.txt there; its raw wait status.
 int run_to_files(const TempDir& dir, const char* program, const std::vector<std::string>& args,
                  rlim_t kilobytes = 0) {
-    const int out = open_file(dir, "stdout.txt");
-    const int err = open_file(dir, "stderr.txt");
+    const int out = open_in(dir, "stdout.txt");
+    const int err = open_in(dir, "stderr.txt");
     if (out < 0 || err < 0) return -1;
-    const int status = wait_status(start(dir, program, args, out, err, kilobytes));
+    const int status = wait_status(start_in(dir, program, args, out, err, kilobytes));
     close(out);
     close(err);
     return status;
@@ -122,10 +79,10 @@ TEST(RunCutShort, AReaderThatLeavesLeavesWholeLines) {
         dir.write("in.txt", text);
         int pipe_fds[2];
         ASSERT_EQ(pipe(pipe_fds), 0);
-        const int file = open_file(dir, "stream.txt");
+        const int file = open_in(dir, "stream.txt");
         ASSERT_GE(file, 0);
-        const pid_t pid = c.errors ? start(dir, c.program, args, file, pipe_fds[1])
-                                   : start(dir, c.program, args, pipe_fds[1], file);
+        const pid_t pid = c.errors ? start_in(dir, c.program, args, file, pipe_fds[1])
+                                   : start_in(dir, c.program, args, pipe_fds[1], file);
         close(file);
         close(pipe_fds[1]);
         std::string taken;

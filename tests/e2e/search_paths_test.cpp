@@ -5,7 +5,6 @@
 // Both programs run through their drivers over the benchmark's English text
 // with the default dictionaries, with and without Ctrl+A at the key wait.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -36,12 +36,12 @@ using Files = std::vector<std::pair<std::string, std::string>>;
 
 Files run_driver(const SearchCase& c, bool plain, const std::string& text) {
     TempDir dir;
-    const std::string cmd =
-        "cd '" + dir.path() + "' && env -u FWLIB -u FWBIN '" FW_BIN_DIR "/drive_" +
-        std::string(c.program) + "'" + (c.ctrl_a ? " --ctrl-a" : "") + (plain ? " --plain" : "") +
-        " '" + text + "' out.txt -N -SE- </dev/null >stdout.txt 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+    const e2e::ShellRun r =
+        e2e::run_program(dir, "drive_" + std::string(c.program),
+                         std::string(c.ctrl_a ? "--ctrl-a " : "") + (plain ? "--plain " : "") +
+                             "'" + text + "' out.txt -N -SE-",
+                         e2e::kToFiles, "env -u FWLIB -u FWBIN ");
+    EXPECT_EQ(r.status, 0) << r.command;
     Files files;
     for (const fs::directory_entry& e : fs::directory_iterator(dir.path()))
         files.emplace_back(e.path().filename().string(), dir.read(e.path().filename().string()));

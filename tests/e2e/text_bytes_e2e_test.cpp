@@ -6,11 +6,11 @@
 // by an ordinary key and by Ctrl+A, which runs the grammar passes
 // (drive_morvelw and drive_quiblexw, see bench/drive_program.cpp).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -30,20 +30,19 @@ void expect_written(const Case* cases, size_t n, const std::string& options) {
     const char* const ways[] = {"", "--key 13", "--key 1"};
     for (const char* program : {"morvelw", "quiblexw"}) {
         for (const char* way : ways) {
-            const std::string exe =
-                way[0] == '\0' ? std::string("setsid -w '" FW_BIN_DIR "/") + program + "'"
-                               : std::string("'" FW_BIN_DIR "/drive_") + program + "' " + way;
+            const std::string exe = way[0] == '\0'
+                                        ? "setsid -w " + e2e::bin(program)
+                                        : e2e::bin("drive_" + std::string(program)) + " " + way;
             for (size_t i = 0; i < n; ++i) {
                 const Case& c = cases[i];
                 SCOPED_TRACE(std::string(program) + " " + way + " " + options + ": " + c.name);
                 TempDir dir;
                 dir.write("in.txt", c.in);
-                const std::string cmd = "cd '" + dir.path() + "' && " + exe +
-                                        " in.txt out.txt -SE- -N " + options +
+                const std::string cmd = exe + " in.txt out.txt -SE- -N " + options +
                                         " </dev/null >/dev/null 2>stderr.txt";
-                const int raw = std::system(cmd.c_str());
-                ASSERT_TRUE(WIFEXITED(raw)) << cmd;
-                EXPECT_EQ(WEXITSTATUS(raw), 0) << dir.read("stderr.txt");
+                const int status = e2e::shell_in(dir, cmd);
+                ASSERT_NE(status, -1) << cmd;
+                EXPECT_EQ(status, 0) << dir.read("stderr.txt");
                 EXPECT_EQ(dir.read("out.txt"), c.out.empty() ? c.in : c.out);
             }
         }
@@ -187,12 +186,11 @@ TEST(TextBytes, TheLookForASpansCloseMarkerReadsAMegabyteOfText) {
                 SCOPED_TRACE(std::string(program) + ", " + way.name + ": " + look.name);
                 TempDir dir;
                 dir.write("in.txt", open + look.between + marked);
-                const std::string cmd = "cd '" + dir.path() + "' && " + way.before +
-                                        "setsid -w '" FW_BIN_DIR "/" + program + "'" + way.after +
-                                        " >/dev/null 2>stderr.txt";
-                const int raw = std::system(cmd.c_str());
-                ASSERT_TRUE(WIFEXITED(raw)) << cmd;
-                EXPECT_EQ(WEXITSTATUS(raw), 0) << dir.read("stderr.txt");
+                const std::string cmd = std::string(way.before) + "setsid -w " + e2e::bin(program) +
+                                        way.after + " >/dev/null 2>stderr.txt";
+                const int status = e2e::shell_in(dir, cmd);
+                ASSERT_NE(status, -1) << cmd;
+                EXPECT_EQ(status, 0) << dir.read("stderr.txt");
                 const std::string out = dir.read("out.txt");
                 const std::string want =
                     "Keep it's london.\n" + look.written + (look.closes ? closed : unclosed);

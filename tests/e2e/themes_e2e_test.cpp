@@ -5,12 +5,12 @@
 // terminal, in a folder of its own, so that thematic.txt holds its themes
 // only.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -88,11 +88,9 @@ struct Outcome {
 Outcome morvelw(const std::string& sentence) {
     e2e::TempDir dir;
     dir.write("in.txt", sentence + "\n");
-    const std::string cmd = "cd '" + dir.path() +
-                            "' && '" FW_BIN_DIR "/morvelw' in.txt out.txt -SE- -N" +
-                            " </dev/null >stdout.txt 2>/dev/null";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+    const e2e::ShellRun r = e2e::run_program(dir, "morvelw", "in.txt out.txt -SE- -N",
+                                             "</dev/null >stdout.txt 2>/dev/null");
+    EXPECT_EQ(r.status, 0) << r.command;
     EXPECT_EQ(dir.read("out.txt"), sentence + "\n") << "the sentence is written back as it came";
     return {dir.read("stdout.txt"), dir.read("thematic.txt"), dir.read("theme.txt")};
 }
@@ -162,11 +160,9 @@ TEST(ThemesEndToEnd, SensesChosenByTheLettersKeepTheWritersWords) {
     for (const char* program : {"morvelw", "quiblexw"}) {
         for (const char* how : {"", "--pty --key 13", "--pty --key 1"}) {
             SCOPED_TRACE(std::string(program) + " " + how);
-            const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + std::string(how) +
-                                    " '" FW_BIN_DIR "/" + program + "' '" + dir.path() +
-                                    "/in.txt' > '" + dir.path() + "/out.txt'";
-            const int raw = std::system(cmd.c_str());
-            EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+            const std::string cmd = e2e::bin("fidelity_check") + " --print " + how + " " +
+                                    e2e::bin(program) + " '" + dir.path() + "/in.txt' >out.txt";
+            EXPECT_EQ(e2e::shell_in(dir, cmd), 0) << cmd;
             EXPECT_EQ(dir.read("out.txt"), text);
         }
     }

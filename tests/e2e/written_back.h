@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace e2e {
@@ -49,9 +50,9 @@ inline std::vector<std::string> written_back(const std::string& program, const s
 // options `options` (no terminal: no key wait).
 inline std::vector<std::string> written_back_with(const std::string& program,
                                                   const std::string& options, const TempDir& dir) {
-    const std::string cmd = "cd '" + dir.path() + "' && '" FW_BIN_DIR "/" + program +
-                            "' in.txt out.txt -SE- -N " + options + " </dev/null >/dev/null 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    const ShellRun r = run_program(dir, program, "in.txt out.txt -SE- -N " + options,
+                                   "</dev/null >/dev/null 2>&1");
+    EXPECT_EQ(r.status, 0) << r.command;
     std::vector<std::string> lines;
     std::string text = dir.read("out.txt");
     for (size_t at = 0; at < text.size();) {
