@@ -111,10 +111,8 @@ TEST(ContractionSweep, NoHadBeforeABaseFormNoItIsBeforeABareNoun) {
     for (const std::string& n : noun_list) text += "The man took it's " + n + ".\n";
     dir.write("in.txt", text);
 
-    const char* const programs[] = {"morvelw", "quiblexw"};
-    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
-    for (const char* program : programs) {
-        for (const char* how : keys) {
+    for (const char* program : e2e::kBothPrograms) {
+        for (const char* how : e2e::kEveryWay) {
             SCOPED_TRACE(std::string(program) + " " + how);
             const std::vector<std::string> out =
                 e2e::written_back(program, how, dir.path() + "/in.txt");

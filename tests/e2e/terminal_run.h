@@ -115,18 +115,25 @@ inline pid_t start_on_terminal(const TempDir& dir, Start s, int* master, bool te
     return pid;
 }
 
-// The state of the process as the system shows it ('R' running, 'S'
-// asleep, 'Z' ended), '\0' when it is gone.
-inline char run_state(pid_t pid) {
+// The fields of /proc/PID/stat after the program's name ("S ppid ..."),
+// empty when the process is gone.
+inline std::string stat_fields(pid_t pid) {
     const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
     char buf[512] = "";
     const int fd = open(stat.c_str(), O_RDONLY);
     const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
     if (fd >= 0) close(fd);
-    if (n <= 0) return '\0';
+    if (n <= 0) return {};
     buf[n] = '\0';
-    const char* state = std::strrchr(buf, ')');  // "pid (name) S ..."
-    return state == nullptr || state[1] == '\0' ? '\0' : state[2];
+    const char* after = std::strrchr(buf, ')');  // "pid (name) S ppid ..."
+    return after == nullptr || after[1] == '\0' ? std::string() : std::string(after + 2);
+}
+
+// The state of the process as the system shows it ('R' running, 'S'
+// asleep, 'Z' ended), '\0' when it is gone.
+inline char run_state(pid_t pid) {
+    const std::string fields = stat_fields(pid);
+    return fields.empty() ? '\0' : fields[0];
 }
 
 // Whether the program has switched the terminal to reading single keys.
@@ -290,15 +297,8 @@ class TerminalConsole : public OnTerminal {
 
 // The parent of process pid, 0 when it is gone.
 inline pid_t parent_of(pid_t pid) {
-    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
-    char buf[512] = "";
-    const int fd = open(stat.c_str(), O_RDONLY);
-    const ssize_t n = fd >= 0 ? read(fd, buf, sizeof buf - 1) : -1;
-    if (fd >= 0) close(fd);
-    if (n <= 0) return 0;
-    buf[n] = '\0';
-    const char* after = std::strrchr(buf, ')');  // "pid (name) S ppid ..."
-    return after != nullptr ? static_cast<pid_t>(std::atoi(after + 3)) : 0;
+    const std::string fields = stat_fields(pid);  // "S ppid ..."
+    return fields.size() > 2 ? static_cast<pid_t>(std::atoi(fields.c_str() + 2)) : 0;
 }
 
 // The processes whose parent is pid.

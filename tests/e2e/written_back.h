@@ -63,6 +63,11 @@ inline std::vector<std::string> written_back_with(const std::string& program,
     return lines;
 }
 
+// Both programs, and the ways a text goes through them: without a
+// terminal, on a terminal with an ordinary key, on a terminal with Ctrl+A.
+inline constexpr const char* kBothPrograms[] = {"morvelw", "quiblexw"};
+inline constexpr const char* kEveryWay[] = {"", "--pty --key 13", "--pty --key 1"};
+
 // Checks the lines one program wrote against the table; an entry whose
 // text comes back on several lines gives them parted by LF.
 template <size_t N>
@@ -93,11 +98,8 @@ void expect_written_back(const Line (&lines)[N]) {
     std::string text;
     for (const Line& l : lines) text += std::string(l.in) + "\n";
     dir.write("in.txt", text);
-    const char* const programs[] = {"morvelw", "quiblexw"};
-    // No terminal; a terminal with an ordinary key; with Ctrl+A.
-    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
-    for (const char* program : programs) {
-        for (const char* how : keys) {
+    for (const char* program : kBothPrograms) {
+        for (const char* how : kEveryWay) {
             SCOPED_TRACE(std::string(program) + " " + how);
             expect_lines(lines, program, written_back(program, how, dir.path() + "/in.txt"));
         }
@@ -112,16 +114,14 @@ void expect_written_back_unparsed(const Line (&lines)[N]) {
     TempDir dir;
     std::string text;
     for (const Line& l : lines) text += std::string(l.in) + "\n";
-    const char* const programs[] = {"morvelw", "quiblexw"};
-    for (const char* program : programs) {
+    for (const char* program : kBothPrograms) {
         SCOPED_TRACE(std::string(program) + " -G-");
         dir.write("in.txt", text);
         expect_lines(lines, program, written_back_with(program, "-G-", dir));
     }
     dir.write("in.txt", "{~-G-\n" + text);
-    const char* const keys[] = {"", "--pty --key 13", "--pty --key 1"};
-    for (const char* program : programs) {
-        for (const char* how : keys) {
+    for (const char* program : kBothPrograms) {
+        for (const char* how : kEveryWay) {
             SCOPED_TRACE(std::string(program) + " {~-G- " + how);
             expect_lines(lines, program, written_back(program, how, dir.path() + "/in.txt"));
         }
