@@ -951,6 +951,11 @@ void CEngine::CheckConsoleStreams(bool flush) {
         const int error = errno;
         if (flushed && !std::ferror(f)) continue;
         output_error = !flushed && error != 0 ? error : fwplat::flush_error(f);
+        // Where SIGPIPE is ignored, the reader's leaving shows only here.
+        if ((output_error == EPIPE || output_error == 0) && fwplat::note_reader_left_if_gone()) {
+            output_error = 0;
+            return;
+        }
         if (output_error == 0) output_error = EIO;
         failed_stream = f == stdout ? kStandardOutput : kErrorStream;
     }

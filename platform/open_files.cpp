@@ -231,11 +231,17 @@ bool reader_gone(int fd) {
 // write, if any, fails with EPIPE.
 void on_broken_pipe(int) {
     const int saved = errno;
-    if (reader_gone(STDOUT_FILENO) || reader_gone(STDERR_FILENO)) note_reader_left();
+    note_reader_left_if_gone();
     errno = saved;
 }
 
 }  // namespace
+
+bool note_reader_left_if_gone() {
+    if (!reader_gone(STDOUT_FILENO) && !reader_gone(STDERR_FILENO)) return false;
+    note_reader_left();
+    return true;
+}
 
 void broken_pipes_fail_writes() {
     struct sigaction old;

@@ -209,8 +209,15 @@ void file_size_limit_fails_writes();
 // ends silently by SIGPIPE (end_as_reader_left), as programs in a pipeline
 // do, with every file it wrote whole.  A SIGPIPE while both readers are
 // there does nothing.  A SIGPIPE ignored when the program starts stays
-// ignored (every such write fails with EPIPE).  Called at start-up.
+// ignored: every such write fails with EPIPE, and one to standard output or
+// the error stream whose reader left is then noted by the run
+// (note_reader_left_if_gone), which ends as silently.  Called at start-up.
 void broken_pipes_fail_writes();
+
+// Notes that the reader of standard output or the error stream left
+// (note_reader_left) where one of them is a pipe that no one reads, and
+// says whether it did.  Async-signal-safe.
+bool note_reader_left_if_gone();
 
 // ---- a run stopped by a signal (platform/stop_signals.cpp) ----
 // SIGINT, SIGTERM and SIGHUP (each unless it was ignored when the program
@@ -243,7 +250,9 @@ void note_hang_up();
 bool text_hung_up(FILE* f);
 
 // Writes out every stream still open and ends the program by SIGPIPE, the
-// silent end of a program whose reader left.
+// silent end of a program whose reader left; where SIGPIPE was ignored when
+// the program started, it stays ignored and the program exits with the
+// status a death by it gives (128 + SIGPIPE).
 [[noreturn]] void end_as_reader_left();
 
 // Whether sig is one of the stop signals caught.

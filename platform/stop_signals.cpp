@@ -147,6 +147,8 @@ void end_as_reader_left() {
     // Every stream still open goes out whole (the one whose reader left
     // takes nothing more), then the program ends by the signal itself.
     std::fflush(nullptr);
+    struct sigaction now;
+    if (sigaction(SIGPIPE, nullptr, &now) == 0 && now.sa_handler == SIG_IGN) _exit(128 + SIGPIPE);
     signal(SIGPIPE, SIG_DFL);
     sigset_t pipe;
     sigemptyset(&pipe);

@@ -28,7 +28,7 @@ namespace e2e {
 // shell leaves them, whatever the test run inherited.
 inline pid_t start_in(const TempDir& dir, const std::string& program,
                       const std::vector<std::string>& args, int out_fd, int err_fd,
-                      rlim_t kilobytes = 0) {
+                      rlim_t kilobytes = 0, bool pipe_ignored = false) {
     const std::string path = std::string(FW_BIN_DIR) + "/" + program;
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -43,6 +43,7 @@ inline pid_t start_in(const TempDir& dir, const std::string& program,
     dup2(err_fd, 2);
     for (int fd = 3; fd < 1024; ++fd) close(fd);
     for (const int sig : {SIGPIPE, SIGHUP, SIGINT, SIGTERM}) signal(sig, SIG_DFL);
+    if (pipe_ignored) signal(SIGPIPE, SIG_IGN);
     if (kilobytes != 0) {
         const struct rlimit limit = {kilobytes * 1024, kilobytes * 1024};
         setrlimit(RLIMIT_AS, &limit);

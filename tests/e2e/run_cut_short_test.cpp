@@ -59,19 +59,22 @@ size_t line_count(const std::string& text) {
 TEST(RunCutShort, AReaderThatLeavesLeavesWholeLines) {
     const struct {
         const char* program;
-        bool errors;       // the error stream is the pipe, else standard output
-        bool output_file;  // the text goes to out.txt, else to standard output
-        size_t taken;      // bytes the reader takes before it leaves
+        bool errors;                // the error stream is the pipe, else standard output
+        bool output_file;           // the text goes to out.txt, else to standard output
+        size_t taken;               // bytes the reader takes before it leaves
+        bool pipe_ignored = false;  // SIGPIPE ignored when the program starts
     } cases[] = {
-        {"morvelw", false, true, 100},     {"morvelw", false, true, 150000},
-        {"quiblexw", false, false, 100},   {"morvelw", true, true, 100},
-        {"quiblexw", true, true, 150000},  {"quiblexw", true, false, 100},
-        {"morvelw", false, false, 150000},
+        {"morvelw", false, true, 100},           {"morvelw", false, true, 150000},
+        {"quiblexw", false, false, 100},         {"morvelw", true, true, 100},
+        {"quiblexw", true, true, 150000},        {"quiblexw", true, false, 100},
+        {"morvelw", false, false, 150000},       {"morvelw", false, true, 100, true},
+        {"morvelw", false, false, 150000, true}, {"quiblexw", true, true, 100, true},
     };
     const std::string text = plain_text(3000);  // beyond what the pipe and a buffer hold
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.program) + (c.errors ? " error stream " : " standard output ") +
-                     (c.output_file ? "out.txt " : "") + std::to_string(c.taken));
+                     (c.output_file ? "out.txt " : "") + std::to_string(c.taken) +
+                     (c.pipe_ignored ? " SIGPIPE ignored" : ""));
         std::vector<std::string> args = {"in.txt", "-SE-"};
         if (c.output_file) args.insert(args.begin() + 1, "out.txt");
         // The pipe is one standard stream, stream.txt the other.
@@ -81,8 +84,9 @@ TEST(RunCutShort, AReaderThatLeavesLeavesWholeLines) {
         ASSERT_EQ(pipe(pipe_fds), 0);
         const int file = open_in(dir, "stream.txt");
         ASSERT_GE(file, 0);
-        const pid_t pid = c.errors ? start_in(dir, c.program, args, file, pipe_fds[1])
-                                   : start_in(dir, c.program, args, pipe_fds[1], file);
+        const pid_t pid =
+            c.errors ? start_in(dir, c.program, args, file, pipe_fds[1], 0, c.pipe_ignored)
+                     : start_in(dir, c.program, args, pipe_fds[1], file, 0, c.pipe_ignored);
         close(file);
         close(pipe_fds[1]);
         std::string taken;
@@ -96,7 +100,11 @@ TEST(RunCutShort, AReaderThatLeavesLeavesWholeLines) {
         close(pipe_fds[0]);
         const int status = wait_status(pid);
         ASSERT_EQ(taken.size(), c.taken);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+        // Silent, as by the signal; where it is ignored, the same status.
+        if (c.pipe_ignored)
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGPIPE) << status;
+        else
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
 
         // The lines analysed: those of the text written back, or, with the
         // text on the pipe, the word-class lines in the error stream.
