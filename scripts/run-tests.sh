@@ -45,11 +45,12 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=O
 cmake --build build-asan -j"$jobs"
 # The whole-corpus checks (thousands of word forms and sentences through
 # both programs, the generator over all of WordNet, the plain search against
-# the indexed one) pass no code the other tests do not, and under the
-# sanitizers they would take most of the run: they run in the normal build.
+# the indexed one, the contractions before every verb and noun of WordNet)
+# pass no code the other tests do not, and under the sanitizers they would
+# take most of the run: they run in the normal build.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure -j"$jobs" \
-    -E 'LexiconRoundTrip|LexiconFromWordNet|SearchPaths|RealLabels'
+    -E 'LexiconRoundTrip|LexiconFromWordNet|SearchPaths|RealLabels|ContractionSweep'
 
 if command -v clang++ >/dev/null && [ -f tests/fuzz/CMakeLists.txt ]; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
