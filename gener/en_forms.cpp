@@ -74,14 +74,16 @@ namespace {
 
 // The word's "'s" is a record of its own, split off by the rules (the
 // possessive, or the verb it stands for): the next record is a word made
-// without a source text, or of that text.
+// without a source text, or of that text.  The word a token of stops alone
+// leaves (" . " between words) has an empty text too, but it writes the
+// writer's stops: it is no "'s" split off.
 bool possessive_split_off(const in_word* w) {
     const size_t n = std::strlen(w->text);
     if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S'))
         return false;
     const in_word* next = w->next_word();
     return next != nullptr && next->kind == 'W' &&
-           (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0);
+           (written_text(next)[0] == '\0' || std::strcmp(next->text, "'s") == 0);
 }
 
 // Equal but for the case of letters: n characters of a, m of b.
@@ -294,11 +296,7 @@ void WordForms::keep_possessive() {
     // A personal pronoun's "'s" ("he's", "it's") is always the verb, which
     // the grammar passes may have folded into the next one ("has come").
     if (w_->cat == 'R' || w_->cat == 'r') return;
-    if (ends_with(text(), "'s")) return;
-    const in_word* next = w_->next_word();
-    if (next != nullptr && next->kind == 'W' &&
-        (next->text[0] == '\0' || std::strcmp(next->text, "'s") == 0))
-        return;
+    if (ends_with(text(), "'s") || possessive_split_off(w_)) return;
     append("'s");
 }
 

@@ -338,6 +338,18 @@ SEEDS = {
             "Then the man saw the house over there.",
         ]
     ),
+    # A word the finder reads as a past form with "'s" ("ran's") before a
+    # token of stops alone, which leaves an empty word that writes the stops
+    # back: the "'s" comes back with the word (a fuzzing run found it lost
+    # in "dog ran's . . and e.g. then:").
+    "past_form_s_before_stops": EVERY_OTHER
+    + text(
+        [
+            "The well- known dog ran's . . and e.g. then: the dog went's . but then.",
+            "The boy walked's . and so on. The man ran's ?. and then he stopped.",
+            "The cat sat's . . and then it left. The dog ran's home.",
+        ]
+    ),
 }
 
 
