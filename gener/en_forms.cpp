@@ -76,14 +76,18 @@ namespace {
 // possessive, or the verb it stands for): the next record is a word made
 // without a source text, or of that text.  The word a token of stops alone
 // leaves (" . " between words) has an empty text too, but it writes the
-// writer's stops: it is no "'s" split off.
+// writer's stops, or, where a control byte in the token gave the stops
+// records of their own (".\x05 "), it is an unknown word with no
+// translation: either way it is no "'s" split off.
 bool possessive_split_off(const in_word* w) {
     const size_t n = std::strlen(w->text);
     if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S'))
         return false;
     const in_word* next = w->next_word();
-    return next != nullptr && next->kind == 'W' &&
-           (written_text(next)[0] == '\0' || std::strcmp(next->text, "'s") == 0);
+    if (next == nullptr || next->kind != 'W') return false;
+    if (std::strcmp(next->text, "'s") == 0) return true;
+    const bool translated = next->tran != nullptr && next->tran[0] != '\0';
+    return written_text(next)[0] == '\0' && (translated || next->cat != '?');
 }
 
 // Equal but for the case of letters: n characters of a, m of b.

@@ -9,8 +9,9 @@
 
 namespace {
 
-// Past forms with "'s" before a lone stop, a run of stops and a question
-// mark with its stop; and the same words before a word, which kept the
+// Past forms with "'s" before a lone stop, a run of stops, a question
+// mark with its stop and a stop with a control byte; and the same words before a word, which kept
+// the
 // "'s" already.
 const e2e::Line kPastFormsWithS[] = {
     {"The dog ran's . and then it slept.", nullptr},
@@ -18,6 +19,9 @@ const e2e::Line kPastFormsWithS[] = {
     {"The boy walked's . and so on.", nullptr},
     {"The cat sat's . . and then it left.", nullptr},
     {"The man ran's ?. and then he stopped.", nullptr},
+    // A control byte in the stop token gives its stops records of their own.
+    {"The cat sat's .\x05 . and then it left.", nullptr},
+    {"The dog ran's .\x01 now.", nullptr},
     {"The dog ran's home.", nullptr},
     {"The boy walked's dog barked.", nullptr},
 };
