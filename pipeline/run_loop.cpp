@@ -43,7 +43,7 @@ void report_open_error(const char* name) {
 // output or the error stream whose reader left: the run ends silently.
 bool ended_by_stop(int error) {
     return (error == EAGAIN && fwplat::stop_signal() != 0) ||
-           (error == EPIPE && fwplat::reader_left());
+           (error == EPIPE && (fwplat::reader_left() || fwplat::note_reader_left_if_gone()));
 }
 
 const char kStandardOutput[] = "(standard output)";

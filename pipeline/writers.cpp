@@ -51,6 +51,8 @@ void CEngine::WriteText(const char* text) {
         WriteToOutputFile(text);
     } else if (std::fputs(text, stdout) == EOF && !output_error) {
         output_error = errno ? errno : EIO;
+        // Where SIGPIPE is ignored, the reader's leaving shows only here.
+        if (output_error == EPIPE) fwplat::note_reader_left_if_gone();
     }
 }
 

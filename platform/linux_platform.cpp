@@ -1021,6 +1021,8 @@ void flush_before_wait() {
         FILE* f = i == 0 ? stdout : stderr;
         errno = 0;
         if (std::fflush(f) != 0 && g_flush_errors[i] == 0) g_flush_errors[i] = errno ? errno : EIO;
+        // Where SIGPIPE is ignored, the reader's leaving shows only here.
+        if (g_flush_errors[i] == EPIPE) note_reader_left_if_gone();
     }
     if (g_held_flush != nullptr) g_held_flush(g_held_context);
 }
@@ -1034,6 +1036,7 @@ void put_stdout(const char* text, size_t n) {
     errno = 0;
     if (std::fwrite(text, 1, n, stdout) == n) return;
     if (g_flush_errors[0] == 0) g_flush_errors[0] = errno ? errno : EIO;
+    if (g_flush_errors[0] == EPIPE) note_reader_left_if_gone();
 }
 
 void put_stdout(const char* text) { put_stdout(text, std::strlen(text)); }
