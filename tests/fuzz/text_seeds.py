@@ -350,6 +350,15 @@ SEEDS = {
             "The cat sat's . . and then it left. The dog ran's home.",
         ]
     ),
+    # The same with a control byte in the stop token, which gives the stops
+    # records of their own and leaves an unknown word without a text (found
+    # lost in "sat's .\x05\0\0 .").
+    "past_form_s_before_stops_and_control": EVERY_OTHER
+    + text(
+        [
+            "The cat sat's .\x05\x00\x00 . and then it left. The dog ran's .\x01 now.",
+        ]
+    ),
 }
 
 
