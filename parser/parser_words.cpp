@@ -134,8 +134,11 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
     if (w.kind == 'D' && w.text[0] != '\0') {
         // A mark no word sticks to stays on the word before, with the blank
         // the writer put before it, if any.
+        // The text of a deleted word that went before the mark goes with it.
+        const std::string before = w.pretext;
         const bool blank = w.spacing == ' ';
-        const std::string mark = with_glue(w, blank ? std::string(" ") + w.text : w.text, blank);
+        const std::string mark =
+            before + with_glue(w, blank ? std::string(" ") + w.text : w.text, blank);
         if (w.mark == 0 && glue_after(prev, mark)) return;
         if (next == nullptr) return;
         // A mark that opens the next word ("great-great-grandfather",
@@ -143,7 +146,14 @@ void pass_text_on(const in_word& w, in_word* prev, QUE* next) {
         // it, if any; so does any other mark that cannot stay on the word
         // before, with the blank after it.
         in_word& n = *as_word(next);
-        if (n.kind == 'W' && w.mark != 0) {
+        if (n.kind == 'W' && w.mark != 0 && !before.empty()) {
+            // The deleted word's text, then the mark with the blank the
+            // writer put before it: "you've <got" keeps "have <got".
+            const std::string words = before.substr(before.find_first_not_of(' '));
+            insfst(n.pretext, (words + (blank ? " " : "") + with_glue(w, w.text, 0)).c_str(),
+                   sizeof n.pretext);
+            n.spacing = 0;
+        } else if (n.kind == 'W' && w.mark != 0) {
             insfst(n.pretext, with_glue(w, w.text, 0).c_str(), sizeof n.pretext);
             n.spacing = blank ? 0 : ' ';
         } else if (n.kind == 'W') {
