@@ -359,6 +359,16 @@ SEEDS = {
             "The cat sat's .\x05\x00\x00 . and then it left. The dog ran's .\x01 now.",
         ]
     ),
+    # A word the passes delete before a mark that they pass on in turn (a
+    # sign read as part of the verb, a mark opening the next word): the
+    # word's text goes with the mark (found lost in "what you've< got").
+    "deleted_word_before_a_mark": ROMANISED_EVERY_OTHER
+    + text(
+        [
+            "Let's see what you've< got: a-b. You've <got it. They've) got it.",
+            "You have< got it. We've < got it.",
+        ]
+    ),
 }
 
 
