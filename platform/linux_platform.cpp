@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdio_ext.h>
 #include <strings.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -968,7 +969,9 @@ std::time_t LinuxPlatform::now() { return std::time(nullptr); }
 bool LinuxPlatform::stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 bool LinuxPlatform::has_terminal() {
-    // A run keeps or lacks its terminal from start to end: one open() tells.
+    // A run keeps or lacks its terminal from start to end, but for a hang-up,
+    // which takes it away: one open() tells.
+    if (hung_up()) return false;
     if (terminal_ < 0) {
         const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
         terminal_ = fd >= 0 && isatty(fd) == 1 ? 1 : 0;
@@ -1062,6 +1065,25 @@ bool text_hung_up(FILE* f) {
     struct stat st;
     if (f == nullptr || fstat(fileno(f), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
     return terminal_gone(fileno(f)) && stop_signal() != 0;
+}
+
+bool stream_terminal_gone(FILE* f) {
+    const int fd = f == stdout ? STDOUT_FILENO : f == stderr ? STDERR_FILENO : -1;
+    const int error = errno;  // the failure's, for the caller to report
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || !terminal_gone(fd)) {
+        errno = error;
+        return false;
+    }
+    __fpurge(f);
+    std::clearerr(f);
+    g_flush_errors[fd == STDOUT_FILENO ? 0 : 1] = 0;
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0 && null != fd) {
+        dup2(null, fd);
+        close(null);
+    }
+    return true;
 }
 
 void show_text_prompt(const std::string& text) { current().show_text_prompt(text); }

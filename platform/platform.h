@@ -241,8 +241,19 @@ bool reader_left();
 // The terminal hung up (it closed, or a read failed because it is gone):
 // a stop, as SIGHUP is (stop_signal() gives SIGHUP unless a stop signal came
 // first), unless SIGHUP was ignored when the program started.  Never the end
-// of the text, as Ctrl+D is.
+// of the text, as Ctrl+D is.  From then on the run has no terminal
+// (watched() is false): where it goes on, its key waits and pauses go
+// straight through.
 void note_hang_up();
+bool hung_up();
+
+// Whether f, standard output or the error stream, is a terminal that is
+// gone (its window closed: every write fails with EIO).  A terminal gone is
+// never a pipe whose reader left: the hang-up is noted (note_hang_up()),
+// and the stream is led to /dev/null, where the run's later writes go
+// without failing, what it held dropped and its error cleared.  errno is
+// left as it was where it is not so.
+bool stream_terminal_gone(FILE* f);
 
 // Whether the text stream f, found at its end, ended because the terminal
 // it reads hung up; the hang-up is then noted (note_hang_up()), and true

@@ -42,6 +42,7 @@ const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t g_stop = 0;
 volatile sig_atomic_t g_reader_left = 0;
+volatile sig_atomic_t g_hung_up = 0;
 bool g_catching = false;
 sigset_t g_caught;  // the stop signals caught
 
@@ -140,8 +141,11 @@ void note_reader_left() {
 bool reader_left() { return g_reader_left != 0; }
 
 void note_hang_up() {
+    g_hung_up = 1;
     if (g_stop == 0 && catches_to_stop(SIGHUP)) g_stop = SIGHUP;
 }
+
+bool hung_up() { return g_hung_up != 0; }
 
 void end_as_reader_left() {
     // Every stream still open goes out whole (the one whose reader left
