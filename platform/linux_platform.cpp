@@ -708,6 +708,29 @@ void LinuxPlatform::read_waiting(std::string* into) {
     }
 }
 
+// What the terminal holds when a wait begins was typed in its normal mode,
+// taken in (a carriage return as a line feed) and echoed as that mode does;
+// a line begun there is held until its end.  It is read in that mode without
+// its line editing, before the wait switches to key mode: the bytes that come
+// on meanwhile (the rest of a paste) are taken in and echoed alike, and none
+// is read raw among them, as it would be once key mode is on.  The signals
+// the wait handles are held off until the terminal is back as found.
+void LinuxPlatform::read_typed_ahead(std::string* into) {
+    struct termios lines_off = g_found;
+    lines_off.c_lflag &= ~ICANON;
+    lines_off.c_cc[VMIN] = 0;
+    lines_off.c_cc[VTIME] = 0;
+    sigset_t held, before;
+    sigemptyset(&held);
+    for (const WaitSignal& w : g_wait_signals) sigaddset(&held, w.sig);
+    sigprocmask(SIG_BLOCK, &held, &before);
+    if (tcsetattr(g_tty_fd, TCSANOW, &lines_off) == 0) {
+        read_waiting(into);
+        tcsetattr(g_tty_fd, TCSANOW, &g_found);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 // What the terminal gave during a wait, raw, the first typed_before bytes
 // taken in by its normal mode before the wait (and echoed then): parted
 // into keys and text.  Keys come first; text begins with the first
@@ -763,12 +786,11 @@ int LinuxPlatform::wait_in_key_mode(int fd, bool text_here) {
     tcgetattr(fd, &g_found);
     g_paste_marks = text_here && terminal_marks_pastes() ? 1 : 0;
     install_handlers();
-    g_waiting = 1;
-    enter_key_mode();
-
     // What the terminal holds already was typed in its normal mode.
     std::string raw;
-    read_waiting(&raw);
+    read_typed_ahead(&raw);
+    g_waiting = 1;
+    enter_key_mode();
     size_t typed_before = raw.size();
     const size_t pasted_before = pasted_.size();
     std::string shown;
