@@ -275,6 +275,16 @@ bool catches_to_stop(int sig);
 // Does nothing for anything but a FIFO.
 void note_fifo(int fd, bool reading);
 
+// Writes n bytes to the pipe or FIFO open on fd in pieces the pipe takes
+// whole or not at all (at most PIPE_BUF bytes, each ending at a line end
+// where its line fits in one), so that a stop signal that finds the pipe
+// full (its reader slow) leaves the reader whole lines: the piece the stop
+// ends is not written, nor anything after it.  A line longer than a piece,
+// once begun, is finished first, as the reader takes it; a further stop
+// signal ends that wait.  0, or the error number of the write that failed
+// (EAGAIN where a stop ended it).
+int write_to_pipe(int fd, const char* text, size_t n);
+
 // poll() of one descriptor that a stop signal ends: -1 with errno EINTR
 // when one came, also just before the wait began.
 int poll_until_stopped(struct pollfd* p, int timeout_ms);

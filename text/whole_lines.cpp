@@ -1,13 +1,20 @@
 #include "text/whole_lines.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <new>
 
+#include "platform/platform.h"
+
 int write_whole(int fd, const char* text, size_t n) {
     if (fd < 0) return EBADF;
+    // A pipe takes what fits of a long write, and a stop while its reader is
+    // slow would leave it half a line.
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) return fwplat::write_to_pipe(fd, text, n);
     while (n > 0) {
         const ssize_t done = ::write(fd, text, n);
         if (done < 0 && errno == EINTR) continue;

@@ -9,7 +9,9 @@
 #include <string>
 
 // Writes n bytes to fd, going on after a write cut short (a full disk, a
-// signal); 0, or the error number of the write that failed.
+// signal); 0, or the error number of the write that failed.  A pipe or FIFO
+// is written in pieces that leave its reader whole lines at a stop
+// (fwplat::write_to_pipe).
 int write_whole(int fd, const char* text, size_t n);
 
 // Text for a file, held until a line of it ends.  What is held is written
