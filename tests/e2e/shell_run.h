@@ -4,12 +4,17 @@
 // its redirections, a command piped into it).
 #pragma once
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "tests/e2e/process_end.h"
 #include "tests/e2e/temp_dir.h"
+
+extern char** environ;
 
 namespace e2e {
 
@@ -25,11 +30,33 @@ inline std::string fwlib(const std::string& lib) { return "FWLIB='" + lib + "/' 
 inline constexpr const char* kToFiles = "</dev/null >stdout.txt 2>stderr.txt";
 
 // The exit status of `command` run by a shell in the folder; -1 where a
-// signal ended the shell.
+// signal ended the shell.  The shell starts with every signal as a shell
+// at a terminal leaves it to a command, whatever the test run was started
+// with (signals_as_a_shell_leaves_them); one that has not ended within five
+// minutes is killed, and the test fails saying so.
 inline int shell_in(const TempDir& dir, const std::string& command) {
-    const std::string line = "cd '" + dir.path() + "' && " + command;
-    const int raw = std::system(line.c_str());
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::string line = "cd '" + dir.path() + "' && " + command;
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t every, none;
+    sigfillset(&every);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attr, &every);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    char sh[] = "sh";
+    char c[] = "-c";
+    char* argv[] = {sh, c, line.data(), nullptr};
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, "/bin/sh", nullptr, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    if (failed != 0) {
+        ADD_FAILURE() << "cannot start a shell for " << command;
+        return -1;
+    }
+    const int raw = wait_status(pid, 5 * 60 * 1000);
+    if (raw == -1) ADD_FAILURE() << "did not end: " << command;
+    return raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
 // What a run from the shell gave.
