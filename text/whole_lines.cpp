@@ -30,6 +30,7 @@ void WholeLines::start(FILE* f) {
     file_ = f;
     held_.clear();
     lines_ = 0;
+    failed_ = 0;
     // A block and the longest text a writer gives at once fit without a
     // second allocation.
     if (f != nullptr && held_.capacity() < 2 * kBlock) {
@@ -42,7 +43,7 @@ void WholeLines::start(FILE* f) {
 }
 
 int WholeLines::add(const char* text, size_t n) {
-    if (file_ == nullptr || n == 0) return 0;
+    if (file_ == nullptr || n == 0 || failed_ != 0) return failed_;
     try {
         held_.append(text, n);
     } catch (const std::bad_alloc&) {
@@ -55,11 +56,12 @@ int WholeLines::add(const char* text, size_t n) {
 }
 
 int WholeLines::write_out(size_t n) {
-    if (file_ == nullptr || n == 0) return 0;
+    if (file_ == nullptr || n == 0 || failed_ != 0) return failed_;
     const int error = write_whole(fileno(file_), held_.data(), n);
     if (error != 0) {
         held_.clear();
         lines_ = 0;
+        failed_ = error;
         return error;
     }
     held_.erase(0, n);
