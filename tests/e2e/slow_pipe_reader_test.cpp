@@ -44,7 +44,7 @@ std::string text_of(size_t lines, size_t per_line) {
 
 TEST(SlowPipeReader, AStoppedRunLeavesItWholeLines) {
     const std::string short_lines = e2e::plain_text(300);
-    const std::string long_lines = text_of(40, 400);        // lines of about 10 kB
+    const std::string long_lines = text_of(40, 400);  // lines of about 10 kB
     const struct {
         const char* program;
         std::vector<std::string> args;
