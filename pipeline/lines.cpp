@@ -304,6 +304,10 @@ short CEngine::MeasureLine(short length, char* line) {
     }
     item.indent = static_cast<short>(lexer->LastBegin() - line);
     item.text_start = item.indent;
+    // A line that begins with marks alone closing on the word before them
+    // (")", "),", "\"", "!") goes on the sentence gathered before it.
+    const bool goes_on_sentence =
+        line_count > 0 && fw_pipe_closing_marks(first, static_cast<size_t>(lexer->LastLen()));
     marker_seen = 0;
     if (length > kMeasuredLineMax) return 0;
     // A list marker opens a line, not a piece that goes on one.
@@ -322,7 +326,7 @@ short CEngine::MeasureLine(short length, char* line) {
     if (stopped) std::strcpy(item.counted_line, line);
     // A line without a word stands apart from the paragraph; a piece that
     // goes on a long line belongs to it whatever it holds.
-    if (w == 0 && marker_seen == 0 && !line_started_before) {
+    if (w == 0 && marker_seen == 0 && !line_started_before && !goes_on_sentence) {
         clrtrans(scratch_queue);
         return -1;
     }

@@ -54,3 +54,8 @@ const char* fw_pipe_sentence_end_set();
 // that ends the token, or that only marks follow ("~},", "london~})");
 // null when the token does not close the span.
 const char* fw_pipe_span_close(const char* token, size_t length, const char* close);
+
+// Whether a token is marks alone that a writer glues to the word before
+// them: closing brackets and quotes, commas, colons, semicolons and the
+// marks that end a sentence (")", "),", "\"", "!", "?)").
+bool fw_pipe_closing_marks(const char* token, size_t length);

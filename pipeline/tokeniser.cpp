@@ -120,6 +120,13 @@ const char* fw_pipe_span_close(const char* token, size_t length, const char* clo
     return nullptr;
 }
 
+bool fw_pipe_closing_marks(const char* token, size_t length) {
+    if (length == 0) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (!token[i] || !std::strchr(")],;:!?.\"'", token[i])) return false;
+    return true;
+}
+
 short CEngine::IsLeadingPunct(const char* token) {
     const unsigned char c = static_cast<unsigned char>(token[0]);
     if (!c || !IsSourcePunct(c) || c == '.' || c == '_' || c == '?') return 0;
@@ -293,6 +300,13 @@ class KeptGlue {
     bool kept_;
 };
 
+// Whether a line end lies in [from, to) of a text.
+bool line_end_between(const char* from, const char* to) {
+    for (; from < to; ++from)
+        if (*from == '\r' || *from == '\n') return true;
+    return false;
+}
+
 // Whether the token ends in a full stop that is no decimal point.
 bool ends_in_stop(const char* p, size_t len) {
     return p[len - 1] == '.' && (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])));
@@ -439,7 +453,7 @@ class SentenceWalk {
     // `start` in the text, and the text goes on at `line_after`.  In turn:
     // the markers of a no-translate span, the transcription and the
     // replacement list, the marks in front, the word, the marks after it.
-    bool Token(char* p, short start, const char* line_after) {
+    bool Token(char* p, short start, const char* line_after, bool after_line_end) {
         token_made_ = false;
         size_t len = std::strlen(p);
         if (measuring_) {
@@ -452,7 +466,11 @@ class SentenceWalk {
 
         size_t cut = 0;
         in_word* last_mark = nullptr;
-        if (!PutLeadingMarks(&p, start, &cut, &last_mark)) return false;
+        // Marks alone that begin a line and close on the word at the end of
+        // the line before ("(now" and ") please") are written glued to it:
+        // the line end between them is no blank.
+        const bool glued = after_line_end && fw_pipe_closing_marks(p, len);
+        if (!PutLeadingMarks(&p, glued ? 0 : ' ', start, &cut, &last_mark)) return false;
         if (!*p) return true;
         if (last_mark && !broken_.waiting()) last_mark->mark = ' ';
         // A span opened after marks ("({~ it's mine ~})"): its words follow
@@ -462,9 +480,10 @@ class SentenceWalk {
         len -= cut;
         const size_t word_len = WordLength(p, len);
         size_t marks_from = word_len;
-        if (!PutWord(p, word_len, len, static_cast<short>(start + cut), line_after, &marks_from))
+        if (!PutWord(p, word_len, len, static_cast<short>(start + cut), line_after, glued,
+                     &marks_from))
             return false;
-        return PutTrailingMarks(p, word_len, marks_from, len, cut == 0, start);
+        return PutTrailingMarks(p, word_len, marks_from, len, cut == 0, glued ? 0 : ' ', start);
     }
 
     // The end of the sentence: a first half that no second part followed
@@ -549,11 +568,14 @@ class SentenceWalk {
 
     // The marks in front of a word, each a delimiter: *p moves past them,
     // *cut counts them, *last is the last delimiter they made (null: none).
-    // The first, a quote read as the plain one, opens the token.
-    bool PutLeadingMarks(char** p, short start, size_t* cut, in_word** last) {
+    // The first, a quote read as the plain one, opens the token, with
+    // `spacing` (a blank before it, or 0: none).
+    bool PutLeadingMarks(char** p, unsigned char spacing, short start, size_t* cut,
+                         in_word** last) {
         if (!engine_.IsLeadingPunct(*p)) return true;
         in_word* d = nullptr;
-        if (!PutMark(static_cast<unsigned char>(**p), true, ' ', start, *p + 1, &d)) return false;
+        if (!PutMark(static_cast<unsigned char>(**p), true, spacing, start, *p + 1, &d))
+            return false;
         if (d) *last = d;
         ++*p;
         ++*cut;
@@ -562,8 +584,8 @@ class SentenceWalk {
             // After glue alone, the first mark made still opens the token,
             // with the blank before it.
             const bool opens = *last == nullptr;
-            if (!PutMark(static_cast<unsigned char>(**p), false, opens ? ' ' : 0, opens ? start : 0,
-                         *p + 1, &d))
+            if (!PutMark(static_cast<unsigned char>(**p), false, opens ? spacing : 0,
+                         opens ? start : 0, *p + 1, &d))
                 return false;
             if (d) *last = d;
             ++*p;
@@ -582,8 +604,9 @@ class SentenceWalk {
 
     // The word p[0..k) of a token p[0..len) at `pos`.  With the dash after
     // it at a line end it is held, a first half (then *marks_from is k + 1);
-    // else it is classified, joined to a first half that waits for it.
-    bool PutWord(char* p, size_t k, size_t len, short pos, const char* line_after,
+    // else it is classified, joined to a first half that waits for it.  `glued`:
+    // the token closes on the word before it (see Token).
+    bool PutWord(char* p, size_t k, size_t len, short pos, const char* line_after, bool glued,
                  size_t* marks_from) {
         if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
             broken_at_line_end(engine_, p, k, len, line_after)) {
@@ -601,8 +624,12 @@ class SentenceWalk {
             ok = w != nullptr;
             p[k] = keep;
             // A token of stops alone ("." or "?." between words) makes no
-            // marks: the empty word it leaves writes them back in its place.
-            if (ok && k == 0 && ends_in_stop(p, len)) ok = KeepWholeText(w, p, len);
+            // marks: the empty word it leaves writes them back in its place,
+            // on to the word before where the token closes on it.
+            if (ok && k == 0 && ends_in_stop(p, len)) {
+                ok = KeepWholeText(w, p, len);
+                if (glued) w->spacing = ' ';
+            }
         }
         token_made_ = ok;
         p[k] = keep;
@@ -623,16 +650,17 @@ class SentenceWalk {
     // last, a quote, read as the plain one.  A word that keeps its full
     // stop ("Mr.", "etc.") has none, nor has a token of stops alone; marks
     // cut off a word ("(quickly). the") are written.  `first_in_token`:
-    // no leading marks were cut off.
+    // no leading marks were cut off; the token's first mark then has
+    // `spacing` (a blank before it, or 0: none).
     bool PutTrailingMarks(const char* p, size_t word_len, size_t marks_from, size_t len,
-                          bool first_in_token, short start) {
+                          bool first_in_token, unsigned char spacing, short start) {
         if ((marks_from >= len || word_len == 0) && ends_in_stop(p, len)) return true;
         for (size_t i = marks_from; i < len; ++i) {
             // A token of marks alone ("?:", ".,") opens with its first mark,
             // which keeps the blank the writer put before it.
             const bool opens = first_in_token && word_len == 0 && i == 0;
             in_word* d = nullptr;
-            if (!PutMark(static_cast<unsigned char>(p[i]), i == len - 1, opens ? ' ' : 0,
+            if (!PutMark(static_cast<unsigned char>(p[i]), i == len - 1, opens ? spacing : 0,
                          opens ? start : 0, p + i + 1, &d))
                 return false;
         }
@@ -748,7 +776,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
 
     char token[kTokenBuffer];
     std::string long_token;
-    CStrLex lex;  // blank, CR, LF, TAB, FF, VT
+    CStrLex lex;                     // blank, CR, LF, TAB, FF, VT
+    const char* last_end = nullptr;  // where the token before ended
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
         if (measuring && walk.HasEnough(enough_records)) {
             if (stopped) *stopped = true;
@@ -761,7 +790,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             long_token.assign(at, static_cast<size_t>(lex.LastLen()));
             p = long_token.data();
         }
-        if (!walk.Token(p, static_cast<short>(at - text), lex.LastEnd())) return walk.words();
+        const bool after_line_end = last_end && line_end_between(last_end, at);
+        last_end = lex.LastEnd();
+        if (!walk.Token(p, static_cast<short>(at - text), lex.LastEnd(), after_line_end))
+            return walk.words();
     }
     walk.Finish();
     return walk.words();
