@@ -544,6 +544,17 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         int limit = no_limit;
         if (count > 1) limit = (i < count - 1) ? item.length : before_last;
         std::string line(item.text, static_cast<size_t>(at));
+        // A sentence after a blank on the line of the one before it ("late.
+        // Tomorrow") begins the next line, with the further lines'
+        // indentation, where its first run does not fit in what is left of
+        // that line: the line end takes the blank's place.
+        if (i == 0 && continues_line && at > 0 && layout_column > 0 &&
+            col + static_cast<int>(std::strcspn(t, " ")) > width) {
+            const int n = static_cast<int>(std::strlen(indent));
+            line.assign(1, '\n');
+            col = n < width ? n : 0;
+            line.append(indent, static_cast<size_t>(col));
+        }
         // A sentence glued to the end of the one before it ("noise?\" she")
         // goes on that line with its first run: the sentence before it kept
         // room for it, or moved its last word on so that there is.

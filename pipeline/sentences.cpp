@@ -88,7 +88,9 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         first.indent = static_cast<short>(lexer->LastBegin() - rest);
         first.text_start = first.indent;
         copy_cut(first.text, rest, kLineLengthLimit);
-        copy_cut(rest_indent, indent_buffer, kWorkText512);
+        // A rest of a rest keeps the indentation of the line they came
+        // from, not the blanks after the sentence before it.
+        if (i > 0 || !continues_line) copy_cut(rest_indent, indent_buffer, kWorkText512);
         first.length = static_cast<short>(std::strlen(first.text));
         continues_line = 1;
     }
