@@ -49,6 +49,15 @@ bool rest_may_wait(const char* line) {
     return true;
 }
 
+// Whether the line's first token is marks alone that close on the word
+// before them (")", "),", "\"", "!").
+bool begins_with_closing_marks(const char* line) {
+    while (*line && token_break(static_cast<unsigned char>(*line)) && !line_end(*line)) ++line;
+    size_t n = 0;
+    while (line[n] && !token_break(static_cast<unsigned char>(line[n]))) ++n;
+    return fw_pipe_closing_marks(line, n);
+}
+
 bool starts_with_marker(const char* line, const char* marker) {
     return marker[0] && marker[1] && line[0] == marker[0] && line[1] == marker[1];
 }
@@ -167,6 +176,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     int max_lines = GetMaxLines();
     if (max_lines > kMaxLinesLimit) max_lines = kMaxLinesLimit;
     short result = 0;
+    // A line that begins with marks alone closing on the word before them
+    // goes on the sentence gathered before it (see MeasureLine): the line
+    // before is no short last line of its paragraph.
+    const bool goes_on_sentence =
+        line_count > 0 && !line_started_before && begins_with_closing_marks(line);
     const short r = MeasureLine(length, line);
     // The short-line test reads whole counts.
     if (settings_block.opt_EW()) CompleteTokenCounts();
@@ -179,7 +193,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     if (!ends && line_count > 0 && gathered_length() + length > kSentenceTextSize - 1) ends = true;
     // A line that ends in a word broken by a dash is no short last line of
     // its paragraph: the word goes on in this line.
-    if (!ends && !continues_line && !line_started_before && line_count >= 1 &&
+    if (!ends && !continues_line && !line_started_before && line_count >= 1 && !goes_on_sentence &&
         !ends_in_broken_word(line_items[line_count - 1].text)) {
         const LineItem& last = line_items[line_count - 1];
         if (length > 2 * last.length)
@@ -305,13 +319,15 @@ short CEngine::MeasureLine(short length, char* line) {
     item.indent = static_cast<short>(lexer->LastBegin() - line);
     item.text_start = item.indent;
     // A line that begins with marks alone closing on the word before them
-    // (")", "),", "\"", "!") goes on the sentence gathered before it.
+    // (")", "),", "\"", "!") goes on the sentence gathered before it: no
+    // line without words, no list item.
     const bool goes_on_sentence =
         line_count > 0 && fw_pipe_closing_marks(first, static_cast<size_t>(lexer->LastLen()));
     marker_seen = 0;
     if (length > kMeasuredLineMax) return 0;
     // A list marker opens a line, not a piece that goes on one.
-    const bool markers = !line_started_before && ModeLetter() != 'S' && ModeLetter() != 'M';
+    const bool markers =
+        !line_started_before && !goes_on_sentence && ModeLetter() != 'S' && ModeLetter() != 'M';
     // Past its first word and the records a list marker may span, a line
     // is counted only when the short-line test asks for its count.
     const bool may_stop = settings_block.input_code_mode() != 1 && !settings_block.opt_EW() &&

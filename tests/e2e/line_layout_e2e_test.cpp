@@ -32,6 +32,11 @@ const e2e::Line kLineStarts[] = {
     {"They came (at last\n).", "They came (at last)."},
     {"He asked (why not\n?) and went.", "He asked (why not?) and went."},
     {"Go now\n!", "Go now!"},
+    // The line before is no short last line of its paragraph, and marks
+    // that could be read as a list marker are none.
+    {"\"He will come, my dear\n!\" cried her husband, and went out of the room at once.",
+     "\"He will come, my dear!\" cried her husband, and went out of the room at once."},
+    {"\"We shall dine without him\n.\"", "\"We shall dine without him.\""},
     // A full stop alone inside a sentence is a word of its own, written on
     // to the word before all the same.
     {"Then type the command cd\n. and press Enter.", "Then type the command cd. and press Enter."},
