@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the seeds of the input-text fuzz targets that hold dashes at line
-ends, no-translate spans (unclosed, after list markers, closed across
+ends, marks alone at line starts, no-translate spans (unclosed, after list markers, closed across
 sentence ends, empty lines and list items), lines read in pieces, control
 bytes, NUL bytes and ANSI text (glue beside words the programs join or
 move among it) into corpus/pipeline/ beside this script.
@@ -367,6 +367,36 @@ SEEDS = {
         [
             "Let's see what you've< got: a-b. You've <got it. They've) got it.",
             "You have< got it. We've < got it.",
+        ]
+    ),
+    # Marks alone at the start of a line, which close on the word that ends
+    # the line before, and lines of them alone, which go on its sentence.
+    "marks_alone_at_line_starts": EVERY_OTHER
+    + text(
+        [
+            "Go (now",
+            ") please. Call me (now",
+            "), please. He said \"wait",
+            '" and went. Go now',
+            "!",
+            "They came (at last",
+            ")",
+            "and then went home (why not",
+            "?) on. Type the command cd",
+            ". and press Enter.",
+            "  Go (now",
+            "  ) please.",
+        ]
+    ),
+    # The source's lines kept at the width 25: a sentence after another on
+    # its line, whose first run goes on the next line where it does not fit.
+    "layout_sentence_after_sentence": LAYOUT_25_EVERY_OTHER
+    + text(
+        [
+            "The weather was awful; nevertheless, the match went ahead.",
+            "The man said that it was late. Tomorrow we go home.",
+            '"Did you see the man?" Everybody said no. We waited... Nothing.',
+            "  The little church (St. Mary's) was old. It is. Supercalifragilisticexpialidocious.",
         ]
     ),
 }
