@@ -321,8 +321,7 @@ short CEngine::MeasureLine(short length, char* line) {
     // A line that begins with marks alone closing on the word before them
     // (")", "),", "\"", "!") goes on the sentence gathered before it: no
     // line without words, no list item.
-    const bool goes_on_sentence =
-        line_count > 0 && fw_pipe_closing_marks(first, static_cast<size_t>(lexer->LastLen()));
+    const bool goes_on_sentence = line_count > 0 && begins_with_closing_marks(line);
     marker_seen = 0;
     if (length > kMeasuredLineMax) return 0;
     // A list marker opens a line, not a piece that goes on one.
