@@ -551,13 +551,13 @@ const std::set<std::string> kOwnerBefore = {"a",   "an",  "the", "my",    "your"
 // Prepositions, conjunctions and the auxiliaries the pronoun "i" goes
 // before ("i can", "i was").
 const std::set<std::string> kPrepositions = {
-    "about",  "above",  "across",     "after", "against", "along",   "among",   "around",
-    "at",     "before", "behind",     "below", "beneath", "beside",  "between", "beyond",
-    "by",     "down",   "during",     "for",   "from",    "in",      "inside",  "into",
-    "near",   "of",     "off",        "on",    "onto",    "out",     "outside", "over",
-    "past",   "since",  "through",    "till",  "to",      "toward",  "towards", "under",
-    "until",  "up",     "upon",       "with",  "within",  "without", "like",    "throughout",
-    "except", "across", "underneath", "via"};
+    "about",  "above",      "across",  "after", "against", "along",   "among",   "around",
+    "at",     "before",     "behind",  "below", "beneath", "beside",  "between", "beyond",
+    "by",     "down",       "during",  "for",   "from",    "in",      "inside",  "into",
+    "near",   "of",         "off",     "on",    "onto",    "out",     "outside", "over",
+    "past",   "since",      "through", "till",  "to",      "toward",  "towards", "under",
+    "until",  "up",         "upon",    "with",  "within",  "without", "like",    "throughout",
+    "except", "underneath", "via"};
 const std::set<std::string> kConjunctions = {"and",     "or",     "but",   "nor",   "yet",
                                              "so",      "if",     "as",    "than",  "because",
                                              "whether", "though", "while", "unless"};
