@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/temp_dir.h"
 #include "tests/e2e/written_back.h"
 
 namespace {
@@ -125,29 +124,23 @@ TEST(CapitalsNotWritten, SweepOfWordNetAdjectivesAndVerbsSpeltAsNames) {
         }
     }
     ASSERT_GT(words.size(), 100u);
-    e2e::TempDir dir;
-    dir.write("in.txt", text);
 
-    for (const char* program : e2e::kBothPrograms) {
-        for (const char* how : e2e::kEveryWay) {
-            SCOPED_TRACE(std::string(program) + " " + how);
-            const std::vector<std::string> out =
-                e2e::written_back(program, how, dir.path() + "/in.txt");
-            ASSERT_EQ(out.size(), words.size());
-            int capitalised = 0;
-            std::string wrong;
-            for (size_t i = 0; i < words.size(); ++i) {
-                std::string name = words[i];
-                name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-                if (out[i].find(" " + name + " ") == std::string::npos) continue;
-                ++capitalised;
-                wrong += "\n  " + out[i];
-            }
-            std::printf("%s %s: %zu words, %d written with a capital\n", program, how, words.size(),
-                        capitalised);
-            EXPECT_EQ(capitalised, 0) << wrong;
+    e2e::for_every_run(text, [&](const std::string& program, const std::string& how,
+                                 const std::vector<std::string>& out) {
+        ASSERT_EQ(out.size(), words.size());
+        int capitalised = 0;
+        std::string wrong;
+        for (size_t i = 0; i < words.size(); ++i) {
+            std::string name = words[i];
+            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+            if (out[i].find(" " + name + " ") == std::string::npos) continue;
+            ++capitalised;
+            wrong += "\n  " + out[i];
         }
-    }
+        std::printf("%s %s: %zu words, %d written with a capital\n", program.c_str(), how.c_str(),
+                    words.size(), capitalised);
+        EXPECT_EQ(capitalised, 0) << wrong;
+    });
 }
 
 }  // namespace
