@@ -8,6 +8,7 @@
 
 #include "app/engine.h"
 #include "text/codepage.h"
+#include "words/attrib.h"
 #include "words/in_word.h"
 
 namespace {
@@ -260,6 +261,16 @@ int sentence_caps(in_word& w, int first) {
     return level;
 }
 
+// Whether the first word printed takes the sentence's capitals.  They are
+// those the tokeniser counted in the sentence's first token, all of its
+// parts together ("yes--I" counts the capital of "I"): a word the finder
+// cut off the rest of its token at a mark, with no capital of its own,
+// takes none of them and keeps the writer's small letters ("Oh! yes--I
+// understand").
+bool takes_sentence_caps(const in_word& w) {
+    return w.pretext[0] || count_caps(w.text) > 0 || !joined_to_next(&w);
+}
+
 // Any other word takes the capitals of its own source text: its prefix's
 // on its pretext, its text's on its translation.  Returns what they ask of
 // the word after.
@@ -299,7 +310,7 @@ void capitalise(in_word& w, const in_word& prev, bool translated, SentenceCaps& 
         part_caps(w, prev, caps.level);
     } else if (caps.first_word && caps.first && !own_word) {
         caps.first_word = false;
-        caps.level = sentence_caps(w, caps.first);
+        caps.level = takes_sentence_caps(w) ? sentence_caps(w, caps.first) : own_caps(w, prev);
     } else {
         caps.level = own_caps(w, prev);
     }

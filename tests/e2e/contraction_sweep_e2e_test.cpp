@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/temp_dir.h"
 #include "tests/e2e/written_back.h"
 
 namespace {
@@ -105,41 +104,36 @@ TEST(ContractionSweep, NoHadBeforeABaseFormNoItIsBeforeABareNoun) {
         if (nouns.count(w) != 0 && adjectives.count(w) == 0 && adverbs.count(w) == 0 &&
             bare.count(w) != 0)
             noun_list.push_back(w);
-    e2e::TempDir dir;
     std::string text;
     for (const std::string& v : verb_list) text += "You'd " + v + " it.\n";
     for (const std::string& n : noun_list) text += "The man took it's " + n + ".\n";
-    dir.write("in.txt", text);
 
-    for (const char* program : e2e::kBothPrograms) {
-        for (const char* how : e2e::kEveryWay) {
-            SCOPED_TRACE(std::string(program) + " " + how);
-            const std::vector<std::string> out =
-                e2e::written_back(program, how, dir.path() + "/in.txt");
-            ASSERT_EQ(out.size(), verb_list.size() + noun_list.size());
-            int had = 0, wrong_had = 0, it_is = 0;
-            std::string wrong;
-            for (size_t i = 0; i < verb_list.size(); ++i) {
-                const std::string& v = verb_list[i];
-                if (out[i] != "You had " + v + " it.") continue;
-                ++had;
-                if (v == "better" || v == "best" || irregular_participle(v, pasts)) continue;
-                ++wrong_had;
-                wrong += "\n  " + out[i];
-            }
-            for (size_t i = 0; i < noun_list.size(); ++i) {
-                const std::string& line = out[verb_list.size() + i];
-                if (line.find(" it is ") == std::string::npos) continue;
-                ++it_is;
-                wrong += "\n  " + line;
-            }
-            std::printf(
-                "%s %s: %zu verbs, \"had\" %d (before a base form %d); %zu nouns, "
-                "\"it is\" %d\n",
-                program, how, verb_list.size(), had, wrong_had, noun_list.size(), it_is);
-            EXPECT_EQ(wrong_had + it_is, 0) << wrong;
+    e2e::for_every_run(text, [&](const std::string& program, const std::string& how,
+                                 const std::vector<std::string>& out) {
+        ASSERT_EQ(out.size(), verb_list.size() + noun_list.size());
+        int had = 0, wrong_had = 0, it_is = 0;
+        std::string wrong;
+        for (size_t i = 0; i < verb_list.size(); ++i) {
+            const std::string& v = verb_list[i];
+            if (out[i] != "You had " + v + " it.") continue;
+            ++had;
+            if (v == "better" || v == "best" || irregular_participle(v, pasts)) continue;
+            ++wrong_had;
+            wrong += "\n  " + out[i];
         }
-    }
+        for (size_t i = 0; i < noun_list.size(); ++i) {
+            const std::string& line = out[verb_list.size() + i];
+            if (line.find(" it is ") == std::string::npos) continue;
+            ++it_is;
+            wrong += "\n  " + line;
+        }
+        std::printf(
+            "%s %s: %zu verbs, \"had\" %d (before a base form %d); %zu nouns, "
+            "\"it is\" %d\n",
+            program.c_str(), how.c_str(), verb_list.size(), had, wrong_had, noun_list.size(),
+            it_is);
+        EXPECT_EQ(wrong_had + it_is, 0) << wrong;
+    });
 }
 
 }  // namespace

@@ -248,6 +248,15 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"sellers", "sellers*n[=ni]sellers\\\\seller"},
         {"wells", "wells*z[=Vl=zi]wellsVwell\\\\well"},
         {"logos", "logos*n[=ni]logos\\\\logo"},
+        // nor one that WordNet also writes in small letters as an
+        // adjective, verb or adverb: "Hale", "August", "Whittle" beside the
+        // adjectives and the verb, weighed without the name ("american" has
+        // no adjective in small letters)
+        {"august", "august*A[=Ai]august"},
+        {"moody", "moody*A[=Ai]moody"},
+        {"whittle", "whittle*V[=Vil]whittle"},
+        {"whittles", "whittles*z[=Vl=zi]whittlesVwhittle\\\\whittle"},
+        {"american", "american*N[=NNi]american"},
         {"al", "<none>"},  // "Al", "Ca": symbols as often as names
         {"ca", "<none>"},
         {"people", "people*n[=ni]people"},         // plural without -s, from the closed list
