@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "gener/en_forms.h"
 #include "text/codepage.h"
 #include "words/in_word.h"
 
@@ -402,7 +403,7 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
                             o.put(w->prefix);
                         }
                     }
-                    put_words(o, *w, written_text(w));
+                    put_words(o, *w, enforms::writers_word(w).c_str());
                 }
             }
         }
