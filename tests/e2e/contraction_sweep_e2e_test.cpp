@@ -100,6 +100,25 @@ std::set<std::string> nouns_and_bare_verbs() {
     return out;
 }
 
+// Runs the lines as one text through both programs, without a terminal and
+// with each key, and hands each run's lines written back to `check`.
+template <typename Check>
+void for_each_run(const std::vector<std::string>& lines, Check check) {
+    e2e::TempDir dir;
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    dir.write("in.txt", text);
+    for (const char* program : e2e::kBothPrograms) {
+        for (const char* how : e2e::kEveryWay) {
+            SCOPED_TRACE(std::string(program) + " " + how);
+            const std::vector<std::string> out =
+                e2e::written_back(program, how, dir.path() + "/in.txt");
+            ASSERT_EQ(out.size(), lines.size());
+            check(program, how, out);
+        }
+    }
+}
+
 TEST(ContractionSweep, NoHadBeforeABaseFormNoItIsBeforeANoun) {
     const std::set<std::string> verbs = lemmas("verb"), nouns = lemmas("noun"),
                                 adjectives = lemmas("adj"), adverbs = lemmas("adv");
@@ -111,44 +130,36 @@ TEST(ContractionSweep, NoHadBeforeABaseFormNoItIsBeforeANoun) {
     for (const std::string& w : verbs)
         if (nouns.count(w) != 0 && adjectives.count(w) == 0 && adverbs.count(w) == 0)
             noun_list.push_back(w);
-    e2e::TempDir dir;
-    std::string text;
-    for (const std::string& v : verb_list) text += "You'd " + v + " it.\n";
-    for (const std::string& n : noun_list) text += "The man took it's " + n + ".\n";
-    dir.write("in.txt", text);
+    std::vector<std::string> lines;
+    for (const std::string& v : verb_list) lines.push_back("You'd " + v + " it.");
+    for (const std::string& n : noun_list) lines.push_back("The man took it's " + n + ".");
 
-    for (const char* program : e2e::kBothPrograms) {
-        for (const char* how : e2e::kEveryWay) {
-            SCOPED_TRACE(std::string(program) + " " + how);
-            const std::vector<std::string> out =
-                e2e::written_back(program, how, dir.path() + "/in.txt");
-            ASSERT_EQ(out.size(), verb_list.size() + noun_list.size());
-            int had = 0, wrong_had = 0, it_is = 0, wrong_it_is = 0;
-            std::string wrong;
-            for (size_t i = 0; i < verb_list.size(); ++i) {
-                const std::string& v = verb_list[i];
-                if (out[i] != "You had " + v + " it.") continue;
-                ++had;
-                if (v == "better" || v == "best" || irregular_participle(v, pasts)) continue;
-                ++wrong_had;
-                wrong += "\n  " + out[i];
-            }
-            for (size_t i = 0; i < noun_list.size(); ++i) {
-                const std::string& line = out[verb_list.size() + i];
-                if (line.find(" it is ") == std::string::npos) continue;
-                ++it_is;
-                if (read_as_noun.count(noun_list[i]) == 0) continue;
-                ++wrong_it_is;
-                wrong += "\n  " + line;
-            }
-            std::printf(
-                "%s %s: %zu verbs, \"had\" %d (before a base form %d); %zu nouns, "
-                "\"it is\" %d (before a noun or a bare verb %d)\n",
-                program, how, verb_list.size(), had, wrong_had, noun_list.size(), it_is,
-                wrong_it_is);
-            EXPECT_EQ(wrong_had + wrong_it_is, 0) << wrong;
+    for_each_run(lines, [&](const char* program, const char* how,
+                            const std::vector<std::string>& out) {
+        int had = 0, wrong_had = 0, it_is = 0, wrong_it_is = 0;
+        std::string wrong;
+        for (size_t i = 0; i < verb_list.size(); ++i) {
+            const std::string& v = verb_list[i];
+            if (out[i] != "You had " + v + " it.") continue;
+            ++had;
+            if (v == "better" || v == "best" || irregular_participle(v, pasts)) continue;
+            ++wrong_had;
+            wrong += "\n  " + out[i];
         }
-    }
+        for (size_t i = 0; i < noun_list.size(); ++i) {
+            const std::string& line = out[verb_list.size() + i];
+            if (line.find(" it is ") == std::string::npos) continue;
+            ++it_is;
+            if (read_as_noun.count(noun_list[i]) == 0) continue;
+            ++wrong_it_is;
+            wrong += "\n  " + line;
+        }
+        std::printf(
+            "%s %s: %zu verbs, \"had\" %d (before a base form %d); %zu nouns, "
+            "\"it is\" %d (before a noun or a bare verb %d)\n",
+            program, how, verb_list.size(), had, wrong_had, noun_list.size(), it_is, wrong_it_is);
+        EXPECT_EQ(wrong_had + wrong_it_is, 0) << wrong;
+    });
 }
 
 // WordNet's names of persons: the capitalised single words of the synsets of
@@ -194,31 +205,21 @@ TEST(ContractionSweep, ANamesSComesBackAsWritten) {
         lines.push_back("We went to James " + n + "'s house.");
         lines.push_back(std::string("It was better than ") + kTitles[i % 6] + " " + n + "'s.");
     }
-    e2e::TempDir dir;
-    std::string text;
-    for (const std::string& l : lines) text += l + "\n";
-    dir.write("in.txt", text);
-
-    for (const char* program : e2e::kBothPrograms) {
-        for (const char* how : e2e::kEveryWay) {
-            SCOPED_TRACE(std::string(program) + " " + how);
-            const std::vector<std::string> out =
-                e2e::written_back(program, how, dir.path() + "/in.txt");
-            ASSERT_EQ(out.size(), lines.size());
-            int changed[4] = {0, 0, 0, 0};
-            std::string shown;
-            for (size_t i = 0; i < lines.size(); ++i) {
-                if (out[i] == lines[i]) continue;
-                ++changed[i % 4];
-                if (shown.size() < 2000) shown += "\n  " + out[i];
-            }
-            const int all = changed[0] + changed[1] + changed[2] + changed[3];
-            std::printf("%s %s: %zu names, changed %d of %zu (by frame %d %d %d %d)\n", program,
-                        how, names.size(), all, lines.size(), changed[0], changed[1], changed[2],
-                        changed[3]);
-            EXPECT_LE(static_cast<size_t>(all) * 100, lines.size()) << shown;
-        }
-    }
+    for_each_run(lines,
+                 [&](const char* program, const char* how, const std::vector<std::string>& out) {
+                     int changed[4] = {0, 0, 0, 0};
+                     std::string shown;
+                     for (size_t i = 0; i < lines.size(); ++i) {
+                         if (out[i] == lines[i]) continue;
+                         ++changed[i % 4];
+                         if (shown.size() < 2000) shown += "\n  " + out[i];
+                     }
+                     const int all = changed[0] + changed[1] + changed[2] + changed[3];
+                     std::printf("%s %s: %zu names, changed %d of %zu (by frame %d %d %d %d)\n",
+                                 program, how, names.size(), all, lines.size(), changed[0],
+                                 changed[1], changed[2], changed[3]);
+                     EXPECT_LE(static_cast<size_t>(all) * 100, lines.size()) << shown;
+                 });
 }
 
 }  // namespace
