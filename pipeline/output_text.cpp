@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "gener/en_forms.h"
 #include "text/codepage.h"
 #include "words/attrib.h"
 #include "words/in_word.h"
@@ -401,7 +402,8 @@ bool counts_as_unknown(const in_word& w) {
     return w.cat != 'H' && w.cat != '#' && w.text[0] != '_' && !w.span_word;
 }
 
-// An untranslated word in its source form.
+// An untranslated word in its source form, without a "'s" that a rule split
+// off into a word of its own, which writes it.
 void put_source_form(Out& o, in_word& w, const char* direction) {
     if (writes_nothing(w, direction)) return;
     if (w.spacing == 0) o.put(' ');
@@ -418,7 +420,7 @@ void put_source_form(Out& o, in_word& w, const char* direction) {
             o.put(w.prefix);
         }
     }
-    put_words(o, w, written_text(&w));
+    put_words(o, w, enforms::writers_word(&w).c_str());
 }
 
 }  // namespace

@@ -263,6 +263,15 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"someone", "someone*N[=Ni]someone"},      // closed-list noun with WordNet's letters
         {"clean", "clean*V[=Vil]cleanAclean"},     // verb as many sense counts as adjective
         {"shouldn't", "shouldn't*U[i]shouldn't"},  // no split row: keeps its text
+        // The degrees of a rare adjective are spellings no other word has,
+        // and a word of the closed list has none: "butcher", "broker",
+        // "solder" are no degrees of "butch", "broke", "sold", nor "offer"
+        // of "off"; "lighter" is "light"'s as well as a noun.
+        {"butcher", "butcher*V[=Vil]butcher"},
+        {"broker", "broker*N[=Ni]broker"},
+        {"solder", "solder*V[=Vil]solder"},
+        {"offer", "offer*V[=Vil]offer"},
+        {"lighter", "lighter*A[=Ni=Ai]lighterNlighter\\\\light"},
     };
     for (const auto& [hw, line] : cases) EXPECT_EQ(shape(hw), line) << hw;
 

@@ -339,13 +339,22 @@ class Builder {
         // No class or category of its own, but meaning letters ("poor").
         const Reading r{lemma, -1, weight, 0, l.meaning};
         add(lemma, kAdjective, r);
+        // No degrees of words that the closed-class list holds ("over", nor
+        // "offer" of "off", which WordNet's list of forms gives).
+        if (closed_->count(lemma)) return;
         std::vector<std::string> forms = irregular(kAdj, lemma);
-        // No degrees of words that the closed-class list holds ("over").
-        if (forms.empty() && compares_by_ending(lemma) && !closed_->count(lemma)) {
+        if (forms.empty() && compares_by_ending(lemma)) {
             forms.push_back(comparative(lemma));
             forms.push_back(superlative(lemma));
         }
+        // The degrees of a rare adjective, with fewer sense counts than a
+        // second part of speech needs, are what the forms of a rare part of
+        // speech are: spellings that no other word has ("butcher",
+        // "broker", "solder" are no degrees of "butch", "broke", "sold").
+        const bool secondary = secondary_;
+        if (l.tagged < opt_.secondary_min) secondary_ = true;
         for (const std::string& f : forms) add(f, kAdjective, r);
+        secondary_ = secondary;
     }
 
     const WordNet& wn_;
