@@ -7,6 +7,7 @@
 // (drive_morvelw and drive_quiblexw, see bench/drive_program.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -90,6 +91,57 @@ TEST(TextBytes, AnsiLettersAndSignsComeBackAsThemselves) {
          "He said \"yes\" - the man's dog.\n"},
     };
     expect_written(cases, "-FI ansi -FO ansi");
+}
+
+// Every byte 0x80-0xFF of a code page but those in `skipped`: at the start,
+// inside and at the end of a word of ASCII letters and of a word of the
+// code page's Russian letters (`russian_a`, its "A"), and alone; eight
+// bytes a sentence.
+std::string every_byte(const std::string& skipped, char russian_a) {
+    std::string text;
+    int words = 0;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const char c = static_cast<char>(b);
+        if (skipped.find(c) != std::string::npos) continue;
+        if (words % 8 == 0) text += "Zorp";
+        text += std::string(" ") + c + "ab" + c + "cd" + c + " " + c + russian_a + c + russian_a +
+                c + " " + c;
+        if (++words % 8 == 0) text += ".\n";
+    }
+    return text + ".\n";
+}
+
+// Under -FI and -FO of one code page every letter and sign of it comes back
+// as itself, whatever the source language.  With an English source, KOI8-R
+// and ISO 8859-5 text was read as it came but written by the Russian table
+// (KOI8-R capitals 0xE0-0xF1 came back as other letters: "Moscow" began
+// with "\xdc"); the Serbian and Ukrainian letters and the signs that code
+// page 866 lacks were read as the Russian letters of 866 that have their
+// bytes, and came back as those (ISO 8859-5 "\xa2" as "\xd2", 1251 "\x80"
+// as "\xc0", Mac "\xa0" as "\xe0"); and with -L EN a sign of 1252 alone
+// ("\xa3", "\xb1") was read by the Latin table and written by the
+// Russian one.
+TEST(TextBytes, EveryLetterOfACodePageComesBackAsItself) {
+    const std::string typographic = "\x82\x84\x91\x92\x93\x94\x96\x97\xAB\xAD\xB4\xBB";
+    struct CodePage {
+        const char* code;
+        char russian_a;
+    } const code_pages[] = {
+        {"oem", '\x80'}, {"ansi", '\xC0'}, {"koi8", '\xE1'}, {"iso", '\xB0'}, {"mac", '\x80'}};
+    for (const CodePage& page : code_pages) {
+        for (const char* language : {"", "-L EN", "-L RU"}) {
+            // 0xB4 is a letter of 1251 (a Russian source reads ANSI so).
+            std::string skipped = std::string(page.code) == "ansi" ? typographic : "";
+            if (std::string(language) == "-L RU")
+                skipped.erase(std::remove(skipped.begin(), skipped.end(), '\xB4'), skipped.end());
+            const Case cases[] = {
+                {"Moscow", "He said \xED\xCF\xD3\xCB\xD7\xC1 here.\n", ""},
+                {"every byte", every_byte(skipped, page.russian_a), ""},
+            };
+            expect_written(cases,
+                           std::string("-FI ") + page.code + " -FO " + page.code + " " + language);
+        }
+    }
 }
 
 TEST(TextBytes, GlueStaysWhereItStood) {
