@@ -168,6 +168,45 @@ TEST(TextBytes, GlueStaysWhereItStood) {
     expect_written(cases, "-FI ansi -FO ansi");
 }
 
+// The same text n times.
+std::string times(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+// A line of a no-translate block comes back whole with its line end,
+// romanised or transcribed, whatever its length: one longer than the
+// reader's piece (2,047 bytes), one whose romanisation or transcription
+// outgrows a work buffer, one word longer than a piece.  The romanised line
+// was cut at 3,072 bytes and the transcribed one at 2,048, their line ends
+// lost, so that the next line went on the same line.
+TEST(TextBytes, LongLineOfANoTranslateBlockComesBackWhole) {
+    const auto block = [](const std::string& open, const std::string& line) {
+        return "The dog runs.\n" + open + "\n" + line + "\n~}\nThe cat sleeps.\n";
+    };
+    const auto back = [](const std::string& line) {
+        return "The dog runs.\n" + line + "\nThe cat sleeps.\n";
+    };
+    const std::string box_station = "\xA1\xAEks \xE1\xE2\xA0ion ";  // "box station "
+    const Case romanised[] = {
+        {"2,000 letters", block("{~", times("\x99\x9F", 1000)), back(times("SCYA", 1000))},
+        {"4,000 bytes of words", block("{~", times("\x99\x9F\x99 ", 999) + "\x99\x9F\x99"),
+         back(times("SCYASC ", 999) + "SCYASC")},
+        {"transcribed", block("{~=", times("box ", 799) + "box"),
+         back(times("BOks ", 799) + "BOks")},
+    };
+    expect_written(romanised, "-X");
+    const Case written[] = {
+        {"as it stands, 5,000 bytes", block("{~", times("ab", 2500)), back(times("ab", 2500))},
+        {"transcribed, 2,400 bytes of words", block("{~=", times("box station ", 199) + "box"),
+         back(times(box_station, 199) + "\xA1\xAEks")},
+        {"transcribed, a word longer than a piece", block("{~=", std::string(2200, 'x')),
+         back(times("ks", 2200))},
+    };
+    expect_written(written, "");
+}
+
 // A span that a close marker closes keeps its words across empty lines,
 // which end a paragraph (its words after them were read as any words, and
 // its close marker dropped as a stray one: "Paris now."); one that none
