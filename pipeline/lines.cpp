@@ -285,7 +285,7 @@ int CEngine::FirstSpanMarker(const char* line, bool starts_line, bool* in_block)
         const char* end = at;
         while (*end && !token_break(static_cast<unsigned char>(*end))) ++end;
         if (OpensSpan(at, static_cast<size_t>(end - at), open)) return kSpanOpens;
-        if (fw_pipe_span_close(at, static_cast<size_t>(end - at), close)) return kSpanCloses;
+        if (fw_pipe_span_close(at, static_cast<size_t>(end - at), open, close)) return kSpanCloses;
         at = end;
     }
     return 0;

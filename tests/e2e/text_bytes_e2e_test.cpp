@@ -227,11 +227,12 @@ TEST(TextBytes, ClosedSpanGoesOnAcrossEmptyLines) {
 // reads a megabyte (1,048,576 bytes) of the text after the paragraph,
 // however its lines fall: a close marker on a line that begins within it
 // closes the span, whose words come back as written ("london isn't big"),
-// one further on closes none, and the words after the paragraph are read
-// as any words ("London is not big").  Every line of the record kept for a
-// line held was counted too, about 40 bytes: 26,000 empty lines, or about
-// 700 kB of ordinary lines, ended the look.  From an input file, and from
-// standard input on a pipe, which is read as the console.
+// one further on closes none and is written as it stands, and the words
+// after the paragraph are read as any words ("London is not big ~}").
+// Every line of the record kept for a line held was counted too, about 40
+// bytes: 26,000 empty lines, or about 700 kB of ordinary lines, ended the
+// look.  From an input file, and from standard input on a pipe, which is
+// read as the console.
 TEST(TextBytes, TheLookForASpansCloseMarkerReadsAMegabyteOfText) {
     constexpr size_t kMegabyte = size_t{1} << 20;
     const std::string open = "Keep {~ it's london.\n";
@@ -239,7 +240,7 @@ TEST(TextBytes, TheLookForASpansCloseMarkerReadsAMegabyteOfText) {
         "They went back home together. He often walks to the park. John went home.\n";
     const std::string marked = "london isn't big ~} now.\n";
     const std::string closed = "london isn't big now.\n";
-    const std::string unclosed = "London is not big now.\n";
+    const std::string unclosed = "London is not big ~} now.\n";
     auto lines = [](const std::string& line, size_t n) {
         std::string text;
         text.reserve(line.size() * n);

@@ -168,8 +168,8 @@ TEST(FileReader, LongLinePiecesEndBetweenWords) {
 // no-translate marker ahead closes it.  The reader looks for that marker
 // in the input as it is read: within the input window, and within the
 // bytes the look may hold (kReadAheadLimit); a close marker beyond either
-// is none, and the span ends with its paragraph ("Paris").  Every line the
-// look read comes out in its place.
+// is none, written as it stands, and the span ends with its paragraph
+// ("Paris").  Every line the look read comes out in its place.
 TEST(FileReader, TheLookForASpansCloseMarkerStaysWithinTheInput) {
     const std::string open = "We saw {~ london.\n";
     const std::string close = "paris ~} now.\n";
@@ -187,7 +187,7 @@ TEST(FileReader, TheLookForASpansCloseMarkerStaysWithinTheInput) {
     };
     const LookCase cases[] = {
         {"close marker ahead", open + word + "\n" + close, -1, "paris now.\n"},
-        {"beyond what the look holds", open + beyond + close, -1, "Paris now.\n"},
+        {"beyond what the look holds", open + beyond + close, -1, "Paris ~} now.\n"},
         {"within the input window", window_text, -1, "paris and rome.\nthen now.\n"},
         {"beyond the input window", window_text, static_cast<int>(window_text.size()) - 9,
          "Paris and Rome.\nthen\n"},
