@@ -55,19 +55,24 @@ void expect_written(const Case (&cases)[N], const std::string& options) {
     expect_written(cases, N, options);
 }
 
-// The bytes 0x80-0xFF of code page 1252 but its typographic quotes,
-// apostrophes and dashes (read as ASCII ones): the letters among them, the
-// signs and the five bytes the code page leaves undefined, each at the
-// start, inside and at the end of a word, eight words a sentence.
-std::string every_ansi_byte() {
-    const std::string typographic = "\x82\x84\x91\x92\x93\x94\x96\x97\xAB\xAD\xB4\xBB";
+// Code page 1252's typographic quotes, apostrophes and dashes, read as the
+// ASCII ones.
+const std::string kTypographic = "\x82\x84\x91\x92\x93\x94\x96\x97\xAB\xAD\xB4\xBB";
+
+// Every byte 0x80-0xFF of a code page but those in `skipped`, at the start,
+// inside and at the end of a word of ASCII letters; with `russian_a` (the
+// code page's "A") also of a word of its Russian letters, and alone; eight
+// bytes a sentence.
+std::string every_byte(const std::string& skipped, char russian_a = '\0') {
     std::string text;
     int words = 0;
     for (int b = 0x80; b <= 0xFF; ++b) {
         const char c = static_cast<char>(b);
-        if (typographic.find(c) != std::string::npos) continue;
+        if (skipped.find(c) != std::string::npos) continue;
         if (words % 8 == 0) text += "Zorp";
         text += std::string(" ") + c + "ab" + c + "cd" + c;
+        if (russian_a != '\0')
+            text += std::string(" ") + c + russian_a + c + russian_a + c + " " + c;
         if (++words % 8 == 0) text += ".\n";
     }
     return text + ".\n";
@@ -85,30 +90,14 @@ TEST(TextBytes, AnsiLettersAndSignsComeBackAsThemselves) {
          "e and \xC6sop was na\xEFve, not \xFC"
          "ber-cool\x99.\n",
          ""},
-        {"every byte", every_ansi_byte(), ""},
+        // The letters, the signs and the five bytes the code page leaves
+        // undefined.
+        {"every byte", every_byte(kTypographic), ""},
         // Typographic quotes and dashes are read and written as ASCII.
         {"typographic signs", "He said \x93yes\x94 \x96 the man\x92s dog.\n",
          "He said \"yes\" - the man's dog.\n"},
     };
     expect_written(cases, "-FI ansi -FO ansi");
-}
-
-// Every byte 0x80-0xFF of a code page but those in `skipped`: at the start,
-// inside and at the end of a word of ASCII letters and of a word of the
-// code page's Russian letters (`russian_a`, its "A"), and alone; eight
-// bytes a sentence.
-std::string every_byte(const std::string& skipped, char russian_a) {
-    std::string text;
-    int words = 0;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        const char c = static_cast<char>(b);
-        if (skipped.find(c) != std::string::npos) continue;
-        if (words % 8 == 0) text += "Zorp";
-        text += std::string(" ") + c + "ab" + c + "cd" + c + " " + c + russian_a + c + russian_a +
-                c + " " + c;
-        if (++words % 8 == 0) text += ".\n";
-    }
-    return text + ".\n";
 }
 
 // Under -FI and -FO of one code page every letter and sign of it comes back
@@ -122,7 +111,6 @@ std::string every_byte(const std::string& skipped, char russian_a) {
 // ("\xa3", "\xb1") was read by the Latin table and written by the
 // Russian one.
 TEST(TextBytes, EveryLetterOfACodePageComesBackAsItself) {
-    const std::string typographic = "\x82\x84\x91\x92\x93\x94\x96\x97\xAB\xAD\xB4\xBB";
     struct CodePage {
         const char* code;
         char russian_a;
@@ -131,7 +119,7 @@ TEST(TextBytes, EveryLetterOfACodePageComesBackAsItself) {
     for (const CodePage& page : code_pages) {
         for (const char* language : {"", "-L EN", "-L RU"}) {
             // 0xB4 is a letter of 1251 (a Russian source reads ANSI so).
-            std::string skipped = std::string(page.code) == "ansi" ? typographic : "";
+            std::string skipped = std::string(page.code) == "ansi" ? kTypographic : "";
             if (std::string(language) == "-L RU")
                 skipped.erase(std::remove(skipped.begin(), skipped.end(), '\xB4'), skipped.end());
             const Case cases[] = {
