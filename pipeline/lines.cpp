@@ -4,6 +4,7 @@
 // empty line, a bullet line, a full item array or a line much longer than
 // the one before.
 #include <cstring>
+#include <string>
 
 #include "app/engine.h"
 #include "pipeline/pipeline.h"
@@ -152,12 +153,19 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             break;
     }
     if (no_translate_block) {
-        if (block_transliterate && output_text) {
-            xliterate(output_text, line, 1, kLineBufferSize);
-            WriteSourceText(output_text);
-        } else {
+        if (!block_transliterate) {
             WriteSourceText(line);
+            return 2;
         }
+        // A line is transcribed whole, with its line end, however long: the
+        // pieces of a long one are gathered until its last comes, as the
+        // transcription of a letter reads the letters beside it.
+        block_line += line;
+        if (line_goes_on_after) return 2;
+        std::string sound(kXliterateLetterMax * block_line.size() + 1, '\0');
+        xliterate(sound.data(), block_line.c_str(), 1, sound.size());
+        block_line.clear();
+        WriteSourceText(sound.c_str());
         return 2;
     }
 
@@ -291,7 +299,7 @@ int CEngine::FirstSpanMarker(const char* line, bool starts_line, bool* in_block)
         const char* end = at;
         while (*end && !token_break(static_cast<unsigned char>(*end))) ++end;
         if (OpensSpan(at, static_cast<size_t>(end - at), open)) return kSpanOpens;
-        if (fw_pipe_span_close(at, static_cast<size_t>(end - at), close)) return kSpanCloses;
+        if (fw_pipe_span_close(at, static_cast<size_t>(end - at), open, close)) return kSpanCloses;
         at = end;
     }
     return 0;

@@ -59,9 +59,12 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         // Blanks the writer put before the mark stay before it ("He waited
         // ..."): the words are written again, the blanks after the last of
         // them would be lost.
+        // A piece that goes on the line before it begins with the line's own
+        // blanks, no indentation: they may be those before the mark.
+        const char* floor = i > 0 && line_started_before ? text : text + start;
         std::string end = end_string;
         const char* gap = p;
-        while (gap > text + start && blank_in_line(gap[-1])) --gap;
+        while (gap > floor && blank_in_line(gap[-1])) --gap;
         bool words_before = i > 0;
         for (const char* c = text + start; c < gap && !words_before; ++c)
             words_before = !blank_in_line(*c);

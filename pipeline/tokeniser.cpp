@@ -41,6 +41,12 @@ bool has_suffix(const char* p, size_t len, const char* marker) {
     return len >= 2 && marker[0] && marker[1] && p[len - 2] == marker[0] && p[len - 1] == marker[1];
 }
 
+// An open marker at p: not one whose second character begins a close
+// marker ("{~}"), which is a marker of neither kind.
+bool opens_at(const char* p, const char* open, const char* close) {
+    return has_prefix(p, open) && !has_prefix(p + 1, close);
+}
+
 void append_glue(char* glue, unsigned char c) {
     const size_t n = std::strlen(glue);
     if (n < kGlueHeld) {
@@ -110,10 +116,16 @@ const ByteKinds& byte_kinds() {
 
 }  // namespace
 
-const char* fw_pipe_span_close(const char* token, size_t length, const char* close) {
-    if (has_suffix(token, length, close)) return token + length - 2;
+const char* fw_pipe_span_close(const char* token, size_t length, const char* open,
+                               const char* close) {
+    // A close marker whose first character ends an open marker ("{~}") is
+    // none.
+    const auto close_at = [&](size_t i) {
+        return i > 0 && has_prefix(token + i - 1, open) ? nullptr : token + i;
+    };
+    if (has_suffix(token, length, close)) return close_at(length - 2);
     for (size_t i = length; i-- > 0;) {
-        if (i + 1 < length && has_prefix(token + i, close)) return token + i;
+        if (i + 1 < length && has_prefix(token + i, close)) return close_at(i);
         const auto c = static_cast<unsigned char>(token[i]);
         if (c >= 0x80 || c == '_' || !IsSourcePunct(c)) return nullptr;
     }
@@ -135,10 +147,11 @@ short CEngine::IsLeadingPunct(const char* token) {
 }
 
 bool CEngine::OpensSpan(const char* token, size_t length, const char* open) {
-    if (length >= 2 && has_prefix(token, open)) return true;
+    const char* close = settings_block.no_translate_close();
+    if (length >= 2 && opens_at(token, open, close)) return true;
     if (!IsLeadingPunct(token)) return false;
     for (size_t i = 1; i + 1 < length; ++i) {
-        if (has_prefix(token + i, open)) return true;
+        if (opens_at(token + i, open, close)) return true;
         const auto c = static_cast<unsigned char>(token[i]);
         if (!IsSourcePunct(c) || c == '_') return false;
     }
@@ -352,11 +365,13 @@ bool broken_at_line_end(CEngine& engine, const char* word, size_t k, size_t len,
 
 // Measuring: the markers of a no-translate span are cut off the token at
 // *p (*len its length), at its start, its end or after marks.  True when
-// the token has one.
+// the token has one.  A line is measured before the lines gathered ahead of
+// it are read, so whether a span is open is not known yet: a close marker
+// counts as one here, and the reading writes one that closes no span.
 bool pass_span_markers(CEngine& engine, char** p, size_t* len, const char* open,
                        const char* close) {
     bool seen = false;
-    if (has_prefix(*p, open)) {
+    if (opens_at(*p, open, close)) {
         *p += 2;
         *len -= 2;
         seen = true;
@@ -365,11 +380,12 @@ bool pass_span_markers(CEngine& engine, char** p, size_t* len, const char* open,
         // line of it alone is no line without words.
         seen = true;
     }
-    if (*len > 1 && has_suffix(*p, *len, close)) {
+    const char* closes = fw_pipe_span_close(*p, *len, open, close);
+    if (*len > 1 && closes == *p + *len - 2) {
         *len -= 2;
         (*p)[*len] = '\0';
         seen = true;
-    } else if (fw_pipe_span_close(*p, *len, close)) {
+    } else if (closes) {
         // So does a close marker that marks follow ("(~})").
         seen = true;
     }
@@ -459,7 +475,7 @@ class SentenceWalk {
         if (measuring_) {
             if (pass_span_markers(engine_, &p, &len, open_, close_)) engine_.marker_seen = 1;
         } else {
-            const Step span = SpanMarkers(&p, &len);
+            const Step span = SpanMarkers(p);
             if (span != Step::kGoOn) return span == Step::kDone;
         }
         p = changes_.Apply(p, &len);
@@ -493,24 +509,16 @@ class SentenceWalk {
     }
 
   private:
-    bool SpanOpens(const char* p) const { return !measuring_ && has_prefix(p, open_); }
+    bool SpanOpens(const char* p) const { return !measuring_ && opens_at(p, open_, close_); }
 
-    // A token in a no-translate span, or one that opens or closes one, is
-    // a span token; a close marker in front of a token is cut off (*p, *len)
-    // and ends the span.
-    Step SpanMarkers(char** p, size_t* len) {
-        if (has_prefix(*p, open_) || engine_.no_translate_span ||
-            fw_pipe_span_close(*p, *len, close_))
-            return done_or_failed(SpanToken(*p));
-        if (has_prefix(*p, close_)) {
-            *p += 2;
-            *len -= 2;
-            engine_.no_translate_span = 0;
-            engine_.span_transliterate = 0;
-            // An open marker right after it ("~}{~x") opens a span, as one
-            // after marks does ("~}:){~x"): its words stand.
-            if (SpanOpens(*p)) return done_or_failed(SpanToken(*p));
-        }
+    // A token in a no-translate span, or one that opens one, is a span
+    // token.  Outside a span a close marker closes none: it is no marker but
+    // marks of the text, written as they stand, and the token is read as any
+    // other, where an open marker after marks still opens a span ("({~x~})",
+    // "~}{~x").
+    Step SpanMarkers(char* p) {
+        if (opens_at(p, open_, close_) || engine_.no_translate_span)
+            return done_or_failed(SpanToken(p));
         return Step::kGoOn;
     }
 
@@ -519,7 +527,7 @@ class SentenceWalk {
     // "{~="), and marks after the close marker are written after it, as a
     // word's trailing marks are.
     bool SpanToken(char* p) {
-        if (has_prefix(p, open_)) {
+        if (opens_at(p, open_, close_)) {
             engine_.no_translate_span = 1;
             if (p[2] == '=') {
                 p += 3;
@@ -532,7 +540,7 @@ class SentenceWalk {
         // where it stood.
         if (broken_.waiting() && !FlushHalf()) return false;
         const char* marks = "";
-        if (char* at = const_cast<char*>(fw_pipe_span_close(p, std::strlen(p), close_))) {
+        if (char* at = const_cast<char*>(fw_pipe_span_close(p, std::strlen(p), open_, close_))) {
             marks = at + 2;
             *at = '\0';
             engine_.no_translate_span = 0;
