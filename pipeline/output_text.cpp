@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "text/codepage.h"
 #include "words/in_word.h"
 
