@@ -8,7 +8,9 @@
 
 #include "app/engine.h"
 #include "app/settings.h"
+#include "gener/en_forms.h"
 #include "text/codepage.h"
+#include "words/attrib.h"
 #include "words/in_word.h"
 
 namespace {
@@ -261,6 +263,16 @@ int sentence_caps(in_word& w, int first) {
     return level;
 }
 
+// Whether the first word printed takes the sentence's capitals.  They are
+// those the tokeniser counted in the sentence's first token, all of its
+// parts together ("yes--I" counts the capital of "I"): a word the finder
+// cut off the rest of its token at a mark, with no capital of its own,
+// takes none of them and keeps the writer's small letters ("Oh! yes--I
+// understand").
+bool takes_sentence_caps(const in_word& w) {
+    return w.pretext[0] || count_caps(w.text) > 0 || !joined_to_next(&w);
+}
+
 // Any other word takes the capitals of its own source text: its prefix's
 // on its pretext, its text's on its translation.  Returns what they ask of
 // the word after.
@@ -300,7 +312,7 @@ void capitalise(in_word& w, const in_word& prev, bool translated, SentenceCaps& 
         part_caps(w, prev, caps.level);
     } else if (caps.first_word && caps.first && !own_word) {
         caps.first_word = false;
-        caps.level = sentence_caps(w, caps.first);
+        caps.level = takes_sentence_caps(w) ? sentence_caps(w, caps.first) : own_caps(w, prev);
     } else {
         caps.level = own_caps(w, prev);
     }
@@ -391,7 +403,8 @@ bool counts_as_unknown(const in_word& w) {
     return w.cat != 'H' && w.cat != '#' && w.text[0] != '_' && !w.span_word;
 }
 
-// An untranslated word in its source form.
+// An untranslated word in its source form, without a "'s" that a rule split
+// off into a word of its own, which writes it.
 void put_source_form(Out& o, in_word& w, const char* direction) {
     if (writes_nothing(w, direction)) return;
     if (w.spacing == 0) o.put(' ');
@@ -408,7 +421,7 @@ void put_source_form(Out& o, in_word& w, const char* direction) {
             o.put(w.prefix);
         }
     }
-    put_words(o, w, written_text(&w));
+    put_words(o, w, enforms::writers_word(&w).c_str());
 }
 
 }  // namespace
