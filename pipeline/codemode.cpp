@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "text/codepage.h"
 #include "text/translit.h"
 

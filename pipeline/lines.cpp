@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "pipeline/pipeline.h"
 #include "text/codepage.h"
 #include "text/findbuffer.h"

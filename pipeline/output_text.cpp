@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "gener/en_forms.h"
 #include "text/codepage.h"
 #include "words/attrib.h"

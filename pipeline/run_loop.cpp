@@ -23,6 +23,7 @@
 #include "app/messages.h"
 #include "app/program_variant.h"
 #include "app/run_files.h"
+#include "app/settings.h"
 #include "platform/platform.h"
 #include "text/append_log.h"
 #include "text/codepage.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "pipeline/pipeline.h"
 #include "platform/platform.h"
 #include "text/strlex.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "dict/dicsys.h"
 #include "pipeline/pipeline.h"
 #include "text/codepage.h"

@@ -11,6 +11,7 @@
 
 #include "app/engine.h"
 #include "app/program_variant.h"
+#include "app/settings.h"
 #include "platform/platform.h"
 #include "text/append_log.h"
 #include "text/codepage.h"
