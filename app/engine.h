@@ -472,6 +472,7 @@ class CEngine : public WordContext {
     short no_translate_span{};
     short marker_seen{};
     short block_transliterate{};
+    std::string block_line;  // the pieces read so far of a long transcribed block line
     short span_transliterate{};
     char pending_glue[4]{};  // the glue waiting for the next record: kGlueHeld bytes
     char* sentence_end{};

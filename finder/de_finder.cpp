@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "app/startup_errors.h"
 #include "finder/de_tables.h"
 #include "finder/finder.h"

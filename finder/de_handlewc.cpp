@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "finder/finder.h"
 #include "text/codepage.h"
 #include "words/attrib.h"

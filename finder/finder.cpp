@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
 #include "dict/search_mode.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
 #include "finder/finder.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
 #include "finder/finder.h"

@@ -72,6 +72,12 @@ bool source_word_lower(const in_word* w) {
 
 namespace {
 
+// The source text ends in "'s" (either case) after at least one character.
+bool ends_in_s_clitic(const in_word* w) {
+    const size_t n = std::strlen(w->text);
+    return n >= 3 && w->text[n - 2] == '\'' && (w->text[n - 1] == 's' || w->text[n - 1] == 'S');
+}
+
 // The word's "'s" is a record of its own, split off by the rules (the
 // possessive, or the verb it stands for): the next record is a word made
 // without a source text, or of that text.  The word a token of stops alone
@@ -80,9 +86,7 @@ namespace {
 // records of their own (".\x05 "), it is an unknown word with no
 // translation: either way it is no "'s" split off.
 bool possessive_split_off(const in_word* w) {
-    const size_t n = std::strlen(w->text);
-    if (n < 3 || w->text[n - 2] != '\'' || (w->text[n - 1] != 's' && w->text[n - 1] != 'S'))
-        return false;
+    if (!ends_in_s_clitic(w)) return false;
     const in_word* next = w->next_word();
     if (next == nullptr || next->kind != 'W') return false;
     if (std::strcmp(next->text, "'s") == 0) return true;
@@ -106,11 +110,10 @@ size_t written_length(const in_word* w) {
     return possessive_split_off(w) ? n - 2 : n;
 }
 
-}  // namespace
-
-bool gives_written(const in_word* w, const char* text) {
+// Whether `text`, whole or its first form up to a digit marker, is the first
+// m characters of the source text but for the case of letters.
+bool gives_first(const in_word* w, const char* text, size_t m) {
     if (text == nullptr) return false;
-    const size_t m = written_length(w);
     const size_t whole = std::strlen(text);
     if (equal_letters_n(text, whole, w->text, m)) return true;
     size_t first = 0;  // the first form, up to a digit marker
@@ -118,7 +121,18 @@ bool gives_written(const in_word* w, const char* text) {
     return first < whole && equal_letters_n(text, first, w->text, m);
 }
 
+}  // namespace
+
+bool gives_written(const in_word* w, const char* text) {
+    return gives_first(w, text, written_length(w));
+}
+
 bool as_written(const in_word* w) { return gives_written(w, w->tran); }
+
+bool noun_as_written(const in_word* w) {
+    if (as_written(w)) return true;
+    return ends_in_s_clitic(w) && gives_first(w, w->tran, std::strlen(w->text) - 2);
+}
 
 std::string writers_word(const in_word* w) {
     if (w->whole_text != nullptr) return w->whole_text;
@@ -294,9 +308,7 @@ void WordForms::end() {
 // verb it stands for, is then a word of its own, made without a source text.
 void WordForms::keep_possessive() {
     if (w_->tran == nullptr || w_->tran[0] == '\0') return;
-    const size_t n = std::strlen(w_->text);
-    if (n < 3 || w_->text[n - 2] != '\'' || (w_->text[n - 1] != 's' && w_->text[n - 1] != 'S'))
-        return;
+    if (!ends_in_s_clitic(w_)) return;
     // A personal pronoun's "'s" ("he's", "it's") is always the verb, which
     // the grammar passes may have folded into the next one ("has come").
     if (w_->cat == 'R' || w_->cat == 'r') return;
@@ -542,7 +554,7 @@ void Former::noun() {
                            (en.w32 & 0x80000000u) || (en.w4 & 0x40u) || (ru.w28 & 0x200000u);
     // A translation that already reads as the writer's own word takes no
     // ending: a quantifier read as a noun ("Several of them") keeps its form.
-    if (!no_plural && !as_written(w_) && (w_->number == 1 || (en.w4 & 0x80u))) {
+    if (!no_plural && !noun_as_written(w_) && (w_->number == 1 || (en.w4 & 0x80u))) {
         if (!take_marker_form(w_, '3')) {
             cut_digit();
             enforms::add_s_ending(text(), size(), "aeo");

@@ -63,6 +63,13 @@ bool source_word_lower(const in_word* w);
 // digit markers counts by its first form ("child3children" is "child");
 // a "'s" the rules split off into the next record does not count.
 bool as_written(const in_word* w);
+// The same for a noun, which also counts as written where the text is the
+// writer's word but for a "'s" of its own, which the form pass writes back
+// (keep_possessive): the "'s" split off it that a grammar pass took away
+// ("It was better than Mrs Smith's." read as "... Mrs Smith is" at the
+// sentence's end).  Such a noun takes no plural ending, whatever number its
+// spelling or the passes gave it.
+bool noun_as_written(const in_word* w);
 
 // The record before `w` in the sentence queue; null for the first (or
 // when `w` is in no queue).

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "dict/dicfile.h"
 #include "dict/dicsys.h"
 #include "gener/gener.h"

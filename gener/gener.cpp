@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "dict/dicsys.h"
 #include "text/util.h"
 #include "words/in_word.h"

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "text/codepage.h"
 #include "text/translit.h"
 
@@ -25,24 +26,27 @@ bool ascii_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' 
 
 // An English text in ANSI may hold Latin letters of code page 1252
 // ("na\xEFve") and Russian words of 1251 alike, which share their bytes.
-// Each run of characters between blanks goes through one table: the
-// Russian one when the run holds a Russian letter and no ASCII letter, the
-// Latin one otherwise.  Read in and written out by the same test, a word
-// comes back as the same bytes, and a Latin letter is a Latin letter of
-// code page 850 inside.
-template <unsigned char (*Latin)(int), unsigned char (*Russian)(int), int16_t (*RussianLetter)(int)>
+// Each run of characters between blanks goes through one table: the Latin
+// one when the run holds an ASCII letter or no byte above 0x7F, the Russian
+// one otherwise.  The test gives the same answer for a word read in and for
+// the same word written out, as both tables keep ASCII letters and bytes
+// above 0x7F apart (a typographic sign becomes ASCII either way): every
+// word comes back as the same bytes, a sign of 1252 standing alone ("\xA3"
+// or "\xB1", which 850 holds where 866 holds Russian letters) as well as a
+// Russian word.  A Latin letter is a Latin letter of code page 850 inside.
+template <unsigned char (*Latin)(int), unsigned char (*Russian)(int)>
 char* convert_by_words(const char* text, char* out) {
     size_t i = 0;
     while (text[i]) {
         size_t end = i;
-        bool russian = false, latin = false;
+        bool high = false, latin = false;
         while (text[end] && !blank(static_cast<unsigned char>(text[end]))) {
             const auto c = static_cast<unsigned char>(text[end]);
             latin = latin || ascii_letter(c);
-            russian = russian || RussianLetter(c) != 0;
+            high = high || c > 0x7F;
             ++end;
         }
-        const bool by_russian = russian && !latin;
+        const bool by_russian = high && !latin;
         for (; i < end; ++i) {
             const auto c = static_cast<unsigned char>(text[i]);
             out[i] = static_cast<char>(by_russian ? Russian(c) : Latin(c));
@@ -93,7 +97,7 @@ char* ansi_to_oem(AnsiTable table, const char* t, char* o) {
         case AnsiTable::kRussian:
             return strruansitooem(t, o);
         case AnsiTable::kByWords:
-            return convert_by_words<_ansitooem, _ruansitooem, isruansialpha>(t, o);
+            return convert_by_words<_ansitooem, _ruansitooem>(t, o);
         default:
             return stransitooem(t, o);
     }
@@ -104,7 +108,7 @@ char* oem_to_ansi(AnsiTable table, const char* t, char* o) {
         case AnsiTable::kRussian:
             return strruoemtoansi(t, o);
         case AnsiTable::kByWords:
-            return convert_by_words<_oemtoansi, _ruoemtoansi, isruoemalpha>(t, o);
+            return convert_by_words<_oemtoansi, _ruoemtoansi>(t, o);
         default:
             return stroemtoansi(t, o);
     }
@@ -253,8 +257,11 @@ char* CEngine::TargetKoi8ToAnsi(const char* t, char* o) {
     TARGET_RU ? strkoi8toansi(t, o) : stroemtoansi(t, o);
     return o;
 }
+// KOI8-R and ISO 8859-5 text is read by the Russian table whatever the
+// source language, as it is written out: a text of an English source comes
+// back in the code page it came in, every byte of it.
 char* CEngine::SourceKoi8ToOem(const char* t, char* o) {
-    SOURCE_RU ? strkoi8tooem(t, o) : copy_text(t, o);
+    strkoi8tooem(t, o);
     return o;
 }
 char* CEngine::SourceAnsiToKoi8(const char* t, char* o) {
@@ -283,7 +290,7 @@ char* CEngine::TargetIsoToAnsi(const char* t, char* o) {
     return o;
 }
 char* CEngine::SourceIsoToOem(const char* t, char* o) {
-    SOURCE_RU ? strisotooem(t, o) : copy_text(t, o);
+    strisotooem(t, o);
     return o;
 }
 char* CEngine::SourceAnsiToIso(const char* t, char* o) {

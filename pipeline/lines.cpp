@@ -4,8 +4,10 @@
 // empty line, a bullet line, a full item array or a line much longer than
 // the one before.
 #include <cstring>
+#include <string>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "pipeline/pipeline.h"
 #include "text/codepage.h"
 #include "text/findbuffer.h"
@@ -47,6 +49,15 @@ bool rest_may_wait(const char* line) {
             if (IsSourceDash(static_cast<unsigned char>(p[-1]))) return false;
     }
     return true;
+}
+
+// Whether the line's first token is marks alone that close on the word
+// before them (")", "),", "\"", "!").
+bool begins_with_closing_marks(const char* line) {
+    while (*line && token_break(static_cast<unsigned char>(*line)) && !line_end(*line)) ++line;
+    size_t n = 0;
+    while (line[n] && !token_break(static_cast<unsigned char>(line[n]))) ++n;
+    return fw_pipe_closing_marks(line, n);
 }
 
 bool starts_with_marker(const char* line, const char* marker) {
@@ -143,12 +154,19 @@ short CEngine::HandleLine(char* line, short length, short mode) {
             break;
     }
     if (no_translate_block) {
-        if (block_transliterate && output_text) {
-            xliterate(output_text, line, 1, kLineBufferSize);
-            WriteSourceText(output_text);
-        } else {
+        if (!block_transliterate) {
             WriteSourceText(line);
+            return 2;
         }
+        // A line is transcribed whole, with its line end, however long: the
+        // pieces of a long one are gathered until its last comes, as the
+        // transcription of a letter reads the letters beside it.
+        block_line += line;
+        if (line_goes_on_after) return 2;
+        std::string sound(kXliterateLetterMax * block_line.size() + 1, '\0');
+        xliterate(sound.data(), block_line.c_str(), 1, sound.size());
+        block_line.clear();
+        WriteSourceText(sound.c_str());
         return 2;
     }
 
@@ -167,6 +185,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     int max_lines = GetMaxLines();
     if (max_lines > kMaxLinesLimit) max_lines = kMaxLinesLimit;
     short result = 0;
+    // A line that begins with marks alone closing on the word before them
+    // goes on the sentence gathered before it (see MeasureLine): the line
+    // before is no short last line of its paragraph.
+    const bool goes_on_sentence =
+        line_count > 0 && !line_started_before && begins_with_closing_marks(line);
     const short r = MeasureLine(length, line);
     // The short-line test reads whole counts.
     if (settings_block.opt_EW()) CompleteTokenCounts();
@@ -179,7 +202,7 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     if (!ends && line_count > 0 && gathered_length() + length > kSentenceTextSize - 1) ends = true;
     // A line that ends in a word broken by a dash is no short last line of
     // its paragraph: the word goes on in this line.
-    if (!ends && !continues_line && !line_started_before && line_count >= 1 &&
+    if (!ends && !continues_line && !line_started_before && line_count >= 1 && !goes_on_sentence &&
         !ends_in_broken_word(line_items[line_count - 1].text)) {
         const LineItem& last = line_items[line_count - 1];
         if (length > 2 * last.length)
@@ -277,7 +300,7 @@ int CEngine::FirstSpanMarker(const char* line, bool starts_line, bool* in_block)
         const char* end = at;
         while (*end && !token_break(static_cast<unsigned char>(*end))) ++end;
         if (OpensSpan(at, static_cast<size_t>(end - at), open)) return kSpanOpens;
-        if (fw_pipe_span_close(at, static_cast<size_t>(end - at), close)) return kSpanCloses;
+        if (fw_pipe_span_close(at, static_cast<size_t>(end - at), open, close)) return kSpanCloses;
         at = end;
     }
     return 0;
@@ -304,10 +327,15 @@ short CEngine::MeasureLine(short length, char* line) {
     }
     item.indent = static_cast<short>(lexer->LastBegin() - line);
     item.text_start = item.indent;
+    // A line that begins with marks alone closing on the word before them
+    // (")", "),", "\"", "!") goes on the sentence gathered before it: no
+    // line without words, no list item.
+    const bool goes_on_sentence = line_count > 0 && begins_with_closing_marks(line);
     marker_seen = 0;
     if (length > kMeasuredLineMax) return 0;
     // A list marker opens a line, not a piece that goes on one.
-    const bool markers = !line_started_before && ModeLetter() != 'S' && ModeLetter() != 'M';
+    const bool markers =
+        !line_started_before && !goes_on_sentence && ModeLetter() != 'S' && ModeLetter() != 'M';
     // Past its first word and the records a list marker may span, a line
     // is counted only when the short-line test asks for its count.
     const bool may_stop = settings_block.input_code_mode() != 1 && !settings_block.opt_EW() &&
@@ -322,7 +350,7 @@ short CEngine::MeasureLine(short length, char* line) {
     if (stopped) std::strcpy(item.counted_line, line);
     // A line without a word stands apart from the paragraph; a piece that
     // goes on a long line belongs to it whatever it holds.
-    if (w == 0 && marker_seen == 0 && !line_started_before) {
+    if (w == 0 && marker_seen == 0 && !line_started_before && !goes_on_sentence) {
         clrtrans(scratch_queue);
         return -1;
     }

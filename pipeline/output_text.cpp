@@ -7,7 +7,10 @@
 #include <string>
 
 #include "app/engine.h"
+#include "app/settings.h"
+#include "gener/en_forms.h"
 #include "text/codepage.h"
+#include "words/attrib.h"
 #include "words/in_word.h"
 
 namespace {
@@ -123,6 +126,7 @@ bool copy_caps(char* tran, const char* src, bool ru) {
 bool is_w_mark(unsigned char m) { return m == 'w' || m == 'W'; }
 
 const char* tran_of(const in_word& w) { return w.tran ? w.tran : w.tranbuf; }
+char* tran_of(in_word& w) { return w.tran ? w.tran : w.tranbuf; }
 
 // The word is written as its translation.  A record whose look-up or split
 // failed (state 255) is shown in its source form rather than dropped; a
@@ -200,6 +204,226 @@ bool writers_prefix(in_word& w) {
     return true;
 }
 
+// Marks '=' and '%' (a word written as it stands, a transcription) take
+// the source word's capitals only where the source begins with a capital
+// and the translation does not.
+bool takes_source_caps(const in_word& w) {
+    if (w.mark != '=' && w.mark != '%') return true;
+    return upper(w.text[0]) && !upper(tran_of(w)[0], w.transcribed != 0);
+}
+
+// The capitals the walk over a sentence carries from word to word.
+struct SentenceCaps {
+    int first;               // the capitals of the sentence's first word
+    bool first_word = true;  // no word has taken them yet
+    // What the last word's capitals ask of the part of a split translation
+    // after it: 2 all of it in capitals, 1 a capital first.
+    int level = 0;
+};
+
+// A part of a split translation follows the capitals of the part before it.
+void part_caps(in_word& w, const in_word& prev, int level) {
+    char* tran = tran_of(w);
+    const bool ru = w.transcribed != 0;
+    if (upper(tran_of(prev)[0], prev.transcribed != 0) || upper(w.text[0])) up_first(tran, ru);
+    if (level > 1) up_all(tran, ru);
+}
+
+// The first word printed takes the sentence's capitals, `first`: its
+// pretext, then its translation.  Returns what they ask of the word after.
+int sentence_caps(in_word& w, int first) {
+    char* tran = tran_of(w);
+    const bool ru = w.transcribed != 0;
+    if (writers_prefix(w)) {
+        up_first(w.pretext);  // the sentence's capital
+    } else if (w.pretext[0]) {
+        const int pc = count_caps(w.prefix);
+        if ((first > pc ? first : pc) > 1)
+            up_all(w.pretext);
+        else
+            up_first(w.pretext);
+    }
+    const bool own = takes_source_caps(w);
+    // The writer's own word with its own capitals.
+    if (own && count_caps(w.text) > 0 && !all_caps(w.text) && copy_caps(tran, w.text, ru)) return 1;
+    const int tc = count_caps(w.text);
+    int level = own ? (first > tc ? first : tc) : 0;
+    // Capitals throughout only for a word written so: a later word that
+    // takes the sentence's capital, or a token of several capitals
+    // ("Rome-London"), gets its first letter only.
+    if (level > 1 && !all_caps(w.text) && w.text[0]) level = 1;
+    if (level > 1) {
+        up_all(tran, ru);
+    } else if (!w.pretext[0]) {  // else the pretext took the capital
+        char* q = tran;
+        if (*q == ',') ++q;
+        if (*q == ' ') ++q;
+        up_first(q, ru);
+    }
+    return level;
+}
+
+// Whether the first word printed takes the sentence's capitals.  They are
+// those the tokeniser counted in the sentence's first token, all of its
+// parts together ("yes--I" counts the capital of "I"): a word the finder
+// cut off the rest of its token at a mark, with no capital of its own,
+// takes none of them and keeps the writer's small letters ("Oh! yes--I
+// understand").
+bool takes_sentence_caps(const in_word& w) {
+    return w.pretext[0] || count_caps(w.text) > 0 || !joined_to_next(&w);
+}
+
+// Any other word takes the capitals of its own source text: its prefix's
+// on its pretext, its text's on its translation.  Returns what they ask of
+// the word after.
+int own_caps(in_word& w, const in_word& prev) {
+    char* tran = tran_of(w);
+    const bool ru = w.transcribed != 0;
+    const bool own = takes_source_caps(w);
+    if (w.pretext[0] && !writers_prefix(w)) {
+        if (upper(w.prefix[0])) up_first(w.pretext);
+        if (own && all_caps(w.prefix)) up_all(w.pretext + 1);
+    }
+    int level = own ? caps_level(w.text) : 0;
+    // A word a rule made without a source text, after a word written in
+    // capitals, is written so too ("DON'T" is "DO NOT", "IT'S" "IT IS").
+    if (!w.text[0] && prev.kind == 'W' && all_caps(prev.text)) level = 2;
+    if (level == 2) {
+        up_all(tran, ru);
+    } else if (!(own && copy_caps(tran, w.text, ru)) && upper(w.text[0])) {
+        up_first(tran, ru);
+    }
+    return level;
+}
+
+// The capitals of a word, in one of three ways: a part of a split
+// translation after the part before it, the first word printed with the
+// sentence's capitals, any other word with its own.  A word of a
+// combination written as the writer wrote it keeps its own, as any other
+// word does.  The first word printed takes the sentence's capital, found
+// or not: a word written in its source form uses it up as it is.
+void capitalise(in_word& w, const in_word& prev, bool translated, SentenceCaps& caps) {
+    const char* tran = tran_of(w);
+    if (caps.first_word && (!translated || (w.cat == '?' && tran[0]))) caps.first_word = false;
+    if (w.cat == '?' || !(tran[0] || w.pretext[0])) return;
+    const bool part = is_w_mark(w.mark) && is_w_mark(prev.mark);
+    const bool own_word = part && &prev != &w && w.text[0] && equal_oem_letters(tran, w.text);
+    if (part && !own_word) {
+        part_caps(w, prev, caps.level);
+    } else if (caps.first_word && caps.first && !own_word) {
+        caps.first_word = false;
+        caps.level = takes_sentence_caps(w) ? sentence_caps(w, caps.first) : own_caps(w, prev);
+    } else {
+        caps.level = own_caps(w, prev);
+    }
+}
+
+// A mark of the sentence, and what it asks of the word after it.
+void put_mark(Out& o, in_word& d, const char* direction) {
+    // The delimiter's own character: the parser may have changed its class
+    // (a comma that marks a clause becomes ';').  A run of marks ("--",
+    // "...") is written whole.
+    const char own[2] = {static_cast<char>(d.cat), '\0'};
+    const char* marks = d.text[0] ? d.text : own;
+    const unsigned char sp = d.spacing;
+    // Words a rule deleted just before the mark (see BuildWordArray).
+    o.before_glue(d.pretext);
+    if (sp == ' ') {
+        o.put(' ');
+        o.put(marks);
+    } else if (sp != '*' && sp != '^' && sp != '|') {
+        o.put(marks);
+    }
+    // The word written next goes on to the mark: a word that writes
+    // nothing (its text moved on) passes that on.
+    in_word* next = d.next_word();
+    while (d.mark && next && next->kind == 'W' && writes_nothing(*next, direction))
+        next = next->next_word();
+    if (d.mark && next && next->kind == 'W') next->spacing = ' ';
+}
+
+// A translated word: its pretext and its translation.  Returns the text
+// written of the translation (a leading comma is left out after a comma,
+// and with its blank after the sentence start or a bracket), or null when
+// the translation is empty and nothing is written.
+const char* put_translation(Out& o, const in_word& w, const in_word& prev) {
+    const char* t = tran_of(w);
+    if (!t[0]) return nullptr;
+    if (w.spacing == 0 && t[0] != ',' && t[0] != ':') o.put(' ');
+    put_pretext(o, w.pretext);
+    if (t[0] == ',' && prev.kind == 'D') {
+        if (prev.cat == ',')
+            t += 1;
+        else if (prev.spacing == '*' || prev.cat == '(')
+            t += (t[1] ? 2 : 1);
+    }
+    put_words(o, w, t);
+    return t;
+}
+
+// The alternatives of a translated word written as `printed`, between the
+// alternative brackets `open` and `close`, each with the word's pretext
+// and in the capitals of its translation.  An alternative that reads as
+// the word printed says nothing ("publishing{publishing}"): it is left
+// out, and so are the brackets when no other remains.  Returns whether any
+// was written.
+bool put_alternatives(Out& o, const in_word& w, const char* printed, const char* open,
+                      const char* close) {
+    const char* tran = tran_of(w);
+    bool first_alt = true;
+    for (const in_word* a = w.alts; a; a = a->alts) {
+        char text[kTranBufSize + 1];
+        const char* at = tran_of(*a);
+        if (at[0] == 'W') {
+            rewrite_w(at, text, sizeof text);
+        } else {
+            std::strncpy(text, at, kTranBufSize);
+            text[kTranBufSize] = '\0';
+        }
+        if (equal_oem_letters(text, printed)) continue;
+        o.put(first_alt ? open : ";");
+        first_alt = false;
+        if (upper(tran[0])) {
+            if (tran[1] && upper(tran[1]))
+                up_all(text);
+            else
+                up_first(text);
+        }
+        o.put(w.pretext);
+        o.put(text);
+    }
+    if (!first_alt) o.put(close);
+    return !first_alt;
+}
+
+// An untranslated word counts as unknown, unless it is a number, a word
+// not to translate, one the writer marked with '_' or one of a
+// no-translate span.
+bool counts_as_unknown(const in_word& w) {
+    return w.cat != 'H' && w.cat != '#' && w.text[0] != '_' && !w.span_word;
+}
+
+// An untranslated word in its source form, without a "'s" that a rule split
+// off into a word of its own, which writes it.
+void put_source_form(Out& o, in_word& w, const char* direction) {
+    if (writes_nothing(w, direction)) return;
+    if (w.spacing == 0) o.put(' ');
+    if (w.pretext[0]) {
+        // A prefix the finder cut off is written as the source had it; a
+        // pretext beside no prefix holds the words a rule moved before this
+        // one ("now uniquely priviledged"), which are written.  Beside a
+        // prefix, such words stand in front of the prefix's own text ("only
+        // pre" of "only prepended").
+        if ((w.cat == '#' && std::strchr(w.pretext, '-')) || !w.prefix[0]) {
+            put_pretext(o, w.pretext);
+        } else {
+            o.before_glue(moved_before_prefix(w));
+            o.put(w.prefix);
+        }
+    }
+    put_words(o, w, enforms::writers_word(&w).c_str());
+}
+
 }  // namespace
 
 // The text is cut at the end of a buffer of kLineBufferSize bytes.
@@ -219,191 +443,35 @@ void CEngine::AppendOutputText(QUE** queue, std::string& out, short mode) {
     if (!queue || !queue[0]) return;
     Out o(out);
     in_word* first = as_word(queue[0]);
-    in_word* prev = first;
-    const int firstcaps = first->caps();
-    bool first_word = true;
-    int counter = 0;
+    SentenceCaps caps{first->caps()};
     const char* direction = settings_block.direction();
+    const bool alts_on =
+        (mode == 0 || settings_block.opt_E()) &&
+        (settings_block.opt_MM() || settings_block.all_alternatives() || settings_block.no_parse());
 
+    in_word* prev = first;
     for (in_word* w = first; w; prev = w, w = w->next_word()) {
         if (w->glue_pre[0]) {
             o.hold(w->glue_pre);
             w->glue_pre[0] = '\0';
         }
         if (w->kind == 'D') {
-            // The delimiter's own character: the parser may have changed its
-            // class (a comma that marks a clause becomes ';').
-            // A run of marks ("--", "...") is written whole.
-            const char own[2] = {static_cast<char>(w->cat), '\0'};
-            const char* marks = w->text[0] ? w->text : own;
-            const unsigned char sp = w->spacing;
-            // Words a rule deleted just before the mark (see BuildWordArray).
-            o.before_glue(w->pretext);
-            if (sp == ' ') {
-                o.put(' ');
-                o.put(marks);
-            } else if (sp != '*' && sp != '^' && sp != '|') {
-                o.put(marks);
-            }
-            // The word written next goes on to the mark: a word that
-            // writes nothing (its text moved on) passes that on.
-            in_word* next = w->next_word();
-            while (w->mark && next && next->kind == 'W' && writes_nothing(*next, direction))
-                next = next->next_word();
-            if (w->mark && next && next->kind == 'W') next->spacing = ' ';
+            put_mark(o, *w, direction);
         } else {
-            char* tran = w->tran ? w->tran : w->tranbuf;
-            const bool has_text = tran[0] || w->pretext[0];
             const bool translated = written_translated(*w, direction);
-            // The first word printed takes the sentence's capital, found or
-            // not: a word written in its source form uses it up as it is.
-            if (first_word && (!translated || (w->cat == '?' && tran[0]))) first_word = false;
-            if (w->cat != '?' && has_text) {
-                const bool ru = w->transcribed != 0;
-                const bool same_mark = w->mark == '=' || w->mark == '%';
-                auto own_caps = [&](const char* src) {
-                    // marks '=' and '%': no capitals of their own unless the
-                    // source is capitalised and the translation is not
-                    if (same_mark && (!upper(w->text[0]) || upper(tran[0], ru))) return 0;
-                    return count_caps(src);
-                };
-                // A part of a split translation follows the capitals of the
-                // part before it; a word of a combination written as the
-                // writer wrote it keeps its own, as any other word does.
-                const bool part = is_w_mark(w->mark) && is_w_mark(prev->mark);
-                const bool own_word =
-                    part && prev != w && w->text[0] && equal_oem_letters(tran, w->text);
-                if (part && !own_word) {
-                    const char* pt = tran_of(*prev);
-                    if (upper(pt[0], prev->transcribed != 0) || upper(w->text[0]))
-                        up_first(tran, ru);
-                    if (counter > 1) up_all(tran, ru);
-                } else if (first_word && firstcaps && !own_word) {
-                    first_word = false;
-                    if (writers_prefix(*w)) {
-                        up_first(w->pretext);  // the sentence's capital
-                    } else if (w->pretext[0]) {
-                        const int pc = count_caps(w->prefix);
-                        counter = firstcaps > pc ? firstcaps : pc;
-                        if (counter > 1)
-                            up_all(w->pretext);
-                        else
-                            up_first(w->pretext);
-                    }
-                    const bool own = !(same_mark && (!upper(w->text[0]) || upper(tran[0], ru)));
-                    if (own && count_caps(w->text) > 0 && !all_caps(w->text) &&
-                        copy_caps(tran, w->text, ru)) {
-                        // The writer's own word with its own capitals.
-                        counter = 1;
-                    } else {
-                        const int tc = count_caps(w->text);
-                        counter = own ? (firstcaps > tc ? firstcaps : tc) : 0;
-                        // Capitals throughout only for a word written so: a
-                        // later word that takes the sentence's capital, or a
-                        // token of several capitals ("Rome-London"), gets
-                        // its first letter only.
-                        if (counter > 1 && !all_caps(w->text) && w->text[0]) counter = 1;
-                        if (counter > 1) {
-                            up_all(tran, ru);
-                        } else if (!w->pretext[0]) {  // else the pretext took the capital
-                            char* q = tran;
-                            if (*q == ',') ++q;
-                            if (*q == ' ') ++q;
-                            up_first(q, ru);
-                        }
-                    }
-                } else {
-                    if (w->pretext[0] && !writers_prefix(*w)) {
-                        counter = own_caps(w->prefix);
-                        if (upper(w->prefix[0])) up_first(w->pretext);
-                        if (counter > 1 && all_caps(w->prefix) && w->pretext[0])
-                            up_all(w->pretext + 1);
-                    }
-                    const bool own = !(same_mark && (!upper(w->text[0]) || upper(tran[0], ru)));
-                    counter = own ? caps_level(w->text) : 0;
-                    // A word a rule made without a source text, after a word
-                    // written in capitals, is written so too ("DON'T" is "DO
-                    // NOT", "IT'S" "IT IS").
-                    if (!w->text[0] && prev->kind == 'W' && all_caps(prev->text)) counter = 2;
-                    if (counter == 2) {
-                        up_all(tran, ru);
-                    } else if (!(own && copy_caps(tran, w->text, ru)) && upper(w->text[0])) {
-                        up_first(tran, ru);
-                    }
-                }
-            }
-
+            capitalise(*w, *prev, translated, caps);
             if (translated) {
-                if (tran[0]) {
-                    if (w->spacing == 0 && tran[0] != ',' && tran[0] != ':') o.put(' ');
-                    put_pretext(o, w->pretext);
-                    const char* t = tran;
-                    if (t[0] == ',' && prev->kind == 'D') {
-                        if (prev->cat == ',')
-                            t += 1;
-                        else if (prev->spacing == '*' || prev->cat == '(')
-                            t += (t[1] ? 2 : 1);
-                    }
-                    put_words(o, *w, t);
-                    const bool alts_on =
-                        (mode == 0 || settings_block.opt_E()) &&
-                        (settings_block.opt_MM() || settings_block.all_alternatives() ||
-                         settings_block.no_parse());
-                    // An alternative that reads as the word printed says
-                    // nothing ("publishing{publishing}"): it is left out, and
-                    // so are the brackets when no other remains.
-                    bool first_alt = true;
-                    for (in_word* a = alts_on ? w->alts : nullptr; a; a = a->alts) {
-                        char text[kTranBufSize + 1];
-                        const char* at = tran_of(*a);
-                        if (at[0] == 'W') {
-                            rewrite_w(at, text, sizeof text);
-                        } else {
-                            std::strncpy(text, at, kTranBufSize);
-                            text[kTranBufSize] = '\0';
-                        }
-                        if (equal_oem_letters(text, t)) continue;
-                        if (first_alt) {
-                            sentence_flagged = 1;
-                            o.put(settings_block.alt_open());
-                            first_alt = false;
-                        } else {
-                            o.put(';');
-                        }
-                        if (upper(tran[0])) {
-                            if (tran[1] && upper(tran[1]))
-                                up_all(text);
-                            else
-                                up_first(text);
-                        }
-                        o.put(w->pretext);
-                        o.put(text);
-                    }
-                    if (!first_alt) o.put(settings_block.alt_close());
-                }
+                const char* printed = put_translation(o, *w, *prev);
+                if (printed && alts_on &&
+                    put_alternatives(o, *w, printed, settings_block.alt_open(),
+                                     settings_block.alt_close()))
+                    sentence_flagged = 1;
             } else {
-                if (w->cat != 'H' && w->cat != '#' && w->text[0] != '_' && !w->span_word) {
+                if (counts_as_unknown(*w)) {
                     settings_block.set_unknown_words(settings_block.unknown_words() + 1);
                     sentence_flagged = 1;
                 }
-                if (!writes_nothing(*w, direction)) {
-                    if (w->spacing == 0) o.put(' ');
-                    if (w->pretext[0]) {
-                        // A prefix the finder cut off is written as the
-                        // source had it; a pretext beside no prefix holds the
-                        // words a rule moved before this one ("now uniquely
-                        // priviledged"), which are written.  Beside a
-                        // prefix, such words stand in front of the prefix's
-                        // own text ("only pre" of "only prepended").
-                        if ((w->cat == '#' && std::strchr(w->pretext, '-')) || !w->prefix[0]) {
-                            put_pretext(o, w->pretext);
-                        } else {
-                            o.before_glue(moved_before_prefix(*w));
-                            o.put(w->prefix);
-                        }
-                    }
-                    put_words(o, *w, written_text(w));
-                }
+                put_source_form(o, *w, direction);
             }
         }
         o.flush();
@@ -544,6 +612,17 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         int limit = no_limit;
         if (count > 1) limit = (i < count - 1) ? item.length : before_last;
         std::string line(item.text, static_cast<size_t>(at));
+        // A sentence after a blank on the line of the one before it ("late.
+        // Tomorrow") begins the next line, with the further lines'
+        // indentation, where its first run does not fit in what is left of
+        // that line: the line end takes the blank's place.
+        if (i == 0 && continues_line && at > 0 && layout_column > 0 &&
+            col + static_cast<int>(std::strcspn(t, " ")) > width) {
+            const int n = static_cast<int>(std::strlen(indent));
+            line.assign(1, '\n');
+            col = n < width ? n : 0;
+            line.append(indent, static_cast<size_t>(col));
+        }
         // A sentence glued to the end of the one before it ("noise?\" she")
         // goes on that line with its first run: the sentence before it kept
         // room for it, or moved its last word on so that there is.

@@ -52,5 +52,12 @@ const char* fw_pipe_sentence_end_set();
 
 // Where a token of an open no-translate span closes it: at the close marker
 // that ends the token, or that only marks follow ("~},", "london~})");
-// null when the token does not close the span.
-const char* fw_pipe_span_close(const char* token, size_t length, const char* close);
+// null when the token does not close the span, and for a close marker whose
+// first character ends an open marker ("{~}"), which is none.
+const char* fw_pipe_span_close(const char* token, size_t length, const char* open,
+                               const char* close);
+
+// Whether a token is marks alone that a writer glues to the word before
+// them: closing brackets and quotes, commas, colons, semicolons and the
+// marks that end a sentence (")", "),", "\"", "!", "?)").
+bool fw_pipe_closing_marks(const char* token, size_t length);

@@ -23,6 +23,7 @@
 #include "app/messages.h"
 #include "app/program_variant.h"
 #include "app/run_files.h"
+#include "app/settings.h"
 #include "platform/platform.h"
 #include "text/append_log.h"
 #include "text/codepage.h"
@@ -135,6 +136,20 @@ class PieceSource {
             held_[--next_] = static_cast<char>(c);
         else
             std::ungetc(c, f_);
+    }
+
+    // After a piece of the largest size, what comes next: the line's end
+    // (taken: how many of its bytes came after the first, which is *c), the
+    // end of the input (or a stop, EOF), or more of the line (read again
+    // next, kGoesOn).  A piece that the line end follows is the line's last,
+    // so that no empty piece of a line end comes after it.
+    static constexpr int kGoesOn = -2;
+    int after_largest_piece(int* c) {
+        *c = get();
+        if (*c == EOF) return EOF;
+        if (const int more = line_end(*c); more >= 0) return more;
+        unget(*c);
+        return kGoesOn;
     }
 
     // Cuts the full piece line[0, n); returns the bytes kept and holds the
@@ -724,7 +739,9 @@ short CEngine::ReadInputFile(short mode) {
     // 2047 characters; the last piece of the line ends in its LF.
     constexpr int kPiece = kLineBufferSize - 2;
     PieceSource source(f);
-    char piece[kLineBufferSize];
+    // A piece of the largest size that ends the text without a line end
+    // takes a CR and an LF, of which end_line keeps the LF.
+    char piece[kLineBufferSize + 1];
     auto read = [&](std::string& text, bool& full, size_t& taken) {
         if (end_of_input) return false;
         char* line = piece;
@@ -734,6 +751,16 @@ short CEngine::ReadInputFile(short mode) {
         full = false;
         for (;;) {
             if (n >= kPiece) {
+                int c = EOF;
+                const int after = source.after_largest_piece(&c);
+                if (after == EOF) {
+                    at_end = true;
+                    break;
+                }
+                if (after >= 0) {
+                    consumed += 1 + after;
+                    break;
+                }
                 const int kept = source.end_full_piece(line, n);
                 consumed -= n - kept;
                 n = kept;
@@ -864,9 +891,15 @@ short CEngine::ReadConsole() {
         }
         if (source.stopped()) return false;  // a line cut short by a stop signal is not taken
         if (n == 0) return false;
-        full = n == size - 1 && line_end < 0;
+        int after = PieceSource::kGoesOn;  // what follows a piece of the largest size
+        if (n == size - 1 && line_end < 0) {
+            after = source.after_largest_piece(&c);
+            if (source.stopped()) return false;
+        }
+        full = after == PieceSource::kGoesOn && n == size - 1 && line_end < 0;
         if (full) n = source.end_full_piece(line, n);
-        taken = static_cast<size_t>(n + std::max(line_end, 0) + source.take_passed());
+        taken = static_cast<size_t>(n + std::max(line_end, 0) + (after >= 0 ? 1 + after : 0) +
+                                    source.take_passed());
         s.set_lines_read(s.lines_read() + 1);
         // A line ends in the log as it ended in the text, a lone CR in an LF.
         typed.append(line, static_cast<size_t>(n));
@@ -874,6 +907,8 @@ short CEngine::ReadConsole() {
             typed += '\n';
         else if (line_end == 0 && c == '\r')
             typed.back() = '\n';
+        else if (after >= 0)
+            typed += after == 1 ? "\r\n" : "\n";
         log_typed(c == EOF);
         // A NUL reads as a blank, as in the file reader.
         for (int i = 0; i < n; ++i)

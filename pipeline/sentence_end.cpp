@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "pipeline/pipeline.h"
 #include "text/codepage.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "pipeline/pipeline.h"
 #include "platform/platform.h"
 #include "text/strlex.h"
@@ -59,9 +60,12 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         // Blanks the writer put before the mark stay before it ("He waited
         // ..."): the words are written again, the blanks after the last of
         // them would be lost.
+        // A piece that goes on the line before it begins with the line's own
+        // blanks, no indentation: they may be those before the mark.
+        const char* floor = i > 0 && line_started_before ? text : text + start;
         std::string end = end_string;
         const char* gap = p;
-        while (gap > text + start && blank_in_line(gap[-1])) --gap;
+        while (gap > floor && blank_in_line(gap[-1])) --gap;
         bool words_before = i > 0;
         for (const char* c = text + start; c < gap && !words_before; ++c)
             words_before = !blank_in_line(*c);
@@ -88,7 +92,9 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         first.indent = static_cast<short>(lexer->LastBegin() - rest);
         first.text_start = first.indent;
         copy_cut(first.text, rest, kLineLengthLimit);
-        copy_cut(rest_indent, indent_buffer, kWorkText512);
+        // A rest of a rest keeps the indentation of the line they came
+        // from, not the blanks after the sentence before it.
+        if (i > 0 || !continues_line) copy_cut(rest_indent, indent_buffer, kWorkText512);
         first.length = static_cast<short>(std::strlen(first.text));
         continues_line = 1;
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/engine.h"
+#include "app/settings.h"
 #include "dict/dicsys.h"
 #include "pipeline/pipeline.h"
 #include "text/codepage.h"
@@ -39,6 +40,12 @@ bool has_prefix(const char* p, const char* marker) {
 
 bool has_suffix(const char* p, size_t len, const char* marker) {
     return len >= 2 && marker[0] && marker[1] && p[len - 2] == marker[0] && p[len - 1] == marker[1];
+}
+
+// An open marker at p: not one whose second character begins a close
+// marker ("{~}"), which is a marker of neither kind.
+bool opens_at(const char* p, const char* open, const char* close) {
+    return has_prefix(p, open) && !has_prefix(p + 1, close);
 }
 
 void append_glue(char* glue, unsigned char c) {
@@ -110,14 +117,27 @@ const ByteKinds& byte_kinds() {
 
 }  // namespace
 
-const char* fw_pipe_span_close(const char* token, size_t length, const char* close) {
-    if (has_suffix(token, length, close)) return token + length - 2;
+const char* fw_pipe_span_close(const char* token, size_t length, const char* open,
+                               const char* close) {
+    // A close marker whose first character ends an open marker ("{~}") is
+    // none.
+    const auto close_at = [&](size_t i) {
+        return i > 0 && has_prefix(token + i - 1, open) ? nullptr : token + i;
+    };
+    if (has_suffix(token, length, close)) return close_at(length - 2);
     for (size_t i = length; i-- > 0;) {
-        if (i + 1 < length && has_prefix(token + i, close)) return token + i;
+        if (i + 1 < length && has_prefix(token + i, close)) return close_at(i);
         const auto c = static_cast<unsigned char>(token[i]);
         if (c >= 0x80 || c == '_' || !IsSourcePunct(c)) return nullptr;
     }
     return nullptr;
+}
+
+bool fw_pipe_closing_marks(const char* token, size_t length) {
+    if (length == 0) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (!token[i] || !std::strchr(")],;:!?.\"'", token[i])) return false;
+    return true;
 }
 
 short CEngine::IsLeadingPunct(const char* token) {
@@ -128,10 +148,11 @@ short CEngine::IsLeadingPunct(const char* token) {
 }
 
 bool CEngine::OpensSpan(const char* token, size_t length, const char* open) {
-    if (length >= 2 && has_prefix(token, open)) return true;
+    const char* close = settings_block.no_translate_close();
+    if (length >= 2 && opens_at(token, open, close)) return true;
     if (!IsLeadingPunct(token)) return false;
     for (size_t i = 1; i + 1 < length; ++i) {
-        if (has_prefix(token + i, open)) return true;
+        if (opens_at(token + i, open, close)) return true;
         const auto c = static_cast<unsigned char>(token[i]);
         if (!IsSourcePunct(c) || c == '_') return false;
     }
@@ -293,6 +314,13 @@ class KeptGlue {
     bool kept_;
 };
 
+// Whether a line end lies in [from, to) of a text.
+bool line_end_between(const char* from, const char* to) {
+    for (; from < to; ++from)
+        if (*from == '\r' || *from == '\n') return true;
+    return false;
+}
+
 // Whether the token ends in a full stop that is no decimal point.
 bool ends_in_stop(const char* p, size_t len) {
     return p[len - 1] == '.' && (len < 2 || !is_digit(static_cast<unsigned char>(p[len - 2])));
@@ -338,11 +366,13 @@ bool broken_at_line_end(CEngine& engine, const char* word, size_t k, size_t len,
 
 // Measuring: the markers of a no-translate span are cut off the token at
 // *p (*len its length), at its start, its end or after marks.  True when
-// the token has one.
+// the token has one.  A line is measured before the lines gathered ahead of
+// it are read, so whether a span is open is not known yet: a close marker
+// counts as one here, and the reading writes one that closes no span.
 bool pass_span_markers(CEngine& engine, char** p, size_t* len, const char* open,
                        const char* close) {
     bool seen = false;
-    if (has_prefix(*p, open)) {
+    if (opens_at(*p, open, close)) {
         *p += 2;
         *len -= 2;
         seen = true;
@@ -351,11 +381,12 @@ bool pass_span_markers(CEngine& engine, char** p, size_t* len, const char* open,
         // line of it alone is no line without words.
         seen = true;
     }
-    if (*len > 1 && has_suffix(*p, *len, close)) {
+    const char* closes = fw_pipe_span_close(*p, *len, open, close);
+    if (*len > 1 && closes == *p + *len - 2) {
         *len -= 2;
         (*p)[*len] = '\0';
         seen = true;
-    } else if (fw_pipe_span_close(*p, *len, close)) {
+    } else if (closes) {
         // So does a close marker that marks follow ("(~})").
         seen = true;
     }
@@ -439,20 +470,24 @@ class SentenceWalk {
     // `start` in the text, and the text goes on at `line_after`.  In turn:
     // the markers of a no-translate span, the transcription and the
     // replacement list, the marks in front, the word, the marks after it.
-    bool Token(char* p, short start, const char* line_after) {
+    bool Token(char* p, short start, const char* line_after, bool after_line_end) {
         token_made_ = false;
         size_t len = std::strlen(p);
         if (measuring_) {
             if (pass_span_markers(engine_, &p, &len, open_, close_)) engine_.marker_seen = 1;
         } else {
-            const Step span = SpanMarkers(&p, &len);
+            const Step span = SpanMarkers(p);
             if (span != Step::kGoOn) return span == Step::kDone;
         }
         p = changes_.Apply(p, &len);
 
         size_t cut = 0;
         in_word* last_mark = nullptr;
-        if (!PutLeadingMarks(&p, start, &cut, &last_mark)) return false;
+        // Marks alone that begin a line and close on the word at the end of
+        // the line before ("(now" and ") please") are written glued to it:
+        // the line end between them is no blank.
+        const bool glued = after_line_end && fw_pipe_closing_marks(p, len);
+        if (!PutLeadingMarks(&p, glued ? 0 : ' ', start, &cut, &last_mark)) return false;
         if (!*p) return true;
         if (last_mark && !broken_.waiting()) last_mark->mark = ' ';
         // A span opened after marks ("({~ it's mine ~})"): its words follow
@@ -462,9 +497,10 @@ class SentenceWalk {
         len -= cut;
         const size_t word_len = WordLength(p, len);
         size_t marks_from = word_len;
-        if (!PutWord(p, word_len, len, static_cast<short>(start + cut), line_after, &marks_from))
+        if (!PutWord(p, word_len, len, static_cast<short>(start + cut), line_after, glued,
+                     &marks_from))
             return false;
-        return PutTrailingMarks(p, word_len, marks_from, len, cut == 0, start);
+        return PutTrailingMarks(p, word_len, marks_from, len, cut == 0, glued ? 0 : ' ', start);
     }
 
     // The end of the sentence: a first half that no second part followed
@@ -474,24 +510,16 @@ class SentenceWalk {
     }
 
   private:
-    bool SpanOpens(const char* p) const { return !measuring_ && has_prefix(p, open_); }
+    bool SpanOpens(const char* p) const { return !measuring_ && opens_at(p, open_, close_); }
 
-    // A token in a no-translate span, or one that opens or closes one, is
-    // a span token; a close marker in front of a token is cut off (*p, *len)
-    // and ends the span.
-    Step SpanMarkers(char** p, size_t* len) {
-        if (has_prefix(*p, open_) || engine_.no_translate_span ||
-            fw_pipe_span_close(*p, *len, close_))
-            return done_or_failed(SpanToken(*p));
-        if (has_prefix(*p, close_)) {
-            *p += 2;
-            *len -= 2;
-            engine_.no_translate_span = 0;
-            engine_.span_transliterate = 0;
-            // An open marker right after it ("~}{~x") opens a span, as one
-            // after marks does ("~}:){~x"): its words stand.
-            if (SpanOpens(*p)) return done_or_failed(SpanToken(*p));
-        }
+    // A token in a no-translate span, or one that opens one, is a span
+    // token.  Outside a span a close marker closes none: it is no marker but
+    // marks of the text, written as they stand, and the token is read as any
+    // other, where an open marker after marks still opens a span ("({~x~})",
+    // "~}{~x").
+    Step SpanMarkers(char* p) {
+        if (opens_at(p, open_, close_) || engine_.no_translate_span)
+            return done_or_failed(SpanToken(p));
         return Step::kGoOn;
     }
 
@@ -500,7 +528,7 @@ class SentenceWalk {
     // "{~="), and marks after the close marker are written after it, as a
     // word's trailing marks are.
     bool SpanToken(char* p) {
-        if (has_prefix(p, open_)) {
+        if (opens_at(p, open_, close_)) {
             engine_.no_translate_span = 1;
             if (p[2] == '=') {
                 p += 3;
@@ -513,7 +541,7 @@ class SentenceWalk {
         // where it stood.
         if (broken_.waiting() && !FlushHalf()) return false;
         const char* marks = "";
-        if (char* at = const_cast<char*>(fw_pipe_span_close(p, std::strlen(p), close_))) {
+        if (char* at = const_cast<char*>(fw_pipe_span_close(p, std::strlen(p), open_, close_))) {
             marks = at + 2;
             *at = '\0';
             engine_.no_translate_span = 0;
@@ -549,11 +577,14 @@ class SentenceWalk {
 
     // The marks in front of a word, each a delimiter: *p moves past them,
     // *cut counts them, *last is the last delimiter they made (null: none).
-    // The first, a quote read as the plain one, opens the token.
-    bool PutLeadingMarks(char** p, short start, size_t* cut, in_word** last) {
+    // The first, a quote read as the plain one, opens the token, with
+    // `spacing` (a blank before it, or 0: none).
+    bool PutLeadingMarks(char** p, unsigned char spacing, short start, size_t* cut,
+                         in_word** last) {
         if (!engine_.IsLeadingPunct(*p)) return true;
         in_word* d = nullptr;
-        if (!PutMark(static_cast<unsigned char>(**p), true, ' ', start, *p + 1, &d)) return false;
+        if (!PutMark(static_cast<unsigned char>(**p), true, spacing, start, *p + 1, &d))
+            return false;
         if (d) *last = d;
         ++*p;
         ++*cut;
@@ -562,8 +593,8 @@ class SentenceWalk {
             // After glue alone, the first mark made still opens the token,
             // with the blank before it.
             const bool opens = *last == nullptr;
-            if (!PutMark(static_cast<unsigned char>(**p), false, opens ? ' ' : 0, opens ? start : 0,
-                         *p + 1, &d))
+            if (!PutMark(static_cast<unsigned char>(**p), false, opens ? spacing : 0,
+                         opens ? start : 0, *p + 1, &d))
                 return false;
             if (d) *last = d;
             ++*p;
@@ -582,8 +613,9 @@ class SentenceWalk {
 
     // The word p[0..k) of a token p[0..len) at `pos`.  With the dash after
     // it at a line end it is held, a first half (then *marks_from is k + 1);
-    // else it is classified, joined to a first half that waits for it.
-    bool PutWord(char* p, size_t k, size_t len, short pos, const char* line_after,
+    // else it is classified, joined to a first half that waits for it.  `glued`:
+    // the token closes on the word before it (see Token).
+    bool PutWord(char* p, size_t k, size_t len, short pos, const char* line_after, bool glued,
                  size_t* marks_from) {
         if (k < len && IsSourceDash(static_cast<unsigned char>(p[k])) &&
             broken_at_line_end(engine_, p, k, len, line_after)) {
@@ -601,8 +633,12 @@ class SentenceWalk {
             ok = w != nullptr;
             p[k] = keep;
             // A token of stops alone ("." or "?." between words) makes no
-            // marks: the empty word it leaves writes them back in its place.
-            if (ok && k == 0 && ends_in_stop(p, len)) ok = KeepWholeText(w, p, len);
+            // marks: the empty word it leaves writes them back in its place,
+            // on to the word before where the token closes on it.
+            if (ok && k == 0 && ends_in_stop(p, len)) {
+                ok = KeepWholeText(w, p, len);
+                if (glued) w->spacing = ' ';
+            }
         }
         token_made_ = ok;
         p[k] = keep;
@@ -623,16 +659,17 @@ class SentenceWalk {
     // last, a quote, read as the plain one.  A word that keeps its full
     // stop ("Mr.", "etc.") has none, nor has a token of stops alone; marks
     // cut off a word ("(quickly). the") are written.  `first_in_token`:
-    // no leading marks were cut off.
+    // no leading marks were cut off; the token's first mark then has
+    // `spacing` (a blank before it, or 0: none).
     bool PutTrailingMarks(const char* p, size_t word_len, size_t marks_from, size_t len,
-                          bool first_in_token, short start) {
+                          bool first_in_token, unsigned char spacing, short start) {
         if ((marks_from >= len || word_len == 0) && ends_in_stop(p, len)) return true;
         for (size_t i = marks_from; i < len; ++i) {
             // A token of marks alone ("?:", ".,") opens with its first mark,
             // which keeps the blank the writer put before it.
             const bool opens = first_in_token && word_len == 0 && i == 0;
             in_word* d = nullptr;
-            if (!PutMark(static_cast<unsigned char>(p[i]), i == len - 1, opens ? ' ' : 0,
+            if (!PutMark(static_cast<unsigned char>(p[i]), i == len - 1, opens ? spacing : 0,
                          opens ? start : 0, p + i + 1, &d))
                 return false;
         }
@@ -748,7 +785,8 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
 
     char token[kTokenBuffer];
     std::string long_token;
-    CStrLex lex;  // blank, CR, LF, TAB, FF, VT
+    CStrLex lex;                     // blank, CR, LF, TAB, FF, VT
+    const char* last_end = nullptr;  // where the token before ended
     for (char* at = lex.First(text, token, sizeof token); at; at = lex.Next(token, sizeof token)) {
         if (measuring && walk.HasEnough(enough_records)) {
             if (stopped) *stopped = true;
@@ -761,7 +799,10 @@ short CEngine::TokeniseSentence(char* text, QUE** queue, short mode, int enough_
             long_token.assign(at, static_cast<size_t>(lex.LastLen()));
             p = long_token.data();
         }
-        if (!walk.Token(p, static_cast<short>(at - text), lex.LastEnd())) return walk.words();
+        const bool after_line_end = last_end && line_end_between(last_end, at);
+        last_end = lex.LastEnd();
+        if (!walk.Token(p, static_cast<short>(at - text), lex.LastEnd(), after_line_end))
+            return walk.words();
     }
     walk.Finish();
     return walk.words();

@@ -11,6 +11,7 @@
 
 #include "app/engine.h"
 #include "app/program_variant.h"
+#include "app/settings.h"
 #include "platform/platform.h"
 #include "text/append_log.h"
 #include "text/codepage.h"
@@ -29,6 +30,14 @@ char* copy_bounded(char* dst, const char* text) {
     std::strncpy(dst, text, kScratchSize - 1);
     dst[kScratchSize - 1] = '\0';
     return dst;
+}
+
+// The text romanised (-X), whole: a letter becomes two at most.
+void romanise_whole(std::string& text) {
+    std::string roman(2 * text.size() + 1, '\0');
+    strlatx(text.c_str(), roman.data(), roman.size());
+    roman.resize(std::strlen(roman.c_str()));
+    text.swap(roman);
 }
 
 }  // namespace
@@ -71,16 +80,12 @@ void CEngine::WriteToOutputFile(const char* text) {
 
 void CEngine::WriteSourceText(const char* text) {
     if (!text) return;
-    char* b1 = scratch1(this);
-    if (settings_block.transliterate()) {
-        char* b2 = scratch2(this);
-        copy_bounded(b2, text);
-        strlatx(b2, b1, kScratchSize);
-    } else {
-        copy_bounded(b1, text);
-    }
-    ConvertOutput(b1, b1);
-    WriteText(b1);
+    // A text of any length, as a line of a no-translate block is written
+    // whole however long it is, or its transcription grew.
+    std::string line = text;
+    if (settings_block.transliterate()) romanise_whole(line);
+    ConvertOutput(line.data(), line.data());
+    WriteText(line.c_str());
 }
 
 void CEngine::WriteTargetText(const char* text) {
@@ -168,13 +173,7 @@ void CEngine::WriteOutputLine(const char* end, short count) {
     // Romanised when asked, and into the output code mode: a line of any
     // length, as the layout may make one longer than a work buffer.
     auto to_output = [this](std::string& line) {
-        if (settings_block.transliterate()) {
-            // A letter is romanised into two at most.
-            std::string roman(2 * line.size() + 1, '\0');
-            strlatx(line.c_str(), roman.data(), roman.size());
-            roman.resize(std::strlen(roman.c_str()));
-            line.swap(roman);
-        }
+        if (settings_block.transliterate()) romanise_whole(line);
         ConvertTargetOutput(line.data(), line.data());
     };
     if (settings_block.word_per_line() && count) {

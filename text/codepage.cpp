@@ -2,7 +2,9 @@
 //
 // The tables below are kept by hand, but for where each character of code
 // page 1252 stands in code page 850 (text/cp1252_in_cp850.inc, written by
-// tools/codepage/cp1252_in_cp850.py).  tests/text/codepage_test.cpp checks
+// tools/codepage/cp1252_in_cp850.py) and where each character of the
+// Cyrillic code pages stands in code page 866 (text/cyrillic_in_cp866.inc,
+// written by tools/codepage/cyrillic_in_cp866.py).  tests/text/codepage_test.cpp checks
 // their sizes and sample rows, holds every letter of them to the system's
 // iconv, and sweeps every byte through each conversion.
 #include "text/codepage.h"
@@ -197,50 +199,77 @@ constexpr unsigned char kCp1252InCp850[128] = {
 #include "text/cp1252_in_cp850.inc"
 };
 
+// The byte of code page 866 for each byte 0x80-0xFF of 1251, KOI8-R, ISO
+// 8859-5 and Mac Cyrillic (kCp1251InCp866, kKoi8InCp866, kIsoInCp866,
+// kMacInCp866), 0 where 866 has no such character.
+#include "text/cyrillic_in_cp866.inc"
+
+// The typographic signs of code page 1251: those of 1252 but 0xB4, which
+// is a letter there (small ghe with upturn).
+constexpr int typographic_1251(unsigned b) { return b == 0xB4 ? -1 : typographic(b); }
+
 // The block graphics that keep their ASCII look on the way to ANSI.
 constexpr bool straight_line(unsigned b) {
     return b == 0xB3 || b == 0xBA || b == 0xC4 || b == 0xCD;
 }
 
-// The Latin conversions of every byte, worked out when the program is
-// built.  A character that both code pages have goes over as itself, both
-// ways, the 17 letter pairs among them; the typographic signs become ASCII
-// on the way in.  The characters of 1252 that 850 lacks (the euro sign, the
-// letters with a caron, oe, ...) and the five bytes 1252 leaves undefined
-// take, from the top down, the bytes of 850 that hold no character of 1252
-// (its block graphics but the straight lines, dotless i, ...), so that a
-// text read from ANSI comes back to ANSI byte for byte.  The graphics left
-// over are written as the nearest ASCII sign.
-struct LatinCodePages {
-    unsigned char to_oem[256] = {}, to_ansi[256] = {};
-    constexpr LatinCodePages() {
-        bool taken[256] = {};  // an OEM byte that some ANSI byte becomes
+// The conversions of every byte between a code page and the OEM one (850
+// or 866), worked out when the program is built from where each character
+// of the code page stands in the OEM one.  A character that both code
+// pages have goes over as itself, both ways; the typographic signs of ANSI
+// become ASCII on the way in.  The characters that the OEM code page lacks
+// (the euro sign, the letters with a caron of 1252; the Serbian and
+// Ukrainian letters of the Cyrillic code pages, ...) and the bytes a code
+// page leaves undefined take, from the top down, the OEM bytes that hold no
+// character of the code page (block graphics, ...), so that a text read in
+// a code page comes back to it byte for byte.  For ANSI the straight lines
+// are kept out of that, and the graphics left over are written as the
+// nearest ASCII sign.
+struct CodePagePair {
+    unsigned char to_oem[256] = {}, from_oem[256] = {};
+    constexpr CodePagePair(const unsigned char (&in_oem)[128], int (*sign)(unsigned)) {
+        const bool ansi = sign != nullptr;
+        bool taken[256] = {};  // an OEM byte that some byte of the code page becomes
         for (unsigned b = 0; b < 0x80; ++b) {
-            to_oem[b] = to_ansi[b] = static_cast<unsigned char>(b);
+            to_oem[b] = from_oem[b] = static_cast<unsigned char>(b);
             taken[b] = true;
         }
         for (unsigned b = 0x80; b < 256; ++b) {
-            const unsigned o = kCp1252InCp850[b - 0x80];
+            const unsigned o = in_oem[b - 0x80];
             if (o != 0) {
-                to_ansi[o] = static_cast<unsigned char>(b);
+                from_oem[o] = static_cast<unsigned char>(b);
                 taken[o] = true;
             }
-            to_oem[b] = first_of(typographic(b), -1, o);
+            to_oem[b] = first_of(ansi ? sign(b) : -1, -1, o);
         }
         unsigned spare = 0xFF;
         for (unsigned b = 0x80; b < 256; ++b) {
-            if (kCp1252InCp850[b - 0x80] != 0 || typographic(b) >= 0) continue;
-            while (taken[spare] || straight_line(spare)) --spare;
+            if (in_oem[b - 0x80] != 0 || (ansi && sign(b) >= 0)) continue;
+            while (taken[spare] || (ansi && straight_line(spare))) --spare;
             to_oem[b] = static_cast<unsigned char>(spare);
-            to_ansi[spare] = static_cast<unsigned char>(b);
+            from_oem[spare] = static_cast<unsigned char>(b);
             taken[spare] = true;
         }
         for (unsigned o = 0x80; o < 256; ++o)
-            if (!taken[o]) to_ansi[o] = first_of(box_drawing(o), -1, o);
+            if (!taken[o]) from_oem[o] = first_of(ansi ? box_drawing(o) : -1, -1, o);
     }
 };
 
-constexpr LatinCodePages kLatinCodePages;
+constexpr CodePagePair kLatinAnsi(kCp1252InCp850, typographic);
+constexpr CodePagePair kRussianAnsi(kCp1251InCp866, typographic_1251);
+constexpr CodePagePair kKoi8(kKoi8InCp866, nullptr);
+constexpr CodePagePair kIso(kIsoInCp866, nullptr);
+constexpr CodePagePair kMac(kMacInCp866, nullptr);
+
+// Every byte of KOI8-R, ISO 8859-5 and Mac Cyrillic has a byte of 866 of its
+// own: the three come back whole.
+constexpr bool one_to_one(const CodePagePair& pair) {
+    for (unsigned b = 0; b < 256; ++b)
+        if (pair.from_oem[pair.to_oem[b]] != b) return false;
+    return true;
+}
+static_assert(one_to_one(kKoi8) && one_to_one(kIso) && one_to_one(kMac),
+              "a Cyrillic code page with more characters outside 866 than 866 has bytes spare");
 
 template <unsigned char (*F)(int)>
 char* apply_in_place(char* s) {
@@ -519,29 +548,15 @@ int16_t IsSourceDash(int ch) { return isdash(ch, fw_codr_get_internal_code()); }
 int16_t IsSourceApostrophe(int ch) { return isapostrophe(ch, fw_codr_get_internal_code()); }
 int16_t IsSourceQmark(int ch) { return isqmark(ch, fw_codr_get_internal_code()); }
 
-// ---- conversions: each rule of a row is tried in turn, the first that names
-// the byte decides ----
+// ---- conversions: by the pairs worked out above ----
 
-unsigned char _ansitooem(int ch) { return kLatinCodePages.to_oem[byte_of(ch)]; }
-unsigned char _oemtoansi(int ch) { return kLatinCodePages.to_ansi[byte_of(ch)]; }
-unsigned char _ruansitooem(int ch) {
-    unsigned b = byte_of(ch);
-    if (b >= 0xC0 && b <= 0xEF) return static_cast<unsigned char>(b - 0x40);
-    if (b >= 0xF0 && b <= 0xFE) return static_cast<unsigned char>(b - 0x10);
-    if (b == 0xFF) return 0xEF;
-    if (b == 0xA8) return 0xF0;
-    if (b == 0xB8) return 0xF1;
-    return first_of(typographic(b), -1, b);
-}
-unsigned char _ruoemtoansi(int ch) {
-    unsigned b = byte_of(ch);
-    if (b >= 0x80 && b <= 0xAF) return static_cast<unsigned char>(b + 0x40);
-    if (b >= 0xE0 && b <= 0xEE) return static_cast<unsigned char>(b + 0x10);
-    if (b == 0xEF) return 0xFF;
-    if (b == 0xF0) return 0xA8;
-    if (b == 0xF1) return 0xB8;
-    return first_of(box_drawing(b), -1, b);
-}
+unsigned char _ansitooem(int ch) { return kLatinAnsi.to_oem[byte_of(ch)]; }
+unsigned char _oemtoansi(int ch) { return kLatinAnsi.from_oem[byte_of(ch)]; }
+unsigned char _ruansitooem(int ch) { return kRussianAnsi.to_oem[byte_of(ch)]; }
+unsigned char _ruoemtoansi(int ch) { return kRussianAnsi.from_oem[byte_of(ch)]; }
+// Between 1251 and KOI8-R or ISO 8859-5 the letters go by the letter table,
+// the typographic signs become ASCII, the block graphics + : - =, and every
+// other byte passes unchanged.
 unsigned char _ansitokoi8(int ch) {
     unsigned b = byte_of(ch);
     return first_of(typographic(b), map_russian(b, kRuAnsi, kRuKoi8), b);
@@ -550,14 +565,8 @@ unsigned char _koi8toansi(int ch) {
     unsigned b = byte_of(ch);
     return first_of(map_russian(b, kRuKoi8, kRuAnsi), box_drawing(b), b);
 }
-unsigned char _oemtokoi8(int ch) {
-    unsigned b = byte_of(ch);
-    return first_of(map_russian(b, kRuOem, kRuKoi8), -1, b);
-}
-unsigned char _koi8tooem(int ch) {
-    unsigned b = byte_of(ch);
-    return first_of(map_russian(b, kRuKoi8, kRuOem), -1, b);
-}
+unsigned char _oemtokoi8(int ch) { return kKoi8.from_oem[byte_of(ch)]; }
+unsigned char _koi8tooem(int ch) { return kKoi8.to_oem[byte_of(ch)]; }
 unsigned char _ansitoiso(int ch) {
     unsigned b = byte_of(ch);
     return first_of(typographic(b), map_russian(b, kRuAnsi, kRuIso), b);
@@ -566,35 +575,10 @@ unsigned char _isotoansi(int ch) {
     unsigned b = byte_of(ch);
     return first_of(map_russian(b, kRuIso, kRuAnsi), box_drawing(b), b);
 }
-unsigned char _oemtoiso(int ch) {
-    unsigned b = byte_of(ch);
-    return first_of(map_russian(b, kRuOem, kRuIso), -1, b);
-}
-unsigned char _isotooem(int ch) {
-    unsigned b = byte_of(ch);
-    return first_of(map_russian(b, kRuIso, kRuOem), -1, b);
-}
-// Mac Cyrillic keeps the capitals where code page 866 has them (0x80-0x9F).
-unsigned char _mactooem(int ch) {
-    unsigned b = byte_of(ch);
-    if (b >= 0xF0 && b <= 0xFE) return static_cast<unsigned char>(b - 0x10);
-    if (b >= 0x80 && b <= 0x9F) return static_cast<unsigned char>(b);
-    if (b >= 0xE0 && b <= 0xEF) return static_cast<unsigned char>(b - 0x40);
-    if (b == 0xDF) return 0xEF;
-    if (b == 0xDD) return 0xF0;
-    if (b == 0xDE) return 0xF1;
-    return static_cast<unsigned char>(b);
-}
-unsigned char _oemtomac(int ch) {
-    unsigned b = byte_of(ch);
-    if (b >= 0xE0 && b <= 0xEE) return static_cast<unsigned char>(b + 0x10);
-    if (b >= 0x80 && b <= 0x9F) return static_cast<unsigned char>(b);
-    if (b >= 0xA0 && b <= 0xAF) return static_cast<unsigned char>(b + 0x40);
-    if (b == 0xEF) return 0xDF;
-    if (b == 0xF0) return 0xDD;
-    if (b == 0xF1) return 0xDE;
-    return static_cast<unsigned char>(b);
-}
+unsigned char _oemtoiso(int ch) { return kIso.from_oem[byte_of(ch)]; }
+unsigned char _isotooem(int ch) { return kIso.to_oem[byte_of(ch)]; }
+unsigned char _mactooem(int ch) { return kMac.to_oem[byte_of(ch)]; }
+unsigned char _oemtomac(int ch) { return kMac.from_oem[byte_of(ch)]; }
 
 char* stransitooem(const char* src, char* dst) { return convert<_ansitooem>(src, dst); }
 char* stroemtoansi(const char* src, char* dst) { return convert<_oemtoansi>(src, dst); }

@@ -130,13 +130,14 @@ int16_t IsSourceApostrophe(int ch);
 int16_t IsSourceQmark(int ch);
 
 // ---- code-page conversions ----
-// Bytes no rule names pass unchanged.  ANSI typographic punctuation becomes
-// ASCII on the way in; block graphics become + : - = on the way to ANSI.
-// The Latin pair goes by every character the two code pages share, not by
-// the letter pairs alone, and gives the characters of 1252 that 850 lacks
-// bytes of 850 of their own: a text read from ANSI comes back to ANSI byte
-// for byte but for its typographic punctuation, and only the graphics of
-// 850 that no byte of 1252 stands for are written as + : - =.
+// Each pair with an OEM code page goes by every character the two code
+// pages share, not by the letters alone, and gives the characters that the
+// OEM code page lacks bytes of it of their own: a text read in 1252, 1251,
+// KOI8-R, ISO 8859-5 or Mac Cyrillic comes back to it byte for byte, but
+// for ANSI typographic punctuation, which becomes ASCII on the way in.  On
+// the way to ANSI the block graphics that no byte of it stands for become
+// + : - =.  Between 1251 and KOI8-R or ISO 8859-5 only the 66 letters, the
+// typographic signs and the block graphics change; other bytes pass.
 unsigned char _ansitooem(int ch);    // 1252 -> 850
 unsigned char _oemtoansi(int ch);    // 850 -> 1252
 unsigned char _ruansitooem(int ch);  // 1251 -> 866

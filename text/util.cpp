@@ -50,14 +50,13 @@ size_t put_header_name(char* line, size_t col, size_t limit, const char* path) {
 }
 
 // Shared body of the two number conversions: the value as the C library
-// reads it, within 32 bits, after the digit checks.
+// reads it (blanks, a sign, "0x" after '$', then the digits of the base),
+// within 32 bits, after the digit checks.  Every digit counts, however many
+// leading zeros come before the others; a number beyond 32 bits saturates.
 long long convert_any(const char* text) {
     if (text == nullptr) return 0;
-    char buf[13];
-    copy_cut(buf, sizeof buf, text, std::strlen(text));
-
-    const bool hex = buf[0] == '$';
-    const char* digits = hex ? buf + 1 : buf;
+    const bool hex = text[0] == '$';
+    const char* digits = hex ? text + 1 : text;
     for (const char* p = digits; *p && !is_blank(static_cast<unsigned char>(*p)); ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
         bool ok = hex ? is_hex(c) : (c >= '0' && c <= '9');
@@ -70,12 +69,27 @@ long long convert_any(const char* text) {
             msg_box(msg);
         }
     }
-    // At most 12 characters: no 64-bit overflow in either base.
-    long long v = hex ? static_cast<long long>(std::strtoull(digits, nullptr, 16))
-                      : std::strtoll(digits, nullptr, 10);
-    // The 32-bit C library saturates a decimal overflow; a hexadecimal
-    // number is the same number, so it saturates alike and never wraps
-    // round ($100000002 is not 2, $FFFFFFFF not -1).
+    const char* p = digits;
+    while (is_blank(static_cast<unsigned char>(*p))) ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    const auto digit = [hex](unsigned char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (hex && is_hex(c)) return (c | 0x20) - 'a' + 10;
+        return -1;
+    };
+    if (hex && p[0] == '0' && (p[1] | 0x20) == 'x' && digit(static_cast<unsigned char>(p[2])) >= 0)
+        p += 2;
+    // Past 32 bits the value only saturates: it is held at a bound beyond
+    // them, so that no count of digits overflows it.
+    constexpr long long kBeyond = 1LL << 40;
+    long long v = 0;
+    for (int d; (d = digit(static_cast<unsigned char>(*p))) >= 0; ++p)
+        v = v >= kBeyond ? kBeyond : v * (hex ? 16 : 10) + d;
+    if (negative) v = -v;
+    // A hexadecimal number is the same number as its decimal writing: it
+    // saturates alike and never wraps round ($100000002 is not 2, $FFFFFFFF
+    // not -1).
     if (v > INT32_MAX) v = INT32_MAX;
     if (v < INT32_MIN) v = INT32_MIN;
     return v;

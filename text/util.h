@@ -53,9 +53,10 @@ int16_t Message_Box(const char* text, const char* caption, int16_t buttons);
 // a hexadecimal digit (or the text is null or shorter).
 unsigned char hex_to_byte(const char* text);
 
-// Decimal text, or hexadecimal after a leading '$'.  At most 12 characters
-// count.  Each character before the first blank that is not a digit of the
-// base is reported with msg_box ("Error: Invalid decimal digit %c." or
+// Decimal text, or hexadecimal after a leading '$'.  Every character
+// counts: leading zeros are the same number, however many there are.  Each
+// character before the first blank that is not a digit of the base is
+// reported with msg_box ("Error: Invalid decimal digit %c." or
 // "Error: Invalid hexadecimal digit %c."); the conversion still goes on and
 // yields what the C library reads up to the first character it cannot use.
 // A number beyond 32 bits saturates at INT32_MAX (INT32_MIN below), in

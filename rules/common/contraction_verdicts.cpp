@@ -76,11 +76,12 @@ bool participle(const in_word* w) {
     return is_word(w) && ((w->tense == 1 && !base_form(w)) || is(w, "done") || base_participle(w));
 }
 
-// A word after "it's" that tells no "is": a noun or a verb's base form with
-// no reading as an adjective or adverb ("it's configuration", "it's
-// handle"), or, before a noun, a verb that is an adjective too or a word no
-// dictionary knows ("it's own file", "it's righthand side").  Most such
-// "it's" are a misspelt "its".
+// A word after "it's" that tells no "is": a noun with no reading as an
+// adverb, and none as an adjective that a row took there ("it's
+// configuration", "took it's shutter", "it's key"); a verb's base form with no
+// reading as an adjective or adverb ("it's handle"); or, before a noun, a
+// verb that is an adjective too or a word no dictionary knows ("it's own
+// file", "it's righthand side").  Most such "it's" are a misspelt "its".
 bool tells_no_is(const in_word* w) {
     if (!is_word(w) || capitalised(w) || participle(w)) return false;
     if (ends_with(w, "ing") && !cat_in(w, "NZV")) return false;
@@ -88,7 +89,9 @@ bool tells_no_is(const in_word* w) {
     // A noun as the dictionary gives it, also where a row has read it as
     // another class since ("it's pity").
     const bool noun = cat_in(w, "NZ") || (w->cat0 != 0 && std::strchr("NZ", w->cat0) != nullptr);
-    if (!tran_has(w, 'A') && !tran_has(w, 'D') && (noun || (verb && cat_in(w, "V")))) return true;
+    const bool adjective_in_use = tran_has(w, 'A') && cat_in(w, "A");
+    if (!tran_has(w, 'D') && noun && !adjective_in_use) return true;
+    if (!tran_has(w, 'A') && !tran_has(w, 'D') && verb && cat_in(w, "V")) return true;
     // A word of letters that no dictionary knows: it was never looked up,
     // or not found (a number is read without a look-up: "it's 10 miles").
     const bool unknown = w->state <= 1 &&
@@ -205,11 +208,15 @@ R read_s(const in_word* w, const in_word* before) {
     const bool person = is_one_of(w, "he's|she's|who's");
     // "reread it's configuration": "its" written with an apostrophe.  A noun
     // that says what "it" is takes an infinitive or a clause after it ("It's
-    // time to go", "It's time we went").  The word right after it decides,
-    // also where a row has read it as an adverb ("it's pity").
+    // time to go", "It's time we went"); "to" before anything but a verb is
+    // the preposition ("carried it's bone to the garden").  The word right
+    // after it decides, also where a row has read it as an adverb ("it's
+    // pity").
     if (is_one_of(w, "it's|who's") && tells_no_is(succ(w))) {
         const in_word* after = succ(succ(w));
-        if (is_one_of(after, "to|for|that") || cat_in(after, "R")) return R::kDefault;
+        if ((is(after, "to") && base_verb(succ(after))) || is_one_of(after, "for|that") ||
+            cat_in(after, "R"))
+            return R::kDefault;
         return R::kAsWritten;
     }
     const in_word* next = past_adverbs(w);

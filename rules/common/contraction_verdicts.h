@@ -45,8 +45,9 @@ WalkStep table_a_16(CParser& parser, const RuleMatch& m);
 //   it?") cannot be written out in place.
 // kAsWritten where the words do not tell one reading from the other, or
 // where the word is no contraction: a noun after an article or a possessive
-// ("the how's of it"), "it's" or "who's" right before a bare noun or a bare
-// base form of a verb ("reread it's configuration", "took it's handle"), or
+// ("the how's of it"), "it's" or "who's" right before a noun that no row
+// takes as an adjective there, or a bare base form of a verb ("reread it's
+// configuration", "took it's shutter", "took it's handle"), or
 // before a verb that is an adjective too or an unknown word that stands
 // before a noun ("has it's own file").  kDefault where nothing after it asks for a reading:
 // the table's default row holds ("It's hard", "There's a letter").

@@ -97,7 +97,7 @@ void Former::noun() {
     // A translation that already reads as the writer's own word takes no
     // ending: a number the grammar passes gave the noun ("what you did for
     // me", "its factory") is theirs, not the writer's.
-    if (w_->number != 0 && !as_written(w_) && !has(ru, kPluralNoun) && !has(ru, kW28Mark21) &&
+    if (w_->number != 0 && !noun_as_written(w_) && !has(ru, kPluralNoun) && !has(ru, kW28Mark21) &&
         !take_marker_form(w_, '3')) {
         cut_digit();
         // These letters leave the word as it stands; the common end of the
@@ -111,7 +111,7 @@ void Former::noun() {
         // The writer's own word takes no ending: a number the grammar passes
         // gave it is theirs ("icons and imagery"), and a split-off "'s" does
         // not make it plural ("the Prime Minister's wife", not "Ministers's").
-        const bool written = as_written(w_);
+        const bool written = noun_as_written(w_);
         if (last_char(t) == 'y' && !one_of(static_cast<unsigned char>(before_last(t)), "aeo")) {
             if (!written) {
                 drop_last(t, 1);

@@ -32,14 +32,27 @@ const Line kWouldOrHad[] = {
 TEST(ContractionReading, DBeforeABaseFormIsWould) { e2e::expect_written_back(kWouldOrHad); }
 
 // "it's" is written out where the next word tells how it reads; before a
-// word that reads as a noun or as a verb's base form, and before an
+// word that reads as a noun (also one that reads as an adjective too, where
+// no rule takes it as one there) or as a verb's base form, and before an
 // adjective that is a verb too or an unknown word before a noun, it stays
-// (most such "it's" are a misspelt "its").
+// (most such "it's" are a misspelt "its").  "to" after the noun is the
+// preposition unless a verb follows it.
 const Line kItIs[] = {
     {"Each module has it's own file.", nullptr},
     {"The man took it's handle.", nullptr},
     {"The function evaluates it's righthand side.", nullptr},
     {"The dog wagged it's tail.", nullptr},
+    {"The man took it's offer.", nullptr},
+    {"The man took it's broker.", nullptr},
+    {"The man took it's butcher.", nullptr},
+    {"The man took it's litter.", nullptr},
+    {"The man took it's shutter.", nullptr},
+    {"The man took it's solder.", nullptr},
+    {"The man took it's number.", nullptr},
+    {"The dog carried it's bone to the garden.", nullptr},
+    {"The shop sold it's shutter to a carpenter.", nullptr},
+    {"It's cold.", "It is cold."},
+    {"It's lighter than air.", "It is lighter than air."},
     {"It's raining.", "It is raining."},
     {"It's called a war.", "It is called a war."},
     {"It's been a while.", "It has been a while."},

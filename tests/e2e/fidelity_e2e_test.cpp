@@ -664,14 +664,22 @@ TEST(Fidelity, SpanWordsAreWrittenAsTheyStand) {
         {"He said ({~ it's mine ~}) and left.", "He said (it's mine) and left."},
         {"She said \"{~we'll see~}\" twice.", "She said \"we'll see\" twice."},
         {"We flew to {~london~}. then it rained.", "We flew to london. then it rained."},
-        {"A stray ~}, here.", "A stray, here."},
+        // Marks that pair as no markers come back as written: a close
+        // marker that closes no span, and an open marker that shares its
+        // "~" with a close marker ("{~}"); they were dropped ("on *{.Keep",
+        // "He said } now.", and "({~x~})" came back "({~x)").
+        {"A stray ~}, here.", nullptr},
+        {"on *{~}.Keep {~ I do ~} here.", "on *{~}.Keep I do here."},
+        {"He said {~} now, ({~}) and london~}.", "He said {~} now, ({~}) and London~}."},
+        {"He said ({~x~}) now.", "He said (x) now."},
+        {"We {~ saw {~} the ~} dog.", "We saw {~} the dog."},
         // An open marker glued to a close marker before it: the span was
         // not read, its marker written ("He said {~x London now.", "{~I do
         // not know now."); a "{~-" inside a line opens a span too.
-        {"He said ~}{~x london ~} now.", "He said x london now."},
-        {"~}{~I don't know ~} now.", "I don't know now."},
+        {"He said ~}{~x london ~} now.", "He said ~}x london now."},
+        {"~}{~I don't know ~} now.", "~}I don't know now."},
         {"It had never been seen ~}{~-:){M2 \x02 ~ london ~} we ~}, go.",
-         "It had never been seen -:){M2 \x02 ~ london we, go."},
+         "It had never been seen ~}-:){M2 \x02 ~ london we ~}, go."},
         // A closed span across a line that ends its sentence and a list
         // item (an empty line: TextBytes.ClosedSpanGoesOnAcrossEmptyLines):
         // its words on the later lines were read as any words, and its

@@ -102,6 +102,82 @@ TEST(FilesLines, LoneCrOnStandardInputEndsALine) {
     }
 }
 
+// ---- lines around the edges of the pieces they are read in ----
+
+// Lines of `length` bytes without their line end, each followed by a short
+// one: a word of letters before blanks and the mark that ends the
+// sentence, after blanks, tabs or several blanks; a word before a run of
+// stops; words of two letters before " .".
+std::string lines_of_length(size_t length) {
+    const auto word = [&](size_t n) { return std::string(n, 'b'); };
+    std::string words;
+    while (words.size() + 3 <= length - 2) words += "ab ";
+    words.resize(length - 2, ' ');
+    const std::string lines[] = {
+        "A " + word(length - 4) + " .",
+        "A " + word(length - 5) + "  !",
+        "A " + word(length - 4) + "\t?",
+        "The cat " + std::string(length - 8, '.'),
+        words + " .",
+    };
+    std::string text;
+    for (const std::string& line : lines) text += line + "\nThe end.\n";
+    return text;
+}
+
+// Where `got` first differs from `want`: the line's number and both its
+// ends; empty when they are the same.
+std::string first_difference(const std::string& want, const std::string& got) {
+    if (got == want) return "";
+    size_t at = 0;
+    while (at < want.size() && at < got.size() && want[at] == got[at]) ++at;
+    const size_t line = static_cast<size_t>(std::count(want.begin(), want.begin() + at, '\n'));
+    const size_t from = at < 40 ? 0 : at - 40;
+    return "line " + std::to_string(line + 1) + ": wanted ..." + want.substr(from, 60) +
+           "... got ..." + got.substr(from, 60) + "...";
+}
+
+// A line longer than a piece of the reader (2,047 bytes; on standard input
+// without a name the line length -LS less one) is read in pieces, which
+// gathered are the line byte for byte: the blanks before the mark that
+// ends its sentence come back at every length, and no piece of its line end
+// alone adds an empty line.  Lengths around one and two pieces and the line
+// buffer of 3,072 bytes, read by name and from standard input (input.txt
+// holding each line whole).  At 2,047 and 2,048 bytes the blanks at the
+// start of the last piece were lost ("b ." came back "b."), a line of 2,047
+// bytes and its line end came back with an empty line after it.
+TEST(FilesLines, APieceOfALineStaysTheLineAtEveryLength) {
+    std::string text;
+    for (const auto& range : {std::pair<size_t, size_t>{2040, 2056}, {3068, 3078}, {4088, 4100}})
+        for (size_t n = range.first; n < range.second; ++n) text += lines_of_length(n);
+    std::string short_pieces;  // -LS 100: pieces of 99 bytes
+    for (size_t n = 95; n < 105; ++n) short_pieces += lines_of_length(n);
+    for (size_t n = 195; n < 205; ++n) short_pieces += lines_of_length(n);
+    const struct {
+        const char* name;
+        const std::string& text;
+        const char* command;  // after the program
+        bool logged;          // into input.txt
+    } ways[] = {
+        {"by name", text, " text.txt out.txt -SE-", false},
+        {"standard input", text, " -SE- -O out.txt <text.txt", true},
+        {"standard input, -LS 100", short_pieces, " -SE- -LS 100 -O out.txt <text.txt", true},
+    };
+    for (const char* program : {"morvelw", "quiblexw"}) {
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::string(program) + ", " + w.name);
+            TempDir dir;
+            dir.write("text.txt", w.text);
+            ASSERT_EQ(without_terminal(dir, "\"" + program_path(program) + "\"" + w.command), 0)
+                << dir.read("stderr.txt");
+            EXPECT_EQ(first_difference(w.text, dir.read("out.txt")), "");
+            if (w.logged) {
+                EXPECT_EQ(first_difference(w.text, dir.read("input.txt")), "");
+            }
+        }
+    }
+}
+
 // ---- runs side by side appending to one output ----
 
 // A run started in its own folder, reading its text from a pipe (given as

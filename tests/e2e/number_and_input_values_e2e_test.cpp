@@ -116,6 +116,46 @@ TEST(CommandLineNumbers, HexadecimalReadsAsTheSameNumberInDecimal) {
     EXPECT_GT(refused_by_both, 0);
 }
 
+// Every option form that reads a number, with a number and the same number
+// behind leading zeros that make it longer than 12 characters (decimal and
+// hexadecimal, in range, beyond it and beyond 32 bits): the long writing
+// gives what the short one gives, on the command line and on a line of an
+// option file.  Only the first 12 characters were read: "-LB
+// 0000000000003" started at line 0, "-R 0000000000072" was refused as 7.
+TEST(CommandLineNumbers, LeadingZerosAreTheSameNumberWhateverTheLength) {
+    std::vector<std::string> forms;
+    for (const OptionForm& f : option_forms())
+        if (f.value == "n") forms.push_back(f.form);
+    ASSERT_GE(forms.size(), 14u);
+    const std::string zeros(20, '0');
+    const std::string numbers[] = {"3", "72", "4294967301", "$48"};
+    for (const char* program : kPrograms) {
+        TempDir dir;
+        dir.write("in.txt", kText);
+        for (const std::string& n : numbers) {
+            const std::string longer =
+                n[0] == '$' ? "$" + zeros + n.substr(1) : zeros + n;  // "$00...048"
+            for (const std::string& form : forms) {
+                SCOPED_TRACE(std::string(program) + " " + form + " " + n + " / " + longer);
+                const Outcome shorter =
+                    run(dir, program, "in.txt out.txt -SE- " + form + " '" + n + "'");
+                const Outcome zeroed =
+                    run(dir, program, "in.txt out.txt -SE- " + form + " '" + longer + "'");
+                EXPECT_EQ(zeroed.status, shorter.status) << zeroed.err;
+                EXPECT_EQ(zeroed.out, shorter.out);
+                EXPECT_EQ(value_left_out(zeroed.err, longer), value_left_out(shorter.err, n));
+            }
+            SCOPED_TRACE(std::string(program) + " option file -LB " + longer);
+            dir.write("short.opt", "-LB " + n + "\n");
+            dir.write("long.opt", "-LB " + longer + "\n");
+            const Outcome shorter = run(dir, program, "in.txt out.txt -SE- @short.opt");
+            const Outcome zeroed = run(dir, program, "in.txt out.txt -SE- @long.opt");
+            EXPECT_EQ(zeroed.status, shorter.status) << zeroed.err;
+            EXPECT_EQ(zeroed.out, shorter.out);
+        }
+    }
+}
+
 // An input named by position and again by -I (or by -I twice, or by a lone
 // '-' and -I) is refused: the run names the -I option and the input named
 // first, shows the help, says "Bad argument", exits with 1 and writes no

@@ -335,11 +335,11 @@ TEST_F(Programs, InputFilesAsTheyComeOut) {
          "-FI ansi",
          "Zorp \x1f(blat) flim \x1f"
          "12 glop.\nGlop blat\x1f\n"},
-        {"KOI8 bytes under a Latin source are kept", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n", "-FI koi8",
-         "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n"},
-        // Russian letters of code page 1251 or KOI8-R under a Russian or
-        // English source become code page 866 inside and stay so in OEM
-        // output; KOI8-R output gives the input bytes back.
+        // Russian letters of code page 1251 or KOI8-R under any source
+        // become code page 866 inside and stay so in OEM output; KOI8-R
+        // output gives the input bytes back.
+        {"KOI8 Russian under the default source", "Zorp \xF0\xD2\xC9\xD7\xC5\xD4.\n", "-FI koi8",
+         "Zorp \x8F\xE0\xA8\xA2\xA5\xE2.\n"},
         {"ANSI Russian under an English source", "Zorp \xCF\xF0\xE8\xE2\xE5\xF2.\n",
          "-L EN -FI ansi", "Zorp \x8F\xE0\xA8\xA2\xA5\xE2.\n"},
         {"ANSI Russian out as ANSI", "Zorp \xCF\xF0\xE8\xE2\xE5\xF2.\n", "-L EN -FI ansi -FO ansi",

@@ -7,6 +7,7 @@
 // (drive_morvelw and drive_quiblexw, see bench/drive_program.cpp).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -54,19 +55,24 @@ void expect_written(const Case (&cases)[N], const std::string& options) {
     expect_written(cases, N, options);
 }
 
-// The bytes 0x80-0xFF of code page 1252 but its typographic quotes,
-// apostrophes and dashes (read as ASCII ones): the letters among them, the
-// signs and the five bytes the code page leaves undefined, each at the
-// start, inside and at the end of a word, eight words a sentence.
-std::string every_ansi_byte() {
-    const std::string typographic = "\x82\x84\x91\x92\x93\x94\x96\x97\xAB\xAD\xB4\xBB";
+// Code page 1252's typographic quotes, apostrophes and dashes, read as the
+// ASCII ones.
+const std::string kTypographic = "\x82\x84\x91\x92\x93\x94\x96\x97\xAB\xAD\xB4\xBB";
+
+// Every byte 0x80-0xFF of a code page but those in `skipped`, at the start,
+// inside and at the end of a word of ASCII letters; with `russian_a` (the
+// code page's "A") also of a word of its Russian letters, and alone; eight
+// bytes a sentence.
+std::string every_byte(const std::string& skipped, char russian_a = '\0') {
     std::string text;
     int words = 0;
     for (int b = 0x80; b <= 0xFF; ++b) {
         const char c = static_cast<char>(b);
-        if (typographic.find(c) != std::string::npos) continue;
+        if (skipped.find(c) != std::string::npos) continue;
         if (words % 8 == 0) text += "Zorp";
         text += std::string(" ") + c + "ab" + c + "cd" + c;
+        if (russian_a != '\0')
+            text += std::string(" ") + c + russian_a + c + russian_a + c + " " + c;
         if (++words % 8 == 0) text += ".\n";
     }
     return text + ".\n";
@@ -84,12 +90,46 @@ TEST(TextBytes, AnsiLettersAndSignsComeBackAsThemselves) {
          "e and \xC6sop was na\xEFve, not \xFC"
          "ber-cool\x99.\n",
          ""},
-        {"every byte", every_ansi_byte(), ""},
+        // The letters, the signs and the five bytes the code page leaves
+        // undefined.
+        {"every byte", every_byte(kTypographic), ""},
         // Typographic quotes and dashes are read and written as ASCII.
         {"typographic signs", "He said \x93yes\x94 \x96 the man\x92s dog.\n",
          "He said \"yes\" - the man's dog.\n"},
     };
     expect_written(cases, "-FI ansi -FO ansi");
+}
+
+// Under -FI and -FO of one code page every letter and sign of it comes back
+// as itself, whatever the source language.  With an English source, KOI8-R
+// and ISO 8859-5 text was read as it came but written by the Russian table
+// (KOI8-R capitals 0xE0-0xF1 came back as other letters: "Moscow" began
+// with "\xdc"); the Serbian and Ukrainian letters and the signs that code
+// page 866 lacks were read as the Russian letters of 866 that have their
+// bytes, and came back as those (ISO 8859-5 "\xa2" as "\xd2", 1251 "\x80"
+// as "\xc0", Mac "\xa0" as "\xe0"); and with -L EN a sign of 1252 alone
+// ("\xa3", "\xb1") was read by the Latin table and written by the
+// Russian one.
+TEST(TextBytes, EveryLetterOfACodePageComesBackAsItself) {
+    struct CodePage {
+        const char* code;
+        char russian_a;
+    } const code_pages[] = {
+        {"oem", '\x80'}, {"ansi", '\xC0'}, {"koi8", '\xE1'}, {"iso", '\xB0'}, {"mac", '\x80'}};
+    for (const CodePage& page : code_pages) {
+        for (const char* language : {"", "-L EN", "-L RU"}) {
+            // 0xB4 is a letter of 1251 (a Russian source reads ANSI so).
+            std::string skipped = std::string(page.code) == "ansi" ? kTypographic : "";
+            if (std::string(language) == "-L RU")
+                skipped.erase(std::remove(skipped.begin(), skipped.end(), '\xB4'), skipped.end());
+            const Case cases[] = {
+                {"Moscow", "He said \xED\xCF\xD3\xCB\xD7\xC1 here.\n", ""},
+                {"every byte", every_byte(skipped, page.russian_a), ""},
+            };
+            expect_written(cases,
+                           std::string("-FI ") + page.code + " -FO " + page.code + " " + language);
+        }
+    }
 }
 
 TEST(TextBytes, GlueStaysWhereItStood) {
@@ -116,6 +156,45 @@ TEST(TextBytes, GlueStaysWhereItStood) {
     expect_written(cases, "-FI ansi -FO ansi");
 }
 
+// The same text n times.
+std::string times(const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+}
+
+// A line of a no-translate block comes back whole with its line end,
+// romanised or transcribed, whatever its length: one longer than the
+// reader's piece (2,047 bytes), one whose romanisation or transcription
+// outgrows a work buffer, one word longer than a piece.  The romanised line
+// was cut at 3,072 bytes and the transcribed one at 2,048, their line ends
+// lost, so that the next line went on the same line.
+TEST(TextBytes, LongLineOfANoTranslateBlockComesBackWhole) {
+    const auto block = [](const std::string& open, const std::string& line) {
+        return "The dog runs.\n" + open + "\n" + line + "\n~}\nThe cat sleeps.\n";
+    };
+    const auto back = [](const std::string& line) {
+        return "The dog runs.\n" + line + "\nThe cat sleeps.\n";
+    };
+    const std::string box_station = "\xA1\xAEks \xE1\xE2\xA0ion ";  // "box station "
+    const Case romanised[] = {
+        {"2,000 letters", block("{~", times("\x99\x9F", 1000)), back(times("SCYA", 1000))},
+        {"4,000 bytes of words", block("{~", times("\x99\x9F\x99 ", 999) + "\x99\x9F\x99"),
+         back(times("SCYASC ", 999) + "SCYASC")},
+        {"transcribed", block("{~=", times("box ", 799) + "box"),
+         back(times("BOks ", 799) + "BOks")},
+    };
+    expect_written(romanised, "-X");
+    const Case written[] = {
+        {"as it stands, 5,000 bytes", block("{~", times("ab", 2500)), back(times("ab", 2500))},
+        {"transcribed, 2,400 bytes of words", block("{~=", times("box station ", 199) + "box"),
+         back(times(box_station, 199) + "\xA1\xAEks")},
+        {"transcribed, a word longer than a piece", block("{~=", std::string(2200, 'x')),
+         back(times("ks", 2200))},
+    };
+    expect_written(written, "");
+}
+
 // A span that a close marker closes keeps its words across empty lines,
 // which end a paragraph (its words after them were read as any words, and
 // its close marker dropped as a stray one: "Paris now."); one that none
@@ -136,11 +215,12 @@ TEST(TextBytes, ClosedSpanGoesOnAcrossEmptyLines) {
 // reads a megabyte (1,048,576 bytes) of the text after the paragraph,
 // however its lines fall: a close marker on a line that begins within it
 // closes the span, whose words come back as written ("london isn't big"),
-// one further on closes none, and the words after the paragraph are read
-// as any words ("London is not big").  Every line of the record kept for a
-// line held was counted too, about 40 bytes: 26,000 empty lines, or about
-// 700 kB of ordinary lines, ended the look.  From an input file, and from
-// standard input on a pipe, which is read as the console.
+// one further on closes none and is written as it stands, and the words
+// after the paragraph are read as any words ("London is not big ~}").
+// Every line of the record kept for a line held was counted too, about 40
+// bytes: 26,000 empty lines, or about 700 kB of ordinary lines, ended the
+// look.  From an input file, and from standard input on a pipe, which is
+// read as the console.
 TEST(TextBytes, TheLookForASpansCloseMarkerReadsAMegabyteOfText) {
     constexpr size_t kMegabyte = size_t{1} << 20;
     const std::string open = "Keep {~ it's london.\n";
@@ -148,7 +228,7 @@ TEST(TextBytes, TheLookForASpansCloseMarkerReadsAMegabyteOfText) {
         "They went back home together. He often walks to the park. John went home.\n";
     const std::string marked = "london isn't big ~} now.\n";
     const std::string closed = "london isn't big now.\n";
-    const std::string unclosed = "London is not big now.\n";
+    const std::string unclosed = "London is not big ~} now.\n";
     auto lines = [](const std::string& line, size_t n) {
         std::string text;
         text.reserve(line.size() * n);

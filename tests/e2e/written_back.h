@@ -90,20 +90,30 @@ void expect_lines(const Line (&lines)[N], const std::string& program,
     for (size_t i = 0; i < wanted.size(); ++i) EXPECT_EQ(out[i], wanted[i]) << "line " << i + 1;
 }
 
-// Runs the lines as one text through both programs, without a terminal and
-// with each key, and checks every line written back.
-template <size_t N>
-void expect_written_back(const Line (&lines)[N]) {
+// Runs `text` through both programs, without a terminal and with each key,
+// and hands what each run wrote to `check(program, how, lines)`.
+template <typename Check>
+void for_every_run(const std::string& text, Check check) {
     TempDir dir;
-    std::string text;
-    for (const Line& l : lines) text += std::string(l.in) + "\n";
     dir.write("in.txt", text);
     for (const char* program : kBothPrograms) {
         for (const char* how : kEveryWay) {
             SCOPED_TRACE(std::string(program) + " " + how);
-            expect_lines(lines, program, written_back(program, how, dir.path() + "/in.txt"));
+            check(std::string(program), std::string(how),
+                  written_back(program, how, dir.path() + "/in.txt"));
         }
     }
+}
+
+// Runs the lines as one text through both programs, without a terminal and
+// with each key, and checks every line written back.
+template <size_t N>
+void expect_written_back(const Line (&lines)[N]) {
+    std::string text;
+    for (const Line& l : lines) text += std::string(l.in) + "\n";
+    for_every_run(text,
+                  [&](const std::string& program, const std::string&,
+                      const std::vector<std::string>& out) { expect_lines(lines, program, out); });
 }
 
 // The same with parsing switched off: by -G- on the command line, and by an

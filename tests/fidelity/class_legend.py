@@ -35,9 +35,17 @@ The check fails, naming what is wrong,
 - when a quoted example of a row's meaning ("old", "I like it." `*RVR*`)
   prints, in neither program, the row's class (or, with class bytes in
   backquotes after it, those bytes; with a class line, `*...*`, it is a
-  sentence and that is its class line) at a place of the TEXTs where its
-  words stand (blanks not counted), or, a sentence not in the TEXTs, run
-  on its own; or stands in neither (not checked with --no-quoted);
+  sentence and that is its class line) run as a sentence of its own: a
+  sentence as it stands, a word or phrase in each line of the TEXTs that
+  holds it (blanks not counted), each line run as a paragraph of its own;
+  or stands in no line (not checked with --no-quoted);
+- when a sentence of its own contradicts a row's condition, whose context
+  the row writes in italics (*Since*): a quoted example that holds the
+  context and prints the row's class (in at most three lines of the TEXTs
+  that hold it) still prints it in the same program with the context taken
+  out; or a quoted sentence whose class line shows none of the row's
+  classes (one where the condition does not hold) holds the context (not
+  checked with --no-quoted);
 - when the README is not UTF-8 or the legend holds a byte that is not ASCII.
 
 With --words, it lists for each program the words that print CLASS (a
@@ -283,35 +291,162 @@ def places(lines, words):
     return found
 
 
-def quoted_faults(examples, corpus, alone):
-    """What is wrong with the quoted examples of the rows' meanings: an
-    example must be found in the texts (corpus: per program, its class
-    lines and words) or be a sentence (alone: per program, the class line
-    and words of each sentence run on its own), and print there, in one
-    program at least, the row's class or the bytes given after it."""
+def italics(meaning):
+    """The words in italics of a meaning cell: the contexts its conditions
+    name (*Since* in "Since you are tired, rest.")."""
+    plain = re.sub(r'`[^`]*`', '\x00', meaning)
+    return re.findall(r'(?<![*\w])\*([^*\x00]+)\*(?![*\w])', plain)
+
+
+def holds(text, words):
+    """Where the words stand in the text, blanks not counted, not inside a
+    longer word: the span of their first place, or None."""
+    chars = [c for c in words if not c.isspace()]
+    if not chars:
+        return None
+    pattern = r'\s*'.join(re.escape(c) for c in chars)
+    if re.match(r'[\w\']', chars[0]):
+        pattern = r'(?<![\w\'])' + pattern
+    if re.match(r'[\w\']', chars[-1]):
+        pattern += r'(?![\w\'])'
+    m = re.search(pattern, text)
+    return m.span() if m else None
+
+
+def without(words, contexts):
+    """The words with the context words taken out, or None where none of
+    the contexts stands in them."""
+    left = words
+    for c in contexts:
+        left = re.sub(r'(?<![\w\'])' + re.escape(c) + r'(?![\w\'])', ' ', left)
+    left = ' '.join(left.split())
+    return left if left != ' '.join(words.split()) else None
+
+
+# A sentence of a word no dictionary knows, between sentences run each as
+# a paragraph of its own: its class line tells where each one ends.
+SEPARATOR = 'Qqzx.'
+
+
+def each_alone(bin_dir, program, sentences, work):
+    """Per sentence, its class lines and their words (class_words) with the
+    sentence run as a paragraph of its own."""
+    text = sentences_text([x for s in sentences for x in (s, SEPARATOR)])
+    out, group = [], []
+    for line in class_words(bin_dir, program, text, work):
+        if line[1][1:-1] == [SEPARATOR[:-1]]:
+            out.append(group)
+            group = []
+        else:
+            group.append(line)
+    if len(out) != len(sentences):
+        sys.exit('FAIL: reach_%s --classes writes %d sentences for %d' %
+                 (program, len(out), len(sentences)))
+    return out
+
+
+def quoted_examples(examples):
+    """The quoted examples of the rows' meanings: (row, classes, words, bytes
+    given after them or None, the row's contexts in italics)."""
+    return [(n, classes, words, given, italics(meaning))
+            for n, classes, _, _, _, meaning in examples for words, given in quoted(meaning)]
+
+
+def sources(words, lines):
+    """The sentences an example is read in, each run on its own: the
+    example itself where it is a sentence, else the lines of the texts that
+    hold it."""
+    if is_sentence(words):
+        return [words]
+    return [line for line in lines if holds(line, words)]
+
+
+def printed_at(own, program, text, words):
+    """The class bytes the words print in the text run on its own."""
+    return places(own[program].get(text, []), words)
+
+
+def quoted_faults(items, lines, own):
+    """What is wrong with the quoted examples of the rows' meanings: each is
+    run as a sentence of its own (a sentence, or each line of the texts that
+    holds it: own, per program, the class lines and words of each), and
+    must print there, in one program at least, the row's class or the bytes
+    given after it (with a class line: that line)."""
     faults = []
-    for n, classes, _, _, _, meaning in examples:
-        for words, given in quoted(meaning):
-            what = '"%s"%s' % (words, ' `%s`' % shown(given) if given else '')
-            if given and sentence_line(given):
-                lines = [alone[p][words][0] for p in PROGRAMS]
-                if given not in lines:
-                    faults.append('legend row %d: %s: the programs print %s' %
-                                  (n, what, ' and '.join(shown(l) for l in lines)))
+    for n, classes, words, given, _ in items:
+        what = '"%s"%s' % (words, ' `%s`' % shown(given) if given else '')
+        if given and sentence_line(given):
+            printed = [own[p][words][0][0] if own[p].get(words) else b'' for p in PROGRAMS]
+            if given not in printed:
+                faults.append('legend row %d: %s: the programs print %s' %
+                              (n, what, ' and '.join(shown(l) for l in printed)))
+            continue
+        at = [b for p in PROGRAMS for text in sources(words, lines)
+              for b in printed_at(own, p, text, words)]
+        if not at:
+            faults.append('legend row %d: %s is in no sentence of the texts: give it as a '
+                          'sentence of its own or take it out' % (n, what))
+        elif given and given not in at:
+            faults.append('legend row %d: %s prints %s' % (
+                n, what, ', '.join(sorted(set(shown(b) for b in at)))))
+        elif not given and not any(c in b for b in at for c in classes):
+            faults.append('legend row %d: %s prints %s, not %s' % (
+                n, what, ', '.join(sorted(set(shown(b) for b in at))),
+                ' or '.join(shown(bytes([c])) for c in classes)))
+    return faults
+
+
+def condition_variants(items, lines, own):
+    """The sentences that test the rows' conditions: each quoted example
+    that holds a context of its row in italics ("On" in "On 12/05/2020
+    people voted.", "than" in "better than mine"), in each sentence where
+    it prints the row's class (at most three), with the context taken out.
+    [(row, classes, context, the example without it, the sentence without
+    it, the programs that printed the class)]."""
+    out = []
+    for n, classes, words, given, contexts in items:
+        present = [c for c in contexts if without(words, [c]) is not None]
+        if not present:
+            continue
+        left = without(words, present)
+        found = 0
+        for text in sources(words, lines):
+            programs = [p for p in PROGRAMS
+                        if any(c in b for b in printed_at(own, p, text, words) for c in classes)]
+            if not programs or not left:
                 continue
-            at = [b for p in PROGRAMS for b in places(corpus[p], words)]
-            if not at and words in alone[PROGRAMS[0]]:
-                at = [b for p in PROGRAMS for b in places([alone[p][words]], words)]
-            if not at:
-                faults.append('legend row %d: %s is in no sentence of the texts: give it as a '
-                              'sentence of its own or take it out' % (n, what))
-            elif given and given not in at:
-                faults.append('legend row %d: %s prints %s' % (
-                    n, what, ', '.join(sorted(set(shown(b) for b in at)))))
-            elif not given and not any(c in b for b in at for c in classes):
-                faults.append('legend row %d: %s prints %s, not %s' % (
-                    n, what, ', '.join(sorted(set(shown(b) for b in at))),
-                    ' or '.join(shown(bytes([c])) for c in classes)))
+            start, end = holds(text, words)
+            variant = ' '.join((text[:start] + left + text[end:]).split())
+            out.append((n, classes, '*, *'.join(present), left, variant, programs))
+            found += 1
+            if found == 3:
+                break
+    return out
+
+
+def condition_faults(items, variants, own):
+    """A row whose condition a sentence of its own contradicts: an example
+    that still prints the row's class without its context, or a sentence
+    the row gives with a class line that does not show the class (where the
+    condition does not hold) that holds the context all the same."""
+    faults = []
+    for n, classes, words, given, contexts in items:
+        if given and sentence_line(given) and not any(c in given for c in classes):
+            for c in contexts:
+                if without(words, [c]) is not None:
+                    faults.append('legend row %d: the condition *%s* does not hold: "%s" `%s` '
+                                  'holds it and prints no %s' % (
+                                      n, c, words, shown(given),
+                                      ' or '.join(shown(bytes([x])) for x in classes)))
+    for n, classes, context, left, variant, programs in variants:
+        for p in programs:
+            at = printed_at(own, p, variant, left)
+            hit = [b for b in at if any(c in b for c in classes)]
+            if hit:
+                faults.append('legend row %d: the condition *%s* does not hold: "%s" prints %s '
+                              'in %s without it ("%s")' %
+                              (n, context, left, shown(hit[0]), p, variant))
+                break
     return faults
 
 
@@ -405,18 +540,27 @@ def main():
                 faults += word_faults(n, sentence, program, lines[program], words, classes,
                                       line)
         if check_quoted:
-            corpus, alone = {}, {}
-            sentences = sorted({w for e in examples for w, _ in quoted(e[5]) if is_sentence(w)})
+            lines = []
+            for t in texts:
+                with open(t, 'rb') as f:
+                    lines += [l.decode('latin-1').strip() for l in f.read().split(b'\n')]
+            lines = [l for l in dict.fromkeys(lines) if l]
+            items = quoted_examples(examples)
+            alone = list(dict.fromkeys(lines + [w for _, _, w, g, _ in items
+                                                if is_sentence(w) or (g and sentence_line(g))]))
+            own = {}
             for program in PROGRAMS:
                 folder = os.path.join(work, program + '-quoted')
                 os.mkdir(folder)
-                corpus[program] = class_words(bin_dir, program, texts_text(texts), folder)
-                said = class_words(bin_dir, program, sentences_text(sentences), folder)
-                if len(said) != len(sentences):
-                    sys.exit('FAIL: reach_%s --classes writes %d class lines for the %d quoted '
-                             'sentences' % (program, len(said), len(sentences)))
-                alone[program] = dict(zip(sentences, said))
-            faults += quoted_faults(examples, corpus, alone)
+                own[program] = dict(zip(alone, each_alone(bin_dir, program, alone, folder)))
+            faults += quoted_faults(items, lines, own)
+            variants = condition_variants(items, lines, own)
+            changed = list(dict.fromkeys(v[4] for v in variants))
+            for program in PROGRAMS:
+                folder = os.path.join(work, program + '-conditions')
+                os.mkdir(folder)
+                own[program].update(zip(changed, each_alone(bin_dir, program, changed, folder)))
+            faults += condition_faults(items, variants, own)
         for n, classes, sentence, lines, _, _ in examples:
             shows = set(class_bytes(lines['morvelw'])) | set(class_bytes(lines['quiblexw']))
             for b in classes:
@@ -430,8 +574,8 @@ def main():
         sys.exit(1)
     print('%d classes printed over %d texts, all in the legend; %d examples as printed%s'
           % (len(counts), len(texts), len(examples),
-             ', %d quoted examples as said' % sum(len(quoted(e[5])) for e in examples)
-             if check_quoted else ''))
+             ', %d quoted examples as said, conditions held in %d sentences without their context'
+             % (len(items), len(variants)) if check_quoted else ''))
 
 
 if __name__ == '__main__':

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the seeds of the input-text fuzz targets that hold dashes at line
-ends, no-translate spans (unclosed, after list markers, closed across
-sentence ends, empty lines and list items), lines read in pieces, control
-bytes, NUL bytes and ANSI text (glue beside words the programs join or
-move among it) into corpus/pipeline/ beside this script.
+ends, marks alone at line starts, no-translate spans (unclosed, after list
+markers, closed across sentence ends, empty lines and list items, marks
+that pair as none), lines read in pieces, control bytes, NUL bytes and
+ANSI text (glue beside words the programs join or move among it) into
+corpus/pipeline/ beside this script.
 
 A seed is what fuzz_pipeline.cpp reads: a byte of settings (0: the input as
 it is, the default options; 1: the input in ANSI; 0x08: the output keeps the
@@ -170,6 +171,19 @@ SEEDS = {
     + b"He said ~}{~I don't know ~} now.\n"
     + b"It had never been seen ~}{~-:){M2 \x02\x00\xb0`\x00\x00~ london ~} we ~}, go.\n"
     + b"We came ~}{~london~}, then ~}{~we'll see ~} twice.\n",
+    # Span marks that pair as no markers, written as they stand: close
+    # markers that close no span (at a token's end, its start, before marks
+    # and alone), open markers that share their "~" with a close marker
+    # ("{~}"), beside spans that pair (found lost: "on *{~}.Keep" came back
+    # "on *{.Keep").
+    "stray_span_marks": EVERY_OTHER
+    + text(
+        [
+            "on *{~}.Keep {~ I do ~} here.",
+            "He said ~} now, london~} and ~}paris ~}, then {~} and ({~}) too.",
+            "He said ({~x~}) and {~~} now. We {~ saw {~} the ~} dog.",
+        ]
+    ),
     # Spans that a close marker closes across a line that ends its
     # sentence, empty lines, list items and a block, beside spans that none
     # closes (a later open marker comes first, or nothing), and a close
@@ -367,6 +381,36 @@ SEEDS = {
         [
             "Let's see what you've< got: a-b. You've <got it. They've) got it.",
             "You have< got it. We've < got it.",
+        ]
+    ),
+    # Marks alone at the start of a line, which close on the word that ends
+    # the line before, and lines of them alone, which go on its sentence.
+    "marks_alone_at_line_starts": EVERY_OTHER
+    + text(
+        [
+            "Go (now",
+            ") please. Call me (now",
+            "), please. He said \"wait",
+            '" and went. Go now',
+            "!",
+            "They came (at last",
+            ")",
+            "and then went home (why not",
+            "?) on. Type the command cd",
+            ". and press Enter.",
+            "  Go (now",
+            "  ) please.",
+        ]
+    ),
+    # The source's lines kept at the width 25: a sentence after another on
+    # its line, whose first run goes on the next line where it does not fit.
+    "layout_sentence_after_sentence": LAYOUT_25_EVERY_OTHER
+    + text(
+        [
+            "The weather was awful; nevertheless, the match went ahead.",
+            "The man said that it was late. Tomorrow we go home.",
+            '"Did you see the man?" Everybody said no. We waited... Nothing.',
+            "  The little church (St. Mary's) was old. It is. Supercalifragilisticexpialidocious.",
         ]
     ),
 }

@@ -16,7 +16,9 @@
 // stand, letter for letter; the marks themselves are not looked for.  The
 // check follows a span as the tokeniser reads it: a token that begins with
 // "{~", or with marks and then "{~", opens it, one that ends with "~}", or
-// with "~}" and marks, closes it.  A span goes on past the end of its line
+// with "~}" and marks, closes it; outside a span a close marker closes none
+// and the token is read as any other, and "{~}" is no marker of either
+// kind.  A span goes on past the end of its line
 // when a close marker comes before any open marker after it: a closed span
 // keeps its words wherever its lines break.  One that no close marker
 // closes ends with its paragraph, which the check does not follow: its
@@ -129,12 +131,19 @@ inline std::vector<Item> input_items(const std::string& text) {
     const auto ends = [](const std::string& t, const char* mark) {
         return t.size() >= 2 && t[t.size() - 2] == mark[0] && t[t.size() - 1] == mark[1];
     };
+    // An open marker that does not share its "~" with a close marker.
+    const auto opens = [&](const std::string& t) {
+        return starts(t, "{~") && !(t.size() >= 3 && t[2] == '}');
+    };
     // The close marker ends the token, or only marks follow it ("~},",
     // "~})", "~}:){~"), which are read as marks.
     const auto close_of = [&](const std::string& t) {
-        if (ends(t, "~}")) return t.size() - 2;
+        const auto unless_open = [&](size_t k) {
+            return k > 0 && t[k - 1] == '{' ? std::string::npos : k;
+        };
+        if (ends(t, "~}")) return unless_open(t.size() - 2);
         for (size_t k = t.size(); k-- > 0;) {
-            if (k + 1 < t.size() && starts(t.substr(k), "~}")) return k;
+            if (k + 1 < t.size() && starts(t.substr(k), "~}")) return unless_open(k);
             const auto m = static_cast<unsigned char>(t[k]);
             if (m >= 0x80 || m == '_' || !IsSourcePunct(m)) break;
         }
@@ -143,12 +152,12 @@ inline std::vector<Item> input_items(const std::string& text) {
     // How many marks before an open marker the tokeniser cuts off the token
     // ("({~"); 0 when none do.
     const auto marks_before_open = [&](const std::string& t) -> size_t {
-        if (t.empty() || starts(t, "{~") || !leading_mark(t)) return 0;
+        if (t.empty() || opens(t) || !leading_mark(t)) return 0;
         size_t lead = 1;
         while (lead < t.size() && t[lead] != '_' &&
-               IsSourcePunct(static_cast<unsigned char>(t[lead])) && !starts(t.substr(lead), "{~"))
+               IsSourcePunct(static_cast<unsigned char>(t[lead])) && !opens(t.substr(lead)))
             ++lead;
-        return starts(t.substr(lead), "{~") ? lead : 0;
+        return opens(t.substr(lead)) ? lead : 0;
     };
     // A line longer than the reader's piece is read in pieces, whose ends
     // may part a marker from its token.
@@ -173,7 +182,7 @@ inline std::vector<Item> input_items(const std::string& text) {
             size_t e = k;
             while (e < text.size() && !blank(static_cast<unsigned char>(text[e]))) ++e;
             const std::string t = text.substr(k, e - k);
-            if (starts(t, "{~") || marks_before_open(t) > 0) return false;
+            if (opens(t) || marks_before_open(t) > 0) return false;
             if (close_of(t) != std::string::npos) return true;
             if (t.find("~}") != std::string::npos || t.find("{~") != std::string::npos)
                 return false;
@@ -197,11 +206,9 @@ inline std::vector<Item> input_items(const std::string& text) {
         // Whether the next piece of the token goes on the run of the one
         // before it.
         bool piece_glued = false;
-        // Outside a span, a token that neither opens nor closes one loses a
-        // close marker it begins with ("~}:){~x"), and marks before the open
-        // marker ("({~") are read as marks, the span opening after them.
-        if (!span && !starts(token, "{~") && close_of(token) == std::string::npos) {
-            if (starts(token, "~}")) token.erase(0, 2);
+        // Outside a span, marks before the open marker ("({~", "~}:){~x")
+        // are read as marks, the span opening after them.
+        if (!span && !opens(token)) {
             const size_t lead = marks_before_open(token);
             if (lead > 0) {
                 add_items(token.substr(0, lead), false, out);
@@ -209,11 +216,13 @@ inline std::vector<Item> input_items(const std::string& text) {
                 piece_glued = true;
             }
         }
-        if (starts(token, "{~")) {
+        if (opens(token)) {
             span = true;
             token.erase(0, 2);
         }
-        const size_t close_at = close_of(token);
+        // Outside a span a close marker closes none: the token is read as
+        // any other.
+        const size_t close_at = span ? close_of(token) : std::string::npos;
         const bool closes = close_at != std::string::npos;
         const bool exact = closes || (span && token.find("~}") == std::string::npos);
         if (closes) {

@@ -248,12 +248,30 @@ TEST_F(LexiconFromWordNet, WordsOfEveryKindTakeTheirEntries) {
         {"sellers", "sellers*n[=ni]sellers\\\\seller"},
         {"wells", "wells*z[=Vl=zi]wellsVwell\\\\well"},
         {"logos", "logos*n[=ni]logos\\\\logo"},
+        // nor one that WordNet also writes in small letters as an
+        // adjective, verb or adverb: "Hale", "August", "Whittle" beside the
+        // adjectives and the verb, weighed without the name ("american" has
+        // no adjective in small letters)
+        {"august", "august*A[=Ai]august"},
+        {"moody", "moody*A[=Ai]moody"},
+        {"whittle", "whittle*V[=Vil]whittle"},
+        {"whittles", "whittles*z[=Vl=zi]whittlesVwhittle\\\\whittle"},
+        {"american", "american*N[=NNi]american"},
         {"al", "<none>"},  // "Al", "Ca": symbols as often as names
         {"ca", "<none>"},
         {"people", "people*n[=ni]people"},         // plural without -s, from the closed list
         {"someone", "someone*N[=Ni]someone"},      // closed-list noun with WordNet's letters
         {"clean", "clean*V[=Vil]cleanAclean"},     // verb as many sense counts as adjective
         {"shouldn't", "shouldn't*U[i]shouldn't"},  // no split row: keeps its text
+        // The degrees of a rare adjective are spellings no other word has,
+        // and a word of the closed list has none: "butcher", "broker",
+        // "solder" are no degrees of "butch", "broke", "sold", nor "offer"
+        // of "off"; "lighter" is "light"'s as well as a noun.
+        {"butcher", "butcher*V[=Vil]butcher"},
+        {"broker", "broker*N[=Ni]broker"},
+        {"solder", "solder*V[=Vil]solder"},
+        {"offer", "offer*V[=Vil]offer"},
+        {"lighter", "lighter*A[=Ni=Ai]lighterNlighter\\\\light"},
     };
     for (const auto& [hw, line] : cases) EXPECT_EQ(shape(hw), line) << hw;
 

@@ -168,8 +168,8 @@ TEST(FileReader, LongLinePiecesEndBetweenWords) {
 // no-translate marker ahead closes it.  The reader looks for that marker
 // in the input as it is read: within the input window, and within the
 // bytes the look may hold (kReadAheadLimit); a close marker beyond either
-// is none, and the span ends with its paragraph ("Paris").  Every line the
-// look read comes out in its place.
+// is none, written as it stands, and the span ends with its paragraph
+// ("Paris").  Every line the look read comes out in its place.
 TEST(FileReader, TheLookForASpansCloseMarkerStaysWithinTheInput) {
     const std::string open = "We saw {~ london.\n";
     const std::string close = "paris ~} now.\n";
@@ -187,7 +187,7 @@ TEST(FileReader, TheLookForASpansCloseMarkerStaysWithinTheInput) {
     };
     const LookCase cases[] = {
         {"close marker ahead", open + word + "\n" + close, -1, "paris now.\n"},
-        {"beyond what the look holds", open + beyond + close, -1, "Paris now.\n"},
+        {"beyond what the look holds", open + beyond + close, -1, "Paris ~} now.\n"},
         {"within the input window", window_text, -1, "paris and rome.\nthen now.\n"},
         {"beyond the input window", window_text, static_cast<int>(window_text.size()) - 9,
          "Paris and Rome.\nthen\n"},
@@ -229,8 +229,8 @@ TEST(FileReader, RussianBytesByCodeMode) {
         {"ANSI in and out", "ENRU", 1, 1, "Zorp " + ansi + ".\r\n", "Zorp " + ansi + ".\n"},
         {"KOI8 in, Russian source", "RUEN", 3, 0, "Zorp " + koi8 + ".\n", "Zorp " + oem + ".\n"},
         {"KOI8 in and out", "RUEN", 3, 3, "Zorp " + koi8 + ".\n", "Zorp " + koi8 + ".\n"},
-        {"KOI8 in under a Latin source is copied", "DEEN", 3, 0, "Zorp " + koi8 + ".\n",
-         "Zorp " + koi8 + ".\n"},
+        {"KOI8 in under a Latin source is Russian too", "DEEN", 3, 0, "Zorp " + koi8 + ".\n",
+         "Zorp " + oem + ".\n"},
         {"two sentences, KOI8 in and out", "RUEN", 3, 3, koi8 + " zorp. " + koi8 + "!\n",
          koi8 + " zorp. " + koi8 + "!\n"},
     };
@@ -289,7 +289,7 @@ TEST(CodeModes, InputIntoTheInternalText) {
         // Russian letters to 866.
         {"ENEN", 1, "na\xEFve \xCF\xF0", "na\x8Bve \x8F\xE0"},
         {"RUEN", 3, "\xC1\xE1", "\xA0\x80"},  // KOI8-R to 866
-        {"DEEN", 3, "\xC1", "\xC1"},          // KOI8-R with a Latin source: copied
+        {"DEEN", 3, "\xC1", "\xA0"},          // KOI8-R with a Latin source: to 866 too
         {"RUEN", 4, "\xD0\xB0", "\xA0\x80"},  // ISO 8859-5 to 866
         {"RUEN", 5, "f", "\xA0"},             // Latin keyboard: f is the key of a
     };
@@ -334,9 +334,9 @@ TEST(CodeModes, AnsiToMacOutputBySide) {
         std::string out;
     } cases[] = {
         {"RUEN", false, "\xE0\x80"},
-        {"ENRU", false, "\x85\xB7"},
+        {"ENRU", false, "\x85\xD3"},
         {"ENRU", true, "\xE0\x80"},
-        {"RUEN", true, "\x85\xB7"},
+        {"RUEN", true, "\x85\xD3"},
     };
     for (const auto& c : cases) {
         pipetest::StartedEngine s;

@@ -175,16 +175,41 @@ const ConversionPair kRussianPairs[] = {
     {"866-mac", _oemtomac, _mactooem, "CP866", "MAC-CYRILLIC", false, false},
 };
 
+// The typographic signs of 1251: those of 1252 but 0xB4, a letter there.
+int typographic_1251(unsigned b) { return b == 0xB4 ? -1 : typographic(b); }
+
+// Mac Cyrillic 0xFF is the euro sign to Python's codec, from which the
+// tables are written (tools/codepage), and the currency sign to iconv,
+// which puts it at 866 0xFD.
+bool mac_euro(const ConversionPair& p, unsigned b) {
+    return (std::strcmp(p.from, "MAC-CYRILLIC") == 0 && b == 0xFF) ||
+           (std::strcmp(p.to, "MAC-CYRILLIC") == 0 && b == 0xFD);
+}
+
+// The 66 letters go over as iconv writes them and come back.  Between 866
+// and a Cyrillic code page so does every other character that both have,
+// but the typographic signs of ANSI, which become ASCII; between 1251 and
+// KOI8-R or ISO 8859-5 every other byte passes unchanged but those signs
+// and the block graphics, which become ASCII on the way to ANSI.
 TEST(CodePageConversion, RussianPairsSweepAllBytes) {
     for (const auto& p : kRussianPairs) {
+        const bool with_866 = std::strcmp(p.from, "CP866") == 0 || std::strcmp(p.to, "CP866") == 0;
         int letters = 0;
         for (unsigned b = 0; b < 256; ++b) {
-            unsigned got = p.there(b);
+            const unsigned got = p.there(b);
+            const int same = iconv_byte(p.from, p.to, b);
             if (russian_letter(code_point(p.from, b))) {
                 ++letters;
-                EXPECT_EQ(static_cast<int>(got), iconv_byte(p.from, p.to, b))
-                    << p.name << " letter " << b;
+                EXPECT_EQ(static_cast<int>(got), same) << p.name << " letter " << b;
                 EXPECT_EQ(p.back(got), b) << p.name << " back " << b;
+                continue;
+            }
+            if (with_866) {
+                if (p.from_ansi && typographic_1251(b) >= 0) {
+                    EXPECT_EQ(static_cast<int>(got), typographic_1251(b)) << p.name << " " << b;
+                } else if (same >= 0 && !mac_euro(p, b)) {
+                    EXPECT_EQ(static_cast<int>(got), same) << p.name << " byte " << b;
+                }
                 continue;
             }
             int want = b;
@@ -195,6 +220,42 @@ TEST(CodePageConversion, RussianPairsSweepAllBytes) {
             EXPECT_EQ(static_cast<int>(got), want) << p.name << " byte " << b;
         }
         EXPECT_EQ(letters, 66) << p.name;
+    }
+}
+
+// Between 866 and each Cyrillic code page every byte comes back: a
+// character that 866 lacks (the Serbian and Ukrainian letters, the signs,
+// the undefined byte of 1251) takes a byte of 866 whose character the code
+// page lacks, one of its own.  Of 866's block graphics those that no byte
+// of 1251 stands for are written to it as the nearest ASCII sign.
+TEST(CodePageConversion, CyrillicCodePagesComeBackThroughCp866) {
+    const ConversionPair* in866[] = {&kRussianPairs[0], &kRussianPairs[5], &kRussianPairs[9],
+                                     &kRussianPairs[10]};
+    for (const ConversionPair* p : in866) {
+        std::set<unsigned> spare;
+        for (unsigned b = 0x80; b < 256; ++b) {
+            if (p->from_ansi && typographic_1251(b) >= 0) continue;
+            const unsigned got = p->there(b);
+            EXPECT_EQ(p->back(got), b) << p->name << " byte " << b;
+            if (iconv_byte(p->from, "CP866", b) >= 0 && !mac_euro(*p, b)) continue;
+            EXPECT_GE(got, 0x80u) << p->name << " byte " << b;
+            // (iconv's currency sign of Mac Cyrillic stands at 866 0xFD.)
+            const bool mac_currency = std::strcmp(p->from, "MAC-CYRILLIC") == 0 && got == 0xFD;
+            EXPECT_TRUE(iconv_byte("CP866", p->from, got) < 0 || mac_currency)
+                << p->name << " byte " << b;
+            EXPECT_TRUE(spare.insert(got).second) << p->name << " byte " << b;
+        }
+        int graphics = 0;
+        for (unsigned o = 0x80; o < 256; ++o) {
+            const unsigned out = p->back(o);
+            if (out < 0x80) {
+                ++graphics;
+                EXPECT_EQ(static_cast<int>(out), block_graphic(o)) << p->name << " " << o;
+            } else {
+                EXPECT_EQ(p->there(out), o) << p->name << " " << o;
+            }
+        }
+        EXPECT_EQ(graphics, p->from_ansi ? 11 : 0) << p->name;
     }
 }
 
@@ -268,15 +329,17 @@ TEST(CodePageConversion, EdgeBytes) {
         {"866->1251 double vertical", _ruoemtoansi, 0xBA, ':'},
         {"866->1251 horizontal", _ruoemtoansi, 0xC4, '-'},
         {"866->1251 double horizontal", _ruoemtoansi, 0xCD, '='},
-        {"866->1251 corner", _ruoemtoansi, 0xC9, '+'},
+        {"866->1251 shade left over", _ruoemtoansi, 0xB2, '+'},
+        {"866->1251 corner given to a letter 866 lacks", _ruoemtoansi, 0xC9, 0xA3},
         {"866->1251 shade", _ruoemtoansi, 0xB0, '+'},
-        {"866->koi8 block kept", _oemtokoi8, 0xB0, 0xB0},
-        {"866->iso block kept", _oemtoiso, 0xC4, 0xC4},
+        {"866->koi8 shade as itself", _oemtokoi8, 0xB0, 0x90},
+        {"koi8->866 horizontal as itself", _koi8tooem, 0x80, 0xC4},
+        {"866->iso numero sign as itself", _oemtoiso, 0xFC, 0xF0},
+        {"1251->866 numero sign as itself", _ruansitooem, 0xB9, 0xFC},
+        {"1251->866 ghe with upturn is no apostrophe", _ruansitooem, 0xB4, 0xBE},
         {"koi8->1251 block", _koi8toansi, 0xB0, '+'},
         {"koi8->1251 high byte kept", _koi8toansi, 0x80, 0x80},
         {"koi8->1251 yo", _koi8toansi, 0xA3, 0xB8},
-        {"mac->866 0xFF kept", _mactooem, 0xFF, 0xFF},
-        {"866->mac 0xB0 kept", _oemtomac, 0xB0, 0xB0},
         {"1251->866 dash", _ruansitooem, 0x97, '-'},
         {"1251->866 left quote", _ruansitooem, 0xAB, '"'},
         {"1252->850 left single quote", _ansitooem, 0x91, '`'},
@@ -295,14 +358,14 @@ TEST(CodePageConversion, StringFormsConvertEveryByteAndMayWorkInPlace) {
     const std::string ansi = "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0 : \xB8";
     EXPECT_EQ(conv(strruoemtoansi, oem), ansi);
     EXPECT_EQ(conv(strruansitooem, ansi), "\x8F\xE0\xA8\xA2\xA5\xE2, \xAC\xA8\xE0 : \xF1");
-    // Letters come back; a block graphic passes as it is and may be a letter
-    // of the other code page (866 0xB3 is KOI8-R Yo).
+    // Letters come back; a block graphic goes over as itself (866 0xB3 is
+    // KOI8-R 0x81).
     const std::string words = "\x8F\xE0\xA8\xA2\xA5\xE2, \xAC\xA8\xE0 \xF1";
     EXPECT_EQ(conv(strkoi8tooem, conv(stroemtokoi8, words)), words);
     EXPECT_EQ(conv(strisotooem, conv(stroemtoiso, words)), words);
     EXPECT_EQ(conv(strmactooem, conv(stroemtomac, words)), words);
     EXPECT_EQ(conv(strrumactooem, conv(strruoemtomac, words)), words);
-    EXPECT_EQ(conv(stroemtokoi8, "\xB3"), "\xB3");
+    EXPECT_EQ(conv(stroemtokoi8, "\xB3"), "\x81");
     EXPECT_EQ(conv(strkoi8toansi, conv(stransitokoi8, ansi)), ansi);
     EXPECT_EQ(conv(strisotoansi, conv(stransitoiso, ansi)), ansi);
     EXPECT_EQ(conv(stransitooem,

@@ -179,8 +179,15 @@ TEST(Numbers, ConvertWithDigitMessages) {
         {"$100000002", -1, INT32_MAX, ""},
         {"4294967298", -1, INT32_MAX, ""},
         {"99999999999", -1, INT32_MAX, ""},  // saturates in 32 bits first
-        // Only 12 characters count: the 13th digit is not read.
-        {"0000000000123", 12, 12, ""},
+        // Every digit counts, however many leading zeros come first, and a
+        // mark after them is said.
+        {"0000000000123", 123, 123, ""},
+        {"$0000000000000FF", 255, 255, ""},
+        {"00000000000000000000000000072x", 72, 72, "\nError: Invalid decimal digit x.\n"},
+        {"0000000000099999999999", -1, INT32_MAX, ""},
+        {"-00000000000000000002", -2, -2, "\nError: Invalid decimal digit -.\n"},
+        {"$0x1F", 31, 31, "\nError: Invalid hexadecimal digit x.\n"},
+        {"$FFFFFFFFFFFFFFFFFFFF", -1, INT32_MAX, ""},
         {"", 0, 0, ""},
         {nullptr, 0, 0, ""},
     };

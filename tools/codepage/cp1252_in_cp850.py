@@ -11,9 +11,8 @@ holds every conversion to the C library's iconv.
                                 what this writes
 """
 import os
-import sys
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from table_file import REPO, write_or_check
 TABLE = os.path.join(REPO, "text", "cp1252_in_cp850.inc")
 
 
@@ -37,17 +36,7 @@ def table():
 
 
 def main():
-    text = table()
-    if sys.argv[1:] == ["--check"]:
-        with open(TABLE, encoding="ascii") as f:
-            if f.read() != text:
-                sys.exit("%s is not what %s writes: run it and commit the file"
-                         % (os.path.relpath(TABLE, REPO), os.path.relpath(__file__, REPO)))
-        return
-    if sys.argv[1:]:
-        sys.exit(__doc__)
-    with open(TABLE, "w", encoding="ascii") as f:
-        f.write(text)
+    write_or_check(TABLE, table(), __file__, __doc__)
 
 
 if __name__ == "__main__":

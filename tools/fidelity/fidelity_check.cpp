@@ -26,36 +26,55 @@
 //   --min-sentences P  fail when fewer than P % of sentences are unchanged
 // Both figures count as kept only the changes the rules mean that are right
 // English; the figures for the text exactly as written are printed beside
-// them.  A change is meant when it is
+// them.  A change is meant when it is one the README lists under "What the
+// rules deliberately change" and right English:
 //   - a contraction written out with the auxiliary the words after it call
-//     for: "'d" is "would" before a base verb (adverbs between passed over,
-//     "be" and "have" too) and "had" before a participle, "been" and in
-//     "had better"; "'s" after a pronoun or question word is "has" before
-//     "been", "got", a participle with an object, or an adverb and a
-//     participle after a person ("She's always said that"), and "is" before
-//     an "-ing" form, a noun phrase, an adjective, or a participle used as a
-//     passive ("It's said that", "It's called a war" after "it", "that",
-//     "there" and the like; "He's gone." either); "let's" is "let us";
-//     "n't", "'re", "'ll", "'ve" and "'m" are "not", "are", "will", "have"
-//     and "am" ("can't" also "cannot"), but "Didn't you" is never "Did not
-//     you", nor "Why doesn't Memcheck" "Why does not Memcheck".  Where the
-//     next words do not tell the reading (a word that is both a base verb
-//     and a participle, "it's type"
-//     inside a sentence, "'s" after an article or possessive, a noun's "'s")
-//     no expansion is meant;
+//     for: "'d" is "would" before a verb's base form, also one that is the
+//     past of another verb ("I'd lay", "I'd saw"), before "be" and "have",
+//     past adverbs and in "I'd rather" or "I'd sooner", and "had" before a
+//     participle, "been" and in "had better" or "had best"; before a base
+//     form that is its own participle ("he'd put", "I'd found", "she'd
+//     shed") only "had".  "'s" after a pronoun or question word is "has"
+//     before "been", "got", a participle with an object, or an adverb and a
+//     participle after a person ("She's always said that"), after a person
+//     before a participle of motion or one that is no adjective ("He's
+//     gone" is "He has gone"), and "is" before an "-ing" form, a
+//     determiner, a pronoun, a preposition, an adjective or adverb, or a
+//     participle used as a passive or an adjective ("It's said that",
+//     "It's called a war", "It's closed"); a participle that reads either
+//     way stays ("it's installed system-wide", "he's told that").  After
+//     "it" a word in small letters that is a noun or a verb's base form and
+//     no adjective or adverb tells no "is" ("took it's offer": "offer" is no
+//     degree of "off", nor "shutter" of "shut"; "It's time."), but for a
+//     noun with an infinitive or a clause after it ("It's time to go"), nor
+//     does a verb that is an adjective too, or a word the lexicon does not
+//     know, before a noun ("has it's own file").  "let's" is "let us"
+//     where no word follows it or where, with its capital, it does not open
+//     the line.  "n't", "'re", "'ll", "'ve" and "'m" are "not", "are",
+//     "will", "have" and "am" ("can't" also "cannot"), but not before the
+//     subject they ask about ("Didn't you", "Why doesn't Memcheck",
+//     "Isn't that where").  Where the next words do not tell the reading
+//     ("'s" after an article or possessive, a noun's "'s") no expansion is
+//     meant;
 //   - "a" and "an" swapped to fit the next printed word, where the "a" is
 //     an article (not glued to a mark, not a capital "A" inside a sentence)
-//     and that word is one the lexicon knows whose spelling tells how it is
-//     said: not one beginning with "h", "u", "eu", "one", "once" or a digit,
-//     not a capital inside it ("SQL", "macOS"), not unknown ("nroff");
-//   - a capital on a word written in small letters that is the pronoun
-//     "i" before a verb, or a name headword standing alone (not glued to a
-//     mark: "/usr/include/linux", "-i"): a noun some sense of the lexicon
-//     writes with a capital, none in small letters, and no form of another
-//     word ("sellers" is a plural); never on the first word of a sentence
-//     as such, which the programs leave as written;
-//   - "since" before a number of years written "for the past" (or "for"
-//     with words between), "extend" after "the" or "an" written "extent";
+//     and that word is a headword of the lexicon (not only a form of one:
+//     "an older") whose spelling tells how it is said: not one beginning
+//     with "h", "u", "eu", "one", "once" or a digit, not a capital inside it
+//     ("SQL", "macOS"), not unknown ("nroff");
+//   - a capital on a word written in small letters standing alone (not
+//     glued to a mark: "/usr/include/linux", "-i", "yes--I"): the pronoun
+//     "i" before its verb, an adverb, a comma or a word the lexicon does
+//     not know (not after "am" and the like before another word: "am i
+//     right?"), or a name headword: a noun some sense of the lexicon
+//     writes with a capital, none in small letters, whose most frequent
+//     sense names a person, place, group, language, faith, event or time
+//     ("stilton" is a food), and no form of another word ("sellers" is a
+//     plural); never on the first word of a sentence as such, which the
+//     programs leave as written;
+//   - "since" right before a number of years written "for the past", or
+//     "for" with words between ("since the last 5 years"), "extend" after
+//     "the" or "an" written "extent";
 //   - with Ctrl+A, "is"/"are" or "has"/"have" made to agree with the noun
 //     before it that ends a subject opening the sentence (a determiner,
 //     adjectives and nouns before it; an adverb at most before them), in
@@ -233,7 +252,13 @@ struct Lexicon {
     // somebody to INFINITIVE", 26 "... that CLAUSE", 28 "Somebody ----s to
     // INFINITIVE"), in any sense and in its most frequent one.
     std::unordered_map<std::string, std::set<int>> frames, first_frames;
-    std::unordered_map<std::string, std::vector<std::string>> first_sense;  // offset -> lemmas
+    // The most frequent sense of each noun and verb: its synset (offset ->
+    // lemmas) and its lexicographer file (lemma -> file: 18 noun.person, 38
+    // verb.motion and so on).
+    std::unordered_map<std::string, std::vector<std::string>> first_sense[kPosCount];
+    std::unordered_map<std::string, int> first_file[kPosCount];
+    // The irregular forms of each lemma (the exception lists read backwards).
+    std::unordered_map<std::string, std::vector<std::string>> forms[kPosCount];
 };
 
 // Reads the lexicon from `dir`; on failure says which file in `error`.
@@ -255,20 +280,24 @@ bool load_lexicon(const std::string& dir, Lexicon& lex, std::string& error) {
                     std::string lemma;
                     in >> lemma;
                     if (lemma.find('_') == std::string::npos) lex.lemmas[pos].insert(lemma);
-                    if (pos == kVerb) {
+                    if (pos == kVerb || pos == kNoun) {
                         // pos, synsets, pointer count, pointers, sense counts,
                         // then the synsets, the most frequent first.
                         std::string field, first;
                         long synsets = 0, pointers = 0;
                         in >> field >> synsets >> pointers;
                         for (long k = 0; k < pointers + 2; ++k) in >> field;
-                        if (in >> first) lex.first_sense[first].push_back(lemma);
+                        if (in >> first) lex.first_sense[pos][first].push_back(lemma);
                     }
                 } else if (*part == 'd') {
                     // offset, lexicographer file, synset type, word count (hex),
                     // then each word with its lexical id.
                     std::string offset, file, type, count, word, id;
                     in >> offset >> file >> type >> count;
+                    if (const auto first = lex.first_sense[pos].find(offset);
+                        first != lex.first_sense[pos].end())
+                        for (const std::string& lemma : first->second)
+                            lex.first_file[pos][lemma] = std::atoi(file.c_str());
                     const long n = std::strtol(count.c_str(), nullptr, 16);
                     std::vector<std::string> words;
                     for (long k = 0; k < n && (in >> word >> id); ++k) {
@@ -288,14 +317,14 @@ bool load_lexicon(const std::string& dir, Lexicon& lex, std::string& error) {
                         in >> pointers;
                         for (long k = 0; k < 4 * pointers; ++k) in >> field;
                         in >> count;
-                        const auto first = lex.first_sense.find(offset);
+                        const auto first = lex.first_sense[kVerb].find(offset);
                         for (long k = 0; k < count && (in >> field >> frame >> target); ++k) {
                             const long at = std::strtol(target.c_str(), nullptr, 16);
                             for (size_t w = 0; w < words.size(); ++w) {
                                 if (at != 0 && at != static_cast<long>(w) + 1) continue;
                                 const int f = std::atoi(frame.c_str());
                                 lex.frames[words[w]].insert(f);
-                                if (first != lex.first_sense.end() &&
+                                if (first != lex.first_sense[kVerb].end() &&
                                     std::count(first->second.begin(), first->second.end(),
                                                words[w]) != 0)
                                     lex.first_frames[words[w]].insert(f);
@@ -305,7 +334,10 @@ bool load_lexicon(const std::string& dir, Lexicon& lex, std::string& error) {
                 } else {
                     std::string form, base;
                     in >> form;
-                    while (in >> base) lex.irregular[pos][form].push_back(base);
+                    while (in >> base) {
+                        lex.irregular[pos][form].push_back(base);
+                        lex.forms[pos][base].push_back(form);
+                    }
                 }
             }
         }
@@ -366,6 +398,14 @@ bool known(const Lexicon& lex, const std::string& w) {
     return false;
 }
 
+// A headword of the lexicon, not only a form of another word ("older" is
+// one of "old").
+bool headword(const Lexicon& lex, const std::string& w) {
+    for (int pos = 0; pos < kPosCount; ++pos)
+        if (lex.lemmas[pos].count(w) != 0) return true;
+    return false;
+}
+
 bool base_verb(const Lexicon& lex, const std::string& w) { return lex.lemmas[kVerb].count(w) != 0; }
 
 // A past tense or past participle ("called", "left", "gone").
@@ -378,6 +418,68 @@ bool past_form(const Lexicon& lex, const std::string& w) {
     return false;
 }
 
+// The irregular past forms of verb `lemma` (its exception list less its
+// -ing and -s forms).
+std::vector<std::string> irregular_pasts(const Lexicon& lex, const std::string& lemma) {
+    std::vector<std::string> out;
+    if (const auto it = lex.forms[kVerb].find(lemma); it != lex.forms[kVerb].end())
+        for (const std::string& f : it->second)
+            if (!ends_with(f, "ing") && (!ends_with(f, "s") || ends_with(f, "ed")))
+                out.push_back(f);
+    return out;
+}
+
+// Verbs whose participle is their base form where the exception lists do
+// not show it (they list "shed", and "put" by its "putting" alone), kept
+// by hand.
+const std::set<std::string> kOwnParticiples = {
+    "come", "become",    "overcome", "run",  "outrun", "overrun", "rerun", "read",
+    "cost", "spread",    "hurt",     "cast", "burst",  "quit",    "bet",   "thrust",
+    "bid",  "broadcast", "forecast", "rid",  "wed",    "wet",     "knit"};
+
+// A verb's base form that is its past participle too: "put", "come", "shed"
+// ("he'd put" reads "had" as well as "would").
+bool own_participle(const Lexicon& lex, const std::string& w) {
+    if (!base_verb(lex, w)) return false;
+    if (kOwnParticiples.count(w) != 0) return true;
+    const std::vector<std::string> pasts = irregular_pasts(lex, w);
+    if (std::find(pasts.begin(), pasts.end(), w) != pasts.end()) return true;  // "shed"
+    // "putting" with its last letter doubled, and no past of its own.
+    const auto it = lex.forms[kVerb].find(w);
+    return pasts.empty() && it != lex.forms[kVerb].end() && !w.empty() &&
+           std::count(it->second.begin(), it->second.end(), w + w.back() + "ing") != 0;
+}
+
+// Whether irregular form `f` of verb `lemma` is its past tense only:
+// another irregular form, one in -n, is the participle ("lay" beside
+// "lain", "saw" beside "seen"); a lone irregular form is both ("found").
+bool past_tense_only(const Lexicon& lex, const std::string& lemma, const std::string& f) {
+    const std::vector<std::string> pasts = irregular_pasts(lex, lemma);
+    return std::any_of(pasts.begin(), pasts.end(), [&](const std::string& other) {
+        return other != f && other != lemma && ends_with(other, "n") && !ends_with(f, "n");
+    });
+}
+
+// A past participle: the regular -ed form of a verb with no irregular
+// past, an irregular form that is no past tense only ("found", "gone", not
+// "lay"), or a base form that is its own participle ("put").
+bool participle(const Lexicon& lex, const std::string& w) {
+    if (own_participle(lex, w)) return true;
+    if (const auto it = lex.irregular[kVerb].find(w); it != lex.irregular[kVerb].end()) {
+        if (ends_with(w, "ing") || (ends_with(w, "s") && !ends_with(w, "ed"))) return false;
+        for (const std::string& b : it->second)
+            if (b != w && !past_tense_only(lex, b, w)) return true;
+        return false;
+    }
+    if (!ends_with(w, "ed")) return false;
+    // Not the regular form of a verb with an irregular past where it is a
+    // word of its own ("seed" is no past of "see"; "learned" is of "learn").
+    const bool own_word = lex.lemmas[kNoun].count(w) != 0 || lex.lemmas[kVerb].count(w) != 0;
+    for (const std::string& b : bases(lex, w, kVerb))
+        if (b != w && (irregular_pasts(lex, b).empty() || !own_word)) return true;
+    return false;
+}
+
 bool ing_form(const Lexicon& lex, const std::string& w) {
     if (!ends_with(w, "ing")) return false;
     for (const std::string& b : bases(lex, w, kVerb))
@@ -387,15 +489,45 @@ bool ing_form(const Lexicon& lex, const std::string& w) {
 
 bool noun(const Lexicon& lex, const std::string& w) { return !bases(lex, w, kNoun).empty(); }
 
+// An adjective: a headword, an irregular degree ("better"), or a degree by
+// its ending of a word that is no noun ("taller"; "offer", "shutter" and
+// "broker" are nouns, not degrees of "off", "shut" and "broke").  The
+// exception list gives a word that is one of its own beside the adjective
+// it would be a degree of ("offer": "off", "offer").
+bool adjective(const Lexicon& lex, const std::string& w) {
+    if (lex.lemmas[kAdj].count(w) != 0) return true;
+    if (const auto it = lex.irregular[kAdj].find(w);
+        it != lex.irregular[kAdj].end() && std::count(it->second.begin(), it->second.end(), w) == 0)
+        return true;
+    return !bases(lex, w, kAdj).empty() && !noun(lex, w);
+}
+
 bool adjective_or_adverb(const Lexicon& lex, const std::string& w) {
-    return !bases(lex, w, kAdj).empty() || lex.lemmas[kAdv].count(w) != 0;
+    return adjective(lex, w) || lex.lemmas[kAdv].count(w) != 0;
+}
+
+// The verb's most frequent sense is one of motion (WordNet's verb.motion):
+// "gone", "left", "arrived".
+bool of_motion(const Lexicon& lex, const std::string& w) {
+    for (const std::string& b : bases(lex, w, kVerb))
+        if (const auto it = lex.first_file[kVerb].find(b);
+            it != lex.first_file[kVerb].end() && it->second == 38)
+            return true;
+    return false;
 }
 
 // A name headword: a noun that some sense writes with a capital, that no
-// sense of any part of speech writes in small letters, and that is no form
-// of another word ("sellers", "logos", "wells" are plurals).
+// sense of any part of speech writes in small letters, whose most frequent
+// sense names a person or people, a place, a group, a language or faith,
+// an event or a time (WordNet's noun.cognition, noun.communication,
+// noun.event, noun.group, noun.location, noun.object, noun.person and
+// noun.time: not "stilton", a food), and that is no form of another word
+// ("sellers", "logos", "wells" are plurals).
 bool name_headword(const Lexicon& lex, const std::string& w) {
+    static const std::set<int> kNameFiles = {9, 10, 11, 14, 15, 17, 18, 28};
     if (lex.names.count(w) == 0 || lex.small.count(w) != 0) return false;
+    const auto file = lex.first_file[kNoun].find(w);
+    if (file == lex.first_file[kNoun].end() || kNameFiles.count(file->second) == 0) return false;
     for (int pos = 0; pos < kPosCount; ++pos)
         for (const std::string& b : bases(lex, w, static_cast<Pos>(pos)))
             if (b != w) return false;
@@ -416,6 +548,29 @@ const std::set<std::string> kPronouns = {
 // Before these an "'s" is a noun's, not a contraction ("the how's of it").
 const std::set<std::string> kOwnerBefore = {"a",   "an",  "the", "my",    "your",
                                             "his", "its", "our", "their", "whose"};
+// Prepositions, conjunctions and the auxiliaries the pronoun "i" goes
+// before ("i can", "i was").
+const std::set<std::string> kPrepositions = {
+    "about",  "above",      "across",  "after", "against", "along",   "among",   "around",
+    "at",     "before",     "behind",  "below", "beneath", "beside",  "between", "beyond",
+    "by",     "down",       "during",  "for",   "from",    "in",      "inside",  "into",
+    "near",   "of",         "off",     "on",    "onto",    "out",     "outside", "over",
+    "past",   "since",      "through", "till",  "to",      "toward",  "towards", "under",
+    "until",  "up",         "upon",    "with",  "within",  "without", "like",    "throughout",
+    "except", "underneath", "via"};
+const std::set<std::string> kConjunctions = {"and",     "or",     "but",   "nor",   "yet",
+                                             "so",      "if",     "as",    "than",  "because",
+                                             "whether", "though", "while", "unless"};
+const std::set<std::string> kAuxiliaries = {
+    "am",  "is",    "are",   "was",    "were", "have",  "has",  "had", "will", "would",
+    "can", "could", "shall", "should", "may",  "might", "must", "do",  "does", "did"};
+
+// A word of the closed classes above.
+bool closed_class(const std::string& w) {
+    return kDeterminers.count(w) != 0 || kPronouns.count(w) != 0 || kPrepositions.count(w) != 0 ||
+           kConjunctions.count(w) != 0 || kAuxiliaries.count(w) != 0;
+}
+
 // Participles that, passive, take a complement after "it": "It's called a war".
 const std::set<std::string> kComplementVerbs = {
     "called", "named",   "termed",   "dubbed", "titled", "labeled",  "labelled", "considered",
@@ -429,6 +584,12 @@ const std::set<std::string> kFeelings = {
     "relieved",   "annoyed",     "determined", "assured",   "frightened",   "scared",
     "thrilled",   "saddened",    "horrified",  "disturbed", "alarmed",      "encouraged",
     "excited",    "embarrassed", "upset",      "troubled",  "gratified",    "dismayed"};
+
+// Participles of telling, whose passive keeps the person told before a
+// clause: "he's told that" is "he is told that" as well as "he has told
+// that".
+const std::set<std::string> kTelling = {"told",   "shown",    "taught",   "asked",   "reminded",
+                                        "warned", "informed", "notified", "advised", "assured"};
 
 bool adverb_between(const Lexicon& lex, const std::string& w) {
     return lex.lemmas[kAdv].count(w) != 0 && !base_verb(lex, w) && !past_form(lex, w) &&
@@ -447,7 +608,67 @@ std::vector<std::string> lower(std::vector<std::string> words) {
     return words;
 }
 
-constexpr unsigned kIs = 1, kHas = 2, kUs = 4, kWould = 8, kHad = 16;
+constexpr unsigned kIs = 1, kHas = 2, kWould = 8, kHad = 16;
+
+// "'s" before a participle `w`, with `after` the word after it: "has" for
+// a perfect, "is" for a passive or an adjective, none where it reads
+// either way.  `adverb`: an adverb other than "not" stands between.
+unsigned s_before_participle(const Lexicon& lex, bool impersonal, bool adverb, const std::string& w,
+                             const std::string& after) {
+    const bool object = kDeterminers.count(after) != 0 || kPronouns.count(after) != 0;
+    // After a person, an adverb before the participle makes it "has"
+    // ("She's always said that", "She's already left a note").
+    if (!impersonal && adverb) return kHas | (!object && adjective(lex, w) ? kIs : 0);
+    if (after == "to") {
+        // A verb that takes an infinitive of its own reads "has" ("She's
+        // learned to say no", "It's started to rain"); one whose passive
+        // takes it, or a clause, "is" ("It's expected to", "It's needed
+        // to build it").
+        unsigned r = 0;
+        for (const std::string& b : bases(lex, w, kVerb)) {
+            const auto any = lex.frames.find(b);
+            const auto first = lex.first_frames.find(b);
+            const auto in = [](const auto& it, const auto& map, int f) {
+                return it != map.end() && it->second.count(f) != 0;
+            };
+            const bool own = in(any, lex.frames, 28);
+            const bool complement = kComplementVerbs.count(w) != 0;
+            const bool passive =
+                complement || in(first, lex.first_frames, 24) || in(first, lex.first_frames, 26);
+            // After a person, a verb with no passive before "to" in any
+            // sense ("She's decided to leave") reads "has" too.
+            const bool no_passive = !complement && !in(any, lex.frames, 24);
+            if (own && !passive) r |= kHas;
+            // After "it" and the like a verb with no infinitive of its
+            // own is a passive ("it's suggested to upgrade"); one with it
+            // may be either ("It's started to rain", "it's designed to
+            // support"): the lexicon does not say which verbs take a thing
+            // for their subject.
+            if (impersonal) r |= kIs;
+            if (!impersonal && no_passive) r |= kHas;
+        }
+        return r;
+    }
+    // A clause: "It's said that", "She's said that", "He's convinced that"
+    // (a feeling, as an adjective); "he's told that" reads either way.
+    if (after == "that") {
+        if (impersonal || kFeelings.count(w) != 0) return kIs;
+        return kTelling.count(w) != 0 ? 0 : kHas;
+    }
+    if (object) {
+        if (kComplementVerbs.count(w) != 0) return impersonal ? kIs : 0;  // "It's called a war."
+        return kHas;  // "She's finished the report."
+    }
+    if (after == "by") return kIs;                     // a passive
+    if (w == "gone" && impersonal) return kIs | kHas;  // "It's gone.": either is English
+    // No object.  After a person a participle of motion, or one that is no
+    // adjective, reads "has" ("He's gone.", "He's arrived."), another one
+    // "is" ("She's tired."); after a thing an adjective reads "is" ("It's
+    // closed."), and a participle that is none reads either way ("it's
+    // installed system-wide").
+    if (!impersonal) return of_motion(lex, w) || !adjective(lex, w) ? kHas : kIs;
+    return adjective(lex, w) ? kIs : 0;
+}
 
 // The auxiliaries an "'s" after `first` may be written out as, by the word
 // before it (none at the start of a sentence) and the words after it; none
@@ -455,7 +676,6 @@ constexpr unsigned kIs = 1, kHas = 2, kUs = 4, kWould = 8, kHad = 16;
 unsigned s_readings(const Lexicon& lex, const std::string& first, const std::string& before,
                     const std::vector<std::string>& written) {
     const std::vector<std::string> next = lower(written);
-    if (first == "let") return kUs;
     if (kOwnerBefore.count(before) != 0) return 0;
     static const std::set<std::string> kImpersonal = {
         "it",   "that", "this", "there",      "here",      "what",    "which",   "where",
@@ -475,87 +695,72 @@ unsigned s_readings(const Lexicon& lex, const std::string& first, const std::str
     const std::string& w = next[k];
     const std::string after = k + 1 < next.size() ? next[k + 1] : "";
     if (w == "been" || w == "got" || w == "gotten") return kHas;
-    if (past_form(lex, w) && !base_verb(lex, w)) {
-        const bool object = kDeterminers.count(after) != 0 || kPronouns.count(after) != 0;
-        // After a person, an adverb before the participle makes it "has"
-        // ("She's always said that", "She's already left a note").
-        if (!impersonal && adverb)
-            return kHas | (!object && !bases(lex, w, kAdj).empty() ? kIs : 0);
-        if (after == "to") {
-            // A verb that takes an infinitive of its own reads "has" ("She's
-            // learned to say no", "It's started to rain"); one whose passive
-            // takes it, or a clause, "is" ("It's expected to", "It's needed
-            // to build it").
-            unsigned r = 0;
-            for (const std::string& b : bases(lex, w, kVerb)) {
-                const auto any = lex.frames.find(b);
-                const auto first = lex.first_frames.find(b);
-                const auto in = [](const auto& it, const auto& map, int f) {
-                    return it != map.end() && it->second.count(f) != 0;
-                };
-                const bool own = in(any, lex.frames, 28);
-                const bool complement = kComplementVerbs.count(w) != 0;
-                const bool passive = complement || in(first, lex.first_frames, 24) ||
-                                     in(first, lex.first_frames, 26);
-                // After a person, a verb with no passive before "to" in any
-                // sense ("She's decided to leave") reads "has" too.
-                const bool no_passive = !complement && !in(any, lex.frames, 24);
-                if (own && !passive) r |= kHas;
-                // After "it" and the like a verb with no infinitive of its
-                // own is a passive ("it's suggested to upgrade"); one with
-                // it may be either ("It's started to rain", "it's designed
-                // to support"): the lexicon does not say which verbs take a
-                // thing for their subject.
-                if (impersonal) r |= kIs;
-                if (!impersonal && no_passive) r |= kHas;
-            }
-            return r;
+    if (ing_form(lex, w)) return kIs;
+    if (participle(lex, w) && !base_verb(lex, w))
+        return s_before_participle(lex, impersonal, adverb, w, after);
+    if (kDeterminers.count(w) != 0 || kPronouns.count(w) != 0 || kPrepositions.count(w) != 0)
+        return kIs;
+    // Right after "it's" (or "someone's" and the like) a word in small
+    // letters that tells no "is": a noun or a verb's base form that is no
+    // adjective or adverb ("reread it's configuration", "took it's offer",
+    // "It's time."), or, before a noun, a verb that is an adjective too or a
+    // word the lexicon does not know ("it's own file", "it's righthand
+    // side"): most such "it's" are a misspelt "its".  A noun with an
+    // infinitive or a clause after it says what "it" is ("It's time to
+    // go", "It's time we went").
+    const bool possessive = first == "it" || (kPersonal.count(first) != 0 && first.size() > 3);
+    if (k == 0 && possessive && lower(written[k]) == written[k]) {
+        const bool verb = base_verb(lex, w);
+        // A degree that is a noun too reads as a degree before "than"
+        // ("It's cooler than yesterday").
+        const bool describes =
+            adjective_or_adverb(lex, w) || (after == "than" && !bases(lex, w, kAdj).empty());
+        const bool noun_after = !after.empty() && noun(lex, after) && !closed_class(after) &&
+                                lex.lemmas[kAdv].count(after) == 0;
+        if (!describes && (noun(lex, w) || verb)) {
+            static const std::set<std::string> kSubjects = {"i",  "you",  "he", "she",
+                                                            "we", "they", "it", "that"};
+            // "for" opens an infinitive where a "to" follows ("It's time
+            // for you to go"), not in "It's time for bed".
+            const bool for_to =
+                after == "for" &&
+                std::find(next.begin() + 2, next.begin() + std::min<size_t>(next.size(), 6),
+                          "to") != next.begin() + std::min<size_t>(next.size(), 6);
+            return after == "to" || for_to || kSubjects.count(after) != 0 ? kIs : 0;
         }
-        // A clause: "It's said that", "She's said that", "He's convinced
-        // that" (a feeling, as an adjective).
-        if (after == "that") return impersonal || kFeelings.count(w) != 0 ? kIs : kHas;
-        if (object) {
-            if (kComplementVerbs.count(w) != 0)
-                return impersonal ? kIs : 0;  // "It's called a war."
-            return kHas;                      // "She's finished the report."
-        }
-        // No object: a passive or an adjective ("It's closed.", "It's just
-        // kept available."); after a person "has" too where the participle
-        // is no adjective ("He's arrived.").
-        if (w == "gone") return kIs | kHas;  // "He's gone.": either is English
-        if (impersonal) return kIs;
-        return kIs | (bases(lex, w, kAdj).empty() ? kHas : 0);
+        if ((verb || !known(lex, w)) && noun_after) return 0;
     }
-    if (ing_form(lex, w) || kDeterminers.count(w) != 0 || kPronouns.count(w) != 0) return kIs;
     if (adjective_or_adverb(lex, w)) return kIs;
     if (base_verb(lex, w) && !noun(lex, w)) return 0;  // "He's go"
-    // A bare noun in small letters right after "it's" or "someone's" inside
-    // a sentence: the writer's possessive ("keeps it's type"), where "It's
-    // time" opens one.
-    if (k == 0 && !before.empty() && lower(written[k]) == written[k] && noun(lex, w) &&
-        (first == "it" || (kPersonal.count(first) != 0 && first.size() > 3)))
-        return 0;
     return kIs;
 }
 
-// The auxiliaries a "'d" after `first` may be written out as: "would" before
-// a base verb, "had" before a participle and in "had better".
+// The auxiliaries a "'d" after `first` may be written out as: "would"
+// before a verb's base form (past adverbs, also one that is the past of
+// another verb: "I'd lay", "I'd saw"), in "I'd rather" and before "be" and
+// "have"; "had" before a participle, "been" and in "had better"; "had"
+// alone before a base form that is its own participle too ("he'd put",
+// "she'd shed", "I'd found": "would" would choose a reading the words do not
+// tell).
 unsigned d_readings(const Lexicon& lex, const std::string& first,
                     const std::vector<std::string>& written) {
     const std::vector<std::string> next = lower(written);
     if (kPronouns.count(first) == 0 && first != "who" && first != "that" && first != "there")
         return 0;
-    if (!next.empty() && next[0] == "better") return kHad;
+    if (!next.empty() && (next[0] == "better" || next[0] == "best")) return kHad;
     size_t k = 0;
-    while (k < next.size() && k < 3 && adverb_between(lex, next[k])) ++k;
+    bool rather = false;
+    while (k < next.size() && k < 3 && adverb_between(lex, next[k])) {
+        if (next[k] == "rather" || next[k] == "sooner") rather = true;
+        ++k;
+    }
+    if (rather) return kWould;
     if (k == next.size()) return 0;
     const std::string& w = next[k];
     if (w == "be" || w == "have") return kWould;
     if (w == "been") return kHad;
-    const bool base = base_verb(lex, w), past = past_form(lex, w);
-    if (base && !past) return kWould;
-    if (past && !base) return kHad;
-    return 0;  // "put", "come", "read": either
+    if (participle(lex, w)) return kHad;
+    return base_verb(lex, w) ? kWould : 0;
 }
 
 // Whether token `t` of `line` stands alone: not glued to a mark before it
@@ -613,7 +818,7 @@ bool article_meant(const Lexicon& lex, const Run& r) {
     const std::string w = lower(next);
     if (w[0] == 'h' || w[0] == 'u' || starts_with(w, "eu") || w == "one" || w == "once")
         return false;
-    if (!known(lex, w)) return false;
+    if (!headword(lex, w)) return false;  // unknown, or only a form ("an older")
     const std::string want = std::strchr("aeiou", w[0]) != nullptr ? "an" : "a";
     return lower(y) == want && (x[0] == 'A') == (y[0] == 'A');
 }
@@ -662,24 +867,28 @@ bool agreement_meant(const Lexicon& lex, const Run& r) {
 // A word written in small letters given its capital: the pronoun "i" ("i
 // think", "i'm"), or a name headword standing alone ("london" -> "London").
 // The programs give no other word a capital: not the first of a sentence
-// ("the man came." stays).
+// ("the man came." stays), nor a word joined to another by a dash ("yes--I").
 bool capital_meant(const Lexicon& lex, const Run& r) {
     const Token& t = r.a[r.i0];
     if (!t.word || !all_small(t.text) || r.b[r.j0].text != capitalised(t.text)) return false;
     if (!stands_alone(r.in_line, t)) return false;
     if (starts_with(t.text, "i'")) return true;  // "i'm", "i've"
     if (t.text == "i") {
-        // The pronoun, not the letter ("integer i and j"): a verb follows.
-        static const std::set<std::string> kAuxiliaries = {
-            "am",    "was",    "have", "had",   "will", "would", "can", "could",
-            "shall", "should", "may",  "might", "must", "do",    "did"};
-        std::vector<std::string> next = lower(words_after(r.a, r.i1));
-        size_t k = 0;
-        while (k < next.size() && k < 2 && adverb_between(lex, next[k])) ++k;
-        if (k == next.size()) return false;
-        const std::string& w = next[k];
-        return kAuxiliaries.count(w) != 0 || w.find("n't") != std::string::npos ||
-               base_verb(lex, w) || past_form(lex, w);
+        // The pronoun before its verb, an adverb, a comma or a word the
+        // lexicon does not know; not the letter before another mark, at the
+        // end or before another word ("integers i and j", "am i right?").
+        if (r.i1 < r.a.size() && !r.a[r.i1].word) return r.a[r.i1].text == ",";
+        const std::vector<std::string> next = lower(words_after(r.a, r.i1));
+        if (next.empty()) return false;
+        const std::string& w = next[0];
+        const std::string before = r.i0 > 0 && r.a[r.i0 - 1].word ? lower(r.a[r.i0 - 1].text) : "";
+        // After "am", "was" and the like the verb came first: only an -ing
+        // form or a participle goes on with it ("am i going").
+        static const std::set<std::string> kBe = {"am", "is", "are", "was", "were"};
+        if (kBe.count(before) != 0) return ing_form(lex, w) || participle(lex, w);
+        if (kAuxiliaries.count(w) != 0 || w.find("n't") != std::string::npos) return true;
+        if (adverb_between(lex, w) || base_verb(lex, w) || past_form(lex, w)) return true;
+        return !known(lex, w) && !closed_class(w);
     }
     return name_headword(lex, t.text);
 }
@@ -710,10 +919,15 @@ bool contraction_meant(const Lexicon& lex, const Run& r) {
     const std::string second = lower(r.b[r.j0 + 1].text);
     const std::string before = r.i0 > 0 && r.a[r.i0 - 1].word ? lower(r.a[r.i0 - 1].text) : "";
     const std::vector<std::string> next = words_after(r.a, r.i1);
+    // "let's" is "let us" where no word follows it ("Yes, let's.", "\"Let's\",
+    // he said.") and where, with its capital, it does not open the line (as
+    // after a quotation mark: "He said \"Let's go\""); before its verb at
+    // the start of a sentence it stays ("Let's go to the park.").
+    if (in == "let's")
+        return second == "us" && (next.empty() || (r.a[r.i0].text[0] == 'L' && r.i0 > 0));
     if (ends_with(in, "'s")) {
         const unsigned can = s_readings(lex, first, before, next);
-        return (second == "is" && (can & kIs)) || (second == "has" && (can & kHas)) ||
-               (second == "us" && (can & kUs));
+        return (second == "is" && (can & kIs)) || (second == "has" && (can & kHas));
     }
     if (ends_with(in, "'d")) {
         const unsigned can = d_readings(lex, first, next);
@@ -727,6 +941,14 @@ bool contraction_meant(const Lexicon& lex, const Run& r) {
     // ("Why does not Memcheck find").
     static const std::set<std::string> kAsking = {"why", "where", "when", "how"};
     if (ends_with(in, "n't") && kAsking.count(before) != 0) return false;
+    // Nor, opening the sentence, before a determiner, a noun that is no verb
+    // or a name ("Isn't that where", "Wouldn't this be", "Doesn't the
+    // program run?"); before a verb it is an order ("Don't feel bad").
+    if (ends_with(in, "n't") && first_word(r.a, r.i0) && !next.empty()) {
+        const std::string w = lower(next[0]);
+        if (kDeterminers.count(w) != 0 || (noun(lex, w) && !base_verb(lex, w)) || w != next[0])
+            return false;
+    }
     static const std::pair<const char*, const char*> kSecond[] = {
         {"n't", "not"}, {"'re", "are"}, {"'ll", "will"}, {"'ve", "have"}, {"'m", "am"}};
     return std::any_of(std::begin(kSecond), std::end(kSecond),
@@ -747,15 +969,19 @@ Kind judge(const Lexicon& lex, const Run& r) {
     if (n == 1 && r.a[r.i0].word) {
         const std::string in = lower(r.a[r.i0].text);
         const std::vector<std::string> next = lower(words_after(r.a, r.i1));
-        // "since" before a number of years: "for the past 5 years", or "for"
-        // where words stand between ("since the last 5 years").
-        if (in == "since" && !next.empty() &&
-            std::any_of(next.begin(), next.begin() + std::min<size_t>(next.size(), 5),
-                        [](const std::string& w) { return starts_with(w, "year"); })) {
-            if (m == 3 && says(r.j0, "for") && says(r.j0 + 1, "the") && says(r.j0 + 2, "past") &&
-                number_word(next[0]))
-                return kMeant;
-            if (m == 1 && says(r.j0, "for")) return kMeant;
+        // "since" right before a number of years: "for the past 5 years";
+        // "for" where words stand between ("since the last 5 years").
+        if (in == "since") {
+            size_t number = 0;  // where the number stands
+            while (number + 1 < next.size() && number < 4 &&
+                   !(number_word(next[number]) && starts_with(next[number + 1], "year")))
+                ++number;
+            if (number + 1 < next.size() && starts_with(next[number + 1], "year")) {
+                if (number == 0 && next[0] != "a" && m == 3 && says(r.j0, "for") &&
+                    says(r.j0 + 1, "the") && says(r.j0 + 2, "past"))
+                    return kMeant;
+                if (number > 0 && m == 1 && says(r.j0, "for")) return kMeant;
+            }
         }
         if (in == "extend" && m == 1 && says(r.j0, "extent") && r.i0 > 0 &&
             (lower(r.a[r.i0 - 1].text) == "the" || lower(r.a[r.i0 - 1].text) == "an"))

@@ -108,18 +108,27 @@ class Builder {
                 const auto it = wn_.lemmas[p].find(lemma);
                 if (it != wn_.lemmas[p].end()) l[p] = &it->second;
             }
-            int primary = -1;
-            for (int p = 0; p < kPosCount; ++p) {
-                if (l[p] == nullptr) continue;
-                if (primary < 0 || l[p]->tagged > l[primary]->tagged ||
-                    (l[p]->tagged == l[primary]->tagged && l[p]->senses > l[primary]->senses))
-                    primary = p;
-            }
+            // The part of speech with the most sense counts, then the most
+            // senses, but for `skip`.
+            auto most_common = [&](int skip) {
+                int best = -1;
+                for (int p = 0; p < kPosCount; ++p) {
+                    if (l[p] == nullptr || p == skip) continue;
+                    if (best < 0 || l[p]->tagged > l[best]->tagged ||
+                        (l[p]->tagged == l[best]->tagged && l[p]->senses > l[best]->senses))
+                        best = p;
+                }
+                return best;
+            };
+            int primary = most_common(-1);
+            const bool name_aside = primary == kNoun && common_word_name(lemma, *l[kNoun]);
+            if (name_aside) primary = most_common(kNoun);
             for (int p = 0; p < kPosCount; ++p) {
                 if (l[p] == nullptr) continue;
                 const bool keep =
-                    p == primary || (l[p]->tagged >= opt_.secondary_min &&
-                                     l[p]->tagged >= opt_.secondary_share * l[primary]->tagged);
+                    !(p == kNoun && name_aside) &&
+                    (p == primary || (l[p]->tagged >= opt_.secondary_min &&
+                                      l[p]->tagged >= opt_.secondary_share * l[primary]->tagged));
                 secondary_ = !keep;
                 const int weight = l[p]->tagged * 100 + l[p]->senses;
                 switch (p) {
@@ -186,6 +195,19 @@ class Builder {
     static bool names_one(const Lemma& l) {
         static const std::set<int> kNameFiles = {9, 10, 11, 14, 15, 17, 18, 28};
         return kNameFiles.count(l.lexfile) != 0;
+    }
+
+    // A name spelt as a word that WordNet writes in small letters as an
+    // adjective, verb or adverb ("hale", "august", "moody", "whittle"):
+    // written in small letters it is that word.  Where the name would be
+    // the headword's main reading, and give it a capital, the lemma's
+    // parts of speech are weighed without it ("whittle" is the verb), and
+    // the name counts as a rare reading: it gives only the forms that no
+    // other word has.
+    bool common_word_name(const std::string& lemma, const Lemma& noun) const {
+        if (!noun.capitalised || !simple_name(noun.written) || lemma.size() < 3 || !names_one(noun))
+            return false;
+        return common_lemma(kAdj, lemma) || common_lemma(kVerb, lemma) || common_lemma(kAdv, lemma);
     }
 
     // A lemma of that part of speech that some sense writes in small letters.
@@ -317,13 +339,22 @@ class Builder {
         // No class or category of its own, but meaning letters ("poor").
         const Reading r{lemma, -1, weight, 0, l.meaning};
         add(lemma, kAdjective, r);
+        // No degrees of words that the closed-class list holds ("over", nor
+        // "offer" of "off", which WordNet's list of forms gives).
+        if (closed_->count(lemma)) return;
         std::vector<std::string> forms = irregular(kAdj, lemma);
-        // No degrees of words that the closed-class list holds ("over").
-        if (forms.empty() && compares_by_ending(lemma) && !closed_->count(lemma)) {
+        if (forms.empty() && compares_by_ending(lemma)) {
             forms.push_back(comparative(lemma));
             forms.push_back(superlative(lemma));
         }
+        // The degrees of a rare adjective, with fewer sense counts than a
+        // second part of speech needs, are what the forms of a rare part of
+        // speech are: spellings that no other word has ("butcher",
+        // "broker", "solder" are no degrees of "butch", "broke", "sold").
+        const bool secondary = secondary_;
+        if (l.tagged < opt_.secondary_min) secondary_ = true;
         for (const std::string& f : forms) add(f, kAdjective, r);
+        secondary_ = secondary;
     }
 
     const WordNet& wn_;
