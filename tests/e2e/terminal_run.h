@@ -178,7 +178,12 @@ class OnTerminal {
     }
     // The screen is no longer read, and is filled up to what the terminal
     // holds: a process that writes to the terminal then waits for room
-    // until release_screen().  False where it could not be filled.
+    // until release_screen().  False where it could not be filled within
+    // 30 s.  A write to the terminal is refused once its buffers are full,
+    // but the system moves what they hold on to the master side's own
+    // input buffer a moment later, which makes room again: the screen is
+    // filled until that buffer is full too (it holds a byte less than its
+    // 4,096), and then once more, so that no room comes after.
     bool hold_screen() {
         take_shown();
         screen_held_ = true;
@@ -186,11 +191,21 @@ class OnTerminal {
         const int fd = slave != nullptr ? open(slave, O_WRONLY | O_NONBLOCK | O_NOCTTY) : -1;
         if (fd < 0) return false;
         const std::string filler(4096, '.');
-        size_t filled = 0;
-        for (ssize_t n; (n = write(fd, filler.data(), filler.size())) > 0;)
-            filled += static_cast<size_t>(n);
+        auto fill = [&] {
+            ssize_t n;
+            while ((n = write(fd, filler.data(), filler.size())) > 0) {
+            }
+            return n < 0 && errno == EAGAIN;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        bool held = false;
+        while (!held && fill() && std::chrono::steady_clock::now() < deadline) {
+            int queued = 0;
+            held = ioctl(master_, FIONREAD, &queued) == 0 && queued >= 4095 && fill();
+            if (!held) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         close(fd);
-        return filled > 0 && errno == EAGAIN;
+        return held;
     }
     // The screen is read again, and what waited for room is shown.
     void release_screen() {
