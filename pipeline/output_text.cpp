@@ -596,8 +596,9 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     char indent[kLineBufferSize] = "";
     {
         // The indentation of further lines, taken before the source lines
-        // are overwritten.
-        if (continues_line) {
+        // are overwritten: that of the sentence's last source line, or, for
+        // a sentence in the rest of a line, that of the line it came from.
+        if (continues_line && count == 1) {
             std::strncpy(indent, rest_indent ? rest_indent : "", kWorkText512 - 1);
             indent[kWorkText512 - 1] = '\0';
         } else {
@@ -685,7 +686,7 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     // What the source lines could not hold goes on further lines, however
     // many it takes: nothing is dropped.  They are kept apart from the line
     // items, whose next one may already hold the measured next line.
-    if (*t && continues_line)
+    if (*t && continues_line && count == 1)
         line_items[written - 1].indent = static_cast<short>(std::strlen(indent));
     while (*t) {
         if (*t == ' ') ++t;
