@@ -371,9 +371,9 @@ TEST_P(LayoutKeptSweep, WrappedProseComesBackInTheWritersLines) {
         const std::vector<std::vector<std::string>> out = paragraphs(lines, "");
         EXPECT_EQ(out.size(), in.size()) << at << "paragraphs";
         for (size_t i = 0; i < in.size() && out.size() == in.size(); ++i) {
-            const bool fits = std::all_of(in[i].begin(), in[i].end(), [&](const std::string& l) {
-                return static_cast<int>(l.size()) <= width;
-            });
+            const bool fits = std::all_of(
+                in[i].begin(), in[i].end(),
+                [&, w = width](const std::string& l) { return static_cast<int>(l.size()) <= w; });
             if (!fits || joined(in[i]) != joined(out[i])) continue;
             if (out[i] == in[i])
                 ++his;
