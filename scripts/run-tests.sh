@@ -53,6 +53,7 @@ shuffled_run() {
 export -f shuffled_run
 # One line a run, "PROGRAM SEED SHARDS INDEX", the end-to-end shards first:
 # the longest runs start first.
+# shellcheck disable=SC2016 # a line's words are the arguments of bash -c
 {
     for ((i = 0; i < e2e_shards; i++)); do echo "build/tests/test_e2e $seed $e2e_shards $i"; done
     for t in build/tests/test_*; do
