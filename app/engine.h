@@ -65,6 +65,10 @@ struct LineItem {
     int16_t text_start;   // column where translation starts (after a bullet)
     int16_t token_count;  // records the tokeniser made of it when measured
     char* text;           // own buffer of line_length bytes; NULL in the spare item
+    // The column at which the writer's line ends, counted from the margin
+    // without its LF: a rest of a line keeps the end of the line it is the
+    // rest of, and a piece of a long line counts the pieces before it.
+    int16_t end_column;
     // When the measuring stopped once the line's first records were known,
     // token_count holds only those, and the line as measured waits here to
     // be counted whole before the settings can change (see

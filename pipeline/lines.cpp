@@ -3,6 +3,7 @@
 // gathering of every other line into the paragraph, which ends before an
 // empty line, a bullet line, a full item array or a line much longer than
 // the one before.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -253,6 +254,11 @@ short CEngine::HandleLine(char* line, short length, short mode) {
     std::strncpy(item.text, line, kLineLengthLimit - 1);
     item.text[kLineLengthLimit - 1] = '\0';
     item.length = length;
+    {
+        int end = length > 0 && line[length - 1] == '\n' ? length - 1 : length;
+        if (line_started_before && line_count > 0) end += line_items[line_count - 1].end_column;
+        item.end_column = static_cast<int16_t>(end < INT16_MAX ? end : INT16_MAX);
+    }
     if (!one_per_line) return SplitSentences(line, mode, result);
 
     // One sentence a line: the pieces of a line longer than the buffer are

@@ -3,6 +3,7 @@
 // translation with its source word's capitals, alternatives between the
 // alternative brackets, untranslated words in their source form.  And the
 // layout-keeping output, which spreads that text over the source lines.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -537,6 +538,8 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     // from col, and ends it with LF.  A line breaks at a blank, where the
     // width, its limit or the room of a line text tells it to; a word
     // wider than all of these has the line to itself, whole, however long.
+    // The blank where it breaks is no part of it: no line ends in a blank
+    // that the text put there.
     auto fill = [&](std::string& line, int limit) {
         const size_t line_from = line.size();
         const auto in_word = [&] { return line.size() > line_from && line.back() != ' '; };
@@ -562,6 +565,10 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
                 }
             }
         }
+        while (line.size() > line_from && line.back() == ' ') {
+            line.pop_back();
+            --col;
+        }
         line += '\n';
     };
 
@@ -574,27 +581,41 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         return 1;
     }
 
+    // The indentation of the lines that go on a source line: its own,
+    // padded with blanks up to where its text starts (past a list marker).
+    const auto indentation_of = [](const LineItem& item) {
+        const int most = kWorkText512 - 1;
+        int n = item.indent < 0 ? 0 : (item.indent > most ? most : item.indent);
+        const int have = item.text ? static_cast<int>(std::strlen(item.text)) : 0;
+        if (n > have) n = have;
+        std::string s(item.text ? item.text : "", static_cast<size_t>(n));
+        const int pad_to = item.text_start > most ? most : item.text_start;
+        if (n < pad_to) s.append(static_cast<size_t>(pad_to - n), ' ');
+        return s;
+    };
     char indent[kLineBufferSize] = "";
     {
         // The indentation of further lines, taken before the source lines
-        // are overwritten.
-        const LineItem& last = line_items[count - 1];
-        if (continues_line) {
+        // are overwritten: that of the sentence's last source line, or, for
+        // a sentence in the rest of a line, that of the line it came from.
+        if (continues_line && count == 1) {
             std::strncpy(indent, rest_indent ? rest_indent : "", kWorkText512 - 1);
             indent[kWorkText512 - 1] = '\0';
         } else {
-            const int most = kWorkText512 - 1;
-            int n = last.indent < 0 ? 0 : (last.indent > most ? most : last.indent);
-            const int have = last.text ? static_cast<int>(std::strlen(last.text)) : 0;
-            if (n > have) n = have;
-            if (n) std::memcpy(indent, last.text, static_cast<size_t>(n));
-            const int pad_to = last.text_start > most ? most : last.text_start;
-            while (n < pad_to) indent[n++] = ' ';
-            indent[n] = '\0';
+            const std::string s = indentation_of(line_items[count - 1]);
+            std::memcpy(indent, s.c_str(), s.size() + 1);
         }
     }
+    // A line's limit is where the writer's line ended, counted from the
+    // margin (a rest of a line as the whole line), so that a text written
+    // back word for word keeps the writer's lines.  The last line of a
+    // sentence of several, and the lines it runs on to, may be filled up
+    // to the line before it too: it is often a paragraph's short last
+    // line.  A sentence of one line is broken only at the width.
     const int no_limit = 1 << 30;
-    const int before_last = count > 1 ? line_items[count - 2].length : no_limit;
+    const int last_limit =
+        count > 1 ? std::max(line_items[count - 1].end_column, line_items[count - 2].end_column)
+                  : no_limit;
 
     // A line longer than a line text holds goes out from the further
     // lines, and so does every line after it, to keep their order; its
@@ -609,24 +630,38 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
         int at = item.text_start < 0 ? 0 : item.text_start;
         if (at > cap) at = cap;
         col = (i == 0 && continues_line) ? layout_column + at + 1 : at;
-        int limit = no_limit;
-        if (count > 1) limit = (i < count - 1) ? item.length : before_last;
+        const int limit = i < count - 1 ? item.end_column : last_limit;
         std::string line(item.text, static_cast<size_t>(at));
         // A sentence after a blank on the line of the one before it ("late.
         // Tomorrow") begins the next line, with the further lines'
         // indentation, where its first run does not fit in what is left of
-        // that line: the line end takes the blank's place.
+        // that line, or would begin where the writer's line had ended: the
+        // line end takes the blank's place.
+        const int first_run = static_cast<int>(std::strcspn(t, " "));
         if (i == 0 && continues_line && at > 0 && layout_column > 0 &&
-            col + static_cast<int>(std::strcspn(t, " ")) > width) {
+            (col >= limit || col + first_run > width)) {
             const int n = static_cast<int>(std::strlen(indent));
             line.assign(1, '\n');
             col = n < width ? n : 0;
             line.append(indent, static_cast<size_t>(col));
         }
+        // Likewise a list marker keeps its line where the first run does not
+        // fit after it, and the text begins the next line under its start.
+        if (!(i == 0 && continues_line) && item.text_start > item.indent &&
+            col + first_run > width) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+            const std::string under = indentation_of(item);
+            const int n = static_cast<int>(under.size());
+            line += '\n';
+            col = n < width ? n : 0;
+            line.append(under, 0, static_cast<size_t>(col));
+        }
         // A sentence glued to the end of the one before it ("noise?\" she")
         // goes on that line with its first run: the sentence before it kept
-        // room for it, or moved its last word on so that there is.
-        if (i == 0 && continues_line && at == 0) {
+        // room for it, or moved its last word on so that there is.  So does
+        // the first run of a line whose indentation leaves no room: the
+        // indentation stays with it.
+        if ((i == 0 && continues_line && at == 0) || col >= width) {
             while (*t && *t != ' ') {
                 line += *t++;
                 ++col;
@@ -651,7 +686,7 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
     // What the source lines could not hold goes on further lines, however
     // many it takes: nothing is dropped.  They are kept apart from the line
     // items, whose next one may already hold the measured next line.
-    if (*t && continues_line)
+    if (*t && continues_line && count == 1)
         line_items[written - 1].indent = static_cast<short>(std::strlen(indent));
     while (*t) {
         if (*t == ' ') ++t;
@@ -665,7 +700,7 @@ short CEngine::KeepLayout(char* text, const char* end, short count) {
             if (pass == 1) n = 0;
             line.assign(indent, static_cast<size_t>(n));
             col = n;
-            fill(line, count > 1 ? before_last : no_limit);
+            fill(line, last_limit);
         }
         if (t == from) {
             // Not even a word fits the width: it goes on a line of its own.

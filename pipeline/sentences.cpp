@@ -96,6 +96,7 @@ short CEngine::SplitSentences(char* /*line*/, short mode, short result) {
         // from, not the blanks after the sentence before it.
         if (i > 0 || !continues_line) copy_cut(rest_indent, indent_buffer, kWorkText512);
         first.length = static_cast<short>(std::strlen(first.text));
+        first.end_column = item.end_column;
         continues_line = 1;
     }
 }

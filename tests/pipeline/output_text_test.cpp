@@ -144,6 +144,7 @@ class Layout : public ::testing::Test {
         LineItem& it = e.line_items[i];
         std::strcpy(it.text, text);
         it.length = static_cast<short>(std::strlen(text));
+        it.end_column = static_cast<short>(std::strcspn(text, "\n"));
         it.indent = indent;
         it.text_start = start;
     }
@@ -191,10 +192,11 @@ TEST_F(Layout, EmptyTextPutsTheEndAtTheTextStart) {
 TEST(LayoutMode, WritesTheLinesAsTheSourceHadThem) {
     pipetest::StartedEngine s({"-F"});
     ASSERT_EQ(s.engine->settings_block.word_per_line(), 1);
-    // Line 0 is filled up to its own length (the blank after "flim"
-    // included); the last line may be as long as the line before it.
+    // Line 0 is filled up to where the writer's line ended, the blank
+    // after "flim" left out; the last line may be as long as the line
+    // before it.
     s.feed("zorp blat flim\nglop zorp.\n");
-    EXPECT_EQ(s.take_output(), "zorp blat flim \nglop zorp.\n");
+    EXPECT_EQ(s.take_output(), "zorp blat flim\nglop zorp.\n");
     // Two sentences on one line stay on one line.
     s.feed("Zorp blat. Flim glop.\n");
     EXPECT_EQ(s.take_output(), "Zorp blat. Flim glop.\n");
