@@ -985,6 +985,9 @@ void CEngine::CheckConsoleStreams(bool flush) {
         const bool flushed = std::fflush(f) == 0;
         const int error = errno;
         if (flushed && !std::ferror(f)) continue;
+        // A terminal that closed stops the run as a hang-up does, or takes
+        // no more where the run goes on (SIGHUP ignored): no failed write.
+        if (fwplat::stream_terminal_gone(f)) continue;
         output_error = !flushed && error != 0 ? error : fwplat::flush_error(f);
         // Where SIGPIPE is ignored, the reader's leaving shows only here.
         if ((output_error == EPIPE || output_error == 0) && fwplat::note_reader_left_if_gone()) {

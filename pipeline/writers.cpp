@@ -58,7 +58,8 @@ void CEngine::WriteText(const char* text) {
     if (settings_block.echo_output() && !console_tty) std::fputs(text, stderr);
     if (output_to_file) {
         WriteToOutputFile(text);
-    } else if (std::fputs(text, stdout) == EOF && !output_error) {
+    } else if (std::fputs(text, stdout) == EOF && !output_error &&
+               !fwplat::stream_terminal_gone(stdout)) {
         output_error = errno ? errno : EIO;
         // Where SIGPIPE is ignored, the reader's leaving shows only here.
         if (output_error == EPIPE) fwplat::note_reader_left_if_gone();
@@ -147,7 +148,8 @@ void CEngine::CheckOutput() {
     FILE* out = output_to_file ? output_file : stdout;
     if (out && out == output_lines.file() && !output_error)
         output_error = output_lines.write_lines();
-    if (out && !output_error && std::fflush(out) != 0) output_error = errno ? errno : EIO;
+    if (out && !output_error && std::fflush(out) != 0 && !fwplat::stream_terminal_gone(out))
+        output_error = errno ? errno : EIO;
 }
 
 void CEngine::WriteSourceLines(short with_end, short count) {

@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdio_ext.h>
 #include <strings.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
@@ -707,6 +708,29 @@ void LinuxPlatform::read_waiting(std::string* into) {
     }
 }
 
+// What the terminal holds when a wait begins was typed in its normal mode,
+// taken in (a carriage return as a line feed) and echoed as that mode does;
+// a line begun there is held until its end.  It is read in that mode without
+// its line editing, before the wait switches to key mode: the bytes that come
+// on meanwhile (the rest of a paste) are taken in and echoed alike, and none
+// is read raw among them, as it would be once key mode is on.  The signals
+// the wait handles are held off until the terminal is back as found.
+void LinuxPlatform::read_typed_ahead(std::string* into) {
+    struct termios lines_off = g_found;
+    lines_off.c_lflag &= ~ICANON;
+    lines_off.c_cc[VMIN] = 0;
+    lines_off.c_cc[VTIME] = 0;
+    sigset_t held, before;
+    sigemptyset(&held);
+    for (const WaitSignal& w : g_wait_signals) sigaddset(&held, w.sig);
+    sigprocmask(SIG_BLOCK, &held, &before);
+    if (tcsetattr(g_tty_fd, TCSANOW, &lines_off) == 0) {
+        read_waiting(into);
+        tcsetattr(g_tty_fd, TCSANOW, &g_found);
+    }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
 // What the terminal gave during a wait, raw, the first typed_before bytes
 // taken in by its normal mode before the wait (and echoed then): parted
 // into keys and text.  Keys come first; text begins with the first
@@ -762,12 +786,11 @@ int LinuxPlatform::wait_in_key_mode(int fd, bool text_here) {
     tcgetattr(fd, &g_found);
     g_paste_marks = text_here && terminal_marks_pastes() ? 1 : 0;
     install_handlers();
-    g_waiting = 1;
-    enter_key_mode();
-
     // What the terminal holds already was typed in its normal mode.
     std::string raw;
-    read_waiting(&raw);
+    read_typed_ahead(&raw);
+    g_waiting = 1;
+    enter_key_mode();
     size_t typed_before = raw.size();
     const size_t pasted_before = pasted_.size();
     std::string shown;
@@ -968,7 +991,9 @@ std::time_t LinuxPlatform::now() { return std::time(nullptr); }
 bool LinuxPlatform::stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
 bool LinuxPlatform::has_terminal() {
-    // A run keeps or lacks its terminal from start to end: one open() tells.
+    // A run keeps or lacks its terminal from start to end, but for a hang-up,
+    // which takes it away: one open() tells.
+    if (hung_up()) return false;
     if (terminal_ < 0) {
         const int fd = open(tty_path_.c_str(), O_RDWR | O_NOCTTY);
         terminal_ = fd >= 0 && isatty(fd) == 1 ? 1 : 0;
@@ -1062,6 +1087,25 @@ bool text_hung_up(FILE* f) {
     struct stat st;
     if (f == nullptr || fstat(fileno(f), &st) != 0 || !S_ISCHR(st.st_mode)) return false;
     return terminal_gone(fileno(f)) && stop_signal() != 0;
+}
+
+bool stream_terminal_gone(FILE* f) {
+    const int fd = f == stdout ? STDOUT_FILENO : f == stderr ? STDERR_FILENO : -1;
+    const int error = errno;  // the failure's, for the caller to report
+    struct stat st;
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode) || !terminal_gone(fd)) {
+        errno = error;
+        return false;
+    }
+    __fpurge(f);
+    std::clearerr(f);
+    g_flush_errors[fd == STDOUT_FILENO ? 0 : 1] = 0;
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0 && null != fd) {
+        dup2(null, fd);
+        close(null);
+    }
+    return true;
 }
 
 void show_text_prompt(const std::string& text) { current().show_text_prompt(text); }

@@ -47,6 +47,7 @@ class LinuxPlatform : public Platform {
     bool take_key(FILE* f, int c, bool enter_is_key);
     int read_byte(int timeout_ms, sig_atomic_t* resumes_seen = nullptr);
     void read_waiting(std::string* into);
+    void read_typed_ahead(std::string* into);
     int wait_in_key_mode(int fd, bool text_here);
     void part(const std::string& raw, size_t typed_before, const struct termios& normal,
               bool text_here, std::string* shown);

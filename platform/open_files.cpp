@@ -217,8 +217,11 @@ void end_standard_files_in_whole_lines() {
 
 namespace {
 
-// Whether the standard descriptor is a pipe or FIFO that no one reads.
+// Whether the standard descriptor is a pipe or FIFO that no one reads.  A
+// terminal that hung up answers the poll alike, and is no such pipe.
 bool reader_gone(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISCHR(st.st_mode)) return false;
     struct pollfd p = {fd, POLLOUT, 0};
     return poll(&p, 1, 0) == 1 && (p.revents & POLLERR) != 0;
 }

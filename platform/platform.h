@@ -241,8 +241,19 @@ bool reader_left();
 // The terminal hung up (it closed, or a read failed because it is gone):
 // a stop, as SIGHUP is (stop_signal() gives SIGHUP unless a stop signal came
 // first), unless SIGHUP was ignored when the program started.  Never the end
-// of the text, as Ctrl+D is.
+// of the text, as Ctrl+D is.  From then on the run has no terminal
+// (watched() is false): where it goes on, its key waits and pauses go
+// straight through.
 void note_hang_up();
+bool hung_up();
+
+// Whether f, standard output or the error stream, is a terminal that is
+// gone (its window closed: every write fails with EIO).  A terminal gone is
+// never a pipe whose reader left: the hang-up is noted (note_hang_up()),
+// and the stream is led to /dev/null, where the run's later writes go
+// without failing, what it held dropped and its error cleared.  errno is
+// left as it was where it is not so.
+bool stream_terminal_gone(FILE* f);
 
 // Whether the text stream f, found at its end, ended because the terminal
 // it reads hung up; the hang-up is then noted (note_hang_up()), and true
@@ -263,6 +274,16 @@ bool catches_to_stop(int sig);
 // end: the read, or the write of a FIFO that is full, fails with EAGAIN.
 // Does nothing for anything but a FIFO.
 void note_fifo(int fd, bool reading);
+
+// Writes n bytes to the pipe or FIFO open on fd in pieces the pipe takes
+// whole or not at all (at most PIPE_BUF bytes, each ending at a line end
+// where its line fits in one), so that a stop signal that finds the pipe
+// full (its reader slow) leaves the reader whole lines: the piece the stop
+// ends is not written, nor anything after it.  A line longer than a piece,
+// once begun, is finished first, as the reader takes it; a further stop
+// signal ends that wait.  0, or the error number of the write that failed
+// (EAGAIN where a stop ended it).
+int write_to_pipe(int fd, const char* text, size_t n);
 
 // poll() of one descriptor that a stop signal ends: -1 with errno EINTR
 // when one came, also just before the wait began.

@@ -20,6 +20,11 @@
 // noted alike.  Such a pipe is shared with the processes around the program
 // (the rest of a shell's pipeline): before the program ends, a pipe the
 // handler put into non-blocking mode is given back in blocking mode.
+//
+// A pipe takes what fits of a long write and holds the writer for the rest:
+// a stop then would leave the reader half a line.  So the files the run
+// writes by name go to a pipe in pieces it takes whole (write_to_pipe), each
+// ending at a line end where its line fits in one.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -28,6 +33,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +47,9 @@ namespace {
 const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 volatile sig_atomic_t g_stop = 0;
+volatile sig_atomic_t g_stops = 0;  // the stop signals caught so far
 volatile sig_atomic_t g_reader_left = 0;
+volatile sig_atomic_t g_hung_up = 0;
 bool g_catching = false;
 sigset_t g_caught;  // the stop signals caught
 
@@ -104,6 +112,7 @@ void give_back_blocking_mode() {
 void on_stop(int sig) {
     const int saved = errno;
     if (g_stop == 0) g_stop = sig;
+    g_stops = g_stops + 1;
     end_fifo_waits();
     errno = saved;
 }
@@ -140,8 +149,11 @@ void note_reader_left() {
 bool reader_left() { return g_reader_left != 0; }
 
 void note_hang_up() {
+    g_hung_up = 1;
     if (g_stop == 0 && catches_to_stop(SIGHUP)) g_stop = SIGHUP;
 }
+
+bool hung_up() { return g_hung_up != 0; }
 
 void end_as_reader_left() {
     // Every stream still open goes out whole (the one whose reader left
@@ -176,13 +188,20 @@ void note_fifo(int fd, bool reading) {
 
 bool catches_to_stop(int sig) { return g_catching && sigismember(&g_caught, sig) == 1; }
 
-int poll_until_stopped(struct pollfd* p, int timeout_ms) {
+namespace {
+
+// poll() of one descriptor, the stop signals caught let through only for
+// its length, so that one that comes just before it is not missed: -1 with
+// errno EINTR where go_on() (asked with them held off) is false before the
+// wait, or a signal ended it.
+template <typename GoOn>
+int poll_while(struct pollfd* p, int timeout_ms, GoOn go_on) {
     if (!g_catching) return poll(p, 1, timeout_ms);
     sigset_t before;
     if (sigprocmask(SIG_BLOCK, &g_caught, &before) != 0) return poll(p, 1, timeout_ms);
     int r = -1;
     int error = EINTR;
-    if (g_stop == 0) {
+    if (go_on()) {
         sigset_t inside = before;
         for (int sig : kStopSignals)
             if (sigismember(&g_caught, sig)) sigdelset(&inside, sig);
@@ -193,6 +212,45 @@ int poll_until_stopped(struct pollfd* p, int timeout_ms) {
     sigprocmask(SIG_SETMASK, &before, nullptr);
     errno = error;
     return r;
+}
+
+// Waits until the pipe open on fd takes more (its reader read, or left:
+// the write tells) or a stop signal comes after the ones already come: false
+// then.
+bool wait_for_room(int fd) {
+    const sig_atomic_t stops = g_stops;
+    struct pollfd p = {fd, POLLOUT, 0};
+    for (;;) {
+        if (poll_while(&p, -1, [&] { return g_stops == stops; }) > 0) return true;
+        if (g_stops != stops || errno != EINTR) return false;
+    }
+}
+
+}  // namespace
+
+int poll_until_stopped(struct pollfd* p, int timeout_ms) {
+    return poll_while(p, timeout_ms, [] { return g_stop == 0; });
+}
+
+int write_to_pipe(int fd, const char* text, size_t n) {
+    bool in_line = false;  // the last piece written ended inside a line
+    while (n > 0) {
+        size_t piece = n < PIPE_BUF ? n : PIPE_BUF;
+        if (piece < n)
+            if (const void* end = memrchr(text, '\n', piece))
+                piece = static_cast<size_t>(static_cast<const char*>(end) - text) + 1;
+        const ssize_t done = ::write(fd, text, piece);
+        if (done < 0 && errno == EINTR) continue;
+        // A stop found the pipe full in the middle of a line longer than a
+        // piece: the line is finished as the reader takes it.
+        if (done < 0 && errno == EAGAIN && in_line && g_stop != 0 && wait_for_room(fd)) continue;
+        if (done < 0) return errno != 0 ? errno : EIO;
+        if (done == 0) return ENOSPC;
+        in_line = text[done - 1] != '\n';
+        text += done;
+        n -= static_cast<size_t>(done);
+    }
+    return 0;
 }
 
 bool wait_for_input(FILE* f) {

@@ -1,13 +1,20 @@
 #include "text/whole_lines.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <new>
 
+#include "platform/platform.h"
+
 int write_whole(int fd, const char* text, size_t n) {
     if (fd < 0) return EBADF;
+    // A pipe takes what fits of a long write, and a stop while its reader is
+    // slow would leave it half a line.
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISFIFO(st.st_mode)) return fwplat::write_to_pipe(fd, text, n);
     while (n > 0) {
         const ssize_t done = ::write(fd, text, n);
         if (done < 0 && errno == EINTR) continue;
@@ -23,6 +30,7 @@ void WholeLines::start(FILE* f) {
     file_ = f;
     held_.clear();
     lines_ = 0;
+    failed_ = 0;
     // A block and the longest text a writer gives at once fit without a
     // second allocation.
     if (f != nullptr && held_.capacity() < 2 * kBlock) {
@@ -35,7 +43,7 @@ void WholeLines::start(FILE* f) {
 }
 
 int WholeLines::add(const char* text, size_t n) {
-    if (file_ == nullptr || n == 0) return 0;
+    if (file_ == nullptr || n == 0 || failed_ != 0) return failed_;
     try {
         held_.append(text, n);
     } catch (const std::bad_alloc&) {
@@ -48,11 +56,12 @@ int WholeLines::add(const char* text, size_t n) {
 }
 
 int WholeLines::write_out(size_t n) {
-    if (file_ == nullptr || n == 0) return 0;
+    if (file_ == nullptr || n == 0 || failed_ != 0) return failed_;
     const int error = write_whole(fileno(file_), held_.data(), n);
     if (error != 0) {
         held_.clear();
         lines_ = 0;
+        failed_ = error;
         return error;
     }
     held_.erase(0, n);

@@ -9,7 +9,9 @@
 #include <string>
 
 // Writes n bytes to fd, going on after a write cut short (a full disk, a
-// signal); 0, or the error number of the write that failed.
+// signal); 0, or the error number of the write that failed.  A pipe or FIFO
+// is written in pieces that leave its reader whole lines at a stop
+// (fwplat::write_to_pipe).
 int write_whole(int fd, const char* text, size_t n);
 
 // Text for a file, held until a line of it ends.  What is held is written
@@ -25,7 +27,8 @@ class WholeLines {
     void start(FILE* f);
 
     // Adds n bytes; 0, or the error number of a write that failed (the
-    // text held is then dropped).
+    // text held is then dropped, and so is every text added after it: the
+    // file keeps the lines written before the failure).
     int add(const char* text, size_t n);
     // Writes the whole lines held.
     int write_lines() { return write_out(lines_); }
@@ -40,4 +43,5 @@ class WholeLines {
     FILE* file_ = nullptr;
     std::string held_;
     size_t lines_ = 0;  // the bytes held up to the last line end
+    int failed_ = 0;    // the error of the write that failed, if one did
 };

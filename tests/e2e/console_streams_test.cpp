@@ -37,7 +37,9 @@ namespace {
 using e2e::ends_within;
 using e2e::grows_beyond;
 using e2e::open_in;
+using e2e::read_to_end;
 using e2e::TempDir;
+using e2e::wait_status;
 
 const auto& kSentences = e2e::kPlainSentences;
 constexpr size_t kCount = std::size(kSentences);
@@ -69,14 +71,7 @@ Outcome run_batch(const TempDir& dir, Start s) {
     s.err_fd = pipe_fds[1];
     const pid_t pid = start(dir, s);
     close(pipe_fds[1]);
-    std::string err;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = read(pipe_fds[0], buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        err.append(buf, static_cast<size_t>(n));
-    }
+    const std::string err = read_to_end(pipe_fds[0]);
     close(pipe_fds[0]);
     return {exit_status(pid), err};
 }
@@ -790,8 +785,7 @@ TEST(ConsoleStreams, SignalDuringAKeyWaitRestoresTheTerminalAndKeepsTheLines) {
         }
         ASSERT_EQ(waits, 2);
         kill(pid, sig);
-        int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        const int status = wait_status(pid);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + sig) << status;
         EXPECT_FALSE(reading_keys(master));
         close(master);
@@ -896,14 +890,7 @@ TEST(ConsoleStreams, ControlCharactersReachATerminalInCaretForm) {
             if (to_file) s.args.insert(s.args.begin() + 1, "out.txt");
             const pid_t pid = start(dir, s);
             close(slave);
-            std::string shown;
-            char buf[4096];
-            for (;;) {
-                const ssize_t n = read(master, buf, sizeof buf);
-                if (n < 0 && errno == EINTR) continue;
-                if (n <= 0) break;  // EIO once the program has closed the terminal
-                shown.append(buf, static_cast<size_t>(n));
-            }
+            const std::string shown = read_to_end(master);
             close(master);
             EXPECT_EQ(exit_status(pid), 0);
             EXPECT_EQ(shown.find('\a'), std::string::npos) << shown;
@@ -922,14 +909,17 @@ TEST(ConsoleStreams, ControlCharactersReachATerminalInCaretForm) {
 
 // Waits, without sleeping, until the process is asleep in the system (in a
 // batch run without a terminal it sleeps only where it waits for a FIFO's
-// other end); false when it ended first.
+// other end); false when it ended first, or did not sleep within a minute.
 bool asleep(pid_t pid) {
-    for (;;) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
         const char state = run_state(pid);
         if (state == '\0' || state == 'Z') return false;
         if (state == 'S') return true;
         sched_yield();
     }
+    ADD_FAILURE() << "process " << pid << " did not wait within a minute";
+    return false;
 }
 
 // A FIFO with no process at its other end keeps an open waiting, as the

@@ -4,13 +4,12 @@
 // without a contraction as it came in.  fidelity_check starts the program
 // and types the keys (--pty) and prints what it wrote.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -80,12 +79,7 @@ CheckRun run_check(const char* program, const std::string& options, const e2e::T
     const std::string cmd = std::string("'" FW_BIN_DIR "/fidelity_check' ") + options + " '" +
                             FW_BIN_DIR "/" + program + "' '" + dir.path() + "/in.txt'";
     CheckRun run{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return run;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p) != nullptr) run.out += buf;
-    const int raw = pclose(p);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = e2e::shell_output(cmd, &run.status);
     return run;
 }
 

@@ -199,7 +199,7 @@ pid_t start_appending(const TempDir& dir, const std::string& program, const std:
         dup2(out, 1);
         dup2(err, 2);
         for (int fd = 3; fd < 1024; ++fd) close(fd);
-        signal(SIGPIPE, SIG_DFL);
+        e2e::signals_as_a_shell_leaves_them();
         execl(path.c_str(), path.c_str(), "-", output.c_str(), "-SE-", static_cast<char*>(nullptr));
         _exit(127);
     }

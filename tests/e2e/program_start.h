@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ namespace e2e {
 
 // The program started in the folder, standard input empty, standard output
 // and the error stream on the descriptors given, its address space limited
-// to `kilobytes` (0: no limit).  SIGPIPE and the stop signals are as a
-// shell leaves them, whatever the test run inherited.
+// to `kilobytes` (0: no limit).  Its signals are as a shell leaves them
+// (signals_as_a_shell_leaves_them), SIGPIPE ignored where pipe_ignored
+// says so, as some launchers leave it.
 inline pid_t start_in(const TempDir& dir, const std::string& program,
                       const std::vector<std::string>& args, int out_fd, int err_fd,
                       rlim_t kilobytes = 0, bool pipe_ignored = false) {
@@ -42,8 +44,10 @@ inline pid_t start_in(const TempDir& dir, const std::string& program,
     dup2(out_fd, 1);
     dup2(err_fd, 2);
     for (int fd = 3; fd < 1024; ++fd) close(fd);
-    for (const int sig : {SIGPIPE, SIGHUP, SIGINT, SIGTERM}) signal(sig, SIG_DFL);
-    if (pipe_ignored) signal(SIGPIPE, SIG_IGN);
+    if (pipe_ignored)
+        signals_as_a_shell_leaves_them({SIGPIPE});
+    else
+        signals_as_a_shell_leaves_them();
     if (kilobytes != 0) {
         const struct rlimit limit = {kilobytes * 1024, kilobytes * 1024};
         setrlimit(RLIMIT_AS, &limit);
@@ -57,28 +61,21 @@ inline int open_in(const TempDir& dir, const char* name) {
     return open((dir.path() + "/" + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 }
 
-// The raw wait status of a program that ends within a minute (killed and
-// -1 otherwise).
-inline int wait_status(pid_t pid) {
-    const bool ended = ends_within(pid, 60000);
-    if (!ended) kill(pid, SIGKILL);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return ended ? status : -1;
-}
-
 // Whether the file of the folder grows beyond `bytes` before the program
-// ends; the program is left to run.
+// ends, within a minute; the program is left to run.  It is watched without
+// sleeping, so that the test acts on it as soon as it has written.
 inline bool grows_beyond(const TempDir& dir, const char* name, size_t bytes, pid_t pid) {
     const std::string path = dir.path() + "/" + name;
-    for (;;) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
         struct stat st;
         if (stat(path.c_str(), &st) == 0 && static_cast<size_t>(st.st_size) > bytes) return true;
         int status = 0;
         if (waitpid(pid, &status, WNOHANG) == pid) return false;
         sched_yield();
     }
+    ADD_FAILURE() << name << " did not grow beyond " << bytes << " bytes within a minute";
+    return false;
 }
 
 }  // namespace e2e

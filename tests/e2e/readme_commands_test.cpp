@@ -34,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 #include "tests/e2e/terminal_run.h"
 
@@ -298,18 +299,7 @@ std::string output_of(const std::string& dir, const std::string& command, int* s
     std::string quoted;
     for (const char c : command) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     const std::string line = "cd '" + dir + "' && setsid -w sh -c '" + quoted + "' </dev/null 2>&1";
-    std::string out;
-    FILE* p = popen(line.c_str(), "r");
-    if (p == nullptr) {
-        *status = -1;
-        return out;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    const int raw = pclose(p);
-    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return out;
+    return e2e::shell_output(line, status);
 }
 
 // The folder of this build, which a README calls `build`.

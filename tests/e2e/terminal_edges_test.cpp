@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/e2e/plain_sentences.h"
 #include "tests/e2e/process_end.h"
 #include "tests/e2e/temp_dir.h"
 #include "tests/e2e/terminal_run.h"
@@ -93,6 +94,128 @@ TEST(TerminalEdges, AHangUpIsAStopThatDropsTheLineBegun) {
                 EXPECT_TRUE(said.size() >= 8 && said.substr(said.size() - 8) == "stopped\n")
                     << said;
             }
+        }
+    }
+}
+
+// The terminal closes while a run with an input file goes on, started from
+// an interactive shell (bash, which passes the hang-up on to its jobs, and
+// dash, which does not): a terminal gone is never a pipe whose reader left.
+// Where the run was started with SIGHUP ignored (`trap '' HUP`, as a
+// launcher that ignores it leaves it), it goes on to its end: its waits go
+// straight through, every line is in the output, and the exit status is 0.
+// Otherwise it is a stop, as SIGHUP is, also where the first to find the
+// terminal gone is a write to it (morvelw's meaning labels, quiblexw's
+// text): "stopped" on the error stream (a file here), no failed write said,
+// and the exit status is 128 + SIGHUP.
+TEST(TerminalEdges, AClosedTerminalIsAHangUpNeverAPipesReaderLeaving) {
+    enum When { kAtTheFirstWait, kDuringALabelPause, kWithKeysTypedAhead };
+    // The years-lines pause before a label (morvelw, with a terminal).
+    const std::string years = "The years is long.\n";
+    std::string labelled;
+    for (int i = 0; i < 20; ++i) labelled += years;
+    const std::string plain = e2e::plain_text(2);
+    const struct {
+        const char* program;
+        const char* args;
+        const char* hang_up;  // the subshell's trap: "''" leaves SIGHUP ignored
+        When when;
+    } cases[] = {
+        {"morvelw", "in.txt out.txt -SE-", "''", kAtTheFirstWait},
+        {"quiblexw", "in.txt out.txt -SE-", "''", kAtTheFirstWait},
+        {"morvelw", "in.txt -SE- 2>err.txt", ":", kDuringALabelPause},
+        {"morvelw", "in.txt -SE- 2>err.txt", ":", kWithKeysTypedAhead},
+        {"quiblexw", "in.txt -SE- 2>err.txt", ":", kAtTheFirstWait},
+    };
+    for (const std::vector<std::string>& shell : {kBash, kDash}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(shell[0] + " " + c.program + " " + c.args + " trap " + c.hang_up + " " +
+                         std::to_string(c.when));
+            const bool goes_on = std::string(c.hang_up) == "''";
+            const std::string& text = c.when == kAtTheFirstWait ? plain : labelled;
+            TempDir dir;
+            dir.write("in.txt", text);
+            ShellTerminal sh(dir, shell);
+            const pid_t pid = sh.start(c.program, c.args, c.hang_up);
+            ASSERT_GT(pid, 0);
+            const pid_t subshell = parent_of(pid);
+            if (c.when == kAtTheFirstWait) {
+                ASSERT_TRUE(sh.until([&] { return sh.in_key_mode() && run_state(pid) == 'S'; }));
+            } else {
+                if (c.when == kWithKeysTypedAhead) {
+                    ASSERT_TRUE(sh.until([&] { return sh.in_key_mode(); }));
+                    ASSERT_TRUE(sh.type("\r\r\r\r\r\r"));
+                }
+                ASSERT_TRUE(sh.until([&] {
+                    return !sh.in_key_mode() &&
+                           (in_syscall(pid, SYS_clock_nanosleep) || in_syscall(pid, SYS_nanosleep));
+                }));
+            }
+            sh.hang_up();
+            ASSERT_TRUE(ends_within(pid, 60000));
+            ASSERT_TRUE(ends_within(subshell, 30000));
+            if (goes_on) {
+                EXPECT_EQ(dir.read("status.txt"), "0\n");
+                EXPECT_EQ(dir.read("out.txt"), text);
+            } else {
+                EXPECT_EQ(dir.read("status.txt"), std::to_string(128 + SIGHUP) + "\n");
+                const std::string said = dir.read("err.txt");
+                EXPECT_EQ(said.find("Error"), std::string::npos) << said;
+                EXPECT_TRUE(said.size() >= 8 && said.substr(said.size() - 8) == "stopped\n")
+                    << said;
+            }
+        }
+    }
+}
+
+// A plain paste: at the first prompt, before the program has asked the
+// terminal to mark pastes, lines are pasted and Enter pressed after them.
+// The program reads the first line and comes to its wait while the rest of
+// the paste is still coming; here it is held there, writing to a terminal
+// whose screen is full, with the second line begun at the terminal, until
+// the rest of the paste and the Enter have come.  The paste keeps its
+// lines: every wait ends as for Enter until the text is all read, the
+// screen shows no carriage return as ^M, and input.txt and the output hold
+// the lines, with LF line ends.
+TEST(TerminalEdges, APlainPasteKeepsItsLinesWhateverComesWhileItIsRead) {
+    const std::string text = e2e::plain_text(2);
+    const size_t lines = 2 * std::size(e2e::kPlainSentences);
+    std::string pasted = text;  // as the terminal sends it, and no last line end
+    std::replace(pasted.begin(), pasted.end(), '\n', '\r');
+    pasted.pop_back();
+    const size_t second = pasted.find('\r') + 1;
+    for (const std::vector<std::string>& shell : {kBash, kDash}) {
+        for (const char* program : {"morvelw", "quiblexw"}) {
+            SCOPED_TRACE(shell[0] + " " + program);
+            TempDir dir;
+            ShellTerminal sh(dir, shell, {"TERM=xterm"});
+            const pid_t pid = sh.start(program);
+            ASSERT_GT(pid, 0);
+            // Waiting for the first line, in the terminal's line mode.
+            ASSERT_TRUE(sh.until([&] { return !sh.in_key_mode() && in_syscall(pid, SYS_ppoll); }));
+            ASSERT_TRUE(sh.hold_screen());
+            ASSERT_TRUE(sh.type(pasted.substr(0, second + 10)));
+            ASSERT_TRUE(sh.until([&] {
+                return class_lines(dir.read("stderr.txt")).size() == 1 && sh.in_key_mode() &&
+                       run_state(pid) == 'S';
+            }));
+            ASSERT_TRUE(sh.type(pasted.substr(second + 10)));
+            ASSERT_TRUE(sh.type("\r"));
+            sh.release_screen();
+            // No key is pressed until the last sentence waits.
+            EXPECT_TRUE(sh.until([&] {
+                return class_lines(dir.read("stderr.txt")).size() == lines && sh.in_key_mode() &&
+                       run_state(pid) == 'S';
+            })) << class_lines(dir.read("stderr.txt")).size()
+                << " sentences read";
+            ASSERT_TRUE(sh.type("\r"));
+            ASSERT_TRUE(sh.until([&] { return dir.read("out.txt") == text; }))
+                << dir.read("out.txt");
+            ASSERT_TRUE(sh.until([&] { return !sh.in_key_mode() && in_syscall(pid, SYS_ppoll); }));
+            ASSERT_TRUE(sh.type("\x04"));
+            ASSERT_TRUE(ends_within(pid, 30000));
+            EXPECT_EQ(dir.read("input.txt"), text);
+            EXPECT_EQ(sh.shown().find("^M"), std::string::npos) << sh.shown();
         }
     }
 }

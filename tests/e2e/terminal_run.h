@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/process_end.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace e2e {
@@ -74,26 +75,16 @@ inline pid_t start(const TempDir& dir, const Start& s) {
     dup2(s.err_fd, 2);
     // No other end of the test's pipes stays open in the program.
     for (int fd = 3; fd < 1024; ++fd) close(fd);
-    // SIGXFSZ as a shell leaves it: the program itself makes a write past
-    // the limit fail with EFBIG, as on a full disk, rather than die of it.
-    signal(SIGXFSZ, SIG_DFL);
-    // The stop signals as a terminal's shell leaves them, whatever the test
-    // run inherited (under nohup SIGHUP is ignored, and would stay so), but
-    // for those the case ignores.
-    for (const int sig : {SIGHUP, SIGINT, SIGTERM}) signal(sig, SIG_DFL);
-    for (const int sig : s.ignored) signal(sig, SIG_IGN);
+    // Every signal as a terminal's shell leaves it, whatever the test run
+    // inherited (under nohup SIGHUP is ignored, and would stay so), but for
+    // those the case ignores.  SIGXFSZ so too: the program itself makes a
+    // write past the limit fail with EFBIG, as on a full disk.
+    signals_as_a_shell_leaves_them(s.ignored);
     for (const std::string& e : s.env) putenv(const_cast<char*>(e.c_str()));
     const struct rlimit limit = {s.file_limit, s.file_limit};
     setrlimit(RLIMIT_FSIZE, &limit);
     execv(argv[0], argv.data());
     _exit(127);
-}
-
-inline int exit_status(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Starts the program as s says on a pseudo-terminal of its own, its
@@ -185,6 +176,42 @@ class OnTerminal {
         take_shown();
         return shown_;
     }
+    // The screen is no longer read, and is filled up to what the terminal
+    // holds: a process that writes to the terminal then waits for room
+    // until release_screen().  False where it could not be filled within
+    // 30 s.  A write to the terminal is refused once its buffers are full,
+    // but the system moves what they hold on to the master side's own
+    // input buffer a moment later, which makes room again: the screen is
+    // filled until that buffer is full too (it holds a byte less than its
+    // 4,096), and then once more, so that no room comes after.
+    bool hold_screen() {
+        take_shown();
+        screen_held_ = true;
+        const char* slave = ptsname(master_);
+        const int fd = slave != nullptr ? open(slave, O_WRONLY | O_NONBLOCK | O_NOCTTY) : -1;
+        if (fd < 0) return false;
+        const std::string filler(4096, '.');
+        auto fill = [&] {
+            ssize_t n;
+            while ((n = write(fd, filler.data(), filler.size())) > 0) {
+            }
+            return n < 0 && errno == EAGAIN;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        bool held = false;
+        while (!held && fill() && std::chrono::steady_clock::now() < deadline) {
+            int queued = 0;
+            held = ioctl(master_, FIONREAD, &queued) == 0 && queued >= 4095 && fill();
+            if (!held) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        close(fd);
+        return held;
+    }
+    // The screen is read again, and what waited for room is shown.
+    void release_screen() {
+        screen_held_ = false;
+        take_shown();
+    }
     // Polls `done` until it holds (true), the process ends or 30 s pass
     // (false).
     template <typename Done>
@@ -224,12 +251,14 @@ class OnTerminal {
 
   private:
     void take_shown() {
+        if (screen_held_) return;
         char buf[4096];
         ssize_t n;
         while ((n = read(master_, buf, sizeof buf)) > 0) shown_.append(buf, static_cast<size_t>(n));
     }
 
     std::string shown_;
+    bool screen_held_ = false;
     bool ended_ = false;
     int status_ = 0;
 };
@@ -320,7 +349,10 @@ inline std::vector<pid_t> children(pid_t pid) {
 // children.
 class ShellTerminal : public OnTerminal {
   public:
-    ShellTerminal(const TempDir& dir, std::vector<std::string> shell) : dir_(dir) {
+    // env: NAME=value, set for the shell and what it runs.
+    ShellTerminal(const TempDir& dir, std::vector<std::string> shell,
+                  std::vector<std::string> env = {})
+        : dir_(dir) {
         int master = -1;
         const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
         if (pid != 0) {
@@ -331,7 +363,11 @@ class ShellTerminal : public OnTerminal {
         setenv("HISTFILE", "/dev/null", 1);
         setenv("PS1", "$ ", 1);
         unsetenv("ENV");
+        for (std::string& e : env) putenv(e.data());
         for (int fd = 3; fd < 1024; ++fd) close(fd);
+        // A person's shell at a new terminal, whatever the test run was
+        // started with (under nohup its jobs would ignore SIGHUP).
+        signals_as_a_shell_leaves_them();
         std::vector<char*> argv;
         for (std::string& a : shell) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -353,9 +389,21 @@ class ShellTerminal : public OnTerminal {
     // writes its exit status to status.txt, also once the terminal and the
     // shell are gone (a hang-up is trapped there, and the program gets it).
     pid_t start(const char* program, bool keep_status = false) {
-        const std::string command = std::string("'") + FW_BIN_DIR + "/" + program +
-                                    "' -SE- -O out.txt >stdout.txt 2>stderr.txt";
-        if (!type(keep_status ? "(trap : HUP; " + command + "; echo $? >status.txt)\r"
+        return start(program, "-SE- -O out.txt >stdout.txt 2>stderr.txt",
+                     keep_status ? ":" : nullptr);
+    }
+    // Starts the program in the foreground with `args` (its arguments and
+    // redirections, as the shell reads them); its pid, -1 when it did not
+    // start.  Where hang_up is given, the program runs in a subshell that
+    // traps a hang-up with that action (":", which leaves the program
+    // SIGHUP's default action; "''", which leaves it ignored, as a launcher
+    // that ignores it does) and writes its exit status to status.txt, also
+    // once the terminal and the shell are gone.
+    pid_t start(const char* program, const std::string& args, const char* hang_up) {
+        const std::string command = std::string("'") + FW_BIN_DIR + "/" + program + "' " + args;
+        const bool keep_status = hang_up != nullptr;
+        if (!type(keep_status ? std::string("(trap ") + hang_up + " HUP; " + command +
+                                    "; echo $? >status.txt)\r"
                               : command + "\r"))
             return -1;
         until([&] {

@@ -7,14 +7,13 @@
 // key and by Ctrl+A, which runs the grammar passes (drive_morvelw and
 // drive_quiblexw, see bench/drive_program.cpp).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/shell_run.h"
 #include "tests/e2e/temp_dir.h"
 
 namespace {
@@ -31,15 +30,13 @@ struct Case {
 // ("" without a terminal, else the driver's key option).
 std::string run(const char* program, const char* way, const std::string& in,
                 const std::string& options) {
-    const std::string exe = way[0] == '\0'
-                                ? std::string("setsid -w '" FW_BIN_DIR "/") + program + "'"
-                                : std::string("'" FW_BIN_DIR "/drive_") + program + "' " + way;
     TempDir dir;
     dir.write("in.txt", in);
-    const std::string cmd = "cd '" + dir.path() + "' && " + exe + " in.txt out.txt -SE- -N " +
-                            options + " </dev/null >/dev/null 2>stderr.txt";
-    const int raw = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd << "\n" << dir.read("stderr.txt");
+    const std::string args = "in.txt out.txt -SE- -N " + options;
+    const e2e::ShellRun r =
+        way[0] == '\0' ? e2e::run_program(dir, program, args, e2e::kToFiles, "setsid -w ")
+                       : e2e::run_program(dir, std::string("drive_") + program, way + (" " + args));
+    EXPECT_EQ(r.status, 0) << r.command << "\n" << r.err;
     return dir.read("out.txt");
 }
 

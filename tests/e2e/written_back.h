@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,20 +28,11 @@ inline std::vector<std::string> written_back(const std::string& program, const s
                                              const std::string& input) {
     const std::string cmd = "'" FW_BIN_DIR "/fidelity_check' --print " + how + " '" FW_BIN_DIR "/" +
                             program + "' '" + input + "'";
+    int status = -1;
+    std::istringstream out(shell_output(cmd, &status));
+    EXPECT_EQ(status, 0) << cmd;
     std::vector<std::string> lines;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return lines;
-    char buf[4096];
-    std::string line;  // a line longer than the buffer comes in pieces
-    while (std::fgets(buf, sizeof buf, p) != nullptr) {
-        line += buf;
-        if (line.back() != '\n') continue;
-        line.pop_back();
-        lines.push_back(line);
-        line.clear();
-    }
-    if (!line.empty()) lines.push_back(line);
-    EXPECT_EQ(pclose(p), 0) << cmd;
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
     return lines;
 }
 
