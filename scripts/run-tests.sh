@@ -61,7 +61,12 @@ export -f shuffled_run
     done
 } | xargs -P"$jobs" -L1 bash -c 'shuffled_run "$@"' _
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=ON
+# The sanitizer and fuzz builds compile their files in batches of 8, one
+# compiler run each (CMAKE_UNITY_BUILD), where the headers, GoogleTest's
+# above all, took most of the time of each file's own run; the release
+# build is built as a user builds it.
+unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=ON "${unity[@]}"
 cmake --build build-asan -j"$jobs"
 # The whole-corpus checks (thousands of word forms and sentences through
 # both programs, the generator over all of WordNet, the plain search against
@@ -98,7 +103,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 if command -v clang++ >/dev/null && [ -f tests/fuzz/CMakeLists.txt ]; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DFW_FUZZ=ON -DFW_TESTS=OFF -DFW_WERROR=ON
-    cmake --build build-fuzz -j"$jobs"
+        -DFW_FUZZ=ON -DFW_TESTS=OFF -DFW_WERROR=ON "${unity[@]}"
+    # Only what its tests run (tests/fuzz/CMakeLists.txt, fuzz_targets).
+    cmake --build build-fuzz -j"$jobs" --target fuzz_targets
     ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
 fi
