@@ -61,12 +61,13 @@ export -f shuffled_run
     done
 } | xargs -P"$jobs" -L1 bash -c 'shuffled_run "$@"' _
 
-# The sanitizer and fuzz builds compile their files in batches of 8, one
-# compiler run each (CMAKE_UNITY_BUILD), where the headers, GoogleTest's
-# above all, took most of the time of each file's own run; the release
-# build is built as a user builds it.
-unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=ON "${unity[@]}"
+# The sanitizer build compiles its files in batches of 8, one compiler run
+# each (CMAKE_UNITY_BUILD), where the headers, GoogleTest's above all, took
+# most of the time of each file's own run.  The release build is built as a
+# user builds it; the fuzz build file by file too, as clang-tidy reads its
+# compile commands (a batch would stand in them for its files).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=ON \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
 cmake --build build-asan -j"$jobs"
 # The whole-corpus checks (thousands of word forms and sentences through
 # both programs, the generator over all of WordNet, the plain search against
@@ -103,7 +104,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 if command -v clang++ >/dev/null && [ -f tests/fuzz/CMakeLists.txt ]; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DFW_FUZZ=ON -DFW_TESTS=OFF -DFW_WERROR=ON "${unity[@]}"
+        -DFW_FUZZ=ON -DFW_TESTS=OFF -DFW_WERROR=ON
     # Only what its tests run (tests/fuzz/CMakeLists.txt, fuzz_targets).
     cmake --build build-fuzz -j"$jobs" --target fuzz_targets
     ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
