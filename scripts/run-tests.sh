@@ -61,13 +61,7 @@ export -f shuffled_run
     done
 } | xargs -P"$jobs" -L1 bash -c 'shuffled_run "$@"' _
 
-# The sanitizer build compiles its files in batches of 8, one compiler run
-# each (CMAKE_UNITY_BUILD), where the headers, GoogleTest's above all, took
-# most of the time of each file's own run.  The release build is built as a
-# user builds it; the fuzz build file by file too, as clang-tidy reads its
-# compile commands (a batch would stand in them for its files).
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=ON \
-    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DFW_SANITIZE=ON -DFW_WERROR=ON
 cmake --build build-asan -j"$jobs"
 # The whole-corpus checks (thousands of word forms and sentences through
 # both programs, the generator over all of WordNet, the plain search against
