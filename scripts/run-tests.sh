@@ -99,6 +99,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 if command -v clang++ >/dev/null && [ -f tests/fuzz/CMakeLists.txt ]; then
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DFW_FUZZ=ON -DFW_TESTS=OFF -DFW_WERROR=ON
-    cmake --build build-fuzz -j"$jobs"
+    # Only what its tests run (tests/fuzz/CMakeLists.txt, fuzz_targets).
+    cmake --build build-fuzz -j"$jobs" --target fuzz_targets
     ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
 fi
