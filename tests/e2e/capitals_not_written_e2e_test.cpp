@@ -8,14 +8,12 @@
 
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/e2e/wordnet_words.h"
 #include "tests/e2e/written_back.h"
 
 namespace {
@@ -78,26 +76,15 @@ TEST(CapitalsNotWritten, CommonAdjectiveOrVerbIsNoName) {
 // adjective's marker ("galore(ip)") is no part of the word.
 void spellings(const std::string& pos, std::set<std::string>& small,
                std::set<std::string>& capital) {
-    std::ifstream in(std::string(FW_WORDNET_DIR) + "/data." + pos);
     static const std::regex kWord("[A-Za-z]+");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == ' ') continue;
-        std::istringstream f(line);
-        std::string offset, lexfile, type, count;
-        f >> offset >> lexfile >> type >> count;
-        const long n = std::strtol(count.c_str(), nullptr, 16);
-        for (long i = 0; i < n; ++i) {
-            std::string word, lex_id;
-            f >> word >> lex_id;
-            const size_t marker = word.find('(');
-            if (marker != std::string::npos) word.erase(marker);
-            if (!std::regex_match(word, kWord)) continue;
-            std::string lower = word;
-            for (char& c : lower)
-                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            (word[0] >= 'A' && word[0] <= 'Z' ? capital : small).insert(lower);
-        }
-    }
+    e2e::for_each_synset_word(pos, [&](const std::string&, std::string word) {
+        const size_t marker = word.find('(');
+        if (marker != std::string::npos) word.erase(marker);
+        if (!std::regex_match(word, kWord)) return;
+        std::string lower = word;
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        (word[0] >= 'A' && word[0] <= 'Z' ? capital : small).insert(lower);
+    });
 }
 
 // Every adjective and verb that WordNet writes in small letters and whose

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/e2e/temp_dir.h"
+#include "tests/e2e/wordnet_words.h"
 #include "tests/e2e/written_back.h"
 
 namespace {
@@ -161,21 +162,10 @@ TEST(ContractionSweep, NoHadBeforeABaseFormNoItIsBeforeANoun) {
 // alphabetical order.
 std::vector<std::string> person_names() {
     std::set<std::string> names;
-    std::ifstream in(std::string(FW_WORDNET_DIR) + "/data.noun");
     static const std::regex kName("[A-Z][a-z]+");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == ' ') continue;
-        std::istringstream fields(line);
-        std::string offset, lexfile, pos, count;
-        fields >> offset >> lexfile >> pos >> count;
-        if (lexfile != "18" || count.empty()) continue;
-        const unsigned long words = std::stoul(count, nullptr, 16);
-        for (unsigned long k = 0; k < words; ++k) {
-            std::string word, lex_id;
-            fields >> word >> lex_id;
-            if (std::regex_match(word, kName)) names.insert(word);
-        }
-    }
+    e2e::for_each_synset_word("noun", [&](const std::string& lexfile, const std::string& word) {
+        if (lexfile == "18" && std::regex_match(word, kName)) names.insert(word);
+    });
     std::vector<std::string> out;
     size_t k = 0;
     for (const std::string& name : names)
